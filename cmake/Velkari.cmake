@@ -1,0 +1,34 @@
+# Helpers shared by the subsystem CMake files.
+
+# velkari_library(<target> DIRS <dir>... [LIBS <lib>...])
+# A static library of every .cpp in the given folders (relative to the calling
+# CMakeLists). Headers are included as "<subsystem>/<file>.h" from src/.
+function(velkari_library target)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# velkari_test(<target> DIRS <dir>... [LIBS <lib>...])
+# A GoogleTest executable of every .cpp in the given folders (relative to the
+# calling CMakeLists), with the shared test main that gives every test fresh
+# data folders and the offscreen Qt platform.
+function(velkari_test target)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE velkari_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velkari needs to build, run and test.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  portaudio19-dev libsndfile1-dev libpugixml-dev librtmidi-dev
+  jackd2 libjack-jackd2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then SUDO="sudo"; else
+    echo "error: need root (or sudo) to install: ${missing[*]}" >&2; exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+# jackd2 asks whether to enable real-time priority; answer no without a prompt.
+echo "jackd2 jackd/tweak_rt_limits boolean false" | $SUDO debconf-set-selections 2>/dev/null || true
+if ! $SUDO apt-get install -y --no-install-recommends "${missing[@]}"; then
+  echo "apt-get install failed; refreshing the package lists and trying once more" >&2
+  $SUDO apt-get update || { echo "error: apt-get update failed" >&2; exit 1; }
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}" || {
+    echo "error: could not install: ${missing[*]}" >&2; exit 1; }
+fi

@@ -1,0 +1,132 @@
+#include "jack_server.h"
+
+#include <portaudio.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace velkari::test {
+namespace {
+
+std::string findJackd()
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    dirs += ":/usr/bin:/usr/local/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string candidate = dirs.substr(start, end - start) + "/jackd";
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Looks for a device of PortAudio's JACK host API; returns its name.
+std::string findJackDevice()
+{
+    if (Pa_Initialize() != paNoError) return {};
+    std::string found;
+    int count = Pa_GetDeviceCount();
+    for (int i = 0; i < count && found.empty(); ++i) {
+        const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
+        if (!info) continue;
+        const PaHostApiInfo* api = Pa_GetHostApiInfo(info->hostApi);
+        if (api && api->type == paJACK && info->maxOutputChannels > 0) found = info->name;
+    }
+    Pa_Terminate();
+    return found;
+}
+
+}  // namespace
+
+JackServer::~JackServer() { stop(); }
+
+bool JackServer::start()
+{
+    static std::atomic<int> counter{0};
+    std::string jackd = findJackd();
+    if (jackd.empty()) {
+        m_error = "jackd was not found on PATH: install the jackd2 package (scripts/install-deps.sh)";
+        return false;
+    }
+    m_name = "velkari-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+
+    // Clients of this process (PortAudio's JACK host API) talk to this server only,
+    // and never start one of their own.
+    setenv("JACK_DEFAULT_SERVER", m_name.c_str(), 1);
+    setenv("JACK_NO_START_SERVER", "1", 1);
+    setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+
+    std::vector<std::string> args = {jackd, "-n", m_name, "-d", "dummy", "-r", "48000", "-p", "64"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    int rc = posix_spawn(&m_pid, jackd.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        m_pid = -1;
+        m_error = std::string("could not start jackd: ") + std::strerror(rc);
+        return false;
+    }
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            m_error = "jackd exited while starting (status " + std::to_string(status) + ")";
+            return false;
+        }
+        m_deviceName = findJackDevice();
+        if (!m_deviceName.empty()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    m_error = "PortAudio did not list the JACK server's device within 15 s";
+    stop();
+    return false;
+}
+
+void JackServer::stop()
+{
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+            m_pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+}
+
+void JackAudioTest::SetUp()
+{
+    ASSERT_TRUE(m_jack.start()) << m_jack.error();
+}
+
+void JackAudioTest::TearDown() { m_jack.stop(); }
+
+}  // namespace velkari::test

@@ -1,0 +1,12 @@
+// Per-test isolation: every test gets fresh, empty data and configuration
+// folders, and the working directory is restored after it.
+#pragma once
+
+#include <string>
+
+namespace velkari::test {
+
+// The temporary root made for the running test ("" outside a test).
+const std::string& testRoot();
+
+}  // namespace velkari::test

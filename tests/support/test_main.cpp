@@ -1,0 +1,62 @@
+#include "test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace velkari::test {
+namespace {
+
+std::string g_root;
+
+class IsolationListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        m_cwd = fs::current_path();
+        std::string tmpl = (fs::temp_directory_path() / "velkari-test-XXXXXX").string();
+        char* made = mkdtemp(tmpl.data());
+        if (!made) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        g_root = made;
+        const fs::path root(g_root);
+        for (const char* sub : {"appdata", "config", "data", "work"})
+            fs::create_directories(root / sub);
+        setenv("APPDATA", (root / "appdata").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        fs::current_path(root / "work");
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        std::error_code ec;
+        fs::current_path(m_cwd, ec);
+        if (!std::getenv("VELKARI_KEEP_TEST_FILES"))
+            fs::remove_all(g_root, ec);
+        g_root.clear();
+    }
+
+    fs::path m_cwd;
+};
+
+}  // namespace
+
+const std::string& testRoot() { return g_root; }
+
+}  // namespace velkari::test
+
+int main(int argc, char** argv)
+{
+    // No test may need a display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new velkari::test::IsolationListener);
+    return RUN_ALL_TESTS();
+}
