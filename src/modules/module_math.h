@@ -1,0 +1,38 @@
+// Numeric helpers shared by the built-in modules: the linear and logarithmic
+// slider mappings, dB conversion and the number texts shown on the rack.
+#pragma once
+
+#include "platform/cstring.h"
+
+// (value - lower) / (upper - lower). Equal limits give 0 instead of a
+// division by zero.
+float calcNormalized(float lower, float upper, float value);
+
+// lower + (upper - lower) * normalized.
+float calcLinearValue(float lower, float upper, float normalized);
+
+// (log10 value - log10 lower) / (log10 upper - log10 lower). Equal limits, or
+// a limit or value that has no logarithm, give 0.
+float calcLogNormalized(float lower, float upper, float value);
+
+// 10^(dB/20), in single precision.
+float dBToLinear(float dB);
+
+namespace modtext {
+
+// The value with a fixed number of decimals ("%.<decimals>f"), always with a
+// point as decimal separator whatever the user's locale.
+CString decimal(float value, int decimals);
+
+// "%f" of the value, locale independent.
+CString plain(float value);
+
+// The leading number of a text as atof reads it (white space skipped, 0 when
+// the text starts with no number), locale independent.
+float toFloat(const CString& text);
+
+// An output volume held as a linear factor, shown in dB with 2 decimals, or
+// "-96.0" for a factor of 0.
+CString volume(float factor);
+
+}  // namespace modtext
