@@ -1,0 +1,447 @@
+#include "project/dsp_filter_control.h"
+
+#include "audio/host/dsp_filter.h"
+#include "platform/archive.h"
+
+#include <bit>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+IMPLEMENT_SERIAL(CDSPFilterControl, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr int kControlSchema = 1;
+
+// Number texts are made and read in the C locale, whatever the user's locale.
+CString fixedText(double value, int decimals)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return CString();
+    return CString(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// The leading number of a text as atof reads it: white space skipped, 0 when
+// the text does not start with a number.
+double parseNumber(const CString& text)
+{
+    return strtod_l(text.GetString(), nullptr, cLocale());
+}
+
+// A text read as an integer: the fraction is cut; values beyond the type's
+// range stop at its ends, and text that is no number gives 0.
+template <typename Int>
+Int toInteger(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    value = std::trunc(value);
+    constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double highest = static_cast<double>(std::numeric_limits<Int>::max());
+    if (value <= lowest)
+        return std::numeric_limits<Int>::min();
+    if (value >= highest)
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(value);
+}
+
+// Rounds by printing in fixed notation without decimals and reading the text
+// back, so that halves go the way the C library prints them.
+float roundByPrinting(double value)
+{
+    return static_cast<float>(parseNumber(fixedText(value, 0)));
+}
+
+CString floatValueText(float value)
+{
+    // The integer part decides the decimals: up to 3 characters (a minus sign
+    // counts) give 2, exactly 4 give 1, more give none.
+    int decimals = 0;
+    if (std::isfinite(value) && std::fabs(value) < 1.0e15f) {
+        const long long integerPart = static_cast<long long>(value);
+        char digits[32];
+        const auto result = std::to_chars(digits, digits + sizeof(digits), integerPart);
+        const auto length = result.ptr - digits;
+        decimals = length <= 3 ? 2 : (length == 4 ? 1 : 0);
+    }
+    return fixedText(value, decimals);
+}
+
+}  // namespace
+
+// --- Octave taper ---------------------------------------------------------
+
+float fastlog2(float x)
+{
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    const float mantissa = std::bit_cast<float>((bits & 0x007FFFFFu) | 0x3F000000u);
+    const float y = static_cast<float>(bits) * 1.1920928955078125e-7f;
+    return y - 124.22552f - 1.4980303f * mantissa - 1.72588f / (0.35208872f + mantissa);
+}
+
+float fastpow2(float p)
+{
+    if (std::isnan(p))
+        return p;
+    const float offset = p < 0.0f ? 1.0f : 0.0f;
+    float clipped = p < -126.0f ? -126.0f : p;
+    // Above 2^128 a float has no value; stop just below it instead of
+    // building bits that overflow the exponent.
+    if (clipped > 127.99f)
+        clipped = 127.99f;
+    const int whole = static_cast<int>(clipped);
+    const float z = clipped - static_cast<float>(whole) + offset;
+    const float scaled = 8388608.0f * (clipped + 121.274055f + 27.728024f / (4.8425255f - z) - 1.4901291f * z);
+    return std::bit_cast<float>(static_cast<std::uint32_t>(scaled));
+}
+
+float valueToLogScale(float lo, float hi, float value)
+{
+    if (lo == 0.0f)
+        return value;
+    const float range = hi / lo;
+    const float ratio = value / lo;
+    // Logarithms only of positive ratios; equal limits have no octave span.
+    if (!(range > 0.0f) || !(ratio > 0.0f) || hi == lo)
+        return 0.0f;
+    const float span = fastlog2(range);
+    if (span == 0.0f)
+        return 0.0f;
+    return fastlog2(ratio) / span;
+}
+
+float logScaleToValue(float lo, float hi, float fraction)
+{
+    if (lo == 0.0f)
+        return fraction;
+    const float range = hi / lo;
+    if (!(range > 0.0f))
+        return lo;
+    return lo * fastpow2(fraction * fastlog2(range));
+}
+
+// --- CDSPFilterControl ----------------------------------------------------
+
+CDSPFilterControl::CDSPFilterControl()
+    : m_VariableList(10), m_RadioItemList(10)
+{
+}
+
+CDSPFilterControl::~CDSPFilterControl()
+{
+    m_VariableList.deleteAll();
+    m_RadioItemList.deleteAll();
+}
+
+void CDSPFilterControl::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kControlSchema;
+        ar.WriteCount(static_cast<DWORD_PTR>(m_VariableList.GetCount()));
+        for (int i = 0; i < static_cast<int>(m_VariableList.GetCount()); ++i)
+            ar.WriteObject(m_VariableList.getAt(i));
+        ar << m_nMinPos;
+        ar << m_nMaxPos;
+        ar << m_fNormalizedValue;
+        ar << m_nSliderPos;
+        ar << m_bUpsideDownMeter;
+        ar << m_bShowInRack;
+    } else {
+        // Every schema number carries the same fields in the same order.
+        int schema = 0;
+        ar >> schema;
+        // The stored list replaces the one this control had.
+        m_VariableList.deleteAll();
+        const DWORD_PTR count = ar.ReadCount();
+        for (DWORD_PTR i = 0; i < count; ++i) {
+            CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CDSPFilterVariable));
+            if (pObject)
+                m_VariableList.AddTail(static_cast<CDSPFilterVariable*>(pObject));
+        }
+        ar >> m_nMinPos;
+        ar >> m_nMaxPos;
+        ar >> m_fNormalizedValue;
+        ar >> m_nSliderPos;
+        ar >> m_bUpsideDownMeter;
+        ar >> m_bShowInRack;
+    }
+}
+
+bool CDSPFilterControl::setSliderPosition(int nPosition)
+{
+    if (nPosition < m_nMinPos)
+        nPosition = m_nMinPos;
+    if (nPosition > m_nMaxPos)
+        nPosition = m_nMaxPos;
+    m_nSliderPos = nPosition;
+    if (m_pFilter)
+        m_pFilter->setControlValue(static_cast<int>(m_uControlId), nPosition);
+    return true;
+}
+
+bool CDSPFilterControl::setPositionUnclamped(int nPosition)
+{
+    m_nSliderPos = nPosition;
+    if (m_pFilter)
+        m_pFilter->setControlValue(static_cast<int>(m_uControlId), nPosition);
+    return true;
+}
+
+CString CDSPFilterControl::limitText(const CString& sText) const
+{
+    const double number = parseNumber(sText);
+    // A text that reads as no number at all ("nan") cannot be placed between
+    // the limits: it stands for the low limit.
+    if (std::isnan(number))
+        return fixedText(m_fLoLimit, 6);
+    const float value = static_cast<float>(number);
+    if (value > m_fHiLimit)
+        return fixedText(m_fHiLimit, 6);
+    if (value < m_fLoLimit)
+        return fixedText(m_fLoLimit, 6);
+    return sText;
+}
+
+bool CDSPFilterControl::setValueTextAndNotify(const CString& sText)
+{
+    m_sValueText = sText;
+    const CString limited = limitText(sText);
+    if (m_pFilter)
+        m_pFilter->setControlText(static_cast<int>(m_uControlId), limited, false);
+    return true;
+}
+
+bool CDSPFilterControl::setFromSliderPosition(int nPosition)
+{
+    const int range = m_nMaxPos - m_nMinPos;
+    m_fNormalizedValue = range != 0 ? static_cast<float>(nPosition) / static_cast<float>(range) : 0.0f;
+    const float value = getActualValue();
+    switch (m_uDataType) {
+    case DSP_DATA_INT:
+        if (m_pIntData)
+            *m_pIntData = toInteger<int>(value);
+        break;
+    case DSP_DATA_FLOAT:
+        if (m_pFloatData)
+            *m_pFloatData = value;
+        break;
+    case DSP_DATA_DOUBLE:
+        if (m_pDoubleData)
+            *m_pDoubleData = value;
+        break;
+    case DSP_DATA_UINT:
+        if (m_pUINTData)
+            *m_pUINTData = toInteger<UINT>(value);
+        break;
+    default:
+        return true;
+    }
+    writeValueText(false);
+    return true;
+}
+
+bool CDSPFilterControl::setValueFromText(const CString& sText)
+{
+    const bool limited = m_uDataType == DSP_DATA_INT || m_uDataType == DSP_DATA_FLOAT || m_uDataType == DSP_DATA_DOUBLE;
+    const CString text = limited ? limitText(sText) : sText;
+    const double number = parseNumber(text);
+    switch (m_uDataType) {
+    case DSP_DATA_INT:
+        if (m_pIntData)
+            *m_pIntData = toInteger<int>(number);
+        break;
+    case DSP_DATA_FLOAT:
+        if (m_pFloatData)
+            *m_pFloatData = static_cast<float>(number);
+        break;
+    case DSP_DATA_DOUBLE:
+        if (m_pDoubleData)
+            *m_pDoubleData = number;
+        break;
+    case DSP_DATA_UINT:
+        // An enumeration index is never negative: "-1" is 0, not 4294967295.
+        if (m_pUINTData)
+            *m_pUINTData = toInteger<UINT>(number);
+        break;
+    default:
+        break;
+    }
+    writeValueText(true);
+    calcNormalizedFromVariable();
+    calcSliderPosition();
+    return true;
+}
+
+bool CDSPFilterControl::updateFromVariable()
+{
+    writeValueText(true);
+    calcNormalizedFromVariable();
+    calcSliderPosition();
+    return true;
+}
+
+bool CDSPFilterControl::refresh()
+{
+    updateFromVariable();
+    return true;
+}
+
+bool CDSPFilterControl::formatValueText()
+{
+    writeValueText(false);
+    return true;
+}
+
+void CDSPFilterControl::writeValueText(bool bUintAsFixed)
+{
+    switch (m_uDataType) {
+    case DSP_DATA_INT:
+        if (m_pIntData)
+            m_sValueText.Format("%d", *m_pIntData);
+        break;
+    case DSP_DATA_FLOAT:
+        if (m_pFloatData)
+            m_sValueText = floatValueText(*m_pFloatData);
+        break;
+    case DSP_DATA_DOUBLE:
+        if (m_pDoubleData)
+            m_sValueText = fixedText(*m_pDoubleData, 3);
+        break;
+    case DSP_DATA_UINT:
+        if (m_pUINTData) {
+            if (bUintAsFixed)
+                m_sValueText = fixedText(*m_pUINTData, 3);
+            else
+                m_sValueText.Format("%u", *m_pUINTData);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool CDSPFilterControl::calcNormalizedFromVariable()
+{
+    const float lo = m_fLoLimit;
+    const float hi = m_fHiLimit;
+    float value = 0.0f;
+    switch (m_uDataType) {
+    case DSP_DATA_INT:
+        if (!m_pIntData)
+            return true;
+        value = static_cast<float>(*m_pIntData);
+        break;
+    case DSP_DATA_FLOAT:
+        if (!m_pFloatData)
+            return true;
+        value = *m_pFloatData;
+        break;
+    case DSP_DATA_DOUBLE:
+        if (!m_pDoubleData)
+            return true;
+        value = static_cast<float>(*m_pDoubleData);
+        break;
+    case DSP_DATA_UINT:
+        if (!m_pUINTData)
+            return true;
+        value = static_cast<float>(*m_pUINTData);
+        break;
+    default:
+        // Nothing bound: the normalised value stays as it is (running the
+        // taper over it again would drift it on every refresh).
+        return true;
+    }
+
+    float normalized = 0.0f;
+    if (m_uDataType != DSP_DATA_UINT && m_bExpSlider)
+        normalized = valueToLogScale(lo, hi, value);
+    else
+        normalized = hi != lo ? (value - lo) / (hi - lo) : 0.0f;
+    if (m_bLogSlider)
+        normalized = (std::pow(10.0f, normalized) - 1.0f) / 9.0f;
+    m_fNormalizedValue = normalized;
+    return true;
+}
+
+int CDSPFilterControl::countEnumeratedItems() const
+{
+    if (m_sEnumeratedList.IsEmpty())
+        return 0;
+    int items = 1;
+    for (int i = 0; i < m_sEnumeratedList.GetLength(); ++i)
+        if (m_sEnumeratedList[i] == ',')
+            ++items;
+    return items;
+}
+
+float CDSPFilterControl::normalizedToValue(float fLo, float fHi, float fNormalized)
+{
+    float c = fNormalized;
+    if (m_uDataType == DSP_DATA_UINT) {
+        // Equal slices of 0..1, one per enumeration name; 1.0 itself falls
+        // through to the high limit.
+        const int items = countEnumeratedItems();
+        for (int i = 0; i < items; ++i) {
+            const float from = static_cast<float>(i) / static_cast<float>(items);
+            const float to = static_cast<float>(i + 1) / static_cast<float>(items);
+            if (from <= c && c < to)
+                return static_cast<float>(i);
+        }
+    }
+    if (m_bLogSlider) {
+        const float argument = 9.0f * c + 1.0f;
+        c = argument > 0.0f ? std::log10(argument) : 0.0f;
+    } else if (m_bExpSlider) {
+        return logScaleToValue(fLo, fHi, c);
+    }
+    const float value = fLo + (fHi - fLo) * c;
+    if (m_uDataType == DSP_DATA_INT)
+        return roundByPrinting(value);
+    return value;
+}
+
+float CDSPFilterControl::getActualValue()
+{
+    return normalizedToValue(m_fLoLimit, m_fHiLimit, m_fNormalizedValue);
+}
+
+int CDSPFilterControl::calcSliderPosition()
+{
+    // The inverse of setFromSliderPosition: 256 steps with the default range.
+    const float scaled = m_fNormalizedValue * static_cast<float>(m_nMaxPos - m_nMinPos);
+    m_nSliderPos = toInteger<int>(scaled);
+    return m_nSliderPos;
+}
+
+int CDSPFilterControl::countType404Variables()
+{
+    int count = 0;
+    for (int i = 0; i < static_cast<int>(m_RadioItemList.GetCount()); ++i) {
+        const CDSPFilterVariable* pVariable = m_RadioItemList.getAt(i);
+        if (pVariable && pVariable->m_nKind == DSP_VARIABLE_ENUM_ENTRY)
+            ++count;
+    }
+    return count;
+}
+
+float CDSPFilterControl::getMeterValue()
+{
+    if (!m_pMeterValue)
+        return 0.0f;
+    if (m_uDetectorMode == 3)
+        return *m_pMeterValue;
+    return m_MeterDetector.detect(*m_pMeterValue);
+}
