@@ -384,8 +384,8 @@ bool CDSPFilter::saveDumpFile(CString sFileName)
         return false;
     const CString path = joinPath(moduleDataFolder(), sFileName);
 
-    if (fileExistsAt(path)) {
-        std::error_code ec;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(path.str()), ec)) {
         if (!std::filesystem::remove(std::filesystem::path(path.str()), ec) || ec) {
             AfxMessageBox("Failed saveDumpFile() 0");
             return false;
