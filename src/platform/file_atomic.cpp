@@ -1,0 +1,39 @@
+#include "file_atomic.h"
+
+#include "file.h"
+
+#include <algorithm>
+#include <limits>
+
+BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError)
+{
+    CFile file;
+    CFileException error;
+    if (!file.Open(lpszFileName, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
+        if (pError)
+            *pError = error.GetErrorMessage();
+        return FALSE;
+    }
+    try {
+        const BYTE* p = static_cast<const BYTE*>(data);
+        while (size > 0) {
+            const UINT chunk = static_cast<UINT>(std::min<size_t>(size, std::numeric_limits<UINT>::max()));
+            file.Write(p, chunk);
+            p += chunk;
+            size -= chunk;
+        }
+        file.Close();
+    } catch (CFileException* e) {
+        if (pError)
+            *pError = e->GetErrorMessage();
+        e->Delete();
+        file.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString* pError)
+{
+    return ReplaceFileContents(lpszFileName, text.GetString(), static_cast<size_t>(text.GetLength()), pError);
+}

@@ -1,0 +1,50 @@
+#include "path.h"
+
+#include <algorithm>
+
+std::string toNativePath(const char* path)
+{
+    std::string s = path ? path : "";
+    std::replace(s.begin(), s.end(), '\\', kPathSeparator);
+    return s;
+}
+
+CString toNativePath(const CString& path)
+{
+    return CString(toNativePath(path.GetString()));
+}
+
+CString joinPath(const CString& folder, const CString& name)
+{
+    std::string a = toNativePath(folder.GetString());
+    std::string b = toNativePath(name.GetString());
+    if (a.empty())
+        return CString(b);
+    if (b.empty())
+        return CString(a);
+    const bool aEnds = a.back() == kPathSeparator;
+    const bool bStarts = b.front() == kPathSeparator;
+    if (aEnds && bStarts)
+        a.pop_back();
+    else if (!aEnds && !bStarts)
+        a += kPathSeparator;
+    return CString(a + b);
+}
+
+CString pathFileName(const CString& path)
+{
+    const std::string s = toNativePath(path.GetString());
+    const size_t pos = s.rfind(kPathSeparator);
+    return CString(pos == std::string::npos ? s : s.substr(pos + 1));
+}
+
+CString pathFolder(const CString& path)
+{
+    const std::string s = toNativePath(path.GetString());
+    const size_t pos = s.rfind(kPathSeparator);
+    if (pos == std::string::npos)
+        return CString();
+    if (pos == 0)
+        return CString("/");
+    return CString(s.substr(0, pos));
+}

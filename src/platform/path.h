@@ -1,0 +1,23 @@
+// Paths. The system writes folder and file names with backslashes
+// ("VST Templates\\VST3", data folder + "\\zuvovu.log"); every file and folder
+// function of the layer takes such names and turns them into native paths.
+#pragma once
+
+#include "cstring.h"
+
+#include <string>
+
+inline constexpr char kPathSeparator = '/';
+
+// Backslashes become the native separator; nothing else changes.
+CString toNativePath(const CString& path);
+std::string toNativePath(const char* path);
+
+// folder + separator + name, without doubling a separator that is already there.
+// Either part may use backslashes.
+CString joinPath(const CString& folder, const CString& name);
+
+// The last component ("a/b/c.txt" gives "c.txt"); the path itself when it has no separator.
+CString pathFileName(const CString& path);
+// Everything before the last separator ("a/b/c.txt" gives "a/b"); empty without a separator.
+CString pathFolder(const CString& path);

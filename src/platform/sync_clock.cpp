@@ -1,0 +1,29 @@
+#include "sync_clock.h"
+
+#include <chrono>
+#include <thread>
+
+ULONGLONG GetTickCount64()
+{
+    using namespace std::chrono;
+    return static_cast<ULONGLONG>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+DWORD GetTickCount()
+{
+    return static_cast<DWORD>(GetTickCount64());
+}
+
+DWORD timeGetTime()
+{
+    return static_cast<DWORD>(GetTickCount64());
+}
+
+void Sleep(DWORD dwMilliseconds)
+{
+    if (dwMilliseconds == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+}

@@ -1,0 +1,201 @@
+#include "platform/file.h"
+
+#include "file_test_util.h"
+#include "platform/archive.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using namespace velkari::test;
+
+namespace {
+
+// Runs f and returns the cause of the CFileException it throws (-1 when none).
+template <typename F>
+int causeOf(F&& f)
+{
+    try {
+        f();
+    } catch (CFileException* e) {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(File, WritesReadsSeeksAndReportsItsName)
+{
+    {
+        CFile file("data.bin", CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        file.Write("0123456789", 10);
+        EXPECT_EQ(file.GetLength(), 10u);
+        EXPECT_EQ(file.GetPosition(), 10u);
+        EXPECT_EQ(file.GetFileName(), "data.bin");
+        EXPECT_EQ(file.GetFileTitle(), "data");
+        EXPECT_EQ(file.GetFilePath(), CString((workFolder() / "data.bin").string()));
+        file.Close();
+    }
+    CFile file("data.bin", CFile::modeRead | CFile::shareDenyNone);
+    char buffer[16] = {};
+    EXPECT_EQ(file.Seek(3, CFile::begin), 3u);
+    EXPECT_EQ(file.Read(buffer, 4), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "3456");
+    EXPECT_EQ(file.Seek(-2, CFile::end), 8u);
+    EXPECT_EQ(file.Read(buffer, 16), 2u) << "a read at the end returns what is left";
+    EXPECT_EQ(file.Read(buffer, 16), 0u);
+    EXPECT_EQ(file.Seek(-1, CFile::current), 9u);
+}
+
+TEST(File, OpenFailuresGiveTheirCause)
+{
+    fs::create_directory("folder");
+    struct Case {
+        const char* name;
+        UINT flags;
+        int cause;
+    } cases[] = {
+        {"missing.txt", CFile::modeRead, CFileException::fileNotFound},
+        {"nofolder\\missing.txt", CFile::modeRead, CFileException::badPath},
+        {"nofolder\\new.txt", CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
+        {"folder", CFile::modeRead, CFileException::accessDenied},
+        {"folder", CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied},
+    };
+    for (const Case& c : cases) {
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(c.name, c.flags, &error)) << c.name;
+        EXPECT_EQ(error.m_cause, c.cause) << c.name;
+        EXPECT_FALSE(error.GetErrorMessage().IsEmpty()) << c.name;
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(causeOf([&] { CFile thrown(c.name, c.flags); }), c.cause) << c.name;
+    }
+    EXPECT_FALSE(fs::exists("nofolder")) << "a failed open creates nothing";
+}
+
+TEST(File, BackslashNamesAreNativePaths)
+{
+    fs::create_directories("Skin/Knobs");
+    CFile file("Skin\\Knobs\\knob.bin", CFile::modeCreate | CFile::modeWrite);
+    file.Write("k", 1);
+    file.Close();
+    EXPECT_EQ(readBytes("Skin/Knobs/knob.bin"), "k");
+}
+
+TEST(File, ReplacingWritesBesideTheOldFileAndRenamesOnClose)
+{
+    writeBytes("settings.txt", "old contents");
+    CFile file("settings.txt", CFile::modeCreate | CFile::modeWrite);
+    file.Write("new", 3);
+    file.Flush();
+    EXPECT_EQ(readBytes("settings.txt"), "old contents") << "the old file stays whole until Close";
+    file.Close();
+    EXPECT_EQ(readBytes("settings.txt"), "new");
+    EXPECT_EQ(folderEntries(workFolder()), std::vector<std::string>{"settings.txt"}) << "no temporary file is left";
+}
+
+TEST(File, AbortAndFailureLeaveTheOldFile)
+{
+    writeBytes("project.prj", "old");
+
+    CFile aborted("project.prj", CFile::modeCreate | CFile::modeWrite);
+    aborted.Write("half", 4);
+    aborted.Abort();
+    EXPECT_EQ(readBytes("project.prj"), "old");
+
+    // An exception part-way through a save unwinds past the file.
+    try {
+        CFile file("project.prj", CFile::modeCreate | CFile::modeWrite);
+        file.Write("half a project", 14);
+        throw std::runtime_error("serialisation failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(readBytes("project.prj"), "old");
+    EXPECT_EQ(folderEntries(workFolder()), std::vector<std::string>{"project.prj"});
+}
+
+TEST(File, LeavingScopeWithoutCloseKeepsTheNewContents)
+{
+    writeBytes("preset.spf", "old");
+    {
+        CFile file("preset.spf", CFile::modeCreate | CFile::modeWrite);
+        file.Write("new", 3);
+    }
+    EXPECT_EQ(readBytes("preset.spf"), "new");
+}
+
+TEST(File, ReplacingKeepsPermissionsAndWritesThroughLinks)
+{
+    writeBytes("real.txt", "old");
+    ::chmod("real.txt", 0640);
+    fs::create_symlink("real.txt", "link.txt");
+    {
+        CFile file("link.txt", CFile::modeCreate | CFile::modeWrite);
+        file.Write("new", 3);
+        file.Close();
+    }
+    EXPECT_TRUE(fs::is_symlink("link.txt"));
+    EXPECT_EQ(readBytes("real.txt"), "new");
+    struct stat st{};
+    ASSERT_EQ(::stat("real.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(File, NoTruncateKeepsContentsAndCreatesWhenMissing)
+{
+    writeBytes("log.txt", "abc");
+    {
+        CFile file("log.txt", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+        EXPECT_EQ(file.GetLength(), 3u);
+        file.SeekToEnd();
+        file.Write("def", 3);
+        file.SeekToBegin();
+        char buffer[6];
+        EXPECT_EQ(file.Read(buffer, 6), 6u);
+        EXPECT_EQ(std::string(buffer, 6), "abcdef");
+    }
+    EXPECT_EQ(readBytes("log.txt"), "abcdef");
+    {
+        CFile file("fresh.txt", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite);
+        file.Write("x", 1);
+    }
+    EXPECT_EQ(readBytes("fresh.txt"), "x");
+}
+
+TEST(File, WritingToAReadOnlyOpenThrows)
+{
+    writeBytes("ro.txt", "abc");
+    CFile file("ro.txt", CFile::modeRead);
+    EXPECT_NE(causeOf([&] { file.Write("x", 1); }), -1);
+    file.Close();
+    EXPECT_EQ(readBytes("ro.txt"), "abc");
+}
+
+TEST(File, CarriesAnArchiveBothWays)
+{
+    {
+        CFile file("archive.bin", CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ar << 7 << CString("seven") << 0.5f << true;
+        ar.Close();
+        file.Close();
+    }
+    EXPECT_EQ(readBytes("archive.bin"), std::string("\x07\0\0\0\x05seven\0\0\0\x3f\x01", 15));
+    CFile file("archive.bin", CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    int n = 0;
+    CString s;
+    float f = 0;
+    bool b = false;
+    ar >> n >> s >> f >> b;
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(s, "seven");
+    EXPECT_EQ(f, 0.5f);
+    EXPECT_TRUE(b);
+}

@@ -1,0 +1,43 @@
+#include "platform/path.h"
+
+#include <gtest/gtest.h>
+
+TEST(Path, BackslashNamesBecomeNative)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"VST Templates\\VST3", "VST Templates/VST3"},
+        {"\\Velkari", "/Velkari"},
+        {"already/native", "already/native"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toNativePath(CString(c.in)), c.out) << c.in;
+}
+
+TEST(Path, JoinSplitAndParts)
+{
+    struct Join {
+        const char* folder;
+        const char* name;
+        const char* out;
+    } joins[] = {
+        {"/data", "Velkari", "/data/Velkari"},
+        {"/data/", "Velkari", "/data/Velkari"},
+        {"/data", "\\Skin", "/data/Skin"},
+        {"/data\\", "\\Skin", "/data/Skin"},
+        {"", "Skin", "Skin"},
+        {"/data", "", "/data"},
+    };
+    for (const Join& j : joins)
+        EXPECT_EQ(joinPath(j.folder, j.name), j.out) << j.folder << " + " << j.name;
+
+    EXPECT_EQ(pathFileName("a/b/c.txt"), "c.txt");
+    EXPECT_EQ(pathFileName("a\\b\\c.txt"), "c.txt");
+    EXPECT_EQ(pathFileName("c.txt"), "c.txt");
+    EXPECT_EQ(pathFolder("a/b/c.txt"), "a/b");
+    EXPECT_EQ(pathFolder("/c.txt"), "/");
+    EXPECT_EQ(pathFolder("c.txt"), "");
+}
