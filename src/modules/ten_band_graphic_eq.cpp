@@ -1,0 +1,231 @@
+#include "modules/ten_band_graphic_eq.h"
+
+#include "modules/multi_filter.h"
+#include "modules/section_list_ops.h"
+
+namespace {
+
+struct SBand {
+    const char* pszName;
+    UINT uType;
+    float fFc;
+    float fFcLo;
+    float fFcHi;
+};
+
+const SBand kBands[CTenBandGraphicEQ::kSectionCount] = {
+    { "32 Hz", kFilterGraphicA, 32.0f, 10.0f, 1000.0f },
+    { "64 Hz", kFilterGraphicA, 64.0f, 10.0f, 1000.0f },
+    { "125 Hz", kFilterGraphicA, 125.0f, 10.0f, 1000.0f },
+    { "250 Hz", kFilterGraphicA, 250.0f, 10.0f, 1000.0f },
+    { "500 Hz", kFilterGraphicA, 500.0f, 10.0f, 1000.0f },
+    { "1 kHz", kFilterGraphicA, 1000.0f, 10.0f, 20000.0f },
+    { "2 kHz", kFilterGraphicA, 2000.0f, 10.0f, 20000.0f },
+    { "4 kHz", kFilterGraphicA, 4000.0f, 10.0f, 20000.0f },
+    { "8 kHz", kFilterGraphicA, 8000.0f, 10.0f, 20000.0f },
+    { "16 kHz", kFilterGraphicA, 16000.0f, 10.0f, 20000.0f },
+    { "Lo Shelf", kFilterLowShelf, 100.0f, 10.0f, 20000.0f },
+    { "Hi Shelf", kFilterHighShelf, 10000.0f, 10.0f, 20000.0f },
+};
+
+constexpr int kLowShelf = 10;
+constexpr int kHighShelf = 11;
+
+}  // namespace
+
+CTenBandGraphicEQ::CTenBandGraphicEQ()
+    : m_Sections(10)
+{
+    m_nFilterType = 5001;
+    m_sFilterName = "Ten Band EQ + shelving";
+}
+
+CTenBandGraphicEQ::~CTenBandGraphicEQ()
+{
+    m_Sections.deleteAll();
+}
+
+CMultiFilter* CTenBandGraphicEQ::getSection(int nIndex)
+{
+    return m_Sections.getAt(nIndex);
+}
+
+void CTenBandGraphicEQ::passFormatDown()
+{
+    const int count = static_cast<int>(m_Sections.GetCount());
+    for (int i = 0; i < count; ++i) {
+        CMultiFilter* s = m_Sections.getAt(i);
+        s->m_nSampleRate = m_nSampleRate;
+        s->m_nChannels = m_nChannels;
+        s->m_nBitDepth = m_nBitDepth;
+    }
+}
+
+CFloatArray* CTenBandGraphicEQ::getParameterTable()
+{
+    if (m_Sections.GetCount() != kSectionCount) {
+        m_ParameterTable.deleteArray();
+        return &m_ParameterTable;
+    }
+    section_list_ops::gatherTables(m_Sections, m_ParameterTable, { kLowShelf, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kHighShelf });
+    return &m_ParameterTable;
+}
+
+bool CTenBandGraphicEQ::initFilter(int nMaxBufferLength)
+{
+    m_nChainLength = 0;
+    m_Sections.deleteAll();
+    int counter = 0;
+    for (const SBand& band : kBands) {
+        auto* s = new CMultiFilter;
+        s->m_sBoostCutName = band.pszName;
+        s->m_sBoostCutUnits = "dB";
+        s->m_fFc = band.fFc;
+        s->m_fFcLo = band.fFcLo;
+        s->m_fFcHi = band.fFcHi;
+        s->m_fGain = 0.0f;
+        s->m_fGainLo = -12.0f;
+        s->m_fGainHi = 12.0f;
+        s->m_fQ = 1.414f;
+        s->m_uFilterType = band.uType;
+        s->m_bWantCoeffList = false;
+        s->m_bWantRadioBank = false;
+        s->m_bWantFcControl = false;
+        s->m_bWantBoostCutControl = true;
+        s->m_bWantQControl = false;
+        s->m_bWantVolumeControl = false;
+        s->m_nFcID = 999;
+        s->m_nQID = 999;
+        s->m_nVolumeID = 999;
+        s->m_nCoeffListID = 999;
+        s->m_nFirstControlIndex = counter;
+        s->m_nBoostCutID = counter;
+        ++counter;
+        // The sections run at the stream's format, not at their own default.
+        s->m_nSampleRate = m_nSampleRate;
+        s->m_nChannels = m_nChannels;
+        s->m_nBitDepth = m_nBitDepth;
+        s->initFilter(nMaxBufferLength);
+        m_Sections.AddTail(s);
+    }
+    m_pChain[m_nChainLength++] = m_Sections.getAt(kLowShelf);
+    for (int i = 0; i < 10; ++i)
+        m_pChain[m_nChainLength++] = m_Sections.getAt(i);
+    m_pChain[m_nChainLength++] = m_Sections.getAt(kHighShelf);
+    return true;
+}
+
+bool CTenBandGraphicEQ::destroyControls()
+{
+    const int count = static_cast<int>(m_Sections.GetCount());
+    for (int i = 0; i < count; ++i)
+        m_Sections.getAt(i)->destroyControls();
+    return true;
+}
+
+bool CTenBandGraphicEQ::prepareForPlay()
+{
+    passFormatDown();
+    for (int i = 0; i < m_nChainLength; ++i)
+        m_pChain[i]->prepareForPlay();
+    return true;
+}
+
+bool CTenBandGraphicEQ::reservedHookB()
+{
+    return true;
+}
+
+bool CTenBandGraphicEQ::setPaused(bool /*bPaused*/)
+{
+    return true;
+}
+
+bool CTenBandGraphicEQ::processBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples,
+                                      UINT /*uAccumulate*/)
+{
+    // The output buffer is the scratch: the caller's input stays as it is.
+    for (UINT i = 0; i < uNumSamples; ++i)
+        pOut[i] = pIn[i] * 0.25f;
+    for (int i = 0; i < m_nChainLength; ++i)
+        m_pChain[i]->processBuffer(pOut, pOut, uNumChannels, uNumSamples, 0);
+    for (UINT i = 0; i < uNumSamples; ++i)
+        pOut[i] *= 4.0f;
+    return true;
+}
+
+bool CTenBandGraphicEQ::processBlock(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT uAccumulate)
+{
+    return processBuffer(pIn, pOut, uNumChannels, uNumSamples, uAccumulate);
+}
+
+bool CTenBandGraphicEQ::setControlValue(int nControlID, int nPosition)
+{
+    const int count = static_cast<int>(m_Sections.GetCount());
+    for (int i = 0; i < count; ++i)
+        m_Sections.getAt(i)->setControlValue(nControlID, nPosition);
+    return true;
+}
+
+bool CTenBandGraphicEQ::setControlText(int nControlID, CString sText, bool /*bQuiet*/)
+{
+    const int count = static_cast<int>(m_Sections.GetCount());
+    for (int i = 0; i < count; ++i)
+        m_Sections.getAt(i)->setControlText(nControlID, sText, false);
+    return true;
+}
+
+bool CTenBandGraphicEQ::calculateCoefficients()
+{
+    const int count = static_cast<int>(m_Sections.GetCount());
+    for (int i = 0; i < count; ++i)
+        m_Sections.getAt(i)->calculateCoefficients();
+    return true;
+}
+
+bool CTenBandGraphicEQ::initDefaults()
+{
+    return true;
+}
+
+bool CTenBandGraphicEQ::selectPreset(int /*nPreset*/)
+{
+    return true;
+}
+
+bool CTenBandGraphicEQ::handleTransportCode(int nCode)
+{
+    const int count = static_cast<int>(m_Sections.GetCount());
+    for (int i = 0; i < count; ++i)
+        m_Sections.getAt(i)->handleTransportCode(nCode);
+    return true;
+}
+
+bool CTenBandGraphicEQ::setBitDepth(int nBitDepth)
+{
+    m_nBitDepth = nBitDepth;
+    const int count = static_cast<int>(m_Sections.GetCount());
+    for (int i = 0; i < count; ++i)
+        m_Sections.getAt(i)->setBitDepth(nBitDepth);
+    return true;
+}
+
+CDSPFilterControl* CTenBandGraphicEQ::getControlAt(int /*nIndex*/)
+{
+    return section_list_ops::controlAt(m_Sections);
+}
+
+CDSPFilterControl* CTenBandGraphicEQ::findNextControlOfType(UINT uType, int* pPosition)
+{
+    return section_list_ops::findNextOfType(m_Sections, uType, pPosition);
+}
+
+CDSPFilterControl* CTenBandGraphicEQ::getControlByID(int nControlID)
+{
+    return section_list_ops::controlByID(m_Sections, nControlID);
+}
+
+int CTenBandGraphicEQ::countControlsOfType(UINT uType)
+{
+    return section_list_ops::countOfType(m_Sections, uType);
+}
