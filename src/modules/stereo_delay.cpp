@@ -1,0 +1,323 @@
+#include "modules/stereo_delay.h"
+
+#include "modules/module_math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kScale = 32768.0f;
+constexpr int kUnusedId = 999;
+}  // namespace
+
+CStereoDelay::CStereoDelay()
+{
+    m_nFilterType = 1002;
+    m_sFilterName = "StereoDelay";
+    m_fMaxDelay_samples = static_cast<float>(m_nSampleRate);
+    m_fDelay_samples = static_cast<float>(m_nSampleRate) / 2.0f;
+    m_fFeedback = 0.5f;
+    m_fDelayLevel = 1.0f;
+    m_fOutputMix = 0.5f;
+    m_ParameterTable.deleteArray();
+    m_ParameterTable.CreateArray(64, 12, 0.0f);
+}
+
+CStereoDelay::~CStereoDelay()
+{
+    freeBuffers();
+}
+
+void CStereoDelay::freeBuffers()
+{
+    for (float*& buffer : m_pBuffer) {
+        delete[] buffer;
+        buffer = nullptr;
+    }
+    m_nBufferLength = 0;
+}
+
+float CStereoDelay::maxDelay() const
+{
+    return m_fMaxDelay_samples > 0.0f ? m_fMaxDelay_samples : 1.0f;
+}
+
+void CStereoDelay::rewind()
+{
+    for (int ch = 0; ch < 2; ++ch) {
+        m_nWriteIndex[ch] = 0;
+        m_nReadIndex[ch] = 0;
+    }
+    setDelay(m_fDelay_samples.load(std::memory_order_relaxed));
+}
+
+void CStereoDelay::setDelay(float fDelaySamples)
+{
+    m_fDelay_samples.store(fDelaySamples, std::memory_order_relaxed);
+    // The read positions follow from the write positions and the delay on every
+    // sample; these only keep the members current for a caller that looks.
+    const int length = m_nBufferLength;
+    const int d = std::clamp(static_cast<int>(fDelaySamples), 0, std::max(length, 0));
+    for (int ch = 0; ch < 2; ++ch) {
+        int r = m_nWriteIndex[ch] - d;
+        if (r < 0)
+            r += length;
+        m_nReadIndex[ch] = (length > 0) ? r : 0;
+    }
+}
+
+CDSPFilterControl* CStereoDelay::addSlider(int nId, const char* pszName, const char* pszUnits, float fLo,
+                                           float fHi, float fNormalized, const CString& sText)
+{
+    auto* control = new CDSPFilterControl;
+    control->m_pFilter = this;
+    control->m_uControlType = DSP_CONTROL_SLIDER;
+    control->m_uControlId = static_cast<UINT>(nId);
+    control->m_sControlName = pszName;
+    control->m_sControlUnits = pszUnits;
+    control->m_fLoLimit = fLo;
+    control->m_fHiLimit = fHi;
+    control->m_fNormalizedValue = fNormalized;
+    control->m_nSliderPos = static_cast<int>(256.0f * fNormalized);
+    control->m_sValueText = sText;
+    m_Controls.AddTail(control);
+    return control;
+}
+
+bool CStereoDelay::initFilter(int)
+{
+    freeBuffers();
+    m_nBufferLength = std::max(0, static_cast<int>(m_fMaxDelay_samples));
+    if (m_nBufferLength > 0) {
+        for (float*& buffer : m_pBuffer)
+            buffer = new float[static_cast<size_t>(m_nBufferLength)]();
+    }
+    rewind();
+
+    m_Controls.deleteAll();
+    const float maxD = maxDelay();
+    if (m_bBuildDelayCtrl) {
+        const float n = m_fDelay_samples / maxD;
+        addSlider(m_nDelayCtrlID, m_sDelayCtrlName, "smpl", m_fMinDelay_samples, m_fMaxDelay_samples, n,
+                  modtext::decimal(maxD * n, 0));
+        setDelay(maxD * n);
+    }
+    if (m_bBuildFeedbackCtrl) {
+        const float n = (m_fFeedback + 1.0f) / 2.0f;
+        addSlider(m_nFeedbackCtrlID, "Feedback", "%", -100.0f, 100.0f, n,
+                  modtext::decimal(100.0f * (2.0f * n - 1.0f), 0));
+        m_fFeedback = 2.0f * n - 1.0f;
+    }
+    if (m_bBuildDelayLevelCtrl) {
+        const float n = m_fDelayLevel;
+        addSlider(m_nDelayLevelCtrlID, "DelayLevel", "dB", -96.0f, 0.0f, n, modtext::volume(n));
+        m_fDelayLevel = n;
+    }
+    if (m_bBuildOutputMixCtrl) {
+        const float n = m_fOutputMix;
+        addSlider(m_nOutputMixCtrlID, "OutputMix", "%", 0.0f, 100.0f, n, modtext::decimal(100.0f * n, 2));
+    }
+    return true;
+}
+
+bool CStereoDelay::destroyControls()
+{
+    m_Controls.deleteAll();
+    freeBuffers();
+    return true;
+}
+
+CString CStereoDelay::getCoefficientText(int, int)
+{
+    return CString();
+}
+
+bool CStereoDelay::prepareForPlay()
+{
+    for (float* buffer : m_pBuffer) {
+        if (buffer)
+            std::fill(buffer, buffer + m_nBufferLength, 0.0f);
+    }
+    m_ParameterTable.deleteArray();
+    m_ParameterTable.CreateArray(65, 13, 0.0f);
+    rewind();
+    return true;
+}
+
+bool CStereoDelay::setPaused(bool)
+{
+    return true;
+}
+
+bool CStereoDelay::selectPreset(int)
+{
+    return true;
+}
+
+float CStereoDelay::processDelaySample(float x, int nChannel)
+{
+    const int ch = (nChannel == kRight) ? kRight : kLeft;
+    const float delay = m_fDelay_samples.load(std::memory_order_relaxed);
+    const float feedback = m_fFeedback.load(std::memory_order_relaxed);
+    const float level = m_fDelayLevel.load(std::memory_order_relaxed);
+    const float mix = m_fOutputMix.load(std::memory_order_relaxed);
+
+    float* line = m_pBuffer[ch];
+    const int length = m_nBufferLength;
+    if (!line || length <= 0) {
+        // No line yet: the delay-0 path, nothing recorded.
+        return x * (1.0f - mix) + x * level * mix;
+    }
+
+    int& w = m_nWriteIndex[ch];
+    int& r = m_nReadIndex[ch];
+    // Whole samples only, never more than the line holds.
+    const int d = std::clamp(static_cast<int>(delay), 0, length);
+    r = w - d;
+    if (r < 0)
+        r += length;
+
+    float delayed;
+    float fb;
+    if (delay > 0.0f) {
+        delayed = line[r];
+        fb = feedback * delayed;
+    } else {
+        delayed = x;
+        fb = 0.0f;
+    }
+    const float wet = delayed * level;
+    line[w] = x + fb;
+    const float out = x * (1.0f - mix) + wet * mix;
+    if (++w >= length)
+        w = 0;
+    if (++r >= length)
+        r = 0;
+    return out;
+}
+
+bool CStereoDelay::processBlock(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT)
+{
+    if (!pIn || !pOut)
+        return true;
+    if (uNumChannels == 1) {
+        for (UINT i = 0; i < uNumSamples; ++i)
+            pOut[i] = processDelaySample(pIn[i], kLeft);
+    } else if (uNumChannels == 2) {
+        for (UINT i = 0; i + 1 < uNumSamples; i += 2) {
+            const float left = pIn[i];
+            const float right = pIn[i + 1];
+            pOut[i] = processDelaySample(left, kLeft);
+            pOut[i + 1] = processDelaySample(right, kRight);
+        }
+    }
+    return true;
+}
+
+bool CStereoDelay::processBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT)
+{
+    if (!pIn || !pOut)
+        return true;
+    if (uNumChannels == 1) {
+        for (UINT i = 0; i < uNumSamples; ++i)
+            pOut[i] = kScale * processDelaySample(pIn[i] / kScale, kLeft);
+    } else if (uNumChannels == 2) {
+        for (UINT i = 0; i + 1 < uNumSamples; i += 2) {
+            const float left = pIn[i];
+            const float right = pIn[i + 1];
+            pOut[i] = kScale * processDelaySample(left / kScale, kLeft);
+            pOut[i + 1] = kScale * processDelaySample(right / kScale, kRight);
+        }
+    }
+    return true;
+}
+
+bool CStereoDelay::processSample(float fIn, float* pOut)
+{
+    if (pOut)
+        *pOut = kScale * processDelaySample(fIn / kScale, kLeft);
+    return true;
+}
+
+bool CStereoDelay::setControlValue(int nControlID, int nPosition)
+{
+    CDSPFilterControl* control = getControlByID(nControlID);
+    if (!control)
+        return true;
+    const int range = control->m_nMaxPos - control->m_nMinPos;
+    const float n = range != 0 ? static_cast<float>(nPosition) / static_cast<float>(range) : 0.0f;
+    control->m_fNormalizedValue = n;
+
+    if (nControlID == m_nDelayCtrlID) {
+        const float maxD = maxDelay();
+        const float delay = maxD * n;
+        setDelay(delay);
+        control->m_sValueText = modtext::decimal(delay, 0);
+        control->m_fNormalizedValue = delay / maxD;
+        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+    } else if (nControlID == m_nFeedbackCtrlID) {
+        const float feedback = 2.0f * n - 1.0f;
+        m_fFeedback = feedback;
+        control->m_sValueText = modtext::decimal(100.0f * feedback, 0);
+        control->m_fNormalizedValue = (feedback + 1.0f) / 2.0f;
+    } else if (nControlID == m_nDelayLevelCtrlID) {
+        m_fDelayLevel = n;
+        control->m_sValueText = modtext::volume(n);
+    } else if (nControlID == m_nOutputMixCtrlID) {
+        m_fOutputMix = n;
+        control->m_sValueText = modtext::decimal(100.0f * n, 0);
+    }
+    return true;
+}
+
+bool CStereoDelay::setControlText(int nControlID, CString sText, bool)
+{
+    CDSPFilterControl* control = getControlByID(nControlID);
+    if (!control)
+        return true;
+    float v = modtext::toFloat(sText);
+
+    if (nControlID == m_nDelayCtrlID) {
+        const float maxD = maxDelay();
+        v = std::clamp(v, 0.0f, m_fMaxDelay_samples);
+        setDelay(v);
+        control->m_sValueText = modtext::decimal(v, 0);
+        control->m_fNormalizedValue = v / maxD;
+        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+    } else if (nControlID == m_nFeedbackCtrlID) {
+        const float feedback = v / 100.0f;
+        m_fFeedback = feedback;
+        control->m_sValueText = modtext::decimal(100.0f * feedback, 0);
+        control->m_fNormalizedValue = (feedback + 1.0f) / 2.0f;
+        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+    } else if (nControlID == m_nDelayLevelCtrlID) {
+        if (v > 0.0f) {
+            control->m_sValueText = "0.0";
+            v = 0.0f;
+        }
+        const float level = std::pow(10.0f, v / 20.0f);
+        m_fDelayLevel = level;
+        control->m_nSliderPos = static_cast<int>(256.0f * level);
+        control->m_fNormalizedValue = level;
+        control->m_sValueText = modtext::volume(level);
+    } else if (nControlID == m_nOutputMixCtrlID) {
+        const float mix = v / 100.0f;
+        m_fOutputMix = mix;
+        control->m_nSliderPos = static_cast<int>(256.0f * mix);
+        control->m_fNormalizedValue = mix;
+        control->m_sValueText = modtext::decimal(100.0f * mix, 2);
+    }
+    return true;
+}
+
+bool CStereoDelay::assignControlIndexes(int* pNextIndex)
+{
+    if (!pNextIndex)
+        return false;
+    m_nFirstControlIndex = *pNextIndex;
+    m_nDelayCtrlID = m_bBuildDelayCtrl ? (*pNextIndex)++ : kUnusedId;
+    m_nFeedbackCtrlID = m_bBuildFeedbackCtrl ? (*pNextIndex)++ : kUnusedId;
+    m_nDelayLevelCtrlID = m_bBuildDelayLevelCtrl ? (*pNextIndex)++ : kUnusedId;
+    m_nOutputMixCtrlID = m_bBuildOutputMixCtrl ? (*pNextIndex)++ : kUnusedId;
+    return true;
+}
