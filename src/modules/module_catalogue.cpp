@@ -1,5 +1,13 @@
 #include "modules/module_catalogue.h"
 
+#include "modules/all_pass_filter.h"
+#include "modules/hp_lp_filter.h"
+#include "modules/linkwitz_riley_filter.h"
+#include "modules/multi_filter.h"
+#include "modules/smoothing_filter.h"
+#include "modules/stereo_delay.h"
+#include "modules/ten_band_graphic_eq.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -41,4 +49,26 @@ const SModuleCatalogueEntry* findModuleCatalogueEntry(const char* pszClassName)
         if (std::strcmp(e.pszClassName, pszClassName) == 0)
             return &e;
     return nullptr;
+}
+
+CDSPFilter* createMenuFilterModule(int nIndex)
+{
+    switch (nIndex) {
+    case 0:
+        return new CMultiFilter;
+    case 1:
+        return new CStereoDelay;
+    case 2:
+        return new CHP_LPFilter;
+    case 3:
+        return new CAllPassFilter;
+    case 4:
+        return new CSmoothingFilter;
+    case 5:
+        return new CLinkwitzRileyFilter;
+    case 6:
+        return new CTenBandGraphicEQ;
+    default:
+        return nullptr;
+    }
 }
