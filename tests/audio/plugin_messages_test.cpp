@@ -1,0 +1,231 @@
+#include "audio/host/plugin_messages.h"
+#include "test_plugin_module.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Delivered {
+    HWND hWnd;
+    UINT uMsg;
+    WPARAM wParam;
+    LPARAM lParam;
+    std::string text;
+    bool bOnUIThread;
+};
+
+// Stands in for the window layer: the constructing thread is the UI thread.
+class RecordingBackend : public CPlugInWindowBackend {
+public:
+    explicit RecordingBackend(CPlugInMessageDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
+
+    bool isUIThread() const override { return std::this_thread::get_id() == m_uiThread; }
+    LRESULT deliverMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        Delivered d{hWnd, uMsg, wParam, lParam, {}, isUIThread()};
+        if (uMsg == PLUGIN_MSG_STATUS_TEXT)
+            d.text = reinterpret_cast<const char*>(lParam);
+        delivered.push_back(d);
+        if (bDrainFromHandler)
+            nNestedDrainResult = m_dispatcher.drain();
+        return 5;
+    }
+    void requestDrain() override { drainRequests.fetch_add(1); }
+
+    std::vector<Delivered> delivered;
+    std::atomic<int> drainRequests{0};
+    bool bDrainFromHandler = false;
+    int nNestedDrainResult = -1;
+
+private:
+    CPlugInMessageDispatcher& m_dispatcher;
+    std::thread::id m_uiThread = std::this_thread::get_id();
+};
+
+CPlugInMessageDispatcher* s_pDispatcher = nullptr;
+
+HWND window(int n)
+{
+    static int windows[4];
+    return reinterpret_cast<HWND>(&windows[n]);
+}
+
+// Runs f on another thread; true when it returned within a generous bound
+// (the call must not wait for the UI thread, which is not draining meanwhile).
+template <typename F>
+bool returnsWithoutTheUIThread(F f)
+{
+    auto done = std::async(std::launch::async, f);
+    return done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+}
+
+class PlugInMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { dispatcher.setBackend(&backend); }
+
+    CPlugInMessageDispatcher dispatcher;
+    RecordingBackend backend{dispatcher};
+};
+
+} // namespace
+
+TEST_F(PlugInMessagesTest, SendOnTheUIThreadIsDeliveredAtOnce)
+{
+    char text[] = "hello";
+    EXPECT_EQ(dispatcher.dispatch(window(0), PLUGIN_MSG_STATUS_TEXT, 0, reinterpret_cast<LPARAM>(text),
+                                  HOST_PROC_SEND | HOST_PROC_TEXT),
+              5);
+    ASSERT_EQ(backend.delivered.size(), 1u);
+    EXPECT_EQ(backend.delivered[0].text, "hello");
+    EXPECT_EQ(backend.delivered[0].hWnd, window(0));
+    EXPECT_EQ(backend.drainRequests, 0);
+    EXPECT_EQ(dispatcher.drain(), 0);
+}
+
+TEST_F(PlugInMessagesTest, PostsWaitForTheDrainAndKeepTheirOrder)
+{
+    EXPECT_EQ(dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, 3, HOST_PROC_POST), 1);
+    EXPECT_EQ(dispatcher.dispatch(window(1), PLUGIN_MSG_ASSIGNABLE_BUTTON, 0, 52, HOST_PROC_POST), 1);
+    EXPECT_TRUE(backend.delivered.empty());
+    EXPECT_EQ(backend.drainRequests, 1) << "one wake-up until the UI thread drains";
+
+    backend.bDrainFromHandler = true; // a handler that pumps messages
+    EXPECT_EQ(dispatcher.drain(), 2);
+    EXPECT_EQ(backend.nNestedDrainResult, 0);
+    ASSERT_EQ(backend.delivered.size(), 2u);
+    EXPECT_EQ(backend.delivered[0].uMsg, 4025u);
+    EXPECT_EQ(backend.delivered[0].lParam, 3);
+    EXPECT_EQ(backend.delivered[1].uMsg, 4030u);
+    EXPECT_EQ(backend.delivered[1].hWnd, window(1));
+    EXPECT_EQ(backend.delivered[1].lParam, 52);
+
+    dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, 4, HOST_PROC_POST);
+    EXPECT_EQ(backend.drainRequests, 2);
+}
+
+TEST_F(PlugInMessagesTest, NothingWithoutWindowOrBackend)
+{
+    EXPECT_EQ(dispatcher.dispatch(nullptr, PLUGIN_MSG_SLIDER_UPDATE, 0, 1, HOST_PROC_POST), 0);
+    dispatcher.setBackend(nullptr);
+    EXPECT_EQ(dispatcher.dispatch(window(0), PLUGIN_MSG_UPDATE_GUI, 0, 0, HOST_PROC_SEND), 0);
+    EXPECT_EQ(dispatcher.drain(), 0);
+    EXPECT_TRUE(backend.delivered.empty());
+}
+
+TEST_F(PlugInMessagesTest, PlugInOnAnotherThreadNeverWaitsAndItsTextIsCopied)
+{
+    CPlugIn plugin;
+    plugin.m_hParentWnd = window(2);
+    plugin.m_pHostMessageProc = [](HWND h, UINT m, WPARAM w, LPARAM l, UINT f) -> LRESULT {
+        return s_pDispatcher->dispatch(h, m, w, l, f);
+    };
+    s_pDispatcher = &dispatcher;
+
+    ASSERT_TRUE(returnsWithoutTheUIThread([&] {
+        std::string text(2000, 't');
+        plugin.sendStatusWndText(text.c_str());
+        text.assign(2000, 'X'); // the sender's text changes right after the call
+        plugin.sendSliderCtrlUpdate(7);
+        plugin.sendAssignableButtonClick(50);
+        plugin.sendUpdateGUI();
+    }));
+    EXPECT_TRUE(backend.delivered.empty()) << "nothing reaches a window off the UI thread";
+    EXPECT_EQ(plugin.m_uPlugInEx[PLUGIN_EX_GUI_UPDATE_PENDING], 1u);
+
+    EXPECT_EQ(dispatcher.drain(), 4);
+    ASSERT_EQ(backend.delivered.size(), 4u);
+    EXPECT_EQ(backend.delivered[0].uMsg, 4024u);
+    EXPECT_EQ(backend.delivered[0].text, std::string(1023, 't'));
+    EXPECT_EQ(backend.delivered[1].uMsg, 4025u);
+    EXPECT_EQ(backend.delivered[1].lParam, 7);
+    EXPECT_EQ(backend.delivered[2].uMsg, 4030u);
+    EXPECT_EQ(backend.delivered[3].uMsg, 4031u);
+    for (const Delivered& d : backend.delivered) {
+        EXPECT_TRUE(d.bOnUIThread);
+        EXPECT_EQ(d.hWnd, window(2));
+    }
+}
+
+TEST_F(PlugInMessagesTest, AFullRingDropsInsteadOfWaiting)
+{
+    const size_t uExtra = 10;
+    std::vector<LRESULT> results;
+    ASSERT_TRUE(returnsWithoutTheUIThread([&] {
+        for (size_t i = 0; i < CPlugInMessageDispatcher::QUEUE_SIZE + uExtra; ++i)
+            results.push_back(dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0,
+                                                  static_cast<LPARAM>(i), HOST_PROC_POST));
+    }));
+    for (size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(results[i], i < CPlugInMessageDispatcher::QUEUE_SIZE ? 1 : 0) << i;
+    EXPECT_EQ(dispatcher.droppedCount(), uExtra);
+
+    EXPECT_EQ(dispatcher.drain(), static_cast<int>(CPlugInMessageDispatcher::QUEUE_SIZE));
+    EXPECT_EQ(backend.delivered.back().lParam, static_cast<LPARAM>(CPlugInMessageDispatcher::QUEUE_SIZE - 1));
+
+    // The ring is reusable once drained.
+    backend.delivered.clear();
+    EXPECT_EQ(dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, 99, HOST_PROC_POST), 1);
+    EXPECT_EQ(dispatcher.drain(), 1);
+    ASSERT_EQ(backend.delivered.size(), 1u);
+    EXPECT_EQ(backend.delivered[0].lParam, 99);
+}
+
+TEST_F(PlugInMessagesTest, SeveralSendersKeepTheirOwnOrder)
+{
+    constexpr int kThreads = 4;
+    constexpr int kEach = 50;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([this, t] {
+            for (int i = 0; i < kEach; ++i)
+                dispatcher.dispatch(window(t), PLUGIN_MSG_SLIDER_UPDATE, 0, t * 1000 + i, HOST_PROC_POST);
+        });
+    }
+    for (std::thread& s : senders)
+        s.join();
+    EXPECT_EQ(dispatcher.drain(), kThreads * kEach);
+    int next[kThreads] = {};
+    for (const Delivered& d : backend.delivered) {
+        const int t = static_cast<int>(d.lParam / 1000);
+        ASSERT_EQ(d.hWnd, window(t));
+        EXPECT_EQ(d.lParam % 1000, next[t]++);
+    }
+}
+
+TEST(PlugInMessagesEntryPointTest, StatusTextOfALoadedPlugInArrivesFromTheAudioThread)
+{
+    CPlugInMessageDispatcher& dispatcher = CPlugInMessageDispatcher::instance();
+    RecordingBackend backend(dispatcher);
+    dispatcher.setBackend(&backend);
+
+    {
+        velkari::test::TestPlugInModule plugin("VelkariTestGain");
+        ASSERT_NE(plugin.get(), nullptr);
+        plugin->m_hParentWnd = window(3);
+        plugin->m_pHostMessageProc = velkariPlugInMessageProc;
+        plugin->m_nSampleRate = 48000;
+
+        // prepareForPlay sends a status text (a blocking send on Windows).
+        ASSERT_TRUE(returnsWithoutTheUIThread([&] { plugin->prepareForPlay(); }));
+        EXPECT_TRUE(backend.delivered.empty());
+        EXPECT_EQ(backend.drainRequests, 1);
+        EXPECT_EQ(dispatcher.drain(), 1);
+        ASSERT_EQ(backend.delivered.size(), 1u);
+        EXPECT_EQ(backend.delivered[0].uMsg, 4024u);
+        EXPECT_EQ(backend.delivered[0].hWnd, window(3));
+        EXPECT_EQ(backend.delivered[0].text, "VelkariTestGain ready at 48000 Hz");
+
+        // On the UI thread the same call is delivered before it returns.
+        plugin->prepareForPlay();
+        ASSERT_EQ(backend.delivered.size(), 2u);
+        EXPECT_EQ(backend.delivered[1].text, "VelkariTestGain ready at 48000 Hz");
+    }
+    dispatcher.setBackend(nullptr);
+}

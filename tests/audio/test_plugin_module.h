@@ -1,0 +1,52 @@
+// A test plug-in module (tests/audio/plugins) loaded the way the host loads
+// plug-ins, with the object it created. The object is deleted through its
+// virtual destructor before the module is closed.
+#pragma once
+
+#include "audio/plugin/plugin.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace velkari::test {
+
+inline std::string testPlugInPath(const char* pName)
+{
+    return std::string(VELKARI_TEST_PLUGIN_DIR) + "/" + pName + ".so";
+}
+
+class TestPlugInModule {
+public:
+    explicit TestPlugInModule(const char* pName)
+        : m_hModule(dlopen(testPlugInPath(pName).c_str(), RTLD_NOW | RTLD_LOCAL))
+    {
+        if (!m_hModule)
+            return;
+        m_pCreate = reinterpret_cast<CREATE_OBJECT_PROC>(dlsym(m_hModule, "createObject"));
+        m_pVersion = reinterpret_cast<GET_API_VERSION_PROC>(dlsym(m_hModule, "getAPIVersion"));
+        if (m_pCreate)
+            m_pPlugIn = m_pCreate();
+    }
+    ~TestPlugInModule()
+    {
+        delete m_pPlugIn;
+        if (m_hModule)
+            dlclose(m_hModule);
+    }
+    TestPlugInModule(const TestPlugInModule&) = delete;
+    TestPlugInModule& operator=(const TestPlugInModule&) = delete;
+
+    void* module() const { return m_hModule; }
+    GET_API_VERSION_PROC versionProc() const { return m_pVersion; }
+    CPlugIn* get() const { return m_pPlugIn; }
+    CPlugIn* operator->() const { return m_pPlugIn; }
+
+private:
+    void* m_hModule;
+    CREATE_OBJECT_PROC m_pCreate = nullptr;
+    GET_API_VERSION_PROC m_pVersion = nullptr;
+    CPlugIn* m_pPlugIn = nullptr;
+};
+
+} // namespace velkari::test
