@@ -1,0 +1,48 @@
+// Shared utility functions: numbers to and from text, spectral helpers of the
+// analyzer, buffer copies with clipping, "token;rest" splitting, clipboard
+// text, the data folder, an integer power and the folder chooser.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+// Numbers and text
+CString intToString(int value);
+// Trims white space; "" gives 0, else atoi (leading digits, 0 when none).
+int stringToInt(CString text);
+CString floatToDecimalString(float value, int decimals);
+CString doubleToDecimalString(double value, int decimals);
+float stringToFloat(CString text);
+double stringToDouble(CString text);
+
+// Spectral and buffer functions
+float getFFTLength();
+void setFFTLength(float length);
+double magnitude(double re, double im);
+// atan2(-im, re) in degrees.
+double phaseDegrees(double re, double im);
+bool polarToRect(int k, float mag, float factor, float divisor, float* re, float* im);
+// Divides every value by the largest magnitude (the first of equal peaks);
+// returns the divided peak value (+1 or -1), or 0 leaving the values alone
+// when all are zero or count is 0.
+float normalizeToPeak(double* values, unsigned count, unsigned* peakIndex);
+// With clip, values are limited to -32768 ... 32768.
+bool copyFloatsClipped(const float* src, int srcOffset, float* dst, int dstOffset, unsigned count, bool clip);
+// values[i] *= window[i * stride], stride = windowLength / count.
+bool applyWindowTable(double* values, const float* window, unsigned count, unsigned windowLength);
+double intPower(double x, int n);
+
+// Text, clipboard, folders
+// Returns the trimmed text before the first ";" and leaves the rest in text;
+// without a ";" returns "" and leaves text unchanged.
+CString splitFirstToken(CString& text);
+// false when the clipboard cannot be opened.
+bool copyTextToClipboard(CString text);
+// The clipboard's text; tells the user when it holds none.
+CString getTextFromClipboard();
+// The user's data root: $APPDATA, else $XDG_DATA_HOME, else ~/.local/share.
+CString getAppDataFolder();
+// getAppDataFolder() + separator + "Velkari": the program's data folder.
+CString getDataFolder();
+// The chosen folder, or initialFolder on cancel or failure.
+CString browseForFolder(HWND owner, CString initialFolder, CString title);
