@@ -2,6 +2,7 @@
 
 #include "file_test_util.h"
 #include "platform/archive.h"
+#include "platform/file_atomic.h"
 
 #include <gtest/gtest.h>
 
@@ -198,4 +199,20 @@ TEST(File, CarriesAnArchiveBothWays)
     EXPECT_EQ(s, "seven");
     EXPECT_EQ(f, 0.5f);
     EXPECT_TRUE(b);
+}
+
+TEST(File, ReplaceFileContentsWritesWholeOrNothing)
+{
+    writeBytes("settings.txt", "old");
+    CString error;
+    EXPECT_TRUE(ReplaceFileContents("settings.txt", CString("new contents"), &error));
+    EXPECT_EQ(readBytes("settings.txt"), "new contents");
+    EXPECT_TRUE(error.IsEmpty());
+
+    fs::create_directory("adir");
+    EXPECT_FALSE(ReplaceFileContents("adir", CString("x"), &error));
+    EXPECT_NE(error.Find("adir"), -1) << error.GetString();
+    EXPECT_FALSE(ReplaceFileContents("nofolder\\x.txt", "abc", 3, &error));
+    EXPECT_FALSE(fs::exists("nofolder"));
+    EXPECT_EQ(folderEntries(workFolder()), (std::vector<std::string>{"adir", "settings.txt"}));
 }
