@@ -100,7 +100,16 @@ BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pErr
     const UINT access = nOpenFlags & 3u;
     const bool writing = access == modeWrite || access == modeReadWrite;
     const bool create = (nOpenFlags & modeCreate) != 0;
-    const bool replace = writing && create && (nOpenFlags & modeNoTruncate) == 0;
+    bool replace = writing && create && (nOpenFlags & modeNoTruncate) == 0;
+    bool truncateInPlace = false;
+    if (replace) {
+        // Devices, pipes and sockets are written in place, never renamed over.
+        struct stat st{};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+            replace = false;
+            truncateInPlace = true;
+        }
+    }
 
     int fd = -1;
     std::string tempPath;
@@ -132,6 +141,8 @@ BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pErr
         flags |= access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY;
         if (create && writing)
             flags |= O_CREAT;
+        if (truncateInPlace)
+            flags |= O_TRUNC;
         fd = ::open(path.c_str(), flags, 0666);
         if (fd < 0)
             return fail(openFailureCause(path, errno), errno);

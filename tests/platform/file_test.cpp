@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace velkari::test;
@@ -215,4 +217,24 @@ TEST(File, ReplaceFileContentsWritesWholeOrNothing)
     EXPECT_FALSE(ReplaceFileContents("nofolder\\x.txt", "abc", 3, &error));
     EXPECT_FALSE(fs::exists("nofolder"));
     EXPECT_EQ(folderEntries(workFolder()), (std::vector<std::string>{"adir", "settings.txt"}));
+}
+
+TEST(File, PipesAndDevicesAreWrittenInPlaceNotReplaced)
+{
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);  // so that the write end opens at once
+    ASSERT_GE(reader, 0);
+    {
+        CFile file("pipe", CFile::modeCreate | CFile::modeWrite);
+        file.Write("through", 7);
+        file.Close();
+    }
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 7);
+    EXPECT_STREQ(buffer, "through");
+    ::close(reader);
+    struct stat st{};
+    ASSERT_EQ(::lstat("pipe", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "still the pipe";
+    EXPECT_EQ(folderEntries(workFolder()), std::vector<std::string>{"pipe"});
 }
