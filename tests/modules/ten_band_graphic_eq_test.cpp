@@ -1,0 +1,149 @@
+#include "modules/multi_filter.h"
+#include "modules/ten_band_graphic_eq.h"
+
+#include "filter_reference.h"
+#include "project/dsp_filter_control.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void select(CTenBandGraphicEQ& eq, int rate)
+{
+    eq.destroyControls();
+    eq.createControls();
+    eq.initFilter(8192);
+    eq.m_nSampleRate = rate;
+    eq.prepareForPlay();
+}
+
+std::vector<float> noise(size_t n)
+{
+    std::vector<float> v(n);
+    unsigned s = 12345;
+    for (float& x : v) {
+        s = s * 1103515245u + 12345u;
+        x = static_cast<float>(static_cast<int>((s >> 8) % 40001) - 20000);
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST(TenBandGraphicEQTest, TwelveSlidersAtTheMiddle)
+{
+    CTenBandGraphicEQ eq;
+    EXPECT_EQ(eq.m_nFilterType, 5001);
+    EXPECT_EQ(eq.m_sFilterName, "Ten Band EQ + shelving");
+    EXPECT_FALSE(eq.hasBlockDiagram());
+    EXPECT_EQ(eq.countControlsOfType(100), 0);
+    eq.initFilter(8192);
+    EXPECT_EQ(eq.countControlsOfType(100), 12);
+    EXPECT_EQ(eq.m_Controls.GetCount(), 0);
+    const char* names[] = { "32 Hz", "64 Hz", "125 Hz", "250 Hz", "500 Hz", "1 kHz",
+                            "2 kHz", "4 kHz", "8 kHz", "16 kHz", "Lo Shelf", "Hi Shelf" };
+    int pos = 0;
+    for (int i = 0; i < 12; ++i) {
+        CDSPFilterControl* c = eq.getControlByID(i);
+        ASSERT_NE(c, nullptr) << i;
+        EXPECT_EQ(c->m_sControlName, names[i]);
+        EXPECT_EQ(c->m_sControlUnits, "dB");
+        EXPECT_EQ(c->m_nSliderPos, 128);
+        EXPECT_EQ(c->m_sValueText, "0.00");
+        // The rack walks the sliders in slot order.
+        EXPECT_EQ(eq.findNextControlOfType(100, &pos), c) << i;
+    }
+    EXPECT_EQ(eq.findNextControlOfType(100, &pos), nullptr);
+    EXPECT_EQ(eq.getControlByID(11)->m_sControlName, "Hi Shelf");
+    EXPECT_EQ(eq.getControlByID(12), nullptr);
+    EXPECT_EQ(eq.countControlsOfType(101), 0);
+}
+
+TEST(TenBandGraphicEQTest, FlatSettingIsUnityAndLeavesTheInputAlone)
+{
+    CTenBandGraphicEQ eq;
+    select(eq, 44100);
+    std::vector<float> in = noise(4096);
+    const std::vector<float> original = in;
+    std::vector<float> out(in.size());
+    eq.processBlock(in.data(), out.data(), 2, static_cast<UINT>(in.size()), 0);
+    EXPECT_EQ(in, original);  // the caller's buffer is not scaled
+    for (size_t i = 0; i < in.size(); ++i)
+        ASSERT_NEAR(out[i], in[i], 1e-3f * 20000.0f) << i;
+    // In place as well.
+    std::vector<float> same = original;
+    eq.processBuffer(same.data(), same.data(), 2, static_cast<UINT>(same.size()), 0);
+    for (size_t i = 0; i < same.size(); ++i)
+        ASSERT_NEAR(same[i], original[i], 1e-3f * 20000.0f) << i;
+}
+
+TEST(TenBandGraphicEQTest, EachBandBoostsAtItsCentre)
+{
+    struct Case { int id; double freq; const char* text; };
+    const Case cases[] = { { 3, 250, "12.00" }, { 5, 1000, "12.00" }, { 9, 16000, "12.00" } };
+    for (const Case& k : cases) {
+        CTenBandGraphicEQ eq;
+        select(eq, 44100);
+        eq.setControlValue(k.id, 256);
+        CDSPFilterControl* c = eq.getControlByID(k.id);
+        EXPECT_EQ(c->m_sValueText, k.text);
+        EXPECT_FLOAT_EQ(eq.getSection(k.id)->m_fGain, 12.0f);
+        eq.prepareForPlay();
+        const double g = ref::measureGain([&](float* b, unsigned n) { eq.processBlock(b, b, 2, n, 0); }, k.freq, 44100);
+        EXPECT_NEAR(g, ref::dbToGain(12), 0.02 * ref::dbToGain(12)) << k.id;
+    }
+    // Typed values reach the matching section only.
+    CTenBandGraphicEQ eq;
+    select(eq, 44100);
+    eq.setControlText(10, "-6", false);
+    EXPECT_FLOAT_EQ(eq.getSection(10)->m_fGain, -6.0f);
+    EXPECT_FLOAT_EQ(eq.getSection(0)->m_fGain, 0.0f);
+    eq.prepareForPlay();
+    EXPECT_NEAR(ref::measureGain([&](float* b, unsigned n) { eq.processBlock(b, b, 2, n, 0); }, 20, 44100),
+                ref::magnitude(ref::lowShelf(100, -6, 44100), 20, 44100), 0.01);
+}
+
+TEST(TenBandGraphicEQTest, SectionsFollowTheStreamRate)
+{
+    CTenBandGraphicEQ eq;
+    select(eq, 48000);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(eq.getSection(i)->m_nSampleRate, 48000);
+    eq.setControlValue(9, 256);  // 16 kHz to +12 dB
+    const ref::Coeffs r = ref::graphicA(16000, 12, 48000);
+    EXPECT_NEAR(eq.getSection(9)->m_fa0, r.a0, 2e-6);
+    eq.prepareForPlay();
+    const double g = ref::measureGain([&](float* b, unsigned n) { eq.processBlock(b, b, 2, n, 0); }, 16000, 48000);
+    EXPECT_NEAR(g, ref::dbToGain(12), 0.02 * ref::dbToGain(12));
+
+    eq.m_nChannels = 1;
+    eq.setBitDepth(24);
+    eq.prepareForPlay();
+    EXPECT_EQ(eq.getSection(4)->m_nChannels, 1);
+    EXPECT_EQ(eq.getSection(4)->m_nBitDepth, 24);
+}
+
+TEST(TenBandGraphicEQTest, ReselectionBringsEveryGainBackToZero)
+{
+    CTenBandGraphicEQ eq;
+    select(eq, 44100);
+    eq.setControlValue(2, 0);
+    EXPECT_FLOAT_EQ(eq.getSection(2)->m_fGain, -12.0f);
+    select(eq, 44100);
+    EXPECT_FLOAT_EQ(eq.getSection(2)->m_fGain, 0.0f);
+    EXPECT_EQ(eq.getControlByID(2)->m_sValueText, "0.00");
+}
+
+TEST(TenBandGraphicEQTest, ParameterTableGathersTheSectionsTables)
+{
+    CTenBandGraphicEQ eq;
+    EXPECT_EQ(eq.getParameterTable()->getRows(), 0);
+    eq.initFilter(8192);
+    EXPECT_EQ(eq.getParameterTable()->getRows(), 12 * 64);
+    eq.prepareForPlay();
+    const CFloatArray* t = eq.getParameterTable();
+    EXPECT_EQ(t->getRows(), 12 * 65);
+    EXPECT_EQ(t->getCols(), 13);
+}
