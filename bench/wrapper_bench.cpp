@@ -3,7 +3,7 @@
 // multiplication. Counters: ns_per_buffer and ratio_to_plain_loop.
 #include "audio/host/user_dsp_filter.h"
 
-#include "plugin.h"
+#include "audio/plugin/plugin.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include "project/dsp_filter_variable.h"
 #include "project/typed_ptr_list.h"
 
-#include "pluginconstants.h"  // CMeterEnvelopeDetector
+#include "audio/plugin/pluginconstants.h"  // CMeterEnvelopeDetector
 
 class CArchive;
 class CDSPFilter;

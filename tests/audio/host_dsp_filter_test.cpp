@@ -5,7 +5,7 @@
 #include "platform/data_folder.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
-#include "plugin.h"
+#include "audio/plugin/plugin.h"
 
 #include <gtest/gtest.h>
 

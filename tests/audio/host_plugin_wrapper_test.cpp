@@ -3,7 +3,7 @@
 #include "audio/host/user_dsp_filter.h"
 
 #include "platform/module.h"
-#include "plugin.h"
+#include "audio/plugin/plugin.h"
 
 #include <gtest/gtest.h>
 

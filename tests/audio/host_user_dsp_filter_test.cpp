@@ -3,7 +3,7 @@
 // (per frame, interleaved buffer, channel buffers) with the sample scale.
 #include "audio/host/user_dsp_filter.h"
 
-#include "plugin.h"
+#include "audio/plugin/plugin.h"
 
 #include <gtest/gtest.h>
 

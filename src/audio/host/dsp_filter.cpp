@@ -4,7 +4,7 @@
 #include "platform/file_exception.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
-#include "plugin.h"
+#include "audio/plugin/plugin.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "audio/host/user_dsp_filter.h"
 
-#include "plugin.h"
+#include "audio/plugin/plugin.h"
 
 #include <algorithm>
 #include <cmath>
