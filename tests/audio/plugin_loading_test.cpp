@@ -23,7 +23,7 @@ TEST(PlugInLoadingTest, EveryTestModuleExportsTheContract)
                           Case{"VelkariTestSynth", false, false, true}}) {
         SCOPED_TRACE(c.pName);
         LoadedPlugIn plugin(c.pName);
-        ASSERT_NE(plugin.module(), nullptr) << dlerror();
+        ASSERT_NE(plugin.module(), nullptr) << GetLoaderErrorText().GetString();
         ASSERT_NE(plugin.versionProc(), nullptr);
         EXPECT_EQ(plugin.versionProc()(), 61);
         ASSERT_NE(plugin.get(), nullptr);
@@ -42,7 +42,7 @@ TEST(PlugInLoadingTest, EveryTestModuleExportsTheContract)
         delete[] pFolder;
 
         // Nothing but the two exports is visible.
-        EXPECT_EQ(dlsym(plugin.module(), "_ZN7CPlugInC2Ev"), nullptr);
+        EXPECT_EQ(GetProcAddress(plugin.module(), "_ZN7CPlugInC2Ev"), nullptr);
     }
 }
 

@@ -256,3 +256,38 @@ TEST(WaveFileReaderTest, AFailedReadKeepsTheSamplesOfTheLastGoodOne)
     EXPECT_FLOAT_EQ(reader.m_pWaveBuffer[0], 0.5f);
     EXPECT_FLOAT_EQ(reader.m_pWaveBuffer[1], -0.5f);
 }
+
+// Every header byte of a valid file set to values that break sizes and
+// formats: the reader either refuses the file or reads no more samples than
+// the file holds.
+TEST(WaveFileReaderTest, CorruptedHeaderBytesNeverReadPastTheFile)
+{
+    Bytes smpl;
+    for (std::uint32_t v : {0u, 0u, 0u, 60u, 0u, 0u, 0u, 1u, 0u, 0u, 0u, 2u, 3u, 0u, 0u})
+        put32(smpl, v);
+    Bytes chunks;
+    putChunk(chunks, "fmt ", fmtBody({1, 2, 44100, 4, 16}));
+    putChunk(chunks, "data", Bytes(16, 0x11));
+    putChunk(chunks, "smpl", smpl);
+    const Bytes valid = riff(chunks);
+    const size_t uHeaderEnd = 12 + 8 + 16 + 8; // up to the first sample
+
+    int nRefused = 0;
+    for (size_t uPos = 0; uPos < uHeaderEnd; ++uPos) {
+        for (unsigned char value : {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFF}) {
+            Bytes bytes = valid;
+            bytes[uPos] = value;
+            const std::string path = writeFile("mutated.wav", bytes);
+            CWaveFileReader reader;
+            if (!reader.readWaveFile(path.c_str())) {
+                ++nRefused;
+                EXPECT_EQ(reader.m_pWaveBuffer, nullptr);
+                continue;
+            }
+            ASSERT_NE(reader.m_pWaveBuffer, nullptr) << uPos;
+            EXPECT_LE(reader.m_uSampleCount, bytes.size() / 2) << "byte " << uPos << " = " << int(value);
+            EXPECT_GT(reader.m_uNumChannels, 0u);
+        }
+    }
+    EXPECT_GT(nRefused, 0);
+}
