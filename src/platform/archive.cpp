@@ -401,6 +401,7 @@ UINT CArchive::GetObjectSchema()
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
 {
     CheckLoading();
+    m_pLastNewObject = nullptr;
     UINT nSchema = 0;
     DWORD obTag = 0;
     CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
@@ -426,18 +427,31 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     m_loadArray.push_back(LoadEntry{nullptr, pOb});
     ++m_nMapCount;
 
+    const DWORD nIndex = static_cast<DWORD>(m_loadArray.size() - 1);
     const UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
     try {
         pOb->Serialize(*this);
     } catch (...) {
         // The half-read object is the archive's alone: free it.
-        m_loadArray.back().pObject = nullptr;
+        m_loadArray[nIndex].pObject = nullptr;
         delete pOb;
         throw;
     }
     m_nObjectSchema = nSchemaSave;
+    m_pLastNewObject = pOb;
+    m_nLastNewIndex = nIndex;
     return pOb;
+}
+
+bool CArchive::DiscardNewObject(CObject* pOb)
+{
+    if (!pOb || pOb != m_pLastNewObject)
+        return false;
+    m_loadArray[m_nLastNewIndex].pObject = nullptr;
+    m_pLastNewObject = nullptr;
+    delete pOb;
+    return true;
 }
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb)

@@ -138,6 +138,10 @@ public:
     // Registers an object as already written/read, so that later references
     // to it become back-references.
     void MapObject(const CObject* pOb);
+    // Deletes an object that the last ReadObject created, when the caller
+    // rejects it (a wrong class); objects read earlier are left alone.
+    // Returns true when it deleted the object.
+    bool DiscardNewObject(CObject* pOb);
 
     // Numbers
     CArchive& operator<<(BYTE by) { return WriteLE(by); }
@@ -226,6 +230,8 @@ private:
     };
     std::vector<LoadEntry> m_loadArray;
     DWORD m_nMapCount = 1;
+    CObject* m_pLastNewObject = nullptr;  // made by the last ReadObject
+    DWORD m_nLastNewIndex = 0;
 };
 
 // Objects

@@ -210,8 +210,10 @@ public:
                 while (nCount--) {
                     CObject* pOb = ar.ReadObject(nullptr);
                     TYPE pTyped = dynamic_cast<TYPE>(pOb);
-                    if (pOb && !pTyped)
+                    if (pOb && !pTyped) {
+                        ar.DiscardNewObject(pOb);
                         AfxThrowArchiveException(CArchiveException::badClass);
+                    }
                     this->m_data.push_back(pTyped);
                 }
             }

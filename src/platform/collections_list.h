@@ -273,6 +273,7 @@ public:
                     CObject* pOb = ar.ReadObject(nullptr);
                     TYPE pTyped = dynamic_cast<TYPE>(pOb);
                     if (pOb && !pTyped) {
+                        ar.DiscardNewObject(pOb);
                         AfxThrowArchiveException(CArchiveException::badClass);
                     }
                     this->AddTail(pTyped);

@@ -221,3 +221,43 @@ TEST(CArchiveObjects, NonSerialisableObjectCannotBeStored)
 }
 
 }  // namespace
+
+namespace {
+
+// An object whose data ends early is freed by the archive, not handed out half-read.
+TEST(CArchiveObjects, HalfReadObjectIsFreedAndTheErrorPropagates)
+{
+    CTestShape shape;
+    shape.m_nSides = 6;
+    CObList list;
+    list.AddTail(&shape);
+    list.AddTail(&shape);
+    Bytes bytes = store([&](CArchive& ar) { list.Serialize(ar); });
+    bytes.resize(bytes.size() - 4);  // cut into the shape's data and the back-reference
+    CObList back;
+    EXPECT_EQ(archiveCause([&] { load(bytes, [&](CArchive& ar) { back.Serialize(ar); }); }), CArchiveException::endOfFile);
+    EXPECT_TRUE(back.IsEmpty());
+}
+
+// A rejected object is freed only when it was new: a back-reference to an
+// object that is already in the list must stay alive.
+TEST(CArchiveObjects, DiscardNewObjectSparesBackReferences)
+{
+    CTestShape shape;
+    const Bytes bytes = store([&](CArchive& ar) { ar << &shape << &shape; });
+    load(bytes, [](CArchive& ar) {
+        CObject* first = ar.ReadObject(nullptr);
+        CObject* second = ar.ReadObject(nullptr);
+        EXPECT_EQ(first, second);
+        EXPECT_FALSE(ar.DiscardNewObject(second));
+        delete first;
+    });
+    load(bytes, [](CArchive& ar) {
+        CObject* first = ar.ReadObject(nullptr);
+        EXPECT_TRUE(ar.DiscardNewObject(first));
+        EXPECT_EQ(archiveCause([&] { ar.ReadObject(nullptr); }), CArchiveException::badIndex)
+            << "the discarded object cannot come back through a back-reference";
+    });
+}
+
+}  // namespace

@@ -162,14 +162,11 @@ TEST_F(TypedPtrListTest, BaseRemovalsGiveElementsBackUndeleted)
     list.RemoveAt(list.FindIndex(0));
     EXPECT_EQ(CTrackedBase::s_alive, 3);
     EXPECT_EQ(head->m_id + mid->m_id + tail->m_id, 6);
-    fill({4});
+    std::unique_ptr<CTrackedBase> last(new CTrackedBase(4));
+    list.AddTail(last.get());
     list.RemoveAll();
     EXPECT_EQ(CTrackedBase::s_alive, 4);
-    head.reset();
-    tail.reset();
-    mid.reset();
-    EXPECT_EQ(CTrackedBase::s_alive, 1);
-    CTrackedBase::s_alive = 0;  // the one given back by RemoveAll is gone with the test
+    EXPECT_EQ(last->m_id, 4);
 }
 
 TEST(TypedPtrListLifetime, DestroyingTheListLeavesElementsAlive)
