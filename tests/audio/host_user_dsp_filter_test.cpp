@@ -8,8 +8,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+// Counts the allocations a thread makes while it asks for it, so that a test
+// can show that the processing paths allocate nothing.
+namespace {
+thread_local bool t_countAllocations = false;
+thread_local size_t t_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (t_countAllocations)
+        ++t_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -171,6 +191,24 @@ TEST(UserDSPFilterTest, EveryPathScalesTheOfflineMaterialForThePlugInAndBack)
         }
         EXPECT_EQ(outputs[0], outputs[1]);
         EXPECT_EQ(outputs[0], outputs[2]);
+    }
+}
+
+TEST(UserDSPFilterTest, ProcessingAllocatesNothing)
+{
+    std::vector<float> in = material(2 * 20000, 30000.0f), out(in.size());
+    for (Path path : kPaths) {
+        SCOPED_TRACE(pathName(path));
+        Wrapped w(path);
+        w.plugIn.frames.reserve(2 * 20000 * 3);  // the probe's own records
+        w.plugIn.passFrames.reserve(64);
+        t_allocations = 0;
+        t_countAllocations = true;
+        w.module->processBuffer(in.data(), out.data(), 2, 2 * 20000, 0);
+        w.module->processWithSidechain(in.data(), out.data(), 2, 2, 2 * 20000, 0, nullptr, 0, false);
+        w.module->processWithSidechain(in.data(), out.data(), 1, 2, 20000, 0, nullptr, 0, false);
+        t_countAllocations = false;
+        EXPECT_EQ(t_allocations, 0u);
     }
 }
 
