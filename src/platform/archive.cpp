@@ -1,5 +1,6 @@
 #include "archive.h"
 
+#include <cstring>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
@@ -81,7 +82,7 @@ void AfxThrowArchiveException(int cause, const char* lpszArchiveName)
     throw new CArchiveException(cause, lpszArchiveName);
 }
 
-CArchive::CArchive(CArchiveStream* pStream, UINT nMode)
+CArchive::CArchive(CArchiveStream* pStream, UINT nMode, int, void*)
     : CArchive(pStream, nMode, false)
 {
 }
@@ -201,7 +202,7 @@ DWORD_PTR CArchive::ReadCount()
     return static_cast<DWORD_PTR>(qwCount);
 }
 
-void CArchive::WriteString(const CString& s)
+void CArchive::WriteCString(const CString& s)
 {
     const ULONGLONG nLength = static_cast<ULONGLONG>(s.str().size());
     if (nLength < 255) {
@@ -272,6 +273,29 @@ CString CArchive::ReadCString()
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(static_cast<BYTE>(bytes[2 * i]) | (static_cast<BYTE>(bytes[2 * i + 1]) << 8));
     return CString(utf16ToUtf8(units));
+}
+
+void CArchive::WriteString(const char* lpsz)
+{
+    if (lpsz)
+        Write(lpsz, static_cast<UINT>(std::strlen(lpsz)));
+}
+
+bool CArchive::ReadString(CString& rString)
+{
+    std::string line;
+    char ch = 0;
+    bool bAny = false;
+    while (Read(&ch, 1) == 1) {
+        bAny = true;
+        if (ch == '\n')
+            break;
+        line += ch;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    rString = CString(std::move(line));
+    return bAny;
 }
 
 void CArchive::MapObject(const CObject* pOb)

@@ -85,12 +85,14 @@ class CArchive {
 public:
     enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
-    CArchive(CArchiveStream* pStream, UINT nMode);
+    // nBufSize and lpBuf are accepted for MFC's signature; the archive writes
+    // through to the stream, whose own buffering applies.
+    CArchive(CArchiveStream* pStream, UINT nMode, int nBufSize = 4096, void* lpBuf = nullptr);
     // Any file-like object with Read/Write (CFile and its kin).
     template <typename File>
         requires(!std::derived_from<File, CArchiveStream>) &&
                 requires(File* f, void* p, const void* cp, UINT n) { f->Read(p, n); f->Write(cp, n); }
-    CArchive(File* pFile, UINT nMode)
+    CArchive(File* pFile, UINT nMode, int /*nBufSize*/ = 4096, void* /*lpBuf*/ = nullptr)
         : CArchive(new CArchiveStreamAdapter<File>(pFile), nMode, true)
     {
     }
@@ -118,9 +120,17 @@ public:
     void WriteCount(DWORD_PTR dwCount);
     DWORD_PTR ReadCount();
 
-    // CString in MFC's form; ReadString reads one UTF-16 string too.
-    void WriteString(const CString& s);
+    // CString in MFC's archive form (length prefix, then the bytes); the
+    // reader also takes the UTF-16 form of Unicode builds.
+    void WriteCString(const CString& s);
     CString ReadCString();
+
+    // Text lines, as MFC's WriteString/ReadString: the text is written as it
+    // is (no prefix, no terminator); ReadString reads up to a line feed and
+    // drops it and a carriage return before it. False at the end of the data
+    // when nothing was read.
+    void WriteString(const char* lpsz);
+    bool ReadString(CString& rString);
 
     // Objects with class tags.
     void WriteObject(const CObject* pOb);
@@ -156,8 +166,8 @@ public:
     CArchive& operator<<(float f) { return WriteLE(f); }
     CArchive& operator<<(double d) { return WriteLE(d); }
     CArchive& operator<<(bool b) { return WriteLE(static_cast<BYTE>(b ? 1 : 0)); }
-    CArchive& operator<<(const CString& s) { WriteString(s); return *this; }
-    CArchive& operator<<(const char* s) { WriteString(CString(s)); return *this; }
+    CArchive& operator<<(const CString& s) { WriteCString(s); return *this; }
+    CArchive& operator<<(const char* s) { WriteCString(CString(s)); return *this; }
 
     CArchive& operator>>(BYTE& by) { return ReadLE(by); }
     CArchive& operator>>(WORD& w) { return ReadLE(w); }

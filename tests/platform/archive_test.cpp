@@ -280,3 +280,27 @@ TEST(CArchiveExceptionText, ErrorTextNamesTheArchive)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CArchiveText, WriteStringIsRawTextAndReadStringReadsLines)
+{
+    const Bytes bytes = store([](CArchive& ar) {
+        ar.WriteString("one\r\n");
+        ar.WriteString("two\nthree");
+    });
+    EXPECT_EQ(bytes, text("one\r\ntwo\nthree"));
+    load(bytes, [](CArchive& ar) {
+        CString line;
+        EXPECT_TRUE(ar.ReadString(line));
+        EXPECT_EQ(line, "one");
+        EXPECT_TRUE(ar.ReadString(line));
+        EXPECT_EQ(line, "two");
+        EXPECT_TRUE(ar.ReadString(line));
+        EXPECT_EQ(line, "three");
+        EXPECT_FALSE(ar.ReadString(line));
+        EXPECT_EQ(line, "");
+    });
+}
+
+}  // namespace
