@@ -1,0 +1,29 @@
+// Opaque handle types of the window layer. A handle names an object of the
+// layer (a window, a device context, a GDI object, a menu); the layer maps it
+// back to its C++ object (CWnd::FromHandle, CDC::FromHandle, ...).
+#pragma once
+
+#include "platform/types.h"
+
+#define VELKARI_DECLARE_HANDLE(name) \
+    struct name##__;                 \
+    using name = name##__*
+
+VELKARI_DECLARE_HANDLE(HDC);
+VELKARI_DECLARE_HANDLE(HGDIOBJ);
+VELKARI_DECLARE_HANDLE(HPEN);
+VELKARI_DECLARE_HANDLE(HBRUSH);
+VELKARI_DECLARE_HANDLE(HFONT);
+VELKARI_DECLARE_HANDLE(HBITMAP);
+VELKARI_DECLARE_HANDLE(HRGN);
+VELKARI_DECLARE_HANDLE(HPALETTE);
+VELKARI_DECLARE_HANDLE(HICON);
+VELKARI_DECLARE_HANDLE(HMENU);
+VELKARI_DECLARE_HANDLE(HACCEL);
+VELKARI_DECLARE_HANDLE(HDROP);
+VELKARI_DECLARE_HANDLE(HIMAGELIST);
+VELKARI_DECLARE_HANDLE(HTREEITEM);
+VELKARI_DECLARE_HANDLE(HGLOBAL);
+using HCURSOR = HICON;
+
+#undef VELKARI_DECLARE_HANDLE

@@ -1,0 +1,381 @@
+#include "platform/ui/wnd_bridge.h"
+
+#include "platform/ui/drop_files.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTimerEvent>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <chrono>
+#include <vector>
+
+namespace velkari::ui {
+
+namespace {
+
+// An input event that Qt hands on to the parent widget (because the child
+// did not take it) is not a second message: the window that got it first
+// had its message.
+struct SeenInput {
+    const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    quint64 timestamp = 0;
+    int key = 0;
+};
+SeenInput g_lastInput;
+
+bool alreadyTranslated(const QInputEvent* e, int key)
+{
+    return g_lastInput.event == e && g_lastInput.type == e->type() && g_lastInput.timestamp == e->timestamp() &&
+           g_lastInput.key == key;
+}
+
+void noteTranslated(const QInputEvent* e, int key)
+{
+    g_lastInput = SeenInput{e, e->type(), e->timestamp(), key};
+}
+
+WPARAM mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    WPARAM f = 0;
+    if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) f |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) f |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier) f |= MK_SHIFT;
+    if (mods & Qt::ControlModifier) f |= MK_CONTROL;
+    return f;
+}
+
+LPARAM pointLParam(int x, int y)
+{
+    return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
+}
+
+}  // namespace
+
+// Virtual-key code of a Qt key; 0 when the key has none.
+UINT virtualKeyOf(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<UINT>('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<UINT>('0' + (key - Qt::Key_0));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<UINT>(VK_F1 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Pause: return VK_PAUSE;
+    case Qt::Key_CapsLock: return VK_CAPITAL;
+    case Qt::Key_NumLock: return VK_NUMLOCK;
+    case Qt::Key_ScrollLock: return VK_SCROLL;
+    case Qt::Key_Print: return VK_SNAPSHOT;
+    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_Help: return VK_HELP;
+    case Qt::Key_Plus: return VK_OEM_PLUS;
+    case Qt::Key_Minus: return VK_OEM_MINUS;
+    case Qt::Key_Comma: return VK_OEM_COMMA;
+    case Qt::Key_Period: return VK_OEM_PERIOD;
+    case Qt::Key_Semicolon: return VK_OEM_1;
+    case Qt::Key_Slash: return VK_OEM_2;
+    case Qt::Key_QuoteLeft: return VK_OEM_3;
+    case Qt::Key_BracketLeft: return VK_OEM_4;
+    case Qt::Key_Backslash: return VK_OEM_5;
+    case Qt::Key_BracketRight: return VK_OEM_6;
+    case Qt::Key_Apostrophe: return VK_OEM_7;
+    default: return 0;
+    }
+}
+
+WndBridge::WndBridge(CWnd* pWnd, QWidget* pWidget) : QObject(pWidget), m_pWnd(pWnd), m_pWidget(pWidget)
+{
+    pWidget->installEventFilter(this);
+}
+
+WndBridge::~WndBridge()
+{
+    // Deleted with its widget: the window object learns that its window is gone.
+    if (m_pWnd)
+        m_pWnd->widgetGone();
+}
+
+void WndBridge::timerEvent(QTimerEvent* event)
+{
+    if (!m_pWnd)
+        return;
+    for (auto& [id, t] : m_pWnd->m_timers) {
+        if (t.qtTimerId == event->timerId()) {
+            m_pWnd->fireTimer(id);
+            return;
+        }
+    }
+}
+
+bool WndBridge::onMouse(QMouseEvent* e)
+{
+    if (alreadyTranslated(e, static_cast<int>(e->button())))
+        return false;
+    noteTranslated(e, static_cast<int>(e->button()));
+    UINT message = 0;
+    Qt::MouseButton b = e->button();
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        message = b == Qt::LeftButton ? WM_LBUTTONDOWN : b == Qt::RightButton ? WM_RBUTTONDOWN
+                  : b == Qt::MiddleButton ? WM_MBUTTONDOWN : 0;
+        break;
+    case QEvent::MouseButtonRelease:
+        message = b == Qt::LeftButton ? WM_LBUTTONUP : b == Qt::RightButton ? WM_RBUTTONUP
+                  : b == Qt::MiddleButton ? WM_MBUTTONUP : 0;
+        break;
+    case QEvent::MouseButtonDblClick:
+        message = b == Qt::LeftButton ? WM_LBUTTONDBLCLK : b == Qt::RightButton ? WM_RBUTTONDBLCLK
+                  : b == Qt::MiddleButton ? WM_MBUTTONDBLCLK : 0;
+        break;
+    case QEvent::MouseMove: message = WM_MOUSEMOVE; break;
+    default: break;
+    }
+    if (!message)
+        return false;
+    // The point in the client area of the window (the event may come from a
+    // part of the window's widget).
+    QPoint global = e->globalPosition().toPoint();
+    QPoint local = m_pWidget->mapFromGlobal(global);
+    Qt::MouseButtons buttons = e->buttons();
+    WPARAM flags = mouseKeyFlags(buttons, e->modifiers());
+    QueuedOutcome out = dispatchQueued(m_pWnd, message, flags, pointLParam(local.x(), local.y()));
+    return out.translated || !out.defaulted;
+}
+
+bool WndBridge::onKey(QKeyEvent* e)
+{
+    if (alreadyTranslated(e, e->key()))
+        return false;
+    noteTranslated(e, e->key());
+    bool alt = (e->modifiers() & Qt::AltModifier) && e->key() != Qt::Key_Alt;
+    bool down = e->type() == QEvent::KeyPress;
+    UINT vk = virtualKeyOf(e->key());
+    UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    DWORD lp = 1u | ((static_cast<DWORD>(e->nativeScanCode()) & 0xFF) << 16);
+    if (e->modifiers() & Qt::KeypadModifier)
+        lp |= static_cast<DWORD>(KF_EXTENDED) << 16;
+    if (alt)
+        lp |= static_cast<DWORD>(KF_ALTDOWN) << 16;
+    if (e->isAutoRepeat())
+        lp |= static_cast<DWORD>(KF_REPEAT) << 16;
+    if (!down)
+        lp |= static_cast<DWORD>(KF_UP | KF_REPEAT) << 16;
+    bool taken = false;
+    std::weak_ptr<bool> alive = m_pWnd->m_alive;
+    HWND self = m_pWnd->m_hWnd;
+    if (vk) {
+        QueuedOutcome out = dispatchQueued(m_pWnd, message, vk, static_cast<LPARAM>(lp));
+        if (out.translated)
+            return true;
+        taken = !out.defaulted;
+    }
+    if (alive.expired() || !CWnd::FromHandle(self))
+        return true;
+    // The character that the key gives, as TranslateMessage makes it.
+    if (down && !e->text().isEmpty() && !alt) {
+        QByteArray text = e->text().toUtf8();
+        bool charTaken = true;
+        for (char ch : text) {
+            QueuedOutcome out = dispatchQueued(m_pWnd, WM_CHAR, static_cast<unsigned char>(ch), static_cast<LPARAM>(lp));
+            if (out.translated)
+                return true;
+            charTaken = charTaken && !out.defaulted;
+            if (alive.expired() || !CWnd::FromHandle(self))
+                return true;
+        }
+        taken = taken || charTaken;
+    }
+    return taken;
+}
+
+bool WndBridge::onPaint(QEvent* event)
+{
+    auto* e = static_cast<QPaintEvent*>(event);
+    CWnd* w = m_pWnd;
+    if (!w->m_bRedraw)
+        return true;
+    QPaintEvent* outer = w->m_pPaintEvent;
+    w->m_pPaintEvent = e;
+    std::weak_ptr<bool> alive = w->m_alive;
+    if (w->m_bEraseRequested) {
+        w->m_bEraseRequested = false;
+        if (w->HasMapEntry(WM_ERASEBKGND)) {
+            CDC* dc = CWnd::OpenDcFor(w);
+            bool defaulted = false;
+            callWindowProc(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, &defaulted);
+            CWnd::CloseDc(dc);
+            if (alive.expired())
+                return true;
+        }
+    }
+    bool defaulted = false;
+    callWindowProc(w, WM_PAINT, 0, 0, &defaulted);
+    if (alive.expired())
+        return true;
+    w->m_pPaintEvent = outer;
+    // A window whose WM_PAINT went to the default lets its widget paint.
+    return !defaulted;
+}
+
+bool WndBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_pWnd || watched != m_pWidget)
+        return false;
+    CWnd* w = m_pWnd;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return onMouse(static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel: {
+        auto* e = static_cast<QWheelEvent*>(event);
+        if (alreadyTranslated(e, 0))
+            return false;
+        noteTranslated(e, 0);
+        int delta = e->angleDelta().y();
+        QPoint g = e->globalPosition().toPoint();
+        WPARAM wp = MAKEWPARAM(static_cast<WORD>(mouseKeyFlags(e->buttons(), e->modifiers())),
+                               static_cast<WORD>(static_cast<short>(delta)));
+        QueuedOutcome out = dispatchQueued(w, WM_MOUSEWHEEL, wp, pointLParam(g.x(), g.y()));
+        return out.translated || !out.defaulted;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return onKey(static_cast<QKeyEvent*>(event));
+    case QEvent::Paint:
+        return onPaint(event);
+    case QEvent::Resize: {
+        int type = m_pWidget->isMaximized() ? SIZE_MAXIMIZED : m_pWidget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+        w->SendMessage(WM_SIZE, static_cast<WPARAM>(type), pointLParam(m_pWidget->width(), m_pWidget->height()));
+        return false;
+    }
+    case QEvent::Move: {
+        QPoint p = m_pWidget->isWindow() ? m_pWidget->mapToGlobal(QPoint(0, 0)) : m_pWidget->pos();
+        w->SendMessage(WM_MOVE, 0, pointLParam(p.x(), p.y()));
+        return false;
+    }
+    case QEvent::ShowToParent:
+        w->SendMessage(WM_SHOWWINDOW, TRUE, 0);
+        return false;
+    case QEvent::HideToParent:
+        w->SendMessage(WM_SHOWWINDOW, FALSE, 0);
+        return false;
+    case QEvent::Close: {
+        auto* e = static_cast<QCloseEvent*>(event);
+        bool defaulted = false;
+        std::weak_ptr<bool> alive = w->m_alive;
+        callWindowProc(w, WM_CLOSE, 0, 0, &defaulted);
+        if (defaulted || alive.expired()) {
+            e->accept();
+        } else {
+            // The handler kept the window open.
+            e->ignore();
+        }
+        return true;
+    }
+    case QEvent::FocusIn:
+        w->SendMessage(WM_SETFOCUS, 0, 0);
+        return false;
+    case QEvent::FocusOut: {
+        CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
+        w->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next ? next->m_hWnd : nullptr), 0);
+        return false;
+    }
+    case QEvent::WindowActivate:
+        if (m_pWidget->isWindow())
+            w->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+        return false;
+    case QEvent::WindowDeactivate:
+        if (m_pWidget->isWindow())
+            w->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+        return false;
+    case QEvent::Leave:
+        if (w->m_bTrackLeave) {
+            w->m_bTrackLeave = false;
+            w->SendMessage(WM_MOUSELEAVE, 0, 0);
+        }
+        return false;
+    case QEvent::ContextMenu: {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        QueuedOutcome out = dispatchQueued(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(w->m_hWnd),
+                                           pointLParam(e->globalPos().x(), e->globalPos().y()));
+        return out.translated || !out.defaulted;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if ((w->GetExStyle() & WS_EX_ACCEPTFILES) && e->mimeData() && e->mimeData()->hasUrls()) {
+            e->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!(w->GetExStyle() & WS_EX_ACCEPTFILES) || !e->mimeData() || !e->mimeData()->hasUrls())
+            return false;
+        std::vector<CString> files;
+        for (const QUrl& url : e->mimeData()->urls()) {
+            if (url.isLocalFile())
+                files.emplace_back(url.toLocalFile().toUtf8().constData());
+        }
+        if (files.empty())
+            return false;
+        QPoint p = e->position().toPoint();
+        e->acceptProposedAction();
+        HDROP drop = AfxCreateDropFiles(files, POINT{p.x(), p.y()});
+        w->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+        DragFinish(drop);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace velkari::ui
+
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack)
+{
+    if (!lpEventTrack)
+        return FALSE;
+    CWnd* w = CWnd::FromHandle(lpEventTrack->hwndTrack);
+    if (!w)
+        return FALSE;
+    if (lpEventTrack->dwFlags & TME_LEAVE)
+        w->trackMouseLeave((lpEventTrack->dwFlags & TME_CANCEL) == 0);
+    return TRUE;
+}

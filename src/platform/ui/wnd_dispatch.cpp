@@ -1,0 +1,675 @@
+// Handles, the message search, the queued-message path and the functions
+// over handles.
+#include "platform/ui/wnd.h"
+#include "platform/ui/wnd_bridge.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QStyle>
+#include <QThread>
+#include <QWidget>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace velkari::ui {
+
+// ---------------------------------------------------------------------------
+// handle table: handles are never reused, so a message for a window that is
+// gone cannot reach a newer one.
+
+namespace {
+
+std::mutex& handleLock()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::unordered_map<HWND, CWnd*>& handles()
+{
+    static std::unordered_map<HWND, CWnd*> h;
+    return h;
+}
+
+std::uintptr_t g_nextHandle = 0x10000;
+
+QHash<const QWidget*, CWnd*>& widgetWindows()
+{
+    static QHash<const QWidget*, CWnd*> h;
+    return h;
+}
+
+PreTranslateHook g_appPreTranslate = nullptr;
+
+struct DispatchFrame {
+    MSG msg;
+    bool defaulted = false;
+    DispatchFrame* outer = nullptr;
+};
+thread_local DispatchFrame* t_frame = nullptr;
+
+}  // namespace
+
+HWND allocateHandle(CWnd* pWnd)
+{
+    std::lock_guard<std::mutex> guard(handleLock());
+    g_nextHandle += 4;
+    HWND h = reinterpret_cast<HWND>(g_nextHandle);
+    handles()[h] = pWnd;
+    return h;
+}
+
+void releaseHandle(HWND hWnd)
+{
+    std::lock_guard<std::mutex> guard(handleLock());
+    handles().erase(hWnd);
+}
+
+void rebindHandle(HWND hWnd, CWnd* pWnd)
+{
+    std::lock_guard<std::mutex> guard(handleLock());
+    handles()[hWnd] = pWnd;
+}
+
+CWnd* lookupHandle(HWND hWnd)
+{
+    if (!hWnd)
+        return nullptr;
+    std::lock_guard<std::mutex> guard(handleLock());
+    auto it = handles().find(hWnd);
+    return it == handles().end() ? nullptr : it->second;
+}
+
+void bindWidget(QWidget* pWidget, CWnd* pWnd) { widgetWindows().insert(pWidget, pWnd); }
+void unbindWidget(QWidget* pWidget) { widgetWindows().remove(pWidget); }
+CWnd* windowOfWidget(const QWidget* pWidget) { return widgetWindows().value(pWidget, nullptr); }
+
+bool onUiThread()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+void noteDefaultReached(UINT message)
+{
+    for (DispatchFrame* f = t_frame; f; f = f->outer) {
+        if (f->msg.message == message) {
+            f->defaulted = true;
+            return;
+        }
+    }
+}
+
+LRESULT callWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool* pDefaulted)
+{
+    DispatchFrame frame;
+    frame.msg.hwnd = pWnd->m_hWnd;
+    frame.msg.message = message;
+    frame.msg.wParam = wParam;
+    frame.msg.lParam = lParam;
+    frame.outer = t_frame;
+    t_frame = &frame;
+    LRESULT r = 0;
+    try {
+        r = pWnd->WindowProc(message, wParam, lParam);
+    } catch (...) {
+        t_frame = frame.outer;
+        throw;
+    }
+    t_frame = frame.outer;
+    if (pDefaulted)
+        *pDefaulted = frame.defaulted;
+    return r;
+}
+
+void setApplicationPreTranslate(PreTranslateHook hook) { g_appPreTranslate = hook; }
+
+bool walkPreTranslateTree(CWnd* pStop, MSG* pMsg)
+{
+    std::vector<HWND> chain;
+    for (CWnd* w = CWnd::FromHandle(pMsg->hwnd); w; w = w->GetParent()) {
+        chain.push_back(w->m_hWnd);
+        if (w == pStop || !(w->GetStyle() & WS_CHILD))
+            break;
+    }
+    for (HWND h : chain) {
+        CWnd* w = CWnd::FromHandle(h);
+        if (w && w->PreTranslateMessage(pMsg))
+            return true;
+    }
+    return false;
+}
+
+bool preTranslate(MSG* pMsg)
+{
+    if (g_appPreTranslate)
+        return g_appPreTranslate(pMsg) != FALSE;
+    return walkPreTranslateTree(nullptr, pMsg);
+}
+
+namespace {
+
+DWORD tickNow()
+{
+    using namespace std::chrono;
+    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+QueuedOutcome dispatchQueued(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QueuedOutcome out;
+    MSG msg;
+    msg.hwnd = pWnd ? pWnd->m_hWnd : nullptr;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = tickNow();
+    if (QCoreApplication::instance() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QPoint c = QCursor::pos();
+        msg.pt = POINT{c.x(), c.y()};
+    }
+    if (preTranslate(&msg)) {
+        out.translated = true;
+        return out;
+    }
+    // PreTranslateMessage may rewrite the message before it is dispatched.
+    CWnd* target = CWnd::FromHandle(msg.hwnd);
+    if (!target)
+        return out;
+    bool defaulted = false;
+    out.result = callWindowProc(target, msg.message, msg.wParam, msg.lParam, &defaulted);
+    out.defaulted = defaulted;
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// the queue of posted and cross-thread sent messages
+
+namespace {
+
+const QEvent::Type kPostedType = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kSentType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+struct SentState {
+    std::mutex lock;
+    std::condition_variable done;
+    bool finished = false;
+    LRESULT result = 0;
+};
+
+class PostedMessageEvent : public QEvent {
+public:
+    PostedMessageEvent(HWND h, UINT m, WPARAM w, LPARAM l) : QEvent(kPostedType), hwnd(h), message(m), wParam(w), lParam(l) {}
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+class SentMessageEvent : public QEvent {
+public:
+    SentMessageEvent(HWND h, UINT m, WPARAM w, LPARAM l, std::shared_ptr<SentState> s)
+        : QEvent(kSentType), hwnd(h), message(m), wParam(w), lParam(l), state(std::move(s))
+    {
+    }
+    ~SentMessageEvent() override
+    {
+        // Whatever happens to the event (run, or dropped at shutdown), the
+        // sender is released.
+        std::lock_guard<std::mutex> guard(state->lock);
+        if (!state->finished) {
+            state->finished = true;
+            state->done.notify_all();
+        }
+    }
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    std::shared_ptr<SentState> state;
+};
+
+class MessageQueue : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == kPostedType) {
+            auto* p = static_cast<PostedMessageEvent*>(e);
+            CWnd* w = CWnd::FromHandle(p->hwnd);
+            if (w || !p->hwnd)
+                dispatchQueued(w, p->message, p->wParam, p->lParam);
+            return true;
+        }
+        if (e->type() == kSentType) {
+            auto* s = static_cast<SentMessageEvent*>(e);
+            LRESULT r = 0;
+            if (CWnd* w = CWnd::FromHandle(s->hwnd))
+                r = callWindowProc(w, s->message, s->wParam, s->lParam, nullptr);
+            std::lock_guard<std::mutex> guard(s->state->lock);
+            s->state->result = r;
+            s->state->finished = true;
+            s->state->done.notify_all();
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+std::once_flag g_queueOnce;
+MessageQueue* g_queue = nullptr;
+
+MessageQueue* queue()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    std::call_once(g_queueOnce, [app] {
+        g_queue = new MessageQueue;
+        if (g_queue->thread() != app->thread())
+            g_queue->moveToThread(app->thread());
+        QObject::connect(app, &QObject::destroyed, [] { g_queue = nullptr; });
+    });
+    return g_queue;
+}
+
+}  // namespace
+
+}  // namespace velkari::ui
+
+using namespace velkari::ui;
+
+// ---------------------------------------------------------------------------
+// CCmdTarget and CCmdUI
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
+{
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
+    static const AFX_MSGMAP map = {nullptr, &entries[0]};
+    return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CCmdTarget::DispatchMapMessage(UINT nMessage, UINT nCode, UINT nID, AFX_MSGARGS& args)
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nMessage != 0; ++e) {
+            if (e->nMessage != nMessage || e->nCode != nCode)
+                continue;
+            if (nID < e->nID || nID > e->nLastID)
+                continue;
+            if (e->pfn(this, args))
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CCmdTarget::HasMapEntry(UINT nMessage) const
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nMessage != 0; ++e) {
+            if (e->nMessage == nMessage)
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    UINT code = static_cast<UINT>(nCode);
+    if (pHandlerInfo) {
+        for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+            for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nMessage != 0; ++e) {
+                if (e->nMessage == WM_COMMAND && e->nCode == code && nID >= e->nID && nID <= e->nLastID) {
+                    pHandlerInfo->pTarget = this;
+                    return TRUE;
+                }
+            }
+        }
+        return FALSE;
+    }
+    AFX_MSGARGS args;
+    args.message = WM_COMMAND;
+    args.wParam = nID;
+    args.pExtra = pExtra;
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+        auto* ui = static_cast<CCmdUI*>(pExtra);
+        if (!ui)
+            return FALSE;
+        ui->m_bContinueRouting = FALSE;
+        BOOL handled = DispatchMapMessage(WM_COMMAND, code, nID, args);
+        // A handler that asks for it lets the rest of the route update too.
+        return handled && !ui->m_bContinueRouting;
+    }
+    return DispatchMapMessage(WM_COMMAND, code, nID, args);
+}
+
+void CCmdTarget::BeginWaitCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CCmdTarget::EndWaitCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void CCmdTarget::RestoreWaitCursor() { BeginWaitCursor(); }
+
+void CCmdUI::Enable(BOOL) { m_bEnableChanged = TRUE; }
+void CCmdUI::SetCheck(int) {}
+void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
+void CCmdUI::SetText(LPCTSTR) {}
+
+BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
+{
+    if (m_nID == 0 || !pTarget)
+        return TRUE;
+    m_bEnableChanged = FALSE;
+    BOOL handled = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
+    if (bDisableIfNoHandler && !m_bEnableChanged) {
+        AFX_CMDHANDLERINFO info;
+        BOOL hasHandler = pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info);
+        Enable(hasHandler);
+    }
+    return handled;
+}
+
+// ---------------------------------------------------------------------------
+// the message being handled
+
+namespace velkari::ui {
+const MSG* currentMessageOfThread() { return t_frame ? &t_frame->msg : nullptr; }
+}  // namespace velkari::ui
+
+const MSG* CWnd::GetCurrentMessage() { return currentMessageOfThread(); }
+
+// ---------------------------------------------------------------------------
+// functions over handles
+
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (onUiThread()) {
+        CWnd* w = CWnd::FromHandle(hWnd);
+        return w ? callWindowProc(w, message, wParam, lParam, nullptr) : 0;
+    }
+    // From another thread: the UI thread runs the handler; this thread waits
+    // for its result.
+    MessageQueue* q = queue();
+    if (!q || !hWnd)
+        return 0;
+    auto state = std::make_shared<SentState>();
+    QCoreApplication::postEvent(q, new SentMessageEvent(hWnd, message, wParam, lParam, state));
+    std::unique_lock<std::mutex> lock(state->lock);
+    state->done.wait(lock, [&] { return state->finished; });
+    return state->result;
+}
+
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MessageQueue* q = queue();
+    if (!q)
+        return FALSE;
+    QCoreApplication::postEvent(q, new PostedMessageEvent(hWnd, message, wParam, lParam));
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hWnd) { return CWnd::FromHandle(hWnd) != nullptr && CWnd::FromHandle(hWnd)->widget() != nullptr; }
+
+BOOL IsWindowVisible(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w && w->IsWindowVisible();
+}
+
+BOOL IsWindowEnabled(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w && w->IsWindowEnabled();
+}
+
+BOOL EnableWindow(HWND hWnd, BOOL bEnable)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w ? w->EnableWindow(bEnable) : FALSE;
+}
+
+BOOL ShowWindow(HWND hWnd, int nCmdShow)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w ? w->ShowWindow(nCmdShow) : FALSE;
+}
+
+HWND GetParent(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    CWnd* p = w ? w->GetParent() : nullptr;
+    return p ? p->m_hWnd : nullptr;
+}
+
+HWND GetDlgItem(HWND hDlg, int nID)
+{
+    CWnd* w = CWnd::FromHandle(hDlg);
+    CWnd* c = w ? w->GetDlgItem(nID) : nullptr;
+    return c ? c->m_hWnd : nullptr;
+}
+
+int GetDlgCtrlID(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w ? w->GetDlgCtrlID() : 0;
+}
+
+BOOL SetWindowText(HWND hWnd, LPCTSTR lpString)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    w->SetWindowText(lpString);
+    return TRUE;
+}
+
+int GetWindowText(HWND hWnd, LPTSTR lpString, int nMaxCount)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w) {
+        if (lpString && nMaxCount > 0)
+            lpString[0] = '\0';
+        return 0;
+    }
+    return w->GetWindowText(lpString, nMaxCount);
+}
+
+BOOL DestroyWindow(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w ? w->DestroyWindow() : FALSE;
+}
+
+HWND SetFocus(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    CWnd* old = w ? w->SetFocus() : CWnd::GetFocus();
+    return old ? old->m_hWnd : nullptr;
+}
+
+HWND GetFocus()
+{
+    CWnd* w = CWnd::GetFocus();
+    return w ? w->m_hWnd : nullptr;
+}
+
+HWND SetCapture(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    CWnd* old = w ? w->SetCapture() : CWnd::GetCapture();
+    return old ? old->m_hWnd : nullptr;
+}
+
+HWND GetCapture()
+{
+    CWnd* w = CWnd::GetCapture();
+    return w ? w->m_hWnd : nullptr;
+}
+
+HWND GetDesktopWindow() { return nullptr; }
+
+HWND GetForegroundWindow()
+{
+    CWnd* w = CWnd::GetForegroundWindow();
+    return w ? w->m_hWnd : nullptr;
+}
+
+BOOL SetForegroundWindow(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w ? w->SetForegroundWindow() : FALSE;
+}
+
+BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    w->InvalidateRect(lpRect, bErase);
+    return TRUE;
+}
+
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect)
+{
+    if (!hWnd) {
+        // The desktop window: the whole screen.
+        QScreen* s = QGuiApplication::primaryScreen();
+        QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
+        *lpRect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+        return TRUE;
+    }
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    w->GetWindowRect(lpRect);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect)
+{
+    if (!hWnd)
+        return GetWindowRect(nullptr, lpRect);
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    w->GetClientRect(lpRect);
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    w->ScreenToClient(lpPoint);
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    w->ClientToScreen(lpPoint);
+    return TRUE;
+}
+
+BOOL GetCursorPos(LPPOINT lpPoint)
+{
+    QPoint p = QCursor::pos();
+    lpPoint->x = p.x();
+    lpPoint->y = p.y();
+    return TRUE;
+}
+
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT uFlags)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    const CWnd* after = nullptr;
+    if (hWndInsertAfter == HWND_TOPMOST) after = &CWnd::wndTopMost;
+    else if (hWndInsertAfter == HWND_NOTOPMOST) after = &CWnd::wndNoTopMost;
+    else if (hWndInsertAfter == HWND_BOTTOM) after = &CWnd::wndBottom;
+    else if (hWndInsertAfter == HWND_TOP) after = &CWnd::wndTop;
+    else after = CWnd::FromHandle(hWndInsertAfter);
+    return w->SetWindowPos(after, x, y, cx, cy, uFlags);
+}
+
+BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        return FALSE;
+    w->MoveWindow(x, y, nWidth, nHeight, bRepaint);
+    return TRUE;
+}
+
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w ? w->SetTimer(nIDEvent, uElapse, lpTimerFunc) : 0;
+}
+
+BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w ? w->KillTimer(uIDEvent) : FALSE;
+}
+
+SHORT GetKeyState(int nVirtKey)
+{
+    auto down = [](bool on) -> SHORT { return on ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0); };
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
+    Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    Qt::MouseButtons b = QGuiApplication::mouseButtons();
+    switch (nVirtKey) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT: return down(m & Qt::ShiftModifier);
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL: return down(m & Qt::ControlModifier);
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU: return down(m & Qt::AltModifier);
+    case VK_LBUTTON: return down(b & Qt::LeftButton);
+    case VK_RBUTTON: return down(b & Qt::RightButton);
+    case VK_MBUTTON: return down(b & Qt::MiddleButton);
+    default: return 0;
+    }
+}
+
+SHORT GetAsyncKeyState(int nVirtKey) { return GetKeyState(nVirtKey); }
+
+void OutputDebugString(LPCTSTR lpOutputString)
+{
+    if (lpOutputString && std::getenv("VELKARI_DEBUG_OUTPUT"))
+        std::fputs(lpOutputString, stderr);
+}

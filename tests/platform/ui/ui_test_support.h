@@ -1,0 +1,64 @@
+// Shared pieces of the window tests: one QApplication per test program
+// (offscreen platform), and waiting on the event loop with a bound.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+
+#include <functional>
+
+namespace velkari::test {
+
+// The application object of the test program, made on first use.
+inline QApplication& uiApp()
+{
+    static int argc = 1;
+    static char name[] = "platform_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return existing;
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Runs the event loop until the condition holds or the bound passes;
+// returns whether it holds.
+inline bool pumpUntil(const std::function<bool()>& done, int boundMs = 5000)
+{
+    uiApp();
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > boundMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Runs whatever is queued now (posted messages, deferred deletes).
+inline void pumpEvents()
+{
+    uiApp();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A fixture for window tests.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override { uiApp(); }
+    void TearDown() override { pumpEvents(); }
+};
+
+}  // namespace velkari::test
