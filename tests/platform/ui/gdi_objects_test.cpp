@@ -1,0 +1,170 @@
+// Pens, brushes, fonts and palettes: records, handles and ownership, font
+// face mapping and text metrics.
+#include "gdi_test_support.h"
+
+#include "platform/ui/gdi_system.h"
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+using velkari::test::MemoryCanvas;
+using velkari::test::uiApp;
+
+TEST(GdiObjects, RecordsComeBackAsCreated)
+{
+    CPen pen(PS_DOT, 1, RGB(1, 2, 3));
+    LOGPEN lp;
+    ASSERT_EQ(pen.GetLogPen(&lp), static_cast<int>(sizeof(LOGPEN)));
+    EXPECT_EQ(lp.lopnStyle, static_cast<UINT>(PS_DOT));
+    EXPECT_EQ(lp.lopnColor, RGB(1, 2, 3));
+
+    CBrush brush(RGB(4, 5, 6));
+    LOGBRUSH lb;
+    ASSERT_GT(brush.GetLogBrush(&lb), 0);
+    EXPECT_EQ(lb.lbStyle, static_cast<UINT>(BS_SOLID));
+    EXPECT_EQ(lb.lbColor, RGB(4, 5, 6));
+    // Too small a buffer gives nothing.
+    char tiny[2];
+    EXPECT_EQ(brush.GetObject(sizeof(tiny), tiny), 0);
+}
+
+TEST(GdiObjects, OwnerDeletesItsHandleAndDetachHandsItOver)
+{
+    HGDIOBJ handle = nullptr;
+    {
+        CPen pen(PS_SOLID, 2, RGB(9, 9, 9));
+        handle = pen.Detach();
+        EXPECT_EQ(pen.m_hObject, nullptr);
+    }
+    // Still alive after its former owner is gone.
+    LOGPEN lp;
+    EXPECT_EQ(GetObject(handle, sizeof(lp), &lp), static_cast<int>(sizeof(LOGPEN)));
+    EXPECT_EQ(lp.lopnWidth.x, 2);
+    CPen again;
+    EXPECT_TRUE(again.Attach(handle));
+    EXPECT_EQ(CGdiObject::FromHandle(handle), &again);
+    EXPECT_TRUE(again.DeleteObject());
+    EXPECT_EQ(again.m_hObject, nullptr);
+}
+
+TEST(GdiObjects, StockObjectsAreSharedAndNeverDeleted)
+{
+    HGDIOBJ white = GetStockObject(WHITE_BRUSH);
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(GetStockObject(WHITE_BRUSH), white);
+    EXPECT_TRUE(DeleteObject(white));
+    LOGBRUSH lb;
+    EXPECT_GT(GetObject(white, sizeof(lb), &lb), 0);
+    EXPECT_EQ(lb.lbColor, RGB(255, 255, 255));
+    EXPECT_EQ(GetObjectType(GetStockObject(NULL_PEN)), static_cast<DWORD>(OBJ_PEN));
+    EXPECT_EQ(GetObjectType(GetStockObject(DEFAULT_GUI_FONT)), static_cast<DWORD>(OBJ_FONT));
+    EXPECT_EQ(GetStockObject(999), nullptr);
+}
+
+TEST(GdiObjects, WindowsFaceNamesMapToInstalledFamiliesAndKeepTheirName)
+{
+    uiApp();
+    for (const char* face : {"Microsoft Sans Serif", "Arial", "MS Sans Serif", "Courier New", "Times New Roman"}) {
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
+                                    CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face))
+            << face;
+        LOGFONT lf;
+        font.GetLogFont(&lf);
+        EXPECT_STREQ(lf.lfFaceName, face);
+        MemoryCanvas c(10, 10, RGB(255, 255, 255));
+        CFont* old = c.dc.SelectObject(&font);
+        const CSize wide = c.dc.GetTextExtent("WWWW");
+        const CSize thin = c.dc.GetTextExtent("iiii");
+        c.dc.SelectObject(old);
+        EXPECT_GT(wide.cx, 0) << face;
+        if (std::string(face) != "Courier New")
+            EXPECT_GT(wide.cx, thin.cx) << face;  // proportional faces
+        else
+            EXPECT_EQ(wide.cx, thin.cx) << face;  // fixed pitch
+    }
+}
+
+TEST(GdiObjects, FontHeightRulesOfLogfont)
+{
+    MemoryCanvas c(10, 10, RGB(255, 255, 255));
+    struct Case {
+        int height;
+        int weight;
+    };
+    const Case cases[] = {{7, 100}, {12, 400}, {14, 500}, {28, 400}, {38, 500}, {-20, 400}, {-11, 700}};
+    for (const Case& k : cases) {
+        CFont font;
+        font.CreateFont(k.height, 0, 0, 0, k.weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Microsoft Sans Serif");
+        CFont* old = c.dc.SelectObject(&font);
+        TEXTMETRIC tm;
+        ASSERT_TRUE(c.dc.GetTextMetrics(&tm));
+        const CSize extent = c.dc.GetTextExtent("Ag");
+        c.dc.SelectObject(old);
+        if (k.height > 0) {
+            // A positive height is the whole cell.
+            EXPECT_EQ(tm.tmHeight, k.height) << k.height;
+            EXPECT_NEAR(tm.tmAscent + tm.tmDescent, k.height, 1) << k.height;
+        } else {
+            // A negative height is the character height, without internal leading.
+            EXPECT_GE(tm.tmHeight, -k.height) << k.height;
+            EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, -k.height) << k.height;
+        }
+        EXPECT_EQ(extent.cy, tm.tmHeight) << k.height;
+        EXPECT_EQ(tm.tmWeight, k.weight) << k.height;
+        EXPECT_GT(tm.tmAveCharWidth, 0) << k.height;
+    }
+}
+
+TEST(GdiObjects, PointFontsConvertTenthsOfAPoint)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Arial"));
+    LOGFONT lf;
+    font.GetLogFont(&lf);
+    EXPECT_EQ(lf.lfHeight, -12);  // 9 pt at 96 dpi
+}
+
+TEST(GdiObjects, EnumFontsListsEveryFamilyOnceWithItsType)
+{
+    uiApp();
+    struct Seen {
+        std::set<std::string> faces;
+        int calls = 0;
+        int trueType = 0;
+    } seen;
+    auto proc = [](const LOGFONT* lf, const TEXTMETRIC*, DWORD type, LPARAM data) -> int {
+        auto* s = reinterpret_cast<Seen*>(data);
+        s->faces.insert(lf->lfFaceName);
+        ++s->calls;
+        s->trueType += (type & TRUETYPE_FONTTYPE) ? 1 : 0;
+        return 1;
+    };
+    EnumFonts(nullptr, nullptr, proc, reinterpret_cast<LPARAM>(&seen));
+    EXPECT_GT(seen.calls, 0);
+    EXPECT_EQ(static_cast<size_t>(seen.calls), seen.faces.size());
+    EXPECT_GT(seen.trueType, 0);
+    // A zero from the callback stops the enumeration.
+    int calls = 0;
+    auto stop = [](const LOGFONT*, const TEXTMETRIC*, DWORD, LPARAM data) -> int {
+        ++*reinterpret_cast<int*>(data);
+        return 0;
+    };
+    EXPECT_EQ(EnumFonts(nullptr, nullptr, stop, reinterpret_cast<LPARAM>(&calls)), 0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(GdiObjects, HalftonePaletteHasTwoHundredFiftySixEntries)
+{
+    CPalette pal;
+    ASSERT_TRUE(pal.CreateHalftonePalette(nullptr));
+    EXPECT_EQ(pal.GetEntryCount(), 256);
+    PALETTEENTRY e[2];
+    EXPECT_EQ(pal.GetPaletteEntries(0, 2, e), 2u);
+    EXPECT_EQ(e[0].peRed, 0);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The program's resources: pictures by id and name, icons, the string table,
+// raw data, image files, and a module's own resources.
+#include "gdi_test_support.h"
+
+#include "platform/ui/resources.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using velkari::test::uiApp;
+
+TEST(Resource, SplashBitmapIs508By620At24Bits)
+{
+    uiApp();
+    CBitmap splash;
+    ASSERT_TRUE(splash.LoadBitmap(599));
+    BITMAP bm;
+    ASSERT_GT(splash.GetBitmap(&bm), 0);
+    EXPECT_EQ(bm.bmWidth, 508);
+    EXPECT_EQ(bm.bmHeight, 620);
+    EXPECT_EQ(bm.bmBitsPixel, 24);
+    // Dark at the top, a light panel where the text lines go.
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&splash);
+    const COLORREF top = dc.GetPixel(5, 5);
+    const COLORREF panel = dc.GetPixel(141, 530);
+    dc.SelectObject(old);
+    EXPECT_LT(GetRValue(top) + GetGValue(top) + GetBValue(top), 200);
+    EXPECT_GT(GetRValue(panel) + GetGValue(panel) + GetBValue(panel), 550);
+}
+
+TEST(Resource, GlyphBitmapAndProgramIcon)
+{
+    uiApp();
+    CBitmap glyph;
+    ASSERT_TRUE(glyph.LoadBitmap(MAKEINTRESOURCE(505)));
+    EXPECT_EQ(glyph.GetBitmapDimension(), CSize(15, 13));
+    HICON icon = AfxLoadIcon(IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(GetIconSize(icon), CSize(32, 32));
+    EXPECT_TRUE(DestroyIcon(icon));
+}
+
+TEST(Resource, MissingResourcesFailQuietly)
+{
+    uiApp();
+    CBitmap none;
+    EXPECT_FALSE(none.LoadBitmap(4242));
+    EXPECT_EQ(none.m_hObject, nullptr);
+    EXPECT_EQ(LoadImage(nullptr, MAKEINTRESOURCE(4242), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION), nullptr);
+    EXPECT_EQ(FindResource(nullptr, "NOTHING", "PNG"), nullptr);
+}
+
+TEST(Resource, StringTable)
+{
+    struct Case {
+        UINT id;
+        const char* text;
+        BOOL found;
+    };
+    const Case cases[] = {{59392, "Ready", TRUE}, {57344, "Velkari", TRUE}, {59137, "CAP", TRUE}, {1, "", FALSE}};
+    for (const Case& k : cases) {
+        CString s("stale");
+        EXPECT_EQ(AfxLoadString(k.id, s), k.found) << k.id;
+        EXPECT_STREQ(s, k.text) << k.id;
+    }
+    char buffer[4];
+    EXPECT_EQ(LoadString(nullptr, 59392, buffer, sizeof(buffer)), 3);
+    EXPECT_STREQ(buffer, "Rea");
+    // Escapes in the table become real line breaks.
+    EXPECT_NE(AfxLoadResourceString(IDR_MAINFRAME).Find('\n'), -1);
+}
+
+TEST(Resource, ImagesFromFilesWithEitherSeparator)
+{
+    uiApp();
+    QImage img(7, 3, QImage::Format_RGB32);
+    img.fill(qRgb(10, 200, 30));
+    ASSERT_TRUE(img.save("pic.bmp"));
+    ASSERT_TRUE(img.save("pic.png"));
+    QImage sub(2, 2, QImage::Format_RGB32);
+    sub.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath("sub"));
+    ASSERT_TRUE(sub.save("sub/in.bmp"));
+    for (const char* path : {"pic.bmp", "pic.png"}) {
+        HBITMAP h = static_cast<HBITMAP>(LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        ASSERT_NE(h, nullptr) << path;
+        CBitmap bmp;
+        bmp.Attach(reinterpret_cast<HGDIOBJ>(h));
+        EXPECT_EQ(bmp.GetBitmapDimension(), CSize(7, 3)) << path;
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap* old = dc.SelectObject(&bmp);
+        EXPECT_EQ(dc.GetPixel(6, 2), RGB(10, 200, 30)) << path;
+        dc.SelectObject(old);
+    }
+    CBitmap back;
+    EXPECT_TRUE(back.LoadFromFile("sub\\in.bmp"));
+    EXPECT_EQ(back.GetBitmapDimension(), CSize(2, 2));
+    EXPECT_EQ(LoadImage(nullptr, "absent.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+}
+
+TEST(Resource, RawResourcesOfTheProgramAndOfAModule)
+{
+    uiApp();
+    HRSRC res = FindResource(nullptr, MAKEINTRESOURCE(599), RT_BITMAP);
+    ASSERT_NE(res, nullptr);
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, res)));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_GT(SizeofResource(nullptr, res), 1000u);
+    EXPECT_EQ(std::memcmp(bytes, "\x89PNG", 4), 0);
+
+    int moduleTag = 0;
+    HMODULE module = &moduleTag;
+    velkari::ui::registerModuleResources(module, [](const std::string& type, const std::string& name)
+                                                      -> std::optional<std::vector<char>> {
+        if (type == "DATA" && name == "VKRI.UIDESC")
+            return std::vector<char>{'<', 'v', '/', '>'};
+        return std::nullopt;
+    });
+    HRSRC desc = FindResource(module, "VKRI.UIDESC", "DATA");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(SizeofResource(module, desc), 4u);
+    EXPECT_EQ(std::string(static_cast<const char*>(LockResource(LoadResource(module, desc))), 4), "<v/>");
+    // The module's resources do not fall back to the program's.
+    EXPECT_EQ(FindResource(module, MAKEINTRESOURCE(599), RT_BITMAP), nullptr);
+    velkari::ui::unregisterModuleResources(module);
+}
+
+}  // namespace
