@@ -88,9 +88,9 @@ bool CExciterBase::processBuffer(float* pIn, float* pOut, UINT uNumChannels, UIN
             std::memmove(pOut, pIn, sizeof(float) * uNumSamples);
         return true;
     }
-    const UINT piece = static_cast<UINT>(m_nMaxBufferLength) / uNumChannels * uNumChannels;
-    for (UINT done = 0; done < uNumSamples; done += piece) {
-        const UINT n = std::min(piece, uNumSamples - done);
+    const UINT chunk = static_cast<UINT>(m_nMaxBufferLength) / uNumChannels * uNumChannels;
+    for (UINT done = 0; done < uNumSamples; done += chunk) {
+        const UINT n = std::min(chunk, uNumSamples - done);
         float* half = m_Input.data();
         for (UINT i = 0; i < n; ++i)
             half[i] = pIn[done + i] * 0.5f;

@@ -18,7 +18,7 @@ public:
     bool prepareForPlay() override;
     // Scales a scratch copy of the input by 0.5, runs the paths of the module
     // on it, adds them and doubles the result. The caller's input is left as
-    // it is; buffers longer than the scratch are taken in pieces.
+    // it is; buffers longer than the scratch are taken in chunks.
     bool processBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT uAccumulate) override;
     bool setControlValue(int nControlID, int nPosition) override;
     bool setControlText(int nControlID, CString sText, bool bQuiet) override;
@@ -51,7 +51,7 @@ protected:
     void addSection(CDSPFilter* pSection, int* pCounter, int nMaxBufferLength);
     void passFormatDown();
 
-    // The paths of one piece: in holds the halved input, out receives the
+    // The paths of one chunk: in holds the halved input, out receives the
     // sum of the paths before the final doubling.
     virtual void runPaths(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples) = 0;
     // Whether the module has an own radio bank whose id is kept from the sections.

@@ -122,7 +122,7 @@ TEST(HFExciterTest, OutputIsDelayedLowBandPlusHighBandPlusDelayedPeakBand)
     }
 }
 
-TEST(HFExciterTest, SectionsRunAtTheStreamRateAndLongBuffersArePieced)
+TEST(HFExciterTest, SectionsRunAtTheStreamRateAndLongBuffersAreCutIntoChunks)
 {
     CHF_Exciter x;
     x.initFilter(256);

@@ -323,6 +323,12 @@ TEST(MultiFilterTest, MonoUsesTheLeftStateOnlyAndAccumulateAdds)
     for (int i = 0; i < 64; ++i)
         EXPECT_FLOAT_EQ(twice[i], once[i] + 5.0f);
 
+    // An odd count in stereo: the last, unpaired sample is neither read nor written.
+    std::vector<float> odd(5, 7.0f), oddOut(6, -2.0f);
+    f.processBlock(odd.data(), oddOut.data(), 2, 5, 0);
+    EXPECT_EQ(oddOut[4], -2.0f);
+    EXPECT_EQ(oddOut[5], -2.0f);
+
     // Other channel counts write nothing.
     std::vector<float> untouched(12, -1.0f);
     f.processBlock(in.data(), untouched.data(), 3, 12, 0);
