@@ -1,0 +1,272 @@
+// The settings file "zuvovu.log": its 75 lines, the readers' rules, and a
+// writer that never loses the old file.
+#include "app/settings_file.h"
+
+#include "platform/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Splits at CR LF; fails the test on a bare LF.
+std::vector<std::string> crlfLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t lf = bytes.find('\n', start);
+        if (lf == std::string::npos) {
+            ADD_FAILURE() << "the last line has no line end";
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        EXPECT_TRUE(lf > start && bytes[lf - 1] == '\r') << "line " << lines.size() + 1 << " does not end in CR LF";
+        size_t end = (lf > start && bytes[lf - 1] == '\r') ? lf - 1 : lf;
+        lines.push_back(bytes.substr(start, end - start));
+        start = lf + 1;
+    }
+    return lines;
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_data = getVelkariDataFolder().GetString();
+        fs::create_directories(m_data);
+    }
+    fs::path file() const { return m_data / "zuvovu.log"; }
+    std::vector<std::string> fileLines() const { return crlfLines(readBytes(file())); }
+
+    fs::path m_data;
+};
+
+TEST_F(SettingsFileTest, FirstWriteHoldsEveryDefaultInTableOrder)
+{
+    CSettingsFile settings(m_data.c_str());
+    ASSERT_TRUE(settings.writeSettingsFile());
+
+    const std::string d = m_data.string() + "/";
+    const std::vector<std::string> expected = {
+        "4098", d + "VelkariProjects", d + "AudioFiles", "", "4000", "true", "true", "true", "", "64",  // 1-10
+        "true", "1", "false", "", "", "0", "15066597", "15066597", "0", "black",                        // 11-20
+        "false", "true", "12632256", "6316128", "false", "14772545", "8421504", "0", "0", "0",          // 21-30
+        "16777215", "35723", "0", "0", "0", "0", "13882323", "16711680", "0", "0",                      // 31-40
+        "0", "0", "0", "139", "8355711", "139", "0", "false", "true", "false",                          // 41-50
+        "true", "true", "false", d + "AU Templates", d + "VST Templates", "true", "", "", "44100.0",    // 51-59
+        "true", "false", "0", "", "false", d + "VST Templates/VST3", "Velkari User", "",                // 60-67
+        d + "VST Ported Projects", "false", d + "AU Ported Projects", "false", "0", "0", "0", "0",      // 68-75
+    };
+    ASSERT_EQ(expected.size(), 75u);
+    const std::vector<std::string> lines = fileLines();
+    ASSERT_EQ(lines.size(), 75u);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+TEST_F(SettingsFileTest, EveryValueSurvivesAWriteAndARead)
+{
+    CSettingsFile written(m_data.c_str());
+    written.m_strProjectFolder = "/projects";
+    written.m_strCodeBlocksFolder = "/opt/cb";
+    written.m_nCompiler = 4007;
+    written.m_bCodeControl = false;
+    written.m_bShowCompiler = false;
+    written.m_uFramesPerBuffer = 256;
+    written.m_bLowLatency = false;
+    written.m_uLatencyMultiplier = 3;
+    written.m_Skin.m_bCustomBackground = true;
+    written.m_Skin.m_strBackgroundFileName = "wood.bmp";
+    written.m_Skin.m_strBackgroundPath = "/skins/wood.bmp";
+    written.m_Skin.m_crEditBox = 0x123456;
+    written.m_Skin.m_strSliderBoxOutline = "none";
+    written.m_Skin.m_bSlottedGroove = true;
+    written.m_Skin.m_nLCDDotImage = 4;
+    written.m_Skin.m_crAssignOffText = 0xFFFFFF;
+    written.m_bWhiteScope = true;
+    written.m_strInputDevice = "system";
+    written.m_strOutputDevice = "Built-in: Out";
+    written.m_dSampleRate = 96000.0;
+    written.m_nIgnoredVersion = -6623;
+    written.m_strLastProject = "/p/Gain/Gain.prj";
+    written.m_strCompanyName = "Acme Audio";
+    written.m_strDUTDevice = "dut";
+    written.m_bCustomAUExportFolder = true;
+    written.m_nInputBusPair = 2;
+    written.m_nDUTBusPair = 5;
+    written.m_nVST3SDK = 1;
+    ASSERT_TRUE(written.writeSettingsFile());
+
+    CSettingsFile read(m_data.c_str());
+    ASSERT_TRUE(read.readSettingsFile());
+    for (int line = 1; line <= kSettingsLineCount; ++line)
+        EXPECT_EQ(read.getSettingsLine(line), written.getSettingsLine(line)) << "line " << line;
+    EXPECT_EQ(read.m_nIgnoredVersion, -6623);
+    EXPECT_DOUBLE_EQ(read.m_dSampleRate, 96000.0);
+    EXPECT_EQ(read.m_Skin.m_crAssignOffText, 0xFFFFFFu);
+    // Fields the file does not store keep their factory values.
+    EXPECT_FLOAT_EQ(read.m_Skin.m_fHandleHeightFactor, 5.0f / 28.0f);
+    EXPECT_TRUE(read.m_Skin.m_bPaintHandleOutline);
+    EXPECT_EQ(read.m_DefaultSkin.m_crEditBox, 0xE5E5E5u);
+}
+
+TEST_F(SettingsFileTest, ShortFileKeepsDefaultsForMissingLinesAndIsCompleted)
+{
+    writeText(file(), "4098\r\n/p\r\n/a\r\n/cb\r\n4003\r\nfalse\r\nfalse\r\nfalse\r\n\r\n128\r\n");
+    CSettingsFile settings(m_data.c_str());
+    ASSERT_TRUE(settings.readSettingsFile());
+    EXPECT_EQ(settings.m_strProjectFolder, "/p");
+    EXPECT_EQ(settings.m_nCompiler, 4003);
+    EXPECT_FALSE(settings.m_bCloseCompiler);
+    EXPECT_EQ(settings.m_uFramesPerBuffer, 128u);
+    EXPECT_TRUE(settings.m_bLowLatency) << "line 11 is missing: its default stays";
+    EXPECT_EQ(settings.m_strCompanyName, "Velkari User");
+
+    CSettingsFile defaults(m_data.c_str());
+    const std::vector<std::string> lines = fileLines();
+    ASSERT_EQ(lines.size(), 75u);
+    EXPECT_EQ(lines[9], "128");
+    for (int line = 11; line <= 75; ++line)
+        EXPECT_EQ(lines[line - 1], defaults.getSettingsLine(line).str()) << "line " << line;
+}
+
+TEST_F(SettingsFileTest, GarbledAndOverlongFilesReadWithoutHarm)
+{
+    // Binary noise, a NUL, a line of a megabyte, numbers with trailing text,
+    // bare LF and CR LF mixed, and forty lines more than the file has.
+    std::string text = "12abc\n";
+    text += std::string("\x01\xff\xfe", 3) + std::string(1, '\0') + "zz\r\n";
+    text += std::string(1 << 20, 'x') + "\n";
+    for (int i = 4; i <= 115; ++i)
+        text += (i % 3 == 0 ? "true" : "-7junk") + std::string(i % 2 ? "\n" : "\r\n");
+    writeText(file(), text);
+
+    CSettingsFile settings(m_data.c_str());
+    ASSERT_TRUE(settings.readSettingsFile());
+    EXPECT_EQ(settings.m_uSettingsFormat, 4098u) << "the writer always stores the current format";
+    EXPECT_EQ(settings.m_strAudioFolder.GetLength(), 1 << 20);
+    EXPECT_EQ(settings.m_nCompiler, -7) << "line 5: the number of its leading characters";
+    EXPECT_TRUE(settings.m_bCodeControl) << "line 6 reads \"true\"";
+
+    const std::vector<std::string> lines = fileLines();
+    ASSERT_EQ(lines.size(), 75u) << "extra lines disappear with the rewrite";
+    EXPECT_EQ(lines[0], "4098");
+}
+
+TEST_F(SettingsFileTest, ParsersFollowTheirRules)
+{
+    struct BoolCase {
+        const char* text;
+        bool value;
+    };
+    for (const BoolCase& c : {BoolCase{"true", true}, BoolCase{"TRUE", true}, BoolCase{"True", true},
+                              BoolCase{"1", false}, BoolCase{"yes", false}, BoolCase{" true", false},
+                              BoolCase{"true ", false}, BoolCase{"", false}})
+        EXPECT_EQ(stringToBool(c.text), c.value) << "\"" << c.text << "\"";
+
+    struct NumberCase {
+        const char* text;
+        int value;
+    };
+    for (const NumberCase& c : {NumberCase{"  42 ", 42}, NumberCase{"", 0}, NumberCase{"   ", 0},
+                                NumberCase{"abc", 0}, NumberCase{"12abc", 12}, NumberCase{"16777215", 16777215}})
+        EXPECT_EQ(stringToUInt(c.text), c.value) << "\"" << c.text << "\"";
+
+    CSettingsFile settings(m_data.c_str());
+    settings.setSettingsLine(59, "48000");
+    EXPECT_DOUBLE_EQ(settings.m_dSampleRate, 48000.0);
+    EXPECT_EQ(settings.getSettingsLine(59), "48000.0");
+    settings.setSettingsLine(9, "");
+    EXPECT_EQ(settings.getSettingsLine(9), "");
+}
+
+TEST_F(SettingsFileTest, DefaultAudioFileThatIsGoneIsEmptiedOnRead)
+{
+    const fs::path kept = m_data / "kept.wav";
+    writeText(kept, "RIFF");
+    CSettingsFile writer(m_data.c_str());
+    writer.m_strDefaultAudioFile = (m_data / "deleted.wav").c_str();
+    ASSERT_TRUE(writer.writeSettingsFile());
+
+    CSettingsFile reader(m_data.c_str());
+    ASSERT_TRUE(reader.readSettingsFile());
+    EXPECT_TRUE(reader.m_strDefaultAudioFile.IsEmpty());
+    EXPECT_EQ(fileLines()[8], "");
+
+    writer.m_strDefaultAudioFile = kept.c_str();
+    ASSERT_TRUE(writer.writeSettingsFile());
+    ASSERT_TRUE(reader.readSettingsFile());
+    EXPECT_EQ(reader.m_strDefaultAudioFile, kept.string());
+}
+
+TEST_F(SettingsFileTest, TextValuesCannotBreakTheLineOrder)
+{
+    CSettingsFile settings(m_data.c_str());
+    settings.m_strCompanyName = "Two\r\nLines";
+    ASSERT_TRUE(settings.writeSettingsFile());
+    const std::vector<std::string> lines = fileLines();
+    ASSERT_EQ(lines.size(), 75u);
+    EXPECT_EQ(lines[65], "TwoLines");
+    EXPECT_EQ(lines[66], "") << "line 67 is still the device under test";
+}
+
+TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileWhole)
+{
+    CSettingsFile settings(m_data.c_str());
+    settings.m_strCompanyName = "Old Company";
+    ASSERT_TRUE(settings.writeSettingsFile());
+    const std::string before = readBytes(file());
+
+    // The disk "fills up" half way through the new file.
+    settings.m_strCompanyName = "New Company";
+    settings.m_strLastProject = std::string(4096, 'p').c_str();
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = settings.writeSettingsFile();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(file()), before) << "the old settings must survive a failed write";
+    for (const auto& entry : fs::directory_iterator(m_data))
+        EXPECT_EQ(entry.path().filename(), "zuvovu.log") << "a temporary file was left behind";
+}
+
+TEST_F(SettingsFileTest, NothingIsWrittenWithoutTheDataFolder)
+{
+    const fs::path missing = m_data / "missing";
+    CSettingsFile settings(missing.c_str());
+    EXPECT_FALSE(settings.writeSettingsFile());
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "zuvovu.log")) << "never written relative to the working folder";
+}
+
+}  // namespace
