@@ -1,0 +1,107 @@
+#include "audio/host/plugin_scan.h"
+
+#include "audio/host/plugin_loader.h"
+#include "audio/host/user_dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "platform/file_find.h"
+#include "platform/folder.h"
+#include "platform/module.h"
+#include "platform/path.h"
+#include "platform/prompt.h"
+
+bool isDuplicatePlugInName(const CModuleList& plugIns, const CString& name)
+{
+    for (POSITION pos = plugIns.GetHeadPosition(); pos;) {
+        const CDSPFilter* pModule = plugIns.GetNext(pos);
+        const CPlugIn* pPlugIn = pModule ? pModule->getPlugIn() : nullptr;
+        if (pPlugIn && pPlugIn->m_PlugInName && name == pPlugIn->m_PlugInName)
+            return true;
+    }
+    return false;
+}
+
+CString makeDuplicatePlugInsText(const CStringArray& refusedFiles, const CStringArray& refusedNames,
+                                 const CStringArray& acceptedFiles, const CStringArray& acceptedNames)
+{
+    CString text = "The following duplicate Plug-Ins were NOT loaded:\n\n";
+    for (INT_PTR i = 0; i < refusedFiles.GetSize(); ++i)
+        text += refusedFiles.GetAt(i) + "\n";
+    text += "\nbecause their plug-in names matched one or more of the following:\n\n";
+    for (INT_PTR r = 0; r < refusedNames.GetSize(); ++r)
+        for (INT_PTR a = 0; a < acceptedNames.GetSize() && a < acceptedFiles.GetSize(); ++a)
+            if (acceptedNames.GetAt(a) == refusedNames.GetAt(r))
+                text += acceptedFiles.GetAt(a) + "\n";
+    text += "\nThis happens if you change the DLL name without changing the Plug-In name. Please correct this by first "
+            "closing Velkari and then deleting the undesired plug-in(s) in the Velkari PlugIns folder to prevent this "
+            "messsage from appearing again.";
+    return text;
+}
+
+int scanPlugInFolder(const CString& folder, CModuleList& plugIns, const StatusTextSink& status)
+{
+    auto report = [&status](const CString& text) {
+        if (status)
+            status(text);
+    };
+
+    SetCurrentDirectory(folder);
+    CStringArray refusedFiles, refusedNames, acceptedFiles, acceptedNames;
+    int nAdded = 0;
+
+    CFileFind finder;
+    BOOL bMore = finder.FindFile(joinPath(folder, CString("*") + kPlugInFileSuffix));
+    while (bMore) {
+        bMore = finder.FindNextFile();
+        if (finder.IsDirectory() || finder.IsDots() || !isPlugInFileName(finder.GetFileName()))
+            continue;
+        const CString path = finder.GetFilePath();
+        const CString fileName = finder.GetFileName();
+
+        HMODULE hModule = LoadLibrary(path);
+        if (!hModule) {
+            const CString reason = GetLoaderErrorText();
+            AfxMessageBox(CString(kErrorLoadingDLL) + path, MB_OK);
+            if (!reason.IsEmpty())
+                report(fileName + ": " + reason);
+        }
+        const PlugInExports exports = getPlugInExports(hModule);
+        report(exports.pfnGetAPIVersion ? "getAPIVersion: found" : "getAPIVersion: does not exist");
+        if (!hModule)
+            continue;
+
+        if (!exports.hasCurrentVersion() || !exports.pfnCreateObject) {
+            report(fileName + (exports.pfnCreateObject ? ": not compatible with the current Contract Version; not loaded"
+                                                        : ": createObject does not exist; not loaded"));
+            releasePlugInModule(hModule, true);
+            continue;
+        }
+
+        CPlugIn* pPlugIn = exports.pfnCreateObject();
+        if (!pPlugIn) {
+            report(fileName + ": " + kCouldNotCreatePlugIn);
+            releasePlugInModule(hModule, true);
+            continue;
+        }
+        const CString plugInName = pPlugIn->m_PlugInName ? pPlugIn->m_PlugInName : "";
+        if (isDuplicatePlugInName(plugIns, plugInName)) {
+            refusedFiles.Add(fileName);
+            refusedNames.Add(plugInName);
+            // The object goes before the module that holds its code.
+            delete pPlugIn;
+            releasePlugInModule(hModule, true);
+            continue;
+        }
+
+        CUserDSPFilter* pWrapper = new CUserDSPFilter;
+        pWrapper->setPlugIn(pPlugIn);
+        pWrapper->m_hParentDLL = hModule;
+        plugIns.AddTail(pWrapper);
+        acceptedFiles.Add(fileName);
+        acceptedNames.Add(plugInName);
+        ++nAdded;
+    }
+
+    if (refusedFiles.GetSize() > 0)
+        AfxMessageBox(makeDuplicatePlugInsText(refusedFiles, refusedNames, acceptedFiles, acceptedNames), MB_OK);
+    return nAdded;
+}
