@@ -287,6 +287,8 @@ protected:                                                           \
 // ---- commands and control notifications ----
 #define ON_COMMAND(id, memberFxn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, (&afx_thunk::cmd<ThisClass, memberFxn>))
 #define ON_COMMAND_EX(id, memberFxn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, (&afx_thunk::cmdEx<ThisClass, memberFxn>))
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+    AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, (&afx_thunk::cmdEx<ThisClass, memberFxn>))
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
     AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, (&afx_thunk::cmdRange<ThisClass, memberFxn>))
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \

@@ -165,10 +165,6 @@
 #define CTLCOLOR_SCROLLBAR 5
 #define CTLCOLOR_STATIC 6
 
-// ---- WM_MENUSELECT flags ----
-#define MF_HILITE 0x00000080u
-#define MF_POPUP_SELECT 0x00000010u
-
 // ---- mouse key flags (wParam of mouse messages) ----
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002

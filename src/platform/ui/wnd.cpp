@@ -2,9 +2,13 @@
 
 #include "platform/prompt.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/wnd_bridge.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,6 +43,7 @@ CWnd::DcFactory g_dcFactory = nullptr;
 CWnd::DcRelease g_dcRelease = nullptr;
 CWnd::RegionApplier g_regionApplier = nullptr;
 CRuntimeClass* g_frameClass = nullptr;
+CWnd::NcDestroyHook g_ncDestroyHook = nullptr;
 
 HWND specialHandleOf(const CWnd* p)
 {
@@ -287,8 +292,12 @@ void CWnd::widgetGone()
     }
 }
 
+void CWnd::SetNcDestroyHook(NcDestroyHook hook) { g_ncDestroyHook = hook; }
+
 void CWnd::OnNcDestroy()
 {
+    if (g_ncDestroyHook)
+        g_ncDestroyHook(this);
     std::weak_ptr<bool> alive = m_alive;
     bool autoDelete = m_bAutoDelete;
     PostNcDestroy();
@@ -1521,6 +1530,47 @@ void CWnd::fireTimer(UINT_PTR nIDEvent)
         return;
     }
     dispatchQueued(this, WM_TIMER, nIDEvent, 0);
+}
+
+// ---------------------------------------------------------------------------
+// menus
+
+BOOL CWnd::SetMenu(CMenu* pMenu)
+{
+    if (m_pMenu)
+        m_pMenu->setOwner(nullptr);
+    m_pMenu = pMenu;
+    if (pMenu)
+        pMenu->setOwner(this);
+    DrawMenuBar();
+    return TRUE;
+}
+
+void CWnd::DrawMenuBar()
+{
+    auto* mw = qobject_cast<QMainWindow*>(m_pWidget);
+    if (!mw)
+        return;
+    QMenuBar* bar = mw->menuBar();
+    bar->clear();
+    if (!m_pMenu)
+        return;
+    for (int i = 0; i < m_pMenu->GetMenuItemCount(); ++i) {
+        CString text;
+        m_pMenu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        if (CMenu* sub = m_pMenu->GetSubMenu(i)) {
+            QMenu* qm = sub->qmenu();
+            qm->setTitle(QString::fromUtf8(text.GetString()));
+            bar->addMenu(qm);
+        } else if (m_pMenu->GetMenuItemID(i) != 0) {
+            UINT id = m_pMenu->GetMenuItemID(i);
+            QAction* a = bar->addAction(QString::fromUtf8(text.GetString()));
+            HWND self = m_hWnd;
+            QObject::connect(a, &QAction::triggered, [self, id] {
+                ::PostMessage(self, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
+            });
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

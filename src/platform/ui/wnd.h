@@ -212,6 +212,9 @@ public:
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
 
     // ---- the Qt side (for the layer's own use) ----
+    // Whether destroying the window deletes the object (the controls that a
+    // dialog template made and that no C++ member was bound to).
+    void setAutoDelete(bool on) { m_bAutoDelete = on ? TRUE : FALSE; }
     QWidget* widget() const { return m_pWidget; }
     // The window that owns a widget (the widget itself or its nearest ancestor).
     static CWnd* FromWidget(const QWidget* w);
@@ -228,6 +231,9 @@ public:
     static void SetRegionApplier(RegionApplier apply);
     // The class whose objects GetParentFrame looks for (set by the frame).
     static void SetFrameClass(CRuntimeClass* pFrameClass);
+    // Told when a window is gone (the application ends with its main window).
+    using NcDestroyHook = void (*)(CWnd* pWnd);
+    static void SetNcDestroyHook(NcDestroyHook hook);
     static void CloseDc(CDC* pDC);
 
     // ---- standard handlers (their default processing) ----

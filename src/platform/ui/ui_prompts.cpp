@@ -1,0 +1,294 @@
+#include "platform/ui/ui_prompts.h"
+
+#include "platform/ui/win_app.h"
+#include "platform/ui/wnd.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <mutex>
+
+namespace {
+
+std::mutex g_lock;
+FileDialogHandler g_fileHandler;
+ColorDialogHandler g_colorHandler;
+
+QWidget* ownerWidget(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w)
+        w = AfxGetMainWnd();
+    return w ? w->widget() : nullptr;
+}
+
+QString qs(const CString& s) { return QString::fromUtf8(s.GetString()); }
+CString cs(const QString& s) { return CString(s.toUtf8().constData()); }
+
+// "Wave Files (*.wav)|*.wav||" -> "Wave Files (*.wav)" with the patterns Qt reads.
+QString qtFilter(const CString& filter)
+{
+    QStringList parts;
+    for (const auto& [desc, patterns] : AfxParseFileFilter(filter)) {
+        QString p = qs(patterns);
+        p.replace(';', ' ');
+        parts << QString("%1 (%2)").arg(qs(desc).section(" (", 0, 0), p);
+    }
+    return parts.join(";;");
+}
+
+int qtMessageBox(const MessageBoxRequest& r)
+{
+    QMessageBox box(ownerWidget(nullptr));
+    box.setText(qs(r.text));
+    box.setWindowTitle(r.caption.IsEmpty() ? qs(CString(AfxGetAppName())) : qs(r.caption));
+    switch (r.icon()) {
+    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct B {
+        const char* text;
+        QMessageBox::ButtonRole role;
+        int id;
+    };
+    std::vector<B> buttons;
+    switch (r.buttons()) {
+    case MB_OKCANCEL: buttons = {{"OK", QMessageBox::AcceptRole, IDOK}, {"Cancel", QMessageBox::RejectRole, IDCANCEL}}; break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {{"&Abort", QMessageBox::RejectRole, IDABORT}, {"&Retry", QMessageBox::AcceptRole, IDRETRY},
+                   {"&Ignore", QMessageBox::AcceptRole, IDIGNORE}};
+        break;
+    case MB_YESNOCANCEL:
+        buttons = {{"&Yes", QMessageBox::YesRole, IDYES}, {"&No", QMessageBox::NoRole, IDNO},
+                   {"Cancel", QMessageBox::RejectRole, IDCANCEL}};
+        break;
+    case MB_YESNO: buttons = {{"&Yes", QMessageBox::YesRole, IDYES}, {"&No", QMessageBox::NoRole, IDNO}}; break;
+    case MB_RETRYCANCEL: buttons = {{"&Retry", QMessageBox::AcceptRole, IDRETRY}, {"Cancel", QMessageBox::RejectRole, IDCANCEL}}; break;
+    default: buttons = {{"OK", QMessageBox::AcceptRole, IDOK}}; break;
+    }
+    std::vector<QAbstractButton*> made;
+    for (const B& b : buttons)
+        made.push_back(box.addButton(b.text, b.role));
+    size_t def = (r.type & MB_DEFMASK) >> 8;
+    if (def < made.size())
+        box.setDefaultButton(static_cast<QPushButton*>(made[def]));
+    box.exec();
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (box.clickedButton() == made[i])
+            return buttons[i].id;
+    }
+    // Closed without a button: Cancel where there is one, else the default answer.
+    for (const B& b : buttons) {
+        if (b.id == IDCANCEL)
+            return IDCANCEL;
+    }
+    return r.buttons() == MB_YESNO ? IDNO : IDOK;
+}
+
+bool qtFileDialog(const FileDialogRequest& r, std::vector<CString>& chosen)
+{
+    QFileDialog dlg(ownerWidget(nullptr));
+    dlg.setWindowTitle(qs(r.title.IsEmpty() ? CString(r.open ? "Open" : "Save As") : r.title));
+    dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (r.open)
+        dlg.setFileMode((r.flags & 0x00000200u) ? QFileDialog::ExistingFiles
+                        : (r.flags & 0x00001000u) ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+    if (!(r.flags & 0x00000002u) && !r.open)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!r.filter.IsEmpty())
+        dlg.setNameFilter(qtFilter(r.filter));
+    if (!r.initialFolder.IsEmpty())
+        dlg.setDirectory(qs(r.initialFolder));
+    if (!r.fileName.IsEmpty())
+        dlg.selectFile(qs(r.fileName));
+    if (!r.defaultExt.IsEmpty())
+        dlg.setDefaultSuffix(qs(r.defaultExt));
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    for (const QString& f : dlg.selectedFiles())
+        chosen.push_back(cs(f));
+    return !chosen.empty();
+}
+
+bool qtFolderBrowser(HWND hOwner, const CString& initialFolder, const CString& title, CString& chosen)
+{
+    QString dir = QFileDialog::getExistingDirectory(ownerWidget(hOwner), qs(title), qs(initialFolder));
+    if (dir.isEmpty())
+        return false;
+    chosen = cs(dir);
+    return true;
+}
+
+bool qtColorDialog(const ColorDialogRequest& r, COLORREF& chosen)
+{
+    QColor start(GetRValue(r.initial), GetGValue(r.initial), GetBValue(r.initial));
+    QColor c = QColorDialog::getColor(start, ownerWidget(nullptr), qs(r.title));
+    if (!c.isValid())
+        return false;
+    chosen = RGB(c.red(), c.green(), c.blue());
+    return true;
+}
+
+ScopedUiResponder* g_responder = nullptr;
+
+}  // namespace
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    FileDialogHandler old = std::move(g_fileHandler);
+    g_fileHandler = std::move(handler);
+    return old;
+}
+
+bool AfxShowFileDialog(const FileDialogRequest& request, std::vector<CString>& chosen)
+{
+    FileDialogHandler h;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        h = g_fileHandler;
+    }
+    return h ? h(request, chosen) : false;
+}
+
+ColorDialogHandler SetColorDialogHandler(ColorDialogHandler handler)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    ColorDialogHandler old = std::move(g_colorHandler);
+    g_colorHandler = std::move(handler);
+    return old;
+}
+
+bool AfxShowColorDialog(const ColorDialogRequest& request, COLORREF& chosen)
+{
+    ColorDialogHandler h;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        h = g_colorHandler;
+    }
+    return h ? h(request, chosen) : false;
+}
+
+void AfxInstallQtPrompts()
+{
+    SetMessageBoxHandler(&qtMessageBox);
+    SetFileDialogHandler(&qtFileDialog);
+    SetFolderBrowserHandler(&qtFolderBrowser);
+    SetColorDialogHandler(&qtColorDialog);
+}
+
+std::vector<std::pair<CString, CString>> AfxParseFileFilter(const CString& filter)
+{
+    std::vector<std::pair<CString, CString>> out;
+    std::vector<CString> parts;
+    CString cur;
+    for (int i = 0; i < filter.GetLength(); ++i) {
+        char ch = filter[i];
+        if (ch == '|') {
+            parts.push_back(cur);
+            cur.Empty();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.IsEmpty())
+        parts.push_back(cur);
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].IsEmpty())
+            break;
+        out.emplace_back(parts[i], parts[i + 1]);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// the test responder
+
+ScopedUiResponder::ScopedUiResponder()
+{
+    m_prevBox = SetMessageBoxHandler([this](const MessageBoxRequest& r) {
+        Prompt p;
+        p.kind = Kind::MessageBox;
+        p.text = r.text;
+        p.caption = r.caption;
+        p.type = r.type;
+        m_prompts.push_back(p);
+        if (m_boxAnswers.empty())
+            return DefaultMessageBoxAnswer(r.type);
+        int a = m_boxAnswers.front();
+        m_boxAnswers.pop_front();
+        return a;
+    });
+    m_prevFile = SetFileDialogHandler([this](const FileDialogRequest& r, std::vector<CString>& chosen) {
+        Prompt p;
+        p.kind = Kind::FileDialog;
+        p.text = r.title;
+        p.file = r;
+        m_prompts.push_back(p);
+        if (m_fileAnswers.empty())
+            return false;
+        std::vector<CString> a = m_fileAnswers.front();
+        m_fileAnswers.pop_front();
+        if (a.empty() || (a.size() == 1 && a[0].IsEmpty()))
+            return false;
+        chosen = a;
+        return true;
+    });
+    m_prevFolder = SetFolderBrowserHandler([this](HWND, const CString& initial, const CString& title, CString& chosen) {
+        Prompt p;
+        p.kind = Kind::FolderBrowser;
+        p.text = title;
+        p.initialFolder = initial;
+        m_prompts.push_back(p);
+        if (m_folderAnswers.empty())
+            return false;
+        CString a = m_folderAnswers.front();
+        m_folderAnswers.pop_front();
+        if (a.IsEmpty())
+            return false;
+        chosen = a;
+        return true;
+    });
+    m_prevColor = SetColorDialogHandler([this](const ColorDialogRequest& r, COLORREF& chosen) {
+        Prompt p;
+        p.kind = Kind::ColorDialog;
+        p.text = r.title;
+        p.initialColor = r.initial;
+        m_prompts.push_back(p);
+        if (m_colorAnswers.empty())
+            return false;
+        long long a = m_colorAnswers.front();
+        m_colorAnswers.pop_front();
+        if (a < 0)
+            return false;
+        chosen = static_cast<COLORREF>(a);
+        return true;
+    });
+    g_responder = this;
+}
+
+ScopedUiResponder::~ScopedUiResponder()
+{
+    SetMessageBoxHandler(std::move(m_prevBox));
+    SetFileDialogHandler(std::move(m_prevFile));
+    SetFolderBrowserHandler(std::move(m_prevFolder));
+    SetColorDialogHandler(std::move(m_prevColor));
+    if (g_responder == this)
+        g_responder = nullptr;
+}
+
+std::vector<ScopedUiResponder::Prompt> ScopedUiResponder::promptsOf(Kind kind) const
+{
+    std::vector<Prompt> out;
+    for (const Prompt& p : m_prompts) {
+        if (p.kind == kind)
+            out.push_back(p);
+    }
+    return out;
+}

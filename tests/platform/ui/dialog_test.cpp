@@ -1,0 +1,305 @@
+// Dialogs from templates: controls by class and id, BN_CLICKED from a real
+// click, data exchange both ways with checks, DDX_Control binding, modal
+// dialogs driven without a modal loop, Enter and Escape.
+#include "platform/ui/controls/button.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/ui_prompts.h"
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using velkari::test::pumpEvents;
+using velkari::test::UiTest;
+
+constexpr int IDC_NAME = 1001;
+constexpr int IDC_GAIN = 1002;
+constexpr int IDC_RATIO = 1003;
+constexpr int IDC_MUTE = 1004;
+constexpr int IDC_MODE_A = 1005;
+constexpr int IDC_MODE_B = 1006;
+constexpr int IDC_MODE_C = 1007;
+constexpr int IDC_APPLY = 1008;
+constexpr UINT IDD_SETTINGS = 9101;
+
+const DialogItemTemplate kSettingsItems[] = {
+    {"STATIC", IDC_STATIC, "Name:", SS_LEFT, 7, 9, 30, 8},
+    {"EDIT", IDC_NAME, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 40, 7, 120, 14},
+    {"EDIT", IDC_GAIN, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 40, 25, 50, 14},
+    {"EDIT", IDC_RATIO, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 100, 25, 50, 14},
+    {"BUTTON", IDC_MUTE, "Mute", BS_AUTOCHECKBOX | WS_TABSTOP, 7, 43, 60, 10},
+    {"BUTTON", IDC_MODE_A, "A", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 7, 57, 30, 10},
+    {"BUTTON", IDC_MODE_B, "B", BS_AUTORADIOBUTTON, 40, 57, 30, 10},
+    {"BUTTON", IDC_MODE_C, "C", BS_AUTORADIOBUTTON, 73, 57, 30, 10},
+    {"BUTTON", IDC_APPLY, "Apply", BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 7, 75, 50, 14},
+    {"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 56, 95, 50, 14},
+    {"BUTTON", IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 110, 95, 50, 14},
+};
+const DialogTemplate kSettingsDialog = {IDD_SETTINGS, "Settings", 0, 0, 167, 116,
+                                        DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Sans Serif", 8,
+                                        kSettingsItems, std::size(kSettingsItems)};
+const DialogTemplateRegistrar kSettingsRegistrar{kSettingsDialog};
+
+class SettingsDlg : public CDialog {
+public:
+    explicit SettingsDlg(CWnd* parent = nullptr) : CDialog(IDD_SETTINGS, parent) {}
+
+    CString m_name = "Reverb";
+    int m_gain = 3;
+    double m_ratio = 0.25;
+    int m_mute = 1;
+    int m_mode = 2;
+    CButton m_apply;
+    std::vector<std::string> log;
+    bool initSawControls = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDC_APPLY, m_apply);
+        DDX_Text(pDX, IDC_NAME, m_name);
+        DDX_Text(pDX, IDC_GAIN, m_gain);
+        DDV_MinMaxInt(pDX, m_gain, -12, 12);
+        DDX_Text(pDX, IDC_RATIO, m_ratio);
+        DDX_Check(pDX, IDC_MUTE, m_mute);
+        DDX_Radio(pDX, IDC_MODE_A, m_mode);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        initSawControls = GetDlgItem(IDOK) != nullptr && m_apply.m_hWnd != nullptr;
+        return TRUE;
+    }
+    void OnApply() { log.push_back("apply"); }
+    void OnMuteClicked() { log.push_back("mute"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SettingsDlg, CDialog)
+    ON_BN_CLICKED(IDC_APPLY, &SettingsDlg::OnApply)
+    ON_BN_CLICKED(IDC_MUTE, &SettingsDlg::OnMuteClicked)
+END_MESSAGE_MAP()
+
+QAbstractButton* qtButton(CWnd& dlg, int id)
+{
+    CWnd* item = dlg.GetDlgItem(id);
+    return item ? qobject_cast<QAbstractButton*>(item->widget()) : nullptr;
+}
+
+TEST_F(UiTest, DialogTemplateMakesControlsWithIdsTextsAndDialogUnitGeometry)
+{
+    SettingsDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+    EXPECT_TRUE(dlg.initSawControls);
+    CString caption;
+    dlg.GetWindowText(caption);
+    EXPECT_EQ(caption, "Settings");
+    for (int id : {IDC_NAME, IDC_GAIN, IDC_RATIO, IDC_MUTE, IDC_MODE_A, IDC_APPLY, IDOK, IDCANCEL})
+        ASSERT_NE(dlg.GetDlgItem(id), nullptr) << id;
+    CString text;
+    dlg.GetDlgItemText(IDCANCEL, text);
+    EXPECT_EQ(text, "Cancel");
+    EXPECT_EQ(dlg.GetDlgItem(IDC_NAME)->GetWindowClassName(), "EDIT");
+
+    // 8-point dialog units: 6 x 13 base units, so x * 6 / 4 and y * 13 / 8.
+    CRect r;
+    dlg.GetDlgItem(IDOK)->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(84, 154, 84 + 75, 154 + 23));
+    CRect mapped(56, 95, 106, 109);
+    dlg.MapDialogRect(&mapped);
+    EXPECT_EQ(mapped, r);
+    CRect client;
+    dlg.GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(251, 189));
+}
+
+TEST_F(UiTest, ClickOnDialogButtonReachesTheMapAsBnClicked)
+{
+    SettingsDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+    dlg.ShowWindow(SW_SHOW);
+    QAbstractButton* apply = qtButton(dlg, IDC_APPLY);
+    QAbstractButton* mute = qtButton(dlg, IDC_MUTE);
+    ASSERT_NE(apply, nullptr);
+    ASSERT_NE(mute, nullptr);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"apply", "mute"}));
+    // The bound C++ control is the one the click came from.
+    EXPECT_EQ(CWnd::FromWidget(apply), &dlg.m_apply);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_MUTE), 0u);  // it was checked by OnInitDialog
+}
+
+TEST_F(UiTest, UpdateDataFillsControlsAndReadsThemBack)
+{
+    SettingsDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+    CString text;
+    dlg.GetDlgItemText(IDC_NAME, text);
+    EXPECT_EQ(text, "Reverb");
+    dlg.GetDlgItemText(IDC_GAIN, text);
+    EXPECT_EQ(text, "3");
+    dlg.GetDlgItemText(IDC_RATIO, text);
+    EXPECT_EQ(text, "0.25");
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_MUTE), 1u);
+    EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_MODE_A, IDC_MODE_C), IDC_MODE_C);
+
+    dlg.SetDlgItemText(IDC_NAME, "Delay");
+    dlg.SetDlgItemText(IDC_GAIN, "-7");
+    dlg.SetDlgItemText(IDC_RATIO, "1.5");
+    dlg.CheckDlgButton(IDC_MUTE, 0);
+    dlg.CheckRadioButton(IDC_MODE_A, IDC_MODE_C, IDC_MODE_A);
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.m_name, "Delay");
+    EXPECT_EQ(dlg.m_gain, -7);
+    EXPECT_DOUBLE_EQ(dlg.m_ratio, 1.5);
+    EXPECT_EQ(dlg.m_mute, 0);
+    EXPECT_EQ(dlg.m_mode, 0);
+}
+
+TEST_F(UiTest, UpdateDataRejectsBadValuesAndTellsTheUser)
+{
+    struct Case {
+        const char* gain;
+        const char* ratio;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"13", "1", "Please enter an integer between -12 and 12."},
+        {"4x", "1", "Please enter an integer."},
+        {"", "1", "Please enter an integer."},
+        {"2", "abc", "Please enter a number."},
+    };
+    for (const Case& c : cases) {
+        SettingsDlg dlg;
+        ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+        ScopedUiResponder responder;
+        dlg.SetDlgItemText(IDC_GAIN, c.gain);
+        dlg.SetDlgItemText(IDC_RATIO, c.ratio);
+        dlg.CheckDlgButton(IDC_MUTE, 0);
+        EXPECT_FALSE(dlg.UpdateData(TRUE)) << c.gain << " " << c.ratio;
+        ASSERT_EQ(responder.prompts().size(), 1u);
+        EXPECT_EQ(responder.prompts()[0].text, c.message);
+        EXPECT_EQ(responder.prompts()[0].icon(), MB_ICONEXCLAMATION);
+        // The exchange stops at the failing value: later members keep theirs.
+        EXPECT_EQ(dlg.m_mute, 1);
+    }
+}
+
+TEST_F(UiTest, ModalDialogIsDrivenAndReturnsItsResult)
+{
+    // OK: the members take the controls' values.
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            d.SetDlgItemText(IDC_NAME, "Chorus");
+            QTest::mouseClick(qtButton(d, IDOK), Qt::LeftButton);
+        });
+        SettingsDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_name, "Chorus");
+        EXPECT_EQ(driver.dialogsShown(), 1);
+        EXPECT_EQ(driver.dialogsLeftOpen(), 0);
+        EXPECT_EQ(dlg.m_hWnd, nullptr);
+    }
+    // Cancel: the members stay.
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            d.SetDlgItemText(IDC_NAME, "Chorus");
+            QTest::mouseClick(qtButton(d, IDCANCEL), Qt::LeftButton);
+        });
+        SettingsDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.m_name, "Reverb");
+    }
+    // A driver that leaves the dialog open does not hang the test.
+    {
+        CDialog::ScopedModalDriver driver([](CDialog&) {});
+        SettingsDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDABORT);
+        EXPECT_EQ(driver.dialogsLeftOpen(), 1);
+    }
+}
+
+TEST_F(UiTest, EnterIsTheDefaultButtonAndEscapeIsCancel)
+{
+    struct Case {
+        Qt::Key key;
+        int focusId;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, IDC_NAME, IDOK},
+        {Qt::Key_Escape, IDC_NAME, IDCANCEL},
+        {Qt::Key_Return, IDCANCEL, IDCANCEL},  // a focused push button is the default
+    };
+    for (const Case& c : cases) {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.widget()->activateWindow();
+            QWidget* target = d.GetDlgItem(c.focusId)->widget();
+            target->setFocus();
+            QTest::keyClick(target, c.key);
+        });
+        SettingsDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), c.result) << c.key << " on " << c.focusId;
+    }
+}
+
+// Enter and Escape that a dialog's PreTranslateMessage takes never close it.
+class KeepOpenDlg : public SettingsDlg {
+public:
+    int swallowed = 0;
+
+protected:
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+            ++swallowed;
+            return TRUE;
+        }
+        return SettingsDlg::PreTranslateMessage(pMsg);
+    }
+};
+
+TEST_F(UiTest, PreTranslateMessageCanSwallowEnterAndEscape)
+{
+    CDialog::ScopedModalDriver driver([](CDialog& d) {
+        QWidget* edit = d.GetDlgItem(IDC_NAME)->widget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        d.EndDialog(77);
+    });
+    KeepOpenDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), 77);
+    EXPECT_EQ(dlg.swallowed, 2);
+}
+
+TEST_F(UiTest, ModelessDialogHidesOnOkAndCanBeMadeAgain)
+{
+    SettingsDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+    dlg.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    dlg.SetDlgItemText(IDC_NAME, "Flanger");
+    QTest::mouseClick(qtButton(dlg, IDOK), Qt::LeftButton);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_EQ(dlg.m_name, "Flanger");
+    EXPECT_TRUE(dlg.DestroyWindow());
+    EXPECT_EQ(dlg.m_apply.m_hWnd, nullptr);
+    ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+    CString text;
+    dlg.GetDlgItemText(IDC_NAME, text);
+    EXPECT_EQ(text, "Flanger");
+}
+
+}  // namespace
