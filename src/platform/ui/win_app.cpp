@@ -1,11 +1,13 @@
 #include "platform/ui/win_app.h"
 
 #include "platform/prompt.h"
+#include "platform/ui/clipboard_qt.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/ui_prompts.h"
 #include "platform/ui/wnd_bridge.h"
 
 #include <QApplication>
@@ -492,6 +494,8 @@ HINSTANCE AfxGetResourceHandle() { return nullptr; }
 int AfxWinMain(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    AfxInstallQtPrompts();
+    AfxInstallQtClipboard();
     CWinApp* app = AfxGetApp();
     if (!app) {
         std::fprintf(stderr, "no application object\n");
