@@ -1,0 +1,45 @@
+// What the standard controls share on the Qt side: notifications to the
+// parent, owner-draw requests, fonts and text. For use inside the controls only.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/ui/wnd.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace velkari::ui {
+
+inline QString qs(const char* s) { return QString::fromUtf8(s ? s : ""); }
+inline QString qs(const CString& s) { return QString::fromStdString(s.str()); }
+inline CString cs(const QString& s) { return CString(s.toStdString()); }
+
+// The window behind a control's widget now (a control may have been bound to
+// another C++ object since the widget was made).
+inline CWnd* windowOf(const QWidget* w) { return CWnd::FromWidget(w); }
+
+// WM_COMMAND (id, code) to the control's parent; nothing for a control without one.
+void notifyCommand(CWnd* pCtl, UINT code);
+inline void notifyCommand(const QWidget* w, UINT code) { notifyCommand(windowOf(w), code); }
+// WM_NOTIFY with the record, its header filled in; the parent's answer.
+LRESULT notifyParent(CWnd* pCtl, NMHDR* hdr, UINT code);
+// WM_HSCROLL / WM_VSCROLL to the parent, with the control as lParam.
+void notifyScroll(CWnd* pCtl, bool vertical, UINT code, int pos);
+
+// Asks the parent to draw an item (WM_DRAWITEM) on a painter's device.
+void sendDrawItem(CWnd* pCtl, QPainter& painter, UINT ctlType, UINT itemID, UINT action, UINT state,
+                  const QRect& rc, DWORD_PTR itemData);
+// Asks the parent for an item's height (WM_MEASUREITEM); `height` when unanswered.
+UINT sendMeasureItem(CWnd* pCtl, UINT ctlType, UINT itemID, UINT height, DWORD_PTR itemData, UINT width = 0);
+
+// The Qt font of a window's CFont (WM_SETFONT), if it has one.
+void applyWindowFont(CWnd* pCtl, QWidget* w);
+
+// Case-insensitive search of an item list as list and combo boxes do it:
+// from the item after `start` (-1: from the first), wrapping round; a prefix
+// match, or the whole text with `exact`. -1 when nothing matches.
+int findItem(const QStringList& items, int start, const QString& text, bool exact);
+
+}  // namespace velkari::ui

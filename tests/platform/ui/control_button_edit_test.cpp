@@ -1,0 +1,269 @@
+// Buttons, edits and statics: what the user does reaches the parent as the
+// Win32 notifications; what the program does changes state quietly.
+#include "control_test_support.h"
+#include "gdi_test_support.h"
+
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/static.h"
+#include "platform/ui/dc_window.h"
+#include "platform/ui/gdi_system.h"
+#include "platform/ui/resources.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using velkari::test::centreOf;
+using velkari::test::RecordingParent;
+using velkari::test::UiTest;
+
+class ControlButtonEdit : public UiTest {};
+
+TEST_F(ControlButtonEdit, ClickSendsBnClickedWithIdAndHandle)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CButton button;
+    ASSERT_TRUE(button.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 90, 40), &parent, 1001));
+    QTest::mouseClick(button.widget(), Qt::LeftButton, {}, centreOf(button.widget()));
+    ASSERT_EQ(parent.count(WM_COMMAND, BN_CLICKED), 1);
+    EXPECT_EQ(parent.notes.back().id, 1001u);
+    EXPECT_EQ(parent.notes.back().from, button.m_hWnd);
+    // BM_CLICK is a click too; a disabled button takes none.
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(parent.count(WM_COMMAND, BN_CLICKED), 2);
+    button.EnableWindow(FALSE);
+    QTest::mouseClick(button.widget(), Qt::LeftButton, {}, centreOf(button.widget()));
+    EXPECT_EQ(parent.count(WM_COMMAND, BN_CLICKED), 2);
+}
+
+TEST_F(ControlButtonEdit, CheckBoxKindsDecideWhatAClickDoes)
+{
+    struct Case {
+        DWORD type;
+        int afterClick;
+    };
+    const Case cases[] = {{BS_AUTOCHECKBOX, BST_CHECKED}, {BS_CHECKBOX, BST_UNCHECKED}, {BS_AUTO3STATE, BST_CHECKED}};
+    for (const Case& k : cases) {
+        RecordingParent parent;
+        ASSERT_TRUE(parent.create());
+        CButton box;
+        ASSERT_TRUE(box.Create("x", WS_CHILD | WS_VISIBLE | k.type, CRect(0, 0, 80, 20), &parent, 5));
+        QTest::mouseClick(box.widget(), Qt::LeftButton, {}, QPoint(6, 10));
+        EXPECT_EQ(box.GetCheck(), k.afterClick) << k.type;
+        EXPECT_EQ(parent.count(WM_COMMAND, BN_CLICKED), 1) << k.type;
+    }
+}
+
+TEST_F(ControlButtonEdit, SetCheckIsQuietAndIndeterminateNeedsThreeStates)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CButton two, three;
+    two.Create("2", WS_CHILD | BS_AUTOCHECKBOX, CRect(0, 0, 50, 20), &parent, 1);
+    three.Create("3", WS_CHILD | BS_AUTO3STATE, CRect(0, 30, 50, 50), &parent, 2);
+    two.SetCheck(BST_CHECKED);
+    three.SetCheck(BST_INDETERMINATE);
+    two.SetCheck(BST_INDETERMINATE);
+    EXPECT_EQ(two.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(three.GetCheck(), BST_INDETERMINATE);
+    EXPECT_EQ(parent.notes.size(), 0u);
+    parent.CheckDlgButton(1, BST_UNCHECKED);
+    EXPECT_EQ(parent.IsDlgButtonChecked(1), static_cast<UINT>(BST_UNCHECKED));
+}
+
+TEST_F(ControlButtonEdit, AutoRadioButtonsUncheckTheirGroupOnly)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CButton a, b, c;
+    a.Create("a", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(0, 0, 60, 20), &parent, 11);
+    b.Create("b", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(0, 25, 60, 45), &parent, 12);
+    c.Create("c", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(0, 50, 60, 70), &parent, 13);
+    a.SetCheck(BST_CHECKED);
+    c.SetCheck(BST_CHECKED);
+    QTest::mouseClick(b.widget(), Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_EQ(a.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(b.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(c.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(parent.GetCheckedRadioButton(11, 12), 12);
+}
+
+TEST_F(ControlButtonEdit, SetStateShowsPressedWithoutClicking)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CButton b;
+    b.Create("p", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 50, 20), &parent, 3);
+    b.SetState(TRUE);
+    EXPECT_TRUE(b.GetState() & BST_PUSHED);
+    b.SetState(FALSE);
+    EXPECT_FALSE(b.GetState() & BST_PUSHED);
+    EXPECT_EQ(parent.notes.size(), 0u);
+}
+
+class SwatchButton : public CButton {
+public:
+    int drawn = 0;
+    UINT lastState = 0;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override
+    {
+        ++drawn;
+        lastState = dis->itemState;
+        CDC* dc = CDC::FromHandle(dis->hDC);
+        dc->FillSolidRect(&dis->rcItem, RGB(200, 0, 0));
+    }
+};
+
+TEST_F(ControlButtonEdit, OwnerDrawButtonDrawsThroughItsParent)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    SwatchButton b;
+    ASSERT_TRUE(b.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 40, 20), &parent, 77));
+    b.SetState(TRUE);
+    const QImage shot = b.widget()->grab().toImage();
+    ASSERT_GE(parent.count(WM_DRAWITEM, 0), 1);
+    EXPECT_EQ(parent.notes.back().id, 77u);
+    EXPECT_GE(b.drawn, 1);
+    EXPECT_TRUE(b.lastState & ODS_SELECTED);
+    EXPECT_EQ(shot.pixelColor(20, 10), QColor(200, 0, 0));
+}
+
+TEST_F(ControlButtonEdit, EditTextChangesSendUpdateThenChange)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 22), &parent, 40));
+    edit.SetWindowText("abc");
+    ASSERT_EQ(parent.notes.size(), 2u);
+    EXPECT_EQ(parent.notes[0].code, static_cast<UINT>(EN_UPDATE));
+    EXPECT_EQ(parent.notes[1].code, static_cast<UINT>(EN_CHANGE));
+    EXPECT_EQ(parent.notes[1].id, 40u);
+    parent.clear();
+    QTest::keyClicks(edit.widget(), "de");
+    EXPECT_EQ(parent.count(WM_COMMAND, EN_CHANGE), 2);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "abcde");
+}
+
+TEST_F(ControlButtonEdit, EditStylesFilterTyping)
+{
+    struct Case {
+        DWORD style;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {ES_UPPERCASE, "abC1", "ABC1"},
+        {ES_LOWERCASE, "AbC", "abc"},
+        {ES_NUMBER, "1a2b3", "123"},
+        {0, "Mixed 1", "Mixed 1"},
+    };
+    for (const Case& k : cases) {
+        RecordingParent parent;
+        ASSERT_TRUE(parent.create());
+        CEdit edit;
+        edit.Create(WS_CHILD | WS_VISIBLE | k.style, CRect(0, 0, 100, 22), &parent, 1);
+        QTest::keyClicks(edit.widget(), k.typed);
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_STREQ(text, k.result) << k.style;
+    }
+}
+
+TEST_F(ControlButtonEdit, EditSelectionReplaceAndLimit)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CEdit edit;
+    edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 22), &parent, 1);
+    edit.SetWindowText("hello world");
+    edit.SetSel(0, 5);
+    int s = -1, e = -1;
+    edit.GetSel(s, e);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 5);
+    edit.ReplaceSel("HELLO");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "HELLO world");
+    edit.SetSel(0, -1);
+    edit.GetSel(s, e);
+    EXPECT_EQ(e, 11);
+    edit.SetSel(-1, 0);
+    edit.GetSel(s, e);
+    EXPECT_EQ(s, e);
+
+    edit.SetWindowText("");
+    edit.LimitText(4);
+    QTest::keyClicks(edit.widget(), "123456");
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "1234");
+    EXPECT_EQ(edit.GetLimitText(), 4u);
+
+    edit.SetReadOnly(TRUE);
+    EXPECT_TRUE(edit.GetStyle() & ES_READONLY);
+    QTest::keyClicks(edit.widget(), "x");
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "1234");
+}
+
+TEST_F(ControlButtonEdit, MultiLineEditKeepsWindowsLineBreaks)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CEdit edit;
+    edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL, CRect(0, 0, 200, 80), &parent, 1);
+    edit.SetWindowText("one\r\ntwo\r\nthree");
+    EXPECT_EQ(edit.GetLineCount(), 3);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "one\r\ntwo\r\nthree");
+    EXPECT_EQ(edit.LineLength(edit.LineIndex(2)), 5);
+}
+
+TEST_F(ControlButtonEdit, StaticBitmapAndFrameStyles)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CStatic pic;
+    ASSERT_TRUE(pic.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(0, 0, 20, 20), &parent, 9));
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.LoadBitmap(505));
+    EXPECT_EQ(pic.SetBitmap(bmp), nullptr);
+    EXPECT_EQ(pic.GetBitmap(), static_cast<HBITMAP>(bmp));
+    EXPECT_EQ(reinterpret_cast<HBITMAP>(pic.SendMessage(STM_GETIMAGE, IMAGE_BITMAP)), static_cast<HBITMAP>(bmp));
+
+    CStatic frame;
+    ASSERT_TRUE(frame.Create("", WS_CHILD | WS_VISIBLE | SS_WHITEFRAME, CRect(30, 0, 60, 30), &parent, 10));
+    frame.ModifyStyle(SS_TYPEMASK, SS_BLACKFRAME);
+    QImage shot = frame.widget()->grab().toImage();
+    const COLORREF black = GetSysColor(COLOR_WINDOWFRAME);
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(GetRValue(black), GetGValue(black), GetBValue(black)));
+    EXPECT_EQ(shot.pixelColor(29, 29), QColor(GetRValue(black), GetGValue(black), GetBValue(black)));
+
+    CStatic label;
+    label.Create("&Name:", WS_CHILD | WS_VISIBLE | SS_RIGHT, CRect(0, 40, 100, 60), &parent, 11);
+    CString text;
+    label.GetWindowText(text);
+    EXPECT_STREQ(text, "&Name:");
+    EXPECT_EQ(static_cast<QLabel*>(label.widget())->text(), QString("Name:"));
+}
+
+TEST_F(ControlButtonEdit, NotifyingStaticReportsClicks)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CStatic s;
+    s.Create("click", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 60, 20), &parent, 21);
+    QTest::mouseClick(s.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(parent.count(WM_COMMAND, STN_CLICKED), 1);
+}
+
+}  // namespace
