@@ -3,33 +3,12 @@
 // until it has coefficients.
 #pragma once
 
-#include "audio/plugin/plugin.h"
-#include "modules/impulse_convolver_taps.h"
+#include "modules/fir_tap_plugin.h"
 
-class CFIRDesigner : public CPlugIn {
+class CFIRDesigner : public CFIRTapPlugIn<CFIRDesigner> {
 public:
-    static constexpr int kTaps = CFIRTapExchange::kMaxTaps;
-
     CFIRDesigner();
     ~CFIRDesigner() override;
-
-    // Clears the delay lines and indexes and takes up the coefficients that
-    // m_fFIRCoeffLeft holds now. The coefficients stay.
-    bool prepareForPlay() override;
-    // y = g * sum h[k] x[n-k] over the left input; output 0, and output 1 for
-    // two input channels.
-    bool processAudioFrame(float* pInputBuffer, float* pOutputBuffer, UINT uNumInputChannels,
-                           UINT uNumOutputChannels) override;
-    bool userInterfaceChange(int nControlId) override;
-    // A whole buffer, frame by frame, on one coefficient set throughout.
-    bool processInterleavedBuffer(float* pInputBuffer, float* pOutputBuffer, UINT uNumInputChannels,
-                                  UINT uNumOutputChannels, UINT uNumSamples) override;
-    // Gain 0 dB and the "Gain" control.
-    bool initUI() override;
-
-    virtual bool reinitUI(int nUnused);
-    virtual bool extraHookA();
-    virtual bool extraHookB();
 
     // UI thread: hands the first m_nTaps coefficients now in m_fFIRCoeffLeft
     // (never more than 1024) to the filter; they take effect at the start of the
@@ -51,10 +30,8 @@ public:
     float m_fGain_dB = 0.0f;
 
 private:
-    float frameGain();
-    void filterFrame(const float* h, float* pIn, float* pOut, UINT uNumInputChannels);
+    friend class CFIRTapPlugIn<CFIRDesigner>;
+    void publishTaps() { commitCoefficients(); }
 
-    CFIRTapExchange m_Taps;
-    float m_fCachedGain_dB = 0.0f;
-    float m_fCachedGain = 1.0f;
+    SFIRFrameState m_Frame;
 };

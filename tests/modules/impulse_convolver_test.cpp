@@ -1,6 +1,7 @@
 #include "modules/impulse_convolver.h"
 
 #include "audio/host/user_dsp_filter.h"
+#include "fir_test_signals.h"
 #include "modules/module_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -8,31 +9,13 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <thread>
 #include <vector>
 
 namespace {
 
-std::vector<float> randomSignal(int n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
-    std::vector<float> v(static_cast<size_t>(n));
-    for (float& s : v)
-        s = dist(gen);
-    return v;
-}
-
-// y[n] = sum_k h[k] x[n-k], in double.
-std::vector<double> convolve(const std::vector<float>& x, const float* h, int taps)
-{
-    std::vector<double> y(x.size(), 0.0);
-    for (size_t n = 0; n < x.size(); ++n)
-        for (int k = 0; k < taps && static_cast<size_t>(k) <= n; ++k)
-            y[n] += static_cast<double>(h[k]) * x[n - static_cast<size_t>(k)];
-    return y;
-}
+using fir_test::convolve;
+using fir_test::randomSignal;
 
 TEST(ImpulseConvolverTest, IdentityAndGainControl)
 {
