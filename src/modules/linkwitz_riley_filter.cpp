@@ -2,19 +2,18 @@
 
 #include "modules/module_math.h"
 
+namespace {
+constexpr SSectionDefaults kDefaults = { .uFilterType = kFilterLinkwitzRileyLPF, .fFc = 1000.0f, .fFcLo = 10.0f,
+                                         .fFcHi = 11000.0f, .fQ = 0.707f, .fQLo = 0.1f, .fQHi = 20.0f };
+}  // namespace
+
 CLinkwitzRileyFilter::CLinkwitzRileyFilter()
 {
     m_nFilterType = 1006;
     m_sFilterName = "Linkwitz-Riley Filter";
     m_nTraceMode = kTraceCount;
     m_bDryAddGraphicB = false;
-    m_uFilterType = kFilterLinkwitzRileyLPF;
-    m_fFc = 1000.0f;
-    m_fFcLo = 10.0f;
-    m_fFcHi = 11000.0f;
-    m_fQ = 0.707f;
-    m_fQLo = 0.1f;
-    m_fQHi = 20.0f;
+    applyDefaults(kDefaults);
     m_bWantBoostCutControl = false;
     m_bWantQControl = false;
     publishRunSet();
@@ -22,9 +21,7 @@ CLinkwitzRileyFilter::CLinkwitzRileyFilter()
 
 bool CLinkwitzRileyFilter::initFilter(int /*nMaxBufferLength*/)
 {
-    allocateState();
-    buildControls({ { "2nd LPF", kFilterLinkwitzRileyLPF }, { "2nd HPF", kFilterLinkwitzRileyHPF } }, 3);
-    calculateCoeffs();
+    setUpSection({ { "2nd LPF", kFilterLinkwitzRileyLPF }, { "2nd HPF", kFilterLinkwitzRileyHPF } }, 3, true);
     return true;
 }
 
@@ -57,38 +54,24 @@ CString CLinkwitzRileyFilter::getCoefficientText(int nFormat, int /*nWordLength*
 
 bool CLinkwitzRileyFilter::initDefaults()
 {
-    m_fFc = 1000.0f;
-    m_fFcLo = 10.0f;
-    m_fFcHi = 11000.0f;
-    m_fGain = 0.0f;
-    m_fGainLo = -12.0f;
-    m_fGainHi = 12.0f;
-    m_fQ = 0.707f;
-    m_fQLo = 0.1f;
-    m_fQHi = 20.0f;
-    m_uFilterType = kFilterLinkwitzRileyLPF;
+    applyDefaults(kDefaults);
     return true;
 }
 
 bool CLinkwitzRileyFilter::calculateCoeffs()
 {
-    const float fs = static_cast<float>(m_nSampleRate);
-    if (fs <= 0.0f)
-        return true;
-    SBiquadCoefficients c = coefficients();
-    switch (m_uFilterType) {
-    case kFilterLinkwitzRileyLPF:
-        biquad_design::linkwitzRileyLowPass(c, m_fFc, fs);
-        break;
-    case kFilterLinkwitzRileyHPF:
-        biquad_design::linkwitzRileyHighPass(c, m_fFc, fs);
-        break;
-    default:
-        break;
-    }
-    storeCoefficients(c);
-    publishRunSet();
-    return true;
+    return redesign([this](SBiquadCoefficients& c, float fs) {
+        switch (m_uFilterType) {
+        case kFilterLinkwitzRileyLPF:
+            biquad_design::linkwitzRileyLowPass(c, m_fFc, fs);
+            break;
+        case kFilterLinkwitzRileyHPF:
+            biquad_design::linkwitzRileyHighPass(c, m_fFc, fs);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 bool CLinkwitzRileyFilter::setFilterType(int /*nType*/)

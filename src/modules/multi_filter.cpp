@@ -136,6 +136,29 @@ void CMultiFilter::buildControls(std::initializer_list<SRadioChoice> choices, in
         m_Controls.AddTail(makeRadioBank(this, m_nCoeffListID, choices, "Filter Type", &m_uFilterType));
 }
 
+void CMultiFilter::setUpSection(std::initializer_list<SRadioChoice> choices, int nQDecimals, bool bShowQ)
+{
+    allocateState();
+    buildControls(choices, nQDecimals);
+    calculateCoeffs();
+    if (!bShowQ)
+        showControl(m_nQID, false);
+}
+
+void CMultiFilter::applyDefaults(const SSectionDefaults& d)
+{
+    m_fFc = d.fFc;
+    m_fFcLo = d.fFcLo;
+    m_fFcHi = d.fFcHi;
+    m_fGain = 0.0f;
+    m_fGainLo = -12.0f;
+    m_fGainHi = 12.0f;
+    m_fQ = d.fQ;
+    m_fQLo = d.fQLo;
+    m_fQHi = d.fQHi;
+    m_uFilterType = d.uFilterType;
+}
+
 void CMultiFilter::showControl(int nId, bool bShow)
 {
     // Only a slider carries the id of a Q control; the list and bank share 30.
@@ -231,13 +254,9 @@ bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uN
 
 bool CMultiFilter::initFilter(int /*nMaxBufferLength*/)
 {
-    allocateState();
-    buildControls({ { "Low Shelf", kFilterLowShelf }, { "High Shelf", kFilterHighShelf },
-                    { "Graphic A", kFilterGraphicA }, { "Graphic B", kFilterGraphicB } },
-                  qDecimals());
-    calculateCoeffs();
-    if (m_uFilterType != kFilterGraphicA)
-        showControl(m_nQID, false);
+    setUpSection({ { "Low Shelf", kFilterLowShelf }, { "High Shelf", kFilterHighShelf },
+                   { "Graphic A", kFilterGraphicA }, { "Graphic B", kFilterGraphicB } },
+                 qDecimals(), m_uFilterType == kFilterGraphicA);
     return true;
 }
 
@@ -337,16 +356,8 @@ bool CMultiFilter::calculateCoefficients()
 
 bool CMultiFilter::initDefaults()
 {
-    m_fFc = 100.0f;
-    m_fFcLo = 10.0f;
-    m_fFcHi = 18000.0f;
-    m_fGain = 0.0f;
-    m_fGainLo = -12.0f;
-    m_fGainHi = 12.0f;
-    m_fQ = 1.414f;
-    m_fQLo = 0.8f;
-    m_fQHi = 10.0f;
-    m_uFilterType = kFilterLowShelf;
+    applyDefaults({ .uFilterType = kFilterLowShelf, .fFc = 100.0f, .fFcLo = 10.0f, .fFcHi = 18000.0f,
+                    .fQ = 1.414f, .fQLo = 0.8f, .fQHi = 10.0f });
     return true;
 }
 
@@ -371,30 +382,25 @@ bool CMultiFilter::assignControlIndexes(int* pNextIndex)
 
 bool CMultiFilter::calculateCoeffs()
 {
-    const float fs = static_cast<float>(m_nSampleRate);
-    if (fs <= 0.0f)
-        return true;  // no rate yet: keep the coefficients as they are
-    SBiquadCoefficients c = coefficients();
-    switch (m_uFilterType) {
-    case kFilterLowShelf:
-        biquad_design::lowShelf(c, m_fFc, m_fGain, fs);
-        break;
-    case kFilterHighShelf:
-        biquad_design::highShelf(c, m_fFc, m_fGain, fs);
-        break;
-    case kFilterGraphicA:
-        m_fQ = 1.414f;
-        biquad_design::graphicA(c, m_fFc, m_fGain, m_fQ, fs);
-        break;
-    case kFilterGraphicB:
-        biquad_design::graphicB(c, m_fFc, m_fGain, m_fQ, fs);
-        break;
-    default:
-        break;
-    }
-    storeCoefficients(c);
-    publishRunSet();
-    return true;
+    return redesign([this](SBiquadCoefficients& c, float fs) {
+        switch (m_uFilterType) {
+        case kFilterLowShelf:
+            biquad_design::lowShelf(c, m_fFc, m_fGain, fs);
+            break;
+        case kFilterHighShelf:
+            biquad_design::highShelf(c, m_fFc, m_fGain, fs);
+            break;
+        case kFilterGraphicA:
+            m_fQ = 1.414f;
+            biquad_design::graphicA(c, m_fFc, m_fGain, m_fQ, fs);
+            break;
+        case kFilterGraphicB:
+            biquad_design::graphicB(c, m_fFc, m_fGain, m_fQ, fs);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 float CMultiFilter::filterSample(float fX, SBiquadState* pState, int /*nReserved*/, int /*nIgnored*/)

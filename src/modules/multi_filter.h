@@ -26,6 +26,14 @@ struct SBiquadRunSet {
     UINT uFilterType = kFilterLowShelf;
 };
 
+// Type, frequency and Q with their slider ranges, as a module of the family
+// starts and as initDefaults restores them.
+struct SSectionDefaults {
+    UINT uFilterType;
+    float fFc, fFcLo, fFcHi;
+    float fQ, fQLo, fQHi;
+};
+
 class CMultiFilter : public CDSPFilter {
 public:
     CMultiFilter();
@@ -113,6 +121,21 @@ public:
 protected:
     SBiquadCoefficients coefficients() const;
     void storeCoefficients(const SBiquadCoefficients& c);
+    // The frame of calculateCoeffs: before the host has written a rate the
+    // coefficients stay as they are; otherwise design(c, fs) changes the
+    // current ones, which are then stored and published.
+    template <class Design>
+    bool redesign(Design&& design)
+    {
+        const float fs = static_cast<float>(m_nSampleRate);
+        if (fs <= 0.0f)
+            return true;  // no rate yet: keep the coefficients as they are
+        SBiquadCoefficients c = coefficients();
+        design(c, fs);
+        storeCoefficients(c);
+        publishRunSet();
+        return true;
+    }
     // Hands the current coefficients, output volume and filter type to the
     // audio thread as one set.
     void publishRunSet();
@@ -126,6 +149,12 @@ protected:
     // Builds the controls whose flags are set: fc, boost/cut, Q, output
     // volume, the coefficient list and the radio bank with the given choices.
     void buildControls(std::initializer_list<SRadioChoice> choices, int nQDecimals);
+    // initFilter of the family: state, controls, coefficients; the Q slider
+    // hidden unless bShowQ.
+    void setUpSection(std::initializer_list<SRadioChoice> choices, int nQDecimals, bool bShowQ);
+    // Writes the type, frequency and Q with their ranges, and boost/cut 0 dB
+    // on -12..+12 dB.
+    void applyDefaults(const SSectionDefaults& d);
     void showControl(int nId, bool bShow);
     virtual int qDecimals() const;
 
