@@ -189,6 +189,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     QWidget* w = createWidget(parentWidget);
     if (!w)
         return FALSE;
+    // A child made without WS_VISIBLE stays hidden when its parent shows
+    // (hidden before its messages are wired: no WM_SHOWWINDOW for it).
+    if ((m_dwStyle & WS_CHILD) && !(m_dwStyle & WS_VISIBLE))
+        w->hide();
     if (!(m_dwStyle & WS_CHILD) && parentWidget) {
         // An owned pop-up stays a window of its own over its owner.
         Qt::WindowFlags flags = w->windowFlags();
@@ -219,8 +223,6 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     }
     if (m_pWidget && (m_dwStyle & WS_VISIBLE))
         m_pWidget->show();
-    else if (m_pWidget && (m_dwStyle & WS_CHILD))
-        m_pWidget->hide();
     return m_hWnd != nullptr;
 }
 

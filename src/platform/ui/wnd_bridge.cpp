@@ -23,26 +23,14 @@ namespace velkari::ui {
 
 namespace {
 
-// An input event that Qt hands on to the parent widget (because the child
-// did not take it) is not a second message: the window that got it first
-// had its message.
-struct SeenInput {
-    const QEvent* event = nullptr;
-    QEvent::Type type = QEvent::None;
-    quint64 timestamp = 0;
-    int key = 0;
-};
-SeenInput g_lastInput;
-
-bool alreadyTranslated(const QInputEvent* e, int key)
+// Input that no handler took gets the widget's own handling, and goes no
+// further: as with window messages, the parent never sees its child's input
+// a second time.
+bool nativeAndStop(QWidget* w, QEvent* e)
 {
-    return g_lastInput.event == e && g_lastInput.type == e->type() && g_lastInput.timestamp == e->timestamp() &&
-           g_lastInput.key == key;
-}
-
-void noteTranslated(const QInputEvent* e, int key)
-{
-    g_lastInput = SeenInput{e, e->type(), e->timestamp(), key};
+    static_cast<QObject*>(w)->event(e);
+    e->accept();
+    return true;
 }
 
 WPARAM mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
@@ -141,9 +129,6 @@ void WndBridge::timerEvent(QTimerEvent* event)
 
 bool WndBridge::onMouse(QMouseEvent* e)
 {
-    if (alreadyTranslated(e, static_cast<int>(e->button())))
-        return false;
-    noteTranslated(e, static_cast<int>(e->button()));
     UINT message = 0;
     Qt::MouseButton b = e->button();
     switch (e->type()) {
@@ -163,22 +148,24 @@ bool WndBridge::onMouse(QMouseEvent* e)
     default: break;
     }
     if (!message)
-        return false;
+        return nativeAndStop(m_pWidget, e);
     // The point in the client area of the window (the event may come from a
     // part of the window's widget).
     QPoint global = e->globalPosition().toPoint();
     QPoint local = m_pWidget->mapFromGlobal(global);
     Qt::MouseButtons buttons = e->buttons();
     WPARAM flags = mouseKeyFlags(buttons, e->modifiers());
+    QPointer<QWidget> widget = m_pWidget;
     QueuedOutcome out = dispatchQueued(m_pWnd, message, flags, pointLParam(local.x(), local.y()));
-    return out.translated || !out.defaulted;
+    if (out.translated || !out.defaulted || !widget) {
+        e->accept();
+        return true;
+    }
+    return nativeAndStop(widget, e);
 }
 
 bool WndBridge::onKey(QKeyEvent* e)
 {
-    if (alreadyTranslated(e, e->key()))
-        return false;
-    noteTranslated(e, e->key());
     bool alt = (e->modifiers() & Qt::AltModifier) && e->key() != Qt::Key_Alt;
     bool down = e->type() == QEvent::KeyPress;
     UINT vk = virtualKeyOf(e->key());
@@ -193,6 +180,7 @@ bool WndBridge::onKey(QKeyEvent* e)
     if (!down)
         lp |= static_cast<DWORD>(KF_UP | KF_REPEAT) << 16;
     bool taken = false;
+    QPointer<QWidget> widget = m_pWidget;
     std::weak_ptr<bool> alive = m_pWnd->m_alive;
     HWND self = m_pWnd->m_hWnd;
     if (vk) {
@@ -217,7 +205,11 @@ bool WndBridge::onKey(QKeyEvent* e)
         }
         taken = taken || charTaken;
     }
-    return taken;
+    if (taken || !widget) {
+        e->accept();
+        return true;
+    }
+    return nativeAndStop(widget, e);
 }
 
 bool WndBridge::onPaint(QEvent* event)
@@ -262,15 +254,17 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event)
         return onMouse(static_cast<QMouseEvent*>(event));
     case QEvent::Wheel: {
         auto* e = static_cast<QWheelEvent*>(event);
-        if (alreadyTranslated(e, 0))
-            return false;
-        noteTranslated(e, 0);
         int delta = e->angleDelta().y();
         QPoint g = e->globalPosition().toPoint();
         WPARAM wp = MAKEWPARAM(static_cast<WORD>(mouseKeyFlags(e->buttons(), e->modifiers())),
                                static_cast<WORD>(static_cast<short>(delta)));
+        QPointer<QWidget> widget = m_pWidget;
         QueuedOutcome out = dispatchQueued(w, WM_MOUSEWHEEL, wp, pointLParam(g.x(), g.y()));
-        return out.translated || !out.defaulted;
+        if (out.translated || !out.defaulted || !widget) {
+            e->accept();
+            return true;
+        }
+        return nativeAndStop(widget, e);
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -330,9 +324,14 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::ContextMenu: {
         auto* e = static_cast<QContextMenuEvent*>(event);
+        QPointer<QWidget> widget = m_pWidget;
         QueuedOutcome out = dispatchQueued(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(w->m_hWnd),
                                            pointLParam(e->globalPos().x(), e->globalPos().y()));
-        return out.translated || !out.defaulted;
+        if (out.translated || !out.defaulted || !widget) {
+            e->accept();
+            return true;
+        }
+        return nativeAndStop(widget, e);
     }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
