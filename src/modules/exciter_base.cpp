@@ -51,19 +51,37 @@ void CExciterBase::add(float* pDest, const float* pA, const float* pB, UINT uCou
         pDest[i] = pA[i] + pB[i];
 }
 
-CFloatArray* CExciterBase::getParameterTable()
+void CExciterBase::negate(float* pBuffer, UINT uCount)
+{
+    for (UINT i = 0; i < uCount; ++i)
+        pBuffer[i] = -pBuffer[i];
+}
+
+void CExciterBase::runChain(CDSPFilter* pFirst, CDSPFilter* pSecond, float* pIn, float* pOut, UINT uNumChannels,
+                            UINT uNumSamples)
+{
+    pFirst->processBuffer(pIn, pOut, uNumChannels, uNumSamples, 0);
+    pSecond->processBuffer(pOut, pOut, uNumChannels, uNumSamples, 0);
+}
+
+void CExciterBase::gatherSectionTables()
 {
     const int count = section_list_ops::count(m_Sections);
-    if (count == 0) {
-        m_ParameterTable.deleteArray();
-        return &m_ParameterTable;
-    }
     m_Sections.getAt(0)->getParameterTable()->copyTo(&m_ParameterTable);
     for (int i = 1; i < count; ++i) {
         CFloatArray* t = m_Sections.getAt(i)->getParameterTable();
         if (t->getRows() > 0 && m_ParameterTable.getRows() > 0 && t->getCols() <= m_ParameterTable.getCols())
             t->appendTo(&m_ParameterTable);
     }
+}
+
+CFloatArray* CExciterBase::getParameterTable()
+{
+    if (section_list_ops::count(m_Sections) == 0) {
+        m_ParameterTable.deleteArray();
+        return &m_ParameterTable;
+    }
+    gatherSectionTables();
     return &m_ParameterTable;
 }
 

@@ -59,6 +59,13 @@ protected:
 
     float* scratch(int n) { return m_Scratch[static_cast<size_t>(n)].data(); }
     static void add(float* pDest, const float* pA, const float* pB, UINT uCount);
+    static void negate(float* pBuffer, UINT uCount);
+    // pIn through pFirst into pOut, then through pSecond in place.
+    static void runChain(CDSPFilter* pFirst, CDSPFilter* pSecond, float* pIn, float* pOut, UINT uNumChannels,
+                         UINT uNumSamples);
+    // With at least one section: the first section's table with the rows of
+    // the others appended where their columns fit.
+    void gatherSectionTables();
 
     std::vector<std::vector<float>> m_Scratch;  // the module's scratch buffers
     std::vector<float> m_Input;                 // the halved copy of the input

@@ -22,17 +22,6 @@ CStereoDelay* makeDelay(const char* pszName)
     return d;
 }
 
-CMultiFilter* controlsFcQVolume(CMultiFilter* f, bool bRadioBank, bool bBoostCut)
-{
-    f->m_bWantCoeffList = false;
-    f->m_bWantRadioBank = bRadioBank;
-    f->m_bWantFcControl = true;
-    f->m_bWantBoostCutControl = bBoostCut;
-    f->m_bWantQControl = true;
-    f->m_bWantVolumeControl = true;
-    return f;
-}
-
 }  // namespace
 
 CHF_Exciter::CHF_Exciter()
@@ -50,17 +39,20 @@ bool CHF_Exciter::initFilter(int nMaxBufferLength)
 
     auto* highPass = new CHP_LPFilter;
     highPass->m_uFilterType = kFilterHPF2;
-    addSection(controlsFcQVolume(highPass, true, false), &counter, nMaxBufferLength);
+    highPass->wantControls({ .bRadioBank = true, .bFc = true, .bQ = true, .bVolume = true });
+    addSection(highPass, &counter, nMaxBufferLength);
 
     auto* lowPass = new CHP_LPFilter;
     lowPass->m_uFilterType = kFilterLPF2;
-    addSection(controlsFcQVolume(lowPass, true, false), &counter, nMaxBufferLength);
+    lowPass->wantControls({ .bRadioBank = true, .bFc = true, .bQ = true, .bVolume = true });
+    addSection(lowPass, &counter, nMaxBufferLength);
 
     addSection(makeDelay("Delay2"), &counter, nMaxBufferLength);
 
     auto* peak = new CMultiFilter;
     peak->m_uFilterType = kFilterGraphicA;
-    addSection(controlsFcQVolume(peak, false, true), &counter, nMaxBufferLength);
+    peak->wantControls({ .bFc = true, .bBoostCut = true, .bQ = true, .bVolume = true });
+    addSection(peak, &counter, nMaxBufferLength);
     return true;
 }
 
@@ -74,11 +66,9 @@ void CHF_Exciter::runPaths(float* pIn, float* pOut, UINT uNumChannels, UINT uNum
     float* a = scratch(0);
     float* c = scratch(1);
     float* d = scratch(2);
-    lowPass->processBuffer(pIn, a, uNumChannels, uNumSamples, 0);
-    delay1->processBuffer(a, a, uNumChannels, uNumSamples, 0);    // B
+    runChain(lowPass, delay1, pIn, a, uNumChannels, uNumSamples);  // B
     highPass->processBuffer(pIn, c, uNumChannels, uNumSamples, 0);  // C
-    peak->processBuffer(pIn, d, uNumChannels, uNumSamples, 0);
-    delay2->processBuffer(d, d, uNumChannels, uNumSamples, 0);    // E
+    runChain(peak, delay2, pIn, d, uNumChannels, uNumSamples);     // E
     for (UINT i = 0; i < uNumSamples; ++i)
         pOut[i] = a[i] + c[i] + d[i];
 }

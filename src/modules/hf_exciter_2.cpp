@@ -5,20 +5,6 @@
 
 #include <cstring>
 
-namespace {
-
-void wantControls(CMultiFilter* f, bool bCoeffList, bool bFc, bool bBoostCut, bool bQ, bool bVolume)
-{
-    f->m_bWantCoeffList = bCoeffList;
-    f->m_bWantRadioBank = false;
-    f->m_bWantFcControl = bFc;
-    f->m_bWantBoostCutControl = bBoostCut;
-    f->m_bWantQControl = bQ;
-    f->m_bWantVolumeControl = bVolume;
-}
-
-}  // namespace
-
 CHF_Exciter_2::CHF_Exciter_2()
     : CExciterBase(3)
 {
@@ -34,7 +20,7 @@ bool CHF_Exciter_2::initFilter(int nMaxBufferLength)
     auto* ap1 = new CAllPassFilter;
     ap1->m_fFc = 150.0f;
     ap1->m_fQ = 300.0f;
-    wantControls(ap1, true, true, false, true, false);
+    ap1->wantControls({ .bCoeffList = true, .bFc = true, .bQ = true });
     addSection(ap1, &counter, nMaxBufferLength);
 
     auto* ap2 = new CAllPassFilter;
@@ -43,7 +29,7 @@ bool CHF_Exciter_2::initFilter(int nMaxBufferLength)
     ap2->m_fFcHi = 10000.0f;
     ap2->m_fQ = 1445.0f;
     ap2->m_fOutputVolume = 0.25f;
-    wantControls(ap2, true, true, false, true, true);
+    ap2->wantControls({ .bCoeffList = true, .bFc = true, .bQ = true, .bVolume = true });
     addSection(ap2, &counter, nMaxBufferLength);
 
     auto* lowShelf = new CMultiFilter;
@@ -54,7 +40,7 @@ bool CHF_Exciter_2::initFilter(int nMaxBufferLength)
     lowShelf->m_fGain = 4.5f;
     lowShelf->m_fGainLo = -20.0f;
     lowShelf->m_fGainHi = 20.0f;
-    wantControls(lowShelf, false, true, true, false, false);
+    lowShelf->wantControls({ .bFc = true, .bBoostCut = true });
     addSection(lowShelf, &counter, nMaxBufferLength);
 
     auto* highShelf = new CMultiFilter;
@@ -66,7 +52,7 @@ bool CHF_Exciter_2::initFilter(int nMaxBufferLength)
     highShelf->m_fGainLo = -20.0f;
     highShelf->m_fGainHi = 20.0f;
     highShelf->m_fOutputVolume = 0.707f;
-    wantControls(highShelf, false, true, true, false, true);
+    highShelf->wantControls({ .bFc = true, .bBoostCut = true, .bVolume = true });
     addSection(highShelf, &counter, nMaxBufferLength);
 
     m_Controls.AddTail(module_controls::makeRadioBank(
@@ -88,24 +74,19 @@ void CHF_Exciter_2::runPaths(float* pIn, float* pOut, UINT uNumChannels, UINT uN
     switch (type) {
     case 330:
     case 333:
-        ap1->processBuffer(pIn, t1, uNumChannels, uNumSamples, 0);
-        ap2->processBuffer(t1, t1, uNumChannels, uNumSamples, 0);
+        runChain(ap1, ap2, pIn, t1, uNumChannels, uNumSamples);
         if (type == 333)
-            for (UINT i = 0; i < uNumSamples; ++i)
-                t1[i] = -t1[i];
-        lowShelf->processBuffer(pIn, t2, uNumChannels, uNumSamples, 0);
-        highShelf->processBuffer(t2, t2, uNumChannels, uNumSamples, 0);
+            negate(t1, uNumSamples);
+        runChain(lowShelf, highShelf, pIn, t2, uNumChannels, uNumSamples);
         add(pOut, t1, t2, uNumSamples);
         break;
     case 331:
-        lowShelf->processBuffer(pIn, pOut, uNumChannels, uNumSamples, 0);
-        highShelf->processBuffer(pOut, pOut, uNumChannels, uNumSamples, 0);
+        runChain(lowShelf, highShelf, pIn, pOut, uNumChannels, uNumSamples);
         break;
     case 332:
         ap1->processBuffer(pIn, t3, uNumChannels, uNumSamples, 0);
         ap2->processBuffer(t3, t1, uNumChannels, uNumSamples, 0);
-        lowShelf->processBuffer(pIn, t2, uNumChannels, uNumSamples, 0);
-        highShelf->processBuffer(t2, t2, uNumChannels, uNumSamples, 0);
+        runChain(lowShelf, highShelf, pIn, t2, uNumChannels, uNumSamples);
         for (UINT i = 0; i < uNumSamples; ++i)
             pOut[i] = (t1[i] + t2[i] + t3[i]) / 3.0f;
         break;

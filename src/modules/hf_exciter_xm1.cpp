@@ -24,16 +24,6 @@ const float kBuiltInSettings[CHF_Exciter_XM1::kSettingCount] = {
 
 enum { kAP1 = 0, kAP2 = 1, kLowShelf = 2, kHighShelf = 3 };
 
-void wantControls(CMultiFilter* f, bool bFc, bool bBoostCut, bool bQ, bool bVolume)
-{
-    f->m_bWantCoeffList = false;
-    f->m_bWantRadioBank = false;
-    f->m_bWantFcControl = bFc;
-    f->m_bWantBoostCutControl = bBoostCut;
-    f->m_bWantQControl = bQ;
-    f->m_bWantVolumeControl = bVolume;
-}
-
 // The four sections are all of the biquad family.
 CMultiFilter* sectionAt(CExciterBase* pModule, int nIndex)
 {
@@ -176,7 +166,7 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
     ap1->m_fQHi = 1000.0f;
     ap1->m_sFcName = "APF1 fc";
     ap1->m_sQName = "APF1 BW";
-    wantControls(ap1, true, false, true, false);
+    ap1->wantControls({ .bFc = true, .bQ = true });
     addSection(ap1, &counter, nMaxBufferLength);
 
     auto* ap2 = new CAllPassFilter;
@@ -190,7 +180,7 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
     ap2->m_sFcName = "APF2 fc";
     ap2->m_sQName = "APF2 BW";
     ap2->m_sVolumeName = "Process";
-    wantControls(ap2, true, false, true, true);
+    ap2->wantControls({ .bFc = true, .bQ = true, .bVolume = true });
     addSection(ap2, &counter, nMaxBufferLength);
 
     auto* ls = new CMultiFilter;
@@ -203,7 +193,7 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
     ls->m_fGainLo = -20.0f;
     ls->m_fGainHi = 20.0f;
     ls->m_sFcName = "Lo fc";
-    wantControls(ls, true, true, false, false);
+    ls->wantControls({ .bFc = true, .bBoostCut = true });
     addSection(ls, &counter, nMaxBufferLength);
 
     auto* hs = new CMultiFilter;
@@ -217,7 +207,7 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
     hs->m_fGainHi = 20.0f;
     hs->m_sFcName = "Hi fc";
     hs->m_sVolumeName = "Out Level";
-    wantControls(hs, true, true, false, true);
+    hs->wantControls({ .bFc = true, .bBoostCut = true, .bVolume = true });
     addSection(hs, &counter, nMaxBufferLength);
 
     m_Controls.AddTail(module_controls::makeRadioBank(this, m_nRadioBankID,
@@ -230,15 +220,9 @@ CFloatArray* CHF_Exciter_XM1::getParameterTable()
 {
     CFloatArray own;
     m_ParameterTable.copyTo(&own);
-    const int count = section_list_ops::count(m_Sections);
-    if (count == 0)
+    if (section_list_ops::count(m_Sections) == 0)
         return &m_ParameterTable;
-    m_Sections.getAt(0)->getParameterTable()->copyTo(&m_ParameterTable);
-    for (int i = 1; i < count; ++i) {
-        CFloatArray* t = m_Sections.getAt(i)->getParameterTable();
-        if (t->getRows() > 0 && m_ParameterTable.getRows() > 0 && t->getCols() <= m_ParameterTable.getCols())
-            t->appendTo(&m_ParameterTable);
-    }
+    gatherSectionTables();
     if (own.getRows() > 0 && m_ParameterTable.getRows() > 0 && own.getCols() <= m_ParameterTable.getCols())
         own.appendTo(&m_ParameterTable);
     return &m_ParameterTable;
@@ -336,18 +320,14 @@ void CHF_Exciter_XM1::runPaths(float* pIn, float* pOut, UINT uNumChannels, UINT 
     case 330:
     case 332:
     case 333:
-        ap1->processBuffer(pIn, t1, uNumChannels, uNumSamples, 0);
-        ap2->processBuffer(t1, t1, uNumChannels, uNumSamples, 0);
+        runChain(ap1, ap2, pIn, t1, uNumChannels, uNumSamples);
         if (type != 330)
-            for (UINT i = 0; i < uNumSamples; ++i)
-                t1[i] = -t1[i];
-        ls->processBuffer(pIn, t2, uNumChannels, uNumSamples, 0);
-        hs->processBuffer(t2, t2, uNumChannels, uNumSamples, 0);
+            negate(t1, uNumSamples);
+        runChain(ls, hs, pIn, t2, uNumChannels, uNumSamples);
         add(pOut, t1, t2, uNumSamples);
         break;
     case 331:
-        ls->processBuffer(pIn, pOut, uNumChannels, uNumSamples, 0);
-        hs->processBuffer(pOut, pOut, uNumChannels, uNumSamples, 0);
+        runChain(ls, hs, pIn, pOut, uNumChannels, uNumSamples);
         break;
     default:
         std::memmove(pOut, pIn, sizeof(float) * uNumSamples);

@@ -136,6 +136,16 @@ void CMultiFilter::buildControls(std::initializer_list<SRadioChoice> choices, in
         m_Controls.AddTail(makeRadioBank(this, m_nCoeffListID, choices, "Filter Type", &m_uFilterType));
 }
 
+void CMultiFilter::wantControls(const SSectionControls& c)
+{
+    m_bWantCoeffList = c.bCoeffList;
+    m_bWantRadioBank = c.bRadioBank;
+    m_bWantFcControl = c.bFc;
+    m_bWantBoostCutControl = c.bBoostCut;
+    m_bWantQControl = c.bQ;
+    m_bWantVolumeControl = c.bVolume;
+}
+
 void CMultiFilter::setUpSection(std::initializer_list<SRadioChoice> choices, int nQDecimals, bool bShowQ)
 {
     allocateState();

@@ -34,6 +34,16 @@ struct SSectionDefaults {
     float fQ, fQLo, fQHi;
 };
 
+// Which controls a section builds; those not named are left out.
+struct SSectionControls {
+    bool bCoeffList = false;
+    bool bRadioBank = false;
+    bool bFc = false;
+    bool bBoostCut = false;
+    bool bQ = false;
+    bool bVolume = false;
+};
+
 class CMultiFilter : public CDSPFilter {
 public:
     CMultiFilter();
@@ -81,6 +91,8 @@ public:
     bool m_bWantBoostCutControl = true;
     bool m_bWantQControl = true;
     bool m_bWantVolumeControl = true;
+    // Sets the six flags above at once, for a section inside another module.
+    void wantControls(const SSectionControls& c);
 
     int m_nFcID = 0;
     int m_nBoostCutID = 1;
