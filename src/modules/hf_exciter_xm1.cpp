@@ -30,6 +30,23 @@ CMultiFilter* sectionAt(CExciterBase* pModule, int nIndex)
     return static_cast<CMultiFilter*>(pModule->getSection(nIndex));
 }
 
+// The twelve settings, in preset order, into the four sections.
+void writeSettings(const float* s, CMultiFilter* ap1, CMultiFilter* ap2, CMultiFilter* ls, CMultiFilter* hs)
+{
+    ap1->m_fFc = s[0];
+    ap1->m_fQ = s[1];
+    ap1->m_fOutputVolume = s[2];
+    ap2->m_fFc = s[3];
+    ap2->m_fQ = s[4];
+    ap2->m_fOutputVolume = s[5];
+    ls->m_fFc = s[6];
+    ls->m_fGain = s[7];
+    ls->m_fOutputVolume = s[8];
+    hs->m_fFc = s[9];
+    hs->m_fGain = s[10];
+    hs->m_fOutputVolume = s[11];
+}
+
 }  // namespace
 
 CHF_Exciter_XM1::CHF_Exciter_XM1()
@@ -73,19 +90,7 @@ void CHF_Exciter_XM1::settingsToSections()
     CMultiFilter* hs = sectionAt(this, kHighShelf);
     if (!ap1 || !ap2 || !ls || !hs)
         return;
-    const float* s = m_fSettings;
-    ap1->m_fFc = s[0];
-    ap1->m_fQ = s[1];
-    ap1->m_fOutputVolume = s[2];
-    ap2->m_fFc = s[3];
-    ap2->m_fQ = s[4];
-    ap2->m_fOutputVolume = s[5];
-    ls->m_fFc = s[6];
-    ls->m_fGain = s[7];
-    ls->m_fOutputVolume = s[8];
-    hs->m_fFc = s[9];
-    hs->m_fGain = s[10];
-    hs->m_fOutputVolume = s[11];
+    writeSettings(m_fSettings, ap1, ap2, ls, hs);
     // The new settings reach the audio thread as whole sets.
     for (CMultiFilter* f : { ap1, ap2, ls, hs })
         f->calculateCoeffs();
@@ -153,13 +158,13 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
         m_nPresetIndex = 0;
     }
 
-    const float* s = m_fSettings;
+    auto* ap1 = new CAllPassFilter;
+    auto* ap2 = new CAllPassFilter;
+    auto* ls = new CMultiFilter;
+    auto* hs = new CMultiFilter;
+    writeSettings(m_fSettings, ap1, ap2, ls, hs);
     int counter = 0;
 
-    auto* ap1 = new CAllPassFilter;
-    ap1->m_fFc = s[0];
-    ap1->m_fQ = s[1];
-    ap1->m_fOutputVolume = s[2];
     ap1->m_fFcLo = 5.0f;
     ap1->m_fFcHi = 1000.0f;
     ap1->m_fQLo = 10.0f;
@@ -169,10 +174,6 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
     ap1->wantControls({ .bFc = true, .bQ = true });
     addSection(ap1, &counter, nMaxBufferLength);
 
-    auto* ap2 = new CAllPassFilter;
-    ap2->m_fFc = s[3];
-    ap2->m_fQ = s[4];
-    ap2->m_fOutputVolume = s[5];
     ap2->m_fFcLo = 300.0f;
     ap2->m_fFcHi = 4000.0f;
     ap2->m_fQLo = 300.0f;
@@ -183,11 +184,7 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
     ap2->wantControls({ .bFc = true, .bQ = true, .bVolume = true });
     addSection(ap2, &counter, nMaxBufferLength);
 
-    auto* ls = new CMultiFilter;
     ls->m_uFilterType = kFilterLowShelf;
-    ls->m_fFc = s[6];
-    ls->m_fGain = s[7];
-    ls->m_fOutputVolume = s[8];
     ls->m_fFcLo = 10.0f;
     ls->m_fFcHi = 1000.0f;
     ls->m_fGainLo = -20.0f;
@@ -196,11 +193,7 @@ bool CHF_Exciter_XM1::initFilter(int nMaxBufferLength)
     ls->wantControls({ .bFc = true, .bBoostCut = true });
     addSection(ls, &counter, nMaxBufferLength);
 
-    auto* hs = new CMultiFilter;
     hs->m_uFilterType = kFilterHighShelf;
-    hs->m_fFc = s[9];
-    hs->m_fGain = s[10];
-    hs->m_fOutputVolume = s[11];
     hs->m_fFcLo = 1000.0f;
     hs->m_fFcHi = 12000.0f;
     hs->m_fGainLo = -20.0f;
