@@ -1,0 +1,242 @@
+// The status window: which line its list selects, what its clipboard button
+// copies and says, and the keys it swallows. Also grabs it to a PNG.
+#include "app/status_window_dlg.h"
+#include "platform/clipboard.h"
+#include "platform/prompt.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/window_grab.h"
+
+#include "../platform/ui/ui_test_support.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using velkari::test::pumpEvents;
+
+// A clipboard that records what it is given; it can refuse to open.
+class RecordingClipboard : public CClipboardBackend {
+public:
+    bool m_bRefuse = false;
+    int m_nSets = 0;
+    CString m_text = "untouched";
+    bool Open(HWND) override { return !m_bRefuse; }
+    void Close() override {}
+    bool Empty() override
+    {
+        m_text.Empty();
+        return true;
+    }
+    bool HasText() const override { return true; }
+    CString GetText() const override { return m_text; }
+    bool SetText(const CString& text) override
+    {
+        ++m_nSets;
+        m_text = text;
+        return true;
+    }
+};
+
+class StatusWindowTest : public velkari::test::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_previousClipboard = SetClipboardBackend(&m_clipboard);
+        ASSERT_TRUE(m_dlg.Create(CStatusWindowDlg::IDD, nullptr));
+        m_dlg.ShowWindow(SW_SHOW);
+        pumpEvents();
+    }
+    void TearDown() override
+    {
+        m_dlg.DestroyWindow();
+        SetClipboardBackend(m_previousClipboard);
+        UiTest::TearDown();
+    }
+    void click(int id)
+    {
+        auto* button = dynamic_cast<CButton*>(m_dlg.GetDlgItem(id));
+        ASSERT_NE(button, nullptr);
+        button->Click();
+    }
+
+    RecordingClipboard m_clipboard;
+    CClipboardBackend* m_previousClipboard = nullptr;
+    CStatusWindowDlg m_dlg;
+};
+
+TEST_F(StatusWindowTest, TemplateAndInitialisation)
+{
+    CString caption;
+    m_dlg.GetWindowText(caption);
+    EXPECT_EQ(caption, " Status Window");
+    EXPECT_EQ(m_dlg.GetDlgItem(1316), &m_dlg.m_List);
+    CString text;
+    m_dlg.GetDlgItemText(1787, text);
+    EXPECT_EQ(text, "Clear");
+    m_dlg.GetDlgItemText(1788, text);
+    EXPECT_EQ(text, "--> Clipboard");
+    EXPECT_TRUE(m_dlg.m_List.m_bAlwaysEnabled);
+    EXPECT_EQ(m_dlg.m_List.GetCount(), 0);
+    // The list box is owner-drawn with strings and keyboard input.
+    EXPECT_TRUE(m_dlg.m_List.GetStyle() & LBS_OWNERDRAWFIXED);
+    EXPECT_TRUE(m_dlg.m_List.GetStyle() & LBS_HASSTRINGS);
+    EXPECT_TRUE(m_dlg.m_List.GetStyle() & LBS_WANTKEYBOARDINPUT);
+}
+
+TEST_F(StatusWindowTest, TheLineJustAddedIsSelected)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {"first line", {"Entering Processing Loop: Audio File"}},
+        {"two different lines", {"Loading DLL", "Unloading DLL"}},
+        {"two equal lines", {"Exiting Processing Loop: Audio File", "Exiting Processing Loop: Audio File"}},
+        {"new line begins like an earlier one", {"Loading DLL: Delay.so", "Loading DLL"}},
+        {"earlier line begins like the new one", {"Loading", "Loading DLL: Delay.so"}},
+        {"prefix differing in case", {"LOADING DLL", "loading"}},
+        {"three equal lines", {"tick", "tick", "tick"}},
+        {"empty line after lines", {"one", "two", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_dlg.clearLines();
+        for (const char* line : c.lines)
+            m_dlg.addLine(line);
+        const int count = static_cast<int>(c.lines.size());
+        ASSERT_EQ(m_dlg.m_List.GetCount(), count);
+        EXPECT_EQ(m_dlg.m_List.GetCurSel(), count - 1);
+        CString last;
+        m_dlg.m_List.GetText(count - 1, last);
+        EXPECT_EQ(last, c.lines.back());
+    }
+}
+
+TEST_F(StatusWindowTest, TheListScrollsToTheNewestLine)
+{
+    for (int i = 0; i < 200; ++i)
+        m_dlg.addLine(CString("line ") + std::to_string(i).c_str());
+    pumpEvents();
+    EXPECT_EQ(m_dlg.m_List.GetCurSel(), 199);
+    const int top = m_dlg.m_List.GetTopIndex();
+    EXPECT_GT(top, 0);
+    CRect client, item;
+    m_dlg.m_List.GetClientRect(&client);
+    m_dlg.m_List.GetItemRect(199, &item);
+    EXPECT_GE(item.top, client.top);
+    EXPECT_LE(item.bottom, client.bottom);
+}
+
+TEST_F(StatusWindowTest, LinesAddedBeforeTheWindowExistsAppearWhenItIsCreated)
+{
+    CStatusWindowDlg early;
+    early.addLine("Velkari started");
+    early.addLine("Loading Modules");
+    ASSERT_TRUE(early.Create(CStatusWindowDlg::IDD, nullptr));
+    EXPECT_EQ(early.m_List.GetCount(), 2);
+    EXPECT_EQ(early.m_List.GetCurSel(), 1);
+    early.DestroyWindow();
+}
+
+TEST_F(StatusWindowTest, ClearEmptiesTheLog)
+{
+    m_dlg.addLine("a");
+    m_dlg.addLine("b");
+    click(1787);
+    EXPECT_EQ(m_dlg.m_List.GetCount(), 0);
+    m_dlg.addLine("c");
+    EXPECT_EQ(m_dlg.m_List.GetCount(), 1);
+    EXPECT_EQ(m_dlg.m_List.GetCurSel(), 0);
+}
+
+TEST_F(StatusWindowTest, ClipboardGetsEveryLineWithALineFeedAndTheUserIsTold)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> lines;
+        bool refuse;
+        const char* clipboard;  // what the clipboard holds afterwards
+    };
+    const Case cases[] = {
+        {"three lines", {"Entering Processing Loop: Oscillator", "", "Exiting Processing Loop: Oscillator"}, false,
+         "Entering Processing Loop: Oscillator\n\nExiting Processing Loop: Oscillator\n"},
+        {"empty log", {}, false, ""},
+        {"clipboard cannot be opened", {"x"}, true, "untouched"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_dlg.clearLines();
+        for (const char* line : c.lines)
+            m_dlg.addLine(line);
+        m_clipboard = RecordingClipboard();
+        m_clipboard.m_bRefuse = c.refuse;
+        ScopedPromptResponder responder;
+        click(1788);
+        EXPECT_EQ(m_clipboard.m_text, c.clipboard);
+        EXPECT_EQ(m_clipboard.m_nSets, c.refuse ? 0 : 1);
+        ASSERT_EQ(responder.prompts().size(), 1u);
+        EXPECT_EQ(responder.prompts()[0].text, "Status Window Text has been copied to the Clipboard!");
+        EXPECT_EQ(responder.prompts()[0].buttons(), MB_OK);
+        // The log is left as it was.
+        EXPECT_EQ(m_dlg.m_List.GetCount(), static_cast<int>(c.lines.size()));
+    }
+}
+
+TEST_F(StatusWindowTest, EnterAndEscapeLeaveTheWindowOpen)
+{
+    m_dlg.addLine("one");
+    m_dlg.m_List.SetFocus();
+    pumpEvents();
+    ScopedPromptResponder responder;  // no button may be pressed either
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(m_dlg.m_List.widget(), key);
+        pumpEvents();
+        ASSERT_TRUE(::IsWindow(m_dlg.GetSafeHwnd()));
+        EXPECT_TRUE(m_dlg.IsWindowVisible()) << key;
+        EXPECT_EQ(m_dlg.m_List.GetCount(), 1);
+    }
+    // Focus on a button: Enter does not press it.
+    m_dlg.GetDlgItem(1787)->SetFocus();
+    pumpEvents();
+    QTest::keyClick(m_dlg.GetDlgItem(1787)->widget(), Qt::Key_Return);
+    pumpEvents();
+    EXPECT_EQ(m_dlg.m_List.GetCount(), 1);
+    EXPECT_TRUE(m_dlg.IsWindowVisible());
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+TEST_F(StatusWindowTest, TheCaptionCloseButtonHidesTheWindowAndKeepsTheLog)
+{
+    m_dlg.addLine("kept");
+    m_dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    pumpEvents();
+    ASSERT_TRUE(::IsWindow(m_dlg.GetSafeHwnd()));
+    EXPECT_FALSE(m_dlg.IsWindowVisible());
+    m_dlg.ShowWindow(SW_SHOW);
+    EXPECT_EQ(m_dlg.m_List.GetCount(), 1);
+}
+
+TEST_F(StatusWindowTest, ScreenshotWithAFewLines)
+{
+    const char* lines[] = {"Velkari(TM) 6.6.2.3A", "Loading Modules and User Plug-Ins",
+                           "Loading DLL: StereoDelay.so", "Entering Processing Loop: Audio File",
+                           "Exiting Processing Loop: Audio File"};
+    for (const char* line : lines)
+        m_dlg.addLine(line);
+    pumpEvents();
+    EXPECT_TRUE(AfxGrabWindowToPng(&m_dlg, "status_window.png"));
+    if (const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(AfxGrabWindowToPng(&m_dlg, (std::string(dir) + "/status_window.png").c_str()));
+    }
+}
+
+}  // namespace
