@@ -1,5 +1,6 @@
 #include "modules/oscillator.h"
 
+#include "modules/module_controls.h"
 #include "modules/module_math.h"
 
 #include <algorithm>
@@ -45,85 +46,48 @@ COscillator::COscillator()
 
 COscillator::~COscillator() = default;
 
-CDSPFilterControl* COscillator::addSlider(int nId, const char* pszName, const char* pszUnits, float fLo, float fHi,
-                                          float fNormalized, const CString& sText)
-{
-    auto* control = new CDSPFilterControl;
-    control->m_pFilter = this;
-    control->m_uControlType = DSP_CONTROL_SLIDER;
-    control->m_uControlId = static_cast<UINT>(nId);
-    control->m_sControlName = pszName;
-    control->m_sControlUnits = pszUnits;
-    control->m_fLoLimit = fLo;
-    control->m_fHiLimit = fHi;
-    control->m_fNormalizedValue = fNormalized;
-    control->m_nSliderPos = static_cast<int>(256.0f * fNormalized);
-    control->m_sValueText = sText;
-    m_Controls.AddTail(control);
-    return control;
-}
-
-CDSPFilterControl* COscillator::addRadioBank(int nId, const char* pszVariableName, UINT* pVariable,
-                                             const char* const* pszNames, const UINT* pValues, int nCount)
-{
-    auto* control = new CDSPFilterControl;
-    control->m_pFilter = this;
-    control->m_uControlType = DSP_CONTROL_RADIO_SWITCH;
-    control->m_uControlId = static_cast<UINT>(nId);
-    for (int i = 0; i < nCount; ++i) {
-        auto* item = new CDSPFilterVariable;
-        item->m_nKind = DSP_VARIABLE_ENUM_ENTRY;
-        item->m_sName = pszNames[i];
-        item->m_nEnumValue = static_cast<int>(pValues[i]);
-        control->m_RadioItemList.AddTail(item);
-    }
-    auto* variable = new CDSPFilterVariable;
-    variable->m_nKind = DSP_VARIABLE_ENUM_VARIABLE;
-    variable->m_sName = pszVariableName;
-    variable->m_pEnumValue = pVariable;
-    control->m_RadioItemList.AddTail(variable);
-    m_Controls.AddTail(control);
-    return control;
-}
-
 bool COscillator::initFilter(int)
 {
+    using module_controls::makeSlider;
     m_Controls.deleteAll();
 
     // Frequency: octave mapping; the setting is the value the slider position stands for.
     float n = valueToLogScale(kMinFrequency, kMaxFrequency, kDefaultFrequency);
     float v = logScaleToValue(kMinFrequency, kMaxFrequency, n);
-    addSlider(kFrequencyCtrl, "", "Hz", kMinFrequency, kMaxFrequency, n, modtext::decimal(v, 0))->m_bExpSlider = true;
+    CDSPFilterControl* frequency =
+        makeSlider(this, kFrequencyCtrl, "", "Hz", kMinFrequency, kMaxFrequency, n, modtext::decimal(v, 0));
+    frequency->m_bExpSlider = true;
+    m_Controls.AddTail(frequency);
     m_fFrequency_Hz = v;
 
     n = calcNormalized(kMinLevel, kMaxLevel, kDefaultLevel);
     v = calcLinearValue(kMinLevel, kMaxLevel, n);
-    addSlider(kLevelCtrl, "", "dBFS", kMinLevel, kMaxLevel, n, modtext::decimal(v, 0));
+    m_Controls.AddTail(makeSlider(this, kLevelCtrl, "", "dBFS", kMinLevel, kMaxLevel, n, modtext::decimal(v, 0)));
     m_fLevel_dB = v;
 
     n = calcNormalized(kMinSweepPeriod, kMaxSweepPeriod, kDefaultSweepPeriod);
-    addSlider(kSweepPeriodCtrl, "Oscillator", "sec", kMinSweepPeriod, kMaxSweepPeriod, n,
-              modtext::decimal(kDefaultSweepPeriod, 0));
+    m_Controls.AddTail(makeSlider(this, kSweepPeriodCtrl, "Oscillator", "sec", kMinSweepPeriod, kMaxSweepPeriod, n,
+                                  modtext::decimal(kDefaultSweepPeriod, 0)));
     m_fSweepPeriod_sec = calcLinearValue(kMinSweepPeriod, kMaxSweepPeriod, n);
 
     n = calcNormalized(kMinPulseFrequency, kMaxPulseFrequency, kDefaultPulseFrequency);
-    addSlider(kPulseFrequencyCtrl, "Frequency", "Hz", kMinPulseFrequency, kMaxPulseFrequency, n,
-              modtext::decimal(kDefaultPulseFrequency, 2));
+    m_Controls.AddTail(makeSlider(this, kPulseFrequencyCtrl, "Frequency", "Hz", kMinPulseFrequency,
+                                  kMaxPulseFrequency, n, modtext::decimal(kDefaultPulseFrequency, 2)));
     m_fPulseFrequency_Hz = kDefaultPulseFrequency;
 
     n = calcNormalized(kMinDutyCycle, kMaxDutyCycle, kDefaultDutyCycle);
-    addSlider(kDutyCycleCtrl, "", "", kMinDutyCycle, kMaxDutyCycle, n, modtext::decimal(kDefaultDutyCycle, 2));
+    m_Controls.AddTail(makeSlider(this, kDutyCycleCtrl, "", "", kMinDutyCycle, kMaxDutyCycle, n,
+                                  modtext::decimal(kDefaultDutyCycle, 2)));
     m_fDutyCycle_pct = kDefaultDutyCycle;
 
-    static const char* const typeNames[] = {"Sinusoid",       "Square",       "White Noise",    "Impulses",
-                                            "Single Impulse", "Pulsed Noise", "Pulsed Sinusoid"};
-    static const UINT typeValues[] = {kSinusoid,      kSquare,      kWhiteNoise,   kImpulses,
-                                      kSingleImpulse, kPulsedNoise, kPulsedSinusoid};
-    addRadioBank(kTypeCtrl, "Osc Type", &m_uOscType, typeNames, typeValues, 7);
-
-    static const char* const classNames[] = {"Standard Oscillator", "Sweep Oscillator"};
-    static const UINT classValues[] = {kStandardOscillator, kSweepOscillator};
-    addRadioBank(kClassCtrl, "Osc Class", &m_uOscClass, classNames, classValues, 2);
+    m_Controls.AddTail(module_controls::makeRadioBank(
+        this, kTypeCtrl,
+        { { "Sinusoid", kSinusoid }, { "Square", kSquare }, { "White Noise", kWhiteNoise }, { "Impulses", kImpulses },
+          { "Single Impulse", kSingleImpulse }, { "Pulsed Noise", kPulsedNoise }, { "Pulsed Sinusoid", kPulsedSinusoid } },
+        "Osc Type", &m_uOscType));
+    m_Controls.AddTail(module_controls::makeRadioBank(
+        this, kClassCtrl, { { "Standard Oscillator", kStandardOscillator }, { "Sweep Oscillator", kSweepOscillator } },
+        "Osc Class", &m_uOscClass));
     return true;
 }
 

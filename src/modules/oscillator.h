@@ -102,11 +102,6 @@ private:
     // A C-library-style pseudo-random number 0..32767, without the library's lock.
     int nextRandom();
 
-    CDSPFilterControl* addSlider(int nId, const char* pszName, const char* pszUnits, float fLo, float fHi,
-                                 float fNormalized, const CString& sText);
-    CDSPFilterControl* addRadioBank(int nId, const char* pszVariableName, UINT* pVariable,
-                                    const char* const* pszNames, const UINT* pValues, int nCount);
-
     // Settings, kept by the module itself (UI thread).
     float m_fFrequency_Hz = 1000.0f;
     float m_fLevel_dB = -6.0f;

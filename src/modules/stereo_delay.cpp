@@ -1,5 +1,6 @@
 #include "modules/stereo_delay.h"
 
+#include "modules/module_controls.h"
 #include "modules/module_math.h"
 
 #include <algorithm>
@@ -66,24 +67,6 @@ void CStereoDelay::setDelay(float fDelaySamples)
     }
 }
 
-CDSPFilterControl* CStereoDelay::addSlider(int nId, const char* pszName, const char* pszUnits, float fLo,
-                                           float fHi, float fNormalized, const CString& sText)
-{
-    auto* control = new CDSPFilterControl;
-    control->m_pFilter = this;
-    control->m_uControlType = DSP_CONTROL_SLIDER;
-    control->m_uControlId = static_cast<UINT>(nId);
-    control->m_sControlName = pszName;
-    control->m_sControlUnits = pszUnits;
-    control->m_fLoLimit = fLo;
-    control->m_fHiLimit = fHi;
-    control->m_fNormalizedValue = fNormalized;
-    control->m_nSliderPos = static_cast<int>(256.0f * fNormalized);
-    control->m_sValueText = sText;
-    m_Controls.AddTail(control);
-    return control;
-}
-
 bool CStereoDelay::initFilter(int)
 {
     freeBuffers();
@@ -95,6 +78,10 @@ bool CStereoDelay::initFilter(int)
     rewind();
 
     m_Controls.deleteAll();
+    auto addSlider = [this](int nId, const CString& sName, const CString& sUnits, float fLo, float fHi,
+                            float fNormalized, const CString& sText) {
+        m_Controls.AddTail(module_controls::makeSlider(this, nId, sName, sUnits, fLo, fHi, fNormalized, sText));
+    };
     const float maxD = maxDelay();
     if (m_bBuildDelayCtrl) {
         const float n = m_fDelay_samples / maxD;

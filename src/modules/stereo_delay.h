@@ -59,8 +59,6 @@ public:
 private:
     void freeBuffers();
     void rewind();
-    CDSPFilterControl* addSlider(int nId, const char* pszName, const char* pszUnits, float fLo, float fHi,
-                                 float fNormalized, const CString& sText);
     float maxDelay() const;
 
     float* m_pBuffer[2] = {nullptr, nullptr};
