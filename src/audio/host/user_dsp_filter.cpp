@@ -28,6 +28,13 @@ CString recordText(const char* pText, size_t maxLength = 1023)
     return CString(pText, static_cast<int>(length));
 }
 
+template <typename T>
+void setIfBound(T* pVariable, T value)
+{
+    if (pVariable)
+        *pVariable = value;
+}
+
 template <typename Int>
 Int truncateToward0(float value)
 {
@@ -90,20 +97,16 @@ bool CUserDSPFilter::createControls()
         // Building the controls resets the plug-in's variables to their initial values.
         switch (pRecord->uUserDataType) {
         case DSP_DATA_INT:
-            if (pControl->m_pIntData)
-                *pControl->m_pIntData = truncateToward0<int>(pRecord->fInitUserIntValue);
+            setIfBound(pControl->m_pIntData, truncateToward0<int>(pRecord->fInitUserIntValue));
             break;
         case DSP_DATA_FLOAT:
-            if (pControl->m_pFloatData)
-                *pControl->m_pFloatData = pRecord->fInitUserFloatValue;
+            setIfBound(pControl->m_pFloatData, pRecord->fInitUserFloatValue);
             break;
         case DSP_DATA_DOUBLE:
-            if (pControl->m_pDoubleData)
-                *pControl->m_pDoubleData = pRecord->fInitUserDoubleValue;
+            setIfBound(pControl->m_pDoubleData, static_cast<double>(pRecord->fInitUserDoubleValue));
             break;
         case DSP_DATA_UINT:
-            if (pControl->m_pUINTData)
-                *pControl->m_pUINTData = truncateToward0<UINT>(pRecord->fInitUserUINTValue);
+            setIfBound(pControl->m_pUINTData, truncateToward0<UINT>(pRecord->fInitUserUINTValue));
             break;
         default:
             break;
@@ -236,24 +239,12 @@ bool CUserDSPFilter::processWithSidechain(float* pIn, float* pOut, UINT uChannel
         return false;
 
     Routing routing{uNumChannels, uNumChannels, uNumChannels};
-    switch (uChannelMode) {
-    case 0:
-    case 3:
-        routing.inputs = 1;
-        routing.outputs = 1;
-        break;
-    case 1:
-    case 4:
-        routing.inputs = 1;
-        routing.outputs = 2;
-        break;
-    case 2:
-    case 5:
-        routing.inputs = 2;
-        routing.outputs = 2;
-        break;
-    default:
-        break;
+    if (uChannelMode <= 5) {
+        // Modes 0 and 3: mono in, mono out; 1 and 4: mono in, stereo out;
+        // 2 and 5: stereo in, stereo out. Others keep the buffer's channels.
+        const UINT mode = uChannelMode % 3;
+        routing.inputs = mode == 2 ? 2 : 1;
+        routing.outputs = mode == 0 ? 1 : 2;
     }
     // A frame of the output buffer cannot hold more channels than it has.
     routing.outputs = std::min(routing.outputs, routing.outputStride);
