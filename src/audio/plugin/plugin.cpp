@@ -44,6 +44,24 @@ UINT toUINTTruncated(float v)
     return static_cast<UINT>(v);
 }
 
+// Writes a cooked value into a control's variable when the control has one.
+template <typename T>
+void setIfBound(T* pVariable, T value)
+{
+    if (pVariable)
+        *pVariable = value;
+}
+
+// Reads a control's variable as a cooked float; false when it has none.
+template <typename T>
+bool readIfBound(const T* pVariable, float& fCooked)
+{
+    if (!pVariable)
+        return false;
+    fCooked = static_cast<float>(*pVariable);
+    return true;
+}
+
 } // namespace
 
 CPlugIn::CPlugIn()
@@ -232,20 +250,16 @@ void CPlugIn::setNormalizedValue(int nIndex, float fNormalizedValue)
                                                clampNormalized(fNormalizedValue));
     switch (pCtrl->uUserDataType) {
     case intData:
-        if (pCtrl->m_pUserCookedIntData)
-            *pCtrl->m_pUserCookedIntData = toIntTruncated(fCooked);
+        setIfBound(pCtrl->m_pUserCookedIntData, toIntTruncated(fCooked));
         break;
     case floatData:
-        if (pCtrl->m_pUserCookedFloatData)
-            *pCtrl->m_pUserCookedFloatData = fCooked;
+        setIfBound(pCtrl->m_pUserCookedFloatData, fCooked);
         break;
     case doubleData:
-        if (pCtrl->m_pUserCookedDoubleData)
-            *pCtrl->m_pUserCookedDoubleData = fCooked;
+        setIfBound(pCtrl->m_pUserCookedDoubleData, static_cast<double>(fCooked));
         break;
     case UINTData:
-        if (pCtrl->m_pUserCookedUINTData)
-            *pCtrl->m_pUserCookedUINTData = toUINTTruncated(fCooked);
+        setIfBound(pCtrl->m_pUserCookedUINTData, toUINTTruncated(fCooked));
         break;
     default:
         break;
@@ -260,30 +274,25 @@ float CPlugIn::getNormalizedValue(int nIndex)
         return 0.0f;
 
     float fCooked = 0.0f;
+    bool bBound = false;
     switch (pCtrl->uUserDataType) {
     case intData:
-        if (!pCtrl->m_pUserCookedIntData)
-            return 0.0f;
-        fCooked = static_cast<float>(*pCtrl->m_pUserCookedIntData);
+        bBound = readIfBound(pCtrl->m_pUserCookedIntData, fCooked);
         break;
     case floatData:
-        if (!pCtrl->m_pUserCookedFloatData)
-            return 0.0f;
-        fCooked = *pCtrl->m_pUserCookedFloatData;
+        bBound = readIfBound(pCtrl->m_pUserCookedFloatData, fCooked);
         break;
     case doubleData:
-        if (!pCtrl->m_pUserCookedDoubleData)
-            return 0.0f;
-        fCooked = static_cast<float>(*pCtrl->m_pUserCookedDoubleData);
+        bBound = readIfBound(pCtrl->m_pUserCookedDoubleData, fCooked);
         break;
     case UINTData:
-        if (!pCtrl->m_pUserCookedUINTData)
-            return 0.0f;
-        fCooked = static_cast<float>(*pCtrl->m_pUserCookedUINTData);
+        bBound = readIfBound(pCtrl->m_pUserCookedUINTData, fCooked);
         break;
     default:
-        return 0.0f;
+        break;
     }
+    if (!bBound)
+        return 0.0f;
     return clampNormalized(
         normalizedFromCooked(pCtrl->fUserDisplayDataLoLimit, pCtrl->fUserDisplayDataHiLimit, fCooked));
 }

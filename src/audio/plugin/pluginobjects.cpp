@@ -34,6 +34,35 @@ float timeConstantCoefficient(float fTC, float fTime_ms, float fSampleRate)
     return std::exp(fTC / (fTime_ms * fSampleRate * 0.001f));
 }
 
+// The attack or release coefficient of an envelope detector.
+float detectorCoefficient(bool bAnalogTC, float fTime_ms, float fSampleRate)
+{
+    return timeConstantCoefficient(bAnalogTC ? ENVELOPE_ANALOG_TC : ENVELOPE_DIGITAL_TC, fTime_ms, fSampleRate);
+}
+
+// One step of the envelope follower of both detectors: the rectified input
+// (squared for MS and RMS) followed with the attack or the release
+// coefficient, kept within 0..1. Returns the detected value (its root for RMS).
+float followEnvelope(float x, int nDetectMode, float fAttackCoeff, float fReleaseCoeff, float& fEnvelopeState)
+{
+    float fInput = std::fabs(x);
+    if (nDetectMode == DETECT_MODE_MS || nDetectMode == DETECT_MODE_RMS)
+        fInput = fInput * fInput;
+
+    const float fCoeff = fInput > fEnvelopeState ? fAttackCoeff : fReleaseCoeff;
+    float fEnvelope = flushDenormal(fInput + fCoeff * (fEnvelopeState - fInput));
+    if (!(fEnvelope >= 0.0f)) // negative or NaN
+        fEnvelope = 0.0f;
+    if (fEnvelope > 1.0f)
+        fEnvelope = 1.0f;
+    fEnvelopeState = fEnvelope;
+
+    float fValue = fEnvelope;
+    if (nDetectMode == DETECT_MODE_RMS)
+        fValue = std::sqrt(fValue);
+    return fValue;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -284,15 +313,13 @@ void CMeterEnvelopeDetector::init(float fSampleRate, float fAttack_ms, float fRe
 void CMeterEnvelopeDetector::setAttackTime(float fAttack_ms)
 {
     m_fAttackTime_ms = fAttack_ms;
-    m_fAttackCoeff = timeConstantCoefficient(m_bAnalogTC ? ENVELOPE_ANALOG_TC : ENVELOPE_DIGITAL_TC, fAttack_ms,
-                                             m_fSampleRate);
+    m_fAttackCoeff = detectorCoefficient(m_bAnalogTC, fAttack_ms, m_fSampleRate);
 }
 
 void CMeterEnvelopeDetector::setReleaseTime(float fRelease_ms)
 {
     m_fReleaseTime_ms = fRelease_ms;
-    m_fReleaseCoeff = timeConstantCoefficient(m_bAnalogTC ? ENVELOPE_ANALOG_TC : ENVELOPE_DIGITAL_TC, fRelease_ms,
-                                              m_fSampleRate);
+    m_fReleaseCoeff = detectorCoefficient(m_bAnalogTC, fRelease_ms, m_fSampleRate);
 }
 
 void CMeterEnvelopeDetector::setTCModeAnalog(bool bAnalogTC)
@@ -324,21 +351,7 @@ float CMeterEnvelopeDetector::detect(float x)
     if (m_bUsePreFilter)
         x = m_PreFilter.doBiQuad(x);
 
-    float fInput = std::fabs(x);
-    if (m_nDetectMode == DETECT_MODE_MS || m_nDetectMode == DETECT_MODE_RMS)
-        fInput = fInput * fInput;
-
-    const float fCoeff = fInput > m_fEnvelope ? m_fAttackCoeff : m_fReleaseCoeff;
-    float fEnvelope = flushDenormal(fInput + fCoeff * (m_fEnvelope - fInput));
-    if (!(fEnvelope >= 0.0f)) // negative or NaN
-        fEnvelope = 0.0f;
-    if (fEnvelope > 1.0f)
-        fEnvelope = 1.0f;
-    m_fEnvelope = fEnvelope;
-
-    float fValue = fEnvelope;
-    if (m_nDetectMode == DETECT_MODE_RMS)
-        fValue = std::sqrt(fValue);
+    const float fValue = followEnvelope(x, m_nDetectMode, m_fAttackCoeff, m_fReleaseCoeff, m_fEnvelope);
 
     if (!m_bLogDetector)
         return fValue;
@@ -368,15 +381,13 @@ void CEnvelopeDetector::init(float fSampleRate, float fAttack_ms, float fRelease
 void CEnvelopeDetector::setAttackTime(float fAttack_ms)
 {
     m_fAttackTime_ms = fAttack_ms;
-    m_fAttackCoeff = timeConstantCoefficient(m_bAnalogTC ? ENVELOPE_ANALOG_TC : ENVELOPE_DIGITAL_TC, fAttack_ms,
-                                             m_fSampleRate);
+    m_fAttackCoeff = detectorCoefficient(m_bAnalogTC, fAttack_ms, m_fSampleRate);
 }
 
 void CEnvelopeDetector::setReleaseTime(float fRelease_ms)
 {
     m_fReleaseTime_ms = fRelease_ms;
-    m_fReleaseCoeff = timeConstantCoefficient(m_bAnalogTC ? ENVELOPE_ANALOG_TC : ENVELOPE_DIGITAL_TC, fRelease_ms,
-                                              m_fSampleRate);
+    m_fReleaseCoeff = detectorCoefficient(m_bAnalogTC, fRelease_ms, m_fSampleRate);
 }
 
 void CEnvelopeDetector::setTCModeAnalog(bool bAnalogTC)
@@ -388,21 +399,7 @@ void CEnvelopeDetector::setTCModeAnalog(bool bAnalogTC)
 
 float CEnvelopeDetector::detect(float x)
 {
-    float fInput = std::fabs(x);
-    if (m_nDetectMode == DETECT_MODE_MS || m_nDetectMode == DETECT_MODE_RMS)
-        fInput = fInput * fInput;
-
-    const float fCoeff = fInput > m_fEnvelope ? m_fAttackCoeff : m_fReleaseCoeff;
-    float fEnvelope = flushDenormal(fInput + fCoeff * (m_fEnvelope - fInput));
-    if (!(fEnvelope >= 0.0f))
-        fEnvelope = 0.0f;
-    if (fEnvelope > 1.0f)
-        fEnvelope = 1.0f;
-    m_fEnvelope = fEnvelope;
-
-    float fValue = fEnvelope;
-    if (m_nDetectMode == DETECT_MODE_RMS)
-        fValue = std::sqrt(fValue);
+    const float fValue = followEnvelope(x, m_nDetectMode, m_fAttackCoeff, m_fReleaseCoeff, m_fEnvelope);
 
     if (!m_bLogDetector)
         return fValue;
