@@ -417,14 +417,7 @@ float CMultiFilter::filterSample(float fX, SBiquadState* pState, int /*nReserved
 {
     if (!pState)
         return fX;
-    float y = m_fa0 * fX + m_fa1 * pState->x1 + m_fa2 * pState->x2 - m_fb1 * pState->y1 - m_fb2 * pState->y2;
-    y *= m_fm;
-    const float out = (m_fd0 * fX + m_fc0 * y) * m_fn;
-    pState->x2 = pState->x1;
-    pState->x1 = fX;
-    pState->y2 = pState->y1;
-    pState->y1 = y;
-    return out;
+    return biquadStep(coefficients(), fX, *pState);
 }
 
 bool CMultiFilter::onFcSliderChange(CDSPFilterControl* pControl, int nPosition)

@@ -17,6 +17,20 @@ struct SBiquadState {
     float y2 = 0.0f;
 };
 
+// One sample through a section without tracing: y = m (a0 x + a1 x1 + a2 x2
+// - b1 y1 - b2 y2), output n (d0 x + c0 y); the state moves on.
+inline float biquadStep(const SBiquadCoefficients& c, float x, SBiquadState& s)
+{
+    float y = c.a0 * x + c.a1 * s.x1 + c.a2 * s.x2 - c.b1 * s.y1 - c.b2 * s.y2;
+    y *= c.m;
+    const float out = (c.d0 * x + c.c0 * y) * c.n;
+    s.x2 = s.x1;
+    s.x1 = x;
+    s.y2 = s.y1;
+    s.y1 = y;
+    return out;
+}
+
 // What the audio thread uses of a section: published whole by the UI thread
 // each time a coefficient or the output volume changes, taken whole at the
 // start of a buffer.

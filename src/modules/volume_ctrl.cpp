@@ -9,18 +9,6 @@ namespace {
 
 constexpr float kEngineScale = 32768.0f;
 
-float step(const SBiquadCoefficients& c, float x, SBiquadState& s)
-{
-    float y = c.a0 * x + c.a1 * s.x1 + c.a2 * s.x2 - c.b1 * s.y1 - c.b2 * s.y2;
-    y *= c.m;
-    const float out = (c.d0 * x + c.c0 * y) * c.n;
-    s.x2 = s.x1;
-    s.x1 = x;
-    s.y2 = s.y1;
-    s.y1 = y;
-    return out;
-}
-
 }  // namespace
 
 CVolumeCtrl::CVolumeCtrl()
@@ -106,7 +94,7 @@ bool CVolumeCtrl::run(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSampl
     for (UINT i = 0; i + stride - 1 < uNumSamples; i += stride) {
         for (UINT ch = 0; ch < stride; ++ch) {
             SBiquadState& st = ch == 0 ? *m_pLeftState : *m_pRightState;
-            const float f = step(s.c, pIn[i + ch] * inScale, st) * outScale;
+            const float f = biquadStep(s.c, pIn[i + ch] * inScale, st) * outScale;
             if (bAccumulate)
                 pOut[i + ch] += f;
             else
@@ -133,7 +121,7 @@ bool CVolumeCtrl::processSample(float fIn, float* pOut)
         *pOut = fIn;
         return true;
     }
-    *pOut = step(s.c, fIn / kEngineScale, *m_pLeftState) * kEngineScale * s.fOutputVolume;
+    *pOut = biquadStep(s.c, fIn / kEngineScale, *m_pLeftState) * kEngineScale * s.fOutputVolume;
     return true;
 }
 
