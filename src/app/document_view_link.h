@@ -1,0 +1,60 @@
+// IDocumentViewLink: what the document asks of the prototype view (and, through
+// it, of the analyzer and the status window) while it changes the current
+// module. The prototype view implements it; the document finds it as the main
+// frame's active view, and skips every call while another view is active.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+class CDSPFilter;
+class CPlugIn;
+
+class IDocumentViewLink {
+public:
+    virtual ~IDocumentViewLink() = default;
+
+    // The window that receives the plug-in's messages (m_hParentWnd).
+    virtual HWND getViewWindow() = 0;
+    // Posts one of the view's private messages to it (2051, 2053, 2065).
+    virtual void postViewMessage(UINT uMessage) = 0;
+    // A line for the status window.
+    virtual void addStatusText(const CString& text) = 0;
+    virtual void setViewTitle(const CString& title) = 0;
+    virtual void showSampleRate(int nSampleRate) = 0;
+
+    // --- Module and rack ------------------------------------------------------
+    // The module that has just become current: the view keeps it and builds its rack.
+    virtual void attachModule(CDSPFilter* pModule) = 0;
+    // The current plug-in is gone: the view drops its module.
+    virtual void forgetModule() = 0;
+    virtual void destroyCustomGUI() = 0;
+    virtual void releaseProject() = 0;
+    virtual void resetRack(bool bFull) = 0;
+    virtual void resetRackControls() = 0;
+    virtual void disableProjectButtons() = 0;
+    virtual void disableRoutingButtons() = 0;
+    // Fills the preset list from the plug-in and initialises the presets.
+    virtual void initPlugInPresets(CPlugIn* pPlugIn) = 0;
+    // The open project's plug-in is loaded (the view's Load was used).
+    virtual bool hasProjectPlugInLoaded() = 0;
+    // Raised when the user wants the base class files copied and a rebuild.
+    virtual void setRebuildRequest(bool bRequested) = 0;
+    // The four graph-pane options (settings lines 50 to 53).
+    virtual void getGraphOptions(bool& bOptionA, bool& bOptionB, bool& bFilledResponse, bool& bWhiteScope) = 0;
+
+    // --- Analyzer -------------------------------------------------------------
+    // Hides the impulse-response and FIR design controls, clears the three
+    // plug-in addresses and the view's two analyzer display flags.
+    virtual void resetAnalyzer() = 0;
+    // A plug-in that takes impulse responses: its m_h_Left, m_h_Right and
+    // m_nIRLength go to the analyzer, with its loading and design controls.
+    virtual void handOverImpulseResponses(CPlugIn* pPlugIn) = 0;
+    // The built-in convolver: its m_h_Left and m_h_Right, with the loading controls.
+    virtual void handOverConvolver(CPlugIn* pPlugIn) = 0;
+    // The built-in FIR designer: its design buffers, design mode, design reset.
+    virtual void handOverFIRDesigner(CPlugIn* pPlugIn) = 0;
+    virtual void hideAnalyzer() = 0;
+    virtual void setAnalyzerSampleRate(float fSampleRate) = 0;
+    virtual void refreshAnalyzerLayout() = 0;
+};

@@ -1,0 +1,227 @@
+// CQuovinDoc: the engine's start-up, the data folders and the audio devices.
+#include "app/quovin_doc.h"
+
+#include "app/document_app_link.h"
+#include "app/global_params.h"
+#include "audio/host/user_dsp_filter.h"
+#include "modules/module_catalogue.h"
+#include "modules/oscillator.h"
+#include "platform/file_find.h"
+#include "platform/folder.h"
+#include "platform/path.h"
+#include "platform/prompt.h"
+
+#include <memory>
+
+namespace {
+
+// The sub-folders of the data folder, in the order they are made.
+const char* const kDataSubFolders[] = {
+    "Skin", "IR1024", "AudioFiles", "VSTFiles", "VelkariProjects", "PlugIns",
+    "AU Templates", "VST Templates", "VST Templates\\VST3", "VST Ported Projects", "AU Ported Projects",
+};
+
+}  // namespace
+
+// The GUI library loads its bitmaps through the instance the program gives it.
+void* g_hVSTGUIModuleInstance = nullptr;
+
+BOOL CQuovinDoc::OnNewDocument()
+{
+    // 1
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    return startEngine() ? TRUE : FALSE;
+}
+
+bool CQuovinDoc::startEngine()
+{
+    // Once per document: a later new document keeps the running engine.
+    if (m_bEngineStarted)
+        return true;
+    IDocumentAppLink* pApp = getAppLink();
+    // 2
+    g_hVSTGUIModuleInstance = pApp ? pApp->getInstanceHandle() : nullptr;
+    // 3
+    m_nCaptureIndex = 0;
+    m_nDUTReadIndex = 0;
+    // 4: the gate open, no buffer in progress.
+    m_Gate.create();
+    // 5
+    if (createDataFolder())
+        SetCurrentDirectory(m_strDataFolder);
+    // 6
+    if (m_bDataFolderAvailable) {
+        CFileFind finder;
+        if (finder.FindFile(getSettingsFilePath()))
+            readSettingsFile();
+        else
+            writeSettingsFile();
+    }
+    // 7
+    m_nInputDevice = -1;
+    m_nOutputDevice = -1;
+    // 8
+    if (!m_bPortAudioInitialized) {
+        if (Pa_Initialize() != paNoError) {
+            AfxMessageBox("Could not initialize the Port Audio System.", MB_OK);
+            return false;
+        }
+        m_bPortAudioInitialized = true;
+    }
+    // 9-12
+    matchAudioDevices();
+    // 13
+    createDataSubFolders();
+    // 14
+    m_BuiltInModules.deleteAll();
+    m_UserPlugIns.deleteAll();
+    // 15
+    if (pApp)
+        pApp->startSplash();
+    // 16
+    for (int i = 0; i < kMenuFilterModuleCount; ++i)
+        if (CDSPFilter* pModule = createMenuFilterModule(i))
+            m_BuiltInModules.AddTail(pModule);
+    wrapImpulseConvolver();
+    m_BuiltInModules.AddTail(m_pImpulseConvolverModule);
+    wrapFIRDesigner();
+    m_BuiltInModules.AddTail(m_pFIRDesignerModule);
+    // 17
+    scanPlugInFolder();
+    // 18
+    delete m_pOscillator;
+    m_pOscillator = new COscillator;
+    m_pOscillator->destroyControls();
+    m_pOscillator->initFilter(8192);
+    m_pOscillator->prepareForPlay();
+    // 19
+    getGlobalParams();
+    // 20
+    delete listImpulseResponseFiles(true);
+    // 21
+    if (pApp)
+        pApp->closeSplash();
+    // 22
+    m_bEngineStarted = true;
+    return true;
+}
+
+void CQuovinDoc::reportDataFolderProblem(const CString& text)
+{
+    if (m_bDataFolderReported)
+        return;
+    m_bDataFolderReported = true;
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CQuovinDoc::createDataFolder()
+{
+    m_bDataFolderAvailable = false;
+    if (m_strDataFolder.IsEmpty()) {
+        reportDataFolderProblem("Velkari could not find a folder for its data: the user's application data folder "
+                                "is not known. Settings, projects and plug-ins cannot be kept.");
+        return false;
+    }
+    if (!PathFileExists(m_strDataFolder)) {
+        // Its parents too: a new account may not have them yet.
+        const CString folder = toNativePath(m_strDataFolder);
+        for (int at = folder.Find(kPathSeparator, 1); at > 0; at = folder.Find(kPathSeparator, at + 1)) {
+            const CString parent = folder.Left(at);
+            if (!PathFileExists(parent))
+                CreateDirectory(parent, nullptr);
+        }
+        CreateDirectory(folder, nullptr);
+    }
+    const DWORD dwAttributes = GetFileAttributes(m_strDataFolder);
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES || !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        reportDataFolderProblem("Velkari could not create its data folder:\n\n" + m_strDataFolder +
+                                "\n\nSettings, projects and plug-ins cannot be kept until this folder can be created.");
+        return false;
+    }
+    m_bDataFolderAvailable = true;
+    return true;
+}
+
+void CQuovinDoc::createDataSubFolders()
+{
+    if (!m_bDataFolderAvailable)
+        return;
+    for (const char* pName : kDataSubFolders) {
+        const CString folder = toNativePath(joinPath(m_strDataFolder, pName));
+        if (!PathFileExists(folder))
+            CreateDirectory(folder, nullptr);
+    }
+}
+
+bool CQuovinDoc::testDeviceFormat(int nDevice, double dSampleRate, bool bInput)
+{
+    const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(nDevice);
+    if (!pInfo)
+        return false;
+    PaStreamParameters params{};
+    params.device = nDevice;
+    params.channelCount = 2;
+    params.sampleFormat = paFloat32;
+    params.suggestedLatency = bInput ? pInfo->defaultLowInputLatency : pInfo->defaultLowOutputLatency;
+    const int nChannels = bInput ? pInfo->maxInputChannels : pInfo->maxOutputChannels;
+    if (nChannels <= 0)
+        return false;
+    if (nChannels < 2)
+        params.channelCount = nChannels;
+    const PaError result = bInput ? Pa_IsFormatSupported(&params, nullptr, dSampleRate)
+                                  : Pa_IsFormatSupported(nullptr, &params, dSampleRate);
+    return result == paFormatIsSupported;
+}
+
+void CQuovinDoc::matchAudioDevices()
+{
+    // 9: the saved names, exactly; a later device of the same name wins.
+    const int nCount = Pa_GetDeviceCount();
+    for (int i = 0; i < nCount; ++i) {
+        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(i);
+        if (!pInfo || !pInfo->name)
+            continue;
+        const CString name = pInfo->name;
+        if (pInfo->maxInputChannels > 0 && name == m_strInputDevice)
+            m_nInputDevice = i;
+        if (pInfo->maxOutputChannels > 0) {
+            if (name == m_strOutputDevice)
+                m_nOutputDevice = i;
+            if (name == m_strDUTDevice)
+                m_nDUTDevice = i;
+        }
+    }
+
+    // 10: the defaults for the devices that are gone.
+    auto fallBack = [](int& nDevice, CString& name, PaDeviceIndex nDefault) {
+        if (nDevice >= 0)
+            return;
+        nDevice = nDefault;
+        if (nDevice == paNoDevice) {
+            nDevice = -1;
+            name = "None";
+            return;
+        }
+        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(nDevice);
+        name = (pInfo && pInfo->name) ? CString(pInfo->name) : CString("None");
+    };
+    fallBack(m_nInputDevice, m_strInputDevice, Pa_GetDefaultInputDevice());
+    fallBack(m_nOutputDevice, m_strOutputDevice, Pa_GetDefaultOutputDevice());
+    if (m_nDUTDevice < 0)
+        m_strDUTDevice = "None";
+
+    // 11
+    if (m_nInputDevice < 0 && m_nOutputDevice >= 0)
+        AfxMessageBox("No audio input device found!", MB_OK);
+    else if (m_nInputDevice >= 0 && m_nOutputDevice < 0)
+        AfxMessageBox("No audio output device found!", MB_OK);
+    else if (m_nInputDevice < 0 && m_nOutputDevice < 0)
+        AfxMessageBox("No audio input or output device found!", MB_OK);
+
+    // 12
+    if (m_nInputDevice >= 0 && !testDeviceFormat(m_nInputDevice, m_dSampleRate, true)) {
+        if (const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(m_nInputDevice))
+            m_dSampleRate = pInfo->defaultSampleRate;
+    }
+}

@@ -1,0 +1,155 @@
+// Shared pieces of the document's tests: recording stand-ins for the
+// prototype view and the application, and the plug-in modules of the tests.
+#pragma once
+
+#include "app/document_app_link.h"
+#include "app/document_view_link.h"
+#include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
+#include "platform/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velkari::test {
+
+namespace fs = std::filesystem;
+
+inline std::string testPlugInPath(const char* pName)
+{
+    return std::string(VELKARI_TEST_PLUGIN_DIR) + "/" + pName + ".so";
+}
+
+// Whether a library file is mapped into the process.
+inline bool isLibraryLoaded(const fs::path& path)
+{
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+inline std::vector<std::string> readLines(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class RecordingAppLink : public IDocumentAppLink {
+public:
+    explicit RecordingAppLink(CQuovinDoc* pDoc) : m_pDoc(pDoc) {}
+    void startSplash() override
+    {
+        m_events.push_back("start splash with " + std::to_string(m_pDoc->m_BuiltInModules.GetCount()) + " modules");
+    }
+    void closeSplash() override
+    {
+        m_events.push_back("close splash with " + std::to_string(m_pDoc->m_BuiltInModules.GetCount()) + " modules");
+    }
+    HINSTANCE getInstanceHandle() override { return this; }
+
+    CQuovinDoc* m_pDoc;
+    std::vector<std::string> m_events;
+};
+
+class RecordingViewLink : public IDocumentViewLink {
+public:
+    HWND getViewWindow() override { return reinterpret_cast<HWND>(0x4024); }
+    void postViewMessage(UINT uMessage) override { m_messages.push_back(uMessage); }
+    void addStatusText(const CString& text) override { m_status.push_back(text.str()); }
+    void setViewTitle(const CString& title) override { m_title = title.str(); }
+    void showSampleRate(int) override {}
+    void attachModule(CDSPFilter* pModule) override
+    {
+        m_pAttached = pModule;
+        ++m_nAttachCount;
+    }
+    void forgetModule() override { m_pAttached = nullptr; }
+    void destroyCustomGUI() override {}
+    void releaseProject() override {}
+    void resetRack(bool) override {}
+    void resetRackControls() override {}
+    void disableProjectButtons() override {}
+    void disableRoutingButtons() override {}
+    void initPlugInPresets(CPlugIn*) override {}
+    bool hasProjectPlugInLoaded() override { return false; }
+    void setRebuildRequest(bool bRequested) override { m_rebuild.push_back(bRequested); }
+    void getGraphOptions(bool& a, bool& b, bool& filled, bool& white) override
+    {
+        a = true;
+        b = false;
+        filled = false;
+        white = true;
+    }
+    void resetAnalyzer() override { ++m_nAnalyzerResets; }
+    void handOverImpulseResponses(CPlugIn*) override { m_handOvers.push_back("impulse responses"); }
+    void handOverConvolver(CPlugIn*) override { m_handOvers.push_back("convolver"); }
+    void handOverFIRDesigner(CPlugIn*) override { m_handOvers.push_back("FIR designer"); }
+    void hideAnalyzer() override {}
+    void setAnalyzerSampleRate(float) override {}
+    void refreshAnalyzerLayout() override {}
+
+    std::vector<UINT> m_messages;
+    std::vector<std::string> m_status;
+    std::vector<bool> m_rebuild;
+    std::vector<std::string> m_handOvers;
+    std::string m_title;
+    CDSPFilter* m_pAttached = nullptr;
+    int m_nAttachCount = 0;
+    int m_nAnalyzerResets = 0;
+};
+
+// Keeps PortAudio's JACK client away from any server: with no sound card
+// PortAudio then lists no device at all.
+inline void useNoAudioServer()
+{
+    setenv("JACK_NO_START_SERVER", "1", 1);
+    setenv("JACK_DEFAULT_SERVER", "velkari-test-no-server", 1);
+}
+
+// A document with recording links; it lives on the heap and is never
+// auto-deleted by the framework.
+struct TestDocument {
+    TestDocument() : doc(new CQuovinDoc), app(doc)
+    {
+        doc->m_bAutoDelete = FALSE;
+        doc->setAppLink(&app);
+        doc->setViewLink(&view);
+    }
+    ~TestDocument() { delete doc; }
+    CQuovinDoc* operator->() const { return doc; }
+
+    CQuovinDoc* doc;
+    RecordingAppLink app;
+    RecordingViewLink view;
+};
+
+inline fs::path dataFolder()
+{
+    return fs::path(getVelkariDataFolder().GetString());
+}
+
+inline fs::path installPlugIn(const char* pName, const std::string& fileName = {})
+{
+    const fs::path folder = dataFolder() / "PlugIns";
+    fs::create_directories(folder);
+    const fs::path target = folder / (fileName.empty() ? std::string(pName) + ".so" : fileName);
+    fs::copy_file(testPlugInPath(pName), target, fs::copy_options::overwrite_existing);
+    return target;
+}
+
+}  // namespace velkari::test

@@ -1,0 +1,501 @@
+// The document hub: the engine's start-up, the built-in and user module
+// lists, plug-in loading, choosing and unloading, and the destructor's order.
+#include "app/quovin_doc.h"
+
+#include "audio/host/plugin_loader.h"
+#include "audio/host/user_dsp_filter.h"
+#include "audio/host/wave_file.h"
+#include "modules/oscillator.h"
+#include "platform/prompt.h"
+#include "quovin_doc_fixture.h"
+#include "test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace velkari::test {
+namespace {
+
+std::vector<std::string> promptTexts(const ScopedPromptResponder& prompts)
+{
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& r : prompts.prompts())
+        texts.push_back(r.text.str());
+    return texts;
+}
+
+class QuovinDocTest : public ::testing::Test {
+protected:
+    void SetUp() override { useNoAudioServer(); }
+};
+
+TEST_F(QuovinDocTest, FirstStartCreatesTheDataFolderItsSubFoldersAndTheSettings)
+{
+    ASSERT_FALSE(fs::exists(dataFolder()));
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+
+    for (const char* sub : {"Skin", "IR1024", "AudioFiles", "VSTFiles", "VelkariProjects", "PlugIns", "AU Templates",
+                            "VST Templates", "VST Templates/VST3", "VST Ported Projects", "AU Ported Projects"})
+        EXPECT_TRUE(fs::is_directory(dataFolder() / sub)) << sub;
+
+    // The file holds the constructor's defaults, in table order.
+    const std::vector<std::string> lines = readLines(dataFolder() / "zuvovu.log");
+    ASSERT_EQ(lines.size(), 75u);
+    CSettingsFile defaults(dataFolder().c_str());
+    for (int line = 1; line <= 75; ++line)
+        EXPECT_EQ(lines[line - 1], defaults.getSettingsLine(line).str()) << "line " << line;
+
+    // The splash is shown before the modules are built and closed after.
+    EXPECT_EQ(doc.app.m_events,
+              (std::vector<std::string>{"start splash with 0 modules", "close splash with 9 modules"}));
+    EXPECT_EQ(g_hVSTGUIModuleInstance, &doc.app);
+    EXPECT_TRUE(doc->m_Gate.isOpen());
+    ASSERT_NE(doc->m_pOscillator, nullptr);
+    EXPECT_GT(doc->m_pOscillator->m_Controls.GetCount(), 0) << "the oscillator is initialised";
+}
+
+TEST_F(QuovinDocTest, WithoutAnyAudioDeviceStartUpSaysSoAndGoesOn)
+{
+    // Honest only where PortAudio really lists nothing without a JACK server.
+    ASSERT_EQ(Pa_Initialize(), paNoError);
+    const int nDevices = Pa_GetDeviceCount();
+    Pa_Terminate();
+    if (nDevices > 0)
+        GTEST_SKIP() << "this machine lists " << nDevices << " audio devices without a JACK server";
+
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(promptTexts(prompts), (std::vector<std::string>{"No audio input or output device found!"}));
+    EXPECT_EQ(doc->m_nInputDevice, -1);
+    EXPECT_EQ(doc->m_nOutputDevice, -1);
+    EXPECT_EQ(doc->m_nDUTDevice, -1);
+    EXPECT_EQ(doc->m_strInputDevice, "None");
+    EXPECT_EQ(doc->m_strOutputDevice, "None");
+    EXPECT_EQ(doc->m_strDUTDevice, "None");
+    EXPECT_EQ(doc->m_BuiltInModules.GetCount(), 9) << "start-up went on";
+}
+
+TEST_F(QuovinDocTest, BuiltInListHoldsTheNineModulesInMenuOrder)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+
+    CStringArray names;
+    doc->getModuleMenuNames(names);
+    std::vector<std::string> got;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        got.push_back(names.GetAt(i).str());
+    EXPECT_EQ(got, (std::vector<std::string>{"MultiFilter", "StereoDelay", "HP/LPFilter", "AllpassFilter",
+                                             "SmoothingFilter", "Linkwitz-Riley Filter", "Ten Band EQ + shelving",
+                                             "ImpulseConvolver1024", "FIR Rezizido"}));
+    EXPECT_EQ(doc->m_BuiltInModules.getAt(7), doc->m_pImpulseConvolverModule);
+    EXPECT_EQ(doc->m_BuiltInModules.getAt(8), doc->m_pFIRDesignerModule);
+    for (int i : {7, 8}) {
+        CDSPFilter* pWrapper = doc->m_BuiltInModules.getAt(i);
+        EXPECT_TRUE(pWrapper->IsKindOf(RUNTIME_CLASS(CUserDSPFilter)));
+        EXPECT_NE(pWrapper->getPlugIn(), nullptr);
+        EXPECT_EQ(pWrapper->m_hParentDLL, nullptr) << "built into the program";
+    }
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+}
+
+TEST_F(QuovinDocTest, StartUpScansThePlugInsFolder)
+{
+    installPlugIn("VelkariTestHost");
+    installPlugIn("VelkariTestHostOld");
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    CStringArray names;
+    doc->getPlugInMenuNames(names);
+    ASSERT_EQ(names.GetSize(), 1);
+    EXPECT_EQ(names.GetAt(0), "VelkariTestHost");
+    EXPECT_FALSE(isLibraryLoaded(dataFolder() / "PlugIns" / "VelkariTestHostOld.so"));
+    EXPECT_NE(std::find(doc.view.m_status.begin(), doc.view.m_status.end(), "getAPIVersion: found"),
+              doc.view.m_status.end());
+}
+
+TEST_F(QuovinDocTest, ReadsExistingSettingsAndRewritesThemComplete)
+{
+    fs::create_directories(dataFolder());
+    std::ofstream(dataFolder() / "zuvovu.log", std::ios::binary) << "4098\r\n/my/projects\r\n";
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(doc->m_strProjectFolder, "/my/projects");
+    const std::vector<std::string> lines = readLines(dataFolder() / "zuvovu.log");
+    ASSERT_EQ(lines.size(), 75u);
+    EXPECT_EQ(lines[1], "/my/projects");
+}
+
+TEST_F(QuovinDocTest, DataFolderThatCannotBeCreatedIsReportedOnceAndNothingIsWrittenElsewhere)
+{
+    // The data root is a file: no folder can be made under it.
+    const fs::path blocker = fs::path(testRoot()) / "blocker";
+    std::ofstream(blocker) << "a file";
+    setenv("APPDATA", blocker.c_str(), 1);
+    const fs::path work = fs::current_path();
+
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument()) << "the engine still starts";
+    int nFolderMessages = 0;
+    for (const std::string& text : promptTexts(prompts))
+        nFolderMessages += text.find("could not create its data folder") != std::string::npos;
+    EXPECT_EQ(nFolderMessages, 1);
+    EXPECT_FALSE(doc->writeSettingsFile());
+    EXPECT_FALSE(doc->isDataFolderAvailable());
+    EXPECT_TRUE(fs::is_empty(work)) << "nothing lands in the working folder";
+    EXPECT_EQ(doc->m_BuiltInModules.GetCount(), 9);
+    EXPECT_EQ(doc->m_UserPlugIns.GetCount(), 0);
+}
+
+TEST_F(QuovinDocTest, OpeningAFileAtStartUpStillStartsTheEngine)
+{
+    fs::create_directories(fs::path(testRoot()) / "audio");
+    const fs::path wav = fs::path(testRoot()) / "audio" / "tone.wav";
+    {
+        cqzWave wave;
+        wave.setFormat(1, 48000, 24);
+        wave.setData(new BYTE[30](), 10, false);
+        wave.save(wav.c_str());
+    }
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnOpenDocument(wav.c_str()));
+    EXPECT_TRUE(doc->isEngineStarted());
+    EXPECT_TRUE(fs::exists(dataFolder() / "zuvovu.log"));
+    EXPECT_EQ(doc->m_BuiltInModules.GetCount(), 9);
+    EXPECT_EQ(doc->m_strAudioFile, wav.string());
+    EXPECT_EQ(doc->m_strAudioFileName, "tone.wav");
+    EXPECT_EQ(doc->m_nSampleRate, 48000);
+    EXPECT_EQ(doc->m_nChannels, 1);
+    EXPECT_EQ(doc->m_nBitDepth, 24);
+    EXPECT_EQ(doc->m_nTransportMode, CQuovinDoc::kModeStopped);
+    EXPECT_FALSE(doc->m_bTransportDisabled);
+}
+
+TEST_F(QuovinDocTest, OpeningAFileWithNoAudioFileYetTakesTheDefaultAudioFile)
+{
+    const fs::path chosen = fs::path(testRoot()) / "opened.wav";
+    const fs::path fallback = fs::path(testRoot()) / "default.wav";
+    for (const fs::path& p : {chosen, fallback}) {
+        cqzWave wave;
+        wave.setFormat(2, 44100, 16);
+        wave.save(p.c_str());
+    }
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->m_strDefaultAudioFile = fallback.c_str();
+    ASSERT_TRUE(doc->OnOpenDocument(chosen.c_str()));
+    EXPECT_EQ(doc->m_strAudioFile, fallback.string());
+    ASSERT_TRUE(doc->OnOpenDocument(chosen.c_str()));
+    EXPECT_EQ(doc->m_strAudioFile, chosen.string()) << "once a file was chosen, the opened one is taken";
+}
+
+TEST_F(QuovinDocTest, DestructorDeletesEachPlugInObjectBeforeFreeingItsLibrary)
+{
+    const fs::path log = fs::path(testRoot()) / "lifetime.log";
+    setenv("VELKARI_TEST_PLUGIN_LOG", log.c_str(), 1);
+    installPlugIn("VelkariTestHost");
+    {
+        ScopedPromptResponder prompts;
+        TestDocument doc;
+        ASSERT_TRUE(doc->OnNewDocument());
+        ASSERT_EQ(doc->m_UserPlugIns.GetCount(), 1);
+        // A plug-in of no list (loaded from elsewhere) is the current module.
+        ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHostDupB").c_str()), nullptr);
+        ASSERT_TRUE(std::ifstream(log).peek() == std::ifstream::traits_type::eof()) << "nothing went before the end";
+    }
+    unsetenv("VELKARI_TEST_PLUGIN_LOG");
+    EXPECT_EQ(readLines(log), (std::vector<std::string>{"object VelkariTestHost", "library VelkariTestHost",
+                                                        "object VelkariTestHostDup", "library VelkariTestHostDup"}));
+    EXPECT_FALSE(isLibraryLoaded(dataFolder() / "PlugIns" / "VelkariTestHost.so"));
+}
+
+TEST_F(QuovinDocTest, LoadingRefusesBadModulesWithTheirMessagesAndKeepsTheCurrentModule)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->setChosenModule(0);
+    doc->OnChooseModule();
+    CDSPFilter* pBefore = doc->m_pCurrentModule;
+    ASSERT_NE(pBefore, nullptr);
+    prompts.clear();
+
+    const fs::path text = fs::path(testRoot()) / "Text.so";
+    std::ofstream(text) << "not a library";
+    struct Case {
+        std::string path;
+        std::vector<std::string> messages;
+    };
+    const std::string missing = (fs::path(testRoot()) / "Missing.so").string();
+    const std::string question = kContractVersionQuestion;
+    const std::vector<Case> cases = {
+        {missing, {"Path not found for the DLL: " + missing}},
+        {text.string(), {"Error loading DLL"}},
+        {testPlugInPath("VelkariTestHostNoCreate"),
+         {"Error getting DLL function pointer", "Could not create the Plug In object."}},
+        {testPlugInPath("VelkariTestHostOld"), {question}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        prompts.clear();
+        EXPECT_EQ(doc->loadPlugIn(c.path.c_str(), true), nullptr);
+        EXPECT_EQ(promptTexts(prompts), c.messages);
+        EXPECT_EQ(doc->m_pCurrentModule, pBefore);
+        EXPECT_EQ(doc->m_hPlugInDLL, nullptr);
+        EXPECT_TRUE(doc->m_Gate.isOpen());
+        EXPECT_FALSE(isLibraryLoaded(c.path)) << "a refused module is released";
+    }
+    // The contract question: Yes asks for a rebuild, No does not.
+    doc.view.m_rebuild.clear();
+    prompts.queueAnswer(IDYES);
+    prompts.queueAnswer(IDNO);
+    doc->loadPlugIn(testPlugInPath("VelkariTestHostOld").c_str(), true);
+    doc->loadPlugIn(testPlugInPath("VelkariTestHostOld").c_str(), true);
+    EXPECT_EQ(doc.view.m_rebuild, (std::vector<bool>{true, false}));
+    EXPECT_EQ(prompts.prompts().back().buttons(), MB_YESNO);
+}
+
+TEST_F(QuovinDocTest, LoadAndUnloadAPlugIn)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    prompts.clear();
+    const std::string path = testPlugInPath("VelkariTestHost");
+    CUserDSPFilter* pWrapper = doc->loadRemotePlugIn(path.c_str());
+    ASSERT_NE(pWrapper, nullptr);
+    EXPECT_EQ(doc->m_pCurrentModule, pWrapper);
+    EXPECT_EQ(doc.view.m_pAttached, pWrapper);
+    EXPECT_EQ(pWrapper->m_Controls.GetCount(), 1);
+    EXPECT_EQ(pWrapper->getPlugIn()->m_hParentWnd, doc.view.getViewWindow());
+    EXPECT_TRUE(doc->m_bUserPlugInLoaded);
+    EXPECT_EQ(g_hCurrentPlugInModule, pWrapper->m_hParentDLL);
+    EXPECT_EQ(doc->getMainWindowTitle(), "VelkariTestHost");
+    EXPECT_TRUE(doc->m_Gate.isOpen());
+    EXPECT_TRUE(prompts.prompts().empty());
+
+    EXPECT_TRUE(doc->unloadPlugIn(false));
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_EQ(doc.view.m_pAttached, nullptr);
+    EXPECT_FALSE(doc->m_bUserPlugInLoaded);
+    EXPECT_EQ(g_hCurrentPlugInModule, nullptr);
+    EXPECT_EQ(doc->getMainWindowTitle(), "Velkari(tm)");
+    EXPECT_FALSE(isLibraryLoaded(path));
+
+    // The remote-load command takes plug-in files only.
+    EXPECT_EQ(doc->loadRemotePlugIn((path + ".txt").c_str()), nullptr);
+    EXPECT_EQ(promptTexts(prompts), (std::vector<std::string>{"Not a .DLL file."}));
+}
+
+TEST_F(QuovinDocTest, LoadingASecondPlugInReleasesTheFirst)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHost").c_str()), nullptr);
+    ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHostDupA").c_str()), nullptr);
+    EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestHost")));
+    EXPECT_TRUE(doc->unloadPlugIn(true));
+    EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestHostDupA")));
+}
+
+TEST_F(QuovinDocTest, UnloadingABuiltInModuleSaysSoAndLeavesNoCurrentModule)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->setChosenModule(1);
+    doc->OnChooseModule();
+    prompts.clear();
+    ASSERT_EQ(doc->m_pCurrentModule, doc->m_BuiltInModules.getAt(1));
+    EXPECT_FALSE(doc->unloadPlugIn(false));
+    EXPECT_EQ(promptTexts(prompts), (std::vector<std::string>{"Error un-loading DLL"}));
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_EQ(doc->m_BuiltInModules.GetCount(), 9) << "the module stays in its list";
+    prompts.clear();
+    doc->setChosenModule(1);
+    doc->OnChooseModule();
+    EXPECT_FALSE(doc->unloadPlugIn(true));
+    EXPECT_TRUE(prompts.prompts().empty()) << "quiet";
+}
+
+TEST_F(QuovinDocTest, ChoosingModulesFromTheMenu)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->setChosenModule(-1);
+    doc->OnChooseModule();
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+
+    doc->setChosenModule(0);
+    doc->OnChooseModule();
+    CDSPFilter* pEQ = doc->m_BuiltInModules.getAt(0);
+    ASSERT_EQ(doc->m_pCurrentModule, pEQ);
+    const INT_PTR nControls = pEQ->m_Controls.GetCount();
+    EXPECT_GT(nControls, 0);
+    EXPECT_EQ(doc->GetTitle(), "MultiFilter");
+    EXPECT_EQ(doc->m_nTransportMode, CQuovinDoc::kModeStopped);
+
+    // The same module again: its controls are built afresh, nothing more.
+    const int nAttachBefore = doc.view.m_nAttachCount;
+    doc->OnChooseModule();
+    EXPECT_EQ(doc->m_pCurrentModule, pEQ);
+    EXPECT_EQ(pEQ->m_Controls.GetCount(), nControls);
+    EXPECT_EQ(doc.view.m_nAttachCount, nAttachBefore + 1);
+    EXPECT_NE(std::find(doc.view.m_status.begin(), doc.view.m_status.end(), "pPlugIn->init()"),
+              doc.view.m_status.end());
+
+    // The built-in plug-ins hand their data to the analyzer.
+    doc.view.m_handOvers.clear();
+    doc.view.m_messages.clear();
+    doc->setChosenModule(7);
+    doc->OnChooseModule();
+    doc->setChosenModule(8);
+    doc->OnChooseModule();
+    EXPECT_EQ(doc.view.m_handOvers, (std::vector<std::string>{"convolver", "FIR designer"}));
+    EXPECT_EQ(std::count(doc.view.m_messages.begin(), doc.view.m_messages.end(), 2051u), 2);
+    EXPECT_TRUE(doc->m_Gate.isOpen());
+    EXPECT_EQ(doc->getGateDepth(), 0);
+}
+
+TEST_F(QuovinDocTest, ChoosingAReleasedPlugInLoadsItAgainOrSaysItIsGone)
+{
+    const fs::path installed = installPlugIn("VelkariTestHost");
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_EQ(doc->m_UserPlugIns.GetCount(), 1);
+    prompts.clear();
+
+    doc->setChosenPlugIn(0);
+    doc->OnChooseUserPlugIn();
+    CDSPFilter* pScanned = doc->m_UserPlugIns.getAt(0);
+    EXPECT_EQ(doc->m_pCurrentModule, pScanned);
+    EXPECT_EQ(pScanned->m_Controls.GetCount(), 1);
+    EXPECT_TRUE(doc->m_bUserPlugInLoaded);
+
+    // A built-in module puts the plug-in aside: its module is released.
+    doc->setChosenModule(0);
+    doc->OnChooseModule();
+    EXPECT_EQ(pScanned->getPlugIn(), nullptr);
+    EXPECT_EQ(pScanned->m_hParentDLL, nullptr);
+    EXPECT_EQ(pScanned->m_sFilterName, "VelkariTestHost") << "a released wrapper keeps its name";
+    EXPECT_FALSE(isLibraryLoaded(installed));
+
+    // Chosen again, it is loaded from the plug-ins folder into a new wrapper.
+    doc->OnChooseUserPlugIn();
+    CDSPFilter* pReloaded = doc->m_UserPlugIns.getAt(0);
+    ASSERT_NE(pReloaded, nullptr);
+    EXPECT_EQ(doc->m_pCurrentModule, pReloaded);
+    EXPECT_NE(pReloaded->getPlugIn(), nullptr);
+    EXPECT_TRUE(isLibraryLoaded(installed));
+    EXPECT_EQ(doc->m_UserPlugIns.GetCount(), 1);
+    EXPECT_TRUE(prompts.prompts().empty());
+
+    // Released once more and its file deleted: it is no longer available.
+    doc->OnChooseModule();
+    fs::remove(installed);
+    doc->OnChooseUserPlugIn();
+    EXPECT_EQ(promptTexts(prompts),
+              (std::vector<std::string>{"Path not found for the DLL: " + installed.string(),
+                                        "This Plug-In is no longer available. Did you re-compile it with errors?"}));
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_TRUE(doc->m_Gate.isOpen());
+}
+
+TEST_F(QuovinDocTest, UnloadByNameReleasesTheScannedModule)
+{
+    const fs::path installed = installPlugIn("VelkariTestHost");
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_FALSE(doc->unloadPlugInByName("NoSuchPlugIn"));
+    EXPECT_TRUE(doc->unloadPlugInByName("VelkariTestHost"));
+    EXPECT_EQ(doc.view.m_status.back(), "VelkariTestHost: Unloaded");
+    EXPECT_FALSE(isLibraryLoaded(installed));
+    EXPECT_EQ(doc->m_UserPlugIns.GetCount(), 1) << "the released wrapper stays in the list";
+}
+
+TEST_F(QuovinDocTest, SmallOperations)
+{
+    TestDocument doc;
+    // Test buffers: one full-scale stereo frame, and a step after the first frame.
+    EXPECT_EQ(doc->m_pImpulseTest[0], 32767.0f);
+    EXPECT_EQ(doc->m_pImpulseTest[1], 32767.0f);
+    EXPECT_EQ(doc->m_pImpulseTest[2], 0.0f);
+    EXPECT_EQ(doc->m_pStepTest[1], 0.0f);
+    EXPECT_EQ(doc->m_pStepTest[2], 32767.0f);
+    EXPECT_EQ(doc->m_pStepTest[2047], 32767.0f);
+
+    const float src[] = {0.5f, 1.5f, -2.0f, -1.0f};
+    float dst[4];
+    EXPECT_TRUE(floatToSampleScale(src, dst, 4, true));
+    EXPECT_EQ(std::vector<float>(dst, dst + 4), (std::vector<float>{16384.0f, 32768.0f, -32768.0f, -32768.0f}));
+    floatToSampleScale(src, dst, 4, false);
+    EXPECT_EQ(dst[1], 49152.0f);
+
+    doc->storeViewGUIFlags();
+    EXPECT_TRUE(doc->m_bGraphOptionA);
+    EXPECT_FALSE(doc->m_bGraphOptionB);
+    EXPECT_TRUE(doc->m_bWhiteScope);
+
+    doc->m_fOutputLevelL = 0.7f;
+    doc->resetMeterLevels();
+    EXPECT_EQ(doc->m_fOutputLevelL.load(), 0.0f);
+}
+
+TEST_F(QuovinDocTest, SetLastProjectRewritesTheSettings)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->setLastProject("/projects/Gain/Gain.prj");
+    EXPECT_EQ(readLines(dataFolder() / "zuvovu.log")[62], "/projects/Gain/Gain.prj");
+}
+
+TEST_F(QuovinDocTest, ImpulseResponseTextGetsItsWaveTwinAtStartUp)
+{
+    const fs::path folder = dataFolder() / "IR1024";
+    fs::create_directories(folder);
+    std::string text = "// h(n) Impulse Response\n// Length = 1024\nm_nIRLength = 1024;\n";
+    text += "\tm_h_Left[0] = 0.5;\n\tm_h_Left[1] = -0.25;\n\tm_h_Right[0] = 1.0;\n";
+    std::ofstream(folder / "room.sir") << text;
+    std::ofstream(folder / "other.sir") << "nothing of ours";
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+
+    EXPECT_EQ(promptTexts(prompts).back(), "Not a Velkari Impulse Response!");
+    EXPECT_FALSE(fs::exists(folder / "other.wav")) << "no twin for a file that is not an impulse response";
+    ASSERT_TRUE(fs::exists(folder / "room.wav"));
+    cqzWave wave;
+    wave.load((folder / "room.wav").c_str());
+    ASSERT_EQ(wave.getFrameCount(), 1024u);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(wave.getData());
+    EXPECT_EQ(samples[0], 16384);   // left[0]
+    EXPECT_EQ(samples[2], -8192);   // left[1]
+    // Values fill the left channel first, whatever their names say; 1.0
+    // does not fit 16 bits and is held at the limit.
+    EXPECT_EQ(samples[4], 32767);
+    EXPECT_EQ(samples[1], 0);
+    EXPECT_EQ(samples[6], 0);
+}
+
+}  // namespace
+}  // namespace velkari::test
