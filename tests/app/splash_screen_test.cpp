@@ -124,6 +124,33 @@ TEST_F(SplashTest, ClosesAtOnceOnceTheMinimumTimeHasPassed)
     EXPECT_FALSE(up(splash));
 }
 
+// Records what the splash window is sent, and keeps the window where it is.
+class RecordingSplashWnd : public CSplashWnd {
+public:
+    std::vector<std::pair<UINT, WPARAM>> seen;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_LBUTTONUP || message == WM_SYSCOMMAND) {
+            seen.push_back({message, wParam});
+            return 0;
+        }
+        return CSplashWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(SplashTest, PressingTheLeftButtonStartsADragOfTheWindow)
+{
+    RecordingSplashWnd wnd;
+    wnd.m_lpszResource = MAKEINTRESOURCE(599);
+    ASSERT_TRUE(wnd.create());
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 30));
+    ASSERT_EQ(wnd.seen.size(), 2u);
+    EXPECT_EQ(wnd.seen[0].first, static_cast<UINT>(WM_LBUTTONUP));
+    EXPECT_EQ(wnd.seen[1].first, static_cast<UINT>(WM_SYSCOMMAND));
+    EXPECT_EQ(wnd.seen[1].second, 0xF012u);  // SC_MOVE with the caption-drag code
+    wnd.m_bCloseAllowed = TRUE;
+}
+
 TEST_F(SplashTest, TheDefaultMinimumIsFourSeconds)
 {
     CSplashThread* splash = makeSplash(0);

@@ -120,10 +120,12 @@ TEST_F(NameChangeDialogTest, TheCheckedOptionIsReturned)
             EXPECT_EQ(shown(d, 1064), c.shows2);
             EXPECT_EQ(d.IsDlgButtonChecked(1110) == BST_CHECKED, c.checked1);
             EXPECT_EQ(d.IsDlgButtonChecked(1064) == BST_CHECKED, c.checked2);
-            if (c.shows1)
+            if (c.shows1) {
                 EXPECT_EQ(itemText(d, 1110), c.option1);
-            if (c.shows2)
+            }
+            if (c.shows2) {
                 EXPECT_EQ(itemText(d, 1064), c.option2);
+            }
             if (c.clickRadio)
                 click(d, c.clickRadio);
             click(d, IDOK);

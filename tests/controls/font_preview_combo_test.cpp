@@ -212,6 +212,14 @@ TEST_F(FontPreviewComboTest, DrawingAnItem)
         int ink = w * h - canvas.count(CRect(0, 0, w, h), c.back);
         EXPECT_GT(ink, 20);
         EXPECT_EQ(canvas.count(CRect(0, 0, 5, h), c.back), 5 * h);
+        // A TrueType face shows its mark at (5, 4), 15 x 13, white left out.
+        const CRect glyph(5, 4, 20, 17);
+        if (m_combo.GetItemData(0) & TRUETYPE_FONTTYPE) {
+            EXPECT_GT(glyph.Width() * glyph.Height() - canvas.count(glyph, c.back), 10);
+            EXPECT_EQ(canvas.count(glyph, RGB(255, 255, 255)), 0);
+        } else {
+            EXPECT_EQ(canvas.count(glyph, c.back), glyph.Width() * glyph.Height());
+        }
         // The DC comes back as it was.
         EXPECT_EQ(canvas.dc.GetBkMode(), OPAQUE);
     }
