@@ -79,6 +79,7 @@ protected:
     // default button (or IDOK), Escape is IDCANCEL.
     bool handleDialogKey(int vk);
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    bool endsPreTranslateWalk() const override { return m_bModal; }
 
     UINT m_nIDTemplate = 0;
     const DialogTemplate* m_pTemplate = nullptr;

@@ -297,6 +297,13 @@ protected:
     // Whether mouse input passes through this window to the one beneath.
     virtual bool isMouseTransparent() const;
 
+public:
+    // Whether the pre-translation walk ends at this window (a dialog running
+    // modally: the windows behind it do not see its input).
+    virtual bool endsPreTranslateWalk() const { return false; }
+
+protected:
+
     // Whether destroying the parent deletes this object (controls that a
     // dialog template made and nobody bound).
     BOOL m_bAutoDelete = FALSE;

@@ -138,9 +138,12 @@ void setApplicationPreTranslate(PreTranslateHook hook) { g_appPreTranslate = hoo
 bool walkPreTranslateTree(CWnd* pStop, MSG* pMsg)
 {
     std::vector<HWND> chain;
+    // From the window up through its parents; a pop-up hands on to its owner
+    // (so a modeless dialog's keys reach the main frame's accelerators),
+    // except a dialog running modally.
     for (CWnd* w = CWnd::FromHandle(pMsg->hwnd); w; w = w->GetParent()) {
         chain.push_back(w->m_hWnd);
-        if (w == pStop || !(w->GetStyle() & WS_CHILD))
+        if (w == pStop || w->endsPreTranslateWalk() || chain.size() > 64)
             break;
     }
     for (HWND h : chain) {

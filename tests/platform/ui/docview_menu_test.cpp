@@ -1,6 +1,7 @@
 // Menus and accelerators: context menus answered by the test responder,
 // WM_MENUSELECT while the user is on an item and when the menu closes,
 // check and enable states, accelerators turned into commands.
+#include "platform/ui/dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/wnd.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,44 @@ TEST_F(UiTest, AcceleratorsTurnKeysIntoCommands)
     QTest::keyClick(child.widget(), Qt::Key_C);  // no Ctrl: no accelerator
     EXPECT_EQ(frame->commands, (std::vector<UINT>{ID_PASTE_ROW, ID_COPY_ROW}));
     frame->DestroyWindow();  // deletes the frame
+}
+
+const DialogItemTemplate kToolItems[] = {
+    {"STATIC", 1301, "", SS_NOTIFY, 4, 4, 40, 12},
+};
+const DialogTemplate kToolDialog = {9302, "Tools", 0, 0, 80, 30, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8, kToolItems,
+                                    std::size(kToolItems)};
+
+TEST_F(UiTest, ModelessDialogKeysReachTheOwnersAcceleratorsModalOnesDoNot)
+{
+    const ACCEL table[] = {{FVIRTKEY, VK_F5, ID_PASTE_ROW}};
+    AfxRegisterAcceleratorTable(9303, table, 1);
+    auto* frame = new AccelFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "Owner"));
+    ASSERT_TRUE(frame->LoadAccelTable(9303));
+    frame->ShowWindow(SW_SHOW);
+
+    CDialog tools(kToolDialog, frame);
+    ASSERT_TRUE(tools.CreateIndirect(kToolDialog, frame));
+    QWidget* item = tools.GetDlgItem(1301)->widget();
+    item->setFocusPolicy(Qt::StrongFocus);
+    QTest::keyClick(item, Qt::Key_F5);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_PASTE_ROW});
+    tools.DestroyWindow();
+
+    frame->commands.clear();
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            QWidget* w = d.GetDlgItem(1301)->widget();
+            w->setFocusPolicy(Qt::StrongFocus);
+            QTest::keyClick(w, Qt::Key_F5);
+            d.EndDialog(IDOK);
+        });
+        CDialog modal(kToolDialog, frame);
+        EXPECT_EQ(modal.DoModal(), IDOK);
+    }
+    EXPECT_TRUE(frame->commands.empty());
+    frame->DestroyWindow();
 }
 
 }  // namespace
