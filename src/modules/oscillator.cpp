@@ -327,9 +327,7 @@ bool COscillator::setControlValue(int nControlID, int nPosition)
     CDSPFilterControl* control = getControlByID(nControlID);
     if (!control)
         return true;
-    const int range = control->m_nMaxPos - control->m_nMinPos;
-    const float n = range != 0 ? static_cast<float>(nPosition) / static_cast<float>(range) : 0.0f;
-    control->m_fNormalizedValue = n;
+    const float n = module_controls::takeSliderPosition(control, nPosition);
 
     switch (nControlID) {
     case kFrequencyCtrl: {

@@ -183,40 +183,33 @@ float CStereoDelay::processDelaySample(float x, int nChannel)
     return out;
 }
 
-bool CStereoDelay::processBlock(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT)
+bool CStereoDelay::runFrames(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, float fScale)
 {
     if (!pIn || !pOut)
         return true;
     if (uNumChannels == 1) {
         for (UINT i = 0; i < uNumSamples; ++i)
-            pOut[i] = processDelaySample(pIn[i], kLeft);
+            pOut[i] = fScale * processDelaySample(pIn[i] / fScale, kLeft);
     } else if (uNumChannels == 2) {
         for (UINT i = 0; i + 1 < uNumSamples; i += 2) {
             const float left = pIn[i];
             const float right = pIn[i + 1];
-            pOut[i] = processDelaySample(left, kLeft);
-            pOut[i + 1] = processDelaySample(right, kRight);
+            pOut[i] = fScale * processDelaySample(left / fScale, kLeft);
+            pOut[i + 1] = fScale * processDelaySample(right / fScale, kRight);
         }
     }
     return true;
 }
 
+bool CStereoDelay::processBlock(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT)
+{
+    // Scaling by 1 is exact: the samples reach the line as they are.
+    return runFrames(pIn, pOut, uNumChannels, uNumSamples, 1.0f);
+}
+
 bool CStereoDelay::processBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT)
 {
-    if (!pIn || !pOut)
-        return true;
-    if (uNumChannels == 1) {
-        for (UINT i = 0; i < uNumSamples; ++i)
-            pOut[i] = kScale * processDelaySample(pIn[i] / kScale, kLeft);
-    } else if (uNumChannels == 2) {
-        for (UINT i = 0; i + 1 < uNumSamples; i += 2) {
-            const float left = pIn[i];
-            const float right = pIn[i + 1];
-            pOut[i] = kScale * processDelaySample(left / kScale, kLeft);
-            pOut[i + 1] = kScale * processDelaySample(right / kScale, kRight);
-        }
-    }
-    return true;
+    return runFrames(pIn, pOut, uNumChannels, uNumSamples, kScale);
 }
 
 bool CStereoDelay::processSample(float fIn, float* pOut)
@@ -231,9 +224,7 @@ bool CStereoDelay::setControlValue(int nControlID, int nPosition)
     CDSPFilterControl* control = getControlByID(nControlID);
     if (!control)
         return true;
-    const int range = control->m_nMaxPos - control->m_nMinPos;
-    const float n = range != 0 ? static_cast<float>(nPosition) / static_cast<float>(range) : 0.0f;
-    control->m_fNormalizedValue = n;
+    const float n = module_controls::takeSliderPosition(control, nPosition);
 
     if (nControlID == m_nDelayCtrlID) {
         const float maxD = maxDelay();

@@ -59,6 +59,9 @@ public:
 private:
     void freeBuffers();
     void rewind();
+    // The frame loop of processBlock (scale 1) and processBuffer (the engine's
+    // 32768): each sample divided by fScale on the way in, multiplied on the way out.
+    bool runFrames(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, float fScale);
     float maxDelay() const;
 
     float* m_pBuffer[2] = {nullptr, nullptr};
