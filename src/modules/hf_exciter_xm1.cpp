@@ -24,10 +24,19 @@ const float kBuiltInSettings[CHF_Exciter_XM1::kSettingCount] = {
 
 enum { kAP1 = 0, kAP2 = 1, kLowShelf = 2, kHighShelf = 3 };
 
-// The four sections are all of the biquad family.
-CMultiFilter* sectionAt(CExciterBase* pModule, int nIndex)
+// The four sections, all of the biquad family.
+struct SSections {
+    CMultiFilter* ap1;
+    CMultiFilter* ap2;
+    CMultiFilter* ls;
+    CMultiFilter* hs;
+    bool complete() const { return ap1 && ap2 && ls && hs; }
+};
+
+SSections sectionsOf(CExciterBase* pModule)
 {
-    return static_cast<CMultiFilter*>(pModule->getSection(nIndex));
+    auto at = [pModule](int nIndex) { return static_cast<CMultiFilter*>(pModule->getSection(nIndex)); };
+    return { at(kAP1), at(kAP2), at(kLowShelf), at(kHighShelf) };
 }
 
 // The twelve settings, in preset order, into the four sections.
@@ -84,12 +93,10 @@ bool CHF_Exciter_XM1::parsePresetLine(const CString& sLine, float* pValues)
 
 void CHF_Exciter_XM1::settingsToSections()
 {
-    CMultiFilter* ap1 = sectionAt(this, kAP1);
-    CMultiFilter* ap2 = sectionAt(this, kAP2);
-    CMultiFilter* ls = sectionAt(this, kLowShelf);
-    CMultiFilter* hs = sectionAt(this, kHighShelf);
-    if (!ap1 || !ap2 || !ls || !hs)
+    const SSections all = sectionsOf(this);
+    if (!all.complete())
         return;
+    const auto [ap1, ap2, ls, hs] = all;
     writeSettings(m_fSettings, ap1, ap2, ls, hs);
     // The new settings reach the audio thread as whole sets.
     for (CMultiFilter* f : { ap1, ap2, ls, hs })
@@ -98,12 +105,10 @@ void CHF_Exciter_XM1::settingsToSections()
 
 void CHF_Exciter_XM1::sectionsToSettings()
 {
-    CMultiFilter* ap1 = sectionAt(this, kAP1);
-    CMultiFilter* ap2 = sectionAt(this, kAP2);
-    CMultiFilter* ls = sectionAt(this, kLowShelf);
-    CMultiFilter* hs = sectionAt(this, kHighShelf);
-    if (!ap1 || !ap2 || !ls || !hs)
+    const SSections all = sectionsOf(this);
+    if (!all.complete())
         return;
+    const auto [ap1, ap2, ls, hs] = all;
     const float values[kSettingCount] = { ap1->m_fFc, ap1->m_fQ, ap1->m_fOutputVolume, ap2->m_fFc, ap2->m_fQ,
                                           ap2->m_fOutputVolume, ls->m_fFc, ls->m_fGain, ls->m_fOutputVolume,
                                           hs->m_fFc, hs->m_fGain, hs->m_fOutputVolume };
@@ -112,12 +117,10 @@ void CHF_Exciter_XM1::sectionsToSettings()
 
 void CHF_Exciter_XM1::updateSliders()
 {
-    CMultiFilter* ap1 = sectionAt(this, kAP1);
-    CMultiFilter* ap2 = sectionAt(this, kAP2);
-    CMultiFilter* ls = sectionAt(this, kLowShelf);
-    CMultiFilter* hs = sectionAt(this, kHighShelf);
-    if (!ap1 || !ap2 || !ls || !hs)
+    const SSections all = sectionsOf(this);
+    if (!all.complete())
         return;
+    const auto [ap1, ap2, ls, hs] = all;
     struct SSlider {
         float value, lo, hi;
         bool volume;
