@@ -12,7 +12,8 @@ will usually sit on, so that no magenta fringe is left.
     3102  knob ring        44 x 44   the turning body (magenta outside)
     3103  knob marker      8 x 8     the dot on the body (magenta outside)
     3110  slider groove    35 x 150  slot and ticks (magenta outside)
-    3111  slider thumb     31 x 26   fader cap (magenta outside)
+    3111  slider thumb     31 x 20   fader cap (magenta outside), drawn 1:1 on
+                                     a 35 x 150 slider
     3120..3124  push button faces 72 x 26: normal, down, over, disabled, focus
     3125  push button mask 72 x 26   white: transparent
     3130, 3131  toggle switch off, on  28 x 44
@@ -252,24 +253,24 @@ def slider_groove():
 
 
 def slider_thumb():
-    w, h = 31, 26
+    w, h = 31, 20
 
     def shade(x, y):
-        sd = rounded_box_sd(x, y, 0.5, 0.5, 30.5, 25.5, 4.0)
+        sd = rounded_box_sd(x, y, 0.5, 0.5, 30.5, 19.5, 3.5)
         if sd > 0.5:
             return (0, 0, 0, 0)
         a = 1.0 - smooth(-0.3, 0.5, sd)
         t = y / h
         col = mix((232, 235, 240), (112, 118, 127), t)
         # grip grooves above and below the centre line
-        for gy in (5.5, 8.5, 17.5, 20.5):
+        for gy in (3.5, 6.0, 14.0, 16.5):
             if abs(y - gy) < 0.9:
                 col = lit(col, -0.28 * (1.0 - abs(y - gy) / 0.9))
             elif 0.9 <= y - gy < 1.8:
                 col = lit(col, 0.18)
         # the amber index line
-        if abs(y - 13.0) < 1.2:
-            col = mix(col, AMBER, 1.0 - smooth(0.6, 1.2, abs(y - 13.0)))
+        if abs(y - 10.0) < 1.2:
+            col = mix(col, AMBER, 1.0 - smooth(0.6, 1.2, abs(y - 10.0)))
         # bevel
         if sd > -1.5:
             col = lit(col, 0.25 if y < h / 2 else -0.35)
