@@ -74,6 +74,10 @@ TEST_F(SplashTest, ResumingShowsThePictureAtOnce)
     EXPECT_EQ(splash->m_wndSplash.m_nBitmapWidth, 508);
     EXPECT_EQ(splash->m_wndSplash.m_nBitmapHeight, 620);
     EXPECT_NE(splash->shownAt(), 0u);
+    // On top of everything, centred on the screen.
+    EXPECT_TRUE(splash->m_wndSplash.GetExStyle() & WS_EX_TOPMOST);
+    EXPECT_NEAR(rc.CenterPoint().x, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR(rc.CenterPoint().y, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
     splash->closeSplash();
     EXPECT_FALSE(up(splash));
 }
