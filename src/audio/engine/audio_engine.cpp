@@ -1,0 +1,244 @@
+#include "audio/engine/audio_engine.h"
+
+#include "audio/host/dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "modules/oscillator.h"
+#include "platform/prompt.h"
+
+#include <algorithm>
+
+CAudioEngine::CAudioEngine() : m_pAnalyzerBlocks(std::make_unique<CAnalyzerBlockExchange>())
+{
+    for (CMeterEnvelopeDetector* pMeter : {&m_InputMeterL, &m_InputMeterR, &m_OutputMeterL, &m_OutputMeterR,
+                                           &m_SidechainMeterL, &m_SidechainMeterR})
+        pMeter->init(static_cast<float>(m_nSampleRate), 0.0f, 100.0f, true, 0, true);
+    // Fixed sizes: made once, so that every routine, offline ones included, has them.
+    allocateCommonBuffers();
+}
+
+CAudioEngine::~CAudioEngine()
+{
+    shutDown();
+    while (m_nPaInitCount > 0)
+        paTerminate();
+}
+
+void CAudioEngine::shutDown()
+{
+    const int mode = getTransportMode();
+    if (mode != kStopped && mode != kSoundCardInput && mode != kIdle)
+        stopWavePlayback(true);
+    closeInputStream();
+    closeWaveStream();
+    closeOscillatorStream();
+    closeDUTStream();
+}
+
+void CAudioEngine::setHost(IEngineHost* pHost)
+{
+    m_pHost = pHost ? pHost : &m_NullHost;
+}
+
+void CAudioEngine::setGate(IEngineGate* pGate)
+{
+    m_pGate = pGate ? pGate : &m_OwnGate;
+}
+
+bool CAudioEngine::setCurrentModule(CDSPFilter* pModule)
+{
+    CGateClosure closure(gate(), m_dwGateBound);
+    if (!closure.quiet())
+        return false;
+    m_pCurrentModule.store(pModule, std::memory_order_release);
+    return true;
+}
+
+void CAudioEngine::setOscillator(COscillator* pOscillator)
+{
+    CGateClosure closure(gate(), m_dwGateBound);
+    m_pOscillator = pOscillator;
+}
+
+void CAudioEngine::setOutputTap(OutputTap tap, void* pUser)
+{
+    m_pTap.store(nullptr, std::memory_order_release);
+    m_pTapUser.store(pUser, std::memory_order_release);
+    m_pTap.store(tap, std::memory_order_release);
+}
+
+void CAudioEngine::tap(int nStream, const float* pSamples, unsigned long frames, int channels)
+{
+    if (OutputTap hook = m_pTap.load(std::memory_order_acquire))
+        hook(m_pTapUser.load(std::memory_order_acquire), nStream, pSamples, frames, channels);
+}
+
+// --- Buffers ------------------------------------------------------------------
+
+void CAudioEngine::allocateCommonBuffers()
+{
+    if (!m_pMonoBuffer)
+        m_pMonoBuffer = std::make_unique<float[]>(kMonoBufferSize);
+    if (!m_pCaptureIn)
+        m_pCaptureIn = std::make_unique<float[]>(kCaptureLength);
+    if (!m_pCaptureOut)
+        m_pCaptureOut = std::make_unique<float[]>(kCaptureLength);
+}
+
+void CAudioEngine::freeStreamBuffers()
+{
+    // Only while the streams that use them are closed.
+    if (!m_pStreamWAV) {
+        m_pFileBuffer.reset();
+        m_pSidechainBuffer.reset();
+        m_nFileBufferFrames = 0;
+    }
+    if (!m_pStreamOSC) {
+        m_pOscillatorBuffer.reset();
+        m_nOscBufferFrames = 0;
+    }
+    if (!m_pStream) {
+        m_pLiveBuffer.reset();
+        m_nLiveBufferFrames = 0;
+    }
+}
+
+// --- Meters -------------------------------------------------------------------
+
+void CAudioEngine::resetMeterLevels()
+{
+    for (std::atomic<float>* pLevel : {&m_fInputLevelL, &m_fInputLevelR, &m_fOutputLevelL, &m_fOutputLevelR,
+                                       &m_fSidechainLevelL, &m_fSidechainLevelR})
+        pLevel->store(0.0f, std::memory_order_relaxed);
+}
+
+void CAudioEngine::setDetectorRate(float fRate)
+{
+    for (CMeterEnvelopeDetector* pMeter : {&m_InputMeterL, &m_InputMeterR, &m_OutputMeterL, &m_OutputMeterR})
+        pMeter->setSampleRate(fRate);
+}
+
+void CAudioEngine::setMeterSampleRate(float fRate)
+{
+    setDetectorRate(fRate);
+}
+
+void CAudioEngine::enableInputBandPass(bool bOn)
+{
+    for (CMeterEnvelopeDetector* pMeter : {&m_InputMeterL, &m_InputMeterR}) {
+        pMeter->m_bUsePreFilter = bOn;
+        pMeter->m_PreFilter.clearState();
+    }
+}
+
+void CAudioEngine::setInputBandPass(float fFrequency, float fQ)
+{
+    m_InputMeterL.setPreFilter(fFrequency, fQ);
+    m_InputMeterR.setPreFilter(fFrequency, fQ);
+}
+
+// --- Errors met in a callback -------------------------------------------------
+
+void CAudioEngine::postError(WPARAM code, std::atomic<bool>& shown)
+{
+    if (shown.exchange(true, std::memory_order_acq_rel))
+        return;
+    m_pHost->postToMainWindow(kEngineErrorMessage, code, 0);
+}
+
+CString CAudioEngine::errorText(WPARAM code)
+{
+    switch (code) {
+    case kDriverError:
+        return "Error writing to driver: Velkari does not yet support ASIO or hardware-specific drivers, only "
+               "Microsoft WDM drivers. Choose Microsoft Sound Mapper in the Audio Setup Dialog";
+    case kOscillatorInputError:
+        return "processPortAudioOSC input buffer is NULL!";
+    default:
+        return CString();
+    }
+}
+
+void CAudioEngine::showPostedError(WPARAM code)
+{
+    const CString text = errorText(code);
+    if (!text.IsEmpty())
+        AfxMessageBox(text);
+}
+
+// --- Module format --------------------------------------------------------------
+
+void CAudioEngine::giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSampleRate, int nBitDepth,
+                                    bool bPlugInToo)
+{
+    if (!pModule)
+        return;
+    pModule->m_nChannels = nChannels;
+    pModule->m_nSampleRate = nSampleRate;
+    pModule->m_nBitDepth = nBitDepth;
+    if (bPlugInToo)
+        if (CPlugIn* pPlugIn = pModule->getPlugIn()) {
+            pPlugIn->m_nNumChannels = nChannels;
+            pPlugIn->m_nSampleRate = nSampleRate;
+            pPlugIn->m_nBitDepth = nBitDepth;
+        }
+}
+
+bool CAudioEngine::isOutputOnlyPlugInLoaded() const
+{
+    CDSPFilter* pModule = getCurrentModule();
+    return pModule && pModule->getPlugIn() && pModule->getPlugIn()->m_bOutputOnlyPlugIn;
+}
+
+// --- Offline measurement ----------------------------------------------------------
+
+namespace {
+COfflineMeasurement::Context measurementContext(CAudioEngine& engine, IEngineGate& gate, IEngineHost& host)
+{
+    COfflineMeasurement::Context context;
+    context.pModule = engine.getCurrentModule();
+    context.pGate = &gate;
+    context.pHost = &host;
+    context.dwGateBound = engine.getGateWaitBound();
+    context.nChannels = engine.m_nChannels;
+    context.nSampleRate = engine.m_nSampleRate;
+    context.nBitDepth = engine.m_nBitDepth;
+    context.bStreamRunning = engine.m_bStreamRunning || engine.m_bStreamWAVRunning || engine.m_bStreamOSCRunning;
+    return context;
+}
+}  // namespace
+
+bool CAudioEngine::measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate)
+{
+    return m_Measurement.measureImpulseResponse(measurementContext(*this, gate(), host()), bNormalizeToPeak,
+                                                nSampleRate);
+}
+
+bool CAudioEngine::measureStepResponse(bool bNormalizeToPeak, int nSampleRate)
+{
+    return m_Measurement.measureStepResponse(measurementContext(*this, gate(), host()), bNormalizeToPeak,
+                                             nSampleRate);
+}
+
+bool CAudioEngine::prepareImpulseBuffer(bool bNormalizeToPeak, int nFrames, int nSampleRate)
+{
+    return m_Measurement.prepareImpulseBuffer(measurementContext(*this, gate(), host()), bNormalizeToPeak, nFrames,
+                                              nSampleRate);
+}
+
+bool CAudioEngine::prepareStepBuffer(bool bNormalizeToPeak, int nFrames, int nSampleRate)
+{
+    return m_Measurement.prepareStepBuffer(measurementContext(*this, gate(), host()), bNormalizeToPeak, nFrames,
+                                           nSampleRate);
+}
+
+bool CAudioEngine::prepareImpulseBufferMs(bool bNormalizeToPeak, UINT uMilliseconds, int nSampleRate)
+{
+    return prepareImpulseBuffer(bNormalizeToPeak, COfflineMeasurement::framesForMilliseconds(uMilliseconds, nSampleRate),
+                                nSampleRate);
+}
+
+bool CAudioEngine::prepareStepBufferMs(bool bNormalizeToPeak, UINT uMilliseconds, int nSampleRate)
+{
+    return prepareStepBuffer(bNormalizeToPeak, COfflineMeasurement::framesForMilliseconds(uMilliseconds, nSampleRate),
+                             nSampleRate);
+}

@@ -1,0 +1,136 @@
+// Offline processing of the audio file through the current module into a
+// new WAV file. UI thread; the gate is closed while the module runs.
+#include "audio/engine/audio_engine.h"
+
+#include "audio/host/dsp_filter.h"
+#include "platform/folder.h"
+#include "platform/prompt.h"
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The output is written under this name beside the target and renamed over
+// it when every write has succeeded.
+CString temporaryName(const CString& target)
+{
+    CString name;
+    name.Format("%s.%d.part", target.GetString(), static_cast<int>(getpid()));
+    return name;
+}
+
+CString withoutExtension(const CString& path)
+{
+    const int dot = path.ReverseFind('.');
+    const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    return dot > slash ? path.Left(dot) : path;
+}
+
+}  // namespace
+
+void CAudioEngine::processIntoWaveFile()
+{
+    CDSPFilter* pModule = getCurrentModule();
+    if (!pModule) {
+        AfxMessageBox("You must load a filter first.");
+        return;
+    }
+    if (getTransportMode() != kStopped) {
+        AfxMessageBox("You must stop playback or sound input sampling for this offline processing.");
+        return;
+    }
+    if (!PathFileExists(m_strAudioFile)) {
+        AfxMessageBox(CString("Could not find the file: ") + m_strAudioFile);
+        return;
+    }
+    CString path = withoutExtension(m_strAudioFile) + "." + pModule->m_sFilterName + ".wav";
+    if (!m_pHost->choosePath(path))
+        return;
+    if (path.Find(".wav") < 0) {
+        AfxMessageBox("You may only export .wav files. Check file name.");
+        return;
+    }
+    if (PathFileExists(path)) {
+        const CString question = CString("The file ") + path +
+                                 " already exists. This operation will overwrite it.\n\nAre you sure you want to "
+                                 "process into this file?";
+        if (AfxMessageBox(question, MB_YESNO) != IDYES)
+            return;
+    }
+    if (processWaveFile(m_strAudioFile, path))
+        AfxMessageBox("Successfully processed wave file.");
+}
+
+bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput)
+{
+    CDSPFilter* pModule = getCurrentModule();
+    if (!pModule) {
+        AfxMessageBox("You must load a filter first.");
+        return false;
+    }
+    SF_INFO info{};
+    SNDFILE* pIn = sf_open(sInput.GetString(), SFM_READ, &info);
+    if (!pIn) {
+        AfxMessageBox("Error opening wave file for reading.");
+        return false;
+    }
+    if (info.channels < 1 || info.channels > 2) {
+        CString text;
+        text.Format("Velkari currently supports MONO and STEREO files only. This is a %d channel file. Can not "
+                    "continue.",
+                    info.channels);
+        sf_close(pIn);
+        AfxMessageBox(text);
+        return false;
+    }
+    const CString temporary = temporaryName(sOutput);
+    SF_INFO outInfo = info;
+    outInfo.frames = 0;
+    SNDFILE* pOut = sf_open(temporary.GetString(), SFM_WRITE, &outInfo);
+    if (!pOut) {
+        sf_close(pIn);
+        AfxMessageBox("Error opening wave file for writing.");
+        return false;
+    }
+    // Samples beyond +-1.0 are clipped, not wrapped, in integer formats.
+    sf_command(pOut, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+
+    std::vector<float> input(kMaxBlockSamples), output(kMaxBlockSamples);
+    bool failed = false;
+    {
+        CGateClosure closure(gate(), m_dwGateBound);
+        failed = !closure.quiet();
+        if (!failed) {
+            allocateCommonBuffers();
+            giveModuleFormat(pModule, info.channels, info.samplerate, 16, true);
+            pModule->prepareForPlay();
+            const sf_count_t total = info.frames * info.channels;
+            for (sf_count_t requested = 0; requested < total && !failed; requested += kMaxBlockSamples) {
+                const sf_count_t got = sf_read_float(pIn, input.data(), kMaxBlockSamples);
+                if (got < 0 || (got < kMaxBlockSamples && requested + got < total && sf_error(pIn) != SF_ERR_NO_ERROR)) {
+                    failed = true;
+                    break;
+                }
+                if (got == 0)
+                    break;
+                processOfflineBlock(input.data(), output.data(), static_cast<int>(got), info);
+                if (sf_write_float(pOut, output.data(), got) != got)
+                    failed = true;
+            }
+        }
+    }
+    sf_close(pIn);
+    if (sf_close(pOut) != 0)
+        failed = true;
+    if (!failed && std::rename(temporary.GetString(), sOutput.GetString()) != 0)
+        failed = true;
+    if (failed) {
+        std::remove(temporary.GetString());
+        AfxMessageBox(CString("Error writing wave file ") + sOutput + ": the processed file was not written.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,540 @@
+// The PortAudio streams: opening, starting, stopping and closing them, the
+// device queries, the CPU load and latencies. UI thread only.
+#include "audio/engine/audio_engine.h"
+
+#include "platform/prompt.h"
+
+#include <cstring>
+
+namespace {
+
+CString withCode(const char* pszText, PaError err)
+{
+    CString text;
+    text.Format("%s%d", pszText, static_cast<int>(err));
+    return text;
+}
+
+void zeroBuffer(float* p, size_t n)
+{
+    if (p)
+        std::memset(p, 0, sizeof(float) * n);
+}
+
+}  // namespace
+
+bool CAudioEngine::paInitialize()
+{
+    if (Pa_Initialize() != paNoError)
+        return false;
+    ++m_nPaInitCount;
+    return true;
+}
+
+void CAudioEngine::paTerminate()
+{
+    if (m_nPaInitCount <= 0)
+        return;
+    --m_nPaInitCount;
+    Pa_Terminate();
+}
+
+int CAudioEngine::defaultedOutputDevice()
+{
+    if (m_nOutputDevice == -1) {
+        const PaDeviceIndex def = Pa_GetDefaultOutputDevice();
+        if (def != paNoDevice)
+            m_nOutputDevice = def;
+    }
+    return m_nOutputDevice;
+}
+
+bool CAudioEngine::fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int)
+{
+    if (nDevice < 0 || nDevice >= Pa_GetDeviceCount())
+        return false;
+    const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(nDevice);
+    if (!pInfo)
+        return false;
+    std::memset(&params, 0, sizeof params);
+    params.device = nDevice;
+    params.channelCount = nChannels;
+    params.sampleFormat = paFloat32;
+    const double latency = bInput ? (m_bLowLatency ? pInfo->defaultLowInputLatency : pInfo->defaultHighInputLatency)
+                                  : (m_bLowLatency ? pInfo->defaultLowOutputLatency : pInfo->defaultHighOutputLatency);
+    params.suggestedLatency = static_cast<double>(m_uLatencyMultiplier) * latency;
+    // Linux has no ASIO host API, so no channel-pair selection record is
+    // ever attached; the bus pairs are kept for the settings only.
+    params.hostApiSpecificStreamInfo = nullptr;
+    return true;
+}
+
+bool CAudioEngine::closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure)
+{
+    if (!pStream)
+        return false;
+    Pa_StopStream(pStream);
+    if (Pa_CloseStream(pStream) != paNoError) {
+        AfxMessageBox(pszFailure);
+        return false;
+    }
+    paTerminate();
+    pStream = nullptr;
+    running.store(false, std::memory_order_release);
+    return true;
+}
+
+// --- Sound card ---------------------------------------------------------------------
+
+bool CAudioEngine::startPortAudioStream(bool bForDUT)
+{
+    if (m_bStreamRunning)
+        return true;
+    m_bDriverErrorShown = false;
+    m_nCaptureIndex = 0;
+    allocateCommonBuffers();
+    const int frames = static_cast<int>(m_uFramesPerBuffer);
+    if (!m_pLiveBuffer || m_nLiveBufferFrames != frames) {
+        m_pLiveBuffer = std::make_unique<float[]>(static_cast<size_t>(frames) * 2);
+        m_nLiveBufferFrames = frames;
+    }
+    zeroBuffer(m_pCaptureIn.get(), kCaptureLength);
+    zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
+    if (!bForDUT)
+        zeroBuffer(m_pCaptureOut.get(), kCaptureLength);
+
+    if (!paInitialize())
+        return false;
+    int input = m_nInputDevice;
+    if (input == -1) {
+        input = Pa_GetDefaultInputDevice();
+        if (input == paNoDevice) {
+            AfxMessageBox("Portaudio reports: No audio input device!");
+            paTerminate();
+            return false;
+        }
+    }
+    PaStreamParameters in;
+    if (!fillParameters(in, input, 2, true, m_nInputBusPair)) {
+        paTerminate();
+        return false;
+    }
+    defaultedOutputDevice();
+    const int output = (bForDUT && m_strDUTDevice != "None") ? m_nDUTDevice : m_nOutputDevice;
+    if (output == -1) {
+        AfxMessageBox("Portaudio reports: No audio output device!");
+        paTerminate();
+        return false;
+    }
+    PaStreamParameters out;
+    if (!fillParameters(out, output, 2, false, m_nOutputBusPair)) {
+        paTerminate();
+        return false;
+    }
+    if (Pa_OpenStream(&m_pStream, &in, &out, m_dSampleRate, m_uFramesPerBuffer, paNoFlag, inputStreamCallback, this) !=
+        paNoError) {
+        m_pStream = nullptr;
+        paTerminate();
+        return false;
+    }
+    if (Pa_StartStream(m_pStream) != paNoError) {
+        Pa_CloseStream(m_pStream);
+        m_pStream = nullptr;
+        paTerminate();
+        return false;
+    }
+    m_bStreamRunning = true;
+    return true;
+}
+
+bool CAudioEngine::stopInputStream()
+{
+    if (!m_pStream)
+        return false;
+    if (Pa_StopStream(m_pStream) != paNoError) {
+        AfxMessageBox("Pa_StopStream stream failed.");
+        return false;
+    }
+    return true;
+}
+
+bool CAudioEngine::startInputStream()
+{
+    if (!m_pStream)
+        return false;
+    if (Pa_StartStream(m_pStream) != paNoError) {
+        AfxMessageBox("Pa_StartStream stream failed.");
+        return false;
+    }
+    return true;
+}
+
+bool CAudioEngine::closeInputStream()
+{
+    return closeStream(m_pStream, m_bStreamRunning, "Pa_CloseStream stream failed.");
+}
+
+// --- Audio file -----------------------------------------------------------------------
+
+bool CAudioEngine::startWaveStream(bool bKeepBuffers)
+{
+    if (m_bStreamWAVRunning)
+        return true;
+    m_bDriverErrorShown = false;
+    m_nCaptureIndex = 0;
+    if (!m_SndFile.isOpen()) {
+        AfxMessageBox("m_pSndFile = NULL; can not continue.");
+        return false;
+    }
+    allocateCommonBuffers();
+    const int Cf = m_SndFile.channels();
+    const int Cs = m_SidechainSndFile.channels();
+    allocateFileBuffers(static_cast<int>(m_uFramesPerBuffer), Cf, Cs);
+    if (!bKeepBuffers) {
+        zeroBuffer(m_pCaptureIn.get(), kCaptureLength);
+        zeroBuffer(m_pCaptureOut.get(), kCaptureLength);
+        zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
+    }
+
+    if (!paInitialize())
+        return false;
+    PaStreamParameters out;
+    if (!fillParameters(out, defaultedOutputDevice(), Cf, false, m_nOutputBusPair)) {
+        AfxMessageBox("Portaudio reports: No audio output device!");
+        paTerminate();
+        return false;
+    }
+    m_SndFile.setLooping(m_bLooping);
+    m_SndFile.start();
+    if (Cs > 0) {
+        m_SidechainSndFile.setLooping(m_nSidechainLoop == 1);
+        m_SidechainSndFile.start();
+    }
+    if (Pa_OpenStream(&m_pStreamWAV, nullptr, &out, m_SndFile.info().samplerate, m_uFramesPerBuffer, paNoFlag,
+                      waveStreamCallback, this) != paNoError) {
+        m_pStreamWAV = nullptr;
+        paTerminate();
+        return false;
+    }
+    if (Pa_StartStream(m_pStreamWAV) != paNoError) {
+        Pa_CloseStream(m_pStreamWAV);
+        m_pStreamWAV = nullptr;
+        paTerminate();
+        return false;
+    }
+    m_bStreamWAVRunning = true;
+    if (m_pSidechainBuffer)
+        m_bSidechainActive = true;
+    return true;
+}
+
+bool CAudioEngine::stopWaveStream()
+{
+    if (!m_pStreamWAV)
+        return false;
+    if (Pa_StopStream(m_pStreamWAV) != paNoError) {
+        AfxMessageBox("Pa_StopStream streamWAV failed.");
+        return false;
+    }
+    return true;
+}
+
+bool CAudioEngine::startWaveStreamAgain()
+{
+    if (!m_pStreamWAV)
+        return false;
+    if (Pa_StartStream(m_pStreamWAV) != paNoError) {
+        AfxMessageBox("Pa_StartStream stream failed.");
+        return false;
+    }
+    return true;
+}
+
+bool CAudioEngine::closeWaveStream()
+{
+    bool closed = true;
+    if (m_pStreamWAV)
+        closed = closeStream(m_pStreamWAV, m_bStreamWAVRunning, "Pa_CloseStream streamWAV failed.");
+    else
+        closed = false;
+    if (m_pStreamWAV)
+        return false;  // the stream could not be closed: its callback may still run
+    // The callback has ended: the files and their buffers can go.
+    m_SndFile.close();
+    m_SidechainSndFile.close();
+    m_bSidechainActive = false;
+    m_pFileBuffer.reset();
+    m_pSidechainBuffer.reset();
+    m_nFileBufferFrames = 0;
+    m_nSidechainChannels = 0;
+    return closed;
+}
+
+void CAudioEngine::allocateFileBuffers(int nFrames, int nFileChannels, int nSidechainChannels)
+{
+    allocateCommonBuffers();
+    // Sized for this file: a stereo file after a mono one needs more.
+    if (!m_pFileBuffer || m_nFileBufferFrames != nFrames || m_nFileChannels != nFileChannels)
+        m_pFileBuffer = std::make_unique<float[]>(static_cast<size_t>(nFrames) * nFileChannels);
+    if (nSidechainChannels > 0) {
+        if (!m_pSidechainBuffer || m_nFileBufferFrames != nFrames || m_nSidechainChannels != nSidechainChannels)
+            m_pSidechainBuffer = std::make_unique<float[]>(static_cast<size_t>(nFrames) * nSidechainChannels);
+    } else {
+        m_pSidechainBuffer.reset();
+    }
+    m_nFileBufferFrames = nFrames;
+    m_nFileChannels = nFileChannels;
+    m_nSidechainChannels = nSidechainChannels;
+    zeroBuffer(m_pFileBuffer.get(), static_cast<size_t>(nFrames) * nFileChannels);
+    zeroBuffer(m_pSidechainBuffer.get(), static_cast<size_t>(nFrames) * nSidechainChannels);
+}
+
+// --- Oscillator ------------------------------------------------------------------------
+
+bool CAudioEngine::startOscillatorStream(bool bKeepBuffers)
+{
+    if (m_bStreamOSCRunning)
+        return true;
+    m_bDriverErrorShown = false;
+    m_bOscillatorInputErrorShown = false;
+    m_nCaptureIndex = 0;
+    allocateCommonBuffers();
+    const int frames = static_cast<int>(m_uFramesPerBuffer);
+    if (!m_pOscillatorBuffer || m_nOscBufferFrames != frames) {
+        m_pOscillatorBuffer = std::make_unique<float[]>(static_cast<size_t>(frames) * 2);
+        m_nOscBufferFrames = frames;
+    }
+    zeroBuffer(m_pOscillatorBuffer.get(), static_cast<size_t>(frames) * 2);
+    if (!bKeepBuffers) {
+        zeroBuffer(m_pCaptureIn.get(), kCaptureLength);
+        zeroBuffer(m_pCaptureOut.get(), kCaptureLength);
+        zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
+    }
+
+    const PaError init = Pa_Initialize();
+    if (init != paNoError) {
+        AfxMessageBox(withCode("Error initializing Port Audio! Error Code: ", init));
+        return false;
+    }
+    ++m_nPaInitCount;
+    PaStreamParameters out;
+    if (!fillParameters(out, defaultedOutputDevice(), 2, false, m_nOutputBusPair)) {
+        AfxMessageBox("Portaudio reports: No audio output device!");
+        paTerminate();
+        return false;
+    }
+    // 44100 Hz where the device takes it; a device fixed at another rate
+    // (a JACK server) runs the oscillator at its own rate.
+    double rate = 44100.0;
+    if (Pa_IsFormatSupported(nullptr, &out, rate) != paFormatIsSupported)
+        rate = Pa_GetDeviceInfo(out.device)->defaultSampleRate;
+    m_nOscillatorSampleRate = static_cast<int>(rate);
+    PaError err = Pa_OpenStream(&m_pStreamOSC, nullptr, &out, rate, m_uFramesPerBuffer, paNoFlag,
+                                oscillatorStreamCallback, this);
+    if (err != paNoError) {
+        m_pStreamOSC = nullptr;
+        paTerminate();
+        AfxMessageBox(withCode("Error in Port Audio Pa_OpenStream( ) Error Code: ", err));
+        return false;
+    }
+    err = Pa_StartStream(m_pStreamOSC);
+    if (err != paNoError) {
+        Pa_CloseStream(m_pStreamOSC);
+        m_pStreamOSC = nullptr;
+        paTerminate();
+        AfxMessageBox(withCode("Error in Port Audio Pa_StartStream( ) Error Code: ", err));
+        return false;
+    }
+    m_bStreamOSCRunning = true;
+    return true;
+}
+
+bool CAudioEngine::stopOscillatorStream()
+{
+    if (!m_pStreamOSC)
+        return false;
+    if (Pa_StopStream(m_pStreamOSC) != paNoError) {
+        AfxMessageBox("Pa_StopStream streamOSC failed.");
+        return false;
+    }
+    return true;
+}
+
+bool CAudioEngine::startOscillatorStreamAgain()
+{
+    if (!m_pStreamOSC)
+        return false;
+    if (Pa_StartStream(m_pStreamOSC) != paNoError) {
+        AfxMessageBox("Pa_StartStream streamOSC failed.");
+        return false;
+    }
+    return true;
+}
+
+bool CAudioEngine::closeOscillatorStream()
+{
+    return closeStream(m_pStreamOSC, m_bStreamOSCRunning, "Pa_CloseStream streamOSC failed.");
+}
+
+// --- Device under test -----------------------------------------------------------------
+
+bool CAudioEngine::startDUTStream()
+{
+    if (m_bStreamDUTRunning)
+        return true;
+    m_bDriverErrorShown = false;
+    m_nCaptureIndex = 0;
+    if (m_nDUTDevice == -1)
+        return false;
+    allocateCommonBuffers();
+    if (!m_pDUTBuffer)
+        m_pDUTBuffer = std::make_unique<float[]>(kDUTBufferSize);
+    zeroBuffer(m_pDUTBuffer.get(), kDUTBufferSize);
+    m_nDUTReadIndex = 0;
+    if (!paInitialize())
+        return false;
+    PaStreamParameters out;
+    if (!fillParameters(out, m_nDUTDevice, 2, false, m_nOutputBusPair) ||
+        Pa_OpenStream(&m_pStreamDUT, nullptr, &out, m_dSampleRate, m_uFramesPerBuffer, paNoFlag, dutStreamCallback,
+                      this) != paNoError) {
+        m_pStreamDUT = nullptr;
+        paTerminate();
+        return false;
+    }
+    if (Pa_StartStream(m_pStreamDUT) != paNoError) {
+        Pa_CloseStream(m_pStreamDUT);
+        m_pStreamDUT = nullptr;
+        paTerminate();
+        return false;
+    }
+    m_bStreamDUTRunning = true;
+    return true;
+}
+
+bool CAudioEngine::closeDUTStream()
+{
+    return closeStream(m_pStreamDUT, m_bStreamDUTRunning, "Pa_CloseStream stream failed.");
+}
+
+// --- Queries -------------------------------------------------------------------------------
+
+void CAudioEngine::readAudioFileFormat()
+{
+    if (m_strAudioFile.IsEmpty() || getTransportMode() != kStopped)
+        return;
+    SF_INFO info{};
+    SNDFILE* pFile = sf_open(m_strAudioFile.GetString(), SFM_READ, &info);
+    if (!pFile)
+        return;
+    m_nBitDepth = 16;
+    m_nSampleRate = info.samplerate;
+    m_nChannels = info.channels;
+    sf_close(pFile);
+}
+
+bool CAudioEngine::testDeviceFormat(int nDevice, double dSampleRate, bool bInput)
+{
+    if (!paInitialize()) {
+        AfxMessageBox("Could not initialize the Port Audio System.");
+        return false;
+    }
+    bool supported = false;
+    const PaDeviceInfo* pInfo = (nDevice >= 0 && nDevice < Pa_GetDeviceCount()) ? Pa_GetDeviceInfo(nDevice) : nullptr;
+    if (pInfo) {
+        PaStreamParameters params;
+        std::memset(&params, 0, sizeof params);
+        params.device = nDevice;
+        params.channelCount = bInput ? pInfo->maxInputChannels : pInfo->maxOutputChannels;
+        params.sampleFormat = paInt16;
+        params.suggestedLatency = 0;
+        if (params.channelCount > 0)
+            supported = Pa_IsFormatSupported(bInput ? &params : nullptr, bInput ? nullptr : &params, dSampleRate) ==
+                        paFormatIsSupported;
+    }
+    paTerminate();
+    return supported;
+}
+
+bool CAudioEngine::getDefaultDevices(int& nInput, int& nOutput, double& dInputRate, double& dOutputRate)
+{
+    if (!paInitialize()) {
+        AfxMessageBox("Could not initialize the Port Audio System.");
+        return false;
+    }
+    nInput = Pa_GetDefaultInputDevice();
+    nOutput = Pa_GetDefaultOutputDevice();
+    const PaDeviceInfo* pIn = nInput != paNoDevice ? Pa_GetDeviceInfo(nInput) : nullptr;
+    const PaDeviceInfo* pOut = nOutput != paNoDevice ? Pa_GetDeviceInfo(nOutput) : nullptr;
+    dInputRate = pIn ? pIn->defaultSampleRate : 0.0;
+    dOutputRate = pOut ? pOut->defaultSampleRate : 0.0;
+    paTerminate();
+    return true;
+}
+
+int CAudioEngine::showAsioControlPanel(int)
+{
+    return paHostApiNotFound;
+}
+
+bool CAudioEngine::matchDeviceNames()
+{
+    if (!paInitialize())
+        return false;
+    m_nInputDevice = m_nOutputDevice = m_nDUTDevice = -1;
+    const int count = Pa_GetDeviceCount();
+    for (int i = 0; i < count; ++i) {
+        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(i);
+        if (!pInfo || !pInfo->name)
+            continue;
+        const CString name(pInfo->name);
+        if (pInfo->maxInputChannels > 0 && name == m_strInputDevice)
+            m_nInputDevice = i;
+        if (pInfo->maxOutputChannels > 0) {
+            if (name == m_strOutputDevice)
+                m_nOutputDevice = i;
+            if (name == m_strDUTDevice)
+                m_nDUTDevice = i;
+        }
+    }
+    auto fallBack = [](int& index, CString& name, PaDeviceIndex def) {
+        if (index >= 0)
+            return;
+        index = def == paNoDevice ? -1 : def;
+        const PaDeviceInfo* pInfo = index >= 0 ? Pa_GetDeviceInfo(index) : nullptr;
+        name = pInfo && pInfo->name ? CString(pInfo->name) : CString("None");
+        if (!pInfo)
+            index = -1;
+    };
+    fallBack(m_nInputDevice, m_strInputDevice, Pa_GetDefaultInputDevice());
+    fallBack(m_nOutputDevice, m_strOutputDevice, Pa_GetDefaultOutputDevice());
+    if (m_nDUTDevice < 0)
+        m_strDUTDevice = "None";
+    paTerminate();
+    return true;
+}
+
+double CAudioEngine::getStreamCpuLoad()
+{
+    for (PaStream* pStream : {m_pStream, m_pStreamWAV, m_pStreamOSC})
+        if (pStream)
+            return Pa_GetStreamCpuLoad(pStream);
+    return 0.0;
+}
+
+double CAudioEngine::getInputLatency()
+{
+    const PaStreamInfo* pInfo = nullptr;
+    for (PaStream* pStream : {m_pStream, m_pStreamWAV, m_pStreamOSC})
+        if (pStream)
+            pInfo = Pa_GetStreamInfo(pStream);
+    return pInfo ? pInfo->inputLatency : 0.0;
+}
+
+double CAudioEngine::getOutputLatency()
+{
+    const PaStreamInfo* pInfo = nullptr;
+    for (PaStream* pStream : {m_pStream, m_pStreamWAV, m_pStreamOSC})
+        if (pStream)
+            pInfo = Pa_GetStreamInfo(pStream);
+    return pInfo ? pInfo->outputLatency : 0.0;
+}
