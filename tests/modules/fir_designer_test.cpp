@@ -1,7 +1,7 @@
 #include "modules/fir_designer.h"
 
 #include "audio/host/user_dsp_filter.h"
-#include "fir_test_signals.h"
+#include "fir_test_support.h"
 #include "modules/module_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +25,7 @@ TEST(FIRDesignerTest, IdentityAndGainControl)
         ASSERT_EQ(fir->m_fFIRCoeffRight[k], 0.0f);
     }
     ASSERT_EQ(fir->m_UIControlList.count(), 1);
-    const CUICtrl* c = fir->m_UIControlList.getAt(0);
-    EXPECT_EQ(c->uControlType, 100u);
-    EXPECT_EQ(c->uControlId, 0u);
-    EXPECT_FLOAT_EQ(c->fUserDisplayDataLoLimit, -96.0f);
-    EXPECT_FLOAT_EQ(c->fUserDisplayDataHiLimit, 12.0f);
-    EXPECT_EQ(c->m_pUserCookedFloatData, &fir->m_fGain_dB);
-    EXPECT_STREQ(c->cControlName, "Gain");
-    EXPECT_STREQ(c->cControlUnits, "dB");
-    EXPECT_STREQ(c->cVariableName, "m_fGain_dB");
-    EXPECT_STREQ(c->cEnumeratedList, "SEL1,SEL2,SEL3");
+    fir_test::expectGainControl(fir->m_UIControlList.getAt(0), &fir->m_fGain_dB);
 
     std::unique_ptr<CPlugIn> made(createFIRDesignerPlugIn());
     ASSERT_NE(dynamic_cast<CFIRDesigner*>(made.get()), nullptr);

@@ -1,7 +1,7 @@
 #include "modules/impulse_convolver.h"
 
 #include "audio/host/user_dsp_filter.h"
-#include "fir_test_signals.h"
+#include "fir_test_support.h"
 #include "modules/module_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +31,11 @@ TEST(ImpulseConvolverTest, IdentityAndGainControl)
 
     ASSERT_EQ(conv->m_UIControlList.count(), 1);
     const CUICtrl* c = conv->m_UIControlList.getAt(0);
-    EXPECT_EQ(c->uControlType, 100u);
-    EXPECT_EQ(c->uControlId, 0u);
-    EXPECT_FLOAT_EQ(c->fUserDisplayDataLoLimit, -96.0f);
-    EXPECT_FLOAT_EQ(c->fUserDisplayDataHiLimit, 12.0f);
+    fir_test::expectGainControl(c, &conv->m_fGain_dB);
     EXPECT_EQ(c->uUserDataType, 1u);
-    EXPECT_EQ(c->m_pUserCookedFloatData, &conv->m_fGain_dB);
     EXPECT_EQ(c->m_pUserCookedIntData, nullptr);
     EXPECT_EQ(c->m_pUserCookedDoubleData, nullptr);
     EXPECT_EQ(c->m_pUserCookedUINTData, nullptr);
-    EXPECT_STREQ(c->cControlName, "Gain");
-    EXPECT_STREQ(c->cControlUnits, "dB");
-    EXPECT_STREQ(c->cVariableName, "m_fGain_dB");
-    EXPECT_STREQ(c->cEnumeratedList, "SEL1,SEL2,SEL3");
     EXPECT_FLOAT_EQ(c->fInitUserFloatValue, 0.0f);
 
     // Building the UI again keeps one "Gain" control.
