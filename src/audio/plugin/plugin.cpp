@@ -62,6 +62,18 @@ bool readIfBound(const T* pVariable, float& fCooked)
     return true;
 }
 
+// A joystick axis's MIDI control: continuous controller uController on
+// channel 0, not yet under MIDI control.
+void setUpJoystickAxis(CUICtrl& ctrl, const char* pName, UINT uController)
+{
+    ctrl.uControlId = 0;
+    std::strcpy(ctrl.cControlName, pName);
+    ctrl.bMIDIControl = false;
+    ctrl.uMIDIControlCommand = 176;
+    ctrl.uMIDIControlName = uController;
+    ctrl.uMIDIControlChannel = 0;
+}
+
 } // namespace
 
 CPlugIn::CPlugIn()
@@ -123,19 +135,8 @@ CPlugIn::CPlugIn()
 
     m_pVectorJSProgram = new float[MAX_JS_PROGRAM_STEPS * MAX_JS_PROGRAM_STEP_VARS]();
 
-    m_JS_XCtrl.uControlId = 0;
-    std::strcpy(m_JS_XCtrl.cControlName, "MIDI JS X");
-    m_JS_XCtrl.bMIDIControl = false;
-    m_JS_XCtrl.uMIDIControlCommand = 176;
-    m_JS_XCtrl.uMIDIControlName = 16;
-    m_JS_XCtrl.uMIDIControlChannel = 0;
-
-    m_JS_YCtrl.uControlId = 0;
-    std::strcpy(m_JS_YCtrl.cControlName, "MIDI JS Y");
-    m_JS_YCtrl.bMIDIControl = false;
-    m_JS_YCtrl.uMIDIControlCommand = 176;
-    m_JS_YCtrl.uMIDIControlName = 17;
-    m_JS_YCtrl.uMIDIControlChannel = 0;
+    setUpJoystickAxis(m_JS_XCtrl, "MIDI JS X", 16);
+    setUpJoystickAxis(m_JS_YCtrl, "MIDI JS Y", 17);
 
     for (int i = 0; i < PLUGIN_PRESET_COUNT; ++i) {
         m_PresetJSPrograms[i] = nullptr;
