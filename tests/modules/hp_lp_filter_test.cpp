@@ -2,6 +2,7 @@
 #include "modules/hp_lp_filter.h"
 
 #include "filter_reference.h"
+#include "module_test_support.h"
 #include "project/dsp_filter_control.h"
 #include "project/dsp_filter_variable.h"
 
@@ -25,8 +26,7 @@ void expectCoefficients(const CMultiFilter& f, const ref::Coeffs& r, const std::
 
 CDSPFilterControl* bank(CDSPFilter& f)
 {
-    int pos = 0;
-    return f.findNextControlOfType(102, &pos);
+    return module_test::firstControlOfKind(f, 102);
 }
 
 void choose(CMultiFilter& f, UINT type)

@@ -1,6 +1,7 @@
 #include "modules/multi_filter.h"
 
 #include "filter_reference.h"
+#include "module_test_support.h"
 #include "project/dsp_filter_control.h"
 #include "project/dsp_filter_variable.h"
 
@@ -32,21 +33,8 @@ CDSPFilterControl* slider(CMultiFilter& f, int id)
     return c && c->m_uControlType == 100 ? c : nullptr;
 }
 
-CDSPFilterControl* controlOfKind(CDSPFilter& f, UINT kind)
-{
-    int pos = 0;
-    return f.findNextControlOfType(kind, &pos);
-}
-
-// Selecting a module: what the document does.
-void select(CDSPFilter& f, int rate = 44100)
-{
-    f.destroyControls();
-    f.createControls();
-    f.initFilter(8192);
-    f.m_nSampleRate = rate;
-    f.prepareForPlay();
-}
+using module_test::firstControlOfKind;
+using module_test::selectModule;
 
 }  // namespace
 
@@ -92,7 +80,7 @@ TEST(MultiFilterTest, InitFilterBuildsTheRackControls)
     EXPECT_FLOAT_EQ(slider(f, 4)->m_fLoLimit, -96.0f);
     EXPECT_FLOAT_EQ(slider(f, 0)->m_fHiLimit, 18000.0f);
 
-    CDSPFilterControl* list = controlOfKind(f, 101);
+    CDSPFilterControl* list = firstControlOfKind(f, 101);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->m_uControlId, 30u);
     const char* names[] = { "a0", "a1", "a2", "b1", "b2", "m", "c0", "d0", "n" };
@@ -107,7 +95,7 @@ TEST(MultiFilterTest, InitFilterBuildsTheRackControls)
         EXPECT_EQ(v->m_bShowDecimal, flagged) << names[i];
     }
 
-    CDSPFilterControl* bank = controlOfKind(f, 102);
+    CDSPFilterControl* bank = firstControlOfKind(f, 102);
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->m_uControlId, 30u);
     ASSERT_EQ(bank->getRadioItemCount(), 5);
@@ -157,7 +145,7 @@ TEST(MultiFilterTest, CoefficientsFollowTypeSettingsAndRate)
 TEST(MultiFilterTest, DefaultLowShelfIsTransparentTimesTheVolume)
 {
     CMultiFilter f;
-    select(f);
+    selectModule(f);
     EXPECT_FLOAT_EQ(f.m_fc0, 0.0f);
     EXPECT_FLOAT_EQ(f.m_fd0, 1.0f);
     f.setControlValue(4, 128);  // volume 0.5
@@ -288,7 +276,7 @@ TEST(MultiFilterTest, MeasuredShelfAndPeakResponsesMatchTheAnalyticMagnitude)
         f.m_fFcLo = 10;
         f.m_fFc = k.fc;
         f.m_fGain = k.gain;
-        select(f, k.rate);
+        selectModule(f, k.rate);
         const ref::Coeffs r = k.type == 300 ? ref::lowShelf(k.fc, k.gain, k.rate)
                               : k.type == 301 ? ref::highShelf(k.fc, k.gain, k.rate)
                                               : ref::graphicA(k.fc, k.gain, k.rate);
@@ -307,7 +295,7 @@ TEST(MultiFilterTest, MonoUsesTheLeftStateOnlyAndAccumulateAdds)
     CMultiFilter f;
     f.m_uFilterType = 302;
     f.m_fGain = 6;
-    select(f);
+    selectModule(f);
     std::vector<float> in(64, 1000.0f), out(64, 0.0f);
     f.processBlock(in.data(), out.data(), 1, 64, 0);
     EXPECT_NE(f.m_pLeftState->x1, 0.0f);
@@ -384,7 +372,7 @@ TEST(MultiFilterTest, CoefficientChangesReachTheAudioThreadWhole)
     CMultiFilter f;
     f.m_uFilterType = 302;
     f.m_fGain = 12;
-    select(f);
+    selectModule(f);
     f.setControlText(0, "100", false);
     const SBiquadCoefficients setA = { f.m_fa0, f.m_fa1, f.m_fa2, f.m_fb1, f.m_fb2, f.m_fm, f.m_fc0, f.m_fd0, f.m_fn };
     std::vector<float> buf(128, 0.0f);

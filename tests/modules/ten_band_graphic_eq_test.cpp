@@ -2,6 +2,7 @@
 #include "modules/ten_band_graphic_eq.h"
 
 #include "filter_reference.h"
+#include "module_test_support.h"
 #include "project/dsp_filter_control.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,7 @@
 
 namespace {
 
-void select(CTenBandGraphicEQ& eq, int rate)
-{
-    eq.destroyControls();
-    eq.createControls();
-    eq.initFilter(8192);
-    eq.m_nSampleRate = rate;
-    eq.prepareForPlay();
-}
+using module_test::selectModule;
 
 std::vector<float> noise(size_t n)
 {
@@ -64,7 +58,7 @@ TEST(TenBandGraphicEQTest, TwelveSlidersAtTheMiddle)
 TEST(TenBandGraphicEQTest, FlatSettingIsUnityAndLeavesTheInputAlone)
 {
     CTenBandGraphicEQ eq;
-    select(eq, 44100);
+    selectModule(eq, 44100);
     std::vector<float> in = noise(4096);
     const std::vector<float> original = in;
     std::vector<float> out(in.size());
@@ -85,7 +79,7 @@ TEST(TenBandGraphicEQTest, EachBandBoostsAtItsCentre)
     const Case cases[] = { { 3, 250, "12.00" }, { 5, 1000, "12.00" }, { 9, 16000, "12.00" } };
     for (const Case& k : cases) {
         CTenBandGraphicEQ eq;
-        select(eq, 44100);
+        selectModule(eq, 44100);
         eq.setControlValue(k.id, 256);
         CDSPFilterControl* c = eq.getControlByID(k.id);
         EXPECT_EQ(c->m_sValueText, k.text);
@@ -96,7 +90,7 @@ TEST(TenBandGraphicEQTest, EachBandBoostsAtItsCentre)
     }
     // Typed values reach the matching section only.
     CTenBandGraphicEQ eq;
-    select(eq, 44100);
+    selectModule(eq, 44100);
     eq.setControlText(10, "-6", false);
     EXPECT_FLOAT_EQ(eq.getSection(10)->m_fGain, -6.0f);
     EXPECT_FLOAT_EQ(eq.getSection(0)->m_fGain, 0.0f);
@@ -108,7 +102,7 @@ TEST(TenBandGraphicEQTest, EachBandBoostsAtItsCentre)
 TEST(TenBandGraphicEQTest, SectionsFollowTheStreamRate)
 {
     CTenBandGraphicEQ eq;
-    select(eq, 48000);
+    selectModule(eq, 48000);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(eq.getSection(i)->m_nSampleRate, 48000);
     eq.setControlValue(9, 256);  // 16 kHz to +12 dB
@@ -128,10 +122,10 @@ TEST(TenBandGraphicEQTest, SectionsFollowTheStreamRate)
 TEST(TenBandGraphicEQTest, ReselectionBringsEveryGainBackToZero)
 {
     CTenBandGraphicEQ eq;
-    select(eq, 44100);
+    selectModule(eq, 44100);
     eq.setControlValue(2, 0);
     EXPECT_FLOAT_EQ(eq.getSection(2)->m_fGain, -12.0f);
-    select(eq, 44100);
+    selectModule(eq, 44100);
     EXPECT_FLOAT_EQ(eq.getSection(2)->m_fGain, 0.0f);
     EXPECT_EQ(eq.getControlByID(2)->m_sValueText, "0.00");
 }
