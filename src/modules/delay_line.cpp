@@ -1,10 +1,8 @@
 #include "modules/delay_line.h"
 
-#include <algorithm>
+#include "modules/module_math.h"
 
-namespace {
-constexpr float kScale = 32768.0f;
-}
+#include <algorithm>
 
 CDelayLine::CDelayLine()
 {
@@ -98,13 +96,13 @@ bool CDelayLine::processBuffer(float* pIn, float* pOut, UINT, UINT uNumSamples, 
     if (!pIn || !pOut)
         return true;
     for (UINT i = 0; i < uNumSamples; ++i)
-        pOut[i] = kScale * processDelaySample(pIn[i] / kScale);
+        pOut[i] = kEngineScale * processDelaySample(pIn[i] / kEngineScale);
     return true;
 }
 
 bool CDelayLine::processSample(float fIn, float* pOut)
 {
     if (pOut)
-        *pOut = kScale * processDelaySample(fIn / kScale);
+        *pOut = kEngineScale * processDelaySample(fIn / kEngineScale);
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include "platform/cstring.h"
 
+// The engine's sample scale in processBuffer: +-32768 stands for +-1.0.
+constexpr float kEngineScale = 32768.0f;
+
 // (value - lower) / (upper - lower). Equal limits give 0 instead of a
 // division by zero.
 float calcNormalized(float lower, float upper, float value);

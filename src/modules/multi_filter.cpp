@@ -6,7 +6,6 @@
 #include <cstring>
 
 namespace {
-constexpr float kEngineScale = 32768.0f;
 constexpr int kTraceLength = 64;
 }  // namespace
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr float kScale = 32768.0f;
 
 // Defaults and limits of the five sliders.
 constexpr float kDefaultFrequency = 1000.0f;
@@ -304,10 +303,10 @@ bool COscillator::processBuffer(float*, float* pOut, UINT uNumChannels, UINT uNu
         return true;
     if (uNumChannels == 1) {
         for (UINT i = 0; i < uNumSamples; ++i)
-            pOut[i] = generateSample() * kScale;
+            pOut[i] = generateSample() * kEngineScale;
     } else if (uNumChannels == 2) {
         for (UINT i = 0; i + 1 < uNumSamples; i += 2) {
-            const float s = generateSample() * kScale;
+            const float s = generateSample() * kEngineScale;
             pOut[i] = s;
             pOut[i + 1] = s;
         }
@@ -318,7 +317,7 @@ bool COscillator::processBuffer(float*, float* pOut, UINT uNumChannels, UINT uNu
 bool COscillator::processSample(float, float* pOut)
 {
     if (pOut)
-        *pOut = generateSample() * kScale;
+        *pOut = generateSample() * kEngineScale;
     return true;
 }
 

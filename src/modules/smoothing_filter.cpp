@@ -5,10 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr float kEngineScale = 32768.0f;
-}
-
 CSmoothingFilter::CSmoothingFilter()
 {
     m_nFilterType = 1005;

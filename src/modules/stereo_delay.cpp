@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace {
-constexpr float kScale = 32768.0f;
 constexpr int kUnusedId = 999;
 }  // namespace
 
@@ -209,13 +208,13 @@ bool CStereoDelay::processBlock(float* pIn, float* pOut, UINT uNumChannels, UINT
 
 bool CStereoDelay::processBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT)
 {
-    return runFrames(pIn, pOut, uNumChannels, uNumSamples, kScale);
+    return runFrames(pIn, pOut, uNumChannels, uNumSamples, kEngineScale);
 }
 
 bool CStereoDelay::processSample(float fIn, float* pOut)
 {
     if (pOut)
-        *pOut = kScale * processDelaySample(fIn / kScale, kLeft);
+        *pOut = kEngineScale * processDelaySample(fIn / kEngineScale, kLeft);
     return true;
 }
 

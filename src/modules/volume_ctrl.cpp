@@ -5,12 +5,6 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr float kEngineScale = 32768.0f;
-
-}  // namespace
-
 CVolumeCtrl::CVolumeCtrl()
 {
     publishRunSet();
