@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(panel.createPanel(160, 300));
+        ASSERT_TRUE(panel.createPanel(300, 300));
     }
 
     void create(bool peakHold, bool inverted = false, bool horizontal = false)
@@ -237,10 +237,10 @@ TEST_F(LedMeterTest, Screenshots)
     red.setColorScheme(5);
     ASSERT_TRUE(red.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(60, 10, 84, 290), &panel, 302));
     CLEDMeter across;
-    across.setNumLEDs(24);
+    across.setNumLEDs(16);
     across.setHorizontal(true);
     across.setColorScheme(0);
-    ASSERT_TRUE(across.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(92, 10, 150, 40), &panel, 303));
+    ASSERT_TRUE(across.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(92, 10, 290, 34), &panel, 303));
     velkari::test::pumpEvents();
     meter.setLevel(0.95f);
     paint();
@@ -249,6 +249,12 @@ TEST_F(LedMeterTest, Screenshots)
     red.setLevel(0.4f);
     red.Invalidate(FALSE);
     red.UpdateWindow();
+    across.setLevel(0.8f);
+    across.Invalidate(FALSE);
+    across.UpdateWindow();
+    // Each drawn segment carries its light stripe on the leading edge.
+    const CRect seg = meter.segmentRect(2);
+    EXPECT_EQ(meter.pixelAt(seg.left, (seg.top + seg.bottom) / 2), 0xD3D3D3u);
     velkari::test::screenshot(&panel, "led_meter");
 }
 
