@@ -28,21 +28,10 @@ void CExciterBase::startInit(int nMaxBufferLength)
 
 void CExciterBase::addSection(CDSPFilter* pSection, int* pCounter, int nMaxBufferLength)
 {
-    pSection->m_nSampleRate = m_nSampleRate;
-    pSection->m_nChannels = m_nChannels;
-    pSection->m_nBitDepth = m_nBitDepth;
+    section_list_ops::takeFormat(pSection, *this);
     pSection->assignControlIndexes(pCounter);
     pSection->initFilter(nMaxBufferLength);
     m_Sections.AddTail(pSection);
-}
-
-void CExciterBase::passFormatDown()
-{
-    section_list_ops::forEach(m_Sections, [this](CDSPFilter* s) {
-        s->m_nSampleRate = m_nSampleRate;
-        s->m_nChannels = m_nChannels;
-        s->m_nBitDepth = m_nBitDepth;
-    });
 }
 
 void CExciterBase::add(float* pDest, const float* pA, const float* pB, UINT uCount)
@@ -93,7 +82,7 @@ bool CExciterBase::destroyControls()
 
 bool CExciterBase::prepareForPlay()
 {
-    passFormatDown();
+    section_list_ops::passFormat(m_Sections, *this);
     section_list_ops::forEach(m_Sections, [](CDSPFilter* s) { s->prepareForPlay(); });
     return true;
 }

@@ -49,7 +49,6 @@ protected:
     void startInit(int nMaxBufferLength);
     // Format, assignControlIndexes(counter), initFilter, append.
     void addSection(CDSPFilter* pSection, int* pCounter, int nMaxBufferLength);
-    void passFormatDown();
 
     // The paths of one chunk: in holds the halved input, out receives the
     // sum of the paths before the final doubling.

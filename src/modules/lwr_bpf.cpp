@@ -15,15 +15,6 @@ CLWR_BPF::~CLWR_BPF()
     m_Sections.deleteAll();
 }
 
-void CLWR_BPF::passFormatDown()
-{
-    section_list_ops::forEach(m_Sections, [this](CLinkwitzRileyFilter* s) {
-        s->m_nSampleRate = m_nSampleRate;
-        s->m_nChannels = m_nChannels;
-        s->m_nBitDepth = m_nBitDepth;
-    });
-}
-
 CFloatArray* CLWR_BPF::getParameterTable()
 {
     section_list_ops::gatherTables(m_Sections, m_ParameterTable, { 1, 0 });
@@ -50,15 +41,8 @@ bool CLWR_BPF::initFilter(int nMaxBufferLength)
         s->m_fFcLo = k.lo;
         s->m_sFcName = k.name;
         s->m_uFilterType = k.type;
-        s->m_bWantCoeffList = false;
-        s->m_bWantRadioBank = false;
-        s->m_bWantFcControl = true;
-        s->m_bWantBoostCutControl = false;
-        s->m_bWantQControl = false;
-        s->m_bWantVolumeControl = false;
-        s->m_nSampleRate = m_nSampleRate;
-        s->m_nChannels = m_nChannels;
-        s->m_nBitDepth = m_nBitDepth;
+        s->wantControls({ .bFc = true });
+        section_list_ops::takeFormat(s, *this);
         s->assignControlIndexes(&counter);
         s->initFilter(nMaxBufferLength);
         m_Sections.AddTail(s);
@@ -79,7 +63,7 @@ bool CLWR_BPF::prepareForPlay()
     m_ParameterTable.deleteArray();
     m_ParameterTable.CreateArray(65, 13, 0.0f);
     m_nRowCounter = 0;
-    passFormatDown();
+    section_list_ops::passFormat(m_Sections, *this);
     section_list_ops::forEach(m_Sections, [](CLinkwitzRileyFilter* s) { s->prepareForPlay(); });
     return true;
 }

@@ -45,5 +45,4 @@ public:
     bool m_bInvertHighPass = false;
 
 private:
-    void passFormatDown();
 };

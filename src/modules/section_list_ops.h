@@ -1,5 +1,6 @@
-// Control look-ups of the modules built from sections: each asks the sections
-// of its list in order.
+// What the modules built from sections do with their list: control look-ups
+// that ask the sections in order, the stream format handed down, and the
+// gathered parameter tables.
 #pragma once
 
 #include "audio/host/dsp_filter.h"
@@ -61,6 +62,20 @@ void forEach(List& list, Fn fn)
 {
     for (int i = 0; i < count(list); ++i)
         fn(list.getAt(i));
+}
+
+// A section runs at its owner's channels, rate and bit depth, not at its own default.
+inline void takeFormat(CDSPFilter* pSection, const CDSPFilter& owner)
+{
+    pSection->m_nSampleRate = owner.m_nSampleRate;
+    pSection->m_nChannels = owner.m_nChannels;
+    pSection->m_nBitDepth = owner.m_nBitDepth;
+}
+
+template <typename List>
+void passFormat(List& list, const CDSPFilter& owner)
+{
+    forEach(list, [&owner](CDSPFilter* s) { takeFormat(s, owner); });
 }
 
 // dest := a copy of the first section's table with the rows of the others

@@ -50,17 +50,6 @@ CMultiFilter* CTenBandGraphicEQ::getSection(int nIndex)
     return m_Sections.getAt(nIndex);
 }
 
-void CTenBandGraphicEQ::passFormatDown()
-{
-    const int count = static_cast<int>(m_Sections.GetCount());
-    for (int i = 0; i < count; ++i) {
-        CMultiFilter* s = m_Sections.getAt(i);
-        s->m_nSampleRate = m_nSampleRate;
-        s->m_nChannels = m_nChannels;
-        s->m_nBitDepth = m_nBitDepth;
-    }
-}
-
 CFloatArray* CTenBandGraphicEQ::getParameterTable()
 {
     if (m_Sections.GetCount() != kSectionCount) {
@@ -88,12 +77,7 @@ bool CTenBandGraphicEQ::initFilter(int nMaxBufferLength)
         s->m_fGainHi = 12.0f;
         s->m_fQ = 1.414f;
         s->m_uFilterType = band.uType;
-        s->m_bWantCoeffList = false;
-        s->m_bWantRadioBank = false;
-        s->m_bWantFcControl = false;
-        s->m_bWantBoostCutControl = true;
-        s->m_bWantQControl = false;
-        s->m_bWantVolumeControl = false;
+        s->wantControls({ .bBoostCut = true });
         s->m_nFcID = 999;
         s->m_nQID = 999;
         s->m_nVolumeID = 999;
@@ -101,10 +85,7 @@ bool CTenBandGraphicEQ::initFilter(int nMaxBufferLength)
         s->m_nFirstControlIndex = counter;
         s->m_nBoostCutID = counter;
         ++counter;
-        // The sections run at the stream's format, not at their own default.
-        s->m_nSampleRate = m_nSampleRate;
-        s->m_nChannels = m_nChannels;
-        s->m_nBitDepth = m_nBitDepth;
+        section_list_ops::takeFormat(s, *this);
         s->initFilter(nMaxBufferLength);
         m_Sections.AddTail(s);
     }
@@ -117,15 +98,13 @@ bool CTenBandGraphicEQ::initFilter(int nMaxBufferLength)
 
 bool CTenBandGraphicEQ::destroyControls()
 {
-    const int count = static_cast<int>(m_Sections.GetCount());
-    for (int i = 0; i < count; ++i)
-        m_Sections.getAt(i)->destroyControls();
+    section_list_ops::forEach(m_Sections, [](CMultiFilter* s) { s->destroyControls(); });
     return true;
 }
 
 bool CTenBandGraphicEQ::prepareForPlay()
 {
-    passFormatDown();
+    section_list_ops::passFormat(m_Sections, *this);
     for (int i = 0; i < m_nChainLength; ++i)
         m_pChain[i]->prepareForPlay();
     return true;
@@ -161,25 +140,19 @@ bool CTenBandGraphicEQ::processBlock(float* pIn, float* pOut, UINT uNumChannels,
 
 bool CTenBandGraphicEQ::setControlValue(int nControlID, int nPosition)
 {
-    const int count = static_cast<int>(m_Sections.GetCount());
-    for (int i = 0; i < count; ++i)
-        m_Sections.getAt(i)->setControlValue(nControlID, nPosition);
+    section_list_ops::forEach(m_Sections, [&](CMultiFilter* s) { s->setControlValue(nControlID, nPosition); });
     return true;
 }
 
 bool CTenBandGraphicEQ::setControlText(int nControlID, CString sText, bool /*bQuiet*/)
 {
-    const int count = static_cast<int>(m_Sections.GetCount());
-    for (int i = 0; i < count; ++i)
-        m_Sections.getAt(i)->setControlText(nControlID, sText, false);
+    section_list_ops::forEach(m_Sections, [&](CMultiFilter* s) { s->setControlText(nControlID, sText, false); });
     return true;
 }
 
 bool CTenBandGraphicEQ::calculateCoefficients()
 {
-    const int count = static_cast<int>(m_Sections.GetCount());
-    for (int i = 0; i < count; ++i)
-        m_Sections.getAt(i)->calculateCoefficients();
+    section_list_ops::forEach(m_Sections, [](CMultiFilter* s) { s->calculateCoefficients(); });
     return true;
 }
 
@@ -195,18 +168,14 @@ bool CTenBandGraphicEQ::selectPreset(int /*nPreset*/)
 
 bool CTenBandGraphicEQ::handleTransportCode(int nCode)
 {
-    const int count = static_cast<int>(m_Sections.GetCount());
-    for (int i = 0; i < count; ++i)
-        m_Sections.getAt(i)->handleTransportCode(nCode);
+    section_list_ops::forEach(m_Sections, [&](CMultiFilter* s) { s->handleTransportCode(nCode); });
     return true;
 }
 
 bool CTenBandGraphicEQ::setBitDepth(int nBitDepth)
 {
     m_nBitDepth = nBitDepth;
-    const int count = static_cast<int>(m_Sections.GetCount());
-    for (int i = 0; i < count; ++i)
-        m_Sections.getAt(i)->setBitDepth(nBitDepth);
+    section_list_ops::forEach(m_Sections, [&](CMultiFilter* s) { s->setBitDepth(nBitDepth); });
     return true;
 }
 

@@ -46,7 +46,6 @@ public:
     cqzTypedPtrList<CObList, CMultiFilter*> m_Sections;  // owned
 
 private:
-    void passFormatDown();
     // The processing order: low shelf, the ten bands, high shelf.
     CMultiFilter* m_pChain[kSectionCount] = {};
     int m_nChainLength = 0;
