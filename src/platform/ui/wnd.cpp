@@ -56,6 +56,11 @@ HWND specialHandleOf(const CWnd* p)
 
 }  // namespace
 
+namespace {
+CWnd* desktopWindow();
+bool screenRect(LPRECT lpRect);
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // thunk helpers
 
@@ -1184,6 +1189,10 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
 
 void CWnd::GetWindowRect(LPRECT lpRect) const
 {
+    if (this == desktopWindow()) {
+        screenRect(lpRect);
+        return;
+    }
     if (!m_pWidget) {
         *lpRect = RECT{};
         return;
@@ -1199,6 +1208,10 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
+    if (this == desktopWindow()) {
+        screenRect(lpRect);
+        return;
+    }
     if (!m_pWidget) {
         *lpRect = RECT{};
         return;
@@ -1335,12 +1348,30 @@ CWnd* CWnd::GetForegroundWindow()
     return a ? FromWidget(a) : nullptr;
 }
 
-CWnd* CWnd::GetDesktopWindow()
+namespace {
+
+// The desktop: a window without a widget whose rectangle is the screen.
+CWnd* desktopWindow()
 {
-    // The desktop: a window object without a widget whose rectangle is the screen.
-    static CWnd desktop;
-    return &desktop;
+    static CWnd* desktop = [] {
+        auto* d = new CWnd;
+        d->m_hWnd = velkari::ui::allocateHandle(d);
+        return d;
+    }();
+    return desktop;
 }
+
+bool screenRect(LPRECT lpRect)
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
+    *lpRect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    return true;
+}
+
+}  // namespace
+
+CWnd* CWnd::GetDesktopWindow() { return desktopWindow(); }
 
 CWnd* CWnd::WindowFromPoint(POINT point)
 {

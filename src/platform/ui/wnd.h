@@ -368,7 +368,12 @@ HWND GetFocus();
 HWND SetCapture(HWND hWnd);
 HWND GetCapture();
 BOOL ReleaseCapture();
+// The desktop: its rectangle is the screen's.
 HWND GetDesktopWindow();
+int GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount);
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+// Calls the function for every descendant until it returns FALSE.
+BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hWnd);
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack);

@@ -18,6 +18,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -436,7 +438,11 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-BOOL IsWindow(HWND hWnd) { return CWnd::FromHandle(hWnd) != nullptr && CWnd::FromHandle(hWnd)->widget() != nullptr; }
+BOOL IsWindow(HWND hWnd)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    return w && (w->widget() != nullptr || w == CWnd::GetDesktopWindow());
+}
 
 BOOL IsWindowVisible(HWND hWnd)
 {
@@ -534,7 +540,40 @@ HWND GetCapture()
     return w ? w->m_hWnd : nullptr;
 }
 
-HWND GetDesktopWindow() { return nullptr; }
+HWND GetDesktopWindow() { return CWnd::GetDesktopWindow()->m_hWnd; }
+
+int GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount)
+{
+    CWnd* w = CWnd::FromHandle(hWnd);
+    if (!w || !lpClassName || nMaxCount <= 0)
+        return 0;
+    CString cls = w->GetWindowClassName();
+    int n = cls.GetLength() < nMaxCount - 1 ? cls.GetLength() : nMaxCount - 1;
+    std::memcpy(lpClassName, cls.GetString(), static_cast<size_t>(n));
+    lpClassName[n] = '\0';
+    return n;
+}
+
+BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam)
+{
+    CWnd* parent = CWnd::FromHandle(hWndParent);
+    if (!parent || !lpEnumFunc)
+        return FALSE;
+    // Every descendant, depth first, in creation order.
+    std::vector<HWND> all;
+    std::function<void(CWnd*)> collect = [&](CWnd* w) {
+        for (CWnd* c = w->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            all.push_back(c->m_hWnd);
+            collect(c);
+        }
+    };
+    collect(parent);
+    for (HWND h : all) {
+        if (CWnd::FromHandle(h) && !lpEnumFunc(h, lParam))
+            break;
+    }
+    return TRUE;
+}
 
 HWND GetForegroundWindow()
 {

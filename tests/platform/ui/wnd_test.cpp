@@ -7,6 +7,8 @@
 #include "ui_test_support.h"
 
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -438,6 +440,38 @@ TEST_F(UiTest, PaintHandlerDrawsTheWindowAndGrabShowsIt)
     pane.Invalidate();
     pane.UpdateWindow();
     EXPECT_GT(pane.paints, before);
+}
+
+BOOL collectChild(HWND h, LPARAM lParam)
+{
+    auto* ids = reinterpret_cast<std::vector<int>*>(lParam);
+    ids->push_back(GetDlgCtrlID(h));
+    return ids->size() < 3;  // stop after three
+}
+
+TEST_F(UiTest, DesktopClassNamesAndChildEnumeration)
+{
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
+    QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(desktop, CRect(screen.left(), screen.top(), screen.left() + screen.width(), screen.top() + screen.height()));
+    EXPECT_TRUE(::IsWindow(::GetDesktopWindow()));
+
+    CWnd parent;
+    ASSERT_TRUE(makeTop(parent));
+    CWnd a, b, c, d;
+    ASSERT_TRUE(a.Create("STATIC", "", WS_CHILD, CRect(0, 0, 5, 5), &parent, 11));
+    ASSERT_TRUE(b.Create(nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), &parent, 12));
+    ASSERT_TRUE(c.Create("STATIC", "", WS_CHILD, CRect(0, 0, 5, 5), &b, 13));
+    ASSERT_TRUE(d.Create("STATIC", "", WS_CHILD, CRect(0, 0, 5, 5), &parent, 14));
+    char cls[16];
+    EXPECT_EQ(GetClassName(a.m_hWnd, cls, sizeof cls), 6);
+    EXPECT_STREQ(cls, "STATIC");
+    EXPECT_EQ(GetClassName(a.m_hWnd, cls, 4), 3);
+    EXPECT_STREQ(cls, "STA");
+    std::vector<int> ids;
+    EnumChildWindows(parent.m_hWnd, &collectChild, reinterpret_cast<LPARAM>(&ids));
+    EXPECT_EQ(ids, (std::vector<int>{11, 12, 13}));  // depth first, stopped by the callback
 }
 
 }  // namespace
