@@ -5,12 +5,15 @@
 #include "controls/generic_name_change_dialog.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
+#include "platform/ui/window_grab.h"
 
 #include "../platform/ui/ui_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,6 +38,16 @@ bool shown(const CDialog& dlg, int id)
 {
     CWnd* w = dlg.GetDlgItem(id);
     return w && (w->GetStyle() & WS_VISIBLE);
+}
+
+// Grabs the open dialog to a PNG in the test's folder (and the screenshot folder).
+void screenshot(CDialog& d, const char* name)
+{
+    velkari::test::pumpEvents();
+    EXPECT_TRUE(AfxGrabWindowToPng(&d, name));
+    if (const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(AfxGrabWindowToPng(&d, (std::string(dir) + "/" + name).c_str()));
+    }
 }
 
 // Runs DoModal with a driver that looks at the open dialog and closes it.
@@ -140,10 +153,13 @@ TEST_F(NameChangeDialogTest, RemoveClosesWithOkAndFillsTheResults)
     CGenericNameChangeDialog dlg;
     dlg.m_bShowRemove = true;
     dlg.m_sOption1 = "All";
+    dlg.m_sOption2 = "This one only";
+    dlg.m_sOldName = "Mix";
     INT_PTR result = runModal(dlg, [](CDialog& d) {
         EXPECT_TRUE(shown(d, 1785));
         EXPECT_EQ(itemText(d, 1785), "Remove");
         d.SetDlgItemText(1582, "Old Mix");
+        screenshot(d, "name_change_dialog.png");
         click(d, 1785);
     });
     EXPECT_EQ(result, IDOK);
@@ -198,6 +214,7 @@ TEST_F(ComboChooserTest, OpensWithCaptionPromptCancelTextAndSortedItems)
         CComboBox* combo = comboOf(d);
         ASSERT_NE(combo, nullptr);
         ASSERT_EQ(combo->GetCount(), 3);
+        screenshot(d, "combo_chooser.png");
         const char* sorted[] = {"Alpha", "Charlie", "Delta"};
         for (int i = 0; i < 3; ++i) {
             CString text;
@@ -310,6 +327,7 @@ TEST_F(FourRadioDialogTest, ShowsTheFlaggedOptionsAndReadsTheChecksBackOnOk)
             EXPECT_EQ(d.IsDlgButtonChecked(ids[i]) == BST_CHECKED, i == 0) << i;
         }
         click(d, 1111);
+        screenshot(d, "four_radio_button_dialog.png");
         click(d, IDOK);
     });
     EXPECT_EQ(result, IDOK);

@@ -4,6 +4,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dc_window.h"
 #include "platform/ui/gdi_system.h"
+#include "platform/ui/window_grab.h"
 
 #include "../platform/ui/gdi_test_support.h"
 #include "../platform/ui/ui_test_support.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <strings.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -222,6 +226,18 @@ TEST_F(FontPreviewComboTest, DrawingAnItem)
         }
         // The DC comes back as it was.
         EXPECT_EQ(canvas.dc.GetBkMode(), OPAQUE);
+    }
+}
+
+TEST_F(FontPreviewComboTest, Screenshot)
+{
+    m_combo.setFontHeight(20, true);
+    ASSERT_GT(m_combo.GetCount(), 0);
+    m_combo.SetCurSel(m_combo.GetCount() / 2);
+    velkari::test::pumpEvents();
+    EXPECT_TRUE(AfxGrabWindowToPng(&m_parent, "font_preview_combo.png"));
+    if (const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(AfxGrabWindowToPng(&m_parent, (std::string(dir) + "/font_preview_combo.png").c_str()));
     }
 }
 
