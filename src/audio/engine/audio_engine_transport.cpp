@@ -41,14 +41,15 @@ bool CAudioEngine::setAudioFile(CString sPath, bool bSkipIfSame)
 bool CAudioEngine::startWavePlayback()
 {
     if (!m_bTestMeasureMode) {
+        // The mode first: the first buffer after the restart must be processed.
         if (m_bStreamWAVRunning) {
-            startWaveStreamAgain();
             m_nTransportMode = kPlaying;
+            startWaveStreamAgain();
             return true;
         }
         if (m_bStreamRunning) {
-            startInputStream();
             m_nTransportMode = kPlaying;
+            startInputStream();
             return true;
         }
     }

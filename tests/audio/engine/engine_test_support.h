@@ -239,6 +239,24 @@ private:
     CUserDSPFilter* m_pModule = nullptr;
 };
 
+// Makes a module current for a scope: on leaving it, the streams are closed
+// and the module forgotten before the module itself goes.
+class CurrentModule {
+public:
+    CurrentModule(CAudioEngine& engine, CDSPFilter* pModule) : m_Engine(engine) { engine.setCurrentModule(pModule); }
+    ~CurrentModule()
+    {
+        m_Engine.shutDown();
+        m_Engine.setCurrentModule(nullptr);
+        m_Engine.setOscillator(nullptr);
+    }
+    CurrentModule(const CurrentModule&) = delete;
+    CurrentModule& operator=(const CurrentModule&) = delete;
+
+private:
+    CAudioEngine& m_Engine;
+};
+
 inline bool writeWav(const std::string& path, int channels, int rate, const std::vector<float>& samples,
                      int format = SF_FORMAT_WAV | SF_FORMAT_FLOAT)
 {
