@@ -58,7 +58,23 @@ JackServer::~JackServer() { stop(); }
 
 bool JackServer::start()
 {
+    // JACK keeps a small, machine-wide table of running servers: while other
+    // test programs hold its places, a new server exits at once. It is then
+    // started again, until a place frees up or a minute has passed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int attempt = 0;; ++attempt) {
+        if (startOnce())
+            return true;
+        if (!m_bExitedWhileStarting || std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200 + 50 * (attempt % 8)));
+    }
+}
+
+bool JackServer::startOnce()
+{
     static std::atomic<int> counter{0};
+    m_bExitedWhileStarting = false;
     std::string jackd = findJackd();
     if (jackd.empty()) {
         m_error = "jackd was not found on PATH: install the jackd2 package (scripts/install-deps.sh)";
@@ -94,6 +110,7 @@ bool JackServer::start()
         int status = 0;
         if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
+            m_bExitedWhileStarting = true;
             m_error = "jackd exited while starting (status " + std::to_string(status) + ")";
             return false;
         }

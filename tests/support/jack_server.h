@@ -29,7 +29,10 @@ public:
     const std::string& deviceName() const { return m_deviceName; }
 
 private:
+    bool startOnce();
+
     pid_t m_pid = -1;
+    bool m_bExitedWhileStarting = false;
     std::string m_name;
     std::string m_error;
     std::string m_deviceName;
