@@ -258,6 +258,20 @@ void CQuovinDoc::setMeterSampleRate(float fSampleRate)
         pMeter->setSampleRate(fSampleRate);
 }
 
+void CQuovinDoc::enableInputBandPass(bool bOn)
+{
+    for (CMeterEnvelopeDetector* pMeter : {&m_InputMeterL, &m_InputMeterR}) {
+        pMeter->m_bUsePreFilter = bOn;
+        pMeter->m_PreFilter.clearState();
+    }
+}
+
+void CQuovinDoc::setInputBandPass(float fFrequency, float fQ)
+{
+    m_InputMeterL.setPreFilter(fFrequency, fQ);
+    m_InputMeterR.setPreFilter(fFrequency, fQ);
+}
+
 // --- Built-in wrappers and the current module ---------------------------------------
 
 void CQuovinDoc::wrapImpulseConvolver()

@@ -106,6 +106,10 @@ public:
     void freeStreamBuffers();
     void resetMeterLevels();
     void setMeterSampleRate(float fSampleRate);
+    // The band-pass pre-filter of both input level detectors: on or off (its
+    // state cleared either way), and its frequency with bandwidth frequency / Q.
+    void enableInputBandPass(bool bOn);
+    void setInputBandPass(float fFrequency, float fQ);
     void wrapImpulseConvolver();
     void wrapFIRDesigner();
     void deleteCurrentModule();
@@ -164,6 +168,8 @@ public:
     // The "*.sir" files of the "IR1024" folder (new, the caller deletes; NULL
     // when there are none); with bConvert each one without a ".wav" twin is converted.
     CStringArray* listImpulseResponseFiles(bool bConvert);
+    // The "*.wav" files of the same folder (new, the caller deletes; NULL when none).
+    CStringArray* listWaveFiles();
     bool loadImpulseResponse(CString sirPath);
     CString getIRFolderPath() const;
 
@@ -247,6 +253,9 @@ public:
     std::atomic<bool> m_bBypass{false};
     bool m_bSidechainEnabled = false;
     bool m_bTestMeasureMode = false;
+    bool m_bDUTStereo = true;            // the analyzer's "Mono"/"Stereo" choice
+    int m_nMonitorSource = 0;            // 0 the device under test, 1 the plug-in
+    bool m_bScopeTriggerOnset = false;   // passed with every oscilloscope block
     bool m_bLooping = false;
     bool m_bLoopRequested = false;
     bool m_bSidechainLooping = false;

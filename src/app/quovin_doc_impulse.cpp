@@ -134,6 +134,30 @@ bool CQuovinDoc::loadImpulseResponse(CString sirPath)
     return true;
 }
 
+CStringArray* CQuovinDoc::listWaveFiles()
+{
+    const CString previous = GetCurrentDirectoryString();
+    if (previous.IsEmpty())
+        return nullptr;
+    const CString folder = getIRFolderPath();
+    if (!SetCurrentDirectory(folder))
+        return nullptr;
+    CStringArray* pNames = new CStringArray;
+    CFileFind finder;
+    BOOL bMore = finder.FindFile(joinPath(folder, "*.wav"));
+    while (bMore) {
+        bMore = finder.FindNextFile();
+        if (!finder.IsDirectory() && !finder.IsDots())
+            pNames->Add(finder.GetFileName());
+    }
+    SetCurrentDirectory(previous);
+    if (pNames->GetSize() == 0) {
+        delete pNames;
+        return nullptr;
+    }
+    return pNames;
+}
+
 CStringArray* CQuovinDoc::listImpulseResponseFiles(bool bConvert)
 {
     const CString previous = GetCurrentDirectoryString();

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -460,6 +461,19 @@ TEST_F(QuovinDocTest, SmallOperations)
     EXPECT_EQ(doc->m_fOutputLevelL.load(), 0.0f);
 }
 
+TEST_F(QuovinDocTest, ClosingStopsTheEngineAndLetsPortAudioGo)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_TRUE(doc->isPortAudioInitialized());
+    doc->m_bBypass = false;
+    doc->OnCloseDocument();
+    EXPECT_TRUE(doc->m_bBypass);
+    EXPECT_FALSE(doc->isPortAudioInitialized());
+    EXPECT_EQ(Pa_GetDeviceCount(), paNotInitialized);
+}
+
 TEST_F(QuovinDocTest, SetLastProjectRewritesTheSettings)
 {
     ScopedPromptResponder prompts;
@@ -482,6 +496,13 @@ TEST_F(QuovinDocTest, ImpulseResponseTextGetsItsWaveTwinAtStartUp)
     ASSERT_TRUE(doc->OnNewDocument());
 
     EXPECT_EQ(promptTexts(prompts).back(), "Not a Velkari Impulse Response!");
+    std::unique_ptr<CStringArray> sirFiles(doc->listImpulseResponseFiles(false));
+    ASSERT_NE(sirFiles, nullptr);
+    EXPECT_EQ(sirFiles->GetSize(), 2);
+    std::unique_ptr<CStringArray> waveFiles(doc->listWaveFiles());
+    ASSERT_NE(waveFiles, nullptr);
+    ASSERT_EQ(waveFiles->GetSize(), 1);
+    EXPECT_EQ(waveFiles->GetAt(0), "room.wav");
     EXPECT_FALSE(fs::exists(folder / "other.wav")) << "no twin for a file that is not an impulse response";
     ASSERT_TRUE(fs::exists(folder / "room.wav"));
     cqzWave wave;
