@@ -5,12 +5,15 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_prompts.h"
+#include "platform/ui/window_grab.h"
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -300,6 +303,25 @@ TEST_F(UiTest, ModelessDialogHidesOnOkAndCanBeMadeAgain)
     CString text;
     dlg.GetDlgItemText(IDC_NAME, text);
     EXPECT_EQ(text, "Flanger");
+}
+
+TEST_F(UiTest, DialogGrabShowsItsControls)
+{
+    SettingsDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+    dlg.ShowWindow(SW_SHOW);
+    const char* keep = std::getenv("VELKARI_SCREENSHOT_DIR");
+    std::string png = std::string(keep ? keep : ".") + "/settings_dialog.png";
+    ASSERT_TRUE(AfxGrabWindowToPng(&dlg, png.c_str()));
+    QImage shot(QString::fromStdString(png));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(251, 189));
+    // The OK button is drawn where its template puts it: not the dialog's plain face.
+    QColor face = shot.pixelColor(2, 2);
+    bool drawn = false;
+    for (int x = 84; x < 84 + 75 && !drawn; ++x)
+        drawn = shot.pixelColor(x, 154 + 11) != face;
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
