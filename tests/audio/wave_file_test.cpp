@@ -54,6 +54,20 @@ void putU16(std::string& bytes, size_t offset, std::uint16_t v)
     bytes[offset + 1] = static_cast<char>(v >> 8);
 }
 
+// Whether the action throws the file exception of a refused header.
+template <typename Action>
+bool throwsInvalidFile(Action action)
+{
+    try {
+        action();
+    } catch (CFileException* e) {
+        const bool invalid = e->m_cause == CFileException::invalidFile;
+        e->Delete();
+        return invalid;
+    }
+    return false;
+}
+
 // Ten stereo 16-bit frames counting 0, 1, 2...
 cqzWave tenFrameWave()
 {
@@ -155,7 +169,7 @@ TEST(WaveFileTest, BrokenHeadersAreRefusedNamingTheFile)
 
     writeBytes("short.wav", good.substr(0, 30));
     cqzWave wave;
-    EXPECT_THROW(wave.load("short.wav"), CFileException*);
+    EXPECT_TRUE(throwsInvalidFile([&] { wave.load("short.wav"); }));
 }
 
 TEST(WaveFileTest, CreateFileWritesTheHeaderForTheDataToCome)
@@ -203,6 +217,19 @@ TEST(WaveFileTest, ArchiveCarriesTheWaveBytes)
     loaded.Serialize(ar);
     EXPECT_EQ(loaded.getFrameCount(), 10u);
     EXPECT_EQ(std::memcmp(loaded.getData(), wave.getData(), 40), 0);
+}
+
+TEST(WaveFileTest, ArchiveWithADamagedSizeIsRefused)
+{
+    tenFrameWave().save("whole.wav");
+    std::string bytes = readBytes("whole.wav");
+    putU32(bytes, 40, 0xFFFFFFF0u);  // far more data than there is
+    writeBytes("damaged.wav", bytes);
+    CFile file("damaged.wav", CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    cqzWave wave;
+    EXPECT_TRUE(throwsInvalidFile([&] { wave.Serialize(ar); }));
+    EXPECT_EQ(wave.getFrameCount(), 0u);
 }
 
 TEST(WaveBufferTest, CopyTakesOnlyTheFramesThatFit)

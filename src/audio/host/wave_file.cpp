@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
+#include <algorithm>
 
 IMPLEMENT_SERIAL(cqzWave, CObject, 0)
 
@@ -190,9 +192,28 @@ void cqzWave::readAll(ByteSource& source, std::uint64_t uAvailable)
         uAfterHeader = uAvailable >= kWaveHeaderSize ? uAvailable - kWaveHeaderSize : 0;
     const UINT uDataSize = readHeader(source, uAfterHeader);
     const UINT uFrames = uDataSize / m_Format.nBlockAlign;
-    auto data = std::make_unique<BYTE[]>(static_cast<size_t>(uFrames) * m_Format.nBlockAlign + 1);
-    readExactly(source, data.get(), uFrames * m_Format.nBlockAlign);
-    m_Buffer.attach(data.release(), uFrames, m_Format.nBlockAlign);
+    const size_t bytes = static_cast<size_t>(uFrames) * m_Format.nBlockAlign;
+    if (uAvailable != kUnknownLength) {
+        // The file holds that many bytes: take them in one piece.
+        auto data = std::make_unique<BYTE[]>(bytes + 1);
+        readExactly(source, data.get(), static_cast<UINT>(bytes));
+        m_Buffer.attach(data.release(), uFrames, m_Format.nBlockAlign);
+        return;
+    }
+    // An archive's length is not known: a size from a damaged header must not
+    // claim memory the data does not fill, so the bytes come in pieces.
+    std::vector<BYTE> data;
+    constexpr size_t kPiece = 1 << 16;
+    while (data.size() < bytes) {
+        const size_t piece = std::min(kPiece, bytes - data.size());
+        const size_t at = data.size();
+        data.resize(at + piece);
+        readExactly(source, data.data() + at, static_cast<UINT>(piece));
+    }
+    auto owned = std::make_unique<BYTE[]>(bytes + 1);
+    if (bytes)
+        std::memcpy(owned.get(), data.data(), bytes);
+    m_Buffer.attach(owned.release(), uFrames, m_Format.nBlockAlign);
 }
 
 void cqzWave::writeHeader(ByteSink& sink, UINT uDataSize) const
