@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,12 @@ TEST_F(PlugInScanTest, LoadsTheValidPlugInAndRefusesEachBadOne)
     }
     EXPECT_EQ(found, 5);
     EXPECT_EQ(missing, 1);
+    // The refusals that need no prompt are named in the status window.
+    auto has = [this](const std::string& line) {
+        return std::find(m_status.begin(), m_status.end(), line) != m_status.end();
+    };
+    EXPECT_TRUE(has("VelkariTestHostNoCreate.so: createObject does not exist; not loaded"));
+    EXPECT_TRUE(has("VelkariTestHostOld.so: not compatible with the current Contract Version; not loaded"));
 
     // Every refused module was released; the accepted ones stay loaded.
     EXPECT_TRUE(stillLoaded(valid));
