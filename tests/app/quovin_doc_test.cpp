@@ -344,6 +344,11 @@ TEST_F(QuovinDocTest, ChoosingModulesFromTheMenu)
     doc->OnChooseModule();
     EXPECT_EQ(doc->m_pCurrentModule, nullptr);
 
+    // Every entry of the modules menu is command 999; the position picked tells them apart.
+    doc->setChosenModule(2);
+    EXPECT_TRUE(doc->OnCmdMsg(CQuovinDoc::kChooseModuleCommand, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(doc->m_pCurrentModule, doc->m_BuiltInModules.getAt(2));
+
     doc->setChosenModule(0);
     doc->OnChooseModule();
     CDSPFilter* pEQ = doc->m_BuiltInModules.getAt(0);
