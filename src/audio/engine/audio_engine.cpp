@@ -18,7 +18,7 @@ CAudioEngine::CAudioEngine() : m_pAnalyzerBlocks(std::make_unique<CAnalyzerBlock
 
 CAudioEngine::~CAudioEngine()
 {
-    shutDown();
+    closeAllStreams();
     while (m_nPaInitCount > 0)
         paTerminate();
 }
@@ -32,6 +32,15 @@ void CAudioEngine::shutDown()
     closeWaveStream();
     closeOscillatorStream();
     closeDUTStream();
+}
+
+void CAudioEngine::closeAllStreams()
+{
+    closeInputStream();
+    closeWaveStream();
+    closeOscillatorStream();
+    closeDUTStream();
+    m_nTransportMode = kStopped;
 }
 
 void CAudioEngine::setHost(IEngineHost* pHost)
@@ -49,7 +58,10 @@ bool CAudioEngine::setCurrentModule(CDSPFilter* pModule)
     CGateClosure closure(gate(), m_dwGateBound);
     if (!closure.quiet())
         return false;
-    m_pCurrentModule.store(pModule, std::memory_order_release);
+    if (m_ppBoundModule)
+        *m_ppBoundModule = pModule;
+    else
+        m_pCurrentModule.store(pModule, std::memory_order_release);
     return true;
 }
 

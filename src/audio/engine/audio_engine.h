@@ -86,7 +86,14 @@ public:
     // Makes a module current under the gate. False (and nothing changed)
     // when a buffer did not finish within the gate's bound.
     bool setCurrentModule(CDSPFilter* pModule);
-    CDSPFilter* getCurrentModule() const { return m_pCurrentModule.load(std::memory_order_acquire); }
+    CDSPFilter* getCurrentModule() const
+    {
+        return m_ppBoundModule ? *m_ppBoundModule : m_pCurrentModule.load(std::memory_order_acquire);
+    }
+    // The document keeps the current module in a member of its own, which it
+    // changes only under the gate: the engine reads (and setCurrentModule
+    // writes) that member from here on. NULL: the engine's own pointer.
+    void bindCurrentModule(CDSPFilter** ppModule) { m_ppBoundModule = ppModule; }
     void setOscillator(COscillator* pOscillator);
     COscillator* getOscillator() const { return m_pOscillator; }
     void setOutputTap(OutputTap tap, void* pUser);
@@ -202,6 +209,9 @@ public:
     int getTransportMode() const { return m_nTransportMode.load(std::memory_order_acquire); }
     // Shut-down: stops playback and closes every stream.
     void shutDown();
+    // Closes every stream and both sound files without touching the module
+    // (the destructor: the owner may have deleted the modules already).
+    void closeAllStreams();
 
     // --- Offline measurement ------------------------------------------------
     bool measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate);
@@ -314,6 +324,7 @@ private:
     CEngineGate m_OwnGate;
     IEngineGate* m_pGate = &m_OwnGate;
     std::atomic<CDSPFilter*> m_pCurrentModule{nullptr};
+    CDSPFilter** m_ppBoundModule = nullptr;
     COscillator* m_pOscillator = nullptr;
     std::atomic<OutputTap> m_pTap{nullptr};
     std::atomic<void*> m_pTapUser{nullptr};

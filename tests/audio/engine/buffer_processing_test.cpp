@@ -419,3 +419,62 @@ TEST_F(BufferProcessing, OscillatorModesFeedTheModuleAndTheUserOscillatorFeedsSi
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+TEST(EngineOwnership, TheDocumentsModuleMemberIsTheOneTheCallbackUses)
+{
+    CAudioEngine engine;
+    CDSPFilter* documentsModule = nullptr;
+    engine.bindCurrentModule(&documentsModule);
+    ProbeModule probe(0.25f);
+    ASSERT_TRUE(engine.setCurrentModule(&probe));
+    EXPECT_EQ(documentsModule, &probe) << "written through to the document's member";
+    engine.m_nTransportMode = CAudioEngine::kPlaying;
+    std::vector<float> in(128, 1.0f), out(128);
+    SF_INFO info{};
+    info.channels = 2;
+    engine.processBuffer(in.data(), out.data(), 128, false, &info);
+    EXPECT_EQ(probe.calls.load(), 1);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);
+
+    documentsModule = nullptr;  // the document changes it (under its gate)
+    engine.processBuffer(in.data(), out.data(), 128, false, &info);
+    EXPECT_EQ(probe.calls.load(), 1);
+    EXPECT_EQ(engine.getCurrentModule(), nullptr);
+}
+
+// Counts every call the engine could make on the UI thread.
+class WatchedModule : public ProbeModule {
+public:
+    bool stopProcessing() override { return ++touches > 0; }
+    bool setPaused(bool) override { return ++touches > 0; }
+    bool prepareForPlay() override { return ++touches > 0; }
+    int touches = 0;
+};
+
+TEST(EngineOwnership, TheEngineGoesWithoutTouchingTheModule)
+{
+    // The document deletes its modules before its members go, so the
+    // engine's destructor must leave the module alone even while playing.
+    WatchedModule module;
+    {
+        CAudioEngine engine;
+        engine.setCurrentModule(&module);
+        engine.m_nTransportMode = CAudioEngine::kPlaying;
+    }
+    EXPECT_EQ(module.touches, 0);
+    EXPECT_EQ(module.calls.load(), 0);
+
+    // shutDown, by contrast, stops playback properly.
+    CAudioEngine engine;
+    engine.setCurrentModule(&module);
+    engine.m_nTransportMode = CAudioEngine::kPlaying;
+    engine.shutDown();
+    EXPECT_EQ(module.touches, 1);
+    EXPECT_EQ(engine.getTransportMode(), CAudioEngine::kStopped);
+}
+
+}  // namespace
+}  // namespace velkari::test
