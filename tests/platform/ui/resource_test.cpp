@@ -64,14 +64,14 @@ TEST(Resource, StringTable)
         const char* text;
         BOOL found;
     };
-    const Case cases[] = {{59392, "Ready", TRUE}, {57344, "Velkari", TRUE}, {59137, "CAP", TRUE}, {1, "", FALSE}};
+    const Case cases[] = {{57345, "Ready", TRUE}, {57344, "Velkari", TRUE}, {59137, "CAP", TRUE}, {1, "", FALSE}};
     for (const Case& k : cases) {
         CString s("stale");
         EXPECT_EQ(AfxLoadString(k.id, s), k.found) << k.id;
         EXPECT_STREQ(s, k.text) << k.id;
     }
     char buffer[4];
-    EXPECT_EQ(LoadString(nullptr, 59392, buffer, sizeof(buffer)), 3);
+    EXPECT_EQ(LoadString(nullptr, 57345, buffer, sizeof(buffer)), 3);
     EXPECT_STREQ(buffer, "Rea");
     // Escapes in the table become real line breaks.
     EXPECT_NE(AfxLoadResourceString(IDR_MAINFRAME).Find('\n'), -1);
