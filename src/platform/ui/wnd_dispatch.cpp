@@ -1,6 +1,7 @@
 // Handles, the message search, the queued-message path and the functions
 // over handles.
 #include "platform/ui/wnd.h"
+#include "platform/ui/post_ring.h"
 #include "platform/ui/wnd_bridge.h"
 
 #include <QApplication>
@@ -10,9 +11,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QStyle>
 #include <QThread>
 #include <QWidget>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -25,6 +30,8 @@
 #include <vector>
 
 namespace velkari::ui {
+
+void initMessageQueue();
 
 // ---------------------------------------------------------------------------
 // handle table: handles are never reused, so a message for a window that is
@@ -65,6 +72,9 @@ thread_local DispatchFrame* t_frame = nullptr;
 
 HWND allocateHandle(CWnd* pWnd)
 {
+    // Windows are made on the UI thread: the message queue is set up then.
+    if (onUiThread())
+        initMessageQueue();
     std::lock_guard<std::mutex> guard(handleLock());
     g_nextHandle += 4;
     HWND h = reinterpret_cast<HWND>(g_nextHandle);
@@ -247,8 +257,58 @@ public:
     std::shared_ptr<SentState> state;
 };
 
+// Messages from other threads: the ring, and an event counter whose
+// readability wakes the UI thread. Posting writes to the counter: a system
+// call that never waits, takes no lock of ours and allocates nothing.
+class CrossThreadPosts {
+public:
+    CrossThreadPosts() : m_ring(16384)
+    {
+        m_fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (m_fd >= 0) {
+            m_notifier = new QSocketNotifier(static_cast<qintptr>(m_fd), QSocketNotifier::Read);
+            QObject::connect(m_notifier, &QSocketNotifier::activated, [this] { drain(); });
+        }
+    }
+    ~CrossThreadPosts()
+    {
+        delete m_notifier;
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool usable() const { return m_fd >= 0; }
+    bool post(const PostedMessage& m)
+    {
+        if (!m_ring.push(m))
+            return false;
+        std::uint64_t one = 1;
+        ssize_t written = ::write(m_fd, &one, sizeof one);
+        (void)written;  // a full counter still wakes the reader
+        return true;
+    }
+    void drain()
+    {
+        std::uint64_t count = 0;
+        ssize_t got = ::read(m_fd, &count, sizeof count);
+        (void)got;
+        PostedMessage m;
+        while (m_ring.pop(m)) {
+            CWnd* w = CWnd::FromHandle(m.hwnd);
+            if (w || !m.hwnd)
+                dispatchQueued(w, m.message, m.wParam, m.lParam);
+        }
+    }
+
+private:
+    PostRing m_ring;
+    int m_fd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+};
+
 class MessageQueue : public QObject {
 public:
+    CrossThreadPosts* cross = nullptr;
+    ~MessageQueue() override { delete cross; }
     bool event(QEvent* e) override
     {
         if (e->type() == kPostedType) {
@@ -287,8 +347,22 @@ MessageQueue* queue()
             g_queue->moveToThread(app->thread());
         QObject::connect(app, &QObject::destroyed, [] { g_queue = nullptr; });
     });
+    // The cross-thread ring is made on the UI thread (its wake-up lives there).
+    if (g_queue && !g_queue->cross && QThread::currentThread() == app->thread()) {
+        auto* cross = new CrossThreadPosts;
+        if (cross->usable())
+            g_queue->cross = cross;
+        else
+            delete cross;
+    }
     return g_queue;
 }
+
+}  // namespace
+
+void initMessageQueue() { queue(); }
+
+namespace {
 
 }  // namespace
 
@@ -434,6 +508,11 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     MessageQueue* q = queue();
     if (!q)
         return FALSE;
+    if (!onUiThread() && q->cross) {
+        // From the audio or MIDI thread: the ring, no allocation, no lock.
+        // A full queue fails the post, as a full message queue does.
+        return q->cross->post(PostedMessage{hWnd, message, wParam, lParam}) ? TRUE : FALSE;
+    }
     QCoreApplication::postEvent(q, new PostedMessageEvent(hWnd, message, wParam, lParam));
     return TRUE;
 }
