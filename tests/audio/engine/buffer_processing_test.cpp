@@ -478,3 +478,56 @@ TEST(EngineOwnership, TheEngineGoesWithoutTouchingTheModule)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+TEST(DeviceUnderTest, OutputRepeatsTheInputCaptureOnlyInTestAndMeasureMode)
+{
+    RecordingHost host;
+    CAudioEngine engine;
+    engine.setHost(&host);
+    engine.setAnalyzerCaptureEnabled(true);
+    engine.m_nTransportMode = CAudioEngine::kPlaying;
+    std::vector<float> in(4096), out(4096);
+    for (int i = 0; i < 4096; ++i)
+        in[static_cast<size_t>(i)] = 0.0001f * static_cast<float>(i);
+    SF_INFO info{};
+    info.channels = 2;
+    std::vector<float> source = in;
+    engine.processBuffer(in.data(), out.data(), 2048, false, &info);
+
+    std::vector<float> dut(1024, 9.0f);
+    engine.processDUTBuffer(dut.data(), 1024);
+    for (float s : dut)
+        ASSERT_EQ(s, 0.0f) << "silence outside test-and-measure mode";
+    engine.m_bTestMeasureMode = true;
+    engine.processDUTBuffer(dut.data(), 1024);
+    engine.processDUTBuffer(dut.data(), 1024);
+    for (int i = 0; i < 1024; ++i)
+        ASSERT_FLOAT_EQ(dut[static_cast<size_t>(i)], source[static_cast<size_t>(1024 + i)]);
+}
+
+TEST(OscillatorControl, FrequencyAndImpulseActOnlyInOscillatorMode)
+{
+    COscillator oscillator;
+    oscillator.destroyControls();
+    oscillator.initFilter(8192);
+    CAudioEngine engine;
+    engine.setOscillator(&oscillator);
+    engine.m_nTransportMode = CAudioEngine::kStopped;
+    const float before = oscillator.getFrequency();
+    engine.fireOscillatorImpulse(0.5f);
+    engine.setOscillatorFrequency(440.0f);
+    EXPECT_FALSE(oscillator.isSingleImpulsePending());
+    EXPECT_EQ(oscillator.getFrequency(), before);
+    engine.m_nTransportMode = CAudioEngine::kOscillator;
+    engine.fireOscillatorImpulse(0.5f);
+    engine.setOscillatorFrequency(440.0f);
+    EXPECT_TRUE(oscillator.isSingleImpulsePending());
+    EXPECT_NEAR(oscillator.getFrequency(), 440.0f, 0.5f);
+    engine.setOscillator(nullptr);
+}
+
+}  // namespace
+}  // namespace velkari::test

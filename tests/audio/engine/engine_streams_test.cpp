@@ -98,6 +98,12 @@ TEST_F(EngineStreams, AFilePlayedThroughTheGainPlugInComesOutScaledInEveryChanne
             m_Engine.setOutputTap(nullptr, nullptr);
         }
     }
+    EXPECT_TRUE(m_Host.hasStatus("-- Wave File Loaded --"));
+    EXPECT_TRUE(m_Host.hasStatus("SampleRate: 48000"));
+    EXPECT_TRUE(m_Host.hasStatus("NumChannels: 1"));
+    EXPECT_TRUE(m_Host.hasStatus("pPlugIn->prepareForPlay()"));
+    EXPECT_EQ(gain.plugIn()->m_nSampleRate, 48000);
+
     // Bypassed, the input passes unchanged.
     m_Engine.setChannelMode(2);
     m_Engine.m_bBypass = true;
@@ -311,6 +317,11 @@ TEST_F(EngineStreams, SoundCardInputRunsTheLiveStreamAndKeepsItWhenAFileIsChosen
     EXPECT_TRUE(m_Host.hasStatus("Entering Processing Loop: startPortAudioStream()"));
     ASSERT_TRUE(waitFor([&] { return probe.calls.load() >= 10; }));
     EXPECT_GE(m_Engine.getStreamCpuLoad(), 0.0);
+    EXPECT_TRUE(m_Engine.testDeviceFormat(m_Engine.m_nOutputDevice, 48000.0, false));
+    EXPECT_FALSE(m_Engine.testDeviceFormat(-1, 48000.0, false));
+    int in = -2, out = -2;
+    double inRate = 0, outRate = 0;
+    EXPECT_TRUE(m_Engine.getDefaultDevices(in, out, inRate, outRate));
     EXPECT_GT(m_Engine.getOutputLatency(), 0.0);
 
     EXPECT_FALSE(m_Engine.setAudioFile(path("later.wav").c_str(), false));
