@@ -266,4 +266,48 @@ TEST_F(ControlButtonEdit, NotifyingStaticReportsClicks)
     EXPECT_EQ(parent.count(WM_COMMAND, STN_CLICKED), 1);
 }
 
+class ColouringParent : public RecordingParent {
+public:
+    CBrush brush{RGB(0, 0, 120)};
+    int asked = 0;
+    UINT kind = 99;
+
+protected:
+    HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
+    {
+        ++asked;
+        kind = nCtlColor;
+        pDC->SetTextColor(RGB(255, 255, 0));
+        return brush;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ColouringParent, RecordingParent)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST_F(ControlButtonEdit, StaticTextTakesTheColoursItsParentGives)
+{
+    ColouringParent parent;
+    ASSERT_TRUE(parent.create());
+    CStatic label;
+    label.Create("WWWW", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &parent, 12);
+    CButton check;
+    check.Create("WWWW", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 30, 80, 54), &parent, 13);
+    const QImage shot = label.widget()->grab().toImage();
+    EXPECT_GE(parent.asked, 1);
+    EXPECT_EQ(parent.kind, static_cast<UINT>(CTLCOLOR_STATIC));
+    EXPECT_EQ(shot.pixelColor(78, 22), QColor(0, 0, 120));
+    int yellow = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            yellow += (c.red() > 200 && c.green() > 200 && c.blue() < 100) ? 1 : 0;
+        }
+    EXPECT_GT(yellow, 5);
+    const QImage box = check.widget()->grab().toImage();
+    EXPECT_EQ(box.pixelColor(78, 22), QColor(0, 0, 120));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 #include "platform/ui/controls/button.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/control_registry.h"
 #include "platform/ui/controls/control_support.h"
 #include "platform/ui/gdi_internal.h"
+#include "platform/ui/gdi_system.h"
 
 using namespace velkari;
 using namespace velkari::ui;
@@ -145,7 +147,26 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         CWnd* w = windowOf(this);
-        if (!w || typeOf(w->GetStyle()) != BS_OWNERDRAW) {
+        const UINT type = w ? typeOf(w->GetStyle()) : 0;
+        if (w && (isCheckType(type) || isRadioType(type)) && !(w->GetStyle() & BS_PUSHLIKE)) {
+            // Check boxes and radio buttons take the parent's colours (WM_CTLCOLORSTATIC).
+            QPainter p(this);
+            const ControlColours c = askColours(w, p, WM_CTLCOLORSTATIC, GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_3DFACE));
+            if (c.given) {
+                if (c.fill)
+                    p.fillRect(this->rect(), c.background);
+                QStyleOptionButton opt;
+                this->initStyleOption(&opt);
+                opt.palette.setColor(QPalette::WindowText, c.text);
+                opt.palette.setColor(QPalette::ButtonText, c.text);
+                this->style()->drawControl(isRadioType(type) ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, this);
+                return;
+            }
+            p.end();
+            Base::paintEvent(e);
+            return;
+        }
+        if (!w || type != BS_OWNERDRAW) {
             Base::paintEvent(e);
             return;
         }

@@ -86,6 +86,29 @@ UINT sendMeasureItem(CWnd* pCtl, UINT ctlType, UINT itemID, UINT height, DWORD_P
     return mis.itemHeight;
 }
 
+ControlColours askColours(CWnd* pCtl, QPainter& painter, UINT message, COLORREF defaultText, COLORREF defaultBk)
+{
+    ControlColours out;
+    CWnd* parent = pCtl ? pCtl->GetParent() : nullptr;
+    if (!parent || !pCtl->m_hWnd)
+        return out;
+    HDC hdc = createDeviceDc(painter.device(), &painter);
+    CDC* dc = CDC::FromHandle(hdc);
+    dc->SetTextColor(defaultText);
+    dc->SetBkColor(defaultBk);
+    if (pCtl->GetFont() && pCtl->GetFont()->m_hObject)
+        dc->SelectObject(pCtl->GetFont());
+    const LRESULT r = parent->SendMessage(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(pCtl->m_hWnd));
+    if (auto* brush = gdi::brush(reinterpret_cast<HGDIOBJ>(r))) {
+        out.given = true;
+        out.fill = brush->log.lbStyle != BS_NULL;
+        out.background = gdi::toQColor(brush->log.lbColor);
+        out.text = gdi::toQColor(dc->GetTextColor());
+    }
+    DeleteDC(hdc);
+    return out;
+}
+
 void applyWindowFont(CWnd* pCtl, QWidget* w)
 {
     if (!pCtl || !w)

@@ -34,6 +34,16 @@ void sendDrawItem(CWnd* pCtl, QPainter& painter, UINT ctlType, UINT itemID, UINT
 // Asks the parent for an item's height (WM_MEASUREITEM); `height` when unanswered.
 UINT sendMeasureItem(CWnd* pCtl, UINT ctlType, UINT itemID, UINT height, DWORD_PTR itemData, UINT width = 0);
 
+// The colours the parent gives a control (WM_CTLCOLOR*: wParam the CDC* of
+// the surface, lParam the control). `given` is false when the parent left them.
+struct ControlColours {
+    bool given = false;
+    bool fill = false;       // the brush is solid: paint the background with it
+    QColor background;
+    QColor text;
+};
+ControlColours askColours(CWnd* pCtl, QPainter& painter, UINT message, COLORREF defaultText, COLORREF defaultBk);
+
 // The Qt font of a window's CFont (WM_SETFONT), if it has one.
 void applyWindowFont(CWnd* pCtl, QWidget* w);
 

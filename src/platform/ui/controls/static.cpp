@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 #include "platform/ui/controls/static.h"
 
@@ -92,8 +93,21 @@ protected:
             return;
         default: break;
         }
-        p.end();
-        QLabel::paintEvent(e);
+        // The parent may give the text its own colours (WM_CTLCOLORSTATIC).
+        const ControlColours c = askColours(w, p, WM_CTLCOLORSTATIC, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_3DFACE));
+        if (c.given && pixmap().isNull()) {
+            if (c.fill)
+                p.fillRect(r, c.background);
+            QPalette pal = palette();
+            pal.setColor(QPalette::WindowText, c.text);
+            QWidget::style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+                                  pal, isEnabled(), QLabel::text(), QPalette::WindowText);
+        } else {
+            if (c.given && c.fill)
+                p.fillRect(r, c.background);
+            p.end();
+            QLabel::paintEvent(e);
+        }
         if (style & SS_SUNKEN) {
             QPainter q(this);
             q.setPen(colour(COLOR_3DSHADOW));
