@@ -1138,6 +1138,12 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         return FALSE;
     QWidget* w = m_pWidget;
     bool topLevel = w->isWindow();
+    struct Positioning {
+        bool& flag;
+        bool old;
+        explicit Positioning(bool& f) : flag(f), old(f) { flag = true; }
+        ~Positioning() { flag = old; }
+    } positioning(m_bPositioning);
     if (!(nFlags & SWP_NOZORDER)) {
         HWND after = specialHandleOf(pWndInsertAfter);
         if (after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
@@ -1302,6 +1308,9 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const
     if (!m_pWidget || !lpwndpl)
         return FALSE;
     lpwndpl->flags = 0;
+    // A minimised window that was maximised before restores to maximised.
+    if (m_pWidget->isMinimized() && (m_pWidget->windowState() & Qt::WindowMaximized))
+        lpwndpl->flags |= WPF_RESTORETOMAXIMIZED;
     lpwndpl->showCmd = m_pWidget->isMinimized() ? SW_SHOWMINIMIZED
                        : m_pWidget->isMaximized() ? SW_SHOWMAXIMIZED
                        : m_pWidget->isHidden()    ? SW_HIDE

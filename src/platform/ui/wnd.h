@@ -334,6 +334,7 @@ private:
     QPaintEvent* m_pPaintEvent = nullptr;
     bool m_bEraseRequested = true;
     bool m_bTrackLeave = false;
+    bool m_bPositioning = false;  // inside SetWindowPos: no WM_MOVING/WM_SIZING
     bool m_bDestroying = false;
     LONG m_lUserData = 0;
     struct TimerEntry {

@@ -272,11 +272,22 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Paint:
         return onPaint(event);
     case QEvent::Resize: {
+        if (m_pWidget->isWindow() && !w->m_bPositioning) {
+            // The desktop resized the window: the frame hears of it as during a drag.
+            CRect r;
+            w->GetWindowRect(&r);
+            w->SendMessage(WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(static_cast<RECT*>(&r)));
+        }
         int type = m_pWidget->isMaximized() ? SIZE_MAXIMIZED : m_pWidget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
         w->SendMessage(WM_SIZE, static_cast<WPARAM>(type), pointLParam(m_pWidget->width(), m_pWidget->height()));
         return false;
     }
     case QEvent::Move: {
+        if (m_pWidget->isWindow() && !w->m_bPositioning) {
+            CRect r;
+            w->GetWindowRect(&r);
+            w->SendMessage(WM_MOVING, 0, reinterpret_cast<LPARAM>(static_cast<RECT*>(&r)));
+        }
         QPoint p = m_pWidget->isWindow() ? m_pWidget->mapToGlobal(QPoint(0, 0)) : m_pWidget->pos();
         w->SendMessage(WM_MOVE, 0, pointLParam(p.x(), p.y()));
         return false;

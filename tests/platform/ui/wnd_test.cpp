@@ -442,6 +442,43 @@ TEST_F(UiTest, PaintHandlerDrawsTheWindowAndGrabShowsIt)
     EXPECT_GT(pane.paints, before);
 }
 
+class MovingFrame : public CWnd {
+public:
+    std::vector<std::string> log;
+
+protected:
+    void OnMoving(UINT, LPRECT r) { log.push_back("moving " + std::to_string(r->left) + "," + std::to_string(r->top)); }
+    void OnMove(int x, int y) { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+    void OnSizing(UINT side, LPRECT r)
+    {
+        log.push_back("sizing " + std::to_string(side) + " " + std::to_string(r->right - r->left));
+    }
+    void OnSize(UINT, int cx, int) { log.push_back("size " + std::to_string(cx)); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MovingFrame, CWnd)
+    ON_WM_MOVING()
+    ON_WM_MOVE()
+    ON_WM_SIZING()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+TEST_F(UiTest, DesktopMovesAndResizesComeWithMovingAndSizing)
+{
+    MovingFrame f;
+    ASSERT_TRUE(makeTop(f));
+    f.log.clear();
+    f.MoveWindow(100, 110, 300, 200);  // the program's own move: no WM_MOVING
+    EXPECT_EQ(f.log, (std::vector<std::string>{"move 100,110"}));
+    f.log.clear();
+    f.widget()->move(120, 130);  // as the desktop moves it
+    EXPECT_EQ(f.log, (std::vector<std::string>{"moving 120,130", "move 120,130"}));
+    f.log.clear();
+    f.widget()->resize(333, 200);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"sizing 8 333", "size 333"}));
+}
+
 BOOL collectChild(HWND h, LPARAM lParam)
 {
     auto* ids = reinterpret_cast<std::vector<int>*>(lParam);
