@@ -132,8 +132,15 @@ void CQuovinDoc::disposeOwnedModule(CDSPFilter* pModule)
     delete pModule;
     if (hModule) {
         releasePlugInModule(hModule);
-        if (g_hCurrentPlugInModule == hModule)
-            g_hCurrentPlugInModule = nullptr;
+        // The same library loaded twice has one handle: it stays known while
+        // the current module still uses it.
+        const bool bStillInUse = m_pCurrentModule && m_pCurrentModule != pModule && m_pCurrentModule->m_hParentDLL == hModule;
+        if (!bStillInUse) {
+            if (m_hPlugInDLL == hModule)
+                m_hPlugInDLL = nullptr;
+            if (g_hCurrentPlugInModule == hModule)
+                g_hCurrentPlugInModule = nullptr;
+        }
     }
 }
 

@@ -308,11 +308,45 @@ TEST_F(QuovinDocTest, LoadingASecondPlugInReleasesTheFirst)
     ScopedPromptResponder prompts;
     TestDocument doc;
     ASSERT_TRUE(doc->OnNewDocument());
+    prompts.clear();
     ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHost").c_str()), nullptr);
     ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHostDupA").c_str()), nullptr);
     EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestHost")));
     EXPECT_TRUE(doc->unloadPlugIn(true));
     EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestHostDupA")));
+
+    // The same file twice: one library, released with the last of them.
+    ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHost").c_str()), nullptr);
+    ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHost").c_str()), nullptr);
+    EXPECT_TRUE(isLibraryLoaded(testPlugInPath("VelkariTestHost")));
+    EXPECT_TRUE(doc->unloadPlugIn(false));
+    EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestHost")));
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
+TEST_F(QuovinDocTest, ChoosingFromTheMenusReleasesALoadedPlugInOfNoList)
+{
+    installPlugIn("VelkariTestHostDupA");
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    prompts.clear();
+    for (bool bPlugInsMenu : {true, false}) {
+        SCOPED_TRACE(bPlugInsMenu ? "plug-ins menu" : "modules menu");
+        ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHost").c_str()), nullptr);
+        if (bPlugInsMenu) {
+            doc->setChosenPlugIn(0);
+            doc->OnChooseUserPlugIn();
+        } else {
+            doc->setChosenModule(3);
+            doc->OnChooseModule();
+        }
+        EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestHost")));
+        EXPECT_EQ(doc->m_hPlugInDLL, nullptr) << "no handle of a freed library is kept";
+    }
+    // A module of a list is current now: nothing of the remote plug-in is left to unload.
+    EXPECT_FALSE(doc->unloadPlugIn(false));
+    EXPECT_EQ(promptTexts(prompts), (std::vector<std::string>{"Error un-loading DLL"}));
 }
 
 TEST_F(QuovinDocTest, UnloadingABuiltInModuleSaysSoAndLeavesNoCurrentModule)
