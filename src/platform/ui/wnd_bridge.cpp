@@ -88,8 +88,10 @@ UINT virtualKeyOf(int key)
     case Qt::Key_Print: return VK_SNAPSHOT;
     case Qt::Key_Menu: return VK_APPS;
     case Qt::Key_Help: return VK_HELP;
-    case Qt::Key_Plus: return VK_OEM_PLUS;
-    case Qt::Key_Minus: return VK_OEM_MINUS;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return VK_OEM_PLUS;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return VK_OEM_MINUS;
     case Qt::Key_Comma: return VK_OEM_COMMA;
     case Qt::Key_Period: return VK_OEM_PERIOD;
     case Qt::Key_Semicolon: return VK_OEM_1;
@@ -166,9 +168,29 @@ bool WndBridge::onMouse(QMouseEvent* e)
 
 bool WndBridge::onKey(QKeyEvent* e)
 {
+    // A held key repeats its key-down only: the releases that Qt puts between
+    // the repeats are not key-ups.
+    if (e->type() == QEvent::KeyRelease && e->isAutoRepeat()) {
+        e->accept();
+        return true;
+    }
     bool alt = (e->modifiers() & Qt::AltModifier) && e->key() != Qt::Key_Alt;
     bool down = e->type() == QEvent::KeyPress;
     UINT vk = virtualKeyOf(e->key());
+    if (e->modifiers() & Qt::KeypadModifier) {
+        if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9)
+            vk = static_cast<UINT>(VK_NUMPAD0 + (e->key() - Qt::Key_0));
+        else if (e->key() == Qt::Key_Asterisk)
+            vk = VK_MULTIPLY;
+        else if (e->key() == Qt::Key_Plus)
+            vk = VK_ADD;
+        else if (e->key() == Qt::Key_Minus)
+            vk = VK_SUBTRACT;
+        else if (e->key() == Qt::Key_Slash)
+            vk = VK_DIVIDE;
+        else if (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma)
+            vk = VK_DECIMAL;
+    }
     UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     DWORD lp = 1u | ((static_cast<DWORD>(e->nativeScanCode()) & 0xFF) << 16);
     if (e->modifiers() & Qt::KeypadModifier)

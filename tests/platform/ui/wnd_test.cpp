@@ -201,6 +201,29 @@ TEST_F(UiTest, KeysBecomeKeyAndCharMessagesAfterPreTranslation)
     EXPECT_TRUE(parent.keys.empty());  // keys are the focus window's alone
 }
 
+TEST_F(UiTest, HeldKeyRepeatsKeyDownWithoutKeyUpsAndKeypadHasItsOwnKeys)
+{
+    InputPane pane;
+    ASSERT_TRUE(makeTop(pane));
+    QWidget* w = pane.widget();
+    w->setFocusPolicy(Qt::StrongFocus);
+    auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers mods, bool repeat) {
+        QKeyEvent e(type, key, mods, QString(), repeat);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    // A piano key held down: press, repeated (release, press) pairs, release.
+    send(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, false);
+    send(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, true);
+    send(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, true);
+    send(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, false);
+    send(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, false);
+    send(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, false);
+    const std::vector<std::pair<UINT, UINT>> wanted = {
+        {WM_KEYDOWN, 'Z'}, {WM_KEYDOWN, 'Z'}, {WM_KEYUP, 'Z'}, {WM_KEYDOWN, VK_NUMPAD7}, {WM_KEYDOWN, '7'},
+    };
+    EXPECT_EQ(pane.keys, wanted);
+}
+
 TEST_F(UiTest, GeometryInClientAndScreenCoordinates)
 {
     CWnd parent;
