@@ -130,18 +130,18 @@ CWnd* CDataExchange::PrepareEditCtrl(int nIDC)
     return w;
 }
 
+void AfxThrowUserException() { throw new CUserException; }
+
 void CDataExchange::Fail()
 {
-    if (!m_bSaveAndValidate) {
-        // Filling the controls never fails the user.
-        throw CUserException();
-    }
+    if (!m_bSaveAndValidate)
+        AfxThrowUserException();
     if (CWnd* c = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
         c->SetFocus();
         if (m_bEditLastControl)
             c->SendMessage(0x00B1 /* EM_SETSEL */, 0, -1);
     }
-    throw CUserException();
+    AfxThrowUserException();
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
@@ -294,7 +294,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     CWnd* item = pDX->PrepareCtrl(nIDC);
     if (!item || !rControl.SubclassWindow(item->m_hWnd)) {
         std::fprintf(stderr, "DDX_Control: no control %d to bind\n", nIDC);
-        throw CNotSupportedException();
+        AfxThrowNotSupportedException();
     }
 }
 

@@ -9,11 +9,13 @@
 
 class CWnd;
 
-// Thrown when a check fails after the user was told why; UpdateData returns FALSE.
+// Thrown (as a pointer, like every exception of the layer) when a check
+// fails after the user was told why; UpdateData catches it and returns FALSE.
 class CUserException : public CException {
 public:
     CUserException() = default;
 };
+[[noreturn]] void AfxThrowUserException();
 
 class CDataExchange {
 public:
@@ -26,7 +28,7 @@ public:
     CWnd* PrepareCtrl(int nIDC);
     CWnd* PrepareEditCtrl(int nIDC);
     // Tells the user nothing more, puts the focus on the last prepared
-    // control and throws CUserException.
+    // control and throws a CUserException.
     [[noreturn]] void Fail();
 
     int m_idLastControl = 0;

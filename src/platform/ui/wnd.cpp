@@ -1623,7 +1623,8 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
     CDataExchange dx(this, bSaveAndValidate);
     try {
         DoDataExchange(&dx);
-    } catch (CUserException&) {
+    } catch (CUserException* e) {
+        e->Delete();
         return FALSE;
     }
     return TRUE;
