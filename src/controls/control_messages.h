@@ -32,6 +32,12 @@
 // Enter or Tab released in a CEditTrans: wParam the edit's window, lParam its m_nId.
 #define WM_EDIT_TRANS_KEY (WM_APP + 0x200)
 
+// Transparent children: "repaint yourself" (answered with 1 by a child that
+// does), and a control's request for its parent's picture (wParam the HDC,
+// lParam the control's window; 0 from a parent that does not draw it).
+#define WM_TRANS_REFRESH 4245
+#define WM_TRANS_PARENT_BACKGROUND 2045
+
 namespace velkari::controls {
 
 // The window handle a notification carries in its wParam.

@@ -69,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Styles, SkinButtonStyle,
                          ::testing::Values(StyleCase{BS_PUSHBUTTON, false}, StyleCase{BS_AUTOCHECKBOX, false},
                                            StyleCase{BS_AUTORADIOBUTTON, true}, StyleCase{BS_RADIOBUTTON, false}));
 
+TEST_F(SkinButtonTest, CreatedButtonIsTypedLikeABoundOne)
+{
+    CxSkinButton radio;
+    ASSERT_TRUE(radio.Create("", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(10, 10, 40, 40), &panel, 505));
+    EXPECT_TRUE(radio.isRadioType());
+    EXPECT_EQ(radio.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+    CxSkinButton push;
+    ASSERT_TRUE(push.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(50, 10, 80, 40), &panel, 506));
+    EXPECT_FALSE(push.isRadioType());
+}
+
 TEST_F(SkinButtonTest, RadioGroupChecksOneAndUnchecksTheOther)
 {
     CxSkinButton first;

@@ -1,0 +1,52 @@
+// The rotary-fader kit's bitmap: it refers to a handle without owning it,
+// tells its size and draws with one colour transparent through its mask.
+#include "controls_test_support.h"
+
+#include "platform/kits/vm_bitmap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using VmBitmapTest = velkari::test::UiTest;
+
+
+TEST_F(VmBitmapTest, RefersWithoutOwningAndDrawsThroughItsMask)
+{
+    CBitmap owner;
+    std::vector<uint32_t> bits(12);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            bits[static_cast<size_t>(y * 4 + x)] = x == 0 ? 0xFF00FFu : 0xFFA028u;
+    ASSERT_TRUE(owner.CreateBitmap(4, 3, 1, 32, bits.data()));
+    const HBITMAP h = owner;
+    {
+        CVMBitmap part;
+        int cx = -1;
+        int cy = -1;
+        EXPECT_FALSE(part.GetSize(cx, cy));
+        EXPECT_EQ(cx, 0);
+        ASSERT_TRUE(part.Attach(h));
+        ASSERT_TRUE(part.GetSize(cx, cy));
+        EXPECT_EQ(CSize(cx, cy), CSize(4, 3));
+
+        CDC mem;
+        ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
+        CBitmap surface;
+        surface.CreateCompatibleBitmap(&mem, 10, 10);
+        CBitmap* old = mem.SelectObject(&surface);
+        mem.FillSolidRect(0, 0, 10, 10, RGB(1, 2, 3));
+        ASSERT_TRUE(part.DrawTransparent(&mem, 2, 2, RGB(255, 0, 255)));
+        EXPECT_TRUE(part.hasMask());
+        EXPECT_EQ(mem.GetPixel(2, 3), RGB(1, 2, 3));       // magenta column: left as it was
+        EXPECT_EQ(mem.GetPixel(3, 3), RGB(255, 160, 40));  // the picture
+        EXPECT_EQ(mem.GetPixel(6, 3), RGB(1, 2, 3));       // beyond it
+        mem.SelectObject(old);
+    }
+    // The handle outlives the kit object that referred to it.
+    BITMAP bm;
+    EXPECT_TRUE(owner.GetBitmap(&bm));
+    EXPECT_EQ(bm.bmWidth, 4);
+}
+
+}  // namespace
