@@ -6,6 +6,7 @@
 #include "platform/prompt.h"
 #include "platform/ui/clipboard_qt.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/folder_browse.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/wnd.h"
@@ -160,6 +161,47 @@ TEST_F(UiTest, ClipboardTextRoundTripsThroughTheDesktopClipboard)
     EXPECT_EQ(GetClipboardText(), "Level\t-6.0 dB\r\nPeak\t0.5");
     CloseClipboard();
     SetClipboardBackend(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+int selectStart(HWND hwnd, UINT uMsg, LPARAM, LPARAM lpData)
+{
+    if (uMsg == BFFM_INITIALIZED) {
+        ::SendMessage(hwnd, BFFM_SETSELECTION, TRUE, lpData);
+        ::SendMessage(hwnd, BFFM_SETSTATUSTEXT, 0, reinterpret_cast<LPARAM>("Pick the data folder"));
+    }
+    return 0;
+}
+
+TEST_F(UiTest, BrowseForFolderStartsWhereTheCallbackSelectsAndReturnsTheChoice)
+{
+    ScopedUiResponder responder;
+    responder.answerFolder("/srv/velkari/impulses");
+    char name[MAX_PATH] = {};
+    const char* start = "/srv/velkari";
+    BROWSEINFO bi;
+    bi.pszDisplayName = name;
+    bi.lpszTitle = "Choose the impulse folder";
+    bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
+    bi.lpfn = &selectStart;
+    bi.lParam = reinterpret_cast<LPARAM>(start);
+    LPITEMIDLIST pidl = SHBrowseForFolder(&bi);
+    ASSERT_NE(pidl, nullptr);
+    char path[MAX_PATH] = {};
+    EXPECT_TRUE(SHGetPathFromIDList(pidl, path));
+    EXPECT_STREQ(path, "/srv/velkari/impulses");
+    EXPECT_STREQ(name, "impulses");
+    CoTaskMemFree(pidl);
+
+    auto folders = responder.promptsOf(ScopedUiResponder::Kind::FolderBrowser);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].initialFolder, "/srv/velkari");
+    EXPECT_EQ(folders[0].text, "Choose the impulse folder");
+    EXPECT_EQ(SHBrowseForFolder(&bi), nullptr);  // nothing queued: cancelled
+    EXPECT_FALSE(SHGetPathFromIDList(nullptr, path));
 }
 
 }  // namespace
