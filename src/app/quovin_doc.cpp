@@ -52,6 +52,8 @@ CQuovinDoc::CQuovinDoc() : CSettingsFile(getDataFolder())
                                            &m_SidechainMeterL, &m_SidechainMeterR})
         pMeter->init(static_cast<float>(m_nSampleRate), 0.0f, 100.0f, true, 0, true);
     m_fMeterSampleRate = static_cast<float>(m_nSampleRate);
+    m_Engine.setGate(&m_EngineGate);
+    m_Engine.bindCurrentModule(&m_pCurrentModule);
 }
 
 CQuovinDoc::~CQuovinDoc()

@@ -10,6 +10,7 @@
 
 #include "app/gate.h"
 #include "app/settings_file.h"
+#include "audio/engine/audio_engine.h"
 #include "audio/host/plugin_scan.h"
 #include "audio/plugin/plugin.h"
 #include "platform/collections_array.h"
@@ -224,6 +225,11 @@ public:
     int m_nOutputDevice = -1;
     int m_nDUTDevice = -1;
     CProcessingGate m_Gate;  // its events: m_Gate.m_hDoneEvent, m_Gate.m_hGateEvent
+    // The real-time engine (streams, per-buffer processing, transport,
+    // offline processing and measurement, impulse-response files). It runs
+    // behind m_Gate and reads m_pCurrentModule.
+    CEngineGateAdapter<CProcessingGate> m_EngineGate{m_Gate};
+    CAudioEngine m_Engine;
     PaStream* m_pInputStream = nullptr;
     PaStream* m_pWaveStream = nullptr;
     PaStream* m_pOscillatorStream = nullptr;

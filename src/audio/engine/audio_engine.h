@@ -254,7 +254,7 @@ public:
     bool m_bLoopRequested = false;
     std::atomic<bool> m_bLooping{false};
     std::atomic<bool> m_bOscillatorLoop{false};
-    bool m_bTestMeasureMode = false;
+    std::atomic<bool> m_bTestMeasureMode{false};
     int m_nSidechainLoop = 0;
 
     // --- Shared with the callbacks -----------------------------------------

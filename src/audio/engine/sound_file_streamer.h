@@ -20,7 +20,7 @@
 class CSoundFileStreamer {
 public:
     static constexpr int kRingFrames = 1 << 15;
-    static constexpr int kMaxPendingWraps = 64;
+    static constexpr int kMaxPendingWraps = 1024;
 
     CSoundFileStreamer() = default;
     ~CSoundFileStreamer();

@@ -25,16 +25,34 @@ protected:
         m_Engine.m_strOutputDevice = m_jack.deviceName().c_str();
         m_Engine.m_strInputDevice = m_jack.deviceName().c_str();
         m_Engine.m_dSampleRate = 48000.0;
-        ASSERT_TRUE(m_Engine.matchDeviceNames());
-        ASSERT_GE(m_Engine.m_nOutputDevice, 0);
+        // PortAudio stays initialised for the whole test, as the document keeps
+        // it from its start-up on, so that the engine's starts and closes never
+        // enumerate the devices again. A busy machine may refuse the JACK
+        // connection for a moment: try again within a bound.
+        for (int attempt = 0; attempt < 50 && !m_bPortAudio; ++attempt) {
+            if (Pa_Initialize() != paNoError)
+                continue;
+            m_Engine.matchDeviceNames();
+            if (m_Engine.m_nOutputDevice >= 0 && m_Engine.m_strOutputDevice.str() == m_jack.deviceName()) {
+                m_bPortAudio = true;
+                break;
+            }
+            Pa_Terminate();
+            m_Engine.m_strOutputDevice = m_Engine.m_strInputDevice = m_jack.deviceName().c_str();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(m_bPortAudio) << "PortAudio does not list the JACK server's device";
         ASSERT_GE(m_Engine.m_nInputDevice, 0);
     }
     void TearDown() override
     {
         m_Engine.shutDown();
         m_Engine.setOutputTap(nullptr, nullptr);
+        if (m_bPortAudio)
+            Pa_Terminate();
         JackAudioTest::TearDown();
     }
+    bool m_bPortAudio = false;
     std::string path(const char* name) const { return testRoot() + "/work/" + name; }
     // Plays the current file once to its end, as the view's timer sees it.
     bool playToEnd()
