@@ -19,6 +19,7 @@ struct CMenu::Item {
     CString text;
     HMENU sub = nullptr;
     QPointer<QAction> action;
+    bool hilite = false;  // the item the user is on (MF_HILITE in its state)
 };
 
 struct CMenu::Data {
@@ -361,6 +362,8 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
     if (!item)
         return 0xFFFFFFFFu;
     UINT state = item->flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_SEPARATOR | MF_POPUP);
+    if (item->hilite)
+        state |= MF_HILITE;
     if (item->sub) {
         // A popup's state carries its item count in the high byte.
         state |= static_cast<UINT>(FromHandle(item->sub)->GetMenuItemCount()) << 8;
@@ -420,23 +423,31 @@ CWnd* CMenu::owner() const { return m_data ? m_data->owner : nullptr; }
 void CMenu::rebuildQt() const
 {
     Data* d = m_data.get();
-    if (!d->qmenu)
+    HMENU self = d->handle;
+    if (!d->qmenu) {
         d->qmenu = new QMenu;
+        QMenu* made = d->qmenu;
+        QObject::connect(made, &QMenu::aboutToShow, made, [self] {
+            auto data = dataOf(self);
+            if (!data)
+                return;
+            if (data->owner && data->owner->m_hWnd)
+                data->owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(self), 0);
+            // The owner's update handlers may have changed the items.
+            data = dataOf(self);
+            if (data && data->dirty && data->attached)
+                data->attached->rebuildQt();
+            else if (data && data->dirty)
+                CMenu::FromHandle(self)->rebuildQt();
+        });
+        QObject::connect(made, &QMenu::aboutToHide, made, [self] {
+            auto data = dataOf(self);
+            if (data)
+                sendMenuSelect(data->owner, 0, 0xFFFF, nullptr);
+        });
+    }
     QMenu* qm = d->qmenu;
     qm->clear();
-    HMENU self = d->handle;
-    QObject::disconnect(qm, nullptr, nullptr, nullptr);
-    QObject::connect(qm, &QMenu::aboutToShow, qm, [self] {
-        auto data = dataOf(self);
-        if (!data || !data->owner || !data->owner->m_hWnd)
-            return;
-        data->owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(self), 0);
-    });
-    QObject::connect(qm, &QMenu::aboutToHide, qm, [self] {
-        auto data = dataOf(self);
-        if (data)
-            sendMenuSelect(data->owner, 0, 0xFFFF, nullptr);
-    });
     for (auto& item : d->items) {
         if (item.flags & MF_SEPARATOR) {
             item.action = qm->addSeparator();
@@ -463,10 +474,14 @@ void CMenu::rebuildQt() const
             if (data && data->owner && data->owner->m_hWnd)
                 data->owner->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
         });
-        QObject::connect(a, &QAction::hovered, qm, [self, id] {
+        QObject::connect(a, &QAction::hovered, qm, [self, id, a] {
             auto data = dataOf(self);
-            if (data)
-                sendMenuSelect(data->owner, id, MF_HILITE, self);
+            if (!data)
+                return;
+            // Items that share an id are told apart by their highlight.
+            for (auto& other : data->items)
+                other.hilite = other.action == a;
+            sendMenuSelect(data->owner, id, MF_HILITE, self);
         });
         if (item.flags & MF_CHECKED)
             a->setCheckable(true);
@@ -613,4 +628,21 @@ const MenuTemplate* AfxFindMenuTemplate(UINT nID)
 {
     auto it = menuTemplates().find(nID);
     return it == menuTemplates().end() ? nullptr : it->second;
+}
+
+BOOL HiliteMenuItem(HWND, HMENU hMenu, UINT uIDHiliteItem, UINT uHilite)
+{
+    CMenu* menu = CMenu::FromHandle(hMenu);
+    if (!menu)
+        return FALSE;
+    return menu->hiliteItem(uIDHiliteItem, uHilite) ? TRUE : FALSE;
+}
+
+bool CMenu::hiliteItem(UINT nIDItem, UINT nFlags)
+{
+    Item* item = findItem(nIDItem, nFlags & MF_BYPOSITION);
+    if (!item)
+        return false;
+    item->hilite = (nFlags & MF_HILITE) != 0;
+    return true;
 }

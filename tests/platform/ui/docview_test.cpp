@@ -42,8 +42,16 @@ const MenuItemTemplate kToolsItems[] = {
     {MF_STRING, ID_CMD_NONE, "&Nobody's command"},
     {MF_STRING, ID_CMD_CHECK, "&Checked item"},
 };
+const MenuItemTemplate kFileItems[] = {
+    {MF_STRING, ID_FILE_NEW, "&New"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, ID_APP_EXIT, "E&xit"},
+};
 const MenuItemTemplate kFrameMenuItems[] = {
     {MF_POPUP, 0, "&Tools", kToolsItems, std::size(kToolsItems)},
+    {MF_POPUP, 0, "&File", kFileItems, std::size(kFileItems)},
 };
 const MenuTemplate kFrameMenu = {IDR_TESTFRAME, kFrameMenuItems, std::size(kFrameMenuItems)};
 const MenuTemplateRegistrar kFrameMenuRegistrar{kFrameMenu};
@@ -231,7 +239,7 @@ TEST_F(DocViewTest, MenuChoiceArrivesAsPostedCommand)
     ASSERT_NE(frame, nullptr);
     auto* mw = qobject_cast<QMainWindow*>(frame->widget());
     ASSERT_NE(mw, nullptr);
-    ASSERT_EQ(mw->menuBar()->actions().size(), 1);
+    ASSERT_EQ(mw->menuBar()->actions().size(), 2);
     QMenu* qm = frame->GetMenu()->GetSubMenu(0)->qmenu();
     QAction* frameCmd = nullptr;
     for (QAction* a : qm->actions()) {
@@ -288,6 +296,33 @@ TEST_F(DocViewTest, RecentFileListKeepsFourNewestAndSurvivesInTheProfile)
     second.LoadStdProfileSettings(4);
     ASSERT_EQ(second.m_pRecentFileList->GetCount(), 4);
     EXPECT_EQ((*second.m_pRecentFileList)[1], "/p/e.prj");
+}
+
+TEST_F(DocViewTest, OpeningTheFileMenuShowsTheRecentFiles)
+{
+    app->SetRegistryKey("Velkari");
+    app->LoadStdProfileSettings(4);
+    app->AddToRecentFileList("/p/first.prj");
+    app->AddToRecentFileList("/p/second.prj");
+    CMenu* file = frame->GetMenu()->GetSubMenu(1);
+    ASSERT_NE(file, nullptr);
+    QMenu* qm = file->qmenu();
+    emit qm->aboutToShow();  // as when the user opens it
+    QStringList texts;
+    for (QAction* a : qm->actions())
+        texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"&New", "", "&1 /p/second.prj", "&2 /p/first.prj", "", "E&xit"}));
+    for (QAction* a : qm->actions()) {
+        if (a->text().startsWith("&1")) {
+            EXPECT_TRUE(a->isEnabled());
+        }
+    }
+    EXPECT_EQ(file->GetMenuItemID(2), static_cast<UINT>(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(file->GetMenuItemID(3), static_cast<UINT>(ID_FILE_MRU_FILE1 + 1));
+
+    // Opening it again keeps one entry per file.
+    emit qm->aboutToShow();
+    EXPECT_EQ(file->GetMenuItemCount(), 6);
 }
 
 }  // namespace
