@@ -1,0 +1,185 @@
+// The About box: its version texts, data folder, links, the credits display
+// that scrolls, a look at it as a picture, and closing it.
+#include "app/about_dlg.h"
+#include "app/utilities.h"
+#include "app/version_info.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/window_grab.h"
+#include "resources/dialogs/about_dialog.h"
+
+#include "../platform/ui/ui_test_support.h"
+#include "test_environment.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using velkari::test::pumpEvents;
+using velkari::test::pumpUntil;
+
+
+class AboutBoxTest : public velkari::test::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_previous = SetShellOpenHandler([this](const CString& target, const CString&) {
+            m_opened.push_back(target);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetShellOpenHandler(m_previous);
+        UiTest::TearDown();
+    }
+    static CString itemText(CDialog& d, int id)
+    {
+        CString s;
+        d.GetDlgItemText(id, s);
+        return s;
+    }
+
+    ShellOpenHandler m_previous;
+    std::vector<CString> m_opened;
+};
+
+TEST(AboutBoxVersion, TheVersionTextTurnsCommasIntoDots)
+{
+    EXPECT_EQ(CAboutDlg::versionText("Velkari", "6.6.2.3A"), "Velkari Version 6.6.2.3A");
+    EXPECT_EQ(CAboutDlg::versionText("Velkari", "6,6,2,3A"), "Velkari Version 6.6.2.3A");
+    // Only the commas change.
+    EXPECT_EQ(CAboutDlg::versionText("Velkari", "6, 6, 2, 3"), "Velkari Version 6. 6. 2. 3");
+    EXPECT_EQ(CAboutDlg::versionText("", ""), " Version ");
+}
+
+TEST(AboutBoxVersion, TheCreditsAreFortySevenLinesThatFitTheDisplay)
+{
+    for (int i = 0; i < CAboutDlg::kCreditCount; ++i) {
+        const char* line = CAboutDlg::creditLine(i);
+        EXPECT_GT(std::strlen(line), 0u) << i;
+        EXPECT_LE(std::strlen(line), 24u) << line;
+    }
+    EXPECT_STREQ(CAboutDlg::creditLine(CAboutDlg::kCreditCount), "");
+    EXPECT_STREQ(CAboutDlg::creditLine(-1), "");
+}
+
+TEST_F(AboutBoxTest, ShowsTheProgramsVersionCopyrightAndDataFolder)
+{
+    CString copyright;
+    {
+        CVersionInfo info;
+        copyright = info.getValue("LegalCopyright");
+    }
+    ASSERT_FALSE(copyright.IsEmpty());
+    bool checked = false;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        EXPECT_EQ(d.GetTemplate()->id, 100u);
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, "About Velkari(tm)");
+        EXPECT_EQ(itemText(d, IDC_ABOUT_VERSION), "Velkari Version 6.6.2.3A");
+        EXPECT_EQ(itemText(d, IDC_ABOUT_COPYRIGHT), copyright);
+        EXPECT_EQ(itemText(d, IDC_ABOUT_DATA_FOLDER), getDataFolder());
+        EXPECT_FALSE(getDataFolder().IsEmpty());
+        checked = true;
+        d.EndDialog(IDOK);
+    });
+    CAboutDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(driver.dialogsLeftOpen(), 0);
+}
+
+TEST_F(AboutBoxTest, EachLinkShowsAndOpensItsAddressInControlOrder)
+{
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        auto& about = static_cast<CAboutDlg&>(d);
+        for (int i = 0; i < CAboutDlg::kLinkCount; ++i) {
+            CWnd* item = d.GetDlgItem(IDC_ABOUT_LINK_SNDFILE + i);
+            ASSERT_EQ(item, &about.m_links[i]) << i;
+            EXPECT_EQ(itemText(d, IDC_ABOUT_LINK_SNDFILE + i), CAboutDlg::linkAddress(i));
+            QTest::mouseClick(item->widget(), Qt::LeftButton, {}, QPoint(3, 3));
+        }
+        pumpEvents();
+        // A click on the plain texts does nothing: the box stays open.
+        for (int id : {IDC_ABOUT_ICON, IDC_ABOUT_DESCRIPTION, IDC_ABOUT_USES})
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(id, STN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
+        EXPECT_TRUE(::IsWindow(d.m_hWnd));
+        QTest::mouseClick(d.GetDlgItem(IDOK)->widget(), Qt::LeftButton);
+    });
+    CAboutDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(m_opened.size(), 6u);
+    EXPECT_TRUE(m_opened[0].Find("libsndfile") >= 0);
+    EXPECT_TRUE(m_opened[1].Find("portaudio") >= 0);
+    EXPECT_TRUE(m_opened[4].Find("vstgui") >= 0);
+    EXPECT_TRUE(m_opened[5].Find("knobman") >= 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(m_opened[static_cast<size_t>(i)], CAboutDlg::linkAddress(i));
+}
+
+TEST_F(AboutBoxTest, TheCreditsScrollOnTheLcdOnceASecond)
+{
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        auto& about = static_cast<CAboutDlg&>(d);
+        CMatrixStatic& lcd = about.m_lcdCredits;
+        EXPECT_EQ(lcd.GetLineCount(), 4);
+        EXPECT_EQ(lcd.GetCharsPerLine(), 24);
+        EXPECT_EQ(lcd.GetCharSize(), CMatrixStatic::kSmall);
+        EXPECT_TRUE(lcd.GetAutoPadding());
+        EXPECT_EQ(lcd.GetBackgroundColour(), RGB(0, 0, 0));
+        EXPECT_EQ(lcd.GetLitColour(), RGB(255, 255, 255));
+        EXPECT_EQ(lcd.GetUnlitColour(), 0x8B8Bu);
+        EXPECT_EQ(lcd.GetLineList().GetCount(), 47);
+        // The window fits the four lines of 24 characters.
+        CRect client;
+        lcd.GetClientRect(&client);
+        EXPECT_EQ(client.Width(), lcd.GetGridPixels().cx + 4);
+        EXPECT_EQ(client.Height(), lcd.GetGridPixels().cy + 4);
+        EXPECT_TRUE(lcd.IsScrolling());
+        EXPECT_EQ(lcd.GetLineText(0), CAboutDlg::creditLine(0));
+        EXPECT_EQ(lcd.GetLineText(3), CAboutDlg::creditLine(3));
+        // A step a second: the fifth name comes in at the bottom.
+        EXPECT_FALSE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(4); }, 700));
+        EXPECT_TRUE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(4); }, 1500));
+        EXPECT_EQ(lcd.GetLineText(0), CAboutDlg::creditLine(1));
+        d.EndDialog(IDOK);
+    });
+    CAboutDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    // Closed, the display scrolls no more.
+    EXPECT_FALSE(dlg.m_lcdCredits.IsScrolling());
+}
+
+TEST_F(AboutBoxTest, LooksFinished)
+{
+    // Into the test's folder, and where screenshots are collected.
+    const std::string path = "about_box.png";
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        pumpEvents();
+        EXPECT_TRUE(AfxGrabWindowToPng(&d, path.c_str()));
+        if (const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(AfxGrabWindowToPng(&d, (std::string(dir) + "/about_box.png").c_str()));
+        }
+        d.EndDialog(IDOK);
+    });
+    CAboutDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    QImage image(QString::fromStdString(path));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 400);
+    EXPECT_GT(image.height(), 300);
+}
+
+}  // namespace
