@@ -377,6 +377,32 @@ TEST_F(UiTest, CaptureSendsTheMouseToTheCapturingWindow)
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
+TEST_F(UiTest, CaptureOnAStaticPaneBringsItTheMouse)
+{
+    InputPane parent;
+    ASSERT_TRUE(makeTop(parent));
+    InputPane pane;  // a drawing pane: normally the mouse passes through it
+    ASSERT_TRUE(pane.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(100, 50, 160, 150), &parent, 1001));
+    pumpEvents();
+    pane.SetCapture();
+    QWindow* win = parent.widget()->windowHandle();
+    QTest::mouseMove(win, QPoint(20, 30));
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    ReleaseCapture();
+    bool sawUp = false;
+    for (const Seen& s : pane.mouse) {
+        if (s.message == WM_LBUTTONUP) {
+            sawUp = true;
+            EXPECT_EQ(s.point, CPoint(-80, -20));  // in the pane's client area
+        }
+    }
+    EXPECT_TRUE(sawUp);
+    // Released: the mouse passes through again.
+    pane.mouse.clear();
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, QPoint(110, 60));
+    EXPECT_TRUE(pane.mouse.empty());
+}
+
 TEST_F(UiTest, MouseLeaveComesOnceAfterTrackMouseEvent)
 {
     InputPane pane;
