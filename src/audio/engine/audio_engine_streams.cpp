@@ -180,6 +180,10 @@ bool CAudioEngine::startWaveStream(bool bKeepBuffers)
 {
     if (m_bStreamWAVRunning)
         return true;
+    // A stream that has played its file to the end is still open: close it
+    // before a new one takes its place.
+    if (m_pStreamWAV && !closeStream(m_pStreamWAV, m_bStreamWAVRunning, "Pa_CloseStream streamWAV failed."))
+        return false;
     m_bDriverErrorShown = false;
     m_nCaptureIndex = 0;
     if (!m_SndFile.isOpen()) {

@@ -154,6 +154,26 @@ TEST_F(EngineStreams, PlayingOnceEndsWithOneEmptyCallbackAndTheTransportStops)
     EXPECT_EQ(m_Host.mainWindowPosts.load(), posts + 1) << "WM_ACTIVATE to the main window";
 }
 
+TEST_F(EngineStreams, InTestAndMeasureModeAFinishedFileCanBeStartedAgain)
+{
+    const std::vector<float> source = makeSignal(640, 2);
+    ASSERT_TRUE(writeWav(path("again.wav"), 2, 48000, source));
+    m_Engine.m_bTestMeasureMode = true;
+    ASSERT_TRUE(m_Engine.setAudioFile(path("again.wav").c_str(), false));
+    m_Engine.OnPlay();
+    ASSERT_TRUE(waitFor([&] { return !m_Engine.m_bStreamWAVRunning.load(); }));
+    EXPECT_FALSE(m_Engine.checkEndOfPlayback()) << "test-and-measure mode leaves the mode alone";
+    OutputCollector out(4000);
+    out.attach(m_Engine);
+    ASSERT_TRUE(m_Engine.startWavePlayback());
+    ASSERT_TRUE(waitFor([&] { return !m_Engine.m_bStreamWAVRunning.load() && out.size() >= source.size(); }));
+    const std::vector<float> got = out.samples();
+    for (size_t i = 0; i < source.size(); ++i)
+        ASSERT_FLOAT_EQ(got[i], source[i]) << i;
+    m_Engine.m_bTestMeasureMode = false;
+    EXPECT_TRUE(m_Engine.checkEndOfPlayback());
+}
+
 TEST_F(EngineStreams, ALoopedFileIsGapFreeAtTheWrapAndTheCaptureRestartsThere)
 {
     // 100 frames of distinct values, 64-frame buffers.
