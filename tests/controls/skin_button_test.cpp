@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(panel.createPanel(260, 160));
+        ASSERT_TRUE(panel.createPanel(260, 120));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.widget()));
     }
 
@@ -326,11 +326,33 @@ TEST_F(SkinButtonTest, Screenshots)
     toggled.m_bToggle = true;
     toggled.m_bToggleOn = true;
     focusDrawn.setSkinBitmaps(IDB_LED_BUTTON_OFF, IDB_LED_BUTTON_ON, 0, 0, 0, IDB_LED_BUTTON_MASK, 0, 0, 0);
+    focusDrawn.m_bToggle = true;
+    focusDrawn.m_bToggleOn = true;
+    CxSkinButton ledOff;
+    make(ledOff, BS_PUSHBUTTON, 577, CRect(60, 88, 82, 110));
+    ledOff.setSkinBitmaps(IDB_LED_BUTTON_OFF, IDB_LED_BUTTON_ON, 0, 0, 0, IDB_LED_BUTTON_MASK, 0, 0, 0);
+    // Hovered: the over face.
+    normal.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_TRUE(normal.isHovering());
+    // Disabled without a disabled bitmap: the normal face, embossed caption.
+    CxSkinButton muted;
+    make(muted, BS_PUSHBUTTON, 576, CRect(180, 60, 252, 86), "Mute");
+    muted.setSkinBitmaps(IDB_SKIN_BUTTON_NORMAL, IDB_SKIN_BUTTON_DOWN, 0, 0, 0, IDB_SKIN_BUTTON_MASK, 0, 0, 0);
+    muted.EnableWindow(FALSE);
     velkari::test::screenshot(&panel, "skin_buttons", 3);
     QImage image = velkari::test::screenshot(&panel, "skin_buttons_1x", 1);
     // The checked radio shows its pressed face; the plain button the face colour.
     EXPECT_NE(velkari::test::pixelOf(image, 96 + 36, 12 + 20), velkari::test::pixelOf(image, 12 + 36, 12 + 20));
     EXPECT_EQ(velkari::test::pixelOf(image, 100, 73), GetSysColor(COLOR_BTNFACE) & 0xFFFFFF);
+    CBitmap face;
+    ASSERT_TRUE(face.LoadBitmap(IDB_SKIN_BUTTON_NORMAL));
+    CDC mem;
+    mem.CreateCompatibleDC(nullptr);
+    CBitmap* old = mem.SelectObject(&face);
+    EXPECT_EQ(velkari::test::pixelOf(image, 180 + 5, 60 + 20), mem.GetPixel(5, 20));
+    mem.SelectObject(old);
+    // The hovered button shows a face other than the normal one.
+    EXPECT_NE(velkari::test::pixelOf(image, 12 + 5, 12 + 20), velkari::test::pixelOf(image, 180 + 5, 60 + 20));
 }
 
 }  // namespace
