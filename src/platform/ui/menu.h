@@ -108,6 +108,9 @@ public:
     void setOwner(CWnd* pOwner);
     CWnd* owner() const;
 
+    // Sets or clears the highlight of one item (HiliteMenuItem).
+    bool hiliteItem(UINT nIDItem, UINT nFlags);
+
     // For tests: answers TrackPopupMenu with the id to choose (0: dismiss).
     using PopupMenuAnswer = std::function<UINT(CMenu& menu, CWnd* pOwner, POINT pt)>;
     class ScopedPopupMenuResponder {
@@ -134,6 +137,11 @@ private:
     std::shared_ptr<Data> m_data;
     bool m_bOwnsData = true;
 };
+
+// Highlights (MF_HILITE) or un-highlights (MF_UNHILITE) an item, by command
+// or with MF_BYPOSITION by position; GetMenuState then reports MF_HILITE.
+// The item the user is on in an open menu is highlighted the same way.
+BOOL HiliteMenuItem(HWND hWnd, HMENU hMenu, UINT uIDHiliteItem, UINT uHilite);
 
 // Runs the update handlers of the menu's items through the target's route.
 void AfxUpdateMenuItems(CMenu* pMenu, CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
