@@ -66,10 +66,17 @@ CString CImpulseResponseFiles::formatValue(float fValue)
         std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(fValue), std::chars_format::fixed, 8);
     if (result.ec != std::errc())
         return CString("0.00000000");
-    CString text(buffer, static_cast<int>(result.ptr - buffer));
-    if (text == "-0.00000000")
-        return text;  // kept as written: a tiny negative value
-    return text;
+    return CString(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+CString CImpulseResponseFiles::replacedName(const CString& sPath, const char* pszFrom, const CString& sTo)
+{
+    // A name without the extension gets the new ending appended, so that
+    // the source file itself (ROOM.WAV, say) is never written over.
+    CString target = sPath;
+    if (target.Replace(pszFrom, sTo) == 0)
+        target += sTo;
+    return target;
 }
 
 CString CImpulseResponseFiles::header(int nLength, int nCount)
@@ -117,11 +124,9 @@ CString CImpulseResponseFiles::saveImpulseResponse(CString sPath, bool bWriteFil
     }
     text += "\n";
     if (bWriteFile) {
-        CString target = sPath;
         CString suffix;
         suffix.Format("_%d.sir", nLength);
-        target.Replace(".wav", suffix);
-        writeTextFile(target, text);
+        writeTextFile(replacedName(sPath, ".wav", suffix), text);
     }
     return text;
 }
@@ -164,9 +169,7 @@ CString CImpulseResponseFiles::saveImpulseResponse1024(CString sWavPath, bool bW
         CloseClipboard();
     }
     if (bWriteFile) {
-        CString target = sWavPath;
-        target.Replace(".wav", bTruncate ? "_1024.sir" : ".sir");
-        writeTextFile(target, text);
+        writeTextFile(replacedName(sWavPath, ".wav", bTruncate ? "_1024.sir" : ".sir"), text);
     }
     return text;
 }
@@ -249,8 +252,7 @@ bool CImpulseResponseFiles::loadImpulseResponse(const CString& sSirPath, int nSa
         frame[2] = static_cast<BYTE>(ur & 0xFF);
         frame[3] = static_cast<BYTE>(ur >> 8);
     }
-    CString wavPath = sSirPath;
-    wavPath.Replace(".sir", ".wav");
+    const CString wavPath = replacedName(sSirPath, ".sir", ".wav");
     try {
         cqzWave wave;
         wave.setFormat(2, static_cast<UINT>(nSampleRate), 16);

@@ -59,6 +59,8 @@ public:
 
 private:
     static CString header(int nLength, int nCount);
+    // sPath with every pszFrom replaced by sTo; sTo appended when there is none.
+    static CString replacedName(const CString& sPath, const char* pszFrom, const CString& sTo);
     // Writes text with "\n" lines as CR LF lines; false after a message.
     static bool writeTextFile(const CString& sPath, const CString& sText);
     CStringArray* listFiles(const CString& sFolder, const char* pszPattern, bool bDirectories);

@@ -162,6 +162,28 @@ TEST_F(ImpulseResponseFiles, AShortMonoWavIsPaddedWithZerosWhenTruncated)
     EXPECT_FALSE(fs::exists(path("short_1024.sir")));
 }
 
+TEST_F(ImpulseResponseFiles, NamesWithoutTheExpectedExtensionNeverOverwriteTheirSource)
+{
+    ASSERT_TRUE(writeWav(path("LOUD.WAV"), 2, 48000, std::vector<float>(2048, 0.25f), SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    const std::string before = readBytes(path("LOUD.WAV"));
+    m_Files.saveImpulseResponse1024(path("LOUD.WAV").c_str(), true, true);
+    EXPECT_EQ(readBytes(path("LOUD.WAV")), before);
+    EXPECT_TRUE(fs::exists(path("LOUD.WAV_1024.sir")));
+
+    const float h[] = {0.5f};
+    m_Files.saveImpulseResponse(path("taps").c_str(), true, h, h, 1);
+    EXPECT_TRUE(fs::exists(path("taps_1.sir")));
+    ASSERT_TRUE(m_Files.loadImpulseResponse(path("taps_1.sir").c_str(), 44100));
+    ASSERT_TRUE(m_Files.loadImpulseResponse(path("LOUD.WAV_1024.sir").c_str(), 44100));
+    EXPECT_EQ(readBytes(path("LOUD.WAV")), before);
+
+    writeBytes(path("plain"), "\t// h(n) Impulse Response\n\tm_nIRLength = 1;\n\tm_h_Left[0] = 0.5;\n");
+    const std::string text = readBytes(path("plain"));
+    ASSERT_TRUE(m_Files.loadImpulseResponse(path("plain").c_str(), 44100));
+    EXPECT_EQ(readBytes(path("plain")), text) << "the text file is not replaced by its WAV twin";
+    EXPECT_EQ(pcm16(path("plain.wav"))[0], 16384);
+}
+
 TEST_F(ImpulseResponseFiles, AnUnreadableWavGivesAMessageAndNoText)
 {
     writeBytes(path("bad.wav"), "RIFF nonsense");
