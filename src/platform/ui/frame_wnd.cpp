@@ -194,7 +194,24 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
 
 CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
 
-void CFrameWnd::RecalcLayout(BOOL) {}
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    // The child with the first pane's id is the client: a frame that swaps
+    // views by exchanging their ids lays the new one out here. The old
+    // client stays a child of the frame.
+    auto* mw = qobject_cast<QMainWindow*>(widget());
+    CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (!mw || !pane || !pane->widget() || mw->centralWidget() == pane->widget())
+        return;
+    const bool visible = !pane->widget()->isHidden();
+    if (QWidget* old = mw->takeCentralWidget()) {
+        const bool oldVisible = !old->isHidden();
+        old->setParent(mw);
+        old->setVisible(oldVisible);
+    }
+    mw->setCentralWidget(pane->widget());
+    pane->widget()->setVisible(visible);
+}
 
 void CFrameWnd::ActivateFrame(int nCmdShow)
 {

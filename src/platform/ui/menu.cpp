@@ -444,6 +444,11 @@ void CMenu::rebuildQt() const
             auto data = dataOf(self);
             if (data)
                 sendMenuSelect(data->owner, 0, 0xFFFF, nullptr);
+            // The highlight goes with the menu.
+            if ((data = dataOf(self))) {
+                for (auto& item : data->items)
+                    item.hilite = false;
+            }
         });
     }
     QMenu* qm = d->qmenu;

@@ -1,0 +1,189 @@
+#include "platform/kits/dynamic_form_view.h"
+
+#include "platform/ui/win_app.h"
+
+#include <QSizeGrip>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+IMPLEMENT_DYNAMIC(cdxCDynamicFormView, CFormView)
+
+BEGIN_MESSAGE_MAP(cdxCDynamicFormView, CFormView)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr const char* kPositionsSection = "WindowPositions";
+
+QSizeGrip* gripOf(QWidget* w) { return w ? w->findChild<QSizeGrip*>(QString(), Qt::FindDirectChildrenOnly) : nullptr; }
+
+}  // namespace
+
+cdxCDynamicFormView::cdxCDynamicFormView(UINT nIDTemplate, Freedom fd, UINT nFlags)
+    : CFormView(nIDTemplate), m_Freedom(fd), m_nFlags(nFlags)
+{
+}
+
+cdxCDynamicFormView::cdxCDynamicFormView(const DialogTemplate& dialogTemplate, Freedom fd, UINT nFlags)
+    : CFormView(dialogTemplate), m_Freedom(fd), m_nFlags(nFlags)
+{
+}
+
+void cdxCDynamicFormView::captureInitialSize()
+{
+    if (m_bHaveInitial || !m_hWnd)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    m_szInitial = CSize(rc.Width(), rc.Height());
+    m_bHaveInitial = true;
+    if ((m_nFlags & flSizeIcon) && !(m_nFlags & flNoSizeIcon) && widget() && !gripOf(widget())) {
+        auto* grip = new QSizeGrip(widget());
+        grip->resize(grip->sizeHint());
+        grip->move(widget()->width() - grip->width(), widget()->height() - grip->height());
+        grip->show();
+    }
+}
+
+BOOL cdxCDynamicFormView::AddSzControl(UINT nID, BYTE leftPct, BYTE topPct, BYTE rightPct, BYTE bottomPct)
+{
+    CWnd* ctrl = GetDlgItem(static_cast<int>(nID));
+    if (!ctrl)
+        return FALSE;
+    captureInitialSize();
+    // The control's place at the size the view had when layout began.
+    CRect r;
+    ctrl->GetWindowRect(&r);
+    ScreenToClient(&r);
+    if (m_bHaveInitial) {
+        CRect now;
+        GetClientRect(&now);
+        const int dx = now.Width() - m_szInitial.cx;
+        const int dy = now.Height() - m_szInitial.cy;
+        if (dx || dy) {
+            // Registered late: take the control back to the initial size's frame.
+            r.left -= dx * leftPct / 100;
+            r.right -= dx * rightPct / 100;
+            r.top -= dy * topPct / 100;
+            r.bottom -= dy * bottomPct / 100;
+        }
+    }
+    RemoveSzControl(nID);
+    Entry e{nID, r, {std::min<BYTE>(leftPct, 100), std::min<BYTE>(topPct, 100), std::min<BYTE>(rightPct, 100),
+                     std::min<BYTE>(bottomPct, 100)}};
+    m_controls.push_back(e);
+    return TRUE;
+}
+
+BOOL cdxCDynamicFormView::AddSzControl(CWnd& ctrl, BYTE leftPct, BYTE topPct, BYTE rightPct, BYTE bottomPct)
+{
+    if (!ctrl.m_hWnd || ctrl.GetParent() != this)
+        return FALSE;
+    return AddSzControl(static_cast<UINT>(ctrl.GetDlgCtrlID()), leftPct, topPct, rightPct, bottomPct);
+}
+
+BOOL cdxCDynamicFormView::AddSzControl(UINT nID, Mode modeX, Mode modeY)
+{
+    auto shares = [this, nID](Mode m, bool horizontal, BYTE& first, BYTE& second) {
+        switch (m) {
+        case mdResize:
+            first = 0;
+            second = 100;
+            break;
+        case mdRepos:
+            first = second = 100;
+            break;
+        case mdRelative: {
+            // The control keeps its share of the view's extent.
+            CWnd* ctrl = GetDlgItem(static_cast<int>(nID));
+            CRect r, rc;
+            if (ctrl) {
+                ctrl->GetWindowRect(&r);
+                ScreenToClient(&r);
+            }
+            GetClientRect(&rc);
+            const int extent = horizontal ? rc.Width() : rc.Height();
+            const int a = horizontal ? r.left : r.top;
+            const int b = horizontal ? r.right : r.bottom;
+            first = static_cast<BYTE>(extent > 0 ? std::clamp(a * 100 / extent, 0, 100) : 0);
+            second = static_cast<BYTE>(extent > 0 ? std::clamp(b * 100 / extent, 0, 100) : 0);
+            break;
+        }
+        case mdNone:
+        default:
+            first = second = 0;
+            break;
+        }
+    };
+    BYTE l = 0, r = 0, t = 0, b = 0;
+    shares(modeX, true, l, r);
+    shares(modeY, false, t, b);
+    return AddSzControl(nID, l, t, r, b);
+}
+
+void cdxCDynamicFormView::RemoveSzControl(UINT nID)
+{
+    m_controls.erase(std::remove_if(m_controls.begin(), m_controls.end(), [nID](const Entry& e) { return e.id == nID; }),
+                     m_controls.end());
+}
+
+void cdxCDynamicFormView::Layout()
+{
+    if (!m_hWnd || !m_bHaveInitial)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    const int dx = (m_Freedom & fdHoriz) ? rc.Width() - m_szInitial.cx : 0;
+    const int dy = (m_Freedom & fdVert) ? rc.Height() - m_szInitial.cy : 0;
+    for (const Entry& e : m_controls) {
+        CWnd* ctrl = GetDlgItem(static_cast<int>(e.id));
+        if (!ctrl)
+            continue;
+        CRect r(e.initial.left + dx * e.pct[0] / 100, e.initial.top + dy * e.pct[1] / 100,
+                e.initial.right + dx * e.pct[2] / 100, e.initial.bottom + dy * e.pct[3] / 100);
+        if (r.right < r.left)
+            r.right = r.left;
+        if (r.bottom < r.top)
+            r.bottom = r.top;
+        ctrl->MoveWindow(&r, TRUE);
+    }
+    if (QSizeGrip* grip = gripOf(widget()))
+        grip->move(widget()->width() - grip->width(), widget()->height() - grip->height());
+}
+
+void cdxCDynamicFormView::OnSize(UINT nType, int cx, int cy)
+{
+    CFormView::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED)
+        Layout();
+}
+
+BOOL cdxCDynamicFormView::StoreWindowPosition(LPCTSTR lpszProfile)
+{
+    CWinApp* app = AfxGetApp();
+    CWnd* top = GetTopLevelParent();
+    if (!app || !top || !lpszProfile || !*lpszProfile)
+        return FALSE;
+    CRect r;
+    top->GetWindowRect(&r);
+    CString value;
+    value.Format("%d,%d,%d,%d", r.left, r.top, r.right, r.bottom);
+    return app->WriteProfileString(kPositionsSection, lpszProfile, value);
+}
+
+BOOL cdxCDynamicFormView::RestoreWindowPosition(LPCTSTR lpszProfile)
+{
+    CWinApp* app = AfxGetApp();
+    CWnd* top = GetTopLevelParent();
+    if (!app || !top || !lpszProfile || !*lpszProfile)
+        return FALSE;
+    const CString value = app->GetProfileString(kPositionsSection, lpszProfile, "");
+    int l = 0, t = 0, r = 0, b = 0;
+    if (std::sscanf(value.GetString(), "%d,%d,%d,%d", &l, &t, &r, &b) != 4 || r <= l || b <= t)
+        return FALSE;
+    top->MoveWindow(l, t, r - l, b - t, TRUE);
+    return TRUE;
+}

@@ -1,0 +1,164 @@
+// Shared pieces of the main frame's tests: the application with the SDI
+// template of the program (a recording document over CQuovinDoc and a
+// prototype view whose project state the test sets), made without a display.
+#pragma once
+
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "descgui/designer/vstgui_designer_view.h"
+#include "platform/prompt.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/window_grab.h"
+#include "prototype/view/designer_view.h"
+#include "quovin_doc_fixture.h"
+
+#include "../platform/ui/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velkari::test {
+
+// What the recording document and view saw, in order.
+inline std::vector<std::string>& frameLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+// The prototype view of the tests: the project state is the test's, and the
+// tab hooks are logged.
+class CFrameTestDesignerView : public CDesignerView {
+    DECLARE_DYNCREATE(CFrameTestDesignerView)
+public:
+    static inline bool s_bHasProject = false;
+    static inline bool s_bPlugInLoaded = false;
+    static inline bool s_bCompilerClosed = false;
+
+    bool hasProject() const override { return s_bHasProject; }
+    bool isProjectPlugInLoaded() const override { return s_bPlugInLoaded; }
+    void OnInitialUpdate() override
+    {
+        frameLog().push_back("prototype: initial update");
+        CDesignerView::OnInitialUpdate();
+    }
+    void onTabLeaving() override { frameLog().push_back("prototype: tab leaving"); }
+    void onTabShown() override { frameLog().push_back("prototype: tab shown"); }
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override
+    {
+        frameLog().push_back(bActivate ? "prototype: activated" : "prototype: deactivated");
+        CDesignerView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    }
+    void onPresetSelected() override { frameLog().push_back("prototype: preset selected"); }
+    void openSelectedMIDIDevice() override { frameLog().push_back("prototype: MIDI device"); }
+    void loadSelectedAudioFile() override { frameLog().push_back("prototype: audio file"); }
+    void toggleCustomGUI() override { frameLog().push_back("prototype: custom GUI"); }
+    bool closeCompiler() override
+    {
+        s_bCompilerClosed = true;
+        return true;
+    }
+};
+
+// The document of the tests: the real hub, with its closing recorded.
+class CFrameTestDoc : public CQuovinDoc {
+    DECLARE_DYNCREATE(CFrameTestDoc)
+public:
+    ~CFrameTestDoc() override
+    {
+        const bool settingsWritten = std::filesystem::exists(dataFolder() / "zuvovu.log");
+        frameLog().push_back(std::string("document deleted, settings ") + (settingsWritten ? "written" : "missing"));
+    }
+    void OnCloseDocument() override
+    {
+        frameLog().push_back("document closes: mode " + std::to_string(m_nTransportMode.load()) +
+                             (m_pCurrentModule ? ", a module is current" : ", no module") +
+                             (AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd ? ", window up" : ", window gone"));
+        CQuovinDoc::OnCloseDocument();
+    }
+};
+
+class FrameTestApp : public CWinApp {
+public:
+    FrameTestApp() : CWinApp("Velkari") {}
+};
+
+inline std::string screenshotPath(const std::string& name)
+{
+    const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
+    std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VELKARI_APP_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+class MainFrameTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        useNoAudioServer();
+        frameLog().clear();
+        CFrameTestDesignerView::s_bHasProject = false;
+        CFrameTestDesignerView::s_bPlugInLoaded = false;
+        CFrameTestDesignerView::s_bCompilerClosed = false;
+        prompts = std::make_unique<ScopedPromptResponder>();
+        app = makeApp();
+        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CFrameTestDoc), RUNTIME_CLASS(CMainFrame),
+                                                   RUNTIME_CLASS(CFrameTestDesignerView)));
+        app->OnFileNew();
+        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
+        if (frame)
+            doc = dynamic_cast<CFrameTestDoc*>(frame->GetActiveDocument());
+        pumpEvents();
+        prompts->clear();
+        frameLog().clear();
+    }
+    void TearDown() override
+    {
+        if (CWnd* main = AfxGetMainWnd())
+            main->DestroyWindow();
+        pumpEvents();
+        app.reset();
+        prompts.reset();
+        UiTest::TearDown();
+    }
+
+    virtual std::unique_ptr<FrameTestApp> makeApp() { return std::make_unique<FrameTestApp>(); }
+
+    CFrameTestDesignerView* prototype() const
+    {
+        return frame ? dynamic_cast<CFrameTestDesignerView*>(frame->viewAt(0)) : nullptr;
+    }
+    CMenu* popup(int position) const { return frame->GetMenu()->GetSubMenu(position); }
+    std::vector<std::string> itemTexts(CMenu* menu) const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            texts.push_back(text.str());
+        }
+        return texts;
+    }
+    std::vector<std::string> promptTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& r : prompts->prompts())
+            texts.push_back(r.text.str());
+        return texts;
+    }
+
+    std::unique_ptr<ScopedPromptResponder> prompts;
+    std::unique_ptr<FrameTestApp> app;
+    CMainFrame* frame = nullptr;
+    CFrameTestDoc* doc = nullptr;
+};
+
+}  // namespace velkari::test
