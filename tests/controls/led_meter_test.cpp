@@ -82,6 +82,20 @@ TEST_F(LedMeterTest, PeakHoldShowsTheHeldSegmentAboveTheBar)
     EXPECT_EQ(meter.getPeakIndex(), 10);
 }
 
+TEST_F(LedMeterTest, FirstPaintDrawsEverythingUpToTheLevelSegment)
+{
+    meter.setNumLEDs(20);
+    meter.setPeakHold(false);
+    meter.setColorScheme(4);
+    meter.setLevel(0.5f);
+    ASSERT_TRUE(meter.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 40, 290), &panel, 304));
+    paint();
+    EXPECT_EQ(lit(), range(0, 10));
+    // The same level again draws nothing new.
+    paint();
+    EXPECT_EQ(lit(), range(0, 10));
+}
+
 TEST_F(LedMeterTest, LevelAboveOneLightsEverySegment)
 {
     create(false);
