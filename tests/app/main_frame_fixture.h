@@ -13,6 +13,7 @@
 #include "platform/ui/window_grab.h"
 #include "prototype/view/designer_view.h"
 #include "quovin_doc_fixture.h"
+#include "test_environment.h"
 
 #include "../platform/ui/ui_test_support.h"
 

@@ -410,11 +410,20 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 {
     if (!m_pWidget)
         return;
+    // The nearest windows below this one: widgets the layer put in between
+    // (the holders of docked control bars) are looked through.
     std::vector<HWND> kids;
-    for (QObject* o : m_pWidget->children()) {
-        if (auto* cw = qobject_cast<QWidget*>(o)) {
-            if (CWnd* c = windowOfWidget(cw))
-                kids.push_back(c->m_hWnd);
+    std::vector<QWidget*> pending{m_pWidget};
+    while (!pending.empty()) {
+        QWidget* w = pending.back();
+        pending.pop_back();
+        for (QObject* o : w->children()) {
+            if (auto* cw = qobject_cast<QWidget*>(o)) {
+                if (CWnd* c = windowOfWidget(cw))
+                    kids.push_back(c->m_hWnd);
+                else
+                    pending.push_back(cw);
+            }
         }
     }
     for (HWND h : kids) {
