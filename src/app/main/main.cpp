@@ -1,15 +1,8 @@
-// Velkari's entry point. Until the application shell is in place it reports
-// the product and its version, as the version information gives them.
-#include "app/version_info.h"
+// Velkari's entry point: the one application object, run by the window
+// layer's program start (the Qt application, InitInstance, the event loop).
+#include "app/quovin_app.h"
 
-#include <cstdio>
+// The one application object.
+CQuovinApp theApp;
 
-int main()
-{
-    CVersionInfo* pInfo = new CVersionInfo;
-    const CString name = pInfo->getValue("ProductName");
-    const CString version = pInfo->getValue("ProductVersion");
-    delete pInfo;
-    std::printf("%s %s\n", name.GetString(), version.GetString());
-    return 0;
-}
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

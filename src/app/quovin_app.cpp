@@ -1,0 +1,147 @@
+#include "app/quovin_app.h"
+
+#include "app/about_dlg.h"
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "app/splash_thread.h"
+#include "app/version_info.h"
+#include "platform/prompt.h"
+#include "platform/ui/message_box_id.h"
+#include "platform/sync_clock.h"
+#include "platform/ui/app_init.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/message_pump.h"
+#include "prototype/view/designer_view.h"
+
+IMPLEMENT_DYNAMIC(CQuovinApp, CWinApp)
+
+BEGIN_MESSAGE_MAP(CQuovinApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &CQuovinApp::OnAppAbout)
+END_MESSAGE_MAP()
+
+CQuovinApp::CQuovinApp() : CWinApp(nullptr) {}
+
+CQuovinApp::~CQuovinApp()
+{
+    // A splash that never started is still ours; a started one closes and
+    // ends on its own.
+    if (m_pSplashThread && !m_bSplashResumed)
+        delete m_pSplashThread;
+    else if (m_pSplashThread)
+        m_pSplashThread->closeSplash();
+    m_pSplashThread = nullptr;
+}
+
+BOOL CQuovinApp::InitInstance()
+{
+    // 1
+    InitCommonControls();
+    CWinApp::InitInstance();
+    // 2
+    if (!AfxOleInit()) {
+        AfxMessageBox(kOleFailedStringID);
+        return FALSE;
+    }
+    // 3
+    AfxEnableControlContainer();
+    // 4
+    if (!createSplashThread()) {
+        AfxMessageBox("Failed to create splash screen", MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    // 5, 6
+    setUpSplash(readProductVersion());
+    // 7
+    SetRegistryKey("Velkari");
+    // 8
+    LoadStdProfileSettings(kRecentFileCount);
+    // 9
+    AddDocTemplate(new CSingleDocTemplate(kDocTemplateID, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CDesignerView)));
+    // 10: a new document starts the engine; so does a document opened with a
+    // file (the document starts the engine before it takes the file).
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+    if (!m_pMainWnd)
+        return FALSE;
+    // 11
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->SetForegroundWindow();
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+int CQuovinApp::ExitInstance() { return CWinApp::ExitInstance(); }
+
+BOOL CQuovinApp::createSplashThread()
+{
+    CWinThread* pThread =
+        AfxBeginThread(RUNTIME_CLASS(CSplashThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    m_pSplashThread = dynamic_cast<CSplashThread*>(pThread);
+    m_bSplashResumed = false;
+    return m_pSplashThread != nullptr;
+}
+
+CString CQuovinApp::readProductVersion()
+{
+    CVersionInfo* pInfo = new CVersionInfo;
+    CString version = pInfo->getValue("ProductVersion");
+    version.Replace(",", ".");
+    delete pInfo;
+    return version;
+}
+
+CString CQuovinApp::splashTitle(const CString& version) { return "Velkari(TM) " + version; }
+
+void CQuovinApp::setUpSplash(const CString& version)
+{
+    if (!m_pSplashThread)
+        return;
+    m_pSplashThread->setBitmapResource(kSplashBitmapID);
+    m_pSplashThread->setTextRect(CRect(25, 500, 257, 650));
+    m_pSplashThread->setTextLine(splashTitle(version), 0);
+    m_pSplashThread->setTextLine("Loading Modules and User Plug-Ins", 1);
+    m_pSplashThread->setTextLine(" ", 2);
+    m_pSplashThread->setTextLine("www.velkari-audio.org", 3);
+}
+
+void CQuovinApp::startSplash()
+{
+    m_dwSplashStart = GetTickCount();
+    m_dwSplashClosed = 0;
+    if (m_pSplashThread && !m_bSplashResumed) {
+        m_pSplashThread->setMinimumTime(m_dwSplashMinTime);
+        m_bSplashResumed = true;
+        m_pSplashThread->ResumeThread();
+    }
+}
+
+void CQuovinApp::closeSplash()
+{
+    m_dwSplashEnd = GetTickCount();
+    const DWORD elapsed = m_dwSplashEnd - m_dwSplashStart;
+    if (elapsed < m_dwSplashMinTime) {
+        // The splash shares the UI thread: it goes on painting while we wait.
+        const DWORD until = m_dwSplashStart + m_dwSplashMinTime;
+        while (static_cast<int>(until - GetTickCount()) > 0) {
+            AfxPumpWaitingMessages();
+            const DWORD left = until - GetTickCount();
+            Sleep(static_cast<int>(left) > 10 ? 10 : (static_cast<int>(left) > 0 ? left : 0));
+        }
+    }
+    m_dwSplashClosed = GetTickCount();
+    if (m_pSplashThread) {
+        // Once asked to close, the thread ends and deletes itself.
+        CSplashThread* pThread = m_pSplashThread;
+        m_pSplashThread = nullptr;
+        pThread->closeSplash();
+    }
+}
+
+void CQuovinApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
