@@ -1,0 +1,95 @@
+// The callback paths allocate nothing: the audio-file callback (reading the
+// file ahead, processing, capture and hand-over), the live and oscillator
+// routines, and the error posts.
+#include "engine_test_support.h"
+
+#include "modules/oscillator.h"
+#include "test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local bool t_countAllocations = false;
+thread_local size_t t_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (t_countAllocations)
+        ++t_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace velkari::test {
+namespace {
+
+struct CountAllocations {
+    CountAllocations()
+    {
+        t_allocations = 0;
+        t_countAllocations = true;
+    }
+    ~CountAllocations() { t_countAllocations = false; }
+    size_t count() const { return t_allocations; }
+};
+
+TEST(CallbackAllocation, NoCallbackPathAllocates)
+{
+    const std::string file = testRoot() + "/work/alloc.wav";
+    ASSERT_TRUE(writeWav(file, 2, 48000, makeSignal(10000, 2)));
+    RecordingHost host;
+    CAudioEngine engine;
+    engine.setHost(&host);
+    WrappedPlugIn gain("VelkariTestGain");
+    COscillator oscillator;
+    oscillator.destroyControls();
+    oscillator.initFilter(8192);
+    oscillator.prepareForPlay();
+    engine.setOscillator(&oscillator);
+    CurrentModule current(engine, gain.module());
+    engine.setAnalyzerCaptureEnabled(true);
+    engine.setChannelMode(0);
+
+    // The file as the audio-file stream has it: read ahead, looped, 64-frame buffers.
+    ASSERT_TRUE(engine.m_SndFile.open(file.c_str()));
+    engine.m_SndFile.setLooping(true);
+    ASSERT_TRUE(engine.m_SndFile.start());
+    engine.allocateFileBuffers(64, 2, 0);
+    engine.m_nTransportMode = CAudioEngine::kPlaying;
+    std::vector<float> out(128), buffer(128);
+    size_t allocations = 0;
+    {
+        CountAllocations counter;
+        for (int i = 0; i < 200; ++i)
+            CAudioEngine::waveStreamCallback(nullptr, out.data(), 64, nullptr, 0, &engine);
+        engine.processBuffer(buffer.data(), nullptr, 128, false, nullptr);  // the error post
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_GE(host.blockPosts.load(), 5) << "hand-overs happened on the way";
+    EXPECT_EQ(host.errorPosts.load(), 1);
+
+    engine.m_nTransportMode = CAudioEngine::kOscillator;
+    engine.enterOscillatorLoop();
+    {
+        CountAllocations counter;
+        for (int i = 0; i < 100; ++i) {
+            engine.processOscillatorBuffer(buffer.data(), out.data(), 128);
+            engine.processLiveBuffer(buffer.data(), out.data(), 128);
+        }
+        engine.processOscillatorBuffer(nullptr, out.data(), 128);
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    engine.m_SndFile.close();
+}
+
+}  // namespace
+}  // namespace velkari::test
