@@ -1,0 +1,105 @@
+// The application's splash: its set-up lines, and the minimum time it stays
+// up from the moment the document's start-up shows it.
+#include "app/quovin_app.h"
+#include "app/splash_thread.h"
+#include "platform/sync_clock.h"
+
+#include "../platform/ui/ui_test_support.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velkari::test::pumpEvents;
+using velkari::test::pumpUntil;
+
+class QuovinAppSplashTest : public velkari::test::UiTest {
+protected:
+    // The splash thread as InitInstance sets it up (steps 4 to 6).
+    CSplashThread* setUpSplash(DWORD minimumTime)
+    {
+        m_app.setSplashMinTime(minimumTime);
+        EXPECT_TRUE(m_app.createSplashThread());
+        m_app.setUpSplash(CQuovinApp::readProductVersion());
+        return m_app.m_pSplashThread;
+    }
+    static bool up(HWND h) { return h && ::IsWindow(h); }
+
+    CQuovinApp m_app;
+};
+
+TEST_F(QuovinAppSplashTest, LineZeroNamesTheProductVersion)
+{
+    EXPECT_EQ(CQuovinApp::readProductVersion(), "6.6.2.3A");
+    EXPECT_EQ(CQuovinApp::splashTitle("6.6.2.3A"), "Velkari(TM) 6.6.2.3A");
+
+    CSplashThread* splash = setUpSplash(CQuovinApp::kDefaultSplashMinTime);
+    ASSERT_NE(splash, nullptr);
+    const CSplashWnd& wnd = splash->m_wndSplash;
+    EXPECT_EQ(wnd.m_strTextLine[0], "Velkari(TM) 6.6.2.3A");
+    EXPECT_EQ(wnd.m_strTextLine[1], "Loading Modules and User Plug-Ins");
+    EXPECT_EQ(wnd.m_strTextLine[2], " ");
+    EXPECT_FALSE(wnd.m_strTextLine[3].IsEmpty());
+    EXPECT_EQ(wnd.m_rcText, CRect(25, 500, 257, 650));
+    EXPECT_EQ(wnd.m_lpszResource, MAKEINTRESOURCE(599));
+    EXPECT_FALSE(wnd.m_bFromFile);
+    // Made suspended: nothing shows before the document's start-up.
+    pumpEvents();
+    EXPECT_FALSE(up(wnd.GetSafeHwnd()));
+    EXPECT_EQ(m_app.m_dwSplashMinTime, 4000u);
+}
+
+TEST_F(QuovinAppSplashTest, AFastStartUpKeepsTheSplashUpForTheMinimumTime)
+{
+    CSplashThread* splash = setUpSplash(400);
+    ASSERT_NE(splash, nullptr);
+    m_app.startSplash();
+    const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
+    ASSERT_TRUE(up(hSplash));
+    EXPECT_TRUE(::IsWindowVisible(hSplash));
+
+    // The engine was ready at once: closing waits out the rest.
+    m_app.closeSplash();
+    const DWORD shownFor = m_app.splashClosedAt() - m_app.m_dwSplashStart;
+    EXPECT_GE(shownFor, 400u);
+    EXPECT_LT(shownFor, 1500u);
+    EXPECT_LT(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 400u);
+    EXPECT_EQ(m_app.m_pSplashThread, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 2000));
+}
+
+TEST_F(QuovinAppSplashTest, ASlowStartUpClosesTheSplashAtOnce)
+{
+    CSplashThread* splash = setUpSplash(150);
+    ASSERT_NE(splash, nullptr);
+    m_app.startSplash();
+    const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
+    ASSERT_TRUE(up(hSplash));
+    Sleep(300);  // the engine's start-up took longer than the minimum
+    const DWORD before = GetTickCount();
+    m_app.closeSplash();
+    EXPECT_LT(GetTickCount() - before, 100u);
+    EXPECT_GE(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 300u);
+    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 1000));
+}
+
+TEST_F(QuovinAppSplashTest, TheSplashKeepsPaintingWhileTheStartUpWaits)
+{
+    CSplashThread* splash = setUpSplash(300);
+    ASSERT_NE(splash, nullptr);
+    m_app.startSplash();
+    // A message posted now is served during the wait, not after it.
+    bool served = false;
+    DWORD servedAt = 0;
+    QTimer::singleShot(50, [&] {
+        served = true;
+        servedAt = GetTickCount();
+    });
+    m_app.closeSplash();
+    EXPECT_TRUE(served);
+    EXPECT_LT(servedAt, m_app.splashClosedAt());
+}
+
+}  // namespace
