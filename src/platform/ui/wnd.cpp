@@ -373,8 +373,12 @@ HWND CWnd::UnsubclassWindow()
     plain->m_strClass = m_strClass;
     plain->m_strText = readWindowText();
     QWidget* w = m_pWidget;
+    std::map<UINT_PTR, TimerEntry> timers;
+    timers.swap(m_timers);
     unbindWidget(w);
     if (m_pBridge) {
+        for (auto& [id, t] : timers)
+            m_pBridge->stopWindowTimer(t.qtTimerId);
         m_pBridge->detach();
         m_pBridge->deleteLater();
     }
@@ -384,6 +388,9 @@ HWND CWnd::UnsubclassWindow()
     plain->m_hWnd = h;
     rebindHandle(h, plain);
     plain->attachWidget(w);
+    // The window's timers go on under the plain object.
+    for (auto& [id, t] : timers)
+        plain->SetTimer(id, static_cast<UINT>(t.msec), t.proc);
     return h;
 }
 

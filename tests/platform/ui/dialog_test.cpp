@@ -305,6 +305,50 @@ TEST_F(UiTest, ModelessDialogHidesOnOkAndCanBeMadeAgain)
     EXPECT_EQ(text, "Flanger");
 }
 
+class TickingLabel : public CWnd {
+public:
+    std::vector<UINT_PTR> ticks;
+
+protected:
+    void OnTimer(UINT_PTR id) { ticks.push_back(id); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TickingLabel, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(UiTest, SubclassingTakesOverTheChildWithItsHandleAndTimers)
+{
+    SettingsDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SETTINGS));
+    CWnd* before = dlg.GetDlgItem(IDC_RATIO);
+    ASSERT_NE(before, nullptr);
+    HWND h = before->m_hWnd;
+    ASSERT_NE(::SetTimer(h, 5, 10, nullptr), 0u);
+    TickingLabel label;
+    ASSERT_TRUE(label.SubclassDlgItem(IDC_RATIO, &dlg));
+    EXPECT_EQ(label.m_hWnd, h);
+    EXPECT_EQ(CWnd::FromHandle(h), &label);
+    EXPECT_EQ(dlg.GetDlgItem(IDC_RATIO), &label);
+    EXPECT_EQ(label.GetDlgCtrlID(), IDC_RATIO);
+    EXPECT_EQ(label.GetWindowClassName(), "EDIT");
+    CString text;
+    label.GetWindowText(text);
+    EXPECT_EQ(text, "0.25");
+    EXPECT_FALSE(label.SubclassDlgItem(IDC_RATIO, &dlg));  // bound already
+    ASSERT_TRUE(velkari::test::pumpUntil([&] { return label.ticks.size() >= 2; }));
+    EXPECT_EQ(label.ticks.front(), 5u);
+
+    // Giving the window back leaves it working under a plain object.
+    EXPECT_EQ(label.UnsubclassWindow(), h);
+    EXPECT_EQ(label.m_hWnd, nullptr);
+    ASSERT_NE(CWnd::FromHandle(h), nullptr);
+    EXPECT_NE(CWnd::FromHandle(h), &label);
+    EXPECT_EQ(dlg.GetDlgItem(IDC_RATIO)->m_hWnd, h);
+    EXPECT_TRUE(::KillTimer(h, 5));  // the timer went with the window
+}
+
 TEST_F(UiTest, DialogGrabShowsItsControls)
 {
     SettingsDlg dlg;
