@@ -679,6 +679,9 @@ BOOL CMainFrame::DestroyWindow()
         }
         delete m_pGUIDesignerView;
         m_pGUIDesignerView = nullptr;
+    } else if (m_pGUIDesignerView && m_pGUIDesignerView->m_hWnd) {
+        // Showing: it goes with its window, as every view does.
+        m_pGUIDesignerView = nullptr;
     }
     if (m_wndAudioFileCombo.m_hWnd) {
         for (int i = 0; i < m_wndAudioFileCombo.GetCount(); ++i) {

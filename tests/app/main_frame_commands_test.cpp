@@ -212,8 +212,9 @@ TEST_F(MainFrameTest, ToolBarEndsWithTheThreeCombosBehindTheButtons)
         bar.GetButtonInfo(37 + i, id, style, width);
         EXPECT_EQ(id, expected[i]) << 37 + i;
         EXPECT_TRUE(style & TBBS_SEPARATOR) << 37 + i;
-        if (expected[i])
+        if (expected[i]) {
             EXPECT_EQ(width, CMainFrame::kComboWidth);
+        }
     }
     for (auto [box, id] : {std::pair{&frame->getPresetCombo(), 6}, std::pair{&frame->getMIDIInCombo(), 7},
                            std::pair{&frame->getAudioFileCombo(), 8}}) {

@@ -3,13 +3,14 @@
 #include "platform/ui/controls/control_support.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace velkari::ui;
@@ -24,20 +25,22 @@ class TabStrip : public QWidget {
 public:
     TabStrip(QWidget* parent, UINT style) : QWidget(parent)
     {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
         bar = new QTabBar(this);
         bar->setDrawBase(false);
         bar->setExpanding(false);
-        bar->setDocumentMode(true);
+        bar->setDocumentMode(false);
         bar->setElideMode(Qt::ElideNone);
         bar->setUsesScrollButtons((style & (CTCS_FOURBUTTONS | CTCS_AUTOHIDEBUTTONS)) != 0);
         bar->setMouseTracking(true);
         bar->installEventFilter(this);
-        layout->addWidget(bar);
-        layout->addStretch(1);
         m_style = style;
+    }
+
+    // The tabs from the left edge, as wide as they need and as high as the strip.
+    void place()
+    {
+        const int w = std::min(width(), bar->sizeHint().width());
+        bar->setGeometry(0, 0, std::max(0, w), height());
     }
 
     QTabBar* bar = nullptr;
@@ -80,6 +83,12 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        place();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != bar)
@@ -152,6 +161,7 @@ int CCustomTabCtrl::InsertItem(int nItem, LPCTSTR sText, LPARAM lParam)
     const QSignalBlocker quiet(t->bar);
     const int index = t->bar->insertTab(nItem, qs(sText));
     t->bar->setTabData(index, QVariant::fromValue<qlonglong>(lParam));
+    t->place();
     if (GetStyle() & CTCS_TOOLTIPS)
         t->bar->setTabToolTip(index, qs(sText));
     return index;
@@ -164,6 +174,7 @@ BOOL CCustomTabCtrl::DeleteItem(int nItem)
         return FALSE;
     const QSignalBlocker quiet(t->bar);
     t->bar->removeTab(nItem);
+    t->place();
     return TRUE;
 }
 
@@ -215,6 +226,7 @@ BOOL CCustomTabCtrl::SetItemText(int nItem, LPCTSTR sText)
     if (!t || nItem < 0 || nItem >= t->bar->count())
         return FALSE;
     t->bar->setTabText(nItem, qs(sText));
+    t->place();
     return TRUE;
 }
 

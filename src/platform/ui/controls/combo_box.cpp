@@ -151,6 +151,10 @@ QWidget* CComboBox::createWidget(QWidget* pParentWidget)
             });
     }
     c->setCurrentIndex(-1);
+    // A drop-down's rectangle gives the height of its dropped list; the box
+    // itself is one line high.
+    if (kind != CBS_SIMPLE)
+        c->setFixedHeight(c->sizeHint().height());
     return c;
 }
 
