@@ -455,9 +455,12 @@ BOOL CDC::Attach(HDC hDC)
 {
     if (m_hDC || !hDC)
         return FALSE;
-    State* s = reinterpret_cast<State*>(hDC);
-    // An attached DC takes the handle over: it deletes it, unless detached.
-    attachState(s, true);
+    // An attached object draws through the handle but leaves it to whoever
+    // made it: the layer deletes the DCs it hands out with its messages
+    // (owner draw, custom draw, colours), and a forgotten Detach must not
+    // delete them twice.
+    m_hDC = m_hAttribDC = hDC;
+    m_bOwnsState = false;
     return TRUE;
 }
 

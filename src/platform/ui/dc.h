@@ -23,6 +23,8 @@ public:
     operator HDC() const { return m_hDC; }
     // The C++ object of a handle: the one that made it, else a lasting wrapper.
     static CDC* FromHandle(HDC hDC);
+    // Draws through a handle made elsewhere, without taking it over: its
+    // maker deletes it (DeleteDC), Detach or not.
     BOOL Attach(HDC hDC);
     HDC Detach();
 

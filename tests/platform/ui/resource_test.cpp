@@ -64,7 +64,7 @@ TEST(Resource, StringTable)
         const char* text;
         BOOL found;
     };
-    const Case cases[] = {{57345, "Ready", TRUE}, {57344, "Velkari", TRUE}, {59137, "CAP", TRUE}, {1, "", FALSE}};
+    const Case cases[] = {{57345, "Ready", TRUE}, {57344, "Velkari", TRUE}, {59137, "CAP", TRUE}, {65531, "", FALSE}};
     for (const Case& k : cases) {
         CString s("stale");
         EXPECT_EQ(AfxLoadString(k.id, s), k.found) << k.id;
