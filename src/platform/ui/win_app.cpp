@@ -409,7 +409,8 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
     for (size_t i = 0; i < m_args.size(); ++i) {
         const CString& a = m_args[i];
-        bool flag = a.GetLength() > 1 && (a[0] == '-' || a[0] == '/');
+        // Options start with '-': a leading '/' is an absolute path here.
+        bool flag = a.GetLength() > 1 && a[0] == '-';
         rCmdInfo.ParseParam(flag ? a.GetString() + 1 : a.GetString(), flag ? TRUE : FALSE,
                             i + 1 == m_args.size() ? TRUE : FALSE);
     }
