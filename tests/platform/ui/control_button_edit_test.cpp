@@ -139,6 +139,13 @@ TEST_F(ControlButtonEdit, EditTextChangesSendUpdateThenChange)
     ASSERT_TRUE(parent.create());
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 22), &parent, 40));
+    // A window made with a text says nothing about it.
+    CEdit made;
+    ASSERT_TRUE(made.CreateEx(0, "EDIT", "initial", WS_CHILD | WS_VISIBLE, CRect(0, 30, 100, 52), &parent, 41));
+    EXPECT_TRUE(parent.notes.empty());
+    CString initial;
+    made.GetWindowText(initial);
+    EXPECT_STREQ(initial, "initial");
     edit.SetWindowText("abc");
     ASSERT_EQ(parent.notes.size(), 2u);
     EXPECT_EQ(parent.notes[0].code, static_cast<UINT>(EN_UPDATE));

@@ -43,7 +43,8 @@ private:
 
 struct EditState {
     bool readOnly = false;
-    int limit = 0;  // 0: no limit
+    int limit = 0;         // 0: no limit
+    bool created = false;  // the window text of the creation has been shown
 };
 
 class LineWidget : public QLineEdit {
@@ -148,12 +149,21 @@ void CEdit::onStyleChanged(DWORD, DWORD dwNewStyle)
 
 void CEdit::applyWindowText(const CString& text)
 {
-    if (auto* e = dynamic_cast<QLineEdit*>(widget()))
-        e->setText(qs(text));
-    else if (auto* t = dynamic_cast<QPlainTextEdit*>(widget()))
-        t->setPlainText(fromWindowsLines(qs(text)));
-    else
+    // The text a window is created with is no change the parent hears of.
+    auto* line = dynamic_cast<LineWidget*>(widget());
+    auto* multi = dynamic_cast<TextWidget*>(widget());
+    EditState* s = line ? &line->state : multi ? &multi->state : nullptr;
+    if (!s) {
         CWnd::applyWindowText(text);
+        return;
+    }
+    const bool quiet = !s->created;
+    s->created = true;
+    const QSignalBlocker block(quiet ? widget() : nullptr);
+    if (line)
+        line->setText(qs(text));
+    else
+        multi->setPlainText(fromWindowsLines(qs(text)));
 }
 
 CString CEdit::readWindowText() const
