@@ -1,0 +1,95 @@
+// The main frame's second tab: the GUI designer is refused while the
+// prototype view holds no project or its plug-in is not loaded, and shown
+// otherwise with the dynamic menus emptied; back on the first tab they fill
+// again. The View menu's two commands take the same road as a click.
+#include "main_frame_fixture.h"
+
+namespace velkari::test {
+namespace {
+
+constexpr UINT kViewPrototype = 32849;
+constexpr UINT kViewGUIDesigner = 32850;
+
+TEST_F(MainFrameTest, GUIDesignerRequestWithoutProjectIsRefusedSilently)
+{
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewGUIDesigner, 0), 0);
+    EXPECT_EQ(frame->GetActiveView(), prototype());
+    EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 0);
+    EXPECT_TRUE(promptTexts().empty());
+    EXPECT_EQ(frame->getDesignerView(), prototype()) << "kept on every request";
+    EXPECT_EQ(popup(1)->GetMenuItemCount(), 9);
+}
+
+TEST_F(MainFrameTest, GUIDesignerRequestWithoutLoadedPlugInSaysSoOnce)
+{
+    ASSERT_NE(frame, nullptr);
+    CFrameTestDesignerView::s_bHasProject = true;
+    // A real click on the tab takes the same road as the command.
+    CRect tab;
+    ASSERT_TRUE(frame->getTabCtrl().GetItemRect(1, tab));
+    frame->getTabCtrl().onMouseClick(1, tab.CenterPoint(), false);
+    EXPECT_EQ(promptTexts(), (std::vector<std::string>{"You must load your plug-in before using the GUI Rezizido."}));
+    EXPECT_EQ(prompts->prompts().front().type & 0xF, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(frame->GetActiveView(), prototype());
+    EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 0) << "the strip returns to Prototype";
+    EXPECT_EQ(popup(1)->GetMenuItemCount(), 9) << "the dynamic menus keep their items";
+    EXPECT_TRUE(std::find(frameLog().begin(), frameLog().end(), "prototype: tab leaving") == frameLog().end());
+}
+
+TEST_F(MainFrameTest, GUIDesignerShowsWithALoadedPlugInAndEmptiesTheDynamicMenus)
+{
+    ASSERT_NE(frame, nullptr);
+    CFrameTestDesignerView::s_bHasProject = true;
+    CFrameTestDesignerView::s_bPlugInLoaded = true;
+    CVSTGUIDesignerView* designer = frame->getGUIDesignerView();
+
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewGUIDesigner, 0), 0);
+    ASSERT_EQ(frame->GetActiveView(), designer);
+    EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 1);
+    EXPECT_TRUE(promptTexts().empty());
+    EXPECT_EQ(popup(1)->GetMenuItemCount(), 0);
+    EXPECT_EQ(popup(2)->GetMenuItemCount(), 0);
+    EXPECT_TRUE(designer->isEditorOpen()) << "shown with status 3";
+    EXPECT_EQ(frameLog(), (std::vector<std::string>{"prototype: tab leaving", "prototype: deactivated"}));
+    EXPECT_FALSE(prototype()->IsWindowVisible());
+
+    // Asking again while it shows changes nothing.
+    frameLog().clear();
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewGUIDesigner, 0), 0);
+    EXPECT_EQ(frame->GetActiveView(), designer);
+    EXPECT_TRUE(frameLog().empty());
+
+    // Back to the prototype: its hooks in order, the menus full again, the editor closed.
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewPrototype, 0), 0);
+    EXPECT_EQ(frame->GetActiveView(), prototype());
+    EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 0);
+    EXPECT_EQ(frameLog(), (std::vector<std::string>{"prototype: initial update", "prototype: activated",
+                                                    "prototype: tab shown"}));
+    EXPECT_FALSE(designer->isEditorOpen());
+    EXPECT_EQ(popup(1)->GetMenuItemCount(), 9);
+}
+
+TEST_F(MainFrameTest, ClosingOnTheGUIDesignerTabKeepsTheShutDownOrder)
+{
+    ASSERT_NE(frame, nullptr);
+    CFrameTestDesignerView::s_bHasProject = true;
+    CFrameTestDesignerView::s_bPlugInLoaded = true;
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewGUIDesigner, 0), 0);
+    ASSERT_EQ(frame->GetActiveView(), frame->getGUIDesignerView());
+    doc->m_nTransportMode = CQuovinDoc::kModePaused;
+    doc->m_pCurrentModule = doc->m_BuiltInModules.getAt(2);
+    frameLog().clear();
+
+    frame->SendMessage(WM_CLOSE);
+    pumpEvents();
+    frame = nullptr;
+    doc = nullptr;
+    EXPECT_EQ(frameLog(), (std::vector<std::string>{"document closes: mode 4, no module, window up",
+                                                    "document deleted, settings written"}));
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_TRUE(promptTexts().empty());
+}
+
+}  // namespace
+}  // namespace velkari::test
