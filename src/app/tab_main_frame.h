@@ -10,9 +10,8 @@
 #include "platform/ui/controls/status_bar.h"
 #include "platform/ui/controls/tool_bar.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/view.h"
 #include "project/typed_ptr_list.h"
-
-class CView;
 
 class CTabMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CTabMainFrame)
