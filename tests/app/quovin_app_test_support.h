@@ -6,6 +6,8 @@
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
 #include "platform/prompt.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/view.h"
 
 #include "../platform/ui/ui_test_support.h"
 
