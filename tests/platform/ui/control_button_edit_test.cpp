@@ -105,6 +105,19 @@ TEST_F(ControlButtonEdit, SetStateShowsPressedWithoutClicking)
     EXPECT_EQ(parent.notes.size(), 0u);
 }
 
+TEST_F(ControlButtonEdit, GroupBoxMadeLastLetsClicksThroughToTheButtonsInIt)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CButton inside, group;
+    inside.Create("in", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 30, 100, 55), &parent, 31);
+    group.Create("Group", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(10, 10, 200, 100), &parent, 32);
+    QWidget* hit = parent.widget()->childAt(QPoint(60, 42));
+    EXPECT_EQ(hit, inside.widget());
+    QTest::mouseClick(parent.widget()->childAt(QPoint(60, 42)), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(parent.count(WM_COMMAND, BN_CLICKED), 1);
+}
+
 class SwatchButton : public CButton {
 public:
     int drawn = 0;

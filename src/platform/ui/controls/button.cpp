@@ -226,8 +226,10 @@ QWidget* CButton::createWidget(QWidget* pParentWidget)
     const DWORD style = GetStyle();
     const UINT t = typeOf(style);
     if (t == BS_GROUPBOX) {
+        // A group box only frames its neighbours: it stays beneath them and
+        // lets their clicks through, whatever order the dialog made them in.
         auto* g = new QGroupBox(pParentWidget);
-        g->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        g->lower();
         return g;
     }
     if ((style & BS_PUSHLIKE) && (isCheckType(t) || isRadioType(t))) {
@@ -248,6 +250,11 @@ QWidget* CButton::createWidget(QWidget* pParentWidget)
     if (style & BS_FLAT)
         b->setFlat(true);
     return b;
+}
+
+bool CButton::isMouseTransparent() const
+{
+    return typeOf(GetStyle()) == BS_GROUPBOX || CWnd::isMouseTransparent();
 }
 
 void CButton::applyWindowText(const CString& text)

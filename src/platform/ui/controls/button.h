@@ -54,4 +54,5 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void applyWindowText(const CString& text) override;
     CString readWindowText() const override;
+    bool isMouseTransparent() const override;
 };
