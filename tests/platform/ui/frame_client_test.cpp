@@ -1,0 +1,148 @@
+// Frame services the tabbed main window relies on: the child with the first
+// pane's id becomes the client at RecalcLayout (the old client stays a child),
+// idle updates reach control bars that sit in dock holders, a highlighted
+// menu item reports MF_HILITE, and a drop-down combo box is one line high
+// whatever the height of its rectangle (that is its list's height).
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/status_bar.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/view.h"
+#include "ui_test_support.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velkari::test::pumpEvents;
+using velkari::test::UiTest;
+
+class PlainView : public CView {
+public:
+    void PostNcDestroy() override {}
+};
+
+class FrameClientTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        frame = new CFrameWnd;
+        ASSERT_TRUE(frame->Create(nullptr, "client test", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    }
+    void TearDown() override
+    {
+        if (frame && frame->m_hWnd)
+            frame->DestroyWindow();  // deletes the frame
+        UiTest::TearDown();
+    }
+    CFrameWnd* frame = nullptr;
+};
+
+TEST_F(FrameClientTest, ThePaneFirstChildBecomesTheClient)
+{
+    PlainView a, b;
+    ASSERT_TRUE(a.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), frame, AFX_IDW_PANE_FIRST));
+    ASSERT_TRUE(b.Create(nullptr, nullptr, WS_CHILD, CRect(), frame, AFX_IDW_PANE_FIRST + 1));
+    auto* mw = qobject_cast<QMainWindow*>(frame->widget());
+    ASSERT_NE(mw, nullptr);
+    frame->ShowWindow(SW_SHOW);
+    frame->RecalcLayout();
+    EXPECT_EQ(mw->centralWidget(), a.widget());
+
+    a.SetDlgCtrlID(AFX_IDW_PANE_FIRST + 1);
+    b.SetDlgCtrlID(AFX_IDW_PANE_FIRST);
+    b.ShowWindow(SW_SHOW);
+    a.ShowWindow(SW_HIDE);
+    frame->RecalcLayout();
+    EXPECT_EQ(mw->centralWidget(), b.widget());
+    EXPECT_EQ(a.widget()->parentWidget(), mw) << "the old client is kept, not deleted";
+    EXPECT_FALSE(a.IsWindowVisible());
+    EXPECT_TRUE(b.IsWindowVisible());
+    EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST + 1), &a);
+    a.DestroyWindow();
+    b.DestroyWindow();
+}
+
+class PaneTarget : public CFrameWnd {
+public:
+    void OnUpdatePane(CCmdUI* ui) { ui->SetText("seen"); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PaneTarget, CFrameWnd)
+    ON_UPDATE_COMMAND_UI(4, &PaneTarget::OnUpdatePane)
+END_MESSAGE_MAP()
+
+TEST(FrameIdleUpdateTest, IdleUpdatesReachADockedStatusBar)
+{
+    velkari::test::uiApp();
+    auto* frame = new PaneTarget;
+    ASSERT_TRUE(frame->Create(nullptr, "idle test", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(frame));
+    const UINT ids[] = {ID_SEPARATOR, 4};
+    bar.SetIndicators(ids, 2);
+    ASSERT_NE(bar.widget()->parentWidget(), frame->widget()) << "the bar sits in a holder";
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(bar.GetPaneText(1), "seen");
+    bar.DestroyWindow();
+    frame->DestroyWindow();
+    pumpEvents();
+}
+
+TEST(MenuHighlightTest, TheItemTheUserIsOnReportsHilite)
+{
+    velkari::test::uiApp();
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    for (const char* text : {"one", "two", "three"})
+        menu.AppendMenu(MF_STRING, 999, text);
+    EXPECT_EQ(menu.GetMenuState(1, MF_BYPOSITION), 0u);
+    ASSERT_TRUE(HiliteMenuItem(nullptr, menu.m_hMenu, 1, MF_BYPOSITION | MF_HILITE));
+    EXPECT_EQ(menu.GetMenuState(1, MF_BYPOSITION), static_cast<UINT>(MF_HILITE));
+    ASSERT_TRUE(HiliteMenuItem(nullptr, menu.m_hMenu, 1, MF_BYPOSITION | MF_UNHILITE));
+    EXPECT_EQ(menu.GetMenuState(1, MF_BYPOSITION), 0u);
+    EXPECT_FALSE(HiliteMenuItem(nullptr, menu.m_hMenu, 7, MF_BYPOSITION | MF_HILITE));
+
+    // Moving over items in the open menu moves the highlight; closing clears it.
+    QMenu* qm = menu.qmenu();
+    ASSERT_NE(qm, nullptr);
+    qm->actions().at(2)->hover();
+    EXPECT_EQ(menu.GetMenuState(2, MF_BYPOSITION), static_cast<UINT>(MF_HILITE));
+    qm->actions().at(0)->hover();
+    EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION), static_cast<UINT>(MF_HILITE));
+    EXPECT_EQ(menu.GetMenuState(2, MF_BYPOSITION), 0u);
+    emit qm->aboutToHide();
+    EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION), 0u);
+}
+
+TEST(DropDownComboTest, TheRectanglesHeightIsTheListsNotTheBoxs)
+{
+    velkari::test::uiApp();
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "combo host", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    struct Case {
+        DWORD kind;
+        bool oneLine;
+    };
+    for (const Case& c : {Case{CBS_DROPDOWNLIST, true}, Case{CBS_DROPDOWN, true}, Case{CBS_SIMPLE, false}}) {
+        CComboBox box;
+        ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | c.kind, CRect(10, 0, 150, 100), &host, 6));
+        CRect r;
+        box.GetWindowRect(&r);
+        if (c.oneLine) {
+            EXPECT_LT(r.Height(), 40) << c.kind;
+        } else {
+            EXPECT_EQ(r.Height(), 100) << c.kind;
+        }
+        EXPECT_EQ(r.Width(), 140) << c.kind;
+        box.DestroyWindow();
+    }
+    host.DestroyWindow();
+}
+
+}  // namespace
