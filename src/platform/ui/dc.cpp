@@ -138,7 +138,7 @@ QTransform State::transform() const
 QFont State::font() const
 {
     auto* f = gdi::font(a.font);
-    return f ? f->font : gdi::defaultGuiFont();
+    return f ? f->font() : gdi::defaultGuiFont();
 }
 
 QColor State::color(COLORREF c) const

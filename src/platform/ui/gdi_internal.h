@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QRegion>
 
+#include <optional>
 #include <vector>
 
 class CGdiObject;
@@ -47,10 +48,22 @@ struct Brush : Object {
     LOGBRUSH log;
 };
 
+QFont qtFont(const LOGFONT& lf);
+
 struct Font : Object {
     Font() : Object(Kind::Font) {}
     LOGFONT log;
-    QFont font;  // resolved to an installed family, pixel sized
+    // The Qt font: resolved to an installed family, pixel sized. Resolved on
+    // first use, so that fonts can be made before the application object.
+    const QFont& font() const
+    {
+        if (!resolved)
+            resolved = qtFont(log);
+        return *resolved;
+    }
+
+private:
+    mutable std::optional<QFont> resolved;
 };
 
 struct Bitmap : Object {

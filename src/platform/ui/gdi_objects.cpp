@@ -286,7 +286,6 @@ static gdi::Object* makeStock(int index)
     auto stockFont = [](const LOGFONT& lf) {
         auto* f = new gdi::Font;
         f->log = lf;
-        f->font = gdi::qtFont(lf);
         return static_cast<gdi::Object*>(f);
     };
     switch (index) {
@@ -432,7 +431,6 @@ HFONT CreateFontIndirect(const LOGFONT* lpLogFont)
     auto* f = new gdi::Font;
     f->log = *lpLogFont;
     f->log.lfFaceName[LF_FACESIZE - 1] = '\0';
-    f->font = gdi::qtFont(f->log);
     return reinterpret_cast<HFONT>(gdi::handle(f));
 }
 

@@ -116,7 +116,7 @@ void applyWindowFont(CWnd* pCtl, QWidget* w)
     CFont* f = pCtl->GetFont();
     if (f && f->m_hObject)
         if (auto* data = gdi::font(f->m_hObject))
-            w->setFont(data->font);
+            w->setFont(data->font());
 }
 
 int findItem(const QStringList& items, int start, const QString& text, bool exact)
