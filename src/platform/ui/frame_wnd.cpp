@@ -2,6 +2,7 @@
 
 #include "platform/ui/document.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 
@@ -123,8 +124,16 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_nIDResource = nIDResource;
-    if (m_strTitle.IsEmpty())
-        m_strTitle = AfxGetAppName();
+    if (m_strTitle.IsEmpty()) {
+        // The title is the first part of the resource's document string.
+        CString docString;
+        if (AfxLoadString(nIDResource, docString)) {
+            const int nEnd = docString.Find('\n');
+            m_strTitle = nEnd >= 0 ? docString.Left(nEnd) : docString;
+        }
+        if (m_strTitle.IsEmpty())
+            m_strTitle = AfxGetAppName();
+    }
     if (!Create(nullptr, m_strTitle, dwDefaultStyle, CRect(), pParentWnd, nullptr, 0, nullptr))
         return FALSE;
     auto* menu = new CMenu;

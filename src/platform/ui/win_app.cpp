@@ -7,6 +7,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/wnd_bridge.h"
 
@@ -25,6 +26,8 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 namespace {
 
 CWinApp* g_app = nullptr;
+// The program's title in the string table (AFX_IDS_APP_TITLE).
+constexpr UINT kAppTitleStringID = 0xE000;
 int g_exitCode = 0;
 
 const QEvent::Type kThreadMessageType = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -510,6 +513,12 @@ int AfxWinMain(int argc, char** argv)
     }
     if (!app->m_pszExeName && argc > 0)
         app->m_pszExeName = argv[0];
+    // An application object made without a name takes the program's title
+    // from the string table.
+    if (app->m_strAppName.IsEmpty()) {
+        AfxLoadString(kAppTitleStringID, app->m_strAppName);
+        app->m_pszAppName = app->m_strAppName.GetString();
+    }
     if (!app->InitInstance()) {
         int code = app->ExitInstance();
         return code;
