@@ -5,6 +5,7 @@
 // whatever the height of its rectangle (that is its list's height).
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/status_bar.h"
+#include "platform/ui/controls/tool_bar.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/view.h"
@@ -13,8 +14,13 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,25 @@ TEST(FrameIdleUpdateTest, IdleUpdatesReachADockedStatusBar)
     ASSERT_NE(bar.widget()->parentWidget(), frame->widget()) << "the bar sits in a holder";
     frame->OnIdleUpdateCmdUI();
     EXPECT_EQ(bar.GetPaneText(1), "seen");
+    bar.DestroyWindow();
+    frame->DestroyWindow();
+    pumpEvents();
+}
+
+TEST(ToolBarTipTest, AButtonsTipIsItsCommandStringAfterTheLineBreak)
+{
+    velkari::test::uiApp();
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "tip test", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(frame));
+    const UINT ids[] = {132, ID_SEPARATOR, 134};  // "Play the audio file\nPlay", "Stop playback\nStop"
+    ASSERT_TRUE(bar.SetButtons(ids, 3));
+    std::vector<std::string> tips;
+    for (QToolButton* b : bar.widget()->findChildren<QToolButton*>())
+        tips.push_back(b->toolTip().toStdString());
+    std::sort(tips.begin(), tips.end());
+    EXPECT_EQ(tips, (std::vector<std::string>{"Play", "Stop"}));
     bar.DestroyWindow();
     frame->DestroyWindow();
     pumpEvents();

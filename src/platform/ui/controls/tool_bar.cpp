@@ -96,6 +96,12 @@ public:
             t->setCheckable((b.style & TBBS_CHECKBOX) != 0);
             t->setChecked((b.style & TBBS_CHECKED) != 0);
             t->setDown((b.style & TBBS_PRESSED) != 0);
+            // The command's string: the prompt, then the tool tip after a line break.
+            CString prompt;
+            if (t->toolTip().isEmpty() && AfxLoadString(b.id, prompt)) {
+                const int nl = prompt.Find('\n');
+                t->setToolTip(qs(nl >= 0 ? prompt.Mid(nl + 1) : prompt));
+            }
             if (!b.text.isEmpty()) {
                 t->setText(b.text);
                 t->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
