@@ -73,6 +73,10 @@ TEST_F(QuovinAppStartTest, StartsTheEngineAndShowsTheMainFrame)
     EXPECT_TRUE(frame->IsWindowVisible());
     EXPECT_EQ(AfxGetMainWnd(), frame);
     EXPECT_NE(frame->GetActiveView(), nullptr);
+    // Its title: the document's, then the first part of the document string.
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "Untitled - Velkari(tm)");
 
     // The profile lives under the key "Velkari".
     EXPECT_STREQ(app.m_pszRegistryKey, "Velkari");
