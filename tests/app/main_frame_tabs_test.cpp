@@ -89,6 +89,7 @@ TEST_F(MainFrameTest, ClosingOnTheGUIDesignerTabKeepsTheShutDownOrder)
                                                     "document deleted, settings written"}));
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_TRUE(promptTexts().empty());
+    EXPECT_FALSE(CFrameTestDesignerView::s_bCompilerClosed) << "only while the prototype view is active";
 }
 
 }  // namespace

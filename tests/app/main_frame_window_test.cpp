@@ -106,6 +106,7 @@ TEST_F(MainFrameTest, ClosingStopsTheEngineAndUnloadsBeforeTheDocumentGoes)
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"document closes: mode 4, no module, window up",
                                                     "document deleted, settings written"}));
     EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the window is gone";
+    EXPECT_TRUE(CFrameTestDesignerView::s_bCompilerClosed) << "the prototype view was active";
     WINDOWPLACEMENT wp{};
     EXPECT_TRUE(frame->loadWindowPlacement(&wp)) << "the placement was saved";
     EXPECT_TRUE(promptTexts().empty());
