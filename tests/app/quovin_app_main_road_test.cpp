@@ -15,6 +15,8 @@
 #include "quovin_app_test_support.h"
 #include "test_environment.h"
 
+#include <portaudio.h>
+
 #include <QAction>
 #include <QMenu>
 
@@ -114,7 +116,13 @@ TEST_F(QuovinAppMainRoadTest, StartChooseAModuleOpenAWaveAndClose)
     if (HasFatalFailure())
         return;
     // The window closes: the engine stops, the document and the window go,
-    // the program ends.
+    // PortAudio is let go, the program ends.
+    CDocTemplate* docTemplate = s.app->GetFirstDocTemplate();
+    frame->SendMessage(WM_CLOSE);
+    pumpEvents();
+    EXPECT_EQ(docTemplate->GetActiveDocument(), nullptr);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(Pa_GetDeviceCount(), paNotInitialized);
     s.close();
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_EQ(s.exitCode, 0);
@@ -154,6 +162,11 @@ TEST_F(QuovinAppMainRoadTest, PlayTheWaveThroughTheModuleThenStopAndClose)
     EXPECT_FALSE(pumpUntil([&] { return output.frames.load() > stoppedAt + 256; }, 300));
     doc->m_Engine.setOutputTap(nullptr, nullptr);
 
+    CDocTemplate* docTemplate = s.app->GetFirstDocTemplate();
+    frame->SendMessage(WM_CLOSE);
+    pumpEvents();
+    EXPECT_EQ(docTemplate->GetActiveDocument(), nullptr);
+    EXPECT_EQ(Pa_GetDeviceCount(), paNotInitialized);
     s.close();
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_EQ(s.exitCode, 0);
