@@ -57,4 +57,13 @@ public:
     virtual void hideAnalyzer() = 0;
     virtual void setAnalyzerSampleRate(float fSampleRate) = 0;
     virtual void refreshAnalyzerLayout() = 0;
+
+    // --- Transport (the engine's reports; nothing by default) -------------------
+    // A file became the current audio file: the main frame's audio-file combo.
+    virtual void addAudioFileToCombo(const CString& /*name*/, const CString& /*path*/) {}
+    // The transport mode changed: the view's transport display.
+    virtual void onTransportChanged() {}
+    virtual void resetAnalyzerButtons() {}
+    virtual void clearAllMeters(bool /*bAll*/) {}
+    virtual void resetIOMeters() {}
 };

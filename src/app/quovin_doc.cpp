@@ -24,6 +24,18 @@ IMPLEMENT_DYNCREATE(CQuovinDoc, CDocument)
 BEGIN_MESSAGE_MAP(CQuovinDoc, CDocument)
     ON_COMMAND(CQuovinDoc::kChooseModuleCommand, &CQuovinDoc::OnChooseModule)
     ON_COMMAND(CQuovinDoc::kChooseUserPlugInCommand, &CQuovinDoc::OnChooseUserPlugIn)
+    ON_COMMAND(132, &CQuovinDoc::OnPlay)
+    ON_COMMAND(133, &CQuovinDoc::OnPause)
+    ON_COMMAND(134, &CQuovinDoc::OnStop)
+    ON_COMMAND(174, &CQuovinDoc::OnLoop)
+    ON_COMMAND(146, &CQuovinDoc::OnBypass)
+    ON_COMMAND(150, &CQuovinDoc::processIntoWaveFile)
+    ON_COMMAND(151, &CQuovinDoc::OnSampleSoundCardInput)
+    ON_COMMAND(153, &CQuovinDoc::OnWaveFileInput)
+    ON_COMMAND(32807, &CQuovinDoc::OnOscillators)
+    ON_COMMAND(32808, &CQuovinDoc::OnOscillators)
+    ON_UPDATE_COMMAND_UI(32807, &CQuovinDoc::OnUpdateOscillators)
+    ON_UPDATE_COMMAND_UI(32825, &CQuovinDoc::OnUpdateSynthPlugIn)
 END_MESSAGE_MAP()
 
 bool floatToSampleScale(const float* src, float* dst, unsigned count, bool clip)
@@ -48,29 +60,22 @@ CQuovinDoc::CQuovinDoc() : CSettingsFile(getDataFolder())
     m_strPlugInFolder = toNativePath(joinPath(m_strDataFolder, "PlugIns"));
     m_strMainWindowTitle = "Velkari(tm)";
     allocateTestBuffers();
-    for (CMeterEnvelopeDetector* pMeter : {&m_InputMeterL, &m_InputMeterR, &m_OutputMeterL, &m_OutputMeterR,
-                                           &m_SidechainMeterL, &m_SidechainMeterR})
-        pMeter->init(static_cast<float>(m_nSampleRate), 0.0f, 100.0f, true, 0, true);
-    m_fMeterSampleRate = static_cast<float>(m_nSampleRate);
     m_Engine.setGate(&m_EngineGate);
     m_Engine.bindCurrentModule(&m_pCurrentModule);
+    m_Engine.setHost(this);
+    m_nTransportMode = kModeIdle;
 }
 
 CQuovinDoc::~CQuovinDoc()
 {
-    // 1-2: no stream may run while the buffers and modules go.
-    if (m_nTransportMode != kModeStopped)
-        stopWavePlayback(true);
-    closeOscillatorStream();
-    closeInputStream();
-    closeWaveStream();
+    // 1-2: no stream may run while the buffers and modules go; the engine
+    // reports to no one from here on (the views may be gone).
+    m_Engine.setHost(nullptr);
+    m_Engine.shutDown();
+    m_Engine.setOscillator(nullptr);
 
     // 3: every buffer.
     freeStreamBuffers();
-    for (float** ppBuffer : {&m_pCaptureInput, &m_pCaptureOutput, &m_pMonoBuffer, &m_pDUTBuffer}) {
-        delete[] *ppBuffer;
-        *ppBuffer = nullptr;
-    }
     freeTestBuffers();
 
     // 4: is the current module one of the lists' (their clean-up deletes it)?
@@ -121,6 +126,7 @@ CQuovinDoc::~CQuovinDoc()
     if (g_hCurrentPlugInModule)
         g_hCurrentPlugInModule = nullptr;
 
+    m_Engine.bindCurrentModule(nullptr);
     if (m_bPortAudioInitialized) {
         Pa_Terminate();
         m_bPortAudioInitialized = false;
@@ -201,11 +207,7 @@ BOOL CQuovinDoc::OnOpenDocument(LPCTSTR lpszPathName)
 void CQuovinDoc::OnCloseDocument()
 {
     deleteGlobalParams();
-    if (m_nTransportMode != kModeStopped && m_nTransportMode != kModeSoundCardInput)
-        stopWavePlayback(true);
-    closeInputStream();
-    closeWaveStream();
-    closeOscillatorStream();
+    m_Engine.shutDown();
     m_bBypass = true;
     if (m_bPortAudioInitialized) {
         Pa_Terminate();
@@ -218,60 +220,37 @@ void CQuovinDoc::OnCloseDocument()
 
 void CQuovinDoc::allocateTestBuffers()
 {
-    for (float** ppBuffer : {&m_pImpulseTest, &m_pImpulseResult, &m_pStepTest, &m_pStepResult}) {
-        delete[] *ppBuffer;
-        *ppBuffer = new float[kTestBufferLength]();
-    }
-    m_pImpulseTest[0] = 32767.0f;
-    m_pImpulseTest[1] = 32767.0f;
-    for (int i = 2; i < kTestBufferLength; ++i)
-        m_pStepTest[i] = 32767.0f;
+    m_Engine.measurement().allocateTestBuffers();
 }
 
 void CQuovinDoc::freeTestBuffers()
 {
-    for (float** ppBuffer : {&m_pImpulseTest, &m_pImpulseResult, &m_pStepTest, &m_pStepResult, &m_pImpulseTestN,
-                             &m_pImpulseResultN, &m_pStepTestN, &m_pStepResultN}) {
-        delete[] *ppBuffer;
-        *ppBuffer = nullptr;
-    }
+    m_Engine.measurement().freeTestBuffers();
 }
 
 void CQuovinDoc::freeStreamBuffers()
 {
-    for (float** ppBuffer :
-         {&m_pFileBuffer, &m_pFileLoopBuffer, &m_pSidechainBuffer, &m_pSidechainLoopBuffer, &m_pOscillatorBuffer}) {
-        delete[] *ppBuffer;
-        *ppBuffer = nullptr;
-    }
+    m_Engine.freeStreamBuffers();
 }
 
 void CQuovinDoc::resetMeterLevels()
 {
-    for (std::atomic<float>* pLevel : {&m_fInputLevelL, &m_fInputLevelR, &m_fOutputLevelL, &m_fOutputLevelR,
-                                       &m_fSidechainLevelL, &m_fSidechainLevelR})
-        pLevel->store(0.0f);
+    m_Engine.resetMeterLevels();
 }
 
 void CQuovinDoc::setMeterSampleRate(float fSampleRate)
 {
-    m_fMeterSampleRate = fSampleRate;
-    for (CMeterEnvelopeDetector* pMeter : {&m_InputMeterL, &m_InputMeterR, &m_OutputMeterL, &m_OutputMeterR})
-        pMeter->setSampleRate(fSampleRate);
+    m_Engine.setMeterSampleRate(fSampleRate);
 }
 
 void CQuovinDoc::enableInputBandPass(bool bOn)
 {
-    for (CMeterEnvelopeDetector* pMeter : {&m_InputMeterL, &m_InputMeterR}) {
-        pMeter->m_bUsePreFilter = bOn;
-        pMeter->m_PreFilter.clearState();
-    }
+    m_Engine.enableInputBandPass(bOn);
 }
 
 void CQuovinDoc::setInputBandPass(float fFrequency, float fQ)
 {
-    m_InputMeterL.setPreFilter(fFrequency, fQ);
-    m_InputMeterR.setPreFilter(fFrequency, fQ);
+    m_Engine.setInputBandPass(fFrequency, fQ);
 }
 
 // --- Built-in wrappers and the current module ---------------------------------------

@@ -1,8 +1,10 @@
 // CQuovinDoc: the single document and the hub of the audio engine. It owns
 // the processing modules and the loaded plug-ins, the test oscillator, the
-// gate between the UI thread and the audio callback, the streams and open
-// audio files, the meters, the measurement buffers, the user's settings (its
-// CSettingsFile base, "zuvovu.log") and the paths of the data folders.
+// gate between the UI thread and the audio callback, the real-time engine
+// (CAudioEngine: streams, audio files, meters, transport, measurement and
+// impulse-response files, to which its transport operations forward), the
+// user's settings (its CSettingsFile base, "zuvovu.log") and the paths of the
+// data folders. It is the engine's host: status lines, view updates and posts.
 //
 // It has no file content of its own: a file opened through the framework is
 // taken as an audio file.
@@ -22,12 +24,14 @@
 #include <sndfile.h>
 
 #include <atomic>
+#include <thread>
 
 class CDSPFilter;
 class CUserDSPFilter;
 class COscillator;
 class CTenBandGraphicEQ;
 class CWnd;
+class CCmdUI;
 class IDocumentAppLink;
 class IDocumentViewLink;
 
@@ -39,7 +43,7 @@ extern void* g_hVSTGUIModuleInstance;
 // dst[i] = src[i] x 32768; with clip, limited to -32768 ... 32768. Returns true.
 bool floatToSampleScale(const float* src, float* dst, unsigned count, bool clip);
 
-class CQuovinDoc : public CDocument, public CSettingsFile {
+class CQuovinDoc : public CDocument, public CSettingsFile, public IEngineHost {
     DECLARE_DYNCREATE(CQuovinDoc)
 public:
     // Commands of every entry of the modules menu and of the plug-ins menu.
@@ -47,15 +51,15 @@ public:
     static constexpr UINT kChooseUserPlugInCommand = 2000;
     static constexpr int kTestBufferLength = 2048;
 
-    // Transport modes.
+    // Transport modes: the engine's.
     enum : int {
-        kModeIdle = 1,
-        kModePlaying = 2,
-        kModePaused = 3,
-        kModeStopped = 4,
-        kModeSoundCardInput = 5,
-        kModeOscillator = 6,
-        kModeUserOscillator = 7,
+        kModeIdle = CAudioEngine::kIdle,
+        kModePlaying = CAudioEngine::kPlaying,
+        kModePaused = CAudioEngine::kPaused,
+        kModeStopped = CAudioEngine::kStopped,
+        kModeSoundCardInput = CAudioEngine::kSoundCardInput,
+        kModeOscillator = CAudioEngine::kOscillator,
+        kModeUserOscillator = CAudioEngine::kUserOscillator,
     };
 
     CQuovinDoc();
@@ -94,9 +98,13 @@ public:
     bool createDataFolder();
     void createDataSubFolders();
     bool isDataFolderAvailable() const { return m_bDataFolderAvailable; }
-    // The saved device names matched against the devices present, with the
-    // defaults in place of the missing ones and a message for missing devices.
+    // The saved device names matched against the devices present (by the
+    // engine), with the defaults in place of the missing ones and a message
+    // for missing devices; the names found are kept in the settings.
     void matchAudioDevices();
+    // Copies the audio settings (devices, rate, frames per buffer, latency,
+    // bus pairs) into the engine; the audio set-up calls it after a change.
+    void applyAudioSettings();
     // Whether the device takes the rate as an input (bInput) or an output.
     bool testDeviceFormat(int nDevice, double dSampleRate, bool bInput);
     bool isPortAudioInitialized() const { return m_bPortAudioInitialized; }
@@ -145,34 +153,109 @@ public:
     // The gate around a change of the processing chain (UI thread). Sections
     // nest: only the outermost leaveGate opens the gate again. enterGate
     // returns false when a buffer in progress did not end within the bound.
+    // The engine closes the gate through the same sections (m_EngineGate),
+    // so its operations may run inside a section of the document.
     bool enterGate();
     void leaveGate();
     int getGateDepth() const { return m_nGateDepth; }
     // True while a stream may be running in the current transport mode.
     bool isStreamMode() const;
 
-    // --- Transport (the parts the start-up, the plug-in operations and the shut-down use)
-    bool setAudioFile(CString path, bool bSkipIfSame);
+    // --- Transport: the engine's operations of the same names ----------------------
+    int getTransportMode() const { return m_Engine.getTransportMode(); }
+    bool setAudioFile(CString path, bool bSkipIfSame) { return m_Engine.setAudioFile(path, bSkipIfSame); }
     bool readAudioFileFormat();
-    bool stopWavePlayback(bool bShuttingDown);
+    bool startWavePlayback() { return m_Engine.startWavePlayback(); }
+    bool pauseWaveStream() { return m_Engine.pauseWaveStream(); }
+    bool stopWavePlayback(bool bShuttingDown) { return m_Engine.stopWavePlayback(bShuttingDown); }
+    bool checkEndOfPlayback() { return m_Engine.checkEndOfPlayback(); }
+    void OnPlay();
+    void OnPause() { m_Engine.OnPause(); }
+    void OnStop() { m_Engine.OnStop(); }
+    void OnLoop();
+    void OnSampleSoundCardInput();
+    void OnWaveFileInput() { m_Engine.OnWaveFileInput(); }
+    void OnOscillators();
+    void OnBypass() { m_bBypass = !m_bBypass; }
+    void enterOscillatorLoop() { m_Engine.enterOscillatorLoop(); }
+    void exitOscillatorLoop() { m_Engine.exitOscillatorLoop(); }
+    void setOscillatorFrequency(float fHz) { m_Engine.setOscillatorFrequency(fHz); }
+    void fireOscillatorImpulse(float fHeight) { m_Engine.fireOscillatorImpulse(fHeight); }
     void startUserOscillator();
-    void stopUserOscillator();
-    void OnStop();
-    void OnWaveFileInput();
-    void disableTransport();
-    void closeInputStream();
-    void closeWaveStream();
-    void closeOscillatorStream();
-    void exitOscillatorLoop();
+    void stopUserOscillator() { m_Engine.stopUserOscillator(); }
+    void stopAllStreams() { m_Engine.stopAllStreams(); }
+    void disableTransport() { m_Engine.disableTransport(); }
+    void closeInputStream() { m_Engine.closeInputStream(); }
+    void closeWaveStream() { m_Engine.closeWaveStream(); }
+    void closeOscillatorStream() { m_Engine.closeOscillatorStream(); }
+    void setChannelMode(int nMode) { m_Engine.setChannelMode(nMode); }
+    int getChannelMode() const { return m_Engine.getChannelMode(); }
+    double getStreamCpuLoad() { return m_Engine.getStreamCpuLoad(); }
+    double getInputLatency() { return m_Engine.getInputLatency(); }
+    double getOutputLatency() { return m_Engine.getOutputLatency(); }
+    // Command 150, "Process into WAV file".
+    void processIntoWaveFile() { m_Engine.processIntoWaveFile(); }
+    // The handler of the engine's error message (CAudioEngine::kEngineErrorMessage)
+    // posted to the main window: the main window routes it here.
+    LRESULT OnEngineError(WPARAM wParam, LPARAM lParam);
+    // Command states: Oscillators while the prototype view is active; Synth
+    // PlugIn enabled and checked in the user-oscillator mode.
+    void OnUpdateOscillators(CCmdUI* pCmdUI);
+    void OnUpdateSynthPlugIn(CCmdUI* pCmdUI);
 
-    // --- Impulse responses ------------------------------------------------------
-    // The "*.sir" files of the "IR1024" folder (new, the caller deletes; NULL
-    // when there are none); with bConvert each one without a ".wav" twin is converted.
+    // --- Offline measurement (results in m_Engine.measurement()) -------------------
+    bool measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate)
+    {
+        return m_Engine.measureImpulseResponse(bNormalizeToPeak, nSampleRate);
+    }
+    bool measureStepResponse(bool bNormalizeToPeak, int nSampleRate)
+    {
+        return m_Engine.measureStepResponse(bNormalizeToPeak, nSampleRate);
+    }
+    bool prepareImpulseBuffer(bool bNormalizeToPeak, int nFrames, int nSampleRate)
+    {
+        return m_Engine.prepareImpulseBuffer(bNormalizeToPeak, nFrames, nSampleRate);
+    }
+    bool prepareStepBuffer(bool bNormalizeToPeak, int nFrames, int nSampleRate)
+    {
+        return m_Engine.prepareStepBuffer(bNormalizeToPeak, nFrames, nSampleRate);
+    }
+    bool prepareImpulseBufferMs(bool bNormalizeToPeak, UINT uMilliseconds, int nSampleRate)
+    {
+        return m_Engine.prepareImpulseBufferMs(bNormalizeToPeak, uMilliseconds, nSampleRate);
+    }
+    bool prepareStepBufferMs(bool bNormalizeToPeak, UINT uMilliseconds, int nSampleRate)
+    {
+        return m_Engine.prepareStepBufferMs(bNormalizeToPeak, uMilliseconds, nSampleRate);
+    }
+
+    // --- Impulse responses (the engine's files of the "IR1024" folder) -----------
+    // The "*.sir" files (new, the caller deletes; NULL when there are none);
+    // with bConvert each one without a ".wav" twin is converted.
     CStringArray* listImpulseResponseFiles(bool bConvert);
     // The "*.wav" files of the same folder (new, the caller deletes; NULL when none).
     CStringArray* listWaveFiles();
     bool loadImpulseResponse(CString sirPath);
     CString getIRFolderPath() const;
+    // The folder of the stock-object headers: "StockObjects" in the program folder.
+    CString getStockObjectsFolder() const;
+
+    // --- IEngineHost ----------------------------------------------------------------
+    // Posts to the prototype view and to the main window; from an audio
+    // callback they use the windows last seen on the UI thread.
+    void postToView(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void postToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void writeStatusText(const CString& text) override { addStatusText(text); }
+    void formatChanged(int nBitDepth, int nSampleRate, int nChannels) override;
+    void audioFileChosen(const CString& name, const CString& path) override;
+    void transportChanged() override;
+    void resetAnalyzerButtons() override;
+    void clearAllMeters() override;
+    void resetIOMeters() override;
+    bool unloadOutputOnlyPlugIn() override;
+    bool choosePath(CString& path) override;
+    // Takes the current windows for the posts of the audio thread (UI thread).
+    void refreshWindowHandles();
 
     // --- Folders ----------------------------------------------------------------
     CString m_strAppFolder;
@@ -195,93 +278,73 @@ public:
     CREATE_OBJECT_PROC m_pfnCreateObject = nullptr;
     GET_API_VERSION_PROC m_pfnGetAPIVersion = nullptr;
 
-    // --- Format of the current material -------------------------------------------
-    int m_nChannels = 2;
-    int m_nSampleRate = 44100;
-    int m_nBitDepth = 16;
-
-    // --- Meters (levels written by the audio thread) --------------------------------
-    CMeterEnvelopeDetector m_InputMeterL;
-    CMeterEnvelopeDetector m_InputMeterR;
-    CMeterEnvelopeDetector m_OutputMeterL;
-    CMeterEnvelopeDetector m_OutputMeterR;
-    CMeterEnvelopeDetector m_SidechainMeterL;
-    CMeterEnvelopeDetector m_SidechainMeterR;
-    std::atomic<float> m_fInputLevelL{0.0f};
-    std::atomic<float> m_fInputLevelR{0.0f};
-    std::atomic<float> m_fOutputLevelL{0.0f};
-    std::atomic<float> m_fOutputLevelR{0.0f};
-    std::atomic<float> m_fSidechainLevelL{0.0f};
-    std::atomic<float> m_fSidechainLevelR{0.0f};
-    float m_fMeterSampleRate = 44100.0f;
-
-    // --- Gains and routing ------------------------------------------------------------
-    std::atomic<float> m_fInputGain{1.0f};
-    std::atomic<float> m_fOutputGain{1.0f};
-    std::atomic<int> m_nChannelMode{2};
-
-    // --- Devices, gate and streams ----------------------------------------------------
-    int m_nInputDevice = -1;
-    int m_nOutputDevice = -1;
-    int m_nDUTDevice = -1;
+    // --- The gate and the engine --------------------------------------------------
     CProcessingGate m_Gate;  // its events: m_Gate.m_hDoneEvent, m_Gate.m_hGateEvent
+
+    // The engine's side of the gate: its closings are sections of the
+    // document's (enterGate / leaveGate); the callbacks use m_Gate directly.
+    class CDocumentEngineGate : public IEngineGate {
+    public:
+        explicit CDocumentEngineGate(CQuovinDoc& doc) : m_Doc(doc) {}
+        bool close(DWORD dwBound = kDefaultWaitBound) override;
+        void open() override { m_Doc.leaveGate(); }
+        bool beginBuffer() override { return m_Doc.m_Gate.beginBuffer(); }
+        void endBuffer() override { m_Doc.m_Gate.endBuffer(); }
+
+    private:
+        CQuovinDoc& m_Doc;
+    };
+    CDocumentEngineGate m_EngineGate{*this};
+
     // The real-time engine (streams, per-buffer processing, transport,
     // offline processing and measurement, impulse-response files). It runs
-    // behind m_Gate and reads m_pCurrentModule.
-    CEngineGateAdapter<CProcessingGate> m_EngineGate{m_Gate};
+    // behind m_Gate, reads m_pCurrentModule and reports through this
+    // document (IEngineHost). The members below are the engine's own state
+    // under the document's names: there is one copy of each, the engine's.
     CAudioEngine m_Engine;
-    PaStream* m_pInputStream = nullptr;
-    PaStream* m_pWaveStream = nullptr;
-    PaStream* m_pOscillatorStream = nullptr;
-    PaStream* m_pDUTStream = nullptr;
-    std::atomic<bool> m_bStreamRunning{false};
-    std::atomic<bool> m_bStreamWAVRunning{false};
-    std::atomic<bool> m_bOscillatorStreamRunning{false};
-    SNDFILE* m_pSndFile = nullptr;
-    SNDFILE* m_pSidechainSndFile = nullptr;
-    SF_INFO m_SndFileInfo{};
-    SF_INFO m_SidechainInfo{};
-    float* m_pFileBuffer = nullptr;
-    float* m_pFileLoopBuffer = nullptr;
-    float* m_pSidechainBuffer = nullptr;
-    float* m_pSidechainLoopBuffer = nullptr;
-    float* m_pOscillatorBuffer = nullptr;
-    float* m_pCaptureInput = nullptr;
-    float* m_pCaptureOutput = nullptr;
-    float* m_pMonoBuffer = nullptr;
-    float* m_pDUTBuffer = nullptr;
-    int m_nCaptureIndex = 0;
-    int m_nDUTReadIndex = 0;
 
-    // --- Transport ----------------------------------------------------------------------
-    std::atomic<int> m_nTransportMode{kModeIdle};
-    bool m_bTransportDisabled = true;
-    std::atomic<bool> m_bBypass{false};
-    bool m_bSidechainEnabled = false;
-    bool m_bTestMeasureMode = false;
+    // --- Transport state ------------------------------------------------------------
+    std::atomic<int>& m_nTransportMode = m_Engine.m_nTransportMode;
+    bool& m_bTransportDisabled = m_Engine.m_bTransportDisabled;
+    std::atomic<bool>& m_bBypass = m_Engine.m_bBypass;
+    std::atomic<bool>& m_bSidechainEnabled = m_Engine.m_bSidechainEnabled;
+    std::atomic<bool>& m_bTestMeasureMode = m_Engine.m_bTestMeasureMode;
+    std::atomic<bool>& m_bLooping = m_Engine.m_bLooping;
+    bool& m_bLoopRequested = m_Engine.m_bLoopRequested;
+    std::atomic<bool>& m_bOscillatorLoop = m_Engine.m_bOscillatorLoop;
+    CString& m_strAudioFile = m_Engine.m_strAudioFile;
+    CString& m_strLastAudioFile = m_Engine.m_strLastAudioFile;
+    CString& m_strAudioFileName = m_Engine.m_strAudioFileName;
+    CString& m_strSidechainFile = m_Engine.m_strSidechainFile;
+    // The open side-chain file (NULL when none).
+    SNDFILE*& m_pSidechainSndFile = m_Engine.m_SidechainSndFile.fileHandle();
+
+    // --- Format of the current material -------------------------------------------
+    int& m_nChannels = m_Engine.m_nChannels;
+    int& m_nSampleRate = m_Engine.m_nSampleRate;
+    int& m_nBitDepth = m_Engine.m_nBitDepth;
+
+    // --- Devices in use -------------------------------------------------------------
+    int& m_nInputDevice = m_Engine.m_nInputDevice;
+    int& m_nOutputDevice = m_Engine.m_nOutputDevice;
+    int& m_nDUTDevice = m_Engine.m_nDUTDevice;
+
+    // --- Meters (levels written by the audio thread) and gains ----------------------
+    std::atomic<float>& m_fInputLevelL = m_Engine.m_fInputLevelL;
+    std::atomic<float>& m_fInputLevelR = m_Engine.m_fInputLevelR;
+    std::atomic<float>& m_fOutputLevelL = m_Engine.m_fOutputLevelL;
+    std::atomic<float>& m_fOutputLevelR = m_Engine.m_fOutputLevelR;
+    std::atomic<float>& m_fSidechainLevelL = m_Engine.m_fSidechainLevelL;
+    std::atomic<float>& m_fSidechainLevelR = m_Engine.m_fSidechainLevelR;
+    std::atomic<float>& m_fInputGain = m_Engine.m_fInputGain;
+    std::atomic<float>& m_fOutputGain = m_Engine.m_fOutputGain;
+
+    // --- The views' choices kept by the document --------------------------------------
+    CString m_strLastSidechainFile;
+    CString m_strSidechainFileName;
     bool m_bDUTStereo = true;            // the analyzer's "Mono"/"Stereo" choice
     int m_nMonitorSource = 0;            // 0 the device under test, 1 the plug-in
     bool m_bScopeTriggerOnset = false;   // passed with every oscilloscope block
-    bool m_bLooping = false;
-    bool m_bLoopRequested = false;
-    bool m_bSidechainLooping = false;
-    std::atomic<bool> m_bOscillatorLoop{false};
-    CString m_strAudioFile;
-    CString m_strLastAudioFile;
-    CString m_strAudioFileName;
-    CString m_strSidechainFile;
-    CString m_strLastSidechainFile;
-    CString m_strSidechainFileName;
-
-    // --- Measurement buffers --------------------------------------------------------------
-    float* m_pImpulseTest = nullptr;
-    float* m_pImpulseResult = nullptr;
-    float* m_pStepTest = nullptr;
-    float* m_pStepResult = nullptr;
-    float* m_pImpulseTestN = nullptr;
-    float* m_pImpulseResultN = nullptr;
-    float* m_pStepTestN = nullptr;
-    float* m_pStepResultN = nullptr;
 
     CWnd* m_pMainWnd = nullptr;
 
@@ -298,6 +361,7 @@ private:
     // Deletes a current module that belongs to neither list, its plug-in
     // before its library (inside the gate).
     void disposeOwnedModule(CDSPFilter* pModule);
+    bool onUiThread() const { return std::this_thread::get_id() == m_UiThread; }
 
     IDocumentAppLink* m_pAppLink = nullptr;
     IDocumentViewLink* m_pViewLink = nullptr;
@@ -309,4 +373,7 @@ private:
     bool m_bEngineStarted = false;
     int m_nGateDepth = 0;
     CString m_strMainWindowTitle;
+    std::thread::id m_UiThread = std::this_thread::get_id();
+    std::atomic<HWND> m_hViewWnd{nullptr};
+    std::atomic<HWND> m_hMainWnd{nullptr};
 };

@@ -518,7 +518,7 @@ void CQuovinDoc::OnChooseModule()
         pView->releaseProject();
         pView->disableRoutingButtons();
     }
-    m_nChannelMode = 2;
+    setChannelMode(2);
     pChosen->initFilter(8192);
     if (pView) {
         pView->resetRackControls();

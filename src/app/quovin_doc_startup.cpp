@@ -42,9 +42,6 @@ bool CQuovinDoc::startEngine()
     IDocumentAppLink* pApp = getAppLink();
     // 2
     g_hVSTGUIModuleInstance = pApp ? pApp->getInstanceHandle() : nullptr;
-    // 3
-    m_nCaptureIndex = 0;
-    m_nDUTReadIndex = 0;
     // 4: the gate open, no buffer in progress.
     m_Gate.create();
     // 5
@@ -71,6 +68,7 @@ bool CQuovinDoc::startEngine()
     }
     // 9-12
     matchAudioDevices();
+    refreshWindowHandles();
     // 13
     createDataSubFolders();
     // 14
@@ -95,9 +93,12 @@ bool CQuovinDoc::startEngine()
     m_pOscillator->destroyControls();
     m_pOscillator->initFilter(8192);
     m_pOscillator->prepareForPlay();
+    m_Engine.setOscillator(m_pOscillator);
     // 19
     getGlobalParams();
     // 20
+    m_Engine.impulseResponses().setFolders(getIRFolderPath(), getStockObjectsFolder(),
+                                           toNativePath(m_strProjectFolder));
     delete listImpulseResponseFiles(true);
     // 21
     if (pApp)
@@ -156,60 +157,32 @@ void CQuovinDoc::createDataSubFolders()
 
 bool CQuovinDoc::testDeviceFormat(int nDevice, double dSampleRate, bool bInput)
 {
-    const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(nDevice);
-    if (!pInfo)
-        return false;
-    PaStreamParameters params{};
-    params.device = nDevice;
-    params.channelCount = 2;
-    params.sampleFormat = paFloat32;
-    params.suggestedLatency = bInput ? pInfo->defaultLowInputLatency : pInfo->defaultLowOutputLatency;
-    const int nChannels = bInput ? pInfo->maxInputChannels : pInfo->maxOutputChannels;
-    if (nChannels <= 0)
-        return false;
-    if (nChannels < 2)
-        params.channelCount = nChannels;
-    const PaError result = bInput ? Pa_IsFormatSupported(&params, nullptr, dSampleRate)
-                                  : Pa_IsFormatSupported(nullptr, &params, dSampleRate);
-    return result == paFormatIsSupported;
+    return m_Engine.testDeviceFormat(nDevice, dSampleRate, bInput);
+}
+
+void CQuovinDoc::applyAudioSettings()
+{
+    m_Engine.m_strInputDevice = m_strInputDevice;
+    m_Engine.m_strOutputDevice = m_strOutputDevice;
+    m_Engine.m_strDUTDevice = m_strDUTDevice;
+    m_Engine.m_nInputBusPair = m_nInputBusPair;
+    m_Engine.m_nOutputBusPair = m_nOutputBusPair;
+    m_Engine.m_nDUTBusPair = m_nDUTBusPair;
+    m_Engine.m_dSampleRate = m_dSampleRate;
+    m_Engine.m_uFramesPerBuffer = m_uFramesPerBuffer;
+    m_Engine.m_uLatencyMultiplier = m_uLatencyMultiplier;
+    m_Engine.m_bLowLatency = m_bLowLatency;
 }
 
 void CQuovinDoc::matchAudioDevices()
 {
-    // 9: the saved names, exactly; a later device of the same name wins.
-    const int nCount = Pa_GetDeviceCount();
-    for (int i = 0; i < nCount; ++i) {
-        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(i);
-        if (!pInfo || !pInfo->name)
-            continue;
-        const CString name = pInfo->name;
-        if (pInfo->maxInputChannels > 0 && name == m_strInputDevice)
-            m_nInputDevice = i;
-        if (pInfo->maxOutputChannels > 0) {
-            if (name == m_strOutputDevice)
-                m_nOutputDevice = i;
-            if (name == m_strDUTDevice)
-                m_nDUTDevice = i;
-        }
-    }
-
-    // 10: the defaults for the devices that are gone.
-    auto fallBack = [](int& nDevice, CString& name, PaDeviceIndex nDefault) {
-        if (nDevice >= 0)
-            return;
-        nDevice = nDefault;
-        if (nDevice == paNoDevice) {
-            nDevice = -1;
-            name = "None";
-            return;
-        }
-        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(nDevice);
-        name = (pInfo && pInfo->name) ? CString(pInfo->name) : CString("None");
-    };
-    fallBack(m_nInputDevice, m_strInputDevice, Pa_GetDefaultInputDevice());
-    fallBack(m_nOutputDevice, m_strOutputDevice, Pa_GetDefaultOutputDevice());
-    if (m_nDUTDevice < 0)
-        m_strDUTDevice = "None";
+    // 9-10: the engine matches the saved names, with the defaults for the
+    // devices that are gone; the names in use go back into the settings.
+    applyAudioSettings();
+    m_Engine.matchDeviceNames();
+    m_strInputDevice = m_Engine.m_strInputDevice;
+    m_strOutputDevice = m_Engine.m_strOutputDevice;
+    m_strDUTDevice = m_Engine.m_strDUTDevice;
 
     // 11
     if (m_nInputDevice < 0 && m_nOutputDevice >= 0)
@@ -224,4 +197,5 @@ void CQuovinDoc::matchAudioDevices()
         if (const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(m_nInputDevice))
             m_dSampleRate = pInfo->defaultSampleRate;
     }
+    m_Engine.m_dSampleRate = m_dSampleRate;
 }

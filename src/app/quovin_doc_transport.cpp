@@ -1,199 +1,166 @@
-// CQuovinDoc: the transport steps that the start-up, the plug-in operations,
-// the opening of an audio file and the shut-down need: mode changes, closing
-// streams and the current audio file.
+// CQuovinDoc: the transport commands, which the engine carries out, and the
+// document's side of the engine: its host (status lines, view updates, posts
+// to the windows, the output-only plug-in, the Save dialog) and its gate.
 #include "app/quovin_doc.h"
 
 #include "app/document_view_link.h"
-#include "audio/host/dsp_filter.h"
-#include "platform/folder.h"
-#include "platform/path.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/win_app.h"
-#include "platform/ui/win_messages.h"
 #include "platform/ui/wnd.h"
 
-namespace {
+// --- Transport ----------------------------------------------------------------------
 
-constexpr UINT kMsgHideOscillator = 2065;
-
-void closeStream(PaStream*& pStream, std::atomic<bool>* pRunning)
+bool CQuovinDoc::readAudioFileFormat()
 {
-    if (pStream) {
-        Pa_StopStream(pStream);
-        Pa_CloseStream(pStream);
-        pStream = nullptr;
-    }
-    if (pRunning)
-        pRunning->store(false);
+    m_Engine.readAudioFileFormat();
+    return !m_strAudioFile.IsEmpty();
 }
 
-// Bits per sample of a libsndfile format; 16 for the ones without a fixed width.
-int bitDepthOf(int nFormat)
+void CQuovinDoc::OnPlay()
 {
-    switch (nFormat & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_PCM_S8:
-    case SF_FORMAT_PCM_U8:
-        return 8;
-    case SF_FORMAT_PCM_24:
-        return 24;
-    case SF_FORMAT_PCM_32:
-    case SF_FORMAT_FLOAT:
-        return 32;
-    case SF_FORMAT_DOUBLE:
-        return 64;
-    default:
-        return 16;
-    }
+    refreshWindowHandles();
+    m_Engine.OnPlay();
 }
 
-}  // namespace
-
-void CQuovinDoc::closeInputStream()
+void CQuovinDoc::OnLoop()
 {
-    closeStream(m_pInputStream, &m_bStreamRunning);
+    refreshWindowHandles();
+    m_Engine.OnLoop();
 }
 
-void CQuovinDoc::closeWaveStream()
+void CQuovinDoc::OnSampleSoundCardInput()
 {
-    closeStream(m_pWaveStream, &m_bStreamWAVRunning);
-    if (m_pSndFile) {
-        sf_close(m_pSndFile);
-        m_pSndFile = nullptr;
-    }
-    if (m_pSidechainSndFile) {
-        sf_close(m_pSidechainSndFile);
-        m_pSidechainSndFile = nullptr;
-    }
+    refreshWindowHandles();
+    m_Engine.OnSampleSoundCardInput();
 }
 
-void CQuovinDoc::closeOscillatorStream()
+void CQuovinDoc::OnOscillators()
 {
-    closeStream(m_pOscillatorStream, &m_bOscillatorStreamRunning);
-}
-
-void CQuovinDoc::exitOscillatorLoop()
-{
-    if (m_nTransportMode != kModeOscillator)
-        return;
-    addStatusText("Exiting Processing Loop: oscillator");
-    m_bOscillatorLoop = false;
-}
-
-bool CQuovinDoc::stopWavePlayback(bool bShuttingDown)
-{
-    closeWaveStream();
-    // While the document goes, its views may already be gone.
-    if (!bShuttingDown)
-        addStatusText("Exiting Processing Loop: wave file");
-    if (m_nTransportMode == kModeStopped && !bShuttingDown)
-        return true;
-    m_nTransportMode = kModeStopped;
-    if (!bShuttingDown)
-        m_pMainWnd = AfxGetMainWnd();
-    if (m_pCurrentModule)
-        m_pCurrentModule->stopProcessing();
-    if (!bShuttingDown && m_pMainWnd)
-        m_pMainWnd->PostMessage(WM_ACTIVATE, WA_ACTIVE, 0);
-    return true;
+    refreshWindowHandles();
+    m_Engine.OnOscillators();
 }
 
 void CQuovinDoc::startUserOscillator()
 {
-    if (m_nTransportMode == kModeUserOscillator)
-        return;
-    if (m_nTransportMode == kModeSoundCardInput && m_bStreamRunning)
-        closeInputStream();
-    if (m_nTransportMode != kModeStopped)
-        stopWavePlayback(false);
-    m_bOscillatorLoop = false;
-    m_nTransportMode = kModeUserOscillator;
-    addStatusText("Entering Processing Loop: User oscillator");
+    refreshWindowHandles();
+    m_Engine.startUserOscillator();
 }
 
-void CQuovinDoc::stopUserOscillator()
+LRESULT CQuovinDoc::OnEngineError(WPARAM wParam, LPARAM)
 {
-    if (m_nTransportMode != kModeUserOscillator)
-        return;
-    if (m_bOscillatorStreamRunning || m_pOscillatorStream)
-        closeOscillatorStream();
-    m_nTransportMode = kModeStopped;
-    m_bOscillatorLoop = false;
-    addStatusText("Exiting Processing Loop: User oscillator");
+    m_Engine.showPostedError(wParam);
+    return 0;
 }
 
-void CQuovinDoc::OnStop()
+void CQuovinDoc::OnUpdateOscillators(CCmdUI* pCmdUI)
 {
-    if (m_nTransportMode == kModeStopped)
-        return;
-    stopWavePlayback(false);
-    m_bLooping = false;
-    resetMeterLevels();
+    pCmdUI->Enable(getViewLink() != nullptr);
 }
 
-void CQuovinDoc::OnWaveFileInput()
+void CQuovinDoc::OnUpdateSynthPlugIn(CCmdUI* pCmdUI)
 {
-    if (m_bStreamRunning && !m_bTestMeasureMode)
-        closeInputStream();
-    if (m_bOscillatorStreamRunning || m_pOscillatorStream) {
-        closeOscillatorStream();
-        exitOscillatorLoop();
-    }
+    const bool bSynth = getViewLink() != nullptr && m_nTransportMode == kModeUserOscillator;
+    pCmdUI->Enable(bSynth);
+    pCmdUI->SetCheck(bSynth);
+}
+
+// --- The engine's host ---------------------------------------------------------------
+
+void CQuovinDoc::refreshWindowHandles()
+{
     IDocumentViewLink* pView = getViewLink();
-    if (pView)
-        pView->postViewMessage(kMsgHideOscillator);
-    if (isOutputOnlyPlugInLoaded()) {
-        unloadCurrentPlugIn();
-        if (pView)
-            pView->resetRack(true);
+    m_hViewWnd.store(pView ? pView->getViewWindow() : nullptr, std::memory_order_release);
+    CWnd* pMain = AfxGetMainWnd();
+    m_hMainWnd.store(pMain ? pMain->m_hWnd : nullptr, std::memory_order_release);
+}
+
+void CQuovinDoc::postToView(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (onUiThread()) {
+        refreshWindowHandles();
+        // The view's private messages without parameters take the view's own path.
+        if (wParam == 0 && lParam == 0) {
+            if (IDocumentViewLink* pView = getViewLink())
+                pView->postViewMessage(message);
+            return;
+        }
     }
-    m_nTransportMode = kModeStopped;
-    m_bOscillatorLoop = false;
+    if (HWND hWnd = m_hViewWnd.load(std::memory_order_acquire))
+        ::PostMessage(hWnd, message, wParam, lParam);
 }
 
-void CQuovinDoc::disableTransport()
+void CQuovinDoc::postToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    m_bTransportDisabled = true;
-    m_bBypass = false;
+    if (onUiThread()) {
+        refreshWindowHandles();
+        m_pMainWnd = AfxGetMainWnd();
+    }
+    if (HWND hWnd = m_hMainWnd.load(std::memory_order_acquire))
+        ::PostMessage(hWnd, message, wParam, lParam);
 }
 
-bool CQuovinDoc::readAudioFileFormat()
+void CQuovinDoc::formatChanged(int nBitDepth, int nSampleRate, int nChannels)
 {
-    if (m_strAudioFile.IsEmpty())
-        return false;
-    SF_INFO info{};
-    SNDFILE* pFile = sf_open(toNativePath(m_strAudioFile).GetString(), SFM_READ, &info);
-    if (!pFile)
-        return false;
-    m_nChannels = info.channels;
-    m_nSampleRate = info.samplerate;
-    m_nBitDepth = bitDepthOf(info.format);
-    sf_close(pFile);
-    return true;
-}
-
-bool CQuovinDoc::setAudioFile(CString path, bool bSkipIfSame)
-{
-    // 1
-    if (bSkipIfSame && path == m_strLastAudioFile)
-        return true;
-    // 2
-    m_strAudioFile = path;
-    m_strLastAudioFile = path;
-    m_strAudioFileName = pathFileName(toNativePath(path));
-    // 3
-    const int nMode = m_nTransportMode;
-    if (nMode == kModeSoundCardInput || nMode == kModeOscillator || nMode == kModeUserOscillator)
-        return false;
-    // 4
-    if (nMode != kModeStopped)
-        stopWavePlayback(false);
-    // 5
-    m_nTransportMode = kModeStopped;
-    m_bTransportDisabled = false;
-    readAudioFileFormat();
-    // 6
+    (void)nBitDepth;
+    (void)nChannels;
     if (IDocumentViewLink* pView = getViewLink()) {
-        pView->setAnalyzerSampleRate(static_cast<float>(m_nSampleRate));
-        pView->showSampleRate(m_nSampleRate);
+        pView->setAnalyzerSampleRate(static_cast<float>(nSampleRate));
+        pView->showSampleRate(nSampleRate);
     }
+}
+
+void CQuovinDoc::audioFileChosen(const CString& name, const CString& path)
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->addAudioFileToCombo(name, path);
+}
+
+void CQuovinDoc::transportChanged()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->onTransportChanged();
+}
+
+void CQuovinDoc::resetAnalyzerButtons()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->resetAnalyzerButtons();
+}
+
+void CQuovinDoc::clearAllMeters()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->clearAllMeters(false);
+}
+
+void CQuovinDoc::resetIOMeters()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->resetIOMeters();
+}
+
+bool CQuovinDoc::unloadOutputOnlyPlugIn()
+{
+    unloadCurrentPlugIn();
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->resetRack(true);
     return true;
+}
+
+bool CQuovinDoc::choosePath(CString& path)
+{
+    CFileDialog dialog(FALSE, "wav", path, OFN_HIDEREADONLY, "WAV Files (*.wav)|*.wav||");
+    if (dialog.DoModal() != IDOK)
+        return false;
+    path = dialog.GetPathName();
+    return true;
+}
+
+// --- The gate --------------------------------------------------------------------------
+
+bool CQuovinDoc::CDocumentEngineGate::close(DWORD dwBound)
+{
+    (void)dwBound;  // the document's sections wait with the gate's own bound
+    return m_Doc.enterGate();
 }

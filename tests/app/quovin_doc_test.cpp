@@ -181,7 +181,8 @@ TEST_F(QuovinDocTest, OpeningAFileAtStartUpStillStartsTheEngine)
     EXPECT_EQ(doc->m_strAudioFileName, "tone.wav");
     EXPECT_EQ(doc->m_nSampleRate, 48000);
     EXPECT_EQ(doc->m_nChannels, 1);
-    EXPECT_EQ(doc->m_nBitDepth, 24);
+    // The engine reads every file as floats: the material is taken as 16 bits.
+    EXPECT_EQ(doc->m_nBitDepth, 16);
     EXPECT_EQ(doc->m_nTransportMode, CQuovinDoc::kModeStopped);
     EXPECT_FALSE(doc->m_bTransportDisabled);
 }
@@ -475,13 +476,16 @@ TEST_F(QuovinDocTest, UnloadByNameReleasesTheScannedModule)
 TEST_F(QuovinDocTest, SmallOperations)
 {
     TestDocument doc;
-    // Test buffers: one full-scale stereo frame, and a step after the first frame.
-    EXPECT_EQ(doc->m_pImpulseTest[0], 32767.0f);
-    EXPECT_EQ(doc->m_pImpulseTest[1], 32767.0f);
-    EXPECT_EQ(doc->m_pImpulseTest[2], 0.0f);
-    EXPECT_EQ(doc->m_pStepTest[1], 0.0f);
-    EXPECT_EQ(doc->m_pStepTest[2], 32767.0f);
-    EXPECT_EQ(doc->m_pStepTest[2047], 32767.0f);
+    // Test buffers (the engine's measurement): one full-scale stereo frame,
+    // and a step after the first frame.
+    const float* pImpulseTest = doc->m_Engine.measurement().getImpulseTest();
+    const float* pStepTest = doc->m_Engine.measurement().getStepTest();
+    EXPECT_EQ(pImpulseTest[0], 32767.0f);
+    EXPECT_EQ(pImpulseTest[1], 32767.0f);
+    EXPECT_EQ(pImpulseTest[2], 0.0f);
+    EXPECT_EQ(pStepTest[1], 0.0f);
+    EXPECT_EQ(pStepTest[2], 32767.0f);
+    EXPECT_EQ(pStepTest[2047], 32767.0f);
 
     const float src[] = {0.5f, 1.5f, -2.0f, -1.0f};
     float dst[4];

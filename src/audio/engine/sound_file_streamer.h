@@ -33,6 +33,9 @@ public:
     bool open(const CString& path);
     bool isOpen() const { return m_pFile != nullptr; }
     const SF_INFO& info() const { return m_Info; }
+    // The open file itself (NULL when none). A file opened elsewhere and put
+    // here is closed by close() like one of the streamer's own.
+    SNDFILE*& fileHandle() { return m_pFile; }
     int channels() const { return m_pFile ? m_Info.channels : 0; }
     // Before start(): whether the file restarts at its end.
     void setLooping(bool bLooping) { m_bLooping = bLooping; }
