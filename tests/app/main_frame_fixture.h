@@ -1,4 +1,4 @@
-// Shared pieces of the main frame's tests: the application with the SDI
+// What the main frame's tests share: the application with the SDI
 // template of the program (a recording document over CQuovinDoc and a
 // prototype view whose project state the test sets), made without a display.
 #pragma once
