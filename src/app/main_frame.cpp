@@ -621,34 +621,12 @@ void CMainFrame::ActivateFrame(int nCmdShow)
 
 // --- Closing ---------------------------------------------------------------------------------
 
-namespace {
-
-// Every stream of the engine stops: the document's own operation where it
-// has one; else the audio file, the sound card's input and the oscillators.
-template <class Doc>
-void stopAllDocumentStreams(Doc* pDoc)
-{
-    if constexpr (requires { pDoc->stopAllStreams(); }) {
-        pDoc->stopAllStreams();
-    } else {
-        if (pDoc->m_nTransportMode != Doc::kModeStopped && pDoc->m_nTransportMode != Doc::kModeSoundCardInput)
-            pDoc->stopWavePlayback(true);
-        pDoc->exitOscillatorLoop();
-        pDoc->closeInputStream();
-        pDoc->closeWaveStream();
-        pDoc->closeOscillatorStream();
-    }
-}
-
-}  // namespace
-
-void CMainFrame::stopEngine(CQuovinDoc* pDoc) { stopAllDocumentStreams(pDoc); }
-
 void CMainFrame::OnClose()
 {
     CQuovinDoc* doc = getQuovinDoc();
+    // The engine stops before anything else goes.
     if (doc)
-        stopEngine(doc);
+        doc->stopAllStreams();
     if (m_pGUIDesignerView && GetActiveView() == m_pGUIDesignerView)
         m_pGUIDesignerView->SendMessage(kMsgSaveDesign, 0x7FFF, 0);
     if (doc)

@@ -85,8 +85,6 @@ protected:
     void clearMenu(const char* pszMenuText);
     // The tab strip's notification for item 1 (the GUI designer); see WindowProc.
     LRESULT requestGUIDesignerTab(UINT message, WPARAM wParam, LPARAM lParam);
-    // Stops every stream of the engine (the first step of closing).
-    void stopEngine(CQuovinDoc* pDoc);
     void closeCompilerOnDestroy() override;
     void onViewHidden(CView* pView) override;
 
