@@ -245,7 +245,6 @@ void SidechainInputDlg::syncFromDocument()
     if (!GetSafeHwnd())
         return;
     SetDlgItemText(IDC_SIDECHAIN_FILE, m_sSidechainFileName);
-    CheckDlgButton(m_nLoopMode == 0 ? IDC_SIDECHAIN_ONCE : IDC_SIDECHAIN_LOOP, BST_CHECKED);
     CheckDlgButton(IDC_SIDECHAIN_LOOP, m_nLoopMode == 0 ? BST_UNCHECKED : BST_CHECKED);
     CheckDlgButton(IDC_SIDECHAIN_ONCE, m_nLoopMode == 0 ? BST_CHECKED : BST_UNCHECKED);
     if (m_pDoc) {

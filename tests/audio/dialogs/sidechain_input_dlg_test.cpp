@@ -347,6 +347,29 @@ TEST_F(SidechainInputDlgTest, WithoutADocumentTheHandlersDoNothing)
     EXPECT_EQ(doc->m_Engine.m_nSidechainLoop, 0);
 }
 
+TEST_F(SidechainInputDlgTest, OkHidesTheDialogAndShowingItAgainTakesTheDocumentsState)
+{
+    open();
+    EXPECT_EQ(dlg.m_btnOnce.setTextColor(0), RGB(230, 232, 236));  // the skin's caption colour
+    click(IDOK, QPoint(10, 8));
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    ASSERT_NE(dlg.GetSafeHwnd(), nullptr);  // modeless: kept for the next show
+
+    // As the view does before showing it again.
+    doc->m_bSidechainEnabled = true;
+    dlg.m_sSidechainFileName = "bass_key.wav";
+    dlg.m_nLoopMode = 1;
+    dlg.m_fGain_dB = -24.0f;
+    dlg.ShowWindow(SW_SHOW);
+    pumpEvents();
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(fileText(), "bass_key.wav");
+    EXPECT_EQ(dlg.m_btnLoop.GetCheck(), 1);
+    EXPECT_EQ(dlg.m_btnOnce.GetCheck(), 0);
+    EXPECT_TRUE(dlg.m_btnEnable.m_bToggleOn);
+    EXPECT_EQ(static_cast<CSliderCtrl*>(dlg.GetDlgItem(IDC_SIDECHAIN_GAIN))->GetPos(), 128);
+}
+
 // --- Meters --------------------------------------------------------------------------------
 
 TEST_F(SidechainInputDlgTest, MetersFollowThePublishedLevelsOnTheOwnersTimer)
