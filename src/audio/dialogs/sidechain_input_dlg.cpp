@@ -120,7 +120,7 @@ void SidechainInputDlg::OnShowWindow(BOOL bShow, UINT nStatus)
         button->setTextColor(skin.m_crAssignOffText);
         button->setPressedTextColor(skin.m_crAssignOnText);
         if (m_nButtonBitmap || m_nButtonDownBitmap)
-            button->setSkinBitmaps(m_nButtonBitmap, m_nButtonDownBitmap, 0, 0, 0, 0, 1, 0, 0);
+            button->setSkinBitmaps(m_nButtonBitmap, m_nButtonDownBitmap, 0, 0, 0, m_nButtonMaskBitmap, 1, 0, 0);
     }
     m_btnMonitor.m_bToggle = true;
     m_btnEnable.m_bToggle = true;

@@ -60,6 +60,9 @@ public:
     CxSkinButton m_btnLoop;
     UINT m_nButtonBitmap = 0;
     UINT m_nButtonDownBitmap = 0;
+    // A mask for the two button bitmaps (white: transparent), so that their
+    // rounded corners show the dialog behind them; 0: none.
+    UINT m_nButtonMaskBitmap = 0;
 
     BOOL OnInitDialog() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -95,6 +95,7 @@ protected:
         dlg.m_nSliderThumbBitmap = IDB_SLIDER_THUMB;
         dlg.m_nButtonBitmap = IDB_SKIN_BUTTON_NORMAL;
         dlg.m_nButtonDownBitmap = IDB_SKIN_BUTTON_DOWN;
+        dlg.m_nButtonMaskBitmap = IDB_SKIN_BUTTON_MASK;
         ASSERT_TRUE(dlg.Create(SidechainInputDlg::IDD, nullptr));
         dlg.m_sInitialFolder = doc->m_strAudioFolder;
         dlg.m_sSidechainPath = doc->m_strSidechainFile;
