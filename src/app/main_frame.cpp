@@ -624,9 +624,16 @@ void CMainFrame::ActivateFrame(int nCmdShow)
 void CMainFrame::OnClose()
 {
     CQuovinDoc* doc = getQuovinDoc();
-    // The engine stops before anything else goes.
-    if (doc)
+    // The engine stops before anything else goes. Stopping every stream
+    // leaves the audio file's own stream to the document's closing, so a
+    // file that plays (or is paused) is stopped first: nothing streams while
+    // the plug-in is unloaded and the window goes.
+    if (doc) {
+        const int mode = doc->getTransportMode();
+        if (mode == CQuovinDoc::kModePlaying || mode == CQuovinDoc::kModePaused)
+            doc->stopWavePlayback(true);
         doc->stopAllStreams();
+    }
     if (m_pGUIDesignerView && GetActiveView() == m_pGUIDesignerView)
         m_pGUIDesignerView->SendMessage(kMsgSaveDesign, 0x7FFF, 0);
     if (doc)

@@ -72,6 +72,9 @@ public:
 class CFrameTestDoc : public CQuovinDoc {
     DECLARE_DYNCREATE(CFrameTestDoc)
 public:
+    // Whether any stream was running when the document began to close.
+    bool m_bStreamSeenAtClose = false;
+    static inline bool s_bLastStreamSeenAtClose = false;
     ~CFrameTestDoc() override
     {
         const bool settingsWritten = std::filesystem::exists(dataFolder() / "zuvovu.log");
@@ -82,6 +85,9 @@ public:
         frameLog().push_back("document closes: mode " + std::to_string(m_nTransportMode.load()) +
                              (m_pCurrentModule ? ", a module is current" : ", no module") +
                              (AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd ? ", window up" : ", window gone"));
+        m_bStreamSeenAtClose =
+            m_Engine.m_bStreamWAVRunning || m_Engine.m_bStreamRunning || m_Engine.m_bStreamOSCRunning;
+        s_bLastStreamSeenAtClose = m_bStreamSeenAtClose;
         CQuovinDoc::OnCloseDocument();
     }
 };
