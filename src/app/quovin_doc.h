@@ -183,7 +183,10 @@ public:
     void fireOscillatorImpulse(float fHeight) { m_Engine.fireOscillatorImpulse(fHeight); }
     void startUserOscillator();
     void stopUserOscillator() { m_Engine.stopUserOscillator(); }
-    void stopAllStreams() { m_Engine.stopAllStreams(); }
+    // The main frame's closing: the sound card's and the oscillators' streams,
+    // and the audio file's too, so that no callback runs on while the
+    // program goes.
+    void stopAllStreams();
     void disableTransport() { m_Engine.disableTransport(); }
     void closeInputStream() { m_Engine.closeInputStream(); }
     void closeWaveStream() { m_Engine.closeWaveStream(); }

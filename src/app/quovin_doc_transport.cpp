@@ -47,6 +47,13 @@ void CQuovinDoc::startUserOscillator()
     m_Engine.startUserOscillator();
 }
 
+void CQuovinDoc::stopAllStreams()
+{
+    if (m_Engine.m_pStreamWAV)
+        m_Engine.stopWavePlayback(true);
+    m_Engine.stopAllStreams();
+}
+
 LRESULT CQuovinDoc::OnEngineError(WPARAM wParam, LPARAM)
 {
     m_Engine.showPostedError(wParam);

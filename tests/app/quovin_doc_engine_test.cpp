@@ -5,6 +5,8 @@
 // and the transport mode the document reports follows every step.
 #include "app/quovin_doc.h"
 
+#include "audio/host/user_dsp_filter.h"
+
 #include "jack_server.h"
 #include "platform/prompt.h"
 #include "quovin_doc_fixture.h"
@@ -171,6 +173,8 @@ TEST_F(QuovinDocEngineTest, AChosenModuleProcessesThePlayedFileAndTheModeFollows
     EXPECT_FALSE(doc->m_bTransportDisabled);
     EXPECT_EQ(doc->m_strAudioFileName, "two-tones.wav");
     EXPECT_EQ(doc->m_nSampleRate, kRate);
+    EXPECT_EQ(doc.view.m_audioFiles, std::vector<std::string>{"two-tones.wav | " + file});
+    EXPECT_EQ(doc.view.m_nShownSampleRate, kRate);
 
     doc->m_Engine.setOutputTap(&WaveOutput::hook, &out);
     doc->OnPlay();
@@ -200,9 +204,12 @@ TEST_F(QuovinDocEngineTest, AChosenModuleProcessesThePlayedFileAndTheModeFollows
     EXPECT_EQ(mode(doc), CQuovinDoc::kModePlaying);
     EXPECT_TRUE(waitFor([&] { return out.callbacks() > paused + 10; })) << "playback resumed";
 
+    const int nTransportChanges = doc.view.m_nTransportChanges;
     doc->OnStop();
     EXPECT_EQ(mode(doc), CQuovinDoc::kModeStopped);
     EXPECT_EQ(doc->m_Engine.m_pStreamWAV, nullptr) << "Stop closes the audio-file stream";
+    EXPECT_EQ(doc.view.m_nTransportChanges, nTransportChanges + 1) << "the view's transport display follows";
+    EXPECT_EQ(doc.view.m_nMeterClears, 1);
     EXPECT_TRUE(hasStatus(doc, "Exiting Processing Loop: wave file"));
 
     // Loop from stop plays a looping file; Stop ends it.
@@ -213,6 +220,16 @@ TEST_F(QuovinDocEngineTest, AChosenModuleProcessesThePlayedFileAndTheModeFollows
     doc->OnStop();
     EXPECT_EQ(mode(doc), CQuovinDoc::kModeStopped);
     EXPECT_FALSE(doc->m_bLooping);
+
+    // The main frame's closing stops every stream, the audio file's too.
+    doc->OnPlay();
+    ASSERT_EQ(mode(doc), CQuovinDoc::kModePlaying);
+    doc.view.m_messages.clear();
+    doc->stopAllStreams();
+    EXPECT_EQ(mode(doc), CQuovinDoc::kModeStopped);
+    EXPECT_EQ(doc->m_Engine.m_pStreamWAV, nullptr);
+    EXPECT_FALSE(doc->m_Engine.m_bStreamWAVRunning);
+    EXPECT_EQ(doc.view.m_messages, std::vector<UINT>{CAudioEngine::kViewHideOscillator});
     doc->m_Engine.setOutputTap(nullptr, nullptr);
     EXPECT_TRUE(prompts.prompts().empty()) << (prompts.prompts().empty() ? "" : prompts.prompts().front().text.str());
 }
@@ -258,6 +275,35 @@ TEST_F(QuovinDocEngineTest, SoundCardOscillatorAndWaveFileInputThroughTheDocumen
     doc->OnEngineError(CAudioEngine::kOscillatorInputError, 0);
     ASSERT_EQ(prompts.prompts().size(), 1u);
     EXPECT_EQ(prompts.prompts().back().text, CAudioEngine::errorText(CAudioEngine::kOscillatorInputError));
+}
+
+TEST_F(QuovinDocEngineTest, ASynthPlugInPlaysFromTheUserOscillatorAndGoesWithWaveFileInput)
+{
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    chooseModule(doc, "HP/LPFilter");
+    ASSERT_EQ(mode(doc), CQuovinDoc::kModeStopped);
+
+    CUserDSPFilter* pSynth = doc->loadPlugIn(testPlugInPath("VelkariTestSynth").c_str(), true);
+    ASSERT_NE(pSynth, nullptr);
+    ASSERT_TRUE(pSynth->getPlugIn()->m_bOutputOnlyPlugIn);
+    EXPECT_EQ(mode(doc), CQuovinDoc::kModeUserOscillator);
+    EXPECT_NE(doc->m_Engine.m_pStreamOSC, nullptr) << "the user oscillator's stream runs";
+    EXPECT_TRUE(hasStatus(doc, "Entering Processing Loop: User oscillator"));
+    EXPECT_EQ(doc->m_nSampleRate, kRate) << "the synth makes its sound at the stream's rate";
+
+    // Wave-file input: the engine has the document unload the synth and clear the rack.
+    doc->OnWaveFileInput();
+    EXPECT_EQ(mode(doc), CQuovinDoc::kModeStopped);
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_EQ(doc->m_Engine.getCurrentModule(), nullptr);
+    EXPECT_EQ(doc->m_Engine.m_pStreamOSC, nullptr);
+    EXPECT_EQ(doc.view.m_rackResets.size(), 1u);
+    EXPECT_TRUE(doc.view.m_rackResets.back()) << "the whole rack";
+    EXPECT_EQ(doc->getMainWindowTitle(), "Velkari(tm)");
+    EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestSynth")));
+    EXPECT_TRUE(prompts.prompts().empty());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ public:
     void postViewMessage(UINT uMessage) override { m_messages.push_back(uMessage); }
     void addStatusText(const CString& text) override { m_status.push_back(text.str()); }
     void setViewTitle(const CString& title) override { m_title = title.str(); }
-    void showSampleRate(int) override {}
+    void showSampleRate(int nSampleRate) override { m_nShownSampleRate = nSampleRate; }
     void attachModule(CDSPFilter* pModule) override
     {
         m_pAttached = pModule;
@@ -81,7 +81,7 @@ public:
     void forgetModule() override { m_pAttached = nullptr; }
     void destroyCustomGUI() override {}
     void releaseProject() override {}
-    void resetRack(bool) override {}
+    void resetRack(bool bFull) override { m_rackResets.push_back(bFull); }
     void resetRackControls() override {}
     void disableProjectButtons() override {}
     void disableRoutingButtons() override {}
@@ -100,8 +100,16 @@ public:
     void handOverConvolver(CPlugIn*) override { m_handOvers.push_back("convolver"); }
     void handOverFIRDesigner(CPlugIn*) override { m_handOvers.push_back("FIR designer"); }
     void hideAnalyzer() override {}
-    void setAnalyzerSampleRate(float) override {}
+    void setAnalyzerSampleRate(float fSampleRate) override { m_fAnalyzerSampleRate = fSampleRate; }
     void refreshAnalyzerLayout() override {}
+    void addAudioFileToCombo(const CString& name, const CString& path) override
+    {
+        m_audioFiles.push_back(name.str() + " | " + path.str());
+    }
+    void onTransportChanged() override { ++m_nTransportChanges; }
+    void resetAnalyzerButtons() override { ++m_nAnalyzerButtonResets; }
+    void clearAllMeters(bool) override { ++m_nMeterClears; }
+    void resetIOMeters() override { ++m_nIOMeterResets; }
 
     std::vector<UINT> m_messages;
     std::vector<std::string> m_status;
@@ -111,6 +119,14 @@ public:
     CDSPFilter* m_pAttached = nullptr;
     int m_nAttachCount = 0;
     int m_nAnalyzerResets = 0;
+    std::vector<bool> m_rackResets;
+    std::vector<std::string> m_audioFiles;
+    int m_nShownSampleRate = 0;
+    float m_fAnalyzerSampleRate = 0.0f;
+    int m_nTransportChanges = 0;
+    int m_nAnalyzerButtonResets = 0;
+    int m_nMeterClears = 0;
+    int m_nIOMeterResets = 0;
 };
 
 // Keeps PortAudio's JACK client away from any server: with no sound card
