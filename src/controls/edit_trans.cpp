@@ -27,16 +27,6 @@ END_MESSAGE_MAP()
 CEditTrans::CEditTrans() = default;
 CEditTrans::~CEditTrans() = default;
 
-BOOL CEditTrans::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                          const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
-{
-    if (!CEdit::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, lpParam))
-        return FALSE;
-    // The edit asks for its colours (CtlColor, reflected) whenever it paints.
-    AfxFollowCtlColor(this, WM_CTLCOLOREDIT);
-    return TRUE;
-}
-
 void CEditTrans::PreSubclassWindow()
 {
     CEdit::PreSubclassWindow();

@@ -33,8 +33,6 @@ public:
     bool m_bAltBack = false;
     int m_nId = 0;
 
-    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, void* lpParam = nullptr) override;
     void PreSubclassWindow() override;
 
     HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);

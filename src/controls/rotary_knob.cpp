@@ -47,16 +47,6 @@ void cqzVMRotaryFaderCtrl::applySetup()
     SendMessage(TBM_SETPAGESIZE, 0, 30);
 }
 
-BOOL cqzVMRotaryFaderCtrl::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                                    const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
-{
-    if (!CSliderCtrl::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, lpParam))
-        return FALSE;
-    // A created knob gets the set-up a bound one gets.
-    applySetup();
-    return TRUE;
-}
-
 void cqzVMRotaryFaderCtrl::PreSubclassWindow()
 {
     CSliderCtrl::PreSubclassWindow();
@@ -65,7 +55,7 @@ void cqzVMRotaryFaderCtrl::PreSubclassWindow()
 
 BOOL cqzVMRotaryFaderCtrl::PreCreateWindow(CREATESTRUCT& cs)
 {
-    // The range, line and page sizes are set once the window exists (CreateEx).
+    // The range, line and page sizes are set once the window exists (PreSubclassWindow).
     return CSliderCtrl::PreCreateWindow(cs);
 }
 

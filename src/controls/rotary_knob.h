@@ -59,8 +59,6 @@ public:
     bool m_bPaletteItem = false;
     bool m_bDrawFace = false;
 
-    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, void* lpParam = nullptr) override;
     void PreSubclassWindow() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 

@@ -58,17 +58,6 @@ void CxSkinButton::PreSubclassWindow()
     ModifyStyle(0, BS_OWNERDRAW);
 }
 
-BOOL CxSkinButton::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                            const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
-{
-    if (!CButton::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, lpParam))
-        return FALSE;
-    // A created button is typed and owner-drawn as a bound one is.
-    if ((GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW)
-        PreSubclassWindow();
-    return TRUE;
-}
-
 void CxSkinButton::setSkinBitmaps(UINT normalId, UINT downId, UINT overId, UINT disabledId, UINT focusId,
                                   UINT maskId, short drawMode, short border, short focusInset)
 {

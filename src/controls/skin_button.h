@@ -56,8 +56,6 @@ public:
     bool m_bToggleOn = false;
     bool m_bDesignMode = false;
 
-    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, void* lpParam = nullptr) override;
     void PreSubclassWindow() override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 

@@ -34,15 +34,6 @@ void CTransSliderCtrl::loadBitmaps()
     m_bmpThumb.LoadBitmap(m_nThumbId);
 }
 
-BOOL CTransSliderCtrl::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                                const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
-{
-    if (!CSliderCtrl::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, lpParam))
-        return FALSE;
-    loadBitmaps();
-    return TRUE;
-}
-
 void CTransSliderCtrl::PreSubclassWindow()
 {
     CSliderCtrl::PreSubclassWindow();

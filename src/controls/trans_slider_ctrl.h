@@ -21,8 +21,6 @@ public:
     bool hasBitmaps() const { return m_bmpChannel.GetSafeHandle() && m_bmpThumb.GetSafeHandle(); }
     bool hasBackground() const { return m_bmpBackground.GetSafeHandle() != nullptr; }
 
-    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, void* lpParam = nullptr) override;
     void PreSubclassWindow() override;
 
     void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);

@@ -221,6 +221,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if (m_dwExStyle & WS_EX_TOPMOST)
         w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint);
 
+    // The object has its window now: as for a bound window, it may adjust
+    // it before the window's own messages (WM_CREATE) arrive.
+    std::weak_ptr<bool> alive = m_alive;
+    PreSubclassWindow();
+    if (alive.expired() || !m_hWnd)
+        return FALSE;
+
     LRESULT created = SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
     if (created == -1) {
         DestroyWindow();

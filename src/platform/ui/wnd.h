@@ -71,6 +71,8 @@ public:
     HWND UnsubclassWindow();
     BOOL Attach(HWND hWnd) { return SubclassWindow(hWnd); }
     HWND Detach() { return UnsubclassWindow(); }
+    // Called once the object has its window: by SubclassWindow, and by
+    // CreateEx before WM_CREATE.
     virtual void PreSubclassWindow() {}
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual void PostNcDestroy() {}

@@ -561,3 +561,61 @@ TEST_F(UiTest, DesktopClassNamesAndChildEnumeration)
 }
 
 }  // namespace
+
+namespace {
+
+// Records when PreSubclassWindow runs, against WM_CREATE.
+class SubclassRecorder : public CWnd {
+public:
+    std::vector<std::string> log;
+    HWND handleSeen = nullptr;
+    DWORD styleSeen = 0;
+    CRect rectSeen;
+
+protected:
+    void PreSubclassWindow() override
+    {
+        log.push_back("presubclass");
+        handleSeen = m_hWnd;
+        styleSeen = GetStyle();
+        GetClientRect(&rectSeen);
+        ModifyStyle(0, WS_TABSTOP);
+    }
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        log.push_back("create");
+        return CWnd::OnCreate(cs);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SubclassRecorder, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST_F(UiTest, CreateCallsPreSubclassWindowOnceBeforeWmCreate)
+{
+    InputPane parent;
+    ASSERT_TRUE(makeTop(parent));
+    SubclassRecorder made;
+    ASSERT_TRUE(made.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(5, 6, 45, 26), &parent, 7));
+    EXPECT_EQ(made.log, (std::vector<std::string>{"presubclass", "create"}));
+    EXPECT_EQ(made.handleSeen, made.m_hWnd) << "the object has its window already";
+    EXPECT_TRUE(made.styleSeen & WS_CHILD);
+    EXPECT_EQ(made.rectSeen, CRect(0, 0, 40, 20));
+    EXPECT_TRUE(made.GetStyle() & WS_TABSTOP) << "what PreSubclassWindow changes stays";
+
+    SubclassRecorder madeEx;
+    ASSERT_TRUE(madeEx.CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &parent, 8));
+    EXPECT_EQ(madeEx.log, (std::vector<std::string>{"presubclass", "create"}));
+
+    // A bound window sees it once, when it is bound.
+    CWnd plain;
+    ASSERT_TRUE(plain.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &parent, 9));
+    SubclassRecorder bound;
+    ASSERT_TRUE(bound.SubclassDlgItem(9, &parent));
+    EXPECT_EQ(bound.log, (std::vector<std::string>{"presubclass"}));
+    bound.UnsubclassWindow();
+}
