@@ -49,7 +49,6 @@ public:
     // Commands of every entry of the modules menu and of the plug-ins menu.
     static constexpr UINT kChooseModuleCommand = 999;
     static constexpr UINT kChooseUserPlugInCommand = 2000;
-    static constexpr int kTestBufferLength = 2048;
 
     // Transport modes: the engine's.
     enum : int {
