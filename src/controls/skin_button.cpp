@@ -84,8 +84,13 @@ void CxSkinButton::setSkinBitmaps(UINT normalId, UINT downId, UINT overId, UINT 
             m_rgnShape.DeleteObject();
             m_rgnShape.CreateRectRgn(0, 0, 0, 0);
             m_rgnShape.CombineRgn(CRgn::FromHandle(region), nullptr, RGN_COPY);
-            m_hRegion = region;
-            SetWindowRgn(region, TRUE);
+            // The window owns the region once it takes it.
+            if (SetWindowRgn(region, TRUE)) {
+                m_hRegion = region;
+            } else {
+                ::DeleteObject(region);
+                m_hRegion = nullptr;
+            }
             if (m_nDrawMode == 0) {
                 BITMAP bm;
                 m_bmpMask.GetBitmap(&bm);

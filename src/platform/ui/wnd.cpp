@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/gdi_objects.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/wnd_bridge.h"
 
@@ -282,6 +283,7 @@ BOOL CWnd::DestroyWindow()
         w->hide();
         w->deleteLater();
     }
+    releaseWindowRgn();
     releaseHandle();
     m_bDestroying = false;
     // WM_NCDESTROY reaches the object without a window any more.
@@ -301,6 +303,7 @@ void CWnd::widgetGone()
         for (auto& [id, t] : m_timers)
             (void)t;
         m_timers.clear();
+        releaseWindowRgn();
         releaseHandle();
         OnNcDestroy();
     }
@@ -333,6 +336,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     m_strText = pOld->readWindowText();
     m_pOwner = pOld->m_pOwner;
     m_pFont = pOld->m_pFont;
+    m_hWindowRgn = pOld->m_hWindowRgn;
+    pOld->m_hWindowRgn = nullptr;
     std::map<UINT_PTR, TimerEntry> timers;
     timers.swap(pOld->m_timers);
 
@@ -379,6 +384,8 @@ HWND CWnd::UnsubclassWindow()
     plain->m_dwExStyle = m_dwExStyle;
     plain->m_strClass = m_strClass;
     plain->m_strText = readWindowText();
+    plain->m_hWindowRgn = m_hWindowRgn;
+    m_hWindowRgn = nullptr;
     QWidget* w = m_pWidget;
     std::map<UINT_PTR, TimerEntry> timers;
     timers.swap(m_timers);
@@ -1431,9 +1438,21 @@ int CWnd::SetWindowRgn(HRGN hRgn, BOOL bRedraw)
         m_pWidget->clearMask();
     else if (!g_regionApplier || !g_regionApplier(m_pWidget, hRgn))
         return 0;
+    // The window owns the region from now on; the one it had goes.
+    if (m_hWindowRgn && m_hWindowRgn != hRgn)
+        ::DeleteObject(m_hWindowRgn);
+    m_hWindowRgn = hRgn;
     if (bRedraw)
         m_pWidget->update();
     return 1;
+}
+
+void CWnd::releaseWindowRgn()
+{
+    if (m_hWindowRgn) {
+        ::DeleteObject(m_hWindowRgn);
+        m_hWindowRgn = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------

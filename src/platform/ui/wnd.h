@@ -173,6 +173,9 @@ public:
     static CWnd* WindowFromPoint(POINT point);
     CWnd* ChildWindowFromPoint(POINT point) const;
     // A window region (drawn and hit-tested shape); NULL restores the rectangle.
+    // On success the window owns the region: the caller must not use or delete
+    // it afterwards; the window deletes it when it is replaced or the window
+    // is destroyed. On failure (0) the caller keeps it.
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
 
     // ---- painting ----
@@ -321,6 +324,7 @@ private:
     void fireTimer(UINT_PTR nIDEvent);
     void widgetGone();
     void applyStyleToWidget(DWORD dwOld, DWORD dwNew);
+    void releaseWindowRgn();
 
     QWidget* m_pWidget = nullptr;
     velkari::ui::WndBridge* m_pBridge = nullptr;
@@ -332,6 +336,7 @@ private:
     CWnd* m_pOwner = nullptr;
     CMenu* m_pMenu = nullptr;
     CFont* m_pFont = nullptr;
+    HRGN m_hWindowRgn = nullptr;  // owned since SetWindowRgn
     BOOL m_bRedraw = TRUE;
     QPaintEvent* m_pPaintEvent = nullptr;
     bool m_bEraseRequested = true;

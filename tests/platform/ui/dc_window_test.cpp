@@ -98,4 +98,35 @@ TEST_F(DcWindow, WindowRegionShapesTheWindow)
     EXPECT_TRUE(pane.widget()->mask().isEmpty());
 }
 
+TEST_F(DcWindow, WindowOwnsItsRegionAndDeletesItWhenReplacedOrDestroyed)
+{
+    CWnd pane;
+    ASSERT_TRUE(pane.CreateEx(0, nullptr, "pane", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    HRGN first = ::CreateEllipticRgn(0, 0, 100, 100);
+    ASSERT_EQ(pane.SetWindowRgn(first, TRUE), 1);
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), static_cast<DWORD>(OBJ_REGION)) << "in use by the window";
+    ASSERT_EQ(pane.SetWindowRgn(first, TRUE), 1) << "the same region again stays";
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), static_cast<DWORD>(OBJ_REGION));
+
+    HRGN second = ::CreateRectRgn(0, 0, 50, 50);
+    ASSERT_EQ(pane.SetWindowRgn(second, TRUE), 1);
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), 0u) << "the replaced region is deleted";
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(second)), static_cast<DWORD>(OBJ_REGION));
+    EXPECT_TRUE(pane.widget()->mask().contains(QPoint(10, 10)));
+
+    ASSERT_EQ(pane.SetWindowRgn(nullptr, TRUE), 1);
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(second)), 0u) << "no region any more: the last one is deleted";
+
+    HRGN third = ::CreateRectRgn(0, 0, 20, 20);
+    ASSERT_EQ(pane.SetWindowRgn(third, FALSE), 1);
+    pane.DestroyWindow();
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(third)), 0u) << "destroying the window deletes its region";
+
+    CWnd none;
+    HRGN kept = ::CreateRectRgn(0, 0, 5, 5);
+    EXPECT_EQ(none.SetWindowRgn(kept, TRUE), 0);
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(kept)), static_cast<DWORD>(OBJ_REGION)) << "a failed call leaves it to the caller";
+    ::DeleteObject(kept);
+}
+
 }  // namespace
