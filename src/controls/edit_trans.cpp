@@ -2,7 +2,6 @@
 
 #include "controls/control_messages.h"
 #include "controls/parent_background.h"
-#include "platform/ui/control_colours.h"
 #include "platform/ui/dc.h"
 
 #include <cstring>
@@ -27,11 +26,6 @@ END_MESSAGE_MAP()
 CEditTrans::CEditTrans() = default;
 CEditTrans::~CEditTrans() = default;
 
-void CEditTrans::PreSubclassWindow()
-{
-    CEdit::PreSubclassWindow();
-    AfxFollowCtlColor(this, WM_CTLCOLOREDIT);
-}
 
 void CEditTrans::markParentArea()
 {

@@ -33,8 +33,6 @@ public:
     bool m_bAltBack = false;
     int m_nId = 0;
 
-    void PreSubclassWindow() override;
-
     HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     void OnUpdate();
     void OnKillFocusNotify();

@@ -78,14 +78,21 @@ private:
 
 }  // namespace
 
+void velkari::ui::followCtlColor(QWidget* w, UINT nCtlColorMessage)
+{
+    if (!w)
+        return;
+    for (QObject* child : w->children())
+        if (dynamic_cast<CtlColorFollower*>(child))
+            return;
+    w->installEventFilter(new CtlColorFollower(w, nCtlColorMessage));
+}
+
 BOOL AfxFollowCtlColor(CWnd* pControl, UINT nCtlColorMessage)
 {
     QWidget* w = pControl ? pControl->widget() : nullptr;
     if (!w)
         return FALSE;
-    for (QObject* child : w->children())
-        if (dynamic_cast<CtlColorFollower*>(child))
-            return TRUE;
-    w->installEventFilter(new CtlColorFollower(w, nCtlColorMessage));
+    velkari::ui::followCtlColor(w, nCtlColorMessage);
     return TRUE;
 }

@@ -8,7 +8,15 @@
 #include "platform/types.h"
 
 class CWnd;
+class QWidget;
 
 // Makes the control follow its WM_CTLCOLOR* answers from now on. FALSE for a
-// window without a widget.
+// window without a widget. The layer's CEdit follows WM_CTLCOLOREDIT by
+// itself; calling this for it again changes nothing.
 BOOL AfxFollowCtlColor(CWnd* pControl, UINT nCtlColorMessage);
+
+namespace velkari::ui {
+// The same for a control's widget as the control makes it (the window that
+// owns the widget is looked up at each paint). Once per widget.
+void followCtlColor(QWidget* pWidget, UINT nCtlColorMessage);
+}  // namespace velkari::ui

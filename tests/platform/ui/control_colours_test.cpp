@@ -77,4 +77,52 @@ TEST_F(ControlColoursTest, EditShowsTheChosenBackgroundOrNone)
     EXPECT_FALSE(AfxFollowCtlColor(&none, WM_CTLCOLOREDIT));
 }
 
+// A panel that answers WM_CTLCOLOREDIT itself, as a dialog does.
+class CGreenPanel : public CRedPanel {
+public:
+    CBrush m_brush{RGB(0, 128, 0)};
+    int m_nAsked = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CTLCOLOREDIT) {
+            ++m_nAsked;
+            reinterpret_cast<CDC*>(wParam)->SetTextColor(RGB(255, 255, 255));
+            return reinterpret_cast<LRESULT>(static_cast<HBRUSH>(m_brush));
+        }
+        return CRedPanel::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(ControlColoursTest, EveryEditAsksItsParentWithoutBeingToldTo)
+{
+    CGreenPanel panel;
+    ASSERT_TRUE(panel.CreateEx(0, nullptr, "p", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.widget()));
+    CEdit plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 40), &panel, 5));
+    CColouredEdit reflected;  // the parent leaves it: the edit's own handler answers
+    ASSERT_TRUE(reflected.Create(WS_CHILD | WS_VISIBLE, CRect(10, 50, 150, 80), &panel, 6));
+    panel.m_brush.DeleteObject();
+    panel.m_brush.CreateSolidBrush(RGB(0, 128, 0));
+    velkari::test::pumpEvents();
+    QImage shot = panel.widget()->grab().toImage();
+    EXPECT_GT(panel.m_nAsked, 0);
+    EXPECT_EQ(QColor(shot.pixel(140, 25)), QColor(0, 128, 0));
+    EXPECT_EQ(QColor(shot.pixel(140, 65)), QColor(0, 128, 0)) << "the parent's answer comes first";
+    EXPECT_TRUE(AfxFollowCtlColor(&plain, WM_CTLCOLOREDIT)) << "still works, and changes nothing";
+}
+
+TEST_F(ControlColoursTest, EditOfAParentThatLeavesItAnswersItself)
+{
+    CRedPanel panel;
+    ASSERT_TRUE(panel.CreateEx(0, nullptr, "p", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.widget()));
+    CColouredEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 40), &panel, 5));
+    velkari::test::pumpEvents();
+    const QImage shot = panel.widget()->grab().toImage();
+    EXPECT_GT(edit.m_nAsked, 0);
+    EXPECT_EQ(QColor(shot.pixel(140, 25)), QColor(0, 0, 128));
+}
+
 }  // namespace

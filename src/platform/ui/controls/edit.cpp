@@ -7,6 +7,7 @@
 
 #include "platform/ui/controls/edit.h"
 
+#include "platform/ui/control_colours.h"
 #include "platform/ui/control_registry.h"
 #include "platform/ui/controls/control_support.h"
 
@@ -139,6 +140,9 @@ QWidget* CEdit::createWidget(QWidget* pParentWidget)
         w = e;
     }
     applyStyle(w, style);
+    // Before each paint the parent is asked for the colours (WM_CTLCOLOREDIT,
+    // reflected to the edit when the parent leaves it).
+    velkari::ui::followCtlColor(w, WM_CTLCOLOREDIT);
     return w;
 }
 
