@@ -23,6 +23,21 @@ using velkari::test::UiTest;
 
 class ControlBars : public UiTest {};
 
+TEST_F(ControlBars, IndicatorIdsTakeTheFrameworksUsualValuesAndTheirStrings)
+{
+    EXPECT_EQ(ID_INDICATOR_CAPS, 0xE701);
+    EXPECT_EQ(ID_INDICATOR_NUM, 0xE702);
+    EXPECT_EQ(ID_INDICATOR_SCRL, 0xE703);
+    CString text;
+    EXPECT_TRUE(AfxLoadString(ID_INDICATOR_CAPS, text));
+    EXPECT_STREQ(text, "CAP");
+    EXPECT_TRUE(AfxLoadString(ID_INDICATOR_NUM, text));
+    EXPECT_STREQ(text, "NUM");
+    EXPECT_TRUE(AfxLoadString(ID_INDICATOR_SCRL, text));
+    EXPECT_STREQ(text, "SCRL");
+    EXPECT_FALSE(AfxLoadString(0xE041, text)) << "no strings under the other numbering";
+}
+
 TEST_F(ControlBars, StatusBarIndicatorsPaneTextsAndWidths)
 {
     RecordingParent parent;
