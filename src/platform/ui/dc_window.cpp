@@ -113,3 +113,17 @@ HDC GetDC(HWND hWnd)
 HDC GetWindowDC(HWND hWnd) { return GetDC(hWnd); }
 
 int ReleaseDC(HWND, HDC hDC) { return DeleteDC(hDC) ? 1 : 0; }
+
+CDC* CWnd::GetDC()
+{
+    if (!m_hWnd)
+        return nullptr;
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    if (!pDC || !pDC->m_hDC)
+        return 0;
+    return ::ReleaseDC(m_hWnd, pDC->m_hDC);
+}

@@ -179,6 +179,11 @@ public:
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
 
     // ---- painting ----
+    // A device context of the client area (as ::GetDC); give it back with
+    // ReleaseDC, which returns 1 when it was this window's.
+    CDC* GetDC();
+    CDC* GetWindowDC() { return GetDC(); }
+    int ReleaseDC(CDC* pDC);
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     void ValidateRect(LPCRECT lpRect);

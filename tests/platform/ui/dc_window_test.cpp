@@ -83,6 +83,27 @@ TEST_F(DcWindow, ClientDcMeasuresTextWithTheWindowFont)
     EXPECT_EQ(ReleaseDC(pane.m_hWnd, hdc), 1);
 }
 
+TEST_F(DcWindow, WindowGetDcMeasuresWithTheWindowFontAndIsGivenBack)
+{
+    CWnd pane;
+    ASSERT_TRUE(pane.CreateEx(0, nullptr, "pane", WS_POPUP, CRect(0, 0, 120, 40), nullptr, 0));
+    CFont big;
+    ASSERT_TRUE(big.CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
+    pane.SetFont(&big);
+    CClientDC reference(&pane);
+    const CSize expected = reference.GetTextExtent("Measure");
+
+    CDC* dc = pane.GetDC();
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(dc->GetTextExtent("Measure"), expected);
+    dc->FillSolidRect(0, 0, 10, 10, RGB(1, 2, 3));  // drawing outside WM_PAINT does not fail
+    EXPECT_EQ(pane.ReleaseDC(dc), 1);
+    EXPECT_EQ(pane.ReleaseDC(nullptr), 0);
+
+    CWnd none;
+    EXPECT_EQ(none.GetDC(), nullptr);
+}
+
 TEST_F(DcWindow, WindowRegionShapesTheWindow)
 {
     CWnd pane;
