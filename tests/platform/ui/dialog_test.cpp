@@ -4,6 +4,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/gdi_objects.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/window_grab.h"
 #include "ui_test_support.h"
@@ -366,6 +367,55 @@ TEST_F(UiTest, DialogGrabShowsItsControls)
     for (int x = 84; x < 84 + 75 && !drawn; ++x)
         drawn = shot.pixelColor(x, 154 + 11) != face;
     EXPECT_TRUE(drawn);
+}
+
+constexpr UINT IDD_COMBO_CHOOSER = 9102;
+constexpr int IDC_CHOOSER_COMBO = 1101;
+constexpr int IDC_CHOOSER_SIMPLE = 1102;
+// The layout of the combo chooser (dialog 590): a drop-down whose template
+// height (100) is its open list's and reaches far below OK and Cancel.
+const DialogItemTemplate kComboChooserItems[] = {
+    {"STATIC", IDC_STATIC, "", SS_LEFT, 7, 7, 161, 18},
+    {"COMBOBOX", IDC_CHOOSER_COMBO, "", CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 7, 30, 161,
+     100},
+    {"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 31, 66, 50, 14},
+    {"BUTTON", IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 94, 66, 50, 14},
+    {"COMBOBOX", IDC_CHOOSER_SIMPLE, "", CBS_SIMPLE | WS_TABSTOP, 180, 7, 60, 70},
+};
+const DialogTemplate kComboChooserDialog = {IDD_COMBO_CHOOSER, "", 0, 0, 250, 87,
+                                            DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                            "MS Shell Dlg", 8, kComboChooserItems, std::size(kComboChooserItems)};
+const DialogTemplateRegistrar kComboChooserRegistrar{kComboChooserDialog};
+
+TEST_F(UiTest, TemplateDropDownComboIsOneLineHighAndClearsTheButtonsBelow)
+{
+    CDialog dlg(IDD_COMBO_CHOOSER);
+    ASSERT_TRUE(dlg.Create(IDD_COMBO_CHOOSER));
+    CWnd* combo = dlg.GetDlgItem(IDC_CHOOSER_COMBO);
+    CWnd* ok = dlg.GetDlgItem(IDOK);
+    CWnd* simple = dlg.GetDlgItem(IDC_CHOOSER_SIMPLE);
+    ASSERT_TRUE(combo && ok && simple);
+    CRect rc, rcOk, rcSimple;
+    combo->GetWindowRect(&rc);
+    ok->GetWindowRect(&rcOk);
+    simple->GetWindowRect(&rcSimple);
+    EXPECT_LE(rc.bottom, rcOk.top) << "the closed combo box does not overlap OK";
+    const int lineHeight = combo->widget()->fontMetrics().height();
+    EXPECT_GE(rc.Height(), lineHeight);
+    EXPECT_LT(rc.Height(), 2 * lineHeight + 12);
+    CRect units(0, 0, 60, 70);
+    dlg.MapDialogRect(&units);
+    EXPECT_EQ(rcSimple.Height(), units.Height()) << "a simple combo box keeps the template's height";
+
+    // A larger font makes the closed box taller, still one line of it.
+    CFont big;
+    ASSERT_TRUE(big.CreateFont(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
+    combo->SetFont(&big);
+    CRect rcBig;
+    combo->GetWindowRect(&rcBig);
+    EXPECT_GT(rcBig.Height(), rc.Height());
+    EXPECT_LT(rcBig.Height(), 2 * 40 + 12);
+    dlg.DestroyWindow();
 }
 
 }  // namespace

@@ -357,6 +357,9 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: {
         LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
         applyWindowFont(this, c);
+        // A closed drop-down stays one line of its (new) font high.
+        if ((GetStyle() & 0x3) != CBS_SIMPLE)
+            c->setFixedHeight(c->sizeHint().height());
         return r;
     }
     default:
