@@ -72,7 +72,7 @@ public:
 class CFrameTestDoc : public CQuovinDoc {
     DECLARE_DYNCREATE(CFrameTestDoc)
 public:
-    // Whether any stream was running when the document began to close.
+    // Whether any stream was open or running when the document began to close.
     bool m_bStreamSeenAtClose = false;
     static inline bool s_bLastStreamSeenAtClose = false;
     ~CFrameTestDoc() override
@@ -85,8 +85,9 @@ public:
         frameLog().push_back("document closes: mode " + std::to_string(m_nTransportMode.load()) +
                              (m_pCurrentModule ? ", a module is current" : ", no module") +
                              (AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd ? ", window up" : ", window gone"));
-        m_bStreamSeenAtClose =
-            m_Engine.m_bStreamWAVRunning || m_Engine.m_bStreamRunning || m_Engine.m_bStreamOSCRunning;
+        m_bStreamSeenAtClose = m_Engine.m_pStreamWAV || m_Engine.m_pStream || m_Engine.m_pStreamOSC ||
+                               m_Engine.m_bStreamWAVRunning || m_Engine.m_bStreamRunning ||
+                               m_Engine.m_bStreamOSCRunning;
         s_bLastStreamSeenAtClose = m_bStreamSeenAtClose;
         CQuovinDoc::OnCloseDocument();
     }

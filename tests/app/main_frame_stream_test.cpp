@@ -31,7 +31,7 @@ bool writeTone(const std::string& path, size_t frames)
     return sf_close(f) == 0;
 }
 
-class MainFrameStreamTest : public JackAudioTest {
+class MainFrameStreamTest : public JackAudioTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
@@ -74,7 +74,7 @@ protected:
     CFrameTestDoc* doc = nullptr;
 };
 
-TEST_F(MainFrameStreamTest, ClosingWhilePlayingStopsTheStreamsBeforeTheDocumentCloses)
+TEST_P(MainFrameStreamTest, ClosingWhilePlayingOrPausedStopsTheStreamsBeforeTheDocumentCloses)
 {
     const std::string file = testRoot() + "/tone.wav";
     ASSERT_TRUE(writeTone(file, 4 * kRate));
@@ -90,12 +90,17 @@ TEST_F(MainFrameStreamTest, ClosingWhilePlayingStopsTheStreamsBeforeTheDocumentC
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(132, 0), 0);
     ASSERT_TRUE(pumpUntil([&] { return doc->m_Engine.m_bStreamWAVRunning.load(); }, 5000)) << "the file plays";
     EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModePlaying);
+    const bool paused = GetParam();
+    if (paused) {
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(133, 0), 0);
+        ASSERT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModePaused);
+    }
 
     frame->SendMessage(WM_CLOSE);
     pumpEvents();
     frame = nullptr;
     doc = nullptr;
-    EXPECT_FALSE(CFrameTestDoc::s_bLastStreamSeenAtClose) << "no stream runs when the document begins to close";
+    EXPECT_FALSE(CFrameTestDoc::s_bLastStreamSeenAtClose) << "no stream is open when the document begins to close";
     std::string all;
     for (const std::string& line : frameLog())
         all += line + "\n";
@@ -106,6 +111,9 @@ TEST_F(MainFrameStreamTest, ClosingWhilePlayingStopsTheStreamsBeforeTheDocumentC
     for (const MessageBoxRequest& r : prompts->prompts())
         ADD_FAILURE() << "prompt: " << r.text.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayingOrPaused, MainFrameStreamTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Paused" : "Playing"; });
 
 }  // namespace
 }  // namespace velkari::test
