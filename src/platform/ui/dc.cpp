@@ -399,19 +399,59 @@ static bool blitPixels(State& d, const QRect& dev, const QImage* src, uint8_t fo
         }
         return true;
     }
-    // A window surface: Qt's raster operations (no masks).
+    // A window surface: Qt's raster operations; with a mask, the pixels
+    // under black mask pixels take the background operation and the others
+    // the foreground one, each clipped to its part of the mask.
     DcPainter p(d);
     if (!p.ok())
         return false;
     p->resetTransform();
-    if (fore == 0xF0 || fore == 0x00 || fore == 0xFF) {
-        p->fillRect(dev, fore == 0xF0 ? QColor(pattern) : fore == 0 ? QColor(Qt::black) : QColor(Qt::white));
-    } else if (fore == 0x55) {
-        p->setCompositionMode(QPainter::RasterOp_NotDestination);
-        p->fillRect(dev, Qt::black);
-    } else if (src) {
-        p->setCompositionMode(compositionFor(fore));
-        p->drawImage(dev.topLeft(), *src);
+    auto paint = [&](uint8_t code) {
+        if (code == 0xAA)
+            return;  // the destination stays
+        if (code == 0xF0 || code == 0x00 || code == 0xFF) {
+            p->fillRect(dev, code == 0xF0 ? QColor(pattern) : code == 0 ? QColor(Qt::black) : QColor(Qt::white));
+        } else if (code == 0x55) {
+            p->setCompositionMode(QPainter::RasterOp_NotDestination);
+            p->fillRect(dev, Qt::black);
+        } else if (src) {
+            p->setCompositionMode(compositionFor(code));
+            p->drawImage(dev.topLeft(), *src);
+        }
+    };
+    if (!mask || fore == back) {
+        paint(fore);
+        return true;
+    }
+    std::vector<QRect> foreRuns;
+    std::vector<QRect> backRuns;
+    for (int y = 0; y < dev.height(); ++y) {
+        const QRgb* ml = y < mask->height() ? reinterpret_cast<const QRgb*>(mask->constScanLine(y)) : nullptr;
+        int x = 0;
+        while (x < dev.width()) {
+            const bool isBack = !ml || x >= mask->width() || (ml[x] & 0xFFFFFFu) == 0;
+            const int x0 = x;
+            while (x < dev.width()) {
+                const bool b = !ml || x >= mask->width() || (ml[x] & 0xFFFFFFu) == 0;
+                if (b != isBack)
+                    break;
+                ++x;
+            }
+            const QRect run(dev.left() + x0, dev.top() + y, x - x0, 1);
+            (isBack ? backRuns : foreRuns).push_back(run);
+        }
+    }
+    QRegion foreArea;
+    QRegion backArea;
+    foreArea.setRects(foreRuns.data(), static_cast<int>(foreRuns.size()));
+    backArea.setRects(backRuns.data(), static_cast<int>(backRuns.size()));
+    for (const auto& [code, area] : {std::pair<uint8_t, const QRegion*>{fore, &foreArea}, {back, &backArea}}) {
+        if (area->isEmpty() || code == 0xAA)
+            continue;
+        p->save();
+        p->setClipRegion(*area, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        paint(code);
+        p->restore();
     }
     return true;
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/dc_window.h"
 #include "platform/ui/region.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -102,6 +104,60 @@ TEST_F(DcWindow, WindowGetDcMeasuresWithTheWindowFontAndIsGivenBack)
 
     CWnd none;
     EXPECT_EQ(none.GetDC(), nullptr);
+}
+
+class MaskedPane : public CWnd {
+public:
+    DWORD rop = MAKEROP4(SRCCOPY, 0x00AA0029u);
+    BOOL result = FALSE;
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        dc.FillSolidRect(0, 0, 40, 20, RGB(0, 200, 0));
+        CDC mem;
+        mem.CreateCompatibleDC(&dc);
+        CBitmap picture;
+        picture.CreateCompatibleBitmap(&dc, 8, 4);
+        CBitmap* old = mem.SelectObject(&picture);
+        mem.FillSolidRect(0, 0, 8, 4, RGB(220, 0, 0));
+        // Mask: the left four columns 1 (foreground), the right four 0.
+        const unsigned char bits[8] = {0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0};
+        CBitmap mask;
+        mask.CreateBitmap(8, 4, 1, 1, bits);
+        result = dc.MaskBlt(10, 5, 8, 4, &mem, 0, 0, mask, 0, 0, rop);
+        mem.SelectObject(old);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MaskedPane, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(DcWindow, MaskBltOnAWindowHonoursTheMask)
+{
+    MaskedPane pane;
+    ASSERT_TRUE(pane.CreateEx(0, nullptr, "pane", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 20), nullptr, 0));
+    QImage shot = pane.widget()->grab().toImage();
+    EXPECT_TRUE(pane.result);
+    EXPECT_EQ(QColor(shot.pixel(10, 5)), QColor(220, 0, 0)) << "mask 1: the source is copied";
+    EXPECT_EQ(QColor(shot.pixel(13, 8)), QColor(220, 0, 0));
+    EXPECT_EQ(QColor(shot.pixel(14, 5)), QColor(0, 200, 0)) << "mask 0: the window stays";
+    EXPECT_EQ(QColor(shot.pixel(17, 8)), QColor(0, 200, 0));
+    EXPECT_EQ(QColor(shot.pixel(9, 5)), QColor(0, 200, 0)) << "outside the blit";
+
+    // The other way round: background copies, foreground keeps.
+    pane.rop = MAKEROP4(0x00AA0029u, SRCCOPY);
+    shot = pane.widget()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(10, 5)), QColor(0, 200, 0));
+    EXPECT_EQ(QColor(shot.pixel(14, 5)), QColor(220, 0, 0));
+    // Whiteness under the foreground, blackness under the background.
+    pane.rop = MAKEROP4(WHITENESS, BLACKNESS);
+    shot = pane.widget()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(11, 6)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(shot.pixel(15, 6)), QColor(0, 0, 0));
 }
 
 TEST_F(DcWindow, WindowRegionShapesTheWindow)
