@@ -1,8 +1,70 @@
 #include "prototype/view/designer_view.h"
 
 #include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "audio/engine/audio_engine.h"
 #include "audio/host/dsp_filter.h"
+#include "audio/host/plugin_messages.h"
+#include "controls/control_bitmap_ids.h"
+#include "controls/control_messages.h"
+#include "platform/ui/data_exchange.h"
+#include "prototype/view/lcd_texts.h"
 #include "resources/dialogs/designer_view_dialog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// The panel labels and buttons that the view binds, in binding order.
+constexpr int kPanelLabelIds[] = {1494, 1363, 1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432,
+                                  1435, 1436, 1441, 1442, 1443, 1444, 1445, 1446, 1447};
+constexpr int kPanelButtonIds[] = {IDC_ROUTE_INSERT, IDC_ROUTE_AUX,   IDC_ROUTE_2_2,  IDC_ROUTE_1_1,   IDC_ROUTE_1_2,
+                                   IDC_UNITY,        IDC_NEW_PROJECT, IDC_OPEN_PROJECT, IDC_MAKE_AU,   IDC_MAKE_VST,
+                                   IDC_LOAD_PLUGIN,  IDC_EDIT_PROJECT, IDC_IMPORT,    IDC_REBUILD,     IDC_DEBUG,
+                                   IDC_TO_CPP,       IDC_ASSIGN_B1,   IDC_ASSIGN_B2,  IDC_ASSIGN_B3,   IDC_JS_PROGRAM};
+constexpr int kGraphButtonIds[] = {IDC_GRAPH_SCOPE, IDC_GRAPH_LOG, IDC_GRAPH_LIN, IDC_GRAPH_JOYSTICK};
+
+// Routing modes 0-5: which of Insert/Aux FX and which of 1->1, 1->2, 2->2.
+struct RoutingRow {
+    int nSendButton;
+    int nChannelButton;
+};
+constexpr RoutingRow kRouting[6] = {{IDC_ROUTE_INSERT, IDC_ROUTE_1_1}, {IDC_ROUTE_INSERT, IDC_ROUTE_1_2},
+                                    {IDC_ROUTE_INSERT, IDC_ROUTE_2_2}, {IDC_ROUTE_AUX, IDC_ROUTE_1_1},
+                                    {IDC_ROUTE_AUX, IDC_ROUTE_1_2},    {IDC_ROUTE_AUX, IDC_ROUTE_2_2}};
+constexpr int kRoutingButtonIds[] = {IDC_ROUTE_INSERT, IDC_ROUTE_AUX, IDC_ROUTE_1_1, IDC_ROUTE_1_2, IDC_ROUTE_2_2};
+
+} // namespace
+
+// The plug-in message dispatcher's way into the view: messages reach the
+// view's plug-in handler on the UI thread only; queued ones are drained when
+// the view's drain message arrives.
+class CViewPlugInBackend : public CPlugInWindowBackend {
+public:
+    explicit CViewPlugInBackend(CDesignerView* pView)
+        : m_pView(pView), m_hView(pView->GetSafeHwnd()), m_uiThread(std::this_thread::get_id())
+    {
+    }
+    bool isUIThread() const override { return std::this_thread::get_id() == m_uiThread; }
+    LRESULT deliverMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (hWnd == m_hView && ::IsWindow(m_hView)) {
+            m_pView->deliverPlugInMessage(uMsg, wParam, lParam);
+            return 1;
+        }
+        return ::IsWindow(hWnd) ? ::SendMessage(hWnd, uMsg, wParam, lParam) : 0;
+    }
+    void requestDrain() override { ::PostMessage(m_hView, CDesignerView::WM_VIEW_DRAIN_PLUGIN_MESSAGES, 0, 0); }
+
+private:
+    CDesignerView* m_pView;
+    HWND m_hView;
+    std::thread::id m_uiThread;
+};
 
 IMPLEMENT_DYNCREATE(CDesignerView, CTabFormView)
 
@@ -18,26 +80,196 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
     m_strMIDIText[0] = ":";
 }
 
-CDesignerView::~CDesignerView() = default;
+CDesignerView::~CDesignerView()
+{
+    auto& dispatcher = CPlugInMessageDispatcher::instance();
+    if (m_pPlugInBackend && dispatcher.backend() == m_pPlugInBackend.get())
+        dispatcher.setBackend(nullptr);
+    onTabLeaving();
+}
+
+CQuovinDoc* CDesignerView::getQuovinDoc() const { return dynamic_cast<CQuovinDoc*>(GetDocument()); }
+
+void CDesignerView::DoDataExchange(CDataExchange* pDX)
+{
+    CTabFormView::DoDataExchange(pDX);
+    for (int i = 0; i < 4; ++i)
+        DDX_Control(pDX, kGraphButtonIds[i], m_GraphButtons[i]);
+    DDX_Control(pDX, IDC_ALPHA_WHEEL, m_AlphaWheel);
+    DDX_Control(pDX, IDC_LCD_VALUE_KNOB, m_LCDValueKnob);
+    DDX_Control(pDX, IDC_LCD, m_LCD);
+    for (size_t i = 0; i < std::size(kPanelLabelIds); ++i)
+        DDX_Control(pDX, kPanelLabelIds[i], m_PanelLabels[i]);
+    for (size_t i = 0; i < std::size(kPanelButtonIds); ++i)
+        DDX_Control(pDX, kPanelButtonIds[i], m_PanelButtons[i]);
+    for (int s = 0; s < kSlotCount; ++s)
+        DDX_Control(pDX, kDesignerSlotEditIds[s], m_SlotEdit[s]);
+    for (int s = 0; s < kSlotCount; ++s)
+        DDX_Control(pDX, kDesignerSlotUnitsIds[s], m_SlotUnits[s]);
+    for (int s = 0; s < kSlotCount; ++s)
+        DDX_Control(pDX, kDesignerSlotNameIds[s], m_SlotName[s]);
+    for (int i = 0; i < 4; ++i)
+        DDX_Control(pDX, kDesignerSwitchIds[i], m_Switches[i]);
+    for (int b = 0; b < 4; ++b)
+        for (int k = 0; k < 8; ++k)
+            DDX_Control(pDX, kDesignerRadioIds[b][k], m_RadioButtons[b][k]);
+    for (int b = 0; b < 4; ++b)
+        DDX_Control(pDX, kDesignerBankLabelIds[b], m_BankLabels[b]);
+}
+
+// ---- start-up ------------------------------------------------------------------------
+
+void CDesignerView::startViewTimer(UINT_PTR nID, UINT nElapse)
+{
+    SetTimer(nID, nElapse);
+    m_runningTimers.insert(nID);
+}
+
+void CDesignerView::stopViewTimer(UINT_PTR nID)
+{
+    KillTimer(nID);
+    m_runningTimers.erase(nID);
+}
 
 void CDesignerView::OnInitialUpdate()
 {
     ++m_nInitialUpdates;
     CTabFormView::OnInitialUpdate();
-    attachModule(nullptr);
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame())) {
-        frame->fillModulesMenu();
-        frame->updateMenus();
+
+    if (hasProject()) {
+        const bool bBuilding = m_LCD.GetText().Find("Building") >= 0;
+        if (!bBuilding)
+            startViewTimer(kIDEStateTimer, 1000);
+        // The "follow the IDE's rebuild" preference waits for the build control.
     }
+    if (m_bViewInitialised)
+        return;
+
+    m_dwSlotLabelStyle = 9;
+    GetWindowRect(&m_rcInitial);
+    ScreenToClient(&m_rcInitial);
+
+    CQuovinDoc* pDoc = getQuovinDoc();
+    if (pDoc)
+        showRoutingMode(pDoc->getChannelMode());
+
+    for (int s = 0; s < kSlotCount; ++s) {
+        m_SlotSliders[s].loadSkinBitmaps(IDB_TRANS_SLIDER_CHANNEL, IDB_TRANS_SLIDER_THUMB);
+        m_SlotSliders[s].SubclassDlgItem(kDesignerSlotSliderIds[s], this);
+        m_SlotSliders[s].SetRange(0, 256);
+    }
+    m_InputGainSlider.loadSkinBitmaps(IDB_TRANS_SLIDER_CHANNEL, IDB_TRANS_SLIDER_THUMB);
+    m_InputGainSlider.SubclassDlgItem(IDC_INPUT_GAIN, this);
+    m_OutputGainSlider.loadSkinBitmaps(IDB_TRANS_SLIDER_CHANNEL, IDB_TRANS_SLIDER_THUMB);
+    m_OutputGainSlider.SubclassDlgItem(IDC_OUTPUT_GAIN, this);
+
+    loadPanelBitmaps();
+    createToolWindows();
+    allocateCaptureBuffers();
+    attachModule(nullptr);
+
+    // The plug-ins' messages reach this window through the dispatcher.
+    auto& dispatcher = CPlugInMessageDispatcher::instance();
+    if (!dispatcher.backend()) {
+        m_pPlugInBackend = std::make_unique<CViewPlugInBackend>(this);
+        dispatcher.setBackend(m_pPlugInBackend.get());
+    }
+
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame())) {
+        if (frame->GetActiveView() == this) {
+            frame->fillModulesMenu();
+            frame->updateMenus();
+        }
+    }
+
+    if (CWnd* pShowGUI = GetDlgItem(IDC_SHOW_GUI))
+        pShowGUI->EnableWindow(TRUE);
+    disableProjectButtons();
+
+    attachOscillator(nullptr);
+    addStatusText("Init Oscillator Controls");
+
+    m_fInputGain_dB = 0.0f;
+    m_fOutputGain_dB = 0.0f;
+    for (cqzSliderCtrl* slider : {&m_InputGainSlider, &m_OutputGainSlider}) {
+        slider->SetRange(0, 256);
+        slider->SetPos(128);
+    }
+
+    startViewTimer(kDisplayTimer, 50);
+
+    for (int b = 0; b < 4; ++b) {
+        CString label;
+        label.Format("Bank %d", b);
+        m_BankLabels[b].SetWindowText(label);
+    }
+    SetDlgItemText(IDC_SAMPLE_RATE_LABEL, "");
+    if (pDoc)
+        pDoc->m_Engine.setAnalyzerCaptureEnabled(true);
+
+    // The document's current module is the rack's.
+    if (pDoc && pDoc->m_pCurrentModule)
+        attachModule(pDoc->m_pCurrentModule);
+
+    m_bViewInitialised = true;
+}
+
+void CDesignerView::loadPanelBitmaps()
+{
+    m_AlphaWheel.setSweepMode(true, 0, 1);
+    m_AlphaWheel.setRadius(16);
+    m_LCDValueKnob.setRadius(12);
+    m_sVersionTitle = velkari::prototype::versionTitle();
+    m_LCD.SetColours(RGB(18, 40, 22), RGB(120, 255, 140), RGB(28, 62, 34));
+    velkari::prototype::setUpLCD(m_LCD);
+    resetLCDText();
+    for (int s = 0; s < kSlotCount; ++s)
+        m_SlotEdit[s].m_nId = kDesignerSlotEditIds[s];
+}
+
+void CDesignerView::createToolWindows()
+{
+    if (!m_StatusWindow.GetSafeHwnd()) {
+        m_StatusWindow.Create(CStatusWindowDlg::IDD, nullptr);
+        m_StatusWindow.ShowWindow(SW_HIDE);
+    }
+}
+
+void CDesignerView::allocateCaptureBuffers()
+{
+    m_CaptureA.assign(kCaptureLength, 0.0f);
+    m_CaptureB.assign(kCaptureLength, 0.0f);
+    m_CaptureC.assign(kCaptureLength, 0.0f);
+    m_CaptureD.assign(kCaptureLength, 0.0f);
+    m_WindowTable.assign(kWindowTableLength, 0.0f);
+}
+
+BOOL CDesignerView::DestroyWindow()
+{
+    if (CQuovinDoc* pDoc = getQuovinDoc())
+        pDoc->m_Engine.setAnalyzerCaptureEnabled(false);
+    auto& dispatcher = CPlugInMessageDispatcher::instance();
+    if (m_pPlugInBackend && dispatcher.backend() == m_pPlugInBackend.get())
+        dispatcher.setBackend(nullptr);
+    if (m_StatusWindow.GetSafeHwnd())
+        m_StatusWindow.DestroyWindow();
+    for (UINT_PTR id : std::set<UINT_PTR>(m_runningTimers))
+        stopViewTimer(id);
+    return CTabFormView::DestroyWindow();
 }
 
 void CDesignerView::attachModule(CDSPFilter* pModule)
 {
+    // The rack built from the module's controls comes with the rack work.
     if (pModule)
         m_pModule = pModule;
 }
 
+void CDesignerView::attachOscillator(CDSPFilter*) {}
+
 void CDesignerView::onTabLeaving() {}
+
+void CDesignerView::forgetModule() { m_pModule = nullptr; }
 
 bool CDesignerView::moduleWrapsPlugIn() const { return m_pModule && m_pModule->getPlugIn() != nullptr; }
 
@@ -61,15 +293,14 @@ void CDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CTabFormView::OnShowWindow(bShow, nStatus);
     if (bShow && nStatus == 3)
-        SetTimer(kDisplayTimer, 50);
+        startViewTimer(kDisplayTimer, 50);
     else if (!bShow)
-        KillTimer(kDisplayTimer);
+        stopViewTimer(kDisplayTimer);
 }
 
 void CDesignerView::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kDisplayTimer) {
-        // The MIDI texts reach the frame's status bar on the display tick.
         if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
             frame->setStatusPaneTexts(m_strMIDIText[0], m_strMIDIText[1], m_strMIDIText[2], m_strMIDIText[3]);
         return;
@@ -78,3 +309,329 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
 }
 
 LRESULT CDesignerView::OnFramePositionChanged(WPARAM, LPARAM) { return 0; }
+
+// ---- LCD ---------------------------------------------------------------------------
+
+void CDesignerView::showProjectOnLCD()
+{
+    velkari::prototype::showProjectOnLCD(m_LCD, m_sVersionTitle, getProjectName());
+    m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
+}
+
+void CDesignerView::resetLCDText()
+{
+    velkari::prototype::resetLCDText(m_LCD, m_sVersionTitle, hasProject() ? getProjectName() : CString());
+    if (m_AlphaWheel.GetSafeHwnd())
+        m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
+}
+
+void CDesignerView::showLCDMessage(const CString& text, bool bPause)
+{
+    velkari::prototype::scrollLCDMessage(m_LCD, text);
+    if (bPause)
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+}
+
+// ---- routing -------------------------------------------------------------------------
+
+CxSkinButton* CDesignerView::panelButton(int nID)
+{
+    for (size_t i = 0; i < std::size(kPanelButtonIds); ++i)
+        if (kPanelButtonIds[i] == nID)
+            return &m_PanelButtons[i];
+    return nullptr;
+}
+
+void CDesignerView::showRoutingMode(int nMode)
+{
+    if (nMode < 0 || nMode > 5)
+        return;
+    for (int id : kRoutingButtonIds) {
+        const bool bOn = id == kRouting[nMode].nSendButton || id == kRouting[nMode].nChannelButton;
+        if (CWnd* pButton = GetDlgItem(id))
+            pButton->SendMessage(BM_SETCHECK, bOn ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+int CDesignerView::routingModeFromButtons() const
+{
+    for (int mode = 0; mode < 6; ++mode)
+        if (IsDlgButtonChecked(kRouting[mode].nSendButton) && IsDlgButtonChecked(kRouting[mode].nChannelButton))
+            return mode;
+    return -1;
+}
+
+void CDesignerView::onRoutingOrGraphButton(HWND hSender)
+{
+    const int nMode = routingModeFromButtons();
+    if (nMode >= 0)
+        if (CQuovinDoc* pDoc = getQuovinDoc())
+            pDoc->setChannelMode(nMode);
+    for (int i = 0; i < 4; ++i)
+        if (hSender && m_GraphButtons[i].GetSafeHwnd() == hSender)
+            m_nGraphPaneMode = i;
+    // The graph panes and the joystick controls come with the analyzer and the rack.
+    const bool bJoystick = m_nGraphPaneMode == 3;
+    if (CWnd* pPane = GetDlgItem(IDC_GRAPH_PLACEHOLDER))
+        pPane->ShowWindow(bJoystick ? SW_HIDE : SW_SHOW);
+    if (CWnd* pJoystick = GetDlgItem(IDC_JOYSTICK_PLACEHOLDER))
+        pJoystick->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
+    if (CWnd* pLabel = GetDlgItem(IDC_VECTOR_JOYSTICK_LABEL))
+        pLabel->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
+}
+
+void CDesignerView::disableProjectButtons()
+{
+    for (int id : {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU, IDC_MAKE_VST})
+        if (CWnd* pButton = GetDlgItem(id))
+            pButton->EnableWindow(FALSE);
+}
+
+void CDesignerView::disableRoutingButtons()
+{
+    for (int id : kRoutingButtonIds)
+        if (CWnd* pButton = GetDlgItem(id))
+            pButton->EnableWindow(FALSE);
+}
+
+void CDesignerView::resetRack(bool) { resetLCDText(); }
+
+void CDesignerView::resetRackControls()
+{
+    for (int s = 0; s < kSlotCount; ++s)
+        if (m_SlotEdit[s].GetSafeHwnd())
+            m_SlotEdit[s].SetWindowText("");
+}
+
+void CDesignerView::getGraphOptions(bool& bOptionA, bool& bOptionB, bool& bFilledResponse, bool& bWhiteScope)
+{
+    bOptionA = bOptionB = bFilledResponse = bWhiteScope = false;
+}
+
+// ---- document link -------------------------------------------------------------------
+
+void CDesignerView::postViewMessage(UINT uMessage)
+{
+    if (GetSafeHwnd())
+        PostMessage(uMessage, 0, 0);
+}
+
+void CDesignerView::addStatusText(const CString& text)
+{
+    if (m_StatusWindow.GetSafeHwnd())
+        m_StatusWindow.addLine(text);
+}
+
+void CDesignerView::setViewTitle(const CString& title)
+{
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->SetWindowText(title);
+}
+
+void CDesignerView::showSampleRate(int nSampleRate)
+{
+    CString text;
+    text.Format("Fs: %d", nSampleRate);
+    SetDlgItemText(IDC_SAMPLE_RATE_LABEL, text);
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
+        frame->setSampleRateText(text);
+}
+
+// ---- capture -------------------------------------------------------------------------
+
+void CDesignerView::takeAnalyzerBlock()
+{
+    CQuovinDoc* pDoc = getQuovinDoc();
+    if (!pDoc || m_CaptureA.empty())
+        return;
+    CAnalyzerBlockExchange& exchange = pDoc->m_Engine.analyzerBlocks();
+    if (!exchange.takeLatest())
+        return;
+    const CAnalyzerBlock& block = exchange.frontBlock();
+    const int n = std::clamp(block.nLength, 0, kCaptureLength);
+    std::copy(block.fInput, block.fInput + n, m_CaptureA.begin());
+    std::copy(block.fOutput, block.fOutput + n, m_CaptureB.begin());
+    m_nCaptureChannels = block.nChannels;
+    m_nCaptureLength = n;
+    m_bCaptureBypassed = block.bBypass;
+    m_bCaptureSelector = !m_bCaptureSelector;
+    ++m_nCapturedBlocks;
+    // The analyzer's and the graph panes' refresh comes with the analyzer.
+}
+
+// ---- private messages ----------------------------------------------------------------
+
+void CDesignerView::advanceSpinner(CString& spinner, const char* word)
+{
+    const CString base = CString(word) + " ";
+    if (spinner.Find(word) < 0)
+        spinner = base + "-";
+    else if (spinner == base + "-")
+        spinner = base + "\\";
+    else if (spinner == base + "\\")
+        spinner = base + "|";
+    else if (spinner == base + "|")
+        spinner = base + "/";
+    else if (spinner == base + "/")
+        spinner = base + "-";
+    else
+        spinner += "-";
+}
+
+bool CDesignerView::handleBuildAndIDEMessage(UINT message)
+{
+    switch (message) {
+    case WM_VIEW_BUILD_RUNNING:
+        stopViewTimer(kIDEStateTimer);
+        advanceSpinner(m_sBuildSpinner, "Building");
+        resetLCDText();
+        showLCDMessage(getProjectName(), false);
+        showLCDMessage(m_sBuildSpinner, false);
+        return true;
+    case WM_VIEW_BUILD_SUCCEEDED:
+    case WM_VIEW_BUILD_FAILED:
+        resetLCDText();
+        showLCDMessage("Rebuild", false);
+        showLCDMessage(message == WM_VIEW_BUILD_SUCCEEDED ? "Succeeded!" : "Failed", false);
+        m_sBuildSpinner.Empty();
+        stopViewTimer(kBuildLogTimer);
+        startViewTimer(kIDEStateTimer, 1000);
+        return true;
+    case WM_VIEW_IDE_DEAD:
+        resetLCDText();
+        showLCDMessage("compiler", false);
+        showLCDMessage("Dead", false);
+        m_sStarterSpinner.Empty();
+        return true;
+    case WM_VIEW_IDE_STARTING:
+        advanceSpinner(m_sStarterSpinner, "Starting");
+        resetLCDText();
+        showLCDMessage("compiler", false);
+        showLCDMessage(m_sStarterSpinner, false);
+        return true;
+    case WM_VIEW_IDE_READY:
+        if (m_LCD.GetText().Find("Rebuild") > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        if (m_bPlugInLoaded)
+            stopViewTimer(kIDEStateTimer);
+        // The IDE state query and start page wait for the build control.
+        resetLCDText();
+        showLCDMessage("compiler", false);
+        showLCDMessage("Ready", false);
+        m_sStarterSpinner.Empty();
+        return true;
+    case WM_VIEW_IDE_RUNNING:
+        if (m_bPlugInLoaded)
+            stopViewTimer(kIDEStateTimer);
+        m_sStarterSpinner.Empty();
+        return true;
+    case WM_VIEW_IDE_DEBUGGING:
+        return true;
+    case WM_VIEW_IDE_NOT_FOUND:
+        resetLCDText();
+        showLCDMessage("compiler", false);
+        showLCDMessage("not found", false);
+        m_sStarterSpinner.Empty();
+        stopViewTimer(kIDEStateTimer);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDesignerView::deliverPlugInMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The dispatcher calls this on the UI thread with its own copy of a text.
+    switch (message) {
+    case WM_PLUGIN_STATUS_TEXT:
+        if (lParam) {
+            const char* text = reinterpret_cast<const char*>(lParam);
+            addStatusText(CString("    ") + CString(text, static_cast<int>(strnlen(text, 1023))));
+        }
+        return;
+    case WM_PLUGIN_SET_VALUE_TEXT:
+        if (lParam && wParam < static_cast<WPARAM>(kSlotCount) && m_SlotEdit[wParam].GetSafeHwnd()) {
+            const char* text = reinterpret_cast<const char*>(lParam);
+            m_SlotEdit[wParam].SetWindowText(CString(text, static_cast<int>(strnlen(text, 1023))));
+        }
+        return;
+    case WM_PLUGIN_SET_SLOT_VALUE:
+        // Needs the slot's binding, which the rack makes; a slot out of range is ignored.
+        return;
+    default:
+        handlePlugInMessage(message, wParam, lParam);
+        return;
+    }
+}
+
+void CDesignerView::handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    (void)wParam;
+    switch (message) {
+    case WM_PLUGIN_SLIDER_UPDATE:
+        // The slot binding of the control id comes with the rack.
+        return;
+    case WM_PLUGIN_ASSIGNABLE_BUTTON:
+        if (lParam >= 50 && lParam <= 52) {
+            static constexpr int kAssign[3] = {IDC_ASSIGN_B1, IDC_ASSIGN_B2, IDC_ASSIGN_B3};
+            if (CxSkinButton* pButton = panelButton(kAssign[lParam - 50]); pButton && pButton->m_bToggle) {
+                pButton->toggleCheck(true);
+                pButton->Invalidate(FALSE);
+            }
+        }
+        return;
+    case WM_VIEW_JS_PROGRAM_CLOSED:
+        if (CxSkinButton* pButton = panelButton(IDC_JS_PROGRAM); pButton && pButton->m_bToggle) {
+            pButton->toggleCheck(true);
+            pButton->Invalidate(FALSE);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SKIN_RADIO_CLICKED:
+        // Posted by a radio-style skin button with its own window in wParam.
+        if (wParam && ::IsWindow(reinterpret_cast<HWND>(wParam)))
+            onRoutingOrGraphButton(reinterpret_cast<HWND>(wParam));
+        break;
+    case WM_VIEW_ANALYZER_BLOCK:
+        takeAnalyzerBlock();
+        break;
+    case WM_VIEW_SHOW_STATUS_WINDOW:
+        if (m_StatusWindow.GetSafeHwnd())
+            m_StatusWindow.ShowWindow(SW_SHOW);
+        break;
+    case WM_VIEW_DRAIN_PLUGIN_MESSAGES:
+        CPlugInMessageDispatcher::instance().drain();
+        return 0;
+    case WM_VIEW_BUILD_RUNNING:
+    case WM_VIEW_BUILD_SUCCEEDED:
+    case WM_VIEW_BUILD_FAILED:
+    case WM_VIEW_IDE_DEAD:
+    case WM_VIEW_IDE_STARTING:
+    case WM_VIEW_IDE_READY:
+    case WM_VIEW_IDE_RUNNING:
+    case WM_VIEW_IDE_DEBUGGING:
+    case WM_VIEW_IDE_NOT_FOUND:
+        if (!hasProject())
+            return 0;
+        handleBuildAndIDEMessage(message);
+        break;
+    // Messages that carry only values may also come straight to the window;
+    // those that carry a text or a float pointer are taken from the
+    // dispatcher only (deliverPlugInMessage), never from a raw message.
+    case WM_PLUGIN_SLIDER_UPDATE:
+    case WM_PLUGIN_ASSIGNABLE_BUTTON:
+    case WM_VIEW_JS_PROGRAM_CLOSED:
+        handlePlugInMessage(message, wParam, lParam);
+        break;
+    default:
+        break;
+    }
+    return CTabFormView::WindowProc(message, wParam, lParam);
+}

@@ -1,30 +1,95 @@
 // CDesignerView: the prototype view, the first tab of the main window
-// (form 171, tab "Prototype"). It shows the current module's rack and
-// displays; the main frame forwards its tool bar combo boxes, the custom-GUI
-// command and tab requests to it, and reads what it holds (the open project
-// and whether its plug-in is loaded, the MIDI status texts).
-//
-// So far the view is an empty panel that attaches modules and fills the
-// frame's module menus; the rack, displays and dialogs build on it.
+// (form 171, tab "Prototype"). It carries the instrument panel: the LCD with
+// its two knobs, the project buttons, the analysis panes, the track pad, the
+// control meters, the input/output gains with the routing buttons, the rack
+// of 40 slots and the radio banks, switches and assignable buttons. It is the
+// document's view link (the document finds it as the frame's active view),
+// the window plug-ins send their messages to, and the receiver of the
+// engine's analyzer blocks (message 0x800, copied on the UI thread).
 #pragma once
 
+#include "app/document_view_link.h"
+#include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
+#include "controls/bitmap_slider.h"
+#include "controls/edit_trans.h"
+#include "controls/rotary_knob.h"
+#include "controls/skin_button.h"
+#include "controls/transparent_static.h"
+#include "platform/kits/matrix_static.h"
+
+#include <memory>
+#include <set>
+#include <vector>
 
 class CDSPFilter;
+class CQuovinDoc;
+class CViewPlugInBackend;
 
-class CDesignerView : public CTabFormView {
+class CDesignerView : public CTabFormView, public IDocumentViewLink {
     DECLARE_DYNCREATE(CDesignerView)
 public:
-    // Timer ids: the displays (50 ms) and the code IDE poll (1000 ms).
+    // Timer ids: the IDE poll (1000 ms), the displays (50 ms) and the
+    // build-log poll (1000 ms).
+    static constexpr UINT_PTR kIDEStateTimer = 0;
     static constexpr UINT_PTR kDisplayTimer = 4;
     static constexpr UINT_PTR kIDEPollTimer = 5;
+    static constexpr UINT_PTR kBuildLogTimer = kIDEPollTimer;
+
+    // The view's private messages.
+    enum : UINT {
+        WM_VIEW_ANALYZER_BLOCK = 2048,
+        WM_VIEW_SHOW_ANALYZER = 2051,
+        WM_VIEW_SHOW_OSCILLATOR = 2052,
+        WM_VIEW_HIDE_ANALYZER = 2053,
+        WM_VIEW_STOP_OSCILLATOR = 2065,
+        WM_VIEW_SLIDER_SETUP_DONE = 2067,
+        WM_VIEW_SLIDER_SETUP_CANCEL = 2068,
+        WM_VIEW_SHOW_STATUS_WINDOW = 2069,
+        WM_VIEW_JOYSTICK_MIDI_SETUP_OK = 2078,
+        WM_VIEW_JOYSTICK_MIDI_SETUP_CANCEL = 2079,
+        WM_VIEW_EDIT_LCD_CONTROL = 2080,
+        WM_VIEW_REMOVE_LCD_CONTROL = 2081,
+        WM_VIEW_LCD_ORDER_CHANGED = 2082,
+        WM_VIEW_RENAME_MENU_GROUP = 2083,
+        WM_VIEW_FOCUS_VALUE_BOX = 2085,
+        WM_VIEW_BUILD_RUNNING = 2090,
+        WM_VIEW_BUILD_SUCCEEDED = 2092,
+        WM_VIEW_BUILD_FAILED = 2093,
+        WM_VIEW_IDE_DEAD = 2094,
+        WM_VIEW_IDE_STARTING = 2095,
+        WM_VIEW_IDE_READY = 2096,
+        WM_VIEW_OPEN_PENDING_PROJECT = 2099,
+        WM_VIEW_IDE_RUNNING = 2100,
+        WM_VIEW_IDE_DEBUGGING = 2101,
+        WM_VIEW_IDE_NOT_FOUND = 2102,
+        WM_VIEW_MIDI_SHORT_MSG = 2103,
+        WM_VIEW_ANALYZER_OPTIONS = 2104,
+        WM_VIEW_TOGGLE_CUSTOM_GUI = 2106,
+        WM_VIEW_SHOW_SIDECHAIN = 2110,
+        WM_PLUGIN_STATUS_TEXT = 4024,
+        WM_PLUGIN_SLIDER_UPDATE = 4025,
+        WM_PLUGIN_SET_VALUE_TEXT = 4026,
+        WM_PLUGIN_SET_SLOT_VALUE = 4028,
+        WM_PLUGIN_ASSIGNABLE_BUTTON = 4030,
+        WM_PLUGIN_UPDATE_GUI = 4031,
+        WM_VIEW_JS_PROGRAM_CLOSED = 4032,
+        // Queued plug-in messages wait for the UI thread (the dispatcher's drain).
+        WM_VIEW_DRAIN_PLUGIN_MESSAGES = WM_APP + 0x310,
+    };
+    static constexpr int kSlotCount = 40;
+    static constexpr int kCaptureLength = 4096;
+    static constexpr int kWindowTableLength = 131072;
 
     CDesignerView();
     ~CDesignerView() override;
 
     void OnInitialUpdate() override;
+    BOOL DestroyWindow() override;
     void attachModule(CDSPFilter* pModule) override;
     void onTabLeaving() override;
+    // Does nothing in this view.
+    virtual void attachOscillator(CDSPFilter* pOscillator);
 
     // With bShow and status 3: refresh and run the display timer; hidden:
     // the timer stops.
@@ -32,32 +97,145 @@ public:
 
     // What the main frame asks of the view.
     virtual bool hasProject() const { return false; }
-    virtual bool isProjectPlugInLoaded() const { return false; }
+    virtual CString getProjectName() const { return CString(); }
+    virtual bool isProjectPlugInLoaded() const { return m_bPlugInLoaded; }
     CDSPFilter* getModule() const { return m_pModule; }
-    // The plug-in object of the attached module, when it wraps one.
     bool moduleWrapsPlugIn() const;
-    // The custom GUI window (or the template GUI's) is showing.
     virtual bool isCustomGUIVisible() const { return false; }
     void getMIDIStatusTexts(CString& s1, CString& s2, CString& s3, CString& s4) const;
     void setMIDIStatusTexts(const CString& s1, const CString& s2, const CString& s3, const CString& s4);
-
-    // The main frame's tool bar combo boxes and the custom-GUI command.
     virtual void onPresetSelected() {}
     virtual void openSelectedMIDIDevice() {}
     virtual void loadSelectedAudioFile() {}
     virtual void toggleCustomGUI() {}
-    // Closes the code IDE the view launched (when the window goes).
     virtual bool closeCompiler() { return true; }
 
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
+    bool isViewInitialised() const { return m_bViewInitialised; }
+    CQuovinDoc* getQuovinDoc() const;
+
+    // ---- LCD ----
+    void showProjectOnLCD();
+    void resetLCDText();
+    void showLCDMessage(const CString& text, bool bPause);
+    CMatrixStatic& getLCD() { return m_LCD; }
+    const CString& getBuildSpinner() const { return m_sBuildSpinner; }
+    const CString& getStarterSpinner() const { return m_sStarterSpinner; }
+
+    // ---- routing ----
+    // Checks the five routing buttons from a routing mode (0-5; others change nothing).
+    void showRoutingMode(int nMode);
+    // The mode the five buttons show, -1 when they show none.
+    int routingModeFromButtons() const;
+    int getGraphPaneMode() const { return m_nGraphPaneMode; }
+
+    // ---- capture ----
+    const float* getCaptureBlockA() const { return m_CaptureA.data(); }
+    const float* getCaptureBlockB() const { return m_CaptureB.data(); }
+    int getCaptureChannels() const { return m_nCaptureChannels; }
+    int getCaptureLength() const { return m_nCaptureLength; }
+    bool isCaptureBypassed() const { return m_bCaptureBypassed; }
+    int getCapturedBlockCount() const { return m_nCapturedBlocks; }
+
+    // ---- timers the view started and has not stopped ----
+    bool isViewTimerRunning(UINT_PTR nID) const { return m_runningTimers.count(nID) != 0; }
+
+    // A plug-in message from the dispatcher (UI thread; a text in lParam is
+    // the dispatcher's copy, valid for the call).
+    void deliverPlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // ---- tool windows ----
+    CStatusWindowDlg& getStatusWindow() { return m_StatusWindow; }
+
+    // ---- IDocumentViewLink ----
+    HWND getViewWindow() override { return GetSafeHwnd(); }
+    void postViewMessage(UINT uMessage) override;
+    void addStatusText(const CString& text) override;
+    void setViewTitle(const CString& title) override;
+    void showSampleRate(int nSampleRate) override;
+    void forgetModule() override;
+    void destroyCustomGUI() override {}
+    void releaseProject() override {}
+    void resetRack(bool bFull) override;
+    void resetRackControls() override;
+    void disableProjectButtons() override;
+    void disableRoutingButtons() override;
+    void initPlugInPresets(CPlugIn*) override {}
+    bool hasProjectPlugInLoaded() override { return m_bPlugInLoaded; }
+    void setRebuildRequest(bool bRequested) override { m_bRebuildRequested = bRequested; }
+    void getGraphOptions(bool& bOptionA, bool& bOptionB, bool& bFilledResponse, bool& bWhiteScope) override;
+    void resetAnalyzer() override {}
+    void handOverImpulseResponses(CPlugIn*) override {}
+    void handOverConvolver(CPlugIn*) override {}
+    void handOverFIRDesigner(CPlugIn*) override {}
+    void hideAnalyzer() override {}
+    void setAnalyzerSampleRate(float) override {}
+    void refreshAnalyzerLayout() override {}
+
+    // Member controls bound to form 171.
+    CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
+    cqzVMRotaryFaderCtrl m_AlphaWheel;
+    cqzVMRotaryFaderCtrl m_LCDValueKnob;
+    CMatrixStatic m_LCD;
+    CTransparentStatic m_PanelLabels[19];
+    CxSkinButton m_PanelButtons[20];
+    CEditTrans m_SlotEdit[kSlotCount];
+    CTransparentStatic m_SlotUnits[kSlotCount];
+    CTransparentStatic m_SlotName[kSlotCount];
+    CxSkinButton m_Switches[4];
+    CxSkinButton m_RadioButtons[4][8];
+    CTransparentStatic m_BankLabels[4];
+    cqzSliderCtrl m_SlotSliders[kSlotCount];
+    cqzSliderCtrl m_InputGainSlider;
+    cqzSliderCtrl m_OutputGainSlider;
+
+    float m_fInputGain_dB = 0.0f;
+    float m_fOutputGain_dB = 0.0f;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnFramePositionChanged(WPARAM wParam, LPARAM lParam);
+
+    void startViewTimer(UINT_PTR nID, UINT nElapse);
+    void stopViewTimer(UINT_PTR nID);
+    void loadPanelBitmaps();
+    void createToolWindows();
+    void allocateCaptureBuffers();
+    void takeAnalyzerBlock();
+    void onRoutingOrGraphButton(HWND hSender);
+    bool handleBuildAndIDEMessage(UINT message);
+    void handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    static void advanceSpinner(CString& spinner, const char* word);
+    CxSkinButton* panelButton(int nID);
 
     CDSPFilter* m_pModule = nullptr;
     CString m_strMIDIText[4];
     int m_nInitialUpdates = 0;
+    bool m_bViewInitialised = false;
+    bool m_bPlugInLoaded = false;
+    bool m_bRebuildRequested = false;
+    int m_nGraphPaneMode = 0;
+    DWORD m_dwSlotLabelStyle = 0;
+    CRect m_rcInitial;
+    CString m_sPendingProjectFile;
+    CString m_sPendingProjectPath;
+    CString m_sBuildSpinner;
+    CString m_sStarterSpinner;
+    CString m_sVersionTitle;
+
+    CStatusWindowDlg m_StatusWindow;
+
+    std::vector<float> m_CaptureA, m_CaptureB, m_CaptureC, m_CaptureD, m_WindowTable;
+    int m_nCaptureChannels = 0;
+    int m_nCaptureLength = 0;
+    bool m_bCaptureBypassed = false;
+    bool m_bCaptureSelector = true;
+    int m_nCapturedBlocks = 0;
+
+    std::set<UINT_PTR> m_runningTimers;
+    std::unique_ptr<CViewPlugInBackend> m_pPlugInBackend;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,59 @@
+#include "prototype/view/lcd_texts.h"
+
+#include "app/version_info.h"
+#include "platform/kits/matrix_static.h"
+
+namespace velkari::prototype {
+
+CString makeVersionTitle(const CString& productVersion)
+{
+    CString version = productVersion;
+    version.Replace(',', '.');
+    return CString("Velkari ") + version;
+}
+
+CString versionTitle()
+{
+    CVersionInfo info;
+    return makeVersionTitle(info.getValue("ProductVersion"));
+}
+
+void setUpLCD(CMatrixStatic& lcd)
+{
+    lcd.SetCharSize(CMatrixStatic::kSmall);
+    lcd.SetDisplaySize(kLCDLines, kLCDChars);
+    lcd.Clear();
+    if (lcd.GetSafeHwnd())
+        lcd.SizeToGrid(4, 4);
+    lcd.SetAlignment(CMatrixStatic::kAlignCentre);
+}
+
+void showProjectOnLCD(CMatrixStatic& lcd, const CString& title, const CString& projectName)
+{
+    lcd.SetAlignment(CMatrixStatic::kAlignCentre);
+    lcd.SetLineText(0, title);
+    lcd.SetLineText(1, projectName);
+    lcd.SetLineText(2, "");
+    lcd.SetLineText(3, "");
+    lcd.Redraw();
+}
+
+void resetLCDText(CMatrixStatic& lcd, const CString& title, const CString& projectName)
+{
+    lcd.SetAlignment(CMatrixStatic::kAlignCentre);
+    lcd.SetLineText(0, projectName.IsEmpty() ? title : projectName);
+    for (int n = 1; n < kLCDLines; ++n)
+        lcd.SetLineText(n, "");
+    lcd.Redraw();
+}
+
+void scrollLCDMessage(CMatrixStatic& lcd, const CString& text)
+{
+    CString former3 = lcd.GetLineText(3);
+    lcd.SetLineText(1, "");
+    lcd.SetLineText(2, former3);
+    lcd.SetLineText(3, text);
+    lcd.Redraw();
+}
+
+} // namespace velkari::prototype

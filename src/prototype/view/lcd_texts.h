@@ -1,0 +1,29 @@
+// The texts of the prototype view's LCD (a CMatrixStatic of 4 lines of 16
+// characters, centred): line 0 is the title, lines 1-3 carry messages.
+#pragma once
+
+#include "platform/cstring.h"
+
+class CMatrixStatic;
+
+namespace velkari::prototype {
+
+inline constexpr int kLCDLines = 4;
+inline constexpr int kLCDChars = 16;
+
+// "Velkari " and the product version with every "," made a ".".
+CString makeVersionTitle(const CString& productVersion);
+// The title from the running program's version resource.
+CString versionTitle();
+
+// Geometry: small cells, 4 lines of 16 characters, blank, sized to the grid
+// plus 4 pixels each way, centred text.
+void setUpLCD(CMatrixStatic& lcd);
+// Title line, the project's name below, lines 2 and 3 blank.
+void showProjectOnLCD(CMatrixStatic& lcd, const CString& title, const CString& projectName);
+// The idle text: the project's name (or the title without a project), blank lines below.
+void resetLCDText(CMatrixStatic& lcd, const CString& title, const CString& projectName);
+// Line 0 stays, line 1 blank, line 2 the former line 3, line 3 the text.
+void scrollLCDMessage(CMatrixStatic& lcd, const CString& text);
+
+} // namespace velkari::prototype
