@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <fcntl.h>
@@ -221,16 +223,23 @@ TEST(File, ReplaceFileContentsWritesWholeOrNothing)
 
 TEST(File, PipesAndDevicesAreWrittenInPlaceNotReplaced)
 {
-    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    // Should this fail again, the messages name the system's reason.
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0) << std::strerror(errno) << " in " << workFolder();
     const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);  // so that the write end opens at once
-    ASSERT_GE(reader, 0);
-    {
+    ASSERT_GE(reader, 0) << std::strerror(errno);
+    try {
         CFile file("pipe", CFile::modeCreate | CFile::modeWrite);
         file.Write("through", 7);
         file.Close();
+    } catch (CFileException* e) {
+        const int err = static_cast<int>(e->m_lOsError);
+        e->Delete();
+        ::close(reader);
+        FAIL() << "writing the pipe: " << std::strerror(err);
     }
     char buffer[16] = {};
-    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 7);
+    const ssize_t got = ::read(reader, buffer, sizeof buffer);
+    EXPECT_EQ(got, 7) << (got < 0 ? std::strerror(errno) : "");
     EXPECT_STREQ(buffer, "through");
     ::close(reader);
     struct stat st{};
