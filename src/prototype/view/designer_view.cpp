@@ -216,6 +216,13 @@ void CDesignerView::OnInitialUpdate()
 
 void CDesignerView::loadPanelBitmaps()
 {
+    static constexpr UINT kKnobPartIds[3] = {IDB_KNOB_RING, IDB_KNOB_FACE, IDB_KNOB_MARKER};
+    for (int part = 0; part < 3; ++part) {
+        if (!m_KnobParts[part].GetSafeHandle())
+            m_KnobParts[part].LoadBitmap(kKnobPartIds[part]);
+        m_AlphaWheel.setPartBitmap(reinterpret_cast<HBITMAP>(m_KnobParts[part].GetSafeHandle()), part);
+        m_LCDValueKnob.setPartBitmap(reinterpret_cast<HBITMAP>(m_KnobParts[part].GetSafeHandle()), part);
+    }
     m_AlphaWheel.setSweepMode(true, 0, 1);
     m_AlphaWheel.setRadius(16);
     m_LCDValueKnob.setRadius(12);
@@ -225,6 +232,16 @@ void CDesignerView::loadPanelBitmaps()
     resetLCDText();
     for (int s = 0; s < kSlotCount; ++s)
         m_SlotEdit[s].m_nId = kDesignerSlotEditIds[s];
+    // The panel's labels in the panel's small type.
+    auto smallType = [](CTransparentStatic& label) { label.setFontHeight(-11); };
+    for (CTransparentStatic& label : m_PanelLabels)
+        smallType(label);
+    for (int s = 0; s < kSlotCount; ++s) {
+        smallType(m_SlotName[s]);
+        smallType(m_SlotUnits[s]);
+    }
+    for (CTransparentStatic& label : m_BankLabels)
+        smallType(label);
 }
 
 void CDesignerView::createToolWindows()

@@ -226,6 +226,7 @@ protected:
     CString m_sVersionTitle;
 
     CStatusWindowDlg m_StatusWindow;
+    CBitmap m_KnobParts[3];  // body, face and dot of both LCD knobs
 
     std::vector<float> m_CaptureA, m_CaptureB, m_CaptureC, m_CaptureD, m_WindowTable;
     int m_nCaptureChannels = 0;

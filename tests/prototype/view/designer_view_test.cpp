@@ -66,6 +66,7 @@ protected:
         frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
         ASSERT_NE(frame, nullptr);
         doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
+        frame->MoveWindow(0, 0, 1260, 800);
         view = dynamic_cast<CTestDesignerView*>(frame->viewAt(0));
         ASSERT_NE(doc, nullptr);
         ASSERT_NE(view, nullptr);
