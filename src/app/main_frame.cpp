@@ -83,6 +83,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CTabMainFrame)
     ON_WM_SIZE()
     ON_WM_MOVING()
     ON_WM_MENUSELECT()
+    ON_MESSAGE(CAudioEngine::kEngineErrorMessage, &CMainFrame::OnEngineError)
     ON_CBN_SELCHANGE(CMainFrame::kPresetComboID, &CMainFrame::OnPresetSelChange)
     ON_CBN_SELCHANGE(CMainFrame::kMIDIInComboID, &CMainFrame::OnMIDIInSelChange)
     ON_CBN_SELCHANGE(CMainFrame::kAudioFileComboID, &CMainFrame::OnAudioFileSelChange)
@@ -249,6 +250,13 @@ void CMainFrame::OnUpdatePaneSampleRate(CCmdUI* pCmdUI)
 // --- Views ---------------------------------------------------------------------------------
 
 CQuovinDoc* CMainFrame::getQuovinDoc() { return dynamic_cast<CQuovinDoc*>(GetActiveDocument()); }
+
+LRESULT CMainFrame::OnEngineError(WPARAM wParam, LPARAM lParam)
+{
+    if (CQuovinDoc* doc = getQuovinDoc())
+        return doc->OnEngineError(wParam, lParam);
+    return 0;
+}
 
 CDesignerView* CMainFrame::activeDesignerView() const
 {

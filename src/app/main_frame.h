@@ -85,6 +85,8 @@ protected:
     void clearMenu(const char* pszMenuText);
     // The tab strip's notification for item 1 (the GUI designer); see WindowProc.
     LRESULT requestGUIDesignerTab(UINT message, WPARAM wParam, LPARAM lParam);
+    // An error met on the audio thread, posted here to be shown on the UI thread.
+    LRESULT OnEngineError(WPARAM wParam, LPARAM lParam);
     void closeCompilerOnDestroy() override;
     void onViewHidden(CView* pView) override;
 
