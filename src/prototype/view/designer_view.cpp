@@ -623,6 +623,26 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_StatusWindow.GetSafeHwnd())
             m_StatusWindow.ShowWindow(SW_SHOW);
         break;
+    case WM_VIEW_FOCUS_VALUE_BOX:
+        // lParam names a value box by its control id; only the rack's boxes are taken.
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (kDesignerSlotEditIds[slot] == lParam && m_SlotEdit[slot].GetSafeHwnd()) {
+                m_SlotEdit[slot].SetSel(0, -1);
+                m_SlotEdit[slot].SetFocus();
+                break;
+            }
+        }
+        break;
+    case WM_VIEW_TOGGLE_CUSTOM_GUI:
+        toggleCustomGUI();
+        break;
+    case WM_SKIN_RBUTTONUP:
+        // A control's right click (its own notification number, never the
+        // system's WM_RBUTTONUP): swallowed without a project; the per-control
+        // set-up it opens comes with the rack.
+        if (!hasProject() || !wParam)
+            return 0;
+        break;
     case WM_VIEW_DRAIN_PLUGIN_MESSAGES:
         CPlugInMessageDispatcher::instance().drain();
         return 0;

@@ -120,6 +120,37 @@ TEST_F(DesignerViewTest, StartUpRunsTheDisplayTimerCreatesTheStatusWindowHiddenA
     EXPECT_TRUE(pumpUntil([&] { return view->getStatusWindow().IsWindowVisible() != FALSE; }));
 }
 
+TEST_F(DesignerViewTest, ReturningToTheTabRestartsTheIDEPollOnlyWithAProjectAndNoBuild)
+{
+    struct Case { bool project; const char* lcd3; bool poll; };
+    const Case cases[] = {{false, "", false}, {true, "", true}, {true, "Building -", false}};
+    for (const Case& c : cases) {
+        CTestDesignerView::s_bHasProject = c.project;
+        view->KillTimer(CDesignerView::kIDEStateTimer);
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_NOT_FOUND);  // stops the poll (with a project)
+        view->getLCD().SetLineText(3, c.lcd3);
+        const int before = view->getInitialUpdateCount();
+        view->OnInitialUpdate();
+        EXPECT_EQ(view->getInitialUpdateCount(), before + 1);
+        EXPECT_EQ(view->isViewTimerRunning(CDesignerView::kIDEStateTimer), c.poll) << c.project << " " << c.lcd3;
+        EXPECT_TRUE(view->isViewTimerRunning(CDesignerView::kDisplayTimer));
+    }
+}
+
+TEST_F(DesignerViewTest, ValueBoxFocusTakesOnlyTheRacksBoxes)
+{
+    view->m_SlotEdit[5].SetWindowText("12.5");
+    for (LPARAM id : {LPARAM(0), LPARAM(1), LPARAM(IDC_LCD), LPARAM(-1)}) {
+        view->SendMessage(CDesignerView::WM_VIEW_FOCUS_VALUE_BOX, 0, id);
+        EXPECT_NE(CWnd::GetFocus(), &view->m_SlotEdit[5]);
+    }
+    view->SendMessage(CDesignerView::WM_VIEW_FOCUS_VALUE_BOX, 0, kDesignerSlotEditIds[5]);
+    int start = -1, end = -1;
+    view->m_SlotEdit[5].GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 4);
+}
+
 TEST_F(DesignerViewTest, RoutingButtonsReflectAndSetTheDocumentsRoutingMode)
 {
     struct Case { int mode; int send; int channel; };
