@@ -9,6 +9,7 @@
 #include "controls/control_messages.h"
 #include "platform/ui/data_exchange.h"
 #include "prototype/view/lcd_texts.h"
+#include "prototype/view/view_support.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
 #include <algorithm>
@@ -250,6 +251,13 @@ void CDesignerView::createToolWindows()
         m_StatusWindow.Create(CStatusWindowDlg::IDD, nullptr);
         m_StatusWindow.ShowWindow(SW_HIDE);
     }
+    if (!m_SidechainDlg.GetSafeHwnd()) {
+        m_SidechainDlg.m_nSliderBackBitmap = IDB_TRANS_SLIDER_CHANNEL;
+        m_SidechainDlg.m_nSliderThumbBitmap = IDB_TRANS_SLIDER_THUMB;
+        m_SidechainDlg.m_pDoc = getQuovinDoc();
+        m_SidechainDlg.Create(SidechainInputDlg::IDD, nullptr);
+        m_SidechainDlg.ShowWindow(SW_HIDE);
+    }
 }
 
 void CDesignerView::allocateCaptureBuffers()
@@ -270,6 +278,8 @@ BOOL CDesignerView::DestroyWindow()
         dispatcher.setBackend(nullptr);
     if (m_StatusWindow.GetSafeHwnd())
         m_StatusWindow.DestroyWindow();
+    if (m_SidechainDlg.GetSafeHwnd())
+        m_SidechainDlg.DestroyWindow();
     for (UINT_PTR id : std::set<UINT_PTR>(m_runningTimers))
         stopViewTimer(id);
     return CTabFormView::DestroyWindow();
@@ -631,6 +641,20 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 m_SlotEdit[slot].SetFocus();
                 break;
             }
+        }
+        break;
+    case WM_VIEW_SHOW_SIDECHAIN:
+        if (CQuovinDoc* pDoc = getQuovinDoc(); pDoc && m_SidechainDlg.GetSafeHwnd()) {
+            m_SidechainDlg.m_sSidechainPath = pDoc->m_strSidechainFile;
+            m_SidechainDlg.m_sSidechainFileName = getFileNamePart(pDoc->m_strSidechainFile);
+            m_SidechainDlg.m_nLoopMode = pDoc->m_Engine.m_nSidechainLoop;
+            m_SidechainDlg.m_fGain_dB = pDoc->m_Engine.m_fSidechainGain_dB.load();
+            m_SidechainDlg.m_bEnable = pDoc->m_bSidechainEnabled.load();
+            m_SidechainDlg.m_pDoc = pDoc;
+            if (m_SidechainDlg.IsWindowVisible())
+                m_SidechainDlg.syncFromDocument();
+            else
+                m_SidechainDlg.ShowWindow(SW_SHOW);
         }
         break;
     case WM_VIEW_TOGGLE_CUSTOM_GUI:

@@ -11,6 +11,7 @@
 #include "app/document_view_link.h"
 #include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
+#include "audio/dialogs/sidechain_input_dlg.h"
 #include "controls/bitmap_slider.h"
 #include "controls/edit_trans.h"
 #include "controls/rotary_knob.h"
@@ -146,6 +147,7 @@ public:
 
     // ---- tool windows ----
     CStatusWindowDlg& getStatusWindow() { return m_StatusWindow; }
+    SidechainInputDlg& getSidechainDialog() { return m_SidechainDlg; }
 
     // ---- IDocumentViewLink ----
     HWND getViewWindow() override { return GetSafeHwnd(); }
@@ -226,6 +228,7 @@ protected:
     CString m_sVersionTitle;
 
     CStatusWindowDlg m_StatusWindow;
+    SidechainInputDlg m_SidechainDlg;
     CBitmap m_KnobParts[3];  // body, face and dot of both LCD knobs
 
     std::vector<float> m_CaptureA, m_CaptureB, m_CaptureC, m_CaptureD, m_WindowTable;

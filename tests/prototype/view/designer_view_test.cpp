@@ -15,6 +15,7 @@
 #include "prototype/view/designer_view.h"
 #include "prototype/view/lcd_texts.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "resources/dialogs/sidechain_input_dialog.h"
 #include "../../app/quovin_doc_fixture.h"
 
 #include "../../platform/ui/ui_test_support.h"
@@ -149,6 +150,22 @@ TEST_F(DesignerViewTest, ValueBoxFocusTakesOnlyTheRacksBoxes)
     view->m_SlotEdit[5].GetSel(start, end);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 4);
+}
+
+TEST_F(DesignerViewTest, TheSidechainDialogIsCreatedHiddenAndShownWithTheDocumentsFile)
+{
+    SidechainInputDlg& dialog = view->getSidechainDialog();
+    ASSERT_TRUE(dialog.GetSafeHwnd());
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    doc->m_strSidechainFile = "/tmp/velkari-test/drums.wav";
+    doc->m_Engine.m_nSidechainLoop = 1;
+    view->PostMessage(CDesignerView::WM_VIEW_SHOW_SIDECHAIN);
+    ASSERT_TRUE(pumpUntil([&] { return dialog.IsWindowVisible() != FALSE; }));
+    CString name;
+    dialog.GetDlgItemText(IDC_SIDECHAIN_FILE, name);
+    EXPECT_EQ(name, CString("drums.wav"));
+    EXPECT_EQ(dialog.m_nLoopMode, 1);
+    EXPECT_EQ(dialog.m_pDoc, doc);
 }
 
 TEST_F(DesignerViewTest, RoutingButtonsReflectAndSetTheDocumentsRoutingMode)
