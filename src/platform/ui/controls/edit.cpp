@@ -140,10 +140,16 @@ QWidget* CEdit::createWidget(QWidget* pParentWidget)
         w = e;
     }
     applyStyle(w, style);
-    // Before each paint the parent is asked for the colours (WM_CTLCOLOREDIT,
-    // reflected to the edit when the parent leaves it).
-    velkari::ui::followCtlColor(w, WM_CTLCOLOREDIT);
     return w;
+}
+
+void CEdit::PreSubclassWindow()
+{
+    CWnd::PreSubclassWindow();
+    // Before each paint the parent is asked for the colours (WM_CTLCOLOREDIT,
+    // reflected to the edit when the parent leaves it). Installed once the
+    // window's own event handling is in place, so that it runs before it.
+    velkari::ui::followCtlColor(widget(), WM_CTLCOLOREDIT);
 }
 
 void CEdit::onStyleChanged(DWORD, DWORD dwNewStyle)

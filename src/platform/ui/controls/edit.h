@@ -57,6 +57,11 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* pParentWidget) override;
+public:
+    // Derived classes call this when they override it (the colours follow
+    // WM_CTLCOLOREDIT from here).
+    void PreSubclassWindow() override;
+protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void applyWindowText(const CString& text) override;
     CString readWindowText() const override;
