@@ -298,6 +298,14 @@ private:
     // The shared body of the three processing routines, for one pass of at
     // most kMaxBlockSamples samples.
     void runPass(const Job& job, float* pIn, float* pOut, float* pSidechain, int nCount);
+    // A job with the settings every routine reads at the start of a buffer.
+    Job makeJob(int nChannels) const;
+    // nCount samples in passes of at most kMaxBlockSamples; pSidechain (may
+    // be NULL) advances by job.nSidechainChannels samples a frame.
+    void runPasses(const Job& job, float* pIn, float* pOut, float* pSidechain, int nCount);
+    // The body of the live and oscillator routines after their buffer
+    // checks; bSoundCardInput: the sound-card input mode runs the module too.
+    bool processStereoBuffer(float* pIn, float* pOut, int nCount, bool bSoundCardInput);
     void callModule(const Job& job, CDSPFilter* pModule, float* pIn, float* pOut, float* pSidechain, int nCount);
     void capture(const Job& job, const float* pIn, const float* pOut, int nCount);
     void handOver(const Job& job);

@@ -262,6 +262,27 @@ void CAudioEngine::handOver(const Job& job)
     m_pHost->postToView(kAnalyzerBlockMessage, 0, 0);
 }
 
+CAudioEngine::Job CAudioEngine::makeJob(int nChannels) const
+{
+    Job job;
+    job.nChannels = nChannels;
+    job.nMode = m_nChannelMode.load(std::memory_order_acquire);
+    job.bBypass = m_bBypass.load(std::memory_order_acquire);
+    job.fInputGain = m_fInputGain.load(std::memory_order_relaxed);
+    job.fOutputGain = m_fOutputGain.load(std::memory_order_relaxed);
+    return job;
+}
+
+void CAudioEngine::runPasses(const Job& job, float* pIn, float* pOut, float* pSidechain, int nCount)
+{
+    for (int done = 0; done < nCount;) {
+        const int pass = std::min(nCount - done, kMaxBlockSamples);
+        runPass(job, pIn + done, pOut + done,
+                pSidechain ? pSidechain + (done / job.nChannels) * job.nSidechainChannels : nullptr, pass);
+        done += pass;
+    }
+}
+
 // --- The three routines -------------------------------------------------------------
 
 bool CAudioEngine::processBuffer(float* pIn, float* pOut, int nCount, bool bOffline, const SF_INFO* pInfo)
@@ -277,12 +298,7 @@ bool CAudioEngine::processBuffer(float* pIn, float* pOut, int nCount, bool bOffl
     }
     nCount -= nCount % C;
 
-    Job job;
-    job.nChannels = C;
-    job.nMode = m_nChannelMode.load(std::memory_order_acquire);
-    job.bBypass = m_bBypass.load(std::memory_order_acquire);
-    job.fInputGain = m_fInputGain.load(std::memory_order_relaxed);
-    job.fOutputGain = m_fOutputGain.load(std::memory_order_relaxed);
+    Job job = makeJob(C);
     float* pSidechain = bOffline ? nullptr : m_pSidechainBuffer.get();
     job.nSidechainChannels = pSidechain ? m_nSidechainChannels : 0;
     if (job.nSidechainChannels == 0)
@@ -298,12 +314,7 @@ bool CAudioEngine::processBuffer(float* pIn, float* pOut, int nCount, bool bOffl
     job.pModule = getCurrentModule();
     job.bRunModule = bOffline || m_nTransportMode.load(std::memory_order_acquire) == kPlaying;
     job.bCapture = !bOffline;
-    for (int done = 0; done < nCount;) {
-        const int pass = std::min(nCount - done, kMaxBlockSamples);
-        runPass(job, pIn + done, pOut + done, pSidechain ? pSidechain + (done / C) * job.nSidechainChannels : nullptr,
-                pass);
-        done += pass;
-    }
+    runPasses(job, pIn, pOut, pSidechain, nCount);
     if (!bOffline)
         leaveProcessing();
     return true;
@@ -324,38 +335,7 @@ bool CAudioEngine::processLiveBuffer(float* pIn, float* pOut, int nCount)
         zero(pOut, nCount);
         return false;
     }
-    if (!enterProcessing()) {
-        zero(pOut, nCount);
-        return true;
-    }
-    const int mode = m_nTransportMode.load(std::memory_order_acquire);
-    if (mode == kOscillator && !m_bOscillatorLoop.load(std::memory_order_acquire)) {
-        zero(pOut, nCount);
-        leaveProcessing();
-        return true;
-    }
-    if (mode == kOscillator && m_pOscillator)
-        m_pOscillator->processBlock(pIn, pIn, 2, static_cast<UINT>(nCount), 0);
-    else if (mode == kUserOscillator)
-        zero(pIn, nCount);
-
-    Job job;
-    job.nChannels = 2;
-    job.nMode = m_nChannelMode.load(std::memory_order_acquire);
-    job.bBypass = m_bBypass.load(std::memory_order_acquire);
-    job.fInputGain = m_fInputGain.load(std::memory_order_relaxed);
-    job.fOutputGain = m_fOutputGain.load(std::memory_order_relaxed);
-    job.pModule = getCurrentModule();
-    job.bRunModule = mode == kSoundCardInput || mode == kOscillator || mode == kUserOscillator;
-    job.bCapture = true;
-    nCount -= nCount % 2;
-    for (int done = 0; done < nCount;) {
-        const int pass = std::min(nCount - done, kMaxBlockSamples);
-        runPass(job, pIn + done, pOut + done, nullptr, pass);
-        done += pass;
-    }
-    leaveProcessing();
-    return true;
+    return processStereoBuffer(pIn, pOut, nCount, true);
 }
 
 bool CAudioEngine::processOscillatorBuffer(float* pIn, float* pOut, int nCount)
@@ -369,6 +349,11 @@ bool CAudioEngine::processOscillatorBuffer(float* pIn, float* pOut, int nCount)
         zero(pOut, nCount);
         return false;
     }
+    return processStereoBuffer(pIn, pOut, nCount, false);
+}
+
+bool CAudioEngine::processStereoBuffer(float* pIn, float* pOut, int nCount, bool bSoundCardInput)
+{
     if (!enterProcessing()) {
         zero(pOut, nCount);
         return true;
@@ -384,21 +369,12 @@ bool CAudioEngine::processOscillatorBuffer(float* pIn, float* pOut, int nCount)
     else if (mode == kUserOscillator)
         zero(pIn, nCount);
 
-    Job job;
-    job.nChannels = 2;
-    job.nMode = m_nChannelMode.load(std::memory_order_acquire);
-    job.bBypass = m_bBypass.load(std::memory_order_acquire);
-    job.fInputGain = m_fInputGain.load(std::memory_order_relaxed);
-    job.fOutputGain = m_fOutputGain.load(std::memory_order_relaxed);
+    Job job = makeJob(2);
     job.pModule = getCurrentModule();
-    job.bRunModule = mode == kOscillator || mode == kUserOscillator;
+    job.bRunModule = (bSoundCardInput && mode == kSoundCardInput) || mode == kOscillator || mode == kUserOscillator;
     job.bCapture = true;
     nCount -= nCount % 2;
-    for (int done = 0; done < nCount;) {
-        const int pass = std::min(nCount - done, kMaxBlockSamples);
-        runPass(job, pIn + done, pOut + done, nullptr, pass);
-        done += pass;
-    }
+    runPasses(job, pIn, pOut, nullptr, nCount);
     leaveProcessing();
     return true;
 }
