@@ -6,6 +6,7 @@
 #include "platform/ui/controls/status_bar.h"
 
 #include "platform/ui/control_registry.h"
+#include "platform/ui/controls/bar_support.h"
 #include "platform/ui/controls/control_support.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/resources.h"
@@ -73,30 +74,6 @@ protected:
     void resizeEvent(QResizeEvent*) override { layoutPanes(); }
 };
 
-// Keeps a bar at the bottom of a parent that is not a frame.
-class BottomKeeper : public QObject {
-public:
-    BottomKeeper(QWidget* bar, QWidget* parent) : QObject(bar), m_bar(bar)
-    {
-        parent->installEventFilter(this);
-        place(parent);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            place(static_cast<QWidget*>(o));
-        return false;
-    }
-    void place(QWidget* parent)
-    {
-        const int h = static_cast<StatusWidget*>(m_bar)->barHeight();
-        m_bar->setGeometry(0, parent->height() - h, parent->width(), h);
-    }
-
-private:
-    QWidget* m_bar;
-};
-
 // Update requests of one pane.
 class PaneCmdUI : public CCmdUI {
 public:
@@ -137,10 +114,8 @@ BOOL CStatusBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, UINT nID)
 {
     if (!CWnd::CreateEx(0, "msctls_statusbar32", nullptr, dwStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
-    if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd))
-        frame->dockBarWidget(widget(), nID);
-    else if (pParentWnd && pParentWnd->widget())
-        new BottomKeeper(widget(), pParentWnd->widget());
+    bar_support::attachBar(this, pParentWnd, nID, true,
+                           [](QWidget* bar) { return static_cast<StatusWidget*>(bar)->barHeight(); });
     return TRUE;
 }
 
@@ -184,11 +159,8 @@ int CStatusBar::GetCount() const { return statusOf(this) ? static_cast<int>(stat
 
 int CStatusBar::CommandToIndex(UINT nIDFind) const
 {
-    if (StatusWidget* s = statusOf(this))
-        for (size_t i = 0; i < s->panes.size(); ++i)
-            if (s->panes[i].id == nIDFind)
-                return static_cast<int>(i);
-    return -1;
+    StatusWidget* s = statusOf(this);
+    return s ? bar_support::indexOfID(s->panes, nIDFind) : -1;
 }
 
 UINT CStatusBar::GetItemID(int nIndex) const
@@ -290,10 +262,7 @@ void CStatusBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         if (id == ID_SEPARATOR)
             continue;
         PaneCmdUI ui(this, i);
-        ui.m_nID = id;
-        ui.m_nIndex = static_cast<UINT>(i);
-        ui.m_nIndexMax = static_cast<UINT>(GetCount());
-        ui.m_pOther = this;
+        bar_support::prepareCmdUI(ui, this, id, i, GetCount());
         // Indicators without a handler are not disabled: they just show nothing.
         (void)bDisableIfNoHndler;
         ui.DoUpdate(pTarget, FALSE);
@@ -303,10 +272,7 @@ void CStatusBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 LRESULT CStatusBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_IDLEUPDATECMDUI) {
-        CWnd* target = GetParentFrame();
-        if (!target)
-            target = GetParent();
-        if (target)
+        if (CWnd* target = bar_support::updateTarget(this))
             OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
         return 0;
     }

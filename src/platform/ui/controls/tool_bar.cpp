@@ -8,6 +8,7 @@
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/control_registry.h"
+#include "platform/ui/controls/bar_support.h"
 #include "platform/ui/controls/control_support.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/gdi_internal.h"
@@ -141,26 +142,6 @@ std::map<UINT, ToolBarResource>& toolBarResources()
     return map;
 }
 
-// Keeps a bar at the top of a parent that is not a frame.
-class TopKeeper : public QObject {
-public:
-    TopKeeper(QWidget* bar, QWidget* parent) : QObject(bar), m_bar(bar)
-    {
-        parent->installEventFilter(this);
-        place(parent);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            place(static_cast<QWidget*>(o));
-        return false;
-    }
-    void place(QWidget* parent) { m_bar->setGeometry(0, 0, parent->width(), m_bar->sizeHint().height()); }
-
-private:
-    QWidget* m_bar;
-};
-
 class ButtonCmdUI : public CCmdUI {
 public:
     ButtonCmdUI(CToolBar* bar, int index) : m_bar(bar), m_index(index) {}
@@ -207,10 +188,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
 {
     if (!CWnd::CreateEx(0, "ToolbarWindow32", nullptr, dwStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
-    if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd))
-        frame->dockBarWidget(widget(), nID);
-    else if (pParentWnd && pParentWnd->widget())
-        new TopKeeper(widget(), pParentWnd->widget());
+    bar_support::attachBar(this, pParentWnd, nID, false, [](QWidget* bar) { return bar->sizeHint().height(); });
     return TRUE;
 }
 
@@ -290,11 +268,8 @@ int CToolBar::GetCount() const { return barOf(this) ? static_cast<int>(barOf(thi
 
 int CToolBar::CommandToIndex(UINT nIDFind) const
 {
-    if (ToolWidget* t = barOf(this))
-        for (size_t i = 0; i < t->buttons.size(); ++i)
-            if (t->buttons[i].id == nIDFind)
-                return static_cast<int>(i);
-    return -1;
+    ToolWidget* t = barOf(this);
+    return t ? bar_support::indexOfID(t->buttons, nIDFind) : -1;
 }
 
 UINT CToolBar::GetItemID(int nIndex) const
@@ -404,10 +379,7 @@ void CToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         if (style & TBBS_SEPARATOR)
             continue;
         ButtonCmdUI ui(this, i);
-        ui.m_nID = GetItemID(i);
-        ui.m_nIndex = static_cast<UINT>(i);
-        ui.m_nIndexMax = static_cast<UINT>(GetCount());
-        ui.m_pOther = this;
+        bar_support::prepareCmdUI(ui, this, GetItemID(i), i, GetCount());
         ui.DoUpdate(pTarget, bDisableIfNoHndler);
     }
 }
@@ -415,10 +387,7 @@ void CToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 LRESULT CToolBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_IDLEUPDATECMDUI) {
-        CWnd* target = GetParentFrame();
-        if (!target)
-            target = GetParent();
-        if (target)
+        if (CWnd* target = bar_support::updateTarget(this))
             OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
         return 0;
     }
