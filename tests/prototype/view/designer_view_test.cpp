@@ -340,9 +340,11 @@ TEST_F(DesignerViewTest, PlugInMessagesFromAnotherThreadAreHandledOnTheUIThread)
     ASSERT_TRUE(pumpUntil([&] { return view->getStatusWindow().getLogText().Find("    gain changed") >= 0; }));
     ASSERT_TRUE(pumpUntil([&] { return windowText(view->m_SlotEdit[3]) == CString("-6.0 dB"); }));
     pumpEvents();
-    for (int s = 0; s < CDesignerView::kSlotCount; ++s)
-        if (s != 3)
+    for (int s = 0; s < CDesignerView::kSlotCount; ++s) {
+        if (s != 3) {
             EXPECT_TRUE(windowText(view->m_SlotEdit[s]).IsEmpty()) << s;
+        }
+    }
 
     // A raw window message with a text pointer is not taken as one.
     char raw[] = "not from the dispatcher";
