@@ -141,9 +141,8 @@ TEST_F(QuovinAppMainRoadTest, PlayTheWaveThroughTheModuleThenStopAndClose)
     if (HasFatalFailure())
         return;
     AFX_CMDHANDLERINFO handler;
-    if (!frame->OnCmdMsg(kPlayCommand, CN_COMMAND, nullptr, &handler) ||
-        !frame->OnCmdMsg(kStopCommand, CN_COMMAND, nullptr, &handler))
-        GTEST_SKIP() << "no handler takes the Play and Stop commands yet";
+    ASSERT_TRUE(frame->OnCmdMsg(kPlayCommand, CN_COMMAND, nullptr, &handler)) << "nothing handles Play";
+    ASSERT_TRUE(frame->OnCmdMsg(kStopCommand, CN_COMMAND, nullptr, &handler)) << "nothing handles Stop";
 
     // Play: the tone goes through the module to the device.
     OutputCount output;
