@@ -87,7 +87,10 @@ bool JackServer::startOnce()
     setenv("JACK_NO_START_SERVER", "1", 1);
     setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
 
-    std::vector<std::string> args = {jackd, "-n", m_name, "-d", "dummy", "-r", "48000", "-p", "64"};
+    // No real-time scheduling and a long client time-out: many test servers share
+    // a busy machine, and a late cycle must not cost a client its connection.
+    std::vector<std::string> args = {jackd, "--no-realtime", "--timeout", "10000", "-n", m_name,
+                                     "-d", "dummy", "-r", "48000", "-p", "64"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -153,6 +156,23 @@ void JackAudioTest::SetUp()
     ASSERT_TRUE(m_jack.start()) << m_jack.error();
 }
 
-void JackAudioTest::TearDown() { m_jack.stop(); }
+bool JackServer::alive()
+{
+    if (m_pid <= 0) return false;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_pid = -1;
+        m_error = "jackd exited while the test ran (status " + std::to_string(status) + ")";
+        return false;
+    }
+    return true;
+}
+
+void JackAudioTest::TearDown()
+{
+    // A server that died under the test explains any device the test missed.
+    if (!m_jack.alive()) ADD_FAILURE() << m_jack.error();
+    m_jack.stop();
+}
 
 }  // namespace velkari::test

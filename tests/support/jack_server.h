@@ -23,6 +23,8 @@ public:
     void stop();
 
     bool running() const { return m_pid > 0; }
+    // False when the server was started and has exited since.
+    bool alive();
     const std::string& name() const { return m_name; }
     const std::string& error() const { return m_error; }
     // The PortAudio name of the server's device ("system").
