@@ -321,6 +321,15 @@ bool COscillator::processSample(float, float* pOut)
     return true;
 }
 
+// A linear control shows its value with the given decimals and puts its
+// slider where the value lies between the limits.
+static void showLinearValue(CDSPFilterControl* control, float fMin, float fMax, float fValue, int nDecimals)
+{
+    control->m_sValueText = modtext::decimal(fValue, nDecimals);
+    control->m_fNormalizedValue = calcNormalized(fMin, fMax, fValue);
+    control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+}
+
 bool COscillator::setControlValue(int nControlID, int nPosition)
 {
     CDSPFilterControl* control = getControlByID(nControlID);
@@ -352,16 +361,12 @@ bool COscillator::setControlValue(int nControlID, int nPosition)
         break;
     case kPulseFrequencyCtrl:
         m_fPulseFrequency_Hz = calcLinearValue(kMinPulseFrequency, kMaxPulseFrequency, n);
-        control->m_sValueText = modtext::decimal(m_fPulseFrequency_Hz, 2);
-        control->m_fNormalizedValue = calcNormalized(kMinPulseFrequency, kMaxPulseFrequency, m_fPulseFrequency_Hz);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        showLinearValue(control, kMinPulseFrequency, kMaxPulseFrequency, m_fPulseFrequency_Hz, 2);
         requestGating();
         break;
     case kDutyCycleCtrl:
         m_fDutyCycle_pct = calcLinearValue(kMinDutyCycle, kMaxDutyCycle, n);
-        control->m_sValueText = modtext::decimal(m_fDutyCycle_pct, 2);
-        control->m_fNormalizedValue = calcNormalized(kMinDutyCycle, kMaxDutyCycle, m_fDutyCycle_pct);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        showLinearValue(control, kMinDutyCycle, kMaxDutyCycle, m_fDutyCycle_pct, 2);
         requestGating();
         break;
     default:
@@ -392,30 +397,22 @@ bool COscillator::setControlText(int nControlID, CString sText, bool)
     }
     case kLevelCtrl:
         m_fLevel_dB = std::clamp(typed, kMinLevel, kMaxLevel);
-        control->m_sValueText = modtext::decimal(m_fLevel_dB, 2);
-        control->m_fNormalizedValue = calcNormalized(kMinLevel, kMaxLevel, m_fLevel_dB);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        showLinearValue(control, kMinLevel, kMaxLevel, m_fLevel_dB, 2);
         m_fAmplitude.store(levelToAmplitude(m_fLevel_dB), std::memory_order_relaxed);
         break;
     case kSweepPeriodCtrl:
         m_fSweepPeriod_sec = std::clamp(typed, kMinSweepPeriod, kMaxSweepPeriod);
-        control->m_sValueText = modtext::decimal(m_fSweepPeriod_sec, 0);
-        control->m_fNormalizedValue = calcNormalized(kMinSweepPeriod, kMaxSweepPeriod, m_fSweepPeriod_sec);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        showLinearValue(control, kMinSweepPeriod, kMaxSweepPeriod, m_fSweepPeriod_sec, 0);
         updateSweepIncrement();
         break;
     case kPulseFrequencyCtrl:
         m_fPulseFrequency_Hz = std::clamp(typed, kMinPulseFrequency, kMaxPulseFrequency);
-        control->m_sValueText = modtext::decimal(m_fPulseFrequency_Hz, 1);
-        control->m_fNormalizedValue = calcNormalized(kMinPulseFrequency, kMaxPulseFrequency, m_fPulseFrequency_Hz);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        showLinearValue(control, kMinPulseFrequency, kMaxPulseFrequency, m_fPulseFrequency_Hz, 1);
         requestGating();
         break;
     case kDutyCycleCtrl:
         m_fDutyCycle_pct = std::clamp(typed, kMinDutyCycle, kMaxDutyCycle);
-        control->m_sValueText = modtext::decimal(m_fDutyCycle_pct, 1);
-        control->m_fNormalizedValue = calcNormalized(kMinDutyCycle, kMaxDutyCycle, m_fDutyCycle_pct);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        showLinearValue(control, kMinDutyCycle, kMaxDutyCycle, m_fDutyCycle_pct, 1);
         requestGating();
         break;
     default:
