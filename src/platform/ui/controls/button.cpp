@@ -357,14 +357,7 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        // The button's own map may take the reflected message first.
-        if (CWnd::OnChildNotify(message, wParam, lParam, pResult))
-            return TRUE;
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        return TRUE;
-    }
-    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    return reflectOwnerDraw(this, message, wParam, lParam, pResult);
 }
 
 void CButton::DrawItem(LPDRAWITEMSTRUCT) {}

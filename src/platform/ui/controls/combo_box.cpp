@@ -369,16 +369,7 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM || message == WM_MEASUREITEM) {
-        if (CWnd::OnChildNotify(message, wParam, lParam, pResult))
-            return TRUE;
-        if (message == WM_DRAWITEM)
-            DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        else
-            MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        return TRUE;
-    }
-    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    return reflectOwnerDraw(this, message, wParam, lParam, pResult);
 }
 
 void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}

@@ -52,4 +52,24 @@ void applyWindowFont(CWnd* pCtl, QWidget* w);
 // match, or the whole text with `exact`. -1 when nothing matches.
 int findItem(const QStringList& items, int start, const QString& text, bool exact);
 
+// A reflected owner-draw request (WM_DRAWITEM, and WM_MEASUREITEM for controls
+// that measure their items): the control's own map may take it first, else
+// the control's DrawItem / MeasureItem answers. Other messages go to the base.
+template <class Control>
+BOOL reflectOwnerDraw(Control* ctl, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    constexpr bool measures = requires(Control* c, LPMEASUREITEMSTRUCT m) { c->MeasureItem(m); };
+    const bool owned = message == WM_DRAWITEM || (measures && message == WM_MEASUREITEM);
+    if (!owned)
+        return ctl->CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    if (ctl->CWnd::OnChildNotify(message, wParam, lParam, pResult))
+        return TRUE;
+    if (message == WM_DRAWITEM) {
+        ctl->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    } else if constexpr (measures) {
+        ctl->MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    }
+    return TRUE;
+}
+
 }  // namespace velkari::ui

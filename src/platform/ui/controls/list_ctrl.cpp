@@ -824,13 +824,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        if (CWnd::OnChildNotify(message, wParam, lParam, pResult))
-            return TRUE;
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        return TRUE;
-    }
-    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    return reflectOwnerDraw(this, message, wParam, lParam, pResult);
 }
 
 void CListCtrl::DrawItem(LPDRAWITEMSTRUCT) {}
