@@ -275,6 +275,14 @@ QBrush qtBrush(const State& s, const gdi::Brush* b)
 }
 
 // The composition that carries out a binary raster operation; false when nothing is drawn.
+// Draws with a raster operation on the surface's pixels.
+bool useRasterOp(DcPainter& p, QPainter::CompositionMode mode)
+{
+    p->setCompositionMode(mode);
+    p.usedRasterOp();
+    return true;
+}
+
 bool applyRop2(State& s, DcPainter& p, QPen* pen, QBrush* brush)
 {
     auto force = [&](const QColor& c) {
@@ -289,29 +297,12 @@ bool applyRop2(State& s, DcPainter& p, QPen* pen, QBrush* brush)
     case R2_WHITE: force(Qt::white); break;
     case R2_NOT:
         force(Qt::black);
-        p->setCompositionMode(QPainter::RasterOp_NotDestination);
-        p.usedRasterOp();
-        break;
-    case R2_XORPEN:
-        p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.usedRasterOp();
-        break;
-    case R2_NOTXORPEN:
-        p->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        p.usedRasterOp();
-        break;
-    case R2_MASKPEN:
-        p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        p.usedRasterOp();
-        break;
-    case R2_MERGEPEN:
-        p->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        p.usedRasterOp();
-        break;
-    case R2_NOTCOPYPEN:
-        p->setCompositionMode(QPainter::RasterOp_NotSource);
-        p.usedRasterOp();
-        break;
+        return useRasterOp(p, QPainter::RasterOp_NotDestination);
+    case R2_XORPEN: return useRasterOp(p, QPainter::RasterOp_SourceXorDestination);
+    case R2_NOTXORPEN: return useRasterOp(p, QPainter::RasterOp_NotSourceXorDestination);
+    case R2_MASKPEN: return useRasterOp(p, QPainter::RasterOp_SourceAndDestination);
+    case R2_MERGEPEN: return useRasterOp(p, QPainter::RasterOp_SourceOrDestination);
+    case R2_NOTCOPYPEN: return useRasterOp(p, QPainter::RasterOp_NotSource);
     default: break;
     }
     return true;
