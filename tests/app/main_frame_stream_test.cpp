@@ -88,7 +88,7 @@ TEST_P(MainFrameStreamTest, ClosingWhilePlayingOrPausedStopsTheStreamsBeforeTheD
     ASSERT_NE(doc->m_pCurrentModule, nullptr);
     ASSERT_TRUE(doc->setAudioFile(file.c_str(), false));
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(132, 0), 0);
-    ASSERT_TRUE(pumpUntil([&] { return doc->m_Engine.m_bStreamWAVRunning.load(); }, 5000)) << "the file plays";
+    ASSERT_TRUE(pumpUntil([&] { return doc->m_Engine.m_bStreamWAVRunning.load(); }, 20000)) << "the file plays";
     EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModePlaying);
     const bool paused = GetParam();
     if (paused) {

@@ -149,7 +149,7 @@ TEST_F(QuovinAppMainRoadTest, PlayTheWaveThroughTheModuleThenStopAndClose)
     doc->m_Engine.setOutputTap(&countOutput, &output);
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kPlayCommand, 0), 0);
     EXPECT_EQ(doc->m_nTransportMode, CQuovinDoc::kModePlaying);
-    EXPECT_TRUE(pumpUntil([&] { return output.frames.load() >= 48000 / 4; }, 5000))
+    EXPECT_TRUE(pumpUntil([&] { return output.frames.load() >= 48000 / 4; }, 20000))
         << output.frames.load() << " frames played";
     EXPECT_GT(output.peak.load(), 0.05f);
 

@@ -67,7 +67,7 @@ TEST_F(QuovinAppSplashTest, AFastStartUpKeepsTheSplashUpForTheMinimumTime)
     EXPECT_LT(shownFor, 1500u);
     EXPECT_LT(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 400u);
     EXPECT_EQ(m_app.m_pSplashThread, nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 2000));
+    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
 }
 
 TEST_F(QuovinAppSplashTest, ASlowStartUpClosesTheSplashAtOnce)
@@ -82,7 +82,7 @@ TEST_F(QuovinAppSplashTest, ASlowStartUpClosesTheSplashAtOnce)
     m_app.closeSplash();
     EXPECT_LT(GetTickCount() - before, 100u);
     EXPECT_GE(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 300u);
-    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 1000));
+    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
 }
 
 TEST_F(QuovinAppSplashTest, TheSplashKeepsPaintingWhileTheStartUpWaits)

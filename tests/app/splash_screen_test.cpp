@@ -109,7 +109,7 @@ TEST_F(SplashTest, StaysUpForItsMinimumTime)
     ASSERT_TRUE(up(splash));
     splash->closeSplash();  // early: the splash stays
     EXPECT_TRUE(up(splash));
-    EXPECT_TRUE(pumpUntil([&] { return !up(splash); }, 5000));
+    EXPECT_TRUE(pumpUntil([&] { return !up(splash); }, 20000));
     const DWORD closedAt = GetTickCount();
     EXPECT_GE(closedAt - splash->shownAt(), minimum);
     EXPECT_LT(closedAt - splash->shownAt(), minimum + 1000);

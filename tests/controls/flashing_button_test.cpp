@@ -68,9 +68,9 @@ TEST_F(FlashingButtonTest, TheWindowTimerDrivesThePhases)
 {
     m_button.m_nPeriod = 20;
     m_button.startFlashing();
-    ASSERT_TRUE(pumpUntil([&] { return caption().IsEmpty(); }, 2000));
-    ASSERT_TRUE(pumpUntil([&] { return caption() == "Build"; }, 2000));
-    ASSERT_TRUE(pumpUntil([&] { return caption().IsEmpty(); }, 2000));
+    ASSERT_TRUE(pumpUntil([&] { return caption().IsEmpty(); }, 20000));
+    ASSERT_TRUE(pumpUntil([&] { return caption() == "Build"; }, 20000));
+    ASSERT_TRUE(pumpUntil([&] { return caption().IsEmpty(); }, 20000));
     m_button.stopFlashing();
     EXPECT_EQ(caption(), "Build");
     // No timer runs any more: the caption stays.

@@ -1,5 +1,6 @@
 #include "test_environment.h"
 
+#include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,10 @@ namespace velkari::test {
 namespace {
 
 std::string g_root;
+
+// The test machines have no sound card: the sound library's complaints
+// about missing cards would bury the test output.
+void quietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
 
 class IsolationListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
@@ -56,6 +61,7 @@ int main(int argc, char** argv)
 {
     // No test may need a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    snd_lib_error_set_handler(velkari::test::quietSoundLibrary);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new velkari::test::IsolationListener);
     return RUN_ALL_TESTS();

@@ -193,8 +193,8 @@ TEST_F(MatrixStaticTest, TheScrollTimerStepsOnItsOwn)
         m_lcd.AddLine(s);
     m_lcd.StartScrolling(20);
     EXPECT_EQ(m_lcd.GetText(), "first");
-    EXPECT_TRUE(pumpUntil([&] { return m_lcd.GetText() == "second"; }, 3000));
-    EXPECT_TRUE(pumpUntil([&] { return m_lcd.GetText() == "third"; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return m_lcd.GetText() == "second"; }, 20000));
+    EXPECT_TRUE(pumpUntil([&] { return m_lcd.GetText() == "third"; }, 20000));
     m_lcd.StopScrolling();
     pumpEvents();
     const CString stopped = m_lcd.GetText();

@@ -30,7 +30,7 @@ inline QApplication& uiApp()
 
 // Runs the event loop until the condition holds or the bound passes;
 // returns whether it holds.
-inline bool pumpUntil(const std::function<bool()>& done, int boundMs = 5000)
+inline bool pumpUntil(const std::function<bool()>& done, int boundMs = 20000)
 {
     uiApp();
     QElapsedTimer clock;

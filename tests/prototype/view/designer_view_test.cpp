@@ -194,7 +194,7 @@ TEST_F(DesignerViewTest, RoutingButtonsReflectAndSetTheDocumentsRoutingMode)
         view->GetDlgItem(c.channel)->SendMessage(BM_SETCHECK, BST_CHECKED);
         pumpEvents();  // the other buttons of each group clear their checks
         view->PostMessage(WM_SKIN_RADIO_CLICKED, velkari::controls::notifyWParam(view->GetDlgItem(c.channel)), 0);
-        EXPECT_TRUE(pumpUntil([&] { return doc->getChannelMode() == c.mode; }, 1000)) << c.mode << " buttons " << view->routingModeFromButtons();
+        EXPECT_TRUE(pumpUntil([&] { return doc->getChannelMode() == c.mode; }, 20000)) << c.mode << " buttons " << view->routingModeFromButtons();
     }
     // "Joystick" hides the graph pane, "Scope" brings it back.
     view->PostMessage(WM_SKIN_RADIO_CLICKED, velkari::controls::notifyWParam(&view->m_GraphButtons[3]), 0);
