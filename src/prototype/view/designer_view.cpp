@@ -73,6 +73,21 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_SHOWWINDOW()
     ON_WM_TIMER()
     ON_MESSAGE(CMainFrame::kMsgFrameMoved, &CDesignerView::OnFramePositionChanged)
+    // rack: slots, id tables, building, reset
+
+    // (end of rack: slots)
+    // rack: slider and value-box synchronisation, value text
+
+    // (end of rack: slider and value-box synchronisation)
+    // meters and display timers
+
+    // (end of meters and display timers)
+    // radio banks, switches, assignable buttons
+
+    // (end of radio banks)
+    // MIDI input
+
+    // (end of MIDI input)
 END_MESSAGE_MAP()
 
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
@@ -116,6 +131,21 @@ void CDesignerView::DoDataExchange(CDataExchange* pDX)
             DDX_Control(pDX, kDesignerRadioIds[b][k], m_RadioButtons[b][k]);
     for (int b = 0; b < 4; ++b)
         DDX_Control(pDX, kDesignerBankLabelIds[b], m_BankLabels[b]);
+    // rack: slots, id tables, building, reset
+
+    // (end of rack: slots)
+    // rack: slider and value-box synchronisation, value text
+
+    // (end of rack: slider and value-box synchronisation)
+    // meters and display timers
+
+    // (end of meters and display timers)
+    // radio banks, switches, assignable buttons
+
+    // (end of radio banks)
+    // MIDI input
+
+    // (end of MIDI input)
 }
 
 // ---- start-up ------------------------------------------------------------------------
@@ -691,6 +721,21 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VIEW_JS_PROGRAM_CLOSED:
         handlePlugInMessage(message, wParam, lParam);
         break;
+    // ---- rack: slots, id tables, building, reset ----
+
+    // (end of rack: slots)
+    // ---- rack: slider and value-box synchronisation, value text ----
+
+    // (end of rack: slider and value-box synchronisation)
+    // ---- meters and display timers ----
+
+    // (end of meters and display timers)
+    // ---- radio banks, switches, assignable buttons ----
+
+    // (end of radio banks)
+    // ---- MIDI input ----
+
+    // (end of MIDI input)
     default:
         break;
     }

@@ -174,6 +174,26 @@ public:
     void setAnalyzerSampleRate(float) override {}
     void refreshAnalyzerLayout() override {}
 
+    // ---- rack: slots, id tables, building, reset ----
+
+    // (end of rack: slots)
+
+    // ---- rack: slider and value-box synchronisation, value text ----
+
+    // (end of rack: slider and value-box synchronisation)
+
+    // ---- meters and display timers ----
+
+    // (end of meters and display timers)
+
+    // ---- radio banks, switches, assignable buttons ----
+
+    // (end of radio banks)
+
+    // ---- MIDI input ----
+
+    // (end of MIDI input)
+
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
     cqzVMRotaryFaderCtrl m_AlphaWheel;
@@ -240,6 +260,26 @@ protected:
 
     std::set<UINT_PTR> m_runningTimers;
     std::unique_ptr<CViewPlugInBackend> m_pPlugInBackend;
+
+    // ---- rack: slots, id tables, building, reset: members ----
+
+    // (end of rack: slots members)
+
+    // ---- rack: slider and value-box synchronisation, value text: members ----
+
+    // (end of rack: slider and value-box synchronisation members)
+
+    // ---- meters and display timers: members ----
+
+    // (end of meters and display timers members)
+
+    // ---- radio banks, switches, assignable buttons: members ----
+
+    // (end of radio banks members)
+
+    // ---- MIDI input: members ----
+
+    // (end of MIDI input members)
 
     DECLARE_MESSAGE_MAP()
 };
