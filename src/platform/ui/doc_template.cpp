@@ -7,6 +7,7 @@
 #include "platform/ui/win_app.h"
 
 #include <cstdio>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
@@ -42,8 +43,11 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
         delete o;
         return nullptr;
     }
+    const std::weak_ptr<bool> alive = frame->lifeToken();
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
-        delete frame;
+        // A frame whose window was made has deleted itself with the window.
+        if (!alive.expired())
+            delete frame;
         return nullptr;
     }
     return frame;

@@ -63,6 +63,9 @@ public:
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                           const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam = nullptr);
     virtual BOOL DestroyWindow();
+    // Expires when this object is deleted (a window that deletes itself
+    // when it is destroyed, for one).
+    std::weak_ptr<bool> lifeToken() const { return m_alive; }
     // Binds this object to an existing window (DDX_Control, SubclassDlgItem):
     // it takes over the handle, the widget and the child id; the object that
     // held the window before is released.
