@@ -193,6 +193,11 @@ public:
     void setChannelMode(int nMode) { m_Engine.setChannelMode(nMode); }
     int getChannelMode() const { return m_Engine.getChannelMode(); }
     double getStreamCpuLoad() { return m_Engine.getStreamCpuLoad(); }
+    // The four input/output meter levels the audio loop publishes.
+    float getInputLevelL() const { return m_Engine.m_fInputLevelL.load(std::memory_order_relaxed); }
+    float getInputLevelR() const { return m_Engine.m_fInputLevelR.load(std::memory_order_relaxed); }
+    float getOutputLevelL() const { return m_Engine.m_fOutputLevelL.load(std::memory_order_relaxed); }
+    float getOutputLevelR() const { return m_Engine.m_fOutputLevelR.load(std::memory_order_relaxed); }
     double getInputLatency() { return m_Engine.getInputLatency(); }
     double getOutputLatency() { return m_Engine.getOutputLatency(); }
     // Command 150, "Process into WAV file".

@@ -5,6 +5,8 @@
 #include "platform/ui/gdi_objects.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,11 +42,23 @@ void CLEDMeter::requestRedraw(bool forceFull, bool reset)
 
 void CLEDMeter::readBoundLevel()
 {
-    if (!GetSafeHwnd() || !m_pBoundLevel)
+    if (!GetSafeHwnd() || !isReadableLevelAddress(m_pBoundLevel))
         return;
-    const float value = *m_pBoundLevel;
+    const float value = std::atomic_ref<float>(*m_pBoundLevel).load(std::memory_order_relaxed);
     setLevel(m_nDetectMode == 3 ? value : m_detector.detect(value));
     Invalidate(FALSE);
+}
+
+bool CLEDMeter::isReadableLevelAddress(const float* p)
+{
+    return p && reinterpret_cast<std::uintptr_t>(p) % std::atomic_ref<float>::required_alignment == 0;
+}
+
+int CLEDMeter::segmentsForLevel(float level) const
+{
+    if (!(level > 0.0f))
+        return 0;
+    return static_cast<int>(static_cast<float>(m_nNumLEDs) * std::min(level, 1.0f));
 }
 
 void CLEDMeter::initDetector()
@@ -156,8 +170,8 @@ void CLEDMeter::paintSegments(CDC* pDC, const CRect& client)
     if (m_bForceRedraw)
         pDC->Rectangle(&client);
 
-    const int newIndex = static_cast<int>(static_cast<float>(n) * m_fLevel);
-    const int oldIndex = static_cast<int>(static_cast<float>(n) * m_fPrevLevel);
+    const int newIndex = segmentsForLevel(m_fLevel);
+    const int oldIndex = segmentsForLevel(m_fPrevLevel);
     m_fPrevLevel = m_fLevel;
     const int low = std::min(newIndex, oldIndex);
     const int high = std::max(newIndex, oldIndex);

@@ -18,9 +18,14 @@ public:
     CLEDMeter();
     ~CLEDMeter() override;
 
+    // A level above 1.0 is kept as 1.0; a level below 0 is kept as it is and
+    // lights nothing.
     void setLevel(float level) { m_fLevel = level > 1.0f ? 1.0f : level; }
     float getLevel() const { return m_fLevel; }
     void requestRedraw(bool forceFull, bool reset);
+    // Takes the bound variable's value (another thread may be writing it: it
+    // is read whole, as an atomic), through the envelope detector unless the
+    // detect mode is 3, and repaints.
     void readBoundLevel();
     void initDetector();
     void startRefreshTimer();
@@ -47,7 +52,10 @@ public:
     float m_fAttackMs = 10.0f;
     float m_fReleaseMs = 500.0f;
     float* m_pBoundLevel = nullptr;  // not owned
+    bool m_bUseMeter = false;
     bool m_bLogDetect = false;
+    // A variable address that can be read whole: a float on its own alignment.
+    static bool isReadableLevelAddress(const float* p);
 
     // Draws one paint's worth of segments into the picture (the work of WM_PAINT).
     void paintSegments(CDC* pDC, const CRect& client);
@@ -61,6 +69,9 @@ protected:
 
 private:
     bool ensureSurface(CDC* pDC, const CRect& client);
+    // The number of lit segments of a level, 0 .. n (nothing for a level
+    // below 0 or not a number).
+    int segmentsForLevel(float level) const;
 
     bool m_bPainting = false;
     float m_fLevel = 0.0f;

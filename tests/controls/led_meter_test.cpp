@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 namespace {
 
 using velkari::test::CRecordingPanel;
@@ -103,6 +106,45 @@ TEST_F(LedMeterTest, LevelAboveOneLightsEverySegment)
     EXPECT_FLOAT_EQ(meter.getLevel(), 1.0f);
     paint();
     EXPECT_EQ(lit(), range(0, 19));
+}
+
+TEST_F(LedMeterTest, LevelsBelowZeroOrNotANumberAreKeptAndLightNothing)
+{
+    create(true);
+    meter.setLevel(0.5f);
+    paint();
+    ASSERT_EQ(lit(), range(0, 10));
+    meter.setLevel(-0.2f);
+    EXPECT_FLOAT_EQ(meter.getLevel(), -0.2f);  // stored as given
+    meter.requestRedraw(true, true);
+    meter.UpdateWindow();
+    EXPECT_TRUE(lit().empty());
+    EXPECT_GE(meter.getPeakIndex(), 0);
+    for (float level : {-1e30f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+        meter.setLevel(level);
+        meter.requestRedraw(true, true);
+        meter.UpdateWindow();
+        EXPECT_TRUE(lit().empty()) << level;
+    }
+    meter.setLevel(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(meter.getLevel(), 1.0f);
+    paint();
+    EXPECT_EQ(lit(), range(0, 19));
+}
+
+TEST_F(LedMeterTest, AMisalignedBoundAddressIsNeverRead)
+{
+    create(false);
+    alignas(8) unsigned char raw[16] = {};
+    const float value = 0.9f;
+    std::memcpy(raw + 1, &value, sizeof value);
+    meter.setLevel(0.25f);
+    meter.m_pBoundLevel = reinterpret_cast<float*>(raw + 1);
+    meter.readBoundLevel();
+    EXPECT_FLOAT_EQ(meter.getLevel(), 0.25f);
+    EXPECT_FALSE(CLEDMeter::isReadableLevelAddress(nullptr));
+    float aligned = 0.9f;
+    EXPECT_TRUE(CLEDMeter::isReadableLevelAddress(&aligned));
 }
 
 TEST_F(LedMeterTest, ForcedPaintAfterResetLightsUpToTheLevelSegment)
