@@ -86,14 +86,13 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
 
     // (end of radio banks)
     // MIDI input
-
+    ON_COMMAND(32865, &CDesignerView::OnRescanMIDIDevices)
     // (end of MIDI input)
 END_MESSAGE_MAP()
 
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
 {
     m_strTabTitle = "Prototype";
-    m_strMIDIText[0] = ":";
 }
 
 CDesignerView::~CDesignerView()
@@ -102,6 +101,7 @@ CDesignerView::~CDesignerView()
     if (m_pPlugInBackend && dispatcher.backend() == m_pPlugInBackend.get())
         dispatcher.setBackend(nullptr);
     onTabLeaving();
+    closeMIDIInput();
 }
 
 CQuovinDoc* CDesignerView::getQuovinDoc() const { return dynamic_cast<CQuovinDoc*>(GetDocument()); }
@@ -226,6 +226,7 @@ void CDesignerView::OnInitialUpdate()
         slider->SetRange(0, 256);
         slider->SetPos(128);
     }
+    fillMIDIDeviceList();
 
     startViewTimer(kDisplayTimer, 50);
 
@@ -312,6 +313,8 @@ BOOL CDesignerView::DestroyWindow()
         m_SidechainDlg.DestroyWindow();
     for (UINT_PTR id : std::set<UINT_PTR>(m_runningTimers))
         stopViewTimer(id);
+    m_hMIDIWindow.store(nullptr, std::memory_order_release);
+    closeMIDIInput();
     return CTabFormView::DestroyWindow();
 }
 
@@ -332,18 +335,18 @@ bool CDesignerView::moduleWrapsPlugIn() const { return m_pModule && m_pModule->g
 
 void CDesignerView::getMIDIStatusTexts(CString& s1, CString& s2, CString& s3, CString& s4) const
 {
-    s1 = m_strMIDIText[0];
-    s2 = m_strMIDIText[1];
-    s3 = m_strMIDIText[2];
-    s4 = m_strMIDIText[3];
+    s1 = m_sMIDIType;
+    s2 = m_sMIDIData1;
+    s3 = m_sMIDIData2;
+    s4 = m_sMIDIChannel;
 }
 
 void CDesignerView::setMIDIStatusTexts(const CString& s1, const CString& s2, const CString& s3, const CString& s4)
 {
-    m_strMIDIText[0] = s1;
-    m_strMIDIText[1] = s2;
-    m_strMIDIText[2] = s3;
-    m_strMIDIText[3] = s4;
+    m_sMIDIType = s1;
+    m_sMIDIData1 = s2;
+    m_sMIDIData2 = s3;
+    m_sMIDIChannel = s4;
 }
 
 void CDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
@@ -359,7 +362,7 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kDisplayTimer) {
         if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-            frame->setStatusPaneTexts(m_strMIDIText[0], m_strMIDIText[1], m_strMIDIText[2], m_strMIDIText[3]);
+            frame->setStatusPaneTexts(m_sMIDIType, m_sMIDIData1, m_sMIDIData2, m_sMIDIChannel);
         return;
     }
     CTabFormView::OnTimer(nIDEvent);
@@ -734,7 +737,10 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     // (end of radio banks)
     // ---- MIDI input ----
-
+    case WM_VIEW_MIDI_SHORT_MSG:
+        // Values only: the packed message and its time stamp.
+        handleMIDIShortMessage(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+        break;
     // (end of MIDI input)
     default:
         break;

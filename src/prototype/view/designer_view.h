@@ -18,16 +18,20 @@
 #include "controls/skin_button.h"
 #include "controls/transparent_static.h"
 #include "platform/kits/matrix_static.h"
+#include "platform/midi/midi_in_device.h"
+#include "platform/midi/midi_receiver.h"
 
+#include <atomic>
 #include <memory>
 #include <set>
 #include <vector>
 
+class CComboBox;
 class CDSPFilter;
 class CQuovinDoc;
 class CViewPlugInBackend;
 
-class CDesignerView : public CTabFormView, public IDocumentViewLink {
+class CDesignerView : public CTabFormView, public CMIDIReceiver, public IDocumentViewLink {
     DECLARE_DYNCREATE(CDesignerView)
 public:
     // Timer ids: the IDE poll (1000 ms), the displays (50 ms) and the
@@ -106,7 +110,7 @@ public:
     void getMIDIStatusTexts(CString& s1, CString& s2, CString& s3, CString& s4) const;
     void setMIDIStatusTexts(const CString& s1, const CString& s2, const CString& s3, const CString& s4);
     virtual void onPresetSelected() {}
-    virtual void openSelectedMIDIDevice() {}
+    virtual void openSelectedMIDIDevice();
     virtual void loadSelectedAudioFile() {}
     virtual void toggleCustomGUI() {}
     virtual bool closeCompiler() { return true; }
@@ -191,7 +195,24 @@ public:
     // (end of radio banks)
 
     // ---- MIDI input ----
-
+    // Lists the MIDI input devices in the main frame's combo after the
+    // piano's entry and opens the first one that opens.
+    void fillMIDIDeviceList();
+    // Command 32865: the device list again.
+    void OnRescanMIDIDevices();
+    // The receiver: runs on the MIDI driver's thread and only posts the
+    // message to the view's window (WM_VIEW_MIDI_SHORT_MSG).
+    void onMIDIShortMessage(DWORD dwMessage, DWORD dwTimeStamp) override;
+    // System-exclusive data and driver error reports are ignored.
+    void onMIDILongMessage(const BYTE* pData, DWORD dwLength, DWORD dwTimeStamp) override;
+    void onMIDIError(DWORD dwMessage, DWORD dwTimeStamp) override;
+    void onMIDILongError(const BYTE* pData, DWORD dwLength, DWORD dwTimeStamp) override;
+    // On the UI thread: the plug-in's MIDI calls, the status texts and the
+    // controls bound to the message.
+    void handleMIDIShortMessage(DWORD dwMessage, DWORD dwTimeStamp);
+    void routeMIDIToControls(int nChannel, int nCommand, int nData1, int nData2);
+    int getMIDIDeviceID() const { return m_nMIDIDeviceID; }
+    CMIDIInDevice& getMIDIInDevice() { return m_MIDIInDevice; }
     // (end of MIDI input)
 
     // Member controls bound to form 171.
@@ -233,7 +254,6 @@ protected:
     CxSkinButton* panelButton(int nID);
 
     CDSPFilter* m_pModule = nullptr;
-    CString m_strMIDIText[4];
     int m_nInitialUpdates = 0;
     bool m_bViewInitialised = false;
     bool m_bPlugInLoaded = false;
@@ -278,7 +298,19 @@ protected:
     // (end of radio banks members)
 
     // ---- MIDI input: members ----
+    CComboBox* midiInCombo() const;
+    bool openMIDIInput(UINT uDeviceId);
+    void closeMIDIInput();
+    void moveSliderSlotFromMIDI(int nSlot, int nPosition);
 
+    CMIDIInDevice m_MIDIInDevice;
+    int m_nMIDIDeviceID = -1;
+    // The window the receiver posts to, null while none may receive.
+    std::atomic<HWND> m_hMIDIWindow{nullptr};
+    CString m_sMIDIType;
+    CString m_sMIDIData1;
+    CString m_sMIDIData2;
+    CString m_sMIDIChannel;
     // (end of MIDI input members)
 
     DECLARE_MESSAGE_MAP()

@@ -1,0 +1,458 @@
+// The prototype view's MIDI input: the decoding table against a recording
+// plug-in, the status texts and panes, controls bound to a MIDI message, the
+// device list and its re-scan, and the road from the driver's thread to the
+// UI thread.
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "app/settings_file.h"
+#include "audio/engine/audio_engine.h"
+#include "audio/host/user_dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "platform/midi/midi_in_device.h"
+#include "platform/midi/short_msg.h"
+#include "platform/prompt.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/win_app.h"
+#include "prototype/view/designer_view.h"
+#include "../../app/quovin_doc_fixture.h"
+
+#include "../../platform/ui/ui_test_support.h"
+#include "jack_server.h"
+
+#include <rtmidi/RtMidi.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velkari::test {
+namespace {
+
+// A plug-in that writes down every MIDI call it gets, and on which thread.
+class CRecordingMIDIPlugIn : public CPlugIn {
+public:
+    CRecordingMIDIPlugIn()
+    {
+        m_PlugInName = const_cast<char*>("RecordingMIDI");
+        for (UINT id : {5u, 9u, 41u, 45u}) {
+            CUICtrl ctrl;
+            ctrl.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
+            ctrl.uControlId = id;
+            ctrl.fUserDisplayDataLoLimit = 0.0f;
+            ctrl.fUserDisplayDataHiLimit = 10.0f;
+            ctrl.uUserDataType = floatData;
+            ctrl.m_pUserCookedFloatData = &m_fValues[m_nControls++];
+            ctrl.cControlName = const_cast<char*>("Level");
+            ctrl.cVariableName = const_cast<char*>("m_fLevel");
+            m_UIControlList.append(ctrl);
+        }
+    }
+    bool noteOnReceived(UINT c, UINT n, UINT v) override { return add("on %u %u %u", c, n, v); }
+    bool noteOffReceived(UINT c, UINT n, UINT v, bool bAll) override
+    {
+        return add(bAll ? "off %u %u %u all" : "off %u %u %u", c, n, v);
+    }
+    bool modWheelReceived(UINT c, UINT v) override { return add("mod %u %u", c, v); }
+    bool pitchBendReceived(UINT c, int nBend, float fNormalized) override
+    {
+        CString text;
+        text.Format("bend %u %d %.6f", c, nBend, fNormalized);
+        return record(text);
+    }
+    bool clockTickReceived() override { return record("clock"); }
+    bool otherMidiMessageReceived(UINT c, UINT s, UINT d1, UINT d2) override
+    {
+        CString text;
+        text.Format("other %u %u %u %u", c, s, d1, d2);
+        return record(text);
+    }
+
+    // Binds control n of the list to (channel, command, controller).
+    void bind(int n, UINT channel, UINT command, UINT controller)
+    {
+        CUICtrl* ctrl = m_UIControlList.getAt(n);
+        ctrl->bMIDIControl = true;
+        ctrl->uMIDIControlChannel = channel;
+        ctrl->uMIDIControlCommand = command;
+        ctrl->uMIDIControlName = controller;
+    }
+
+    std::vector<std::string> m_calls;
+    std::vector<std::thread::id> m_threads;
+    float m_fValues[4] = {};
+    int m_nControls = 0;
+
+private:
+    bool add(const char* format, UINT a, UINT b, UINT c)
+    {
+        CString text;
+        text.Format(format, a, b, c);
+        return record(text);
+    }
+    bool add(const char* format, UINT a, UINT b)
+    {
+        CString text;
+        text.Format(format, a, b);
+        return record(text);
+    }
+    bool record(const CString& text)
+    {
+        m_calls.emplace_back(text.GetString());
+        m_threads.push_back(std::this_thread::get_id());
+        return true;
+    }
+};
+
+class MIDIViewTestApp : public CWinApp {
+public:
+    MIDIViewTestApp() : CWinApp("Velkari") {}
+};
+
+class DesignerViewMIDITest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        useNoAudioServer();
+        startApp();
+    }
+    void startApp()
+    {
+        prompts = std::make_unique<ScopedPromptResponder>();
+        app = std::make_unique<MIDIViewTestApp>();
+        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
+                                                   RUNTIME_CLASS(CDesignerView)));
+        app->OnFileNew();
+        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
+        view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(view, nullptr);
+        pumpEvents();
+    }
+    void TearDown() override
+    {
+        if (view && module.getPlugIn() && view->getModule() == &module)
+            view->forgetModule();
+        if (CWnd* main = AfxGetMainWnd())
+            main->DestroyWindow();
+        pumpEvents();
+        app.reset();
+        prompts.reset();
+        if (module.getPlugIn())
+            module.deletePlugIn();
+        UiTest::TearDown();
+    }
+    // The recording plug-in becomes the view's module.
+    CRecordingMIDIPlugIn* attachRecordingPlugIn()
+    {
+        auto* plugIn = new CRecordingMIDIPlugIn;
+        module.setPlugIn(plugIn);
+        module.createControls();
+        view->attachModule(&module);
+        return plugIn;
+    }
+    void send(BYTE status, BYTE data1 = 0, BYTE data2 = 0)
+    {
+        view->SendMessage(CDesignerView::WM_VIEW_MIDI_SHORT_MSG, CShortMsg::pack(status, data1, data2), 0);
+    }
+    std::vector<std::string> texts()
+    {
+        CString s1, s2, s3, s4;
+        view->getMIDIStatusTexts(s1, s2, s3, s4);
+        return {s1.GetString(), s2.GetString(), s3.GetString(), s4.GetString()};
+    }
+    CComboBox& combo() { return frame->getMIDIInCombo(); }
+    CString comboText(int n)
+    {
+        CString text;
+        combo().GetLBText(n, text);
+        return text;
+    }
+
+    std::unique_ptr<ScopedPromptResponder> prompts;
+    std::unique_ptr<MIDIViewTestApp> app;
+    CMainFrame* frame = nullptr;
+    CQuovinDoc* doc = nullptr;
+    CDesignerView* view = nullptr;
+    CUserDSPFilter module;
+};
+
+TEST_F(DesignerViewMIDITest, EachMessageMakesItsPlugInCallAndItsTexts)
+{
+    CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
+    struct Case {
+        BYTE status, data1, data2;
+        bool bRaw;
+        std::vector<std::string> calls;
+        std::vector<std::string> texts;  // empty: the texts stay as they were
+    };
+    const Case cases[] = {
+        {0x90, 60, 100, false, {"on 0 60 100"}, {"ntON", "60", "100", "Ch0"}},
+        {0x95, 60, 0, false, {"off 5 60 0"}, {"ntOFF", "60", "0", "Ch5"}},
+        {0x82, 61, 64, false, {"off 2 61 64"}, {"ntOFF", "61", "64", "Ch2"}},
+        {0xF8, 0, 0, false, {"clock"}, {}},
+        {0xFE, 0, 0, true, {}, {}},
+        {0xB3, 123, 0, false, {"off 3 0 0 all"}, {"CC", "anOFF", "0", "Ch3"}},
+        {0xB0, 1, 64, false, {"mod 0 64"}, {"CC", "MOD", "64", "Ch0"}},
+        {0xBF, 7, 100, false, {}, {"CC", "7", "100", "Ch15"}},
+        {0xE0, 0, 0, false, {"bend 0 -8192 -1.000000"}, {"PB", "0", "0", "Ch0"}},
+        {0xE1, 0, 64, false, {"bend 1 0 0.000000"}, {"PB", "0", "64", "Ch1"}},
+        {0xE0, 127, 127, false, {"bend 0 8191 1.000000"}, {"PB", "127", "127", "Ch0"}},
+        {0xE0, 1, 0, false, {"bend 0 -8191 -1.000000"}, {"PB", "1", "0", "Ch0"}},
+        {0xC0, 5, 0, false, {}, {"192", "5", "0", "Ch0"}},
+        {0xC4, 5, 0, true, {"other 4 192 5 0"}, {"192", "5", "0", "Ch4"}},
+        {0x90, 60, 100, true, {"on 0 60 100", "other 0 144 60 100"}, {"ntON", "60", "100", "Ch0"}},
+        {0xF8, 0, 0, true, {"clock"}, {}},
+    };
+    for (const Case& c : cases) {
+        plugIn->m_calls.clear();
+        plugIn->m_bWantAllMIDIMessages = c.bRaw;
+        view->setMIDIStatusTexts("t", "d1", "d2", "ch");
+        send(c.status, c.data1, c.data2);
+        EXPECT_EQ(plugIn->m_calls, c.calls) << std::hex << int(c.status) << " " << std::dec << int(c.data1);
+        const std::vector<std::string> expected = c.texts.empty() ? std::vector<std::string>{"t", "d1", "d2", "ch"} : c.texts;
+        EXPECT_EQ(texts(), expected) << std::hex << int(c.status) << " " << std::dec << int(c.data1);
+    }
+}
+
+TEST_F(DesignerViewMIDITest, WithoutAPlugInOnlyTheTextsChange)
+{
+    EXPECT_EQ(texts(), (std::vector<std::string>{"", "", "", ""})) << "empty at start";
+    send(0x93, 64, 90);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ntON", "64", "90", "Ch3"}));
+    // The display timer shows them in the main frame's panes (type, data, data, channel).
+    ASSERT_TRUE(pumpUntil([&] { return frame->getMIDIPaneText(1) == CString("ntON"); }));
+    EXPECT_EQ(frame->getMIDIPaneText(2), CString("64"));
+    EXPECT_EQ(frame->getMIDIPaneText(3), CString("90"));
+    EXPECT_EQ(frame->getMIDIPaneText(4), CString("Ch3"));
+}
+
+TEST_F(DesignerViewMIDITest, DataBytesOfAForeignPostAreTakenAsSevenBitValues)
+{
+    CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
+    // A pitch bend whose "data bytes" have the top bit set must not bend past the range.
+    view->SendMessage(CDesignerView::WM_VIEW_MIDI_SHORT_MSG, 0xFFFFE0u, 0);
+    EXPECT_EQ(plugIn->m_calls, (std::vector<std::string>{"bend 0 8191 1.000000"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"PB", "127", "127", "Ch0"}));
+}
+
+TEST_F(DesignerViewMIDITest, TheReceiverPostsFromTheDriversThreadAndThePlugInIsCalledOnTheUIThread)
+{
+    CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
+    std::thread driver([&] {
+        view->onMIDIShortMessage(CShortMsg::pack(0x90, 60, 100), 10);
+        view->onMIDIShortMessage(CShortMsg::pack(0x80, 60, 0), 20);
+    });
+    driver.join();
+    EXPECT_TRUE(plugIn->m_calls.empty()) << "nothing runs on the driver's thread";
+    ASSERT_TRUE(pumpUntil([&] { return plugIn->m_calls.size() >= 2; }));
+    EXPECT_EQ(plugIn->m_calls, (std::vector<std::string>{"on 0 60 100", "off 0 60 0"}));
+    for (std::thread::id id : plugIn->m_threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ntOFF", "60", "0", "Ch0"}));
+}
+
+TEST_F(DesignerViewMIDITest, ABoundControlChangeMovesEveryBoundSliderAndLeavesOtherIdsAlone)
+{
+    CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
+    plugIn->bind(0, 2, 0xB0, 7);  // slot 5
+    plugIn->bind(1, 2, 0xB0, 7);  // slot 9
+    plugIn->bind(2, 2, 0xB0, 7);  // id 41: a radio bank, no slider
+    plugIn->bind(3, 2, 0xB0, 8);  // slot 45 does not exist; another controller anyway
+    struct Case {
+        BYTE value;
+        int shown;  // the slider's position, counted from the top
+    };
+    for (const Case& c : {Case{127, 0}, Case{64, 256 - 129}, Case{0, 256}, Case{1, 256 - 2}}) {
+        view->m_SlotSliders[5].SetPos(50);
+        view->m_SlotSliders[9].SetPos(50);
+        send(0xB2, 7, c.value);
+        EXPECT_EQ(view->m_SlotSliders[5].GetPos(), c.shown) << int(c.value);
+        EXPECT_EQ(view->m_SlotSliders[9].GetPos(), c.shown) << int(c.value);
+    }
+    // Another channel, command or controller moves nothing.
+    view->m_SlotSliders[5].SetPos(50);
+    send(0xB3, 7, 127);
+    send(0xB2, 8, 127);
+    send(0xE2, 7, 127);
+    EXPECT_EQ(view->m_SlotSliders[5].GetPos(), 50);
+    // Links switched off: nothing moves.
+    plugIn->m_bEnableMIDIControl = false;
+    send(0xB2, 7, 127);
+    EXPECT_EQ(view->m_SlotSliders[5].GetPos(), 50);
+}
+
+TEST_F(DesignerViewMIDITest, WithoutAMIDISystemOnlyThePianoIsListedAndTheStatusWindowSaysSo)
+{
+    // Start-up found nothing (no ALSA sequencer, no JACK server here).
+    ASSERT_EQ(combo().GetCount(), 1);
+    EXPECT_EQ(comboText(0), CString("Velkari Piano Control"));
+    EXPECT_EQ(combo().GetCurSel(), 0);
+    EXPECT_EQ(view->getMIDIDeviceID(), -1);
+    EXPECT_FALSE(view->getMIDIInDevice().IsOpen());
+    EXPECT_NE(view->getStatusWindow().getLogText().Find("No MIDI input device was found"), -1)
+        << view->getStatusWindow().getLogText().GetString();
+
+    // Choosing the piano with nothing open does nothing.
+    view->openSelectedMIDIDevice();
+    EXPECT_EQ(view->getMIDIDeviceID(), -1);
+    // The re-scan command comes through the frame's command routing.
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(32865, 0), 0);
+    EXPECT_EQ(combo().GetCount(), 1);
+    EXPECT_EQ(view->getMIDIDeviceID(), -1);
+}
+
+// The program on a private JACK server, its MIDI input on JACK MIDI, and a
+// test keyboard: an RtMidi output port that is there before start-up.
+class DesignerViewJackMIDITest : public DesignerViewMIDITest {
+protected:
+    static constexpr int kRate = 48000;
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(m_jack.start()) << m_jack.error();
+        CMIDIInDevice::setSystem(MIDISystem::JACK);
+        keys = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestKeyboard");
+        keys->openVirtualPort("keys");
+        std::filesystem::create_directories(dataFolder());
+        CSettingsFile saved(dataFolder().c_str());
+        saved.m_strInputDevice = m_jack.deviceName().c_str();
+        saved.m_strOutputDevice = m_jack.deviceName().c_str();
+        saved.m_dSampleRate = kRate;
+        ASSERT_TRUE(saved.writeSettingsFile());
+        startApp();
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->m_Engine.setOutputTap(nullptr, nullptr);
+        DesignerViewMIDITest::TearDown();
+        keys.reset();
+        CMIDIInDevice::setSystem(MIDISystem::Default);
+        if (!m_jack.alive())
+            ADD_FAILURE() << m_jack.error();
+        m_jack.stop();
+    }
+    void play(std::vector<unsigned char> bytes) { keys->sendMessage(&bytes); }
+    // Sends the message until the view shows its type text (the JACK
+    // connection carries messages a little after it is made).
+    bool playUntilShown(std::vector<unsigned char> bytes, const char* type)
+    {
+        return pumpUntil([&] {
+            if (texts()[0] == type)
+                return true;
+            play(bytes);
+            pumpEvents();
+            return texts()[0] == type;
+        });
+    }
+
+    JackServer m_jack;
+    std::unique_ptr<RtMidiOut> keys;
+};
+
+TEST_F(DesignerViewJackMIDITest, StartUpOpensTheFirstDeviceAndTheComboChoosesAndReScans)
+{
+    ASSERT_GE(combo().GetCount(), 2);
+    EXPECT_EQ(comboText(0), CString("Velkari Piano Control"));
+    EXPECT_NE(comboText(1).Find("keys"), -1) << comboText(1).GetString();
+    EXPECT_EQ(combo().GetCurSel(), 1);
+    const int keysId = static_cast<int>(combo().GetItemData(1));
+    EXPECT_EQ(view->getMIDIDeviceID(), keysId);
+    EXPECT_TRUE(view->getMIDIInDevice().IsRecording());
+    ASSERT_TRUE(playUntilShown({0x91, 62, 33}, "ntON"));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ntON", "62", "33", "Ch1"}));
+
+    // The piano's entry: the device closes.
+    combo().SetCurSel(0);
+    view->openSelectedMIDIDevice();
+    EXPECT_EQ(view->getMIDIDeviceID(), -1);
+    EXPECT_FALSE(view->getMIDIInDevice().IsOpen());
+    // The device's entry again: it opens again.
+    combo().SetCurSel(1);
+    view->openSelectedMIDIDevice();
+    EXPECT_EQ(view->getMIDIDeviceID(), keysId);
+    EXPECT_TRUE(view->getMIDIInDevice().IsRecording());
+
+    // A second keyboard comes; the re-scan lists both and opens the first.
+    RtMidiOut pads(RtMidi::UNIX_JACK, "VelkariTestPads");
+    pads.openVirtualPort("pads");
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(32865, 0), 0);
+    ASSERT_GE(combo().GetCount(), 3);
+    bool bPadsListed = false;
+    for (int n = 1; n < combo().GetCount(); ++n)
+        bPadsListed = bPadsListed || comboText(n).Find("pads") != -1;
+    EXPECT_TRUE(bPadsListed);
+    EXPECT_EQ(combo().GetCurSel(), 1);
+    EXPECT_EQ(view->getMIDIDeviceID(), static_cast<int>(combo().GetItemData(1)));
+    EXPECT_TRUE(view->getMIDIInDevice().IsRecording());
+}
+
+TEST_F(DesignerViewJackMIDITest, ADeviceThatCannotBeOpenedIsReportedAndLeftClosed)
+{
+    ASSERT_GE(combo().GetCount(), 2);
+    // The keyboard goes away after the scan: choosing it fails.
+    keys.reset();
+    combo().SetItemData(1, 999);
+    combo().SetCurSel(1);
+    view->openSelectedMIDIDevice();
+    EXPECT_EQ(view->getMIDIDeviceID(), -1);
+    EXPECT_FALSE(view->getMIDIInDevice().IsOpen());
+    EXPECT_EQ(combo().GetCurSel(), 0) << "the combo shows that only the piano plays";
+    EXPECT_NE(view->getStatusWindow().getLogText().Find("could not be opened"), -1)
+        << view->getStatusWindow().getLogText().GetString();
+}
+
+// What the synth plays reaches the stream's output.
+struct SynthOutput {
+    std::atomic<float> peak{0.0f};
+};
+
+void measureSynth(void* pUser, int nStream, const float* pSamples, unsigned long frames, int channels)
+{
+    auto* out = static_cast<SynthOutput*>(pUser);
+    if (nStream != CAudioEngine::kTapOscillator)
+        return;
+    float peak = 0.0f;
+    for (unsigned long i = 0; i < frames * static_cast<unsigned long>(channels); ++i)
+        peak = std::max(peak, std::fabs(pSamples[i]));
+    out->peak.store(peak, std::memory_order_relaxed);
+}
+
+TEST_F(DesignerViewJackMIDITest, TheKeyboardPlaysTheSynthWhileItsStreamRunsAndThePanesShowTheNotes)
+{
+    CUserDSPFilter* pSynth = doc->loadPlugIn(testPlugInPath("VelkariTestSynth").c_str(), true);
+    ASSERT_NE(pSynth, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return view->getModule() == pSynth; }));
+    ASSERT_NE(doc->m_Engine.m_pStreamOSC, nullptr) << "the synth's stream runs";
+    CPlugIn* plugIn = pSynth->getPlugIn();
+    SynthOutput output;
+    doc->m_Engine.setOutputTap(&measureSynth, &output);
+    pumpEvents();
+    EXPECT_EQ(plugIn->getUserVariable(0), -1.0f) << "silent before a key";
+
+    ASSERT_TRUE(playUntilShown({0x90, 69, 127}, "ntON"));
+    EXPECT_EQ(plugIn->getUserVariable(0), 69.0f);
+    EXPECT_TRUE(pumpUntil([&] { return output.peak.load() > 0.3f; })) << output.peak.load();
+    ASSERT_TRUE(pumpUntil([&] { return frame->getMIDIPaneText(1) == CString("ntON"); }));
+    EXPECT_EQ(frame->getMIDIPaneText(2), CString("69"));
+    EXPECT_EQ(frame->getMIDIPaneText(3), CString("127"));
+    EXPECT_EQ(frame->getMIDIPaneText(4), CString("Ch0"));
+
+    // Note-on with velocity 0 ends the note.
+    play({0x90, 69, 0});
+    ASSERT_TRUE(pumpUntil([&] { return texts()[0] == "ntOFF"; }));
+    EXPECT_EQ(plugIn->getUserVariable(0), -1.0f);
+    EXPECT_TRUE(pumpUntil([&] { return output.peak.load() == 0.0f; })) << output.peak.load();
+    ASSERT_TRUE(pumpUntil([&] { return frame->getMIDIPaneText(1) == CString("ntOFF"); }));
+}
+
+}  // namespace
+}  // namespace velkari::test
