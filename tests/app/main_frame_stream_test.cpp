@@ -39,12 +39,7 @@ protected:
         if (HasFatalFailure())
             return;
         uiApp();
-        std::filesystem::create_directories(dataFolder());
-        CSettingsFile saved(dataFolder().c_str());
-        saved.m_strInputDevice = m_jack.deviceName().c_str();
-        saved.m_strOutputDevice = m_jack.deviceName().c_str();
-        saved.m_dSampleRate = kRate;
-        ASSERT_TRUE(saved.writeSettingsFile());
+        ASSERT_TRUE(saveDeviceSettings(m_jack.deviceName(), kRate));
         frameLog().clear();
         CFrameTestDoc::s_bLastStreamSeenAtClose = true;
         prompts = std::make_unique<ScopedPromptResponder>();

@@ -116,12 +116,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The saved devices are the server's, at its rate.
-        fs::create_directories(dataFolder());
-        CSettingsFile saved(dataFolder().c_str());
-        saved.m_strInputDevice = m_jack.deviceName().c_str();
-        saved.m_strOutputDevice = m_jack.deviceName().c_str();
-        saved.m_dSampleRate = kRate;
-        ASSERT_TRUE(saved.writeSettingsFile());
+        ASSERT_TRUE(saveDeviceSettings(m_jack.deviceName(), kRate));
     }
 
     // The mode as the main frame's update handlers read it, which must be the engine's.

@@ -159,6 +159,18 @@ inline fs::path dataFolder()
     return fs::path(getVelkariDataFolder().GetString());
 }
 
+// A fresh data folder whose settings file names one device (a JACK
+// server's) for input and output, at the rate.
+inline bool saveDeviceSettings(const std::string& deviceName, double dSampleRate)
+{
+    fs::create_directories(dataFolder());
+    CSettingsFile saved(dataFolder().c_str());
+    saved.m_strInputDevice = deviceName.c_str();
+    saved.m_strOutputDevice = deviceName.c_str();
+    saved.m_dSampleRate = dSampleRate;
+    return saved.writeSettingsFile();
+}
+
 inline fs::path installPlugIn(const char* pName, const std::string& fileName = {})
 {
     const fs::path folder = dataFolder() / "PlugIns";

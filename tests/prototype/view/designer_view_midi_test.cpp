@@ -4,7 +4,6 @@
 // UI thread.
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
-#include "app/settings_file.h"
 #include "audio/engine/audio_engine.h"
 #include "audio/host/user_dsp_filter.h"
 #include "audio/plugin/plugin.h"
@@ -321,12 +320,7 @@ protected:
         CMIDIInDevice::setSystem(MIDISystem::JACK);
         keys = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestKeyboard");
         keys->openVirtualPort("keys");
-        std::filesystem::create_directories(dataFolder());
-        CSettingsFile saved(dataFolder().c_str());
-        saved.m_strInputDevice = m_jack.deviceName().c_str();
-        saved.m_strOutputDevice = m_jack.deviceName().c_str();
-        saved.m_dSampleRate = kRate;
-        ASSERT_TRUE(saved.writeSettingsFile());
+        ASSERT_TRUE(saveDeviceSettings(m_jack.deviceName(), kRate));
         startApp();
     }
     void TearDown() override
