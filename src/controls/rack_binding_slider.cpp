@@ -10,22 +10,6 @@
 
 IMPLEMENT_SERIAL(CDSPSliderCtrl, CObject, 0)
 
-CString getCommaListItem(const CString& sList, int nItem)
-{
-    const std::string list = sList.GetString();
-    if (nItem < 1 || list.empty())
-        return CString();
-    size_t start = 0;
-    for (int i = 1; i < nItem; ++i) {
-        const size_t comma = list.find(',', start);
-        if (comma == std::string::npos)
-            return CString();
-        start = comma + 1;
-    }
-    const size_t end = list.find(',', start);
-    return CString(list.substr(start, end == std::string::npos ? std::string::npos : end - start).c_str());
-}
-
 namespace {
 
 void setText(CWnd* pParent, int nId, const CString& text)

@@ -5,6 +5,7 @@
 
 #include "platform/cstring.h"
 #include "platform/object.h"
+#include "project/comma_list.h"  // getCommaListItem
 
 class CDSPFilterControl;
 class CWnd;
@@ -42,6 +43,3 @@ private:
     void setSlider(CWnd* pParent);
     void applyEditText(CWnd* pParent);
 };
-
-// Item n (from 1) of a comma-separated list; empty when there is none.
-CString getCommaListItem(const CString& sList, int nItem);

@@ -2,6 +2,8 @@
 
 #include "audio/host/dsp_filter.h"
 #include "platform/archive.h"
+#include "project/comma_list.h"
+#include "project/shared_value.h"
 
 #include <bit>
 #include <charconv>
@@ -41,30 +43,6 @@ double parseNumber(const CString& text)
     return strtod_l(text.GetString(), nullptr, cLocale());
 }
 
-// A text read as an integer: the fraction is cut; values beyond the type's
-// range stop at its ends, and text that is no number gives 0.
-template <typename Int>
-Int toInteger(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    value = std::trunc(value);
-    constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::min());
-    constexpr double highest = static_cast<double>(std::numeric_limits<Int>::max());
-    if (value <= lowest)
-        return std::numeric_limits<Int>::min();
-    if (value >= highest)
-        return std::numeric_limits<Int>::max();
-    return static_cast<Int>(value);
-}
-
-// Rounds by printing in fixed notation without decimals and reading the text
-// back, so that halves go the way the C library prints them.
-float roundByPrinting(double value)
-{
-    return static_cast<float>(parseNumber(fixedText(value, 0)));
-}
-
 CString floatValueText(float value)
 {
     // The integer part decides the decimals: up to 3 characters (a minus sign
@@ -81,57 +59,6 @@ CString floatValueText(float value)
 }
 
 }  // namespace
-
-// --- Octave taper ---------------------------------------------------------
-
-float fastlog2(float x)
-{
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
-    const float mantissa = std::bit_cast<float>((bits & 0x007FFFFFu) | 0x3F000000u);
-    const float y = static_cast<float>(bits) * 1.1920928955078125e-7f;
-    return y - 124.22552f - 1.4980303f * mantissa - 1.72588f / (0.35208872f + mantissa);
-}
-
-float fastpow2(float p)
-{
-    if (std::isnan(p))
-        return p;
-    const float offset = p < 0.0f ? 1.0f : 0.0f;
-    float clipped = p < -126.0f ? -126.0f : p;
-    // Above 2^128 a float has no value; stop just below it instead of
-    // building bits that overflow the exponent.
-    if (clipped > 127.99f)
-        clipped = 127.99f;
-    const int whole = static_cast<int>(clipped);
-    const float z = clipped - static_cast<float>(whole) + offset;
-    const float scaled = 8388608.0f * (clipped + 121.274055f + 27.728024f / (4.8425255f - z) - 1.4901291f * z);
-    return std::bit_cast<float>(static_cast<std::uint32_t>(scaled));
-}
-
-float valueToLogScale(float lo, float hi, float value)
-{
-    if (lo == 0.0f)
-        return value;
-    const float range = hi / lo;
-    const float ratio = value / lo;
-    // Logarithms only of positive ratios; equal limits have no octave span.
-    if (!(range > 0.0f) || !(ratio > 0.0f) || hi == lo)
-        return 0.0f;
-    const float span = fastlog2(range);
-    if (span == 0.0f)
-        return 0.0f;
-    return fastlog2(ratio) / span;
-}
-
-float logScaleToValue(float lo, float hi, float fraction)
-{
-    if (lo == 0.0f)
-        return fraction;
-    const float range = hi / lo;
-    if (!(range > 0.0f))
-        return lo;
-    return lo * fastpow2(fraction * fastlog2(range));
-}
 
 // --- CDSPFilterControl ----------------------------------------------------
 
@@ -232,19 +159,19 @@ bool CDSPFilterControl::setFromSliderPosition(int nPosition)
     switch (m_uDataType) {
     case DSP_DATA_INT:
         if (m_pIntData)
-            *m_pIntData = toInteger<int>(value);
+            storeShared(m_pIntData, truncateToInteger<int>(value));
         break;
     case DSP_DATA_FLOAT:
         if (m_pFloatData)
-            *m_pFloatData = value;
+            storeShared(m_pFloatData, value);
         break;
     case DSP_DATA_DOUBLE:
         if (m_pDoubleData)
-            *m_pDoubleData = value;
+            storeShared(m_pDoubleData, static_cast<double>(value));
         break;
     case DSP_DATA_UINT:
         if (m_pUINTData)
-            *m_pUINTData = toInteger<UINT>(value);
+            storeShared(m_pUINTData, truncateToInteger<UINT>(value));
         break;
     default:
         return true;
@@ -261,20 +188,20 @@ bool CDSPFilterControl::setValueFromText(const CString& sText)
     switch (m_uDataType) {
     case DSP_DATA_INT:
         if (m_pIntData)
-            *m_pIntData = toInteger<int>(number);
+            storeShared(m_pIntData, truncateToInteger<int>(number));
         break;
     case DSP_DATA_FLOAT:
         if (m_pFloatData)
-            *m_pFloatData = static_cast<float>(number);
+            storeShared(m_pFloatData, static_cast<float>(number));
         break;
     case DSP_DATA_DOUBLE:
         if (m_pDoubleData)
-            *m_pDoubleData = number;
+            storeShared(m_pDoubleData, number);
         break;
     case DSP_DATA_UINT:
         // An enumeration index is never negative: "-1" is 0, not 4294967295.
         if (m_pUINTData)
-            *m_pUINTData = toInteger<UINT>(number);
+            storeShared(m_pUINTData, truncateToInteger<UINT>(number));
         break;
     default:
         break;
@@ -378,13 +305,7 @@ bool CDSPFilterControl::calcNormalizedFromVariable()
 
 int CDSPFilterControl::countEnumeratedItems() const
 {
-    if (m_sEnumeratedList.IsEmpty())
-        return 0;
-    int items = 1;
-    for (int i = 0; i < m_sEnumeratedList.GetLength(); ++i)
-        if (m_sEnumeratedList[i] == ',')
-            ++items;
-    return items;
+    return countCommaListItems(m_sEnumeratedList);
 }
 
 float CDSPFilterControl::normalizedToValue(float fLo, float fHi, float fNormalized)
@@ -409,7 +330,7 @@ float CDSPFilterControl::normalizedToValue(float fLo, float fHi, float fNormaliz
     }
     const float value = fLo + (fHi - fLo) * c;
     if (m_uDataType == DSP_DATA_INT)
-        return roundByPrinting(value);
+        return static_cast<float>(roundToInteger(value));
     return value;
 }
 
@@ -422,7 +343,7 @@ int CDSPFilterControl::calcSliderPosition()
 {
     // The inverse of setFromSliderPosition: 256 steps with the default range.
     const float scaled = m_fNormalizedValue * static_cast<float>(m_nMaxPos - m_nMinPos);
-    m_nSliderPos = toInteger<int>(scaled);
+    m_nSliderPos = truncateToInteger<int>(scaled);
     return m_nSliderPos;
 }
 

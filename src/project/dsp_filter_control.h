@@ -9,6 +9,7 @@
 #include "platform/cstring.h"
 #include "platform/object.h"
 #include "platform/types.h"
+#include "project/control_taper.h"  // the octave taper
 #include "project/dsp_filter_variable.h"
 #include "project/typed_ptr_list.h"
 
@@ -36,14 +37,6 @@ enum : UINT {
     DSP_DATA_UINT = 3,  // an enumeration
     DSP_DATA_NONE = 4   // any value above 3 binds nothing
 };
-
-// Octave taper helpers, built on fast log2 / pow2 approximations.
-// valueToLogScale: log2(value / lo) / log2(hi / lo); value itself when lo is 0.
-float valueToLogScale(float lo, float hi, float value);
-// logScaleToValue: lo * 2^(fraction * log2(hi / lo)); fraction itself when lo is 0.
-float logScaleToValue(float lo, float hi, float fraction);
-float fastlog2(float x);
-float fastpow2(float p);
 
 class CDSPFilterControl : public CObject {
     DECLARE_SERIAL(CDSPFilterControl)

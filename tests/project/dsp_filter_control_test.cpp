@@ -450,10 +450,10 @@ TEST(DSPFilterControlTest, TruncatedArchiveThrowsInsteadOfReadingGarbage)
 TEST(OctaveTaperTest, FastApproximationsStayCloseToTheExactFunctions)
 {
     for (float x : {0.001f, 0.5f, 1.0f, 3.0f, 1000.0f, 1.0e6f})
-        EXPECT_NEAR(fastlog2(x), std::log2(x), 1e-3f) << x;
+        EXPECT_NEAR(approxLog2(x), std::log2(x), 1e-3f) << x;
     for (float p : {-10.0f, -0.5f, 0.0f, 0.5f, 3.3f, 20.0f})
-        EXPECT_NEAR(fastpow2(p) / std::exp2(p), 1.0f, 1e-4f) << p;
-    EXPECT_GT(fastpow2(-500.0f), 0.0f);  // clamped at 2^-126, never garbage
+        EXPECT_NEAR(approxPow2(p) / std::exp2(p), 1.0f, 1e-4f) << p;
+    EXPECT_GT(approxPow2(-500.0f), 0.0f);  // clamped at 2^-126, never garbage
     EXPECT_FLOAT_EQ(valueToLogScale(0, 100, 0.3f), 0.3f);
     EXPECT_FLOAT_EQ(logScaleToValue(0, 100, 0.3f), 0.3f);
 }

@@ -1,6 +1,8 @@
 #include "audio/host/user_dsp_filter.h"
 
 #include "audio/plugin/plugin.h"
+#include "project/shared_value.h"
+#include "project/units_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +17,6 @@ namespace {
 constexpr float kHostScale = 32768.0f;
 
 // Only the first characters of a record's units are shown.
-constexpr size_t kUnitsLength = 32;
 
 // Record texts live in 1024-byte buffers; never read past one.
 CString recordText(const char* pText, size_t maxLength = 1023)
@@ -26,26 +27,6 @@ CString recordText(const char* pText, size_t maxLength = 1023)
     while (length < maxLength && pText[length] != '\0')
         ++length;
     return CString(pText, static_cast<int>(length));
-}
-
-template <typename T>
-void setIfBound(T* pVariable, T value)
-{
-    if (pVariable)
-        *pVariable = value;
-}
-
-template <typename Int>
-Int truncateToward0(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double whole = std::trunc(static_cast<double>(value));
-    if (whole <= static_cast<double>(std::numeric_limits<Int>::min()))
-        return std::numeric_limits<Int>::min();
-    if (whole >= static_cast<double>(std::numeric_limits<Int>::max()))
-        return std::numeric_limits<Int>::max();
-    return static_cast<Int>(whole);
 }
 
 }  // namespace
@@ -97,16 +78,16 @@ bool CUserDSPFilter::createControls()
         // Building the controls resets the plug-in's variables to their initial values.
         switch (pRecord->uUserDataType) {
         case DSP_DATA_INT:
-            setIfBound(pControl->m_pIntData, truncateToward0<int>(pRecord->fInitUserIntValue));
+            storeShared(pControl->m_pIntData, truncateToInteger<int>(pRecord->fInitUserIntValue));
             break;
         case DSP_DATA_FLOAT:
-            setIfBound(pControl->m_pFloatData, pRecord->fInitUserFloatValue);
+            storeShared(pControl->m_pFloatData, pRecord->fInitUserFloatValue);
             break;
         case DSP_DATA_DOUBLE:
-            setIfBound(pControl->m_pDoubleData, static_cast<double>(pRecord->fInitUserDoubleValue));
+            storeShared(pControl->m_pDoubleData, static_cast<double>(pRecord->fInitUserDoubleValue));
             break;
         case DSP_DATA_UINT:
-            setIfBound(pControl->m_pUINTData, truncateToward0<UINT>(pRecord->fInitUserUINTValue));
+            storeShared(pControl->m_pUINTData, truncateToInteger<UINT>(pRecord->fInitUserUINTValue));
             break;
         default:
             break;
@@ -115,8 +96,7 @@ bool CUserDSPFilter::createControls()
         pControl->m_bLogSlider = pRecord->bLogSlider;
         pControl->m_bExpSlider = pRecord->bExpSlider;
         pControl->m_sControlName = recordText(pRecord->cControlName);
-        pControl->m_sControlUnits = recordText(pRecord->cControlUnits, kUnitsLength);
-        pControl->m_sControlUnits.Trim();
+        pControl->m_sControlUnits = getUnitsPart(pRecord->cControlUnits);
         pControl->m_sEnumeratedList = recordText(pRecord->cEnumeratedList);
         pControl->m_bOwnerControl = pRecord->bOwnerControl;
         pControl->m_bUpsideDownMeter = pRecord->bUpsideDownMeter;

@@ -183,6 +183,12 @@ public:
     // (end of rack: slots)
 
     // ---- rack: slider and value-box synchronisation, value text ----
+    // A plug-in control's value text, the value at a normalised position
+    // written into its variable, and that value itself (control_value_text.h).
+    static CString formatControlValue(class CUICtrl* pCtrl);
+    static void setControlValueFromPosition(class CUICtrl* pCtrl, float fFraction);
+    static float normalizedToControlValue(float fLo, float fHi, float fFraction, UINT uDataType,
+                                          const CString& sEnumeratedList, bool bLogTaper, bool bExpTaper);
 
     // (end of rack: slider and value-box synchronisation)
 
