@@ -102,6 +102,7 @@ CDesignerView::~CDesignerView()
         dispatcher.setBackend(nullptr);
     onTabLeaving();
     closeMIDIInput();
+    deleteRackBindings();
 }
 
 CQuovinDoc* CDesignerView::getQuovinDoc() const { return dynamic_cast<CQuovinDoc*>(GetDocument()); }
@@ -119,18 +120,18 @@ void CDesignerView::DoDataExchange(CDataExchange* pDX)
     for (size_t i = 0; i < std::size(kPanelButtonIds); ++i)
         DDX_Control(pDX, kPanelButtonIds[i], m_PanelButtons[i]);
     for (int s = 0; s < kSlotCount; ++s)
-        DDX_Control(pDX, kDesignerSlotEditIds[s], m_SlotEdit[s]);
+        DDX_Control(pDX, velkari::rack::kSlotIds[s].edit, m_SlotEdit[s]);
     for (int s = 0; s < kSlotCount; ++s)
-        DDX_Control(pDX, kDesignerSlotUnitsIds[s], m_SlotUnits[s]);
+        DDX_Control(pDX, velkari::rack::kSlotIds[s].units, m_SlotUnits[s]);
     for (int s = 0; s < kSlotCount; ++s)
-        DDX_Control(pDX, kDesignerSlotNameIds[s], m_SlotName[s]);
+        DDX_Control(pDX, velkari::rack::kSlotIds[s].name, m_SlotName[s]);
     for (int i = 0; i < 4; ++i)
-        DDX_Control(pDX, kDesignerSwitchIds[i], m_Switches[i]);
+        DDX_Control(pDX, velkari::rack::kSwitchButtonIds[i], m_Switches[i]);
     for (int b = 0; b < 4; ++b)
         for (int k = 0; k < 8; ++k)
-            DDX_Control(pDX, kDesignerRadioIds[b][k], m_RadioButtons[b][k]);
+            DDX_Control(pDX, velkari::rack::kBankIds[b].buttons[k], m_RadioButtons[b][k]);
     for (int b = 0; b < 4; ++b)
-        DDX_Control(pDX, kDesignerBankLabelIds[b], m_BankLabels[b]);
+        DDX_Control(pDX, velkari::rack::kBankIds[b].label, m_BankLabels[b]);
     // rack: slots, id tables, building, reset
 
     // (end of rack: slots)
@@ -186,7 +187,7 @@ void CDesignerView::OnInitialUpdate()
 
     for (int s = 0; s < kSlotCount; ++s) {
         m_SlotSliders[s].loadSkinBitmaps(IDB_TRANS_SLIDER_CHANNEL, IDB_TRANS_SLIDER_THUMB);
-        m_SlotSliders[s].SubclassDlgItem(kDesignerSlotSliderIds[s], this);
+        m_SlotSliders[s].SubclassDlgItem(velkari::rack::kSlotIds[s].slider, this);
         m_SlotSliders[s].SetRange(0, 256);
     }
     m_InputGainSlider.loadSkinBitmaps(IDB_TRANS_SLIDER_CHANNEL, IDB_TRANS_SLIDER_THUMB);
@@ -263,7 +264,7 @@ void CDesignerView::loadPanelBitmaps()
     velkari::prototype::setUpLCD(m_LCD);
     resetLCDText();
     for (int s = 0; s < kSlotCount; ++s)
-        m_SlotEdit[s].m_nId = kDesignerSlotEditIds[s];
+        m_SlotEdit[s].m_nId = velkari::rack::kSlotIds[s].edit;
     // The panel's labels in the panel's small type.
     auto smallType = [](CTransparentStatic& label) { label.setFontHeight(-11); };
     for (CTransparentStatic& label : m_PanelLabels)
@@ -431,13 +432,16 @@ void CDesignerView::onRoutingOrGraphButton(HWND hSender)
         if (hSender && m_GraphButtons[i].GetSafeHwnd() == hSender)
             m_nGraphPaneMode = i;
     // The graph panes and the joystick controls come with the analyzer and the rack.
+    // The joystick, its A-D lists and its texts share the graph pane's place.
     const bool bJoystick = m_nGraphPaneMode == 3;
     if (CWnd* pPane = GetDlgItem(IDC_GRAPH_PLACEHOLDER))
         pPane->ShowWindow(bJoystick ? SW_HIDE : SW_SHOW);
-    if (CWnd* pJoystick = GetDlgItem(IDC_JOYSTICK_PLACEHOLDER))
-        pJoystick->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
-    if (CWnd* pLabel = GetDlgItem(IDC_VECTOR_JOYSTICK_LABEL))
-        pLabel->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
+    for (int id : {IDC_JOYSTICK_PLACEHOLDER, IDC_VECTOR_JOYSTICK_LABEL, IDC_JOYSTICK_MIX})
+        if (CWnd* pItem = GetDlgItem(id))
+            pItem->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
+    for (int id : velkari::rack::kJoystickDropListIds)
+        if (CWnd* pItem = GetDlgItem(id))
+            pItem->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
 }
 
 void CDesignerView::disableProjectButtons()
@@ -668,12 +672,10 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_VIEW_FOCUS_VALUE_BOX:
         // lParam names a value box by its control id; only the rack's boxes are taken.
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (kDesignerSlotEditIds[slot] == lParam && m_SlotEdit[slot].GetSafeHwnd()) {
-                m_SlotEdit[slot].SetSel(0, -1);
-                m_SlotEdit[slot].SetFocus();
-                break;
-            }
+        if (const int slot = velkari::rack::slotFromEditId(static_cast<int>(lParam));
+            slot >= 0 && lParam == static_cast<int>(lParam) && m_SlotEdit[slot].GetSafeHwnd()) {
+            m_SlotEdit[slot].SetSel(0, -1);
+            m_SlotEdit[slot].SetFocus();
         }
         break;
     case WM_VIEW_SHOW_SIDECHAIN:

@@ -14,12 +14,18 @@
 #include "audio/dialogs/sidechain_input_dlg.h"
 #include "controls/bitmap_slider.h"
 #include "controls/edit_trans.h"
+#include "controls/led_meter.h"
+#include "controls/rack_binding_coeff.h"
+#include "controls/rack_binding_radio.h"
+#include "controls/rack_binding_slider.h"
 #include "controls/rotary_knob.h"
 #include "controls/skin_button.h"
 #include "controls/transparent_static.h"
+#include "platform/collections_array.h"
 #include "platform/kits/matrix_static.h"
 #include "platform/midi/midi_in_device.h"
 #include "platform/midi/midi_receiver.h"
+#include "project/typed_ptr_list.h"
 
 #include <atomic>
 #include <memory>
@@ -29,6 +35,8 @@
 class CComboBox;
 class CDSPFilter;
 class CQuovinDoc;
+class CUICtrl;
+class CUIControlList;
 class CViewPlugInBackend;
 
 class CDesignerView : public CTabFormView, public CMIDIReceiver, public IDocumentViewLink {
@@ -179,7 +187,59 @@ public:
     void refreshAnalyzerLayout() override {}
 
     // ---- rack: slots, id tables, building, reset ----
+    // Ids of a slot's items (slot 0-39); name, label and frame also take a
+    // bank's control id 41-44. 0 for anything else.
+    int slotSliderId(UINT slot) const;
+    int slotEditId(UINT slot) const;
+    int slotUnitsId(UINT slot) const;
+    int slotNameId(UINT slotOrBank) const;
+    int slotFrameId(UINT slotOrBank) const;
+    int slotLabelId(UINT slotOrBank) const;
+    // Button index 0-35: the 32 bank buttons, then SW 1-4; 0 for others.
+    int radioSwitchButtonId(UINT buttonIndex) const;
+    // The control meter of control id 50-59; null for any other id.
+    CLEDMeter* meterForControlId(UINT controlId);
 
+    // Show/hide: one slot's slider, value box, name and outline (every slot
+    // frame and the slot's units hidden); every slot hidden; the rack's look
+    // without a module; a bank (41-44) or switch (45-48).
+    void setSlotVisible(UINT slot, int nCmdShow);
+    void hideAllSlots();
+    void showAllRackControls();
+    void showBankOrSwitch(UINT controlId, bool bShow);
+
+    // Hit tests on view client points; they use the items' rectangles, so
+    // hidden items are hit as well.
+    bool isPointInControl(POINT pt, int nID) const;
+    int hitTestSlot(POINT pt) const;          // slot 0-39, or -1
+    int hitTestBankOrSwitch(POINT pt) const;  // control id 41-48, or -1
+    bool hitTestLCD(POINT pt) const;
+    bool hitTestAssignableButtons(POINT pt) const;
+
+    // Binds the rack to a module's controls (throws the old bindings away).
+    bool buildRack(CDSPFilter* pModule);
+    // A plug-in's radio control on bank 41-44 (buttons from the comma list)
+    // or switch 45-48 (on when nValue is not 0); other ids change nothing.
+    void labelBankOrSwitch(UINT controlId, const CString& sEnumList, const CString& sName, int nValue);
+    void labelBankOrSwitchFromControl(UINT controlId, const CUICtrl* pControl);
+
+    // The empty rack: default texts, every item enabled.
+    void resetRackToDefaults();
+    void setSlotEnabled(UINT slot, bool bEnable);
+    void clearSlot(UINT slot);
+    void resetBankOrSwitchLabels(UINT controlId);
+
+    // Look-ups of the attached plug-in's controls and of the rack's bindings.
+    CUIControlList* getPlugInControlList() const;
+    CUICtrl* findPlugInControlById(UINT controlId) const;
+    CDSPSliderCtrl* findVertSliderByEditId(int nEditId) const;
+    CDSPSliderCtrl* findHorzSliderByEditId(int nEditId) const;
+    CDSPSliderCtrl* findSliderBindingByControlId(int nControlId) const;
+
+    const cqzTypedPtrList<CObList, CDSPSliderCtrl*>& sliderBindings() const { return m_SliderBindings; }
+    const cqzTypedPtrList<CObList, CDSPRadioButtonCtrl*>& radioBindings() const { return m_RadioBindings; }
+    const CStringArray& coeffNames() const { return m_CoeffNames; }
+    float* const* coeffValues() const { return m_pCoeffValues.data(); }
     // (end of rack: slots)
 
     // ---- rack: slider and value-box synchronisation, value text ----
@@ -288,7 +348,28 @@ protected:
     std::unique_ptr<CViewPlugInBackend> m_pPlugInBackend;
 
     // ---- rack: slots, id tables, building, reset: members ----
+    // Empties the three binding lists the rack fills, deleting the bindings.
+    void deleteRackBindings();
 
+    // One binding per occupied slot, per bank filled from a built-in module,
+    // and the coefficient bindings; all owned. The horizontal-slider and the
+    // second radio list are never filled: their look-ups find nothing.
+    cqzTypedPtrList<CObList, CDSPSliderCtrl*> m_SliderBindings;
+    cqzTypedPtrList<CObList, CDSPRadioButtonCtrl*> m_RadioBindings;
+    cqzTypedPtrList<CObList, CDSPCoeffCtrl*> m_CoeffBindings;
+    cqzTypedPtrList<CObList, CDSPSliderCtrl*> m_HorzSliderBindings;
+    cqzTypedPtrList<CObList, CDSPRadioButtonCtrl*> m_RadioBindings2;
+    // The block diagram's coefficients: names and the addresses of their values.
+    CStringArray m_CoeffNames;
+    std::vector<float*> m_pCoeffValues;
+    // The meters: CPU, control meters of ids 50-59, input and output levels.
+    // Their windows are made over the form's placeholders at start-up.
+    CLEDMeter m_CPUMeter;
+    CLEDMeter m_ControlMeter[10];
+    CLEDMeter m_InputMeterL;
+    CLEDMeter m_InputMeterR;
+    CLEDMeter m_OutputMeterL;
+    CLEDMeter m_OutputMeterR;
     // (end of rack: slots members)
 
     // ---- rack: slider and value-box synchronisation, value text: members ----

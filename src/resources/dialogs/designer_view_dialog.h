@@ -1,21 +1,32 @@
-// Form 171: the prototype view, the first tab of the main window. An
-// instrument panel: the LCD with its two knobs and the project buttons, the
-// analysis panes (graph placeholder 1091, vector-joystick placeholder 1362),
-// the track pad, the ten control meters, the input/output gains and meters
-// with the routing buttons, the rack of 40 slots in two rows of 20 (name,
-// slider, value box, units) and the column of four radio banks, four
-// switches and the three assignable buttons.
+// Form 171: the prototype view, the first tab of the main window, an
+// instrument panel. On the left the rack: 40 slider slots in four rows of ten
+// (each slot an outline with its name, value box, slider and the hidden units
+// label and frame) and beside them the column of the four radio banks. On the
+// right two columns: the LCD with its alpha wheel, value knob and CPU meter,
+// the project buttons, the ten control meters, the switches, the assignable
+// buttons and the combo boxes; then the analysis panes (graph placeholder
+// 1091, which the vector joystick and its A-D lists share), the track pad,
+// and the input/output gains and meters with the routing buttons.
+//
+// The rack's items are made from the id tables of prototype/rack/rack_ids.h
+// and the slot grid below; the rest of the panel is a plain table.
 #pragma once
 
 #include "platform/ui/win_styles.h"
+#include "prototype/rack/rack_ids.h"
 #include "resources/dialog_template.h"
 
 #include <iterator>
+#include <vector>
 
 #define IDD_DESIGNER_VIEW 171
 #define IDC_LCD 1551
 #define IDC_ALPHA_WHEEL 1550
 #define IDC_LCD_VALUE_KNOB 1553
+#define IDC_LCD_SPIN 1557
+#define IDC_LCD_FRAME 1316
+#define IDC_CPU_METER 1381
+#define IDC_CPU_LABEL 1490
 #define IDC_NEW_PROJECT 1140
 #define IDC_OPEN_PROJECT 1132
 #define IDC_LOAD_PLUGIN 1151
@@ -30,22 +41,26 @@
 #define IDC_GRAPH_PLACEHOLDER 1091
 #define IDC_JOYSTICK_PLACEHOLDER 1362
 #define IDC_VECTOR_JOYSTICK_LABEL 1363
+#define IDC_JOYSTICK_MIX 1474
 #define IDC_GRAPH_SCOPE 1123
 #define IDC_GRAPH_LOG 1124
 #define IDC_GRAPH_LIN 1136
 #define IDC_GRAPH_JOYSTICK 1178
 #define IDC_SAMPLE_RATE_LABEL 1494
 #define IDC_JS_PROGRAM 1531
-#define IDC_TRACK_PAD_PLACEHOLDER 1366
+#define IDC_TRACK_PAD_LABEL 1366
+#define IDC_TRACK_PAD_PLACEHOLDER 1358
+#define IDC_TRACK_PAD_X 1519
+#define IDC_TRACK_PAD_Y 1520
 #define IDC_INPUT_LABEL 1445
 #define IDC_OUTPUT_LABEL 1446
 #define IDC_FX_ROUTING_LABEL 1447
 #define IDC_INPUT_GAIN 1318
 #define IDC_OUTPUT_GAIN 1321
-#define IDC_INPUT_METER_L 1381
-#define IDC_INPUT_METER_R 1382
-#define IDC_OUTPUT_METER_L 1383
-#define IDC_OUTPUT_METER_R 1384
+#define IDC_INPUT_METER_L 1385
+#define IDC_INPUT_METER_R 1386
+#define IDC_OUTPUT_METER_L 1387
+#define IDC_OUTPUT_METER_R 1388
 #define IDC_UNITY 1451
 #define IDC_ROUTE_INSERT 1104
 #define IDC_ROUTE_AUX 1105
@@ -55,303 +70,190 @@
 #define IDC_ASSIGN_B1 1364
 #define IDC_ASSIGN_B2 1493
 #define IDC_ASSIGN_B3 1365
+#define IDC_ASSIGN_FRAME 1315
+// Windows the view creates itself (no template items): the vector joystick
+// over its placeholder, and the two graph panes over the graph placeholder.
+#define IDC_VECTOR_JOYSTICK 1001
+#define IDC_UPPER_GRAPH_PANE 1092
+#define IDC_LOWER_GRAPH_PANE 1093
 
-// The rack's slot controls, slot 0 to 39.
-inline constexpr int kDesignerSlotEditIds[40] = {1002, 1031, 1021, 1016, 1011, 1036, 1044, 1023, 1038, 1048, 1130, 1125, 1126, 1127, 1128, 1129, 1154, 1160, 1161, 1169, 1180, 1175, 1176, 1177, 11178, 11179, 1204, 1210, 1211, 1219, 1225, 1226, 1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234};
-inline constexpr int kDesignerSlotUnitsIds[40] = {1005, 1030, 1020, 1015, 1010, 1035, 1058, 1026, 1040, 1082, 1133, 1149, 1145, 1141, 1137, 1152, 1157, 1164, 1167, 1172, 1183, 1199, 1195, 1191, 1187, 1202, 1207, 1214, 1217, 1222, 1236, 1248, 1245, 1242, 1239, 1250, 1253, 1257, 1259, 1262};
-inline constexpr int kDesignerSlotNameIds[40] = {1004, 1029, 1019, 1014, 1009, 1034, 1043, 1025, 1050, 1039, 1007, 1148, 1144, 1190, 1033, 1042, 1046, 1047, 1051, 1052, 1053, 1198, 1156, 1194, 1054, 1055, 1056, 1057, 1060, 1062, 1063, 1201, 1163, 1206, 1064, 1065, 1066, 1067, 1068, 1069};
-inline constexpr int kDesignerSlotSliderIds[40] = {1003, 1028, 1018, 1013, 1008, 1061, 1045, 1024, 1049, 1084, 1131, 1147, 1143, 1139, 1135, 1159, 1155, 1162, 1170, 1174, 1181, 1197, 1193, 1189, 1185, 1209, 1205, 1212, 1220, 1224, 1235, 1247, 1244, 1241, 1238, 1252, 1255, 1256, 1261, 1264};
-// The four switches and the four radio banks of eight, with their labels.
-inline constexpr int kDesignerSwitchIds[4] = {1794, 1795, 1796, 1797};
-inline constexpr int kDesignerRadioIds[4][8] = {{1071, 1074, 1075, 1076, 1100, 1101, 1102, 1103},
-                                                {1077, 1078, 1079, 1080, 1109, 1110, 1111, 1112},
-                                                {2085, 1086, 1087, 1088, 1113, 1114, 1115, 1116},
-                                                {1095, 1096, 1097, 1098, 1117, 1118, 1119, 1120}};
-inline constexpr int kDesignerBankLabelIds[4] = {1070, 1073, 1085, 1090};
-// The ten control meters' places (the meters are created over them) and their numbers.
-inline constexpr int kDesignerMeterIds[10] = {50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
-inline constexpr int kDesignerMeterLabelIds[10] = {1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432, 1435, 1436};
-
-inline const DialogItemTemplate kDesignerViewItems[] = {
-    {"BUTTON", IDC_STATIC, "LCD", BS_GROUPBOX, 6, 4, 180, 98},
-    {"STATIC", IDC_LCD, "", SS_LEFT, 12, 16, 168, 40},
-    {"msctls_trackbar32", IDC_ALPHA_WHEEL, "", TBS_NOTICKS | WS_TABSTOP, 30, 58, 44, 40},
-    {"msctls_trackbar32", IDC_LCD_VALUE_KNOB, "", TBS_NOTICKS | WS_TABSTOP, 114, 58, 44, 40},
-    {"BUTTON", IDC_STATIC, "Project", BS_GROUPBOX, 6, 104, 180, 58},
-    {"BUTTON", IDC_NEW_PROJECT, "New", BS_PUSHBUTTON | WS_TABSTOP, 11, 114, 41, 14},
-    {"BUTTON", IDC_OPEN_PROJECT, "Open", BS_PUSHBUTTON | WS_TABSTOP, 54, 114, 41, 14},
-    {"BUTTON", IDC_LOAD_PLUGIN, "Load", BS_PUSHBUTTON | WS_TABSTOP, 97, 114, 41, 14},
-    {"BUTTON", IDC_EDIT_PROJECT, "Edit", BS_PUSHBUTTON | WS_TABSTOP, 140, 114, 41, 14},
-    {"BUTTON", IDC_IMPORT, "Import", BS_PUSHBUTTON | WS_TABSTOP, 11, 130, 41, 14},
-    {"BUTTON", IDC_REBUILD, "Rebuild", BS_PUSHBUTTON | WS_TABSTOP, 54, 130, 41, 14},
-    {"BUTTON", IDC_DEBUG, "Debug", BS_PUSHBUTTON | WS_TABSTOP, 97, 130, 41, 14},
-    {"BUTTON", IDC_TO_CPP, "-> C++", BS_PUSHBUTTON | WS_TABSTOP, 140, 130, 41, 14},
-    {"BUTTON", IDC_MAKE_AU, "Make AU", BS_PUSHBUTTON | WS_TABSTOP, 11, 146, 41, 14},
-    {"BUTTON", IDC_MAKE_VST, "Make VST", BS_PUSHBUTTON | WS_TABSTOP, 54, 146, 41, 14},
-    {"BUTTON", IDC_SHOW_GUI, "Show GUI", BS_PUSHBUTTON | WS_TABSTOP, 97, 146, 41, 14, 0, true},
-    {"BUTTON", IDC_STATIC, "Analysis", BS_GROUPBOX, 192, 4, 244, 158},
-    {"STATIC", IDC_GRAPH_PLACEHOLDER, "", SS_BLACKFRAME, 198, 16, 232, 96},
-    {"STATIC", IDC_JOYSTICK_PLACEHOLDER, "", SS_BLACKFRAME, 260, 16, 108, 96, 0, true},
-    {"STATIC", IDC_VECTOR_JOYSTICK_LABEL, "Vector Joystick", SS_CENTER, 260, 114, 108, 8, 0, true},
-    {"BUTTON", IDC_GRAPH_SCOPE, "Scope", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 198, 126, 55, 14},
-    {"BUTTON", IDC_GRAPH_LOG, "Log (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 257, 126, 55, 14},
-    {"BUTTON", IDC_GRAPH_LIN, "Lin (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 316, 126, 55, 14},
-    {"BUTTON", IDC_GRAPH_JOYSTICK, "Joystick", BS_AUTORADIOBUTTON | WS_TABSTOP, 375, 126, 55, 14},
-    {"STATIC", IDC_SAMPLE_RATE_LABEL, "Sample Rate", SS_LEFT, 198, 146, 120, 8},
-    {"BUTTON", IDC_JS_PROGRAM, "JS Program", BS_PUSHBUTTON | WS_TABSTOP, 376, 144, 54, 14},
-    {"BUTTON", IDC_STATIC, "Track Pad", BS_GROUPBOX, 442, 4, 108, 158},
-    {"STATIC", IDC_TRACK_PAD_PLACEHOLDER, "", SS_BLACKFRAME, 448, 16, 96, 96},
-    {"BUTTON", IDC_STATIC, "Control Meters", BS_GROUPBOX, 556, 4, 132, 158},
-    {"STATIC", 50, "", SS_BLACKFRAME, 563, 16, 8, 128},
-    {"STATIC", 1425, "1", SS_CENTER, 561, 148, 12, 8},
-    {"STATIC", 51, "", SS_BLACKFRAME, 575, 16, 8, 128},
-    {"STATIC", 1426, "2", SS_CENTER, 573, 148, 12, 8},
-    {"STATIC", 52, "", SS_BLACKFRAME, 587, 16, 8, 128},
-    {"STATIC", 1427, "3", SS_CENTER, 585, 148, 12, 8},
-    {"STATIC", 53, "", SS_BLACKFRAME, 599, 16, 8, 128},
-    {"STATIC", 1428, "4", SS_CENTER, 597, 148, 12, 8},
-    {"STATIC", 54, "", SS_BLACKFRAME, 611, 16, 8, 128},
-    {"STATIC", 1429, "5", SS_CENTER, 609, 148, 12, 8},
-    {"STATIC", 55, "", SS_BLACKFRAME, 623, 16, 8, 128},
-    {"STATIC", 1430, "6", SS_CENTER, 621, 148, 12, 8},
-    {"STATIC", 56, "", SS_BLACKFRAME, 635, 16, 8, 128},
-    {"STATIC", 1431, "7", SS_CENTER, 633, 148, 12, 8},
-    {"STATIC", 57, "", SS_BLACKFRAME, 647, 16, 8, 128},
-    {"STATIC", 1432, "8", SS_CENTER, 645, 148, 12, 8},
-    {"STATIC", 58, "", SS_BLACKFRAME, 659, 16, 8, 128},
-    {"STATIC", 1435, "9", SS_CENTER, 657, 148, 12, 8},
-    {"STATIC", 59, "", SS_BLACKFRAME, 671, 16, 8, 128},
-    {"STATIC", 1436, "10", SS_CENTER, 669, 148, 12, 8},
-    {"BUTTON", IDC_STATIC, "Input / Output", BS_GROUPBOX, 694, 4, 100, 158},
-    {"STATIC", IDC_INPUT_LABEL, "Input/Send (dB)", SS_CENTER, 698, 14, 44, 16},
-    {"STATIC", IDC_OUTPUT_LABEL, "Output/Return (dB)", SS_CENTER, 746, 14, 44, 16},
-    {"msctls_trackbar32", IDC_INPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 699, 32, 14, 64},
-    {"STATIC", IDC_INPUT_METER_L, "", SS_BLACKFRAME, 716, 32, 8, 64},
-    {"STATIC", IDC_INPUT_METER_R, "", SS_BLACKFRAME, 727, 32, 8, 64},
-    {"msctls_trackbar32", IDC_OUTPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 747, 32, 14, 64},
-    {"STATIC", IDC_OUTPUT_METER_L, "", SS_BLACKFRAME, 764, 32, 8, 64},
-    {"STATIC", IDC_OUTPUT_METER_R, "", SS_BLACKFRAME, 775, 32, 8, 64},
-    {"STATIC", 1441, "L", SS_CENTER, 716, 98, 8, 8},
-    {"STATIC", 1442, "R", SS_CENTER, 727, 98, 8, 8},
-    {"STATIC", 1443, "L", SS_CENTER, 764, 98, 8, 8},
-    {"STATIC", 1444, "R", SS_CENTER, 775, 98, 8, 8},
-    {"STATIC", IDC_FX_ROUTING_LABEL, "FX Routing", SS_LEFT, 698, 110, 60, 8},
-    {"BUTTON", IDC_UNITY, "Unity", BS_PUSHBUTTON | WS_TABSTOP, 756, 108, 34, 12},
-    {"BUTTON", IDC_ROUTE_INSERT, "Insert", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 698, 122, 44, 14},
-    {"BUTTON", IDC_ROUTE_AUX, "Aux FX", BS_AUTORADIOBUTTON, 746, 122, 44, 14},
-    {"BUTTON", IDC_ROUTE_1_1, "1 -> 1", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 698, 142, 29, 14},
-    {"BUTTON", IDC_ROUTE_1_2, "1 -> 2", BS_AUTORADIOBUTTON, 729, 142, 29, 14},
-    {"BUTTON", IDC_ROUTE_2_2, "2 -> 2", BS_AUTORADIOBUTTON, 760, 142, 30, 14},
-    {"BUTTON", IDC_STATIC, "Rack", BS_GROUPBOX, 6, 166, 606, 210},
-    {"STATIC", 1004, "Slot 1", SS_CENTER, 10, 176, 28, 8},
-    {"msctls_trackbar32", 1003, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 17, 186, 14, 63},
-    {"EDIT", 1002, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 251, 28, 11},
-    {"STATIC", 1005, "", SS_CENTER, 10, 264, 28, 8},
-    {"STATIC", 1029, "Slot 2", SS_CENTER, 40, 176, 28, 8},
-    {"msctls_trackbar32", 1028, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 47, 186, 14, 63},
-    {"EDIT", 1031, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 40, 251, 28, 11},
-    {"STATIC", 1030, "", SS_CENTER, 40, 264, 28, 8},
-    {"STATIC", 1019, "Slot 3", SS_CENTER, 70, 176, 28, 8},
-    {"msctls_trackbar32", 1018, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 77, 186, 14, 63},
-    {"EDIT", 1021, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 251, 28, 11},
-    {"STATIC", 1020, "", SS_CENTER, 70, 264, 28, 8},
-    {"STATIC", 1014, "Slot 4", SS_CENTER, 100, 176, 28, 8},
-    {"msctls_trackbar32", 1013, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 107, 186, 14, 63},
-    {"EDIT", 1016, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 100, 251, 28, 11},
-    {"STATIC", 1015, "", SS_CENTER, 100, 264, 28, 8},
-    {"STATIC", 1009, "Slot 5", SS_CENTER, 130, 176, 28, 8},
-    {"msctls_trackbar32", 1008, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 137, 186, 14, 63},
-    {"EDIT", 1011, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 130, 251, 28, 11},
-    {"STATIC", 1010, "", SS_CENTER, 130, 264, 28, 8},
-    {"STATIC", 1034, "Slot 6", SS_CENTER, 160, 176, 28, 8},
-    {"msctls_trackbar32", 1061, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 167, 186, 14, 63},
-    {"EDIT", 1036, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 160, 251, 28, 11},
-    {"STATIC", 1035, "", SS_CENTER, 160, 264, 28, 8},
-    {"STATIC", 1043, "Slot 7", SS_CENTER, 190, 176, 28, 8},
-    {"msctls_trackbar32", 1045, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 197, 186, 14, 63},
-    {"EDIT", 1044, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 190, 251, 28, 11},
-    {"STATIC", 1058, "", SS_CENTER, 190, 264, 28, 8},
-    {"STATIC", 1025, "Slot 8", SS_CENTER, 220, 176, 28, 8},
-    {"msctls_trackbar32", 1024, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 227, 186, 14, 63},
-    {"EDIT", 1023, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 220, 251, 28, 11},
-    {"STATIC", 1026, "", SS_CENTER, 220, 264, 28, 8},
-    {"STATIC", 1050, "Slot 9", SS_CENTER, 250, 176, 28, 8},
-    {"msctls_trackbar32", 1049, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 257, 186, 14, 63},
-    {"EDIT", 1038, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 250, 251, 28, 11},
-    {"STATIC", 1040, "", SS_CENTER, 250, 264, 28, 8},
-    {"STATIC", 1039, "Slot 10", SS_CENTER, 280, 176, 28, 8},
-    {"msctls_trackbar32", 1084, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 287, 186, 14, 63},
-    {"EDIT", 1048, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 280, 251, 28, 11},
-    {"STATIC", 1082, "", SS_CENTER, 280, 264, 28, 8},
-    {"STATIC", 1007, "Slot 11", SS_CENTER, 310, 176, 28, 8},
-    {"msctls_trackbar32", 1131, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 317, 186, 14, 63},
-    {"EDIT", 1130, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 310, 251, 28, 11},
-    {"STATIC", 1133, "", SS_CENTER, 310, 264, 28, 8},
-    {"STATIC", 1148, "Slot 12", SS_CENTER, 340, 176, 28, 8},
-    {"msctls_trackbar32", 1147, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 347, 186, 14, 63},
-    {"EDIT", 1125, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 340, 251, 28, 11},
-    {"STATIC", 1149, "", SS_CENTER, 340, 264, 28, 8},
-    {"STATIC", 1144, "Slot 13", SS_CENTER, 370, 176, 28, 8},
-    {"msctls_trackbar32", 1143, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 377, 186, 14, 63},
-    {"EDIT", 1126, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 370, 251, 28, 11},
-    {"STATIC", 1145, "", SS_CENTER, 370, 264, 28, 8},
-    {"STATIC", 1190, "Slot 14", SS_CENTER, 400, 176, 28, 8},
-    {"msctls_trackbar32", 1139, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 407, 186, 14, 63},
-    {"EDIT", 1127, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 400, 251, 28, 11},
-    {"STATIC", 1141, "", SS_CENTER, 400, 264, 28, 8},
-    {"STATIC", 1033, "Slot 15", SS_CENTER, 430, 176, 28, 8},
-    {"msctls_trackbar32", 1135, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 437, 186, 14, 63},
-    {"EDIT", 1128, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 430, 251, 28, 11},
-    {"STATIC", 1137, "", SS_CENTER, 430, 264, 28, 8},
-    {"STATIC", 1042, "Slot 16", SS_CENTER, 460, 176, 28, 8},
-    {"msctls_trackbar32", 1159, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 467, 186, 14, 63},
-    {"EDIT", 1129, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 460, 251, 28, 11},
-    {"STATIC", 1152, "", SS_CENTER, 460, 264, 28, 8},
-    {"STATIC", 1046, "Slot 17", SS_CENTER, 490, 176, 28, 8},
-    {"msctls_trackbar32", 1155, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 497, 186, 14, 63},
-    {"EDIT", 1154, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 490, 251, 28, 11},
-    {"STATIC", 1157, "", SS_CENTER, 490, 264, 28, 8},
-    {"STATIC", 1047, "Slot 18", SS_CENTER, 520, 176, 28, 8},
-    {"msctls_trackbar32", 1162, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 527, 186, 14, 63},
-    {"EDIT", 1160, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 520, 251, 28, 11},
-    {"STATIC", 1164, "", SS_CENTER, 520, 264, 28, 8},
-    {"STATIC", 1051, "Slot 19", SS_CENTER, 550, 176, 28, 8},
-    {"msctls_trackbar32", 1170, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 557, 186, 14, 63},
-    {"EDIT", 1161, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 550, 251, 28, 11},
-    {"STATIC", 1167, "", SS_CENTER, 550, 264, 28, 8},
-    {"STATIC", 1052, "Slot 20", SS_CENTER, 580, 176, 28, 8},
-    {"msctls_trackbar32", 1174, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 587, 186, 14, 63},
-    {"EDIT", 1169, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 580, 251, 28, 11},
-    {"STATIC", 1172, "", SS_CENTER, 580, 264, 28, 8},
-    {"STATIC", 1053, "Slot 21", SS_CENTER, 10, 276, 28, 8},
-    {"msctls_trackbar32", 1181, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 17, 286, 14, 63},
-    {"EDIT", 1180, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 351, 28, 11},
-    {"STATIC", 1183, "", SS_CENTER, 10, 364, 28, 8},
-    {"STATIC", 1198, "Slot 22", SS_CENTER, 40, 276, 28, 8},
-    {"msctls_trackbar32", 1197, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 47, 286, 14, 63},
-    {"EDIT", 1175, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 40, 351, 28, 11},
-    {"STATIC", 1199, "", SS_CENTER, 40, 364, 28, 8},
-    {"STATIC", 1156, "Slot 23", SS_CENTER, 70, 276, 28, 8},
-    {"msctls_trackbar32", 1193, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 77, 286, 14, 63},
-    {"EDIT", 1176, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 351, 28, 11},
-    {"STATIC", 1195, "", SS_CENTER, 70, 364, 28, 8},
-    {"STATIC", 1194, "Slot 24", SS_CENTER, 100, 276, 28, 8},
-    {"msctls_trackbar32", 1189, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 107, 286, 14, 63},
-    {"EDIT", 1177, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 100, 351, 28, 11},
-    {"STATIC", 1191, "", SS_CENTER, 100, 364, 28, 8},
-    {"STATIC", 1054, "Slot 25", SS_CENTER, 130, 276, 28, 8},
-    {"msctls_trackbar32", 1185, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 137, 286, 14, 63},
-    {"EDIT", 11178, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 130, 351, 28, 11},
-    {"STATIC", 1187, "", SS_CENTER, 130, 364, 28, 8},
-    {"STATIC", 1055, "Slot 26", SS_CENTER, 160, 276, 28, 8},
-    {"msctls_trackbar32", 1209, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 167, 286, 14, 63},
-    {"EDIT", 11179, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 160, 351, 28, 11},
-    {"STATIC", 1202, "", SS_CENTER, 160, 364, 28, 8},
-    {"STATIC", 1056, "Slot 27", SS_CENTER, 190, 276, 28, 8},
-    {"msctls_trackbar32", 1205, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 197, 286, 14, 63},
-    {"EDIT", 1204, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 190, 351, 28, 11},
-    {"STATIC", 1207, "", SS_CENTER, 190, 364, 28, 8},
-    {"STATIC", 1057, "Slot 28", SS_CENTER, 220, 276, 28, 8},
-    {"msctls_trackbar32", 1212, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 227, 286, 14, 63},
-    {"EDIT", 1210, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 220, 351, 28, 11},
-    {"STATIC", 1214, "", SS_CENTER, 220, 364, 28, 8},
-    {"STATIC", 1060, "Slot 29", SS_CENTER, 250, 276, 28, 8},
-    {"msctls_trackbar32", 1220, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 257, 286, 14, 63},
-    {"EDIT", 1211, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 250, 351, 28, 11},
-    {"STATIC", 1217, "", SS_CENTER, 250, 364, 28, 8},
-    {"STATIC", 1062, "Slot 30", SS_CENTER, 280, 276, 28, 8},
-    {"msctls_trackbar32", 1224, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 287, 286, 14, 63},
-    {"EDIT", 1219, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 280, 351, 28, 11},
-    {"STATIC", 1222, "", SS_CENTER, 280, 364, 28, 8},
-    {"STATIC", 1063, "Slot 31", SS_CENTER, 310, 276, 28, 8},
-    {"msctls_trackbar32", 1235, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 317, 286, 14, 63},
-    {"EDIT", 1225, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 310, 351, 28, 11},
-    {"STATIC", 1236, "", SS_CENTER, 310, 364, 28, 8},
-    {"STATIC", 1201, "Slot 32", SS_CENTER, 340, 276, 28, 8},
-    {"msctls_trackbar32", 1247, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 347, 286, 14, 63},
-    {"EDIT", 1226, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 340, 351, 28, 11},
-    {"STATIC", 1248, "", SS_CENTER, 340, 364, 28, 8},
-    {"STATIC", 1163, "Slot 33", SS_CENTER, 370, 276, 28, 8},
-    {"msctls_trackbar32", 1244, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 377, 286, 14, 63},
-    {"EDIT", 1227, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 370, 351, 28, 11},
-    {"STATIC", 1245, "", SS_CENTER, 370, 364, 28, 8},
-    {"STATIC", 1206, "Slot 34", SS_CENTER, 400, 276, 28, 8},
-    {"msctls_trackbar32", 1241, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 407, 286, 14, 63},
-    {"EDIT", 1228, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 400, 351, 28, 11},
-    {"STATIC", 1242, "", SS_CENTER, 400, 364, 28, 8},
-    {"STATIC", 1064, "Slot 35", SS_CENTER, 430, 276, 28, 8},
-    {"msctls_trackbar32", 1238, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 437, 286, 14, 63},
-    {"EDIT", 1229, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 430, 351, 28, 11},
-    {"STATIC", 1239, "", SS_CENTER, 430, 364, 28, 8},
-    {"STATIC", 1065, "Slot 36", SS_CENTER, 460, 276, 28, 8},
-    {"msctls_trackbar32", 1252, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 467, 286, 14, 63},
-    {"EDIT", 1230, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 460, 351, 28, 11},
-    {"STATIC", 1250, "", SS_CENTER, 460, 364, 28, 8},
-    {"STATIC", 1066, "Slot 37", SS_CENTER, 490, 276, 28, 8},
-    {"msctls_trackbar32", 1255, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 497, 286, 14, 63},
-    {"EDIT", 1231, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 490, 351, 28, 11},
-    {"STATIC", 1253, "", SS_CENTER, 490, 364, 28, 8},
-    {"STATIC", 1067, "Slot 38", SS_CENTER, 520, 276, 28, 8},
-    {"msctls_trackbar32", 1256, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 527, 286, 14, 63},
-    {"EDIT", 1232, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 520, 351, 28, 11},
-    {"STATIC", 1257, "", SS_CENTER, 520, 364, 28, 8},
-    {"STATIC", 1068, "Slot 39", SS_CENTER, 550, 276, 28, 8},
-    {"msctls_trackbar32", 1261, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 557, 286, 14, 63},
-    {"EDIT", 1233, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 550, 351, 28, 11},
-    {"STATIC", 1259, "", SS_CENTER, 550, 364, 28, 8},
-    {"STATIC", 1069, "Slot 40", SS_CENTER, 580, 276, 28, 8},
-    {"msctls_trackbar32", 1264, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 587, 286, 14, 63},
-    {"EDIT", 1234, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 580, 351, 28, 11},
-    {"STATIC", 1262, "", SS_CENTER, 580, 364, 28, 8},
-    {"BUTTON", IDC_STATIC, "Banks", BS_GROUPBOX, 618, 166, 176, 210},
-    {"STATIC", 1070, "Bank 0", SS_LEFT, 622, 176, 80, 8},
-    {"BUTTON", 1071, "RB11", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 622, 186, 40, 12},
-    {"BUTTON", 1074, "RB12", BS_AUTORADIOBUTTON | WS_TABSTOP, 622, 200, 40, 12},
-    {"BUTTON", 1075, "RB13", BS_AUTORADIOBUTTON | WS_TABSTOP, 622, 214, 40, 12},
-    {"BUTTON", 1076, "RB14", BS_AUTORADIOBUTTON | WS_TABSTOP, 622, 228, 40, 12},
-    {"BUTTON", 1100, "RB15", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 186, 40, 12},
-    {"BUTTON", 1101, "RB16", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 200, 40, 12},
-    {"BUTTON", 1102, "RB17", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 214, 40, 12},
-    {"BUTTON", 1103, "RB18", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 228, 40, 12},
-    {"STATIC", 1073, "Bank 1", SS_LEFT, 708, 176, 80, 8},
-    {"BUTTON", 1077, "RB21", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 708, 186, 40, 12},
-    {"BUTTON", 1078, "RB22", BS_AUTORADIOBUTTON | WS_TABSTOP, 708, 200, 40, 12},
-    {"BUTTON", 1079, "RB23", BS_AUTORADIOBUTTON | WS_TABSTOP, 708, 214, 40, 12},
-    {"BUTTON", 1080, "RB24", BS_AUTORADIOBUTTON | WS_TABSTOP, 708, 228, 40, 12},
-    {"BUTTON", 1109, "RB25", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 186, 40, 12},
-    {"BUTTON", 1110, "RB26", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 200, 40, 12},
-    {"BUTTON", 1111, "RB27", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 214, 40, 12},
-    {"BUTTON", 1112, "RB28", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 228, 40, 12},
-    {"STATIC", 1085, "Bank 2", SS_LEFT, 622, 248, 80, 8},
-    {"BUTTON", 2085, "RB31", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 622, 258, 40, 12},
-    {"BUTTON", 1086, "RB32", BS_AUTORADIOBUTTON | WS_TABSTOP, 622, 272, 40, 12},
-    {"BUTTON", 1087, "RB33", BS_AUTORADIOBUTTON | WS_TABSTOP, 622, 286, 40, 12},
-    {"BUTTON", 1088, "RB34", BS_AUTORADIOBUTTON | WS_TABSTOP, 622, 300, 40, 12},
-    {"BUTTON", 1113, "RB35", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 258, 40, 12},
-    {"BUTTON", 1114, "RB36", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 272, 40, 12},
-    {"BUTTON", 1115, "RB37", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 286, 40, 12},
-    {"BUTTON", 1116, "RB38", BS_AUTORADIOBUTTON | WS_TABSTOP, 664, 300, 40, 12},
-    {"STATIC", 1090, "Bank 3", SS_LEFT, 708, 248, 80, 8},
-    {"BUTTON", 1095, "RB41", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 708, 258, 40, 12},
-    {"BUTTON", 1096, "RB42", BS_AUTORADIOBUTTON | WS_TABSTOP, 708, 272, 40, 12},
-    {"BUTTON", 1097, "RB43", BS_AUTORADIOBUTTON | WS_TABSTOP, 708, 286, 40, 12},
-    {"BUTTON", 1098, "RB44", BS_AUTORADIOBUTTON | WS_TABSTOP, 708, 300, 40, 12},
-    {"BUTTON", 1117, "RB45", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 258, 40, 12},
-    {"BUTTON", 1118, "RB46", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 272, 40, 12},
-    {"BUTTON", 1119, "RB47", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 286, 40, 12},
-    {"BUTTON", 1120, "RB48", BS_AUTORADIOBUTTON | WS_TABSTOP, 750, 300, 40, 12},
-    {"BUTTON", 1794, "SW 1", BS_PUSHBUTTON | WS_TABSTOP, 622, 324, 40, 14},
-    {"BUTTON", 1795, "SW 2", BS_PUSHBUTTON | WS_TABSTOP, 664, 324, 40, 14},
-    {"BUTTON", 1796, "SW 3", BS_PUSHBUTTON | WS_TABSTOP, 706, 324, 40, 14},
-    {"BUTTON", 1797, "SW 4", BS_PUSHBUTTON | WS_TABSTOP, 748, 324, 40, 14},
-    {"BUTTON", IDC_ASSIGN_B1, "B1", BS_PUSHBUTTON | WS_TABSTOP, 622, 344, 40, 14},
-    {"BUTTON", IDC_ASSIGN_B2, "B2", BS_PUSHBUTTON | WS_TABSTOP, 664, 344, 40, 14},
-    {"BUTTON", IDC_ASSIGN_B3, "B3", BS_PUSHBUTTON | WS_TABSTOP, 706, 344, 40, 14},
+// The slot grid in dialog units: slot n's outline (57 x 98) lies in row n / 10
+// and column n % 10; the bank column stands right of the last column.
+struct DesignerRackGrid {
+    static constexpr int kLeft = 4;
+    static constexpr int kTop = 3;
+    static constexpr int kColumnStep = 58;
+    static constexpr int kRowStep = 99;
+    static constexpr int kSlotWidth = 57;
+    static constexpr int kSlotHeight = 98;
+    static constexpr int kBankLeft = 586;
+    static constexpr int kBankWidth = 54;
+    static constexpr int kBankButtonTop = 13;   // level with the slots' value boxes
+    static constexpr int kBankButtonStep = 10;
+    static constexpr int kBankButtonHeight = 9;
 };
 
+// The panel around the rack.
+inline const DialogItemTemplate kDesignerPanelItems[] = {
+    {"BUTTON", IDC_STATIC, "LCD", BS_GROUPBOX, 646, 3, 180, 104},
+    {"BUTTON", IDC_LCD_FRAME, "", BS_GROUPBOX, 649, 10, 174, 94, 0, true},
+    {"STATIC", IDC_LCD, "", SS_LEFT, 652, 14, 168, 40},
+    {"msctls_trackbar32", IDC_ALPHA_WHEEL, "", TBS_NOTICKS | WS_TABSTOP, 656, 58, 44, 40},
+    {"msctls_updown32", IDC_LCD_SPIN, "", UDS_ARROWKEYS, 702, 66, 10, 22},
+    {"msctls_trackbar32", IDC_LCD_VALUE_KNOB, "", TBS_NOTICKS | WS_TABSTOP, 736, 58, 44, 40},
+    {"STATIC", IDC_CPU_METER, "", SS_BLACKFRAME, 800, 58, 8, 34},
+    {"STATIC", IDC_CPU_LABEL, "CPU", SS_CENTER, 790, 94, 28, 8},
+    {"BUTTON", IDC_STATIC, "Project", BS_GROUPBOX, 646, 110, 180, 62},
+    {"BUTTON", IDC_NEW_PROJECT, "New", BS_PUSHBUTTON | WS_TABSTOP, 651, 121, 41, 14},
+    {"BUTTON", IDC_OPEN_PROJECT, "Open", BS_PUSHBUTTON | WS_TABSTOP, 694, 121, 41, 14},
+    {"BUTTON", IDC_LOAD_PLUGIN, "Load", BS_PUSHBUTTON | WS_TABSTOP, 737, 121, 41, 14},
+    {"BUTTON", IDC_EDIT_PROJECT, "Edit", BS_PUSHBUTTON | WS_TABSTOP, 780, 121, 41, 14},
+    {"BUTTON", IDC_IMPORT, "Import", BS_PUSHBUTTON | WS_TABSTOP, 651, 137, 41, 14},
+    {"BUTTON", IDC_REBUILD, "Rebuild", BS_PUSHBUTTON | WS_TABSTOP, 694, 137, 41, 14},
+    {"BUTTON", IDC_DEBUG, "Debug", BS_PUSHBUTTON | WS_TABSTOP, 737, 137, 41, 14},
+    {"BUTTON", IDC_TO_CPP, "-> C++", BS_PUSHBUTTON | WS_TABSTOP, 780, 137, 41, 14},
+    {"BUTTON", IDC_MAKE_AU, "Make AU", BS_PUSHBUTTON | WS_TABSTOP, 651, 153, 41, 14},
+    {"BUTTON", IDC_MAKE_VST, "Make VST", BS_PUSHBUTTON | WS_TABSTOP, 694, 153, 41, 14},
+    {"BUTTON", IDC_SHOW_GUI, "Show GUI", BS_PUSHBUTTON | WS_TABSTOP, 737, 153, 41, 14},
+    {"BUTTON", IDC_STATIC, "Control Meters", BS_GROUPBOX, 646, 175, 180, 92},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[0], "", SS_BLACKFRAME, 656, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[0], "1", SS_CENTER, 652, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[1], "", SS_BLACKFRAME, 673, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[1], "2", SS_CENTER, 669, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[2], "", SS_BLACKFRAME, 690, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[2], "3", SS_CENTER, 686, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[3], "", SS_BLACKFRAME, 707, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[3], "4", SS_CENTER, 703, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[4], "", SS_BLACKFRAME, 724, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[4], "5", SS_CENTER, 720, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[5], "", SS_BLACKFRAME, 741, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[5], "6", SS_CENTER, 737, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[6], "", SS_BLACKFRAME, 758, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[6], "7", SS_CENTER, 754, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[7], "", SS_BLACKFRAME, 775, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[7], "8", SS_CENTER, 771, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[8], "", SS_BLACKFRAME, 792, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[8], "9", SS_CENTER, 788, 250, 16, 8},
+    {"STATIC", velkari::rack::kMeterPlaceholderIds[9], "", SS_BLACKFRAME, 809, 187, 8, 60},
+    {"STATIC", velkari::rack::kMeterLabelIds[9], "10", SS_CENTER, 805, 250, 16, 8},
+    {"BUTTON", IDC_STATIC, "Switches", BS_GROUPBOX, 646, 270, 180, 36},
+    {"BUTTON", velkari::rack::kSwitchFrameIds[0], "", BS_GROUPBOX, 650, 279, 43, 23, 0, true},
+    {"BUTTON", velkari::rack::kSwitchButtonIds[0], "SW 1", BS_PUSHBUTTON | WS_TABSTOP, 652, 284, 39, 14},
+    {"BUTTON", velkari::rack::kSwitchFrameIds[1], "", BS_GROUPBOX, 693, 279, 43, 23, 0, true},
+    {"BUTTON", velkari::rack::kSwitchButtonIds[1], "SW 2", BS_PUSHBUTTON | WS_TABSTOP, 695, 284, 39, 14},
+    {"BUTTON", velkari::rack::kSwitchFrameIds[2], "", BS_GROUPBOX, 736, 279, 43, 23, 0, true},
+    {"BUTTON", velkari::rack::kSwitchButtonIds[2], "SW 3", BS_PUSHBUTTON | WS_TABSTOP, 738, 284, 39, 14},
+    {"BUTTON", velkari::rack::kSwitchFrameIds[3], "", BS_GROUPBOX, 779, 279, 43, 23, 0, true},
+    {"BUTTON", velkari::rack::kSwitchButtonIds[3], "SW 4", BS_PUSHBUTTON | WS_TABSTOP, 781, 284, 39, 14},
+    {"BUTTON", IDC_STATIC, "Assignable Buttons", BS_GROUPBOX, 646, 309, 180, 36},
+    {"BUTTON", IDC_ASSIGN_FRAME, "", BS_GROUPBOX, 650, 318, 131, 23, 0, true},
+    {"BUTTON", IDC_ASSIGN_B1, "B1", BS_PUSHBUTTON | WS_TABSTOP, 652, 323, 39, 14},
+    {"BUTTON", IDC_ASSIGN_B2, "B2", BS_PUSHBUTTON | WS_TABSTOP, 695, 323, 39, 14},
+    {"BUTTON", IDC_ASSIGN_B3, "B3", BS_PUSHBUTTON | WS_TABSTOP, 738, 323, 39, 14},
+    {"BUTTON", IDC_STATIC, "Combo Boxes", BS_GROUPBOX, 646, 348, 180, 51},
+    {"STATIC", velkari::rack::kComboCaptionIds[0], "CMBO1", SS_LEFT, 651, 361, 28, 8},
+    {"COMBOBOX", velkari::rack::kComboBoxIds[0], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 680, 359, 56, 60},
+    {"STATIC", velkari::rack::kComboCaptionIds[1], "CMBO2", SS_LEFT, 739, 361, 28, 8},
+    {"COMBOBOX", velkari::rack::kComboBoxIds[1], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 768, 359, 56, 60},
+    {"STATIC", velkari::rack::kComboCaptionIds[2], "CMBO3", SS_LEFT, 651, 379, 28, 8},
+    {"COMBOBOX", velkari::rack::kComboBoxIds[2], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 680, 377, 56, 60},
+    {"STATIC", velkari::rack::kComboCaptionIds[3], "CMBO4", SS_LEFT, 739, 379, 28, 8},
+    {"COMBOBOX", velkari::rack::kComboBoxIds[3], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 768, 377, 56, 60},
+    {"BUTTON", IDC_STATIC, "Analysis", BS_GROUPBOX, 832, 3, 180, 146},
+    {"STATIC", IDC_GRAPH_PLACEHOLDER, "", SS_BLACKFRAME, 838, 14, 168, 88},
+    {"STATIC", IDC_JOYSTICK_PLACEHOLDER, "", SS_BLACKFRAME, 838, 14, 96, 88, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[0], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 16, 68, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[0], "", SS_BLACKFRAME, 938, 14, 68, 20, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[1], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 38, 68, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[1], "", SS_BLACKFRAME, 938, 36, 68, 20, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[2], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 60, 68, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[2], "", SS_BLACKFRAME, 938, 58, 68, 20, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[3], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 82, 68, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[3], "", SS_BLACKFRAME, 938, 80, 68, 20, 0, true},
+    {"STATIC", IDC_VECTOR_JOYSTICK_LABEL, "Vector Joystick", SS_CENTER, 838, 104, 96, 8, 0, true},
+    {"STATIC", IDC_JOYSTICK_MIX, "", SS_LEFT, 938, 104, 68, 8, 0, true},
+    {"BUTTON", IDC_GRAPH_SCOPE, "Scope", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 838, 114, 40, 14},
+    {"BUTTON", IDC_GRAPH_LOG, "Log (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 880, 114, 40, 14},
+    {"BUTTON", IDC_GRAPH_LIN, "Lin (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 922, 114, 40, 14},
+    {"BUTTON", IDC_GRAPH_JOYSTICK, "Joystick", BS_AUTORADIOBUTTON | WS_TABSTOP, 964, 114, 40, 14},
+    {"STATIC", IDC_SAMPLE_RATE_LABEL, "Sample Rate", SS_LEFT, 838, 134, 100, 8},
+    {"BUTTON", IDC_JS_PROGRAM, "JS Program", BS_PUSHBUTTON | WS_TABSTOP, 952, 131, 54, 14},
+    {"BUTTON", IDC_STATIC, "", BS_GROUPBOX, 832, 152, 180, 92},
+    {"STATIC", IDC_TRACK_PAD_LABEL, "Track Pad", SS_LEFT | SS_NOTIFY, 838, 160, 60, 8},
+    {"STATIC", IDC_TRACK_PAD_PLACEHOLDER, "", SS_BLACKFRAME, 838, 170, 80, 70},
+    {"STATIC", IDC_STATIC, "X axis", SS_LEFT, 924, 172, 60, 8},
+    {"COMBOBOX", IDC_TRACK_PAD_X, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 924, 181, 82, 60},
+    {"STATIC", IDC_STATIC, "Y axis", SS_LEFT, 924, 200, 60, 8},
+    {"COMBOBOX", IDC_TRACK_PAD_Y, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 924, 209, 82, 60},
+    {"BUTTON", IDC_STATIC, "Input / Output", BS_GROUPBOX, 832, 247, 180, 152},
+    {"STATIC", IDC_INPUT_LABEL, "Input/Send (dB)", SS_CENTER, 834, 257, 44, 22},
+    {"STATIC", IDC_OUTPUT_LABEL, "Output/Return (dB)", SS_CENTER, 878, 257, 46, 22},
+    {"msctls_trackbar32", IDC_INPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 838, 280, 14, 96},
+    {"STATIC", IDC_INPUT_METER_L, "", SS_BLACKFRAME, 855, 280, 8, 96},
+    {"STATIC", IDC_INPUT_METER_R, "", SS_BLACKFRAME, 865, 280, 8, 96},
+    {"msctls_trackbar32", IDC_OUTPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 882, 280, 14, 96},
+    {"STATIC", IDC_OUTPUT_METER_L, "", SS_BLACKFRAME, 899, 280, 8, 96},
+    {"STATIC", IDC_OUTPUT_METER_R, "", SS_BLACKFRAME, 909, 280, 8, 96},
+    {"STATIC", 1441, "L", SS_CENTER, 855, 379, 8, 8},
+    {"STATIC", 1442, "R", SS_CENTER, 865, 379, 8, 8},
+    {"STATIC", 1443, "L", SS_CENTER, 899, 379, 8, 8},
+    {"STATIC", 1444, "R", SS_CENTER, 909, 379, 8, 8},
+    {"STATIC", IDC_FX_ROUTING_LABEL, "FX Routing", SS_LEFT, 928, 258, 70, 8},
+    {"BUTTON", IDC_ROUTE_INSERT, "Insert", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 928, 270, 78, 13},
+    {"BUTTON", IDC_ROUTE_AUX, "Aux FX", BS_AUTORADIOBUTTON, 928, 284, 78, 13},
+    {"BUTTON", IDC_ROUTE_2_2, "2 -> 2", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 928, 301, 78, 13},
+    {"BUTTON", IDC_ROUTE_1_1, "1 -> 1", BS_AUTORADIOBUTTON, 928, 315, 78, 13},
+    {"BUTTON", IDC_ROUTE_1_2, "1 -> 2", BS_AUTORADIOBUTTON, 928, 329, 78, 13},
+    {"BUTTON", IDC_UNITY, "Unity", BS_PUSHBUTTON | WS_TABSTOP, 928, 346, 40, 12, 0, true},
+};
+
+// The bank buttons' captions: "RB" with the bank and the button number.
+inline constexpr const char* kDesignerBankButtonCaptions[4][8] = {
+    {"RB11", "RB12", "RB13", "RB14", "RB15", "RB16", "RB17", "RB18"},
+    {"RB21", "RB22", "RB23", "RB24", "RB25", "RB26", "RB27", "RB28"},
+    {"RB31", "RB32", "RB33", "RB34", "RB35", "RB36", "RB37", "RB38"},
+    {"RB41", "RB42", "RB43", "RB44", "RB45", "RB46", "RB47", "RB48"}};
+
+// The whole form: the rack (slots row by row, then the bank column), then the panel.
+inline std::vector<DialogItemTemplate> makeDesignerViewItems()
+{
+    using G = DesignerRackGrid;
+    std::vector<DialogItemTemplate> items;
+    for (int slot = 0; slot < velkari::rack::kSlotCount; ++slot) {
+        const velkari::rack::SlotIds& ids = velkari::rack::kSlotIds[slot];
+        const int x = G::kLeft + G::kColumnStep * (slot % velkari::rack::kSlotColumns);
+        const int y = G::kTop + G::kRowStep * (slot / velkari::rack::kSlotColumns);
+        const bool plural = slot == 1 || slot == 10 || slot == 20 || slot == 30;
+        items.push_back({"STATIC", ids.label, "", SS_WHITEFRAME, x, y, G::kSlotWidth, G::kSlotHeight});
+        items.push_back({"STATIC", ids.name, "Control", SS_CENTER, x + 1, y + 2, 55, 8});
+        items.push_back({"EDIT", ids.edit, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, x + 4, y + 13, 50, 12});
+        items.push_back({"STATIC", ids.units, plural ? "Units" : "Unit", SS_LEFT, x + 37, y + 14, 15, 8, 0, true});
+        items.push_back({"msctls_trackbar32", ids.slider, "", TBS_VERT | TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, x + 17, y + 30, 21, 56});
+        items.push_back({"BUTTON", ids.frame, "", BS_GROUPBOX, x + 1, y, 55, G::kSlotHeight, 0, true});
+    }
+    items.push_back({"STATIC", velkari::rack::kBankColumnFrameId, "", SS_WHITEFRAME, G::kBankLeft - 1, G::kTop,
+                     G::kBankWidth + 2, G::kRowStep * 3 + G::kSlotHeight, 0, true});
+    for (int bank = 0; bank < velkari::rack::kBankCount; ++bank) {
+        const velkari::rack::BankIds& ids = velkari::rack::kBankIds[bank];
+        const int y = G::kTop + G::kRowStep * bank;
+        items.push_back({"BUTTON", ids.frame, "", BS_GROUPBOX, G::kBankLeft, y, G::kBankWidth, G::kSlotHeight, 0, true});
+        items.push_back({"STATIC", ids.label, "Button Bank", SS_CENTER, G::kBankLeft + 1, y + 2, G::kBankWidth - 2, 8});
+        for (int button = 0; button < velkari::rack::kButtonsPerBank; ++button) {
+            const DWORD style = BS_AUTORADIOBUTTON | WS_TABSTOP | (button == 0 ? WS_GROUP : 0u);
+            items.push_back({"BUTTON", ids.buttons[button], kDesignerBankButtonCaptions[bank][button], style,
+                             G::kBankLeft + 3, y + G::kBankButtonTop + G::kBankButtonStep * button, G::kBankWidth - 6,
+                             G::kBankButtonHeight});
+        }
+    }
+    items.insert(items.end(), std::begin(kDesignerPanelItems), std::end(kDesignerPanelItems));
+    return items;
+}
+
+inline const std::vector<DialogItemTemplate> kDesignerViewItems = makeDesignerViewItems();
+
 inline const DialogTemplate kDesignerViewDialog = {
-    IDD_DESIGNER_VIEW, "", 0, 0, 800, 382,
+    IDD_DESIGNER_VIEW, "", 0, 0, 1016, 402,
     DS_SETFONT | WS_CHILD, "MS Shell Dlg", 8,
-    kDesignerViewItems, std::size(kDesignerViewItems)};
+    kDesignerViewItems.data(), kDesignerViewItems.size()};
 
 inline const DialogTemplateRegistrar kDesignerViewDialogRegistrar{kDesignerViewDialog};

@@ -67,7 +67,7 @@ protected:
         frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
         ASSERT_NE(frame, nullptr);
         doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
-        frame->MoveWindow(0, 0, 1260, 800);
+        frame->MoveWindow(0, 0, 1560, 800);
         view = dynamic_cast<CTestDesignerView*>(frame->viewAt(0));
         ASSERT_NE(doc, nullptr);
         ASSERT_NE(view, nullptr);
@@ -145,7 +145,7 @@ TEST_F(DesignerViewTest, ValueBoxFocusTakesOnlyTheRacksBoxes)
         view->SendMessage(CDesignerView::WM_VIEW_FOCUS_VALUE_BOX, 0, id);
         EXPECT_NE(CWnd::GetFocus(), &view->m_SlotEdit[5]);
     }
-    view->SendMessage(CDesignerView::WM_VIEW_FOCUS_VALUE_BOX, 0, kDesignerSlotEditIds[5]);
+    view->SendMessage(CDesignerView::WM_VIEW_FOCUS_VALUE_BOX, 0, velkari::rack::slotEditId(5));
     int start = -1, end = -1;
     view->m_SlotEdit[5].GetSel(start, end);
     EXPECT_EQ(start, 0);
@@ -364,7 +364,7 @@ TEST_F(DesignerViewTest, PlugInMessagesFromAnotherThreadAreHandledOnTheUIThread)
 TEST_F(DesignerViewTest, PictureOfThePrototypeTabWithABuiltInModule)
 {
     chooseBuiltInModule(0);
-    frame->MoveWindow(0, 0, 1260, 800);
+    frame->MoveWindow(0, 0, 1560, 800);
     frame->ShowWindow(SW_SHOW);
     pumpEvents();
     const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
