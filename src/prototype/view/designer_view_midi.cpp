@@ -218,4 +218,10 @@ void CDesignerView::moveSliderSlotFromMIDI(int nSlot, int nPosition)
     // The rack's sliders count from the top.
     if (m_SlotSliders[nSlot].GetSafeHwnd())
         m_SlotSliders[nSlot].SetPos(256 - nPosition);
+    // The slot's binding writes the plug-in variable, tells the plug-in and
+    // rewrites the value box.
+    if (CDSPSliderCtrl* pBinding = findSliderBindingByControlId(nSlot)) {
+        pBinding->m_nNewPos = nPosition;
+        pBinding->onControlChange(this, pBinding->m_nSliderId);
+    }
 }

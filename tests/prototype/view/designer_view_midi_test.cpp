@@ -38,7 +38,7 @@ public:
     CRecordingMIDIPlugIn()
     {
         m_PlugInName = const_cast<char*>("RecordingMIDI");
-        for (UINT id : {5u, 9u, 41u, 45u}) {
+        for (UINT id : {5u, 9u, 40u, 99u}) {
             CUICtrl ctrl;
             ctrl.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
             ctrl.uControlId = id;
@@ -263,8 +263,8 @@ TEST_F(DesignerViewMIDITest, ABoundControlChangeMovesEveryBoundSliderAndLeavesOt
     CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
     plugIn->bind(0, 2, 0xB0, 7);  // slot 5
     plugIn->bind(1, 2, 0xB0, 7);  // slot 9
-    plugIn->bind(2, 2, 0xB0, 7);  // id 41: a radio bank, no slider
-    plugIn->bind(3, 2, 0xB0, 8);  // slot 45 does not exist; another controller anyway
+    plugIn->bind(2, 2, 0xB0, 7);  // id 40: no rack item
+    plugIn->bind(3, 2, 0xB0, 7);  // id 99: no rack item either
     struct Case {
         BYTE value;
         int shown;  // the slider's position, counted from the top
