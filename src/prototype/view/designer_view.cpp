@@ -83,7 +83,22 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
 
     // (end of meters and display timers)
     // radio banks, switches, assignable buttons
-
+    ON_CONTROL_RANGE(BN_CLICKED, 1071, 1071, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1074, 1076, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1100, 1103, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1077, 1080, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1109, 1112, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 2085, 2085, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1086, 1088, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1113, 1116, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1095, 1098, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1117, 1120, &CDesignerView::onRadioBankButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1794, 1797, &CDesignerView::onSwitch)
+    ON_BN_CLICKED(IDC_ASSIGN_B1, &CDesignerView::onAssignableButton1)
+    ON_BN_CLICKED(IDC_ASSIGN_B2, &CDesignerView::onAssignableButton2)
+    ON_BN_CLICKED(IDC_ASSIGN_B3, &CDesignerView::onAssignableButton3)
+    ON_STN_CLICKED(IDC_TRACK_PAD_LABEL, &CDesignerView::onTrackPadLabelClicked)
+    ON_BN_DOUBLECLICKED(IDC_ASSIGN_FRAME, &CDesignerView::openAssignableButtonSetup)
     // (end of radio banks)
     // MIDI input
     ON_COMMAND(32865, &CDesignerView::OnRescanMIDIDevices)
@@ -142,7 +157,9 @@ void CDesignerView::DoDataExchange(CDataExchange* pDX)
 
     // (end of meters and display timers)
     // radio banks, switches, assignable buttons
-
+    // The switches keep their on state between clicks.
+    for (CxSkinButton& sw : m_Switches)
+        sw.m_bToggle = true;
     // (end of radio banks)
     // MIDI input
 
@@ -447,13 +464,6 @@ void CDesignerView::onRoutingOrGraphButton(HWND hSender)
 void CDesignerView::disableProjectButtons()
 {
     for (int id : {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU, IDC_MAKE_VST})
-        if (CWnd* pButton = GetDlgItem(id))
-            pButton->EnableWindow(FALSE);
-}
-
-void CDesignerView::disableRoutingButtons()
-{
-    for (int id : kRoutingButtonIds)
         if (CWnd* pButton = GetDlgItem(id))
             pButton->EnableWindow(FALSE);
 }

@@ -257,7 +257,27 @@ public:
     // (end of meters and display timers)
 
     // ---- radio banks, switches, assignable buttons ----
-
+    // A click on a bank button (bank k, button n: value n into control 40 + k),
+    // on a switch (its on state into control 44 + n), on B1-B3 (event 50-52)
+    // or on the "Track Pad" label (event 51).
+    void onRadioBankButton(UINT nID);
+    void onSwitch(UINT nID);
+    void onAssignableButton1();
+    void onAssignableButton2();
+    void onAssignableButton3();
+    void onTrackPadLabelClicked();
+    // The set-up of B1-B3's captions and latching; needs an open project.
+    void openAssignableButtonSetup();
+    // Captions and latching of B1-B3 from the attached plug-in (bFromProject
+    // false) or from the open project (true).
+    void setupAssignableButtons(bool bFromProject);
+    void resetAssignableButtonLabels();
+    // Replaces the slot labels' remembered style bits by dwStyle.
+    void setSlotLabelStyle(DWORD dwStyle);
+    DWORD getSlotLabelStyle() const { return m_dwSlotLabelStyle; }
+    // Shows or hides the 40 slot labels; with bOnlyWithVisibleSlider, showing
+    // leaves the label of a slot without a visible slider hidden.
+    void showSlotLabels(int nCmdShow, bool bOnlyWithVisibleSlider);
     // (end of radio banks)
 
     // ---- MIDI input ----
@@ -381,7 +401,7 @@ protected:
     // (end of meters and display timers members)
 
     // ---- radio banks, switches, assignable buttons: members ----
-
+    void onAssignableButton(int nButton);
     // (end of radio banks members)
 
     // ---- MIDI input: members ----

@@ -1,0 +1,156 @@
+// The rack's radio banks, switches and assignable buttons: a click writes
+// the loaded plug-in's variable and tells the plug-in which control changed.
+// Also the assignable buttons' captions and set-up, the routing buttons'
+// disabling and the style and visibility of the slot labels.
+#include "prototype/view/designer_view.h"
+
+#include "audio/host/dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "controls/rack_binding_radio.h"
+#include "platform/prompt.h"
+#include "project/shared_value.h"
+#include "prototype/rack/rack_ids.h"
+#include "resources/dialogs/designer_view_dialog.h"
+
+#include <cstring>
+
+using namespace velkari::rack;
+
+namespace {
+
+constexpr int kFirstAssignableControl = 50;
+constexpr int kAssignableButtonIds[3] = {IDC_ASSIGN_B1, IDC_ASSIGN_B2, IDC_ASSIGN_B3};
+
+// A text the plug-in owns: read no further than its buffers reach.
+CString plugInText(const char* pText, const char* pFallback)
+{
+    if (!pText)
+        return pFallback;
+    return CString(pText, static_cast<int>(strnlen(pText, 1023)));
+}
+
+}  // namespace
+
+void CDesignerView::onRadioBankButton(UINT nID)
+{
+    const int nIndex = buttonIndexFromId(static_cast<int>(nID));
+    if (nIndex < 0 || nIndex >= kBankCount * kButtonsPerBank || !m_pModule)
+        return;
+    const int nBank = nIndex / kButtonsPerBank;
+    const int nControlId = static_cast<int>(kFirstBankControl) + nBank;
+    if (CPlugIn* pPlugIn = m_pModule->getPlugIn()) {
+        if (CDSPFilterControl* pControl = m_pModule->getControlByID(nControlId)) {
+            storeShared(pControl->m_pUINTData, static_cast<UINT>(nIndex % kButtonsPerBank));
+            pPlugIn->userInterfaceChange(nControlId);
+            return;
+        }
+    }
+    // A built-in module: the bank's binding knows the control's choices.
+    if (CDSPRadioButtonCtrl* pBinding = m_RadioBindings.getAt(nBank))
+        pBinding->onButtonClicked(this, static_cast<int>(nID));
+}
+
+void CDesignerView::onSwitch(UINT nID)
+{
+    const int nControlId = controlIdFromButtonId(static_cast<int>(nID));
+    if (nControlId < static_cast<int>(kFirstSwitchControl) || !moduleWrapsPlugIn())
+        return;
+    CDSPFilterControl* pControl = m_pModule->getControlByID(nControlId);
+    if (!pControl)
+        return;
+    const CxSkinButton& sw = m_Switches[nControlId - static_cast<int>(kFirstSwitchControl)];
+    storeShared(pControl->m_pUINTData, sw.m_bToggleOn ? 1u : 0u);
+    m_pModule->getPlugIn()->userInterfaceChange(nControlId);
+}
+
+void CDesignerView::onAssignableButton(int nButton)
+{
+    if (!moduleWrapsPlugIn())
+        return;
+    m_pModule->getPlugIn()->userInterfaceChange(kFirstAssignableControl + nButton);
+}
+
+void CDesignerView::onAssignableButton1() { onAssignableButton(0); }
+void CDesignerView::onAssignableButton2() { onAssignableButton(1); }
+void CDesignerView::onAssignableButton3() { onAssignableButton(2); }
+
+void CDesignerView::onTrackPadLabelClicked()
+{
+    // The same event as B2, without the rack's refresh.
+    if (moduleWrapsPlugIn())
+        m_pModule->getPlugIn()->userInterfaceChange(kFirstAssignableControl + 1);
+}
+
+void CDesignerView::openAssignableButtonSetup()
+{
+    if (!hasProject()) {
+        AfxMessageBox("Open or Create a new Project first!");
+        return;
+    }
+    // The captions and latching flags belong to the project; they are edited
+    // here once the view holds a project.
+}
+
+void CDesignerView::setupAssignableButtons(bool bFromProject)
+{
+    if (bFromProject || !moduleWrapsPlugIn())
+        return;
+    const CPlugIn* pPlugIn = m_pModule->getPlugIn();
+    const CString names[3] = {plugInText(pPlugIn->m_AssignButton1Name, "B1"),
+                              plugInText(pPlugIn->m_AssignButton2Name, "B2"),
+                              plugInText(pPlugIn->m_AssignButton3Name, "B3")};
+    const bool latching[3] = {pPlugIn->m_bLatchingAssignButton1, pPlugIn->m_bLatchingAssignButton2,
+                              pPlugIn->m_bLatchingAssignButton3};
+    for (int i = 0; i < 3; ++i) {
+        CxSkinButton* pButton = panelButton(kAssignableButtonIds[i]);
+        if (!pButton || !pButton->GetSafeHwnd())
+            continue;
+        pButton->SetWindowText(names[i]);
+        pButton->m_bToggle = latching[i];
+    }
+}
+
+void CDesignerView::resetAssignableButtonLabels()
+{
+    static const char* const kCaptions[3] = {"B1", "B2", "B3"};
+    for (int i = 0; i < 3; ++i)
+        SetDlgItemText(kAssignableButtonIds[i], kCaptions[i]);
+}
+
+void CDesignerView::disableRoutingButtons()
+{
+    // "1 -> 1" and "1 -> 2" keep their state.
+    for (int id : {IDC_ROUTE_INSERT, IDC_ROUTE_AUX, IDC_ROUTE_2_2})
+        if (CWnd* pButton = GetDlgItem(id))
+            pButton->EnableWindow(FALSE);
+}
+
+void CDesignerView::setSlotLabelStyle(DWORD dwStyle)
+{
+    if (dwStyle == m_dwSlotLabelStyle)
+        return;
+    // The 40 slot labels and the frame of the bank column.
+    for (UINT slot = 0; slot < kSlotCount; ++slot)
+        if (CWnd* pLabel = GetDlgItem(slotLabelId(slot)))
+            pLabel->ModifyStyle(m_dwSlotLabelStyle, dwStyle, 0);
+    if (CWnd* pLabel = GetDlgItem(kBankColumnFrameId))
+        pLabel->ModifyStyle(m_dwSlotLabelStyle, dwStyle, 0);
+    m_dwSlotLabelStyle = dwStyle;
+}
+
+void CDesignerView::showSlotLabels(int nCmdShow, bool bOnlyWithVisibleSlider)
+{
+    for (UINT slot = 0; slot < kSlotCount; ++slot) {
+        CWnd* pLabel = GetDlgItem(slotLabelId(slot));
+        if (!pLabel)
+            continue;
+        int nShow = nCmdShow;
+        if (bOnlyWithVisibleSlider && nCmdShow == SW_SHOW) {
+            // The slider's own visibility, whether or not the view is on screen.
+            CWnd* pSlider = GetDlgItem(slotSliderId(slot));
+            if (!pSlider || !(pSlider->GetStyle() & WS_VISIBLE))
+                nShow = SW_HIDE;
+        }
+        pLabel->ShowWindow(nShow);
+    }
+}

@@ -1,0 +1,401 @@
+// The rack's radio banks, switches and assignable buttons on a real view:
+// a click writes the plug-in's variable and notifies the plug-in once; a
+// built-in module's bank goes through its binding; B1-B3 captions and
+// latching; the routing buttons' disabling; the slot labels' style and
+// visibility; the set-up without a project.
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "audio/host/user_dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "controls/rack_binding_radio.h"
+#include "modules/module_controls.h"
+#include "platform/prompt.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/win_app.h"
+#include "prototype/rack/rack_ids.h"
+#include "prototype/view/designer_view.h"
+#include "resources/dialogs/designer_view_dialog.h"
+#include "../../app/quovin_doc_fixture.h"
+
+#include "../../platform/ui/ui_test_support.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace velkari::test {
+
+// A plug-in with a UINT variable behind each bank (41-44) and switch
+// (45-48); it records every control change it is told of.
+class ButtonsPlugIn : public CPlugIn {
+public:
+    // missing: control ids the plug-in does not have.
+    explicit ButtonsPlugIn(std::initializer_list<int> missing = {})
+    {
+        m_PlugInName = const_cast<char*>("Buttons");
+        for (int i = 0; i < 8; ++i) {
+            if (std::find(missing.begin(), missing.end(), 41 + i) != missing.end())
+                continue;
+            CUICtrl control;
+            control.uControlType = FILTER_CONTROL_RADIO_SWITCH_VARIABLE;
+            control.uControlId = static_cast<UINT>(41 + i);
+            control.uUserDataType = 3;
+            control.fUserDisplayDataLoLimit = 0.0f;
+            control.fUserDisplayDataHiLimit = i < 4 ? 7.0f : 1.0f;
+            control.m_pUserCookedUINTData = i < 4 ? &uBank[i] : &uSwitch[i - 4];
+            control.cControlName = const_cast<char*>(i < 4 ? "Bank" : "Switch");
+            control.cEnumeratedList = const_cast<char*>(i < 4 ? "A,B,C,D,E,F,G,H" : "OFF,ON");
+            m_UIControlList.append(control);
+        }
+        m_AssignButton1Name = const_cast<char*>("Tap");
+        m_AssignButton2Name = const_cast<char*>("Reset");
+        m_AssignButton3Name = const_cast<char*>("Dump");
+        m_bLatchingAssignButton1 = true;
+        m_bLatchingAssignButton2 = false;
+        m_bLatchingAssignButton3 = true;
+    }
+    bool userInterfaceChange(int nControlId) override
+    {
+        changes.push_back(nControlId);
+        return true;
+    }
+
+    UINT uBank[4] = {};
+    UINT uSwitch[4] = {};
+    std::vector<int> changes;
+};
+
+// A built-in module with one radio control: three choices coded 10, 20, 30.
+class ChoiceModule : public CDSPFilter {
+public:
+    ChoiceModule()
+    {
+        m_Controls.AddTail(module_controls::makeRadioBank(this, 7, {{"LOW", 10}, {"MID", 20}, {"HIGH", 30}}, "Range",
+                                                          &uChoice));
+    }
+    UINT uChoice = 10;
+};
+
+class CButtonsTestView : public CDesignerView {
+    DECLARE_DYNCREATE(CButtonsTestView)
+public:
+    // Binds bank k (0-3) to a module control, as the rack does for built-in modules.
+    void bindBank(int nBank, CDSPFilterControl* pControl)
+    {
+        while (m_RadioBindings.GetCount() <= nBank)
+            m_RadioBindings.AddTail(new CDSPRadioButtonCtrl);
+        CDSPRadioButtonCtrl* pBinding = m_RadioBindings.getAt(nBank);
+        pBinding->m_pControl = pControl;
+        pBinding->setCount(8);
+        for (int n = 0; n < 8; ++n)
+            pBinding->m_pButtonIds[static_cast<size_t>(n)] = velkari::rack::kBankIds[nBank].buttons[n];
+    }
+    // Bank 1 without a binding of its own: an empty place in the list.
+    void leaveBankUnbound(int nBank)
+    {
+        while (m_RadioBindings.GetCount() <= nBank)
+            m_RadioBindings.AddTail(new CDSPRadioButtonCtrl);
+    }
+};
+IMPLEMENT_DYNCREATE(CButtonsTestView, CDesignerView)
+
+namespace {
+
+class ButtonsTestApp : public CWinApp {
+public:
+    ButtonsTestApp() : CWinApp("Velkari") {}
+};
+
+CString windowText(const CWnd* w)
+{
+    CString text;
+    if (w)
+        w->GetWindowText(text);
+    return text;
+}
+
+class RackButtonsTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        useNoAudioServer();
+        prompts = std::make_unique<ScopedPromptResponder>();
+        app = std::make_unique<ButtonsTestApp>();
+        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
+                                                   RUNTIME_CLASS(CButtonsTestView)));
+        app->OnFileNew();
+        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        view = dynamic_cast<CButtonsTestView*>(frame->viewAt(0));
+        ASSERT_NE(view, nullptr);
+        frame->MoveWindow(0, 0, 1260, 800);
+        frame->ShowWindow(SW_SHOW);
+        pumpEvents();
+        prompts->clear();  // the start-up's word on the missing sound card
+        plugIn = std::make_unique<ButtonsPlugIn>();
+        module = std::make_unique<CUserDSPFilter>();
+        module->setPlugIn(plugIn.get());
+        ASSERT_TRUE(module->createControls());
+    }
+    void TearDown() override
+    {
+        if (CWnd* main = AfxGetMainWnd())
+            main->DestroyWindow();
+        pumpEvents();
+        app.reset();
+        prompts.reset();
+        UiTest::TearDown();
+    }
+    void attachPlugIn()
+    {
+        view->attachModule(module.get());
+        pumpEvents();
+        plugIn->changes.clear();
+    }
+    // A real left click in the middle of a control, then every message it posted.
+    void click(int nID)
+    {
+        CWnd* pControl = view->GetDlgItem(nID);
+        ASSERT_NE(pControl, nullptr) << nID;
+        QTest::mouseClick(pControl->widget(), Qt::LeftButton);
+        pumpEvents();
+    }
+    CxSkinButton& skinButton(int nID) { return *static_cast<CxSkinButton*>(view->GetDlgItem(nID)); }
+
+    std::unique_ptr<ScopedPromptResponder> prompts;
+    std::unique_ptr<ButtonsTestApp> app;
+    CMainFrame* frame = nullptr;
+    CButtonsTestView* view = nullptr;
+    std::unique_ptr<ButtonsPlugIn> plugIn;
+    std::unique_ptr<CUserDSPFilter> module;
+};
+
+TEST_F(RackButtonsTest, ABankClickWritesTheButtonsNumberIntoThePlugInAndNotifiesOnce)
+{
+    attachPlugIn();
+    struct Case {
+        const char* name;
+        int button;
+        int control;
+        UINT value;
+    };
+    const Case cases[] = {{"RB11", 1071, 41, 0}, {"RB48", 1120, 44, 7}, {"RB31", 2085, 43, 0},
+                          {"RB23", 1079, 42, 2}, {"RB35", 1113, 43, 4}, {"RB18", 1103, 41, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UINT& variable = plugIn->uBank[c.control - 41];
+        variable = 5;
+        plugIn->changes.clear();
+        click(c.button);
+        EXPECT_EQ(variable, c.value);
+        EXPECT_EQ(plugIn->changes, std::vector<int>{c.control});
+        EXPECT_TRUE(skinButton(c.button).isChecked());
+    }
+    // The other banks' variables hold what the last click in them wrote.
+    EXPECT_EQ(plugIn->uBank[0], 7u);
+    EXPECT_EQ(plugIn->uBank[1], 2u);
+}
+
+TEST_F(RackButtonsTest, ASwitchWritesItsOnStateAndNotifiesOncePerClick)
+{
+    attachPlugIn();
+    struct Case {
+        int button;
+        int control;
+    };
+    for (const Case& c : {Case{1794, 45}, Case{1797, 48}}) {
+        SCOPED_TRACE(c.button);
+        UINT& variable = plugIn->uSwitch[c.control - 45];
+        plugIn->changes.clear();
+        ASSERT_FALSE(skinButton(c.button).m_bToggleOn);
+        click(c.button);
+        EXPECT_TRUE(skinButton(c.button).m_bToggleOn);
+        EXPECT_EQ(variable, 1u);
+        EXPECT_EQ(plugIn->changes, std::vector<int>{c.control});
+        click(c.button);
+        EXPECT_FALSE(skinButton(c.button).m_bToggleOn);
+        EXPECT_EQ(variable, 0u);
+        EXPECT_EQ(plugIn->changes, (std::vector<int>{c.control, c.control}));
+    }
+}
+
+TEST_F(RackButtonsTest, AssignableButtonsAndTheTrackPadLabelSendTheirEvents)
+{
+    attachPlugIn();
+    view->setupAssignableButtons(false);
+    // Only the events, no variable: 50, 51, 52; the "Track Pad" label is B2's event.
+    click(IDC_ASSIGN_B1);
+    click(IDC_ASSIGN_B2);
+    click(IDC_ASSIGN_B3);
+    click(IDC_TRACK_PAD_LABEL);
+    EXPECT_EQ(plugIn->changes, (std::vector<int>{50, 51, 52, 51}));
+    EXPECT_EQ(plugIn->uBank[0], 0u);
+}
+
+TEST_F(RackButtonsTest, AssignableButtonsTakeThePlugInsCaptionsAndLatching)
+{
+    attachPlugIn();
+    view->setupAssignableButtons(false);
+    const char* captions[3] = {"Tap", "Reset", "Dump"};
+    const bool latching[3] = {true, false, true};
+    const int ids[3] = {IDC_ASSIGN_B1, IDC_ASSIGN_B2, IDC_ASSIGN_B3};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(windowText(view->GetDlgItem(ids[i])), captions[i]) << i;
+        EXPECT_EQ(skinButton(ids[i]).m_bToggle, latching[i]) << i;
+    }
+    // A latching button stays down until it is clicked again; each click is one event.
+    click(IDC_ASSIGN_B1);
+    EXPECT_TRUE(skinButton(IDC_ASSIGN_B1).m_bToggleOn);
+    click(IDC_ASSIGN_B1);
+    EXPECT_FALSE(skinButton(IDC_ASSIGN_B1).m_bToggleOn);
+    click(IDC_ASSIGN_B2);
+    EXPECT_FALSE(skinButton(IDC_ASSIGN_B2).m_bToggleOn);
+    EXPECT_EQ(plugIn->changes, (std::vector<int>{50, 50, 51}));
+
+    // A plug-in without names keeps the default captions; the view's release resets them.
+    plugIn->m_AssignButton2Name = nullptr;
+    plugIn->m_bLatchingAssignButton1 = false;
+    view->setupAssignableButtons(false);
+    EXPECT_EQ(windowText(view->GetDlgItem(IDC_ASSIGN_B2)), "B2");
+    EXPECT_FALSE(skinButton(IDC_ASSIGN_B1).m_bToggle);
+    view->resetAssignableButtonLabels();
+    for (int i = 0; i < 3; ++i) {
+        CString expected;
+        expected.Format("B%d", i + 1);
+        EXPECT_EQ(windowText(view->GetDlgItem(ids[i])), expected) << i;
+    }
+}
+
+TEST_F(RackButtonsTest, WithoutAPlugInClicksDoNothing)
+{
+    // No module at all.
+    for (int id : {1071, 1120, 1794, IDC_ASSIGN_B1, IDC_TRACK_PAD_LABEL})
+        click(id);
+    EXPECT_TRUE(plugIn->changes.empty());
+    // The captions stay when there is nothing to take them from.
+    view->setupAssignableButtons(false);
+    EXPECT_EQ(windowText(view->GetDlgItem(IDC_ASSIGN_B1)), "B1");
+
+    // A plug-in without bank 2's and SW 2's controls.
+    ButtonsPlugIn partial({42, 46});
+    CUserDSPFilter partialModule;
+    partialModule.setPlugIn(&partial);
+    ASSERT_TRUE(partialModule.createControls());
+    view->attachModule(&partialModule);
+    pumpEvents();
+    partial.changes.clear();
+    partial.uBank[1] = 5;
+    click(1078);  // RB22
+    click(1795);  // SW 2
+    EXPECT_EQ(partial.uBank[1], 5u);
+    EXPECT_EQ(partial.uSwitch[1], 0u);
+    EXPECT_TRUE(partial.changes.empty());
+    // Its other controls still work.
+    click(1079);  // RB23
+    EXPECT_EQ(partial.uBank[1], 5u);
+    EXPECT_EQ(partial.changes, std::vector<int>{});
+    click(1074);  // RB12
+    EXPECT_EQ(partial.uBank[0], 1u);
+    EXPECT_EQ(partial.changes, std::vector<int>{41});
+    view->forgetModule();
+}
+
+TEST_F(RackButtonsTest, ABuiltInModulesBankGoesThroughItsBindingAndAnUnboundBankDoesNothing)
+{
+    ChoiceModule builtIn;
+    view->attachModule(&builtIn);
+    pumpEvents();
+    view->bindBank(0, builtIn.getControlByID(7));
+    view->leaveBankUnbound(1);
+    const char* captions[3] = {"LOW", "MID", "HIGH"};
+    for (int n = 0; n < 3; ++n)
+        view->GetDlgItem(velkari::rack::kBankIds[0].buttons[n])->SetWindowText(captions[n]);
+
+    click(velkari::rack::kBankIds[0].buttons[1]);
+    EXPECT_EQ(builtIn.uChoice, 20u);
+    click(velkari::rack::kBankIds[0].buttons[2]);
+    EXPECT_EQ(builtIn.uChoice, 30u);
+    // Bank 2 has no binding of its own, banks 3 and 4 none at all.
+    for (int id : {velkari::rack::kBankIds[1].buttons[0], velkari::rack::kBankIds[2].buttons[3], velkari::rack::kBankIds[3].buttons[7]})
+        click(id);
+    EXPECT_EQ(builtIn.uChoice, 30u);
+    // A switch has no fallback.
+    click(1796);
+    EXPECT_EQ(builtIn.uChoice, 30u);
+    view->forgetModule();
+}
+
+TEST_F(RackButtonsTest, DisablingTheRoutingButtonsLeavesOneToOneAndOneToTwo)
+{
+    view->disableRoutingButtons();
+    for (int id : {IDC_ROUTE_INSERT, IDC_ROUTE_AUX, IDC_ROUTE_2_2})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    for (int id : {IDC_ROUTE_1_1, IDC_ROUTE_1_2})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+}
+
+TEST_F(RackButtonsTest, SlotLabelStyleIsSwappedOnlyWhenItChanges)
+{
+    const DWORD before = view->getSlotLabelStyle();
+    const DWORD after = SS_RIGHT;
+    ASSERT_NE(before, after);
+    view->setSlotLabelStyle(after);
+    EXPECT_EQ(view->getSlotLabelStyle(), after);
+    for (UINT slot : {0u, 17u, 39u}) {
+        const DWORD style = view->GetDlgItem(view->slotLabelId(slot))->GetStyle();
+        EXPECT_EQ(style & after, after) << slot;
+        EXPECT_EQ(style & (before & ~after), 0u) << slot;
+    }
+    // The same style again touches nothing: a label changed meanwhile keeps its bits.
+    CWnd* label = view->GetDlgItem(view->slotLabelId(3));
+    label->ModifyStyle(0, SS_CENTER);
+    view->setSlotLabelStyle(after);
+    EXPECT_EQ(label->GetStyle() & SS_CENTER, static_cast<DWORD>(SS_CENTER));
+}
+
+TEST_F(RackButtonsTest, SlotLabelsShowOnlyWithAVisibleSliderWhenAskedTo)
+{
+    for (UINT slot = 0; slot < 40; ++slot)
+        view->GetDlgItem(view->slotSliderId(slot))->ShowWindow(slot == 0 || slot == 2 ? SW_SHOW : SW_HIDE);
+    auto labelShown = [&](UINT slot) { return (view->GetDlgItem(view->slotLabelId(slot))->GetStyle() & WS_VISIBLE) != 0; };
+
+    view->showSlotLabels(SW_SHOW, true);
+    EXPECT_TRUE(labelShown(0));
+    EXPECT_FALSE(labelShown(1));
+    EXPECT_TRUE(labelShown(2));
+    EXPECT_FALSE(labelShown(39));
+
+    view->showSlotLabels(SW_SHOW, false);
+    for (UINT slot : {0u, 1u, 2u, 39u})
+        EXPECT_TRUE(labelShown(slot)) << slot;
+    view->showSlotLabels(SW_HIDE, true);
+    for (UINT slot : {0u, 1u, 2u, 39u})
+        EXPECT_FALSE(labelShown(slot)) << slot;
+}
+
+TEST_F(RackButtonsTest, TheSetUpWithoutAProjectAsksForOneFirst)
+{
+    attachPlugIn();
+    // A single click on the frame does nothing; a double click opens the set-up.
+    CWnd* pFrame = view->GetDlgItem(IDC_ASSIGN_FRAME);
+    ASSERT_NE(pFrame, nullptr);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ASSIGN_FRAME, BN_CLICKED), reinterpret_cast<LPARAM>(pFrame->m_hWnd));
+    EXPECT_TRUE(prompts->prompts().empty());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ASSIGN_FRAME, BN_DOUBLECLICKED),
+                      reinterpret_cast<LPARAM>(pFrame->m_hWnd));
+    ASSERT_EQ(prompts->prompts().size(), 1u);
+    EXPECT_EQ(prompts->prompts()[0].text, "Open or Create a new Project first!");
+    // Nothing changed on the buttons.
+    EXPECT_EQ(windowText(view->GetDlgItem(IDC_ASSIGN_B1)), "B1");
+    EXPECT_TRUE(plugIn->changes.empty());
+}
+
+}  // namespace
+}  // namespace velkari::test
