@@ -80,7 +80,9 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
 
     // (end of rack: slider and value-box synchronisation)
     // meters and display timers
-
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdBlockDiagram, &CDesignerView::OnUpdateBlockDiagram)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdAnalyzer, &CDesignerView::OnUpdateAnalyzer)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdStatusWindow, &CDesignerView::OnUpdateStatusWindow)
     // (end of meters and display timers)
     // radio banks, switches, assignable buttons
     ON_CONTROL_RANGE(BN_CLICKED, 1071, 1071, &CDesignerView::onRadioBankButton)
@@ -216,6 +218,7 @@ void CDesignerView::OnInitialUpdate()
     createToolWindows();
     allocateCaptureBuffers();
     attachModule(nullptr);
+    createMeters();
 
     // The plug-ins' messages reach this window through the dispatcher.
     auto& dispatcher = CPlugInMessageDispatcher::instance();
@@ -365,25 +368,6 @@ void CDesignerView::setMIDIStatusTexts(const CString& s1, const CString& s2, con
     m_sMIDIData1 = s2;
     m_sMIDIData2 = s3;
     m_sMIDIChannel = s4;
-}
-
-void CDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
-{
-    CTabFormView::OnShowWindow(bShow, nStatus);
-    if (bShow && nStatus == 3)
-        startViewTimer(kDisplayTimer, 50);
-    else if (!bShow)
-        stopViewTimer(kDisplayTimer);
-}
-
-void CDesignerView::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent == kDisplayTimer) {
-        if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-            frame->setStatusPaneTexts(m_sMIDIType, m_sMIDIData1, m_sMIDIData2, m_sMIDIChannel);
-        return;
-    }
-    CTabFormView::OnTimer(nIDEvent);
 }
 
 LRESULT CDesignerView::OnFramePositionChanged(WPARAM, LPARAM) { return 0; }

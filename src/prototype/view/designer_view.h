@@ -32,6 +32,7 @@
 #include <set>
 #include <vector>
 
+class CCmdUI;
 class CComboBox;
 class CDSPFilter;
 class CQuovinDoc;
@@ -253,7 +254,41 @@ public:
     // (end of rack: slider and value-box synchronisation)
 
     // ---- meters and display timers ----
+    // Menu commands whose state the view reports while it is active.
+    static constexpr UINT kCmdAnalyzer = 173;
+    static constexpr UINT kCmdBlockDiagram = 177;
+    static constexpr UINT kCmdStatusWindow = 32813;
+    // The number of meters: the CPU meter, the ten control meters and the
+    // four input/output meters, in this (their creation) order.
+    static constexpr int kMeterTotal = 15;
 
+    // Creates (once) and places the fifteen meters over their placeholders
+    // with their settings; a later call applies settings and places again.
+    void createMeters();
+    // Moves every meter onto its placeholder's current place and redraws it in full.
+    void layoutMeters();
+    // Zeroes the control meters (with bForce, or while the project's plug-in
+    // is loaded) and always the input/output meters, and redraws them.
+    void clearAllMeters(bool bForce) override;
+    void resetIOMeters() override;
+    // The 50 ms step: the input/output meters from the document's levels and
+    // the control meters from the attached module's meter variables.
+    void updateMeters();
+    // Binds the ten control meters to the meter controls (ids 50-59) of the
+    // attached module, or shows all ten for an open project.
+    void setupMeterBank();
+    void setupMeterForControl(UINT uControlId, CUICtrl* pControl);
+    void bindMeterToControl(CLEDMeter* pMeter, CUICtrl* pControl);
+    // The meter of creation-order position 0-14 (see kMeterTotal); NULL outside.
+    CLEDMeter* meterAt(int nIndex);
+    // The placeholder item of that meter; 0 outside.
+    static int meterPlaceholderAt(int nIndex);
+    // The display tick of timer 4.
+    void runDisplayTick();
+
+    void OnUpdateBlockDiagram(CCmdUI* pCmdUI);
+    void OnUpdateAnalyzer(CCmdUI* pCmdUI);
+    void OnUpdateStatusWindow(CCmdUI* pCmdUI);
     // (end of meters and display timers)
 
     // ---- radio banks, switches, assignable buttons ----
@@ -397,7 +432,12 @@ protected:
     // (end of rack: slider and value-box synchronisation members)
 
     // ---- meters and display timers: members ----
-
+    // The plug-in's GUI-update request: served once per request (host
+    // message 5 asked first; a plug-in that answers it keeps its request).
+    void serveGUIUpdateRequest();
+    // Sends a host message with only its code to the attached plug-in; the
+    // answer flag comes back in bAnswer.
+    int sendHostMessage(UINT uCode, bool* pAnswer = nullptr);
     // (end of meters and display timers members)
 
     // ---- radio banks, switches, assignable buttons: members ----

@@ -1,9 +1,9 @@
 // Test plug-in with LED meter controls: it passes its input through and
 // shows the input's and the output's levels on meter variables. Its controls:
 //
-//   id 50 "Input"  meter of m_fInputLevel (peak detector)
-//   id 55 "Output" meter of m_fOutputLevel (no detector, inverted, scheme 2)
-//   id 53 "Spare"  meter without a variable
+//   id 50 "In"     meter of m_fInputLevel (peak detector)
+//   id 55 "Out"    meter of m_fOutputLevel (no detector, inverted, scheme 2)
+//   id 53 "Aux"    meter without a variable
 //   id 60 "Stray"  meter of m_fStrayLevel: an id that names no meter
 //   id 0  "Volume" slider of m_fVolume (0..1): the output is the input x volume
 //
@@ -28,9 +28,9 @@ public:
     {
         if (m_UIControlList.count() > 0)
             return true;
-        appendMeter(50, "Input", &m_fInputLevel, DETECT_MODE_PEAK, false, 0);
-        appendMeter(55, "Output", &m_fOutputLevel, 3, true, 2);
-        appendMeter(53, "Spare", nullptr, DETECT_MODE_RMS, false, 0);
+        appendMeter(50, "In", &m_fInputLevel, DETECT_MODE_PEAK, false, 0);
+        appendMeter(55, "Out", &m_fOutputLevel, 3, true, 2);
+        appendMeter(53, "Aux", nullptr, DETECT_MODE_RMS, false, 0);
         appendMeter(60, "Stray", &m_fStrayLevel, 3, false, 0);
 
         CUICtrl volume;

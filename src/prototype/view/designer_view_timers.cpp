@@ -1,0 +1,157 @@
+// The prototype view's display tick (timer 4, every 50 ms while the view is
+// shown), the window events that start and stop it, and the state of the
+// view-menu entries the view answers for.
+#include "prototype/view/designer_view.h"
+
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "platform/ui/cmd_target.h"
+#include "resources/dialogs/designer_view_dialog.h"
+
+#include <atomic>
+
+namespace {
+
+bool isAudioRunningMode(int nMode)
+{
+    return nMode == CQuovinDoc::kModePlaying || nMode == CQuovinDoc::kModeSoundCardInput ||
+           nMode == CQuovinDoc::kModeUserOscillator;
+}
+
+}  // namespace
+
+void CDesignerView::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kDisplayTimer)
+        runDisplayTick();
+    // The IDE poll (timer 0) and the build-log poll (timer 5) come with the build control.
+    CTabFormView::OnTimer(nIDEvent);
+}
+
+void CDesignerView::runDisplayTick()
+{
+    CQuovinDoc* pDoc = getQuovinDoc();
+    const int nMode = pDoc ? pDoc->getTransportMode() : CQuovinDoc::kModeIdle;
+    const bool bOscillatorLoop = pDoc && pDoc->m_bOscillatorLoop.load(std::memory_order_acquire);
+
+    // 1. Meters, only while audio runs.
+    if (isAudioRunningMode(nMode) || (nMode == CQuovinDoc::kModeOscillator && bOscillatorLoop))
+        updateMeters();
+
+    // 2. The open custom GUI's idle step while audio runs.
+    CString guiCaption;
+    if (CWnd* pShowGUI = GetDlgItem(IDC_SHOW_GUI))
+        pShowGUI->GetWindowText(guiCaption);
+    if (guiCaption == "Hide GUI" && (isAudioRunningMode(nMode) || nMode == CQuovinDoc::kModeOscillator))
+        sendHostMessage(HOST_MSG_GUI_TIMER);
+
+    // 3. The plug-in's request for a GUI update.
+    serveGUIUpdateRequest();
+
+    // 4. The CPU load of the open stream.
+    if (pDoc) {
+        m_CPUMeter.setLevel(static_cast<float>(pDoc->getStreamCpuLoad()));
+        if (m_CPUMeter.GetSafeHwnd())
+            m_CPUMeter.Invalidate(FALSE);
+    }
+
+    // 5. A file played once has reached its end: playback stops now.
+    bool bResetSidechain = false;
+    if (pDoc && nMode == CQuovinDoc::kModePlaying && pDoc->checkEndOfPlayback()) {
+        resetIOMeters();
+        bResetSidechain = true;
+    }
+    // 6. The test oscillator has stopped.
+    if (nMode == CQuovinDoc::kModeOscillator && !bOscillatorLoop) {
+        resetIOMeters();
+        bResetSidechain = true;
+    }
+    if (bResetSidechain && m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible())
+        m_SidechainDlg.resetMeters();
+
+    // 7. The MIDI texts to the main frame's status bar.
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame()))
+        pFrame->setStatusPaneTexts(m_sMIDIType, m_sMIDIData1, m_sMIDIData2, m_sMIDIChannel);
+
+    // 8. The side-chain levels.
+    if (m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible())
+        m_SidechainDlg.updateMeters();
+}
+
+int CDesignerView::sendHostMessage(UINT uCode, bool* pAnswer)
+{
+    CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
+    if (!pPlugIn)
+        return 0;
+    HOST_MESSAGE_INFO info;
+    info.uMessage = uCode;
+    info.bPlugInShowsOwnGUI = false;
+    const int nResult = pPlugIn->handleHostMessage(&info);
+    if (pAnswer)
+        *pAnswer = info.bPlugInShowsOwnGUI;
+    return nResult;
+}
+
+void CDesignerView::serveGUIUpdateRequest()
+{
+    CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
+    if (!pPlugIn)
+        return;
+    // The plug-in may raise its request from its audio thread: the word is read and cleared whole.
+    std::atomic_ref<UINT> request(pPlugIn->m_uPlugInEx[PLUGIN_EX_GUI_UPDATE_PENDING]);
+    if (request.load(std::memory_order_acquire) != 1)
+        return;
+    // The rack and the custom GUI's displays follow the plug-in's variables
+    // once the rack's synchronisation exists.
+    bool bAnswered = false;
+    sendHostMessage(HOST_MSG_QUERY_OWN_GUI, &bAnswered);
+    if (!bAnswered)
+        request.store(0, std::memory_order_release);
+}
+
+void CDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CTabFormView::OnShowWindow(bShow, nStatus);
+    if (bShow) {
+        if (nStatus == 3)
+            startViewTimer(kDisplayTimer, 50);
+        if (m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible())
+            m_SidechainDlg.redrawMeters();
+        layoutMeters();
+        return;
+    }
+    stopViewTimer(kDisplayTimer);
+    destroyCustomGUI();
+    if (m_StatusWindow.GetSafeHwnd())
+        m_StatusWindow.ShowWindow(SW_HIDE);
+    if (m_SidechainDlg.GetSafeHwnd())
+        m_SidechainDlg.ShowWindow(SW_HIDE);
+}
+
+void CDesignerView::OnUpdateBlockDiagram(CCmdUI* pCmdUI)
+{
+    auto* pFrame = dynamic_cast<CFrameWnd*>(GetParentFrame());
+    if (pFrame && pFrame->GetActiveView() != this) {
+        pCmdUI->Enable(FALSE);
+        pCmdUI->SetCheck(0);
+        return;
+    }
+    CQuovinDoc* pDoc = getQuovinDoc();
+    pCmdUI->Enable(pDoc && pDoc->m_pCurrentModule && pDoc->m_pCurrentModule->hasBlockDiagram());
+    // The view has no block-diagram window of its own yet: never ticked.
+    pCmdUI->SetCheck(0);
+}
+
+void CDesignerView::OnUpdateAnalyzer(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    // The view has no analyzer window of its own yet: never ticked.
+    pCmdUI->SetCheck(0);
+}
+
+void CDesignerView::OnUpdateStatusWindow(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_StatusWindow.GetSafeHwnd() && m_StatusWindow.IsWindowVisible() ? 1 : 0);
+}
