@@ -178,8 +178,10 @@ void CDesignerView::updateMeters()
     for (int n = 0; CUICtrl* pControl = controls.getAt(n); ++n) {
         if (pControl->uControlType != FILTER_CONTROL_LED_METER || !pControl->m_pCurrentMeterValue)
             continue;
+        // Only a meter bound to this very variable is read: a meter still
+        // bound to a module that has gone (no set-up since) is left alone.
         CLEDMeter* pMeter = meterForControlId(pControl->uControlId);
-        if (pMeter && pMeter->GetSafeHwnd())
+        if (pMeter && pMeter->GetSafeHwnd() && pMeter->m_pBoundLevel == pControl->m_pCurrentMeterValue)
             pMeter->readBoundLevel();
     }
 }

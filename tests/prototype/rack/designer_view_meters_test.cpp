@@ -239,6 +239,27 @@ TEST_F(DesignerViewMetersTest, TheMeterBankTakesOnlyTheMeterControlsOfIds50To59)
     EXPECT_TRUE(visible(view->m_ControlMeter[9]));
 }
 
+TEST_F(DesignerViewMetersTest, AMeterStillBoundToAnotherModulesVariableIsNotRead)
+{
+    attachMeterPlugIn();
+    // Another instance becomes the module without a new set-up of the bank:
+    // meter 6 still holds the first instance's variable.
+    CTestMeterPlugIn other;
+    CUserDSPFilter otherModule;
+    otherModule.setPlugIn(&other);
+    view->attachModule(&otherModule);
+    plugIn->m_fOutputLevel = 0.875f;
+    other.m_fOutputLevel = 0.5f;
+    view->m_ControlMeter[5].setLevel(0.25f);
+    view->updateMeters();
+    EXPECT_FLOAT_EQ(view->m_ControlMeter[5].getLevel(), 0.25f);
+    // Set up for the new module, it reads the new variable.
+    view->setupMeterBank();
+    view->updateMeters();
+    EXPECT_FLOAT_EQ(view->m_ControlMeter[5].getLevel(), 0.5f);
+    view->forgetModule();
+}
+
 TEST_F(DesignerViewMetersTest, ClearingZeroesTheControlMetersOnlyWithForceOrALoadedPlugIn)
 {
     struct Case { bool force; bool loaded; bool controlsCleared; };
