@@ -415,10 +415,11 @@ TEST_F(DesignerViewMetersTest, AGUIUpdateRequestIsServedOnceUnlessThePlugInAnswe
 
 TEST_F(DesignerViewMetersTest, ViewMenuStatesFollowTheModuleAndTheWindows)
 {
-    auto update = [&](UINT id) {
+    // Routed from the main frame, as the menu is (or asked of the view itself).
+    auto update = [&](UINT id, CCmdTarget* target = nullptr) {
         StateCmdUI ui;
         ui.m_nID = id;
-        ui.DoUpdate(view, FALSE);
+        ui.DoUpdate(target ? target : frame, FALSE);
         return ui;
     };
     // Block Diagram: disabled without a module, enabled for a module that offers it.
@@ -430,9 +431,9 @@ TEST_F(DesignerViewMetersTest, ViewMenuStatesFollowTheModuleAndTheWindows)
     blockModule.m_bBlockDiagram = false;
     EXPECT_FALSE(update(CDesignerView::kCmdBlockDiagram).enabled);
     blockModule.m_bBlockDiagram = true;
-    // Another view active: disabled and without tick.
+    // Another view active: the view, asked all the same, answers disabled and without tick.
     frame->SetActiveView(nullptr);
-    StateCmdUI other = update(CDesignerView::kCmdBlockDiagram);
+    StateCmdUI other = update(CDesignerView::kCmdBlockDiagram, view);
     EXPECT_FALSE(other.enabled);
     EXPECT_EQ(other.checked, 0);
     frame->SetActiveView(view);
