@@ -341,16 +341,16 @@ BOOL CDesignerView::DestroyWindow()
 
 void CDesignerView::attachModule(CDSPFilter* pModule)
 {
-    // The rack built from the module's controls comes with the rack work.
     if (pModule)
-        m_pModule = pModule;
+        buildRack(pModule);
 }
 
 void CDesignerView::attachOscillator(CDSPFilter*) {}
 
 void CDesignerView::onTabLeaving() {}
 
-void CDesignerView::forgetModule() { m_pModule = nullptr; }
+// The module's controls are gone: the rack lets go of them and goes idle.
+void CDesignerView::forgetModule() { resetRack(true); }
 
 bool CDesignerView::moduleWrapsPlugIn() const { return m_pModule && m_pModule->getPlugIn() != nullptr; }
 
@@ -447,18 +447,12 @@ void CDesignerView::onRoutingOrGraphButton(HWND hSender)
 
 void CDesignerView::disableProjectButtons()
 {
+    if (CWnd* pShowGUI = GetDlgItem(IDC_SHOW_GUI))
+        pShowGUI->EnableWindow(TRUE);
     for (int id : {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU, IDC_MAKE_VST})
         if (CWnd* pButton = GetDlgItem(id))
             pButton->EnableWindow(FALSE);
-}
-
-void CDesignerView::resetRack(bool) { resetLCDText(); }
-
-void CDesignerView::resetRackControls()
-{
-    for (int s = 0; s < kSlotCount; ++s)
-        if (m_SlotEdit[s].GetSafeHwnd())
-            m_SlotEdit[s].SetWindowText("");
+    SetDlgItemText(IDC_DEBUG, "Debug");
 }
 
 void CDesignerView::getGraphOptions(bool& bOptionA, bool& bOptionB, bool& bFilledResponse, bool& bWhiteScope)

@@ -405,6 +405,18 @@ protected:
     // ---- rack: slots, id tables, building, reset: members ----
     // Empties the three binding lists the rack fills, deleting the bindings.
     void deleteRackBindings();
+    void showRackItem(int nID, int nCmdShow);
+    void enableRackItem(int nID, bool bEnable);
+    CxSkinButton* switchButton(UINT controlId);  // SW 1-4 for 45-48, else null
+    void setSwitchOn(UINT controlId, bool bOn);
+    // The radio passes of buildRack: a plug-in's radio controls label banks
+    // and switches; a built-in module's fill banks 1-4 with bindings.
+    void bindPlugInRadioControls();
+    void bindModuleRadioControls();
+    void selectBankButton(UINT bankControlId, int nValue);
+    // Each occupied slot shown or hidden after its control, its display refreshed.
+    void showBoundSlots();
+    void captionBankDefaults(int bank);
 
     // One binding per occupied slot, per bank filled from a built-in module,
     // and the coefficient bindings; all owned. The horizontal-slider and the
@@ -425,6 +437,9 @@ protected:
     CLEDMeter m_InputMeterR;
     CLEDMeter m_OutputMeterL;
     CLEDMeter m_OutputMeterR;
+    // The controls the plug-in names for the track pad's axes (-1: none).
+    int m_nTrackPadXControl = -1;
+    int m_nTrackPadYControl = -1;
     // (end of rack: slots members)
 
     // ---- rack: slider and value-box synchronisation, value text: members ----

@@ -1,0 +1,110 @@
+// The prototype view on a real main window (offscreen), for the view's and
+// the rack's tests. IMPLEMENT_DYNCREATE is here: include it from one source
+// file of a test program.
+#pragma once
+
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "platform/prompt.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/window_grab.h"
+#include "prototype/view/designer_view.h"
+#include "../../app/quovin_doc_fixture.h"
+#include "../../platform/ui/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace velkari::test {
+
+// The view of these tests: whether a project is open is the test's.
+class CTestDesignerView : public CDesignerView {
+    DECLARE_DYNCREATE(CTestDesignerView)
+public:
+    static inline bool s_bHasProject = false;
+    bool hasProject() const override { return s_bHasProject; }
+    CString getProjectName() const override { return s_bHasProject ? CString("MyDelay") : CString(); }
+};
+IMPLEMENT_DYNCREATE(CTestDesignerView, CDesignerView)
+
+inline CString windowText(const CWnd& w)
+{
+    CString text;
+    w.GetWindowText(text);
+    return text;
+}
+
+class ViewTestApp : public CWinApp {
+public:
+    ViewTestApp() : CWinApp("Velkari") {}
+};
+
+class DesignerViewTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        useNoAudioServer();
+        CTestDesignerView::s_bHasProject = false;
+        prompts = std::make_unique<ScopedPromptResponder>();
+        app = std::make_unique<ViewTestApp>();
+        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
+                                                   RUNTIME_CLASS(CTestDesignerView)));
+        app->OnFileNew();
+        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
+        frame->MoveWindow(0, 0, 1560, 800);
+        view = dynamic_cast<CTestDesignerView*>(frame->viewAt(0));
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(view, nullptr);
+        pumpEvents();
+    }
+    void TearDown() override
+    {
+        if (CWnd* main = AfxGetMainWnd())
+            main->DestroyWindow();
+        pumpEvents();
+        app.reset();
+        prompts.reset();
+        UiTest::TearDown();
+    }
+    void chooseBuiltInModule(int position)
+    {
+        doc->setChosenModule(position);
+        doc->OnChooseModule();
+        ASSERT_TRUE(pumpUntil([&] { return doc->m_pCurrentModule == doc->m_BuiltInModules.getAt(position); }));
+    }
+    CString line(int n) { return view->getLCD().GetLineText(n); }
+    // A picture of the main window, shown at the size the panel needs, into
+    // VELKARI_SCREENSHOT_DIR (or the build's screenshot folder) and beside
+    // the test program.
+    void grabPicture(const char* pszName)
+    {
+        frame->MoveWindow(0, 0, 1560, 800);
+        frame->ShowWindow(SW_SHOW);
+        pumpEvents();
+        const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
+        const std::filesystem::path folder =
+            dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / pszName).string();
+        ASSERT_TRUE(AfxGrabWindowToPng(frame, path.c_str()));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        const std::string local = (std::filesystem::path(VELKARI_PROTOTYPE_TEST_DIR) / pszName).string();
+        ASSERT_TRUE(AfxGrabWindowToPng(frame, local.c_str()));
+    }
+
+    std::unique_ptr<ScopedPromptResponder> prompts;
+    std::unique_ptr<ViewTestApp> app;
+    CMainFrame* frame = nullptr;
+    CQuovinDoc* doc = nullptr;
+    CTestDesignerView* view = nullptr;
+};
+
+}  // namespace velkari::test
