@@ -92,6 +92,21 @@ TEST_F(ControlButtonEdit, AutoRadioButtonsUncheckTheirGroupOnly)
     EXPECT_EQ(parent.GetCheckedRadioButton(11, 12), 12);
 }
 
+TEST_F(ControlButtonEdit, CheckBoxesAndRadioButtonsTakeClicksAnywhereInTheirWindow)
+{
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    CButton radio, box;
+    // A short caption in a wide window: the click lands right of the text.
+    radio.Create("A", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(0, 0, 200, 20), &parent, 21);
+    box.Create("B", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 30, 200, 50), &parent, 22);
+    QTest::mouseClick(radio.widget(), Qt::LeftButton, {}, QPoint(180, 10));
+    EXPECT_EQ(radio.GetCheck(), BST_CHECKED);
+    QTest::mouseClick(box.widget(), Qt::LeftButton, {}, QPoint(180, 10));
+    EXPECT_EQ(box.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(parent.count(WM_COMMAND, BN_CLICKED), 2);
+}
+
 TEST_F(ControlButtonEdit, SetStateShowsPressedWithoutClicking)
 {
     RecordingParent parent;

@@ -386,6 +386,7 @@ TEST_F(RackButtonsTest, TheSetUpWithoutAProjectAsksForOneFirst)
     // A single click on the frame does nothing; a double click opens the set-up.
     CWnd* pFrame = view->GetDlgItem(IDC_ASSIGN_FRAME);
     ASSERT_NE(pFrame, nullptr);
+    const CString caption = windowText(view->GetDlgItem(IDC_ASSIGN_B1));  // the plug-in's, from the rack build
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ASSIGN_FRAME, BN_CLICKED), reinterpret_cast<LPARAM>(pFrame->m_hWnd));
     EXPECT_TRUE(prompts->prompts().empty());
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ASSIGN_FRAME, BN_DOUBLECLICKED),
@@ -393,7 +394,7 @@ TEST_F(RackButtonsTest, TheSetUpWithoutAProjectAsksForOneFirst)
     ASSERT_EQ(prompts->prompts().size(), 1u);
     EXPECT_EQ(prompts->prompts()[0].text, "Open or Create a new Project first!");
     // Nothing changed on the buttons.
-    EXPECT_EQ(windowText(view->GetDlgItem(IDC_ASSIGN_B1)), "B1");
+    EXPECT_EQ(windowText(view->GetDlgItem(IDC_ASSIGN_B1)), caption);
     EXPECT_TRUE(plugIn->changes.empty());
 }
 

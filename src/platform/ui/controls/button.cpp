@@ -100,6 +100,9 @@ protected:
     // The check changes only through our own rules.
     void nextCheckState() override {}
     void checkStateSet() override {}
+    // The whole window is the button, whatever its caption's length (Qt's
+    // check boxes and radio buttons take clicks on the box and text only).
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
     void onClicked()
     {
