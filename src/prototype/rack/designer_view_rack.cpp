@@ -235,6 +235,7 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
         bindModuleRadioControls();
 
     showBoundSlots();
+    setupMeterBank();
 
     if (pPlugIn) {
         m_nTrackPadXControl = static_cast<int>(pPlugIn->m_uX_TrackPadIndex);

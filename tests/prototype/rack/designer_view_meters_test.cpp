@@ -242,12 +242,13 @@ TEST_F(DesignerViewMetersTest, TheMeterBankTakesOnlyTheMeterControlsOfIds50To59)
 TEST_F(DesignerViewMetersTest, AMeterStillBoundToAnotherModulesVariableIsNotRead)
 {
     attachMeterPlugIn();
-    // Another instance becomes the module without a new set-up of the bank:
-    // meter 6 still holds the first instance's variable.
+    // Another instance becomes the module (the rack build sets its meters
+    // up); meter 6 is then bound back to the first instance's variable.
     CTestMeterPlugIn other;
     CUserDSPFilter otherModule;
     otherModule.setPlugIn(&other);
     view->attachModule(&otherModule);
+    view->bindMeterToControl(&view->m_ControlMeter[5], module->findUICtrlByID(55));
     plugIn->m_fOutputLevel = 0.875f;
     other.m_fOutputLevel = 0.5f;
     view->m_ControlMeter[5].setLevel(0.25f);
