@@ -82,28 +82,6 @@ public:
     UINT uChoice = 10;
 };
 
-class CButtonsTestView : public CDesignerView {
-    DECLARE_DYNCREATE(CButtonsTestView)
-public:
-    // Binds bank k (0-3) to a module control, as the rack does for built-in modules.
-    void bindBank(int nBank, CDSPFilterControl* pControl)
-    {
-        while (m_RadioBindings.GetCount() <= nBank)
-            m_RadioBindings.AddTail(new CDSPRadioButtonCtrl);
-        CDSPRadioButtonCtrl* pBinding = m_RadioBindings.getAt(nBank);
-        pBinding->m_pControl = pControl;
-        pBinding->setCount(8);
-        for (int n = 0; n < 8; ++n)
-            pBinding->m_pButtonIds[static_cast<size_t>(n)] = velkari::rack::kBankIds[nBank].buttons[n];
-    }
-    // Bank 1 without a binding of its own: an empty place in the list.
-    void leaveBankUnbound(int nBank)
-    {
-        while (m_RadioBindings.GetCount() <= nBank)
-            m_RadioBindings.AddTail(new CDSPRadioButtonCtrl);
-    }
-};
-IMPLEMENT_DYNCREATE(CButtonsTestView, CDesignerView)
 
 namespace {
 
@@ -129,11 +107,11 @@ protected:
         prompts = std::make_unique<ScopedPromptResponder>();
         app = std::make_unique<ButtonsTestApp>();
         app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CButtonsTestView)));
+                                                   RUNTIME_CLASS(CDesignerView)));
         app->OnFileNew();
         frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
         ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<CButtonsTestView*>(frame->viewAt(0));
+        view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
         ASSERT_NE(view, nullptr);
         frame->MoveWindow(0, 0, 1260, 800);
         frame->ShowWindow(SW_SHOW);
@@ -167,12 +145,19 @@ protected:
         QTest::mouseClick(pControl->widget(), Qt::LeftButton);
         pumpEvents();
     }
+    // The click notification alone, as a button the rack hid would send it.
+    void clickNotification(int nID)
+    {
+        CWnd* pControl = view->GetDlgItem(nID);
+        ASSERT_NE(pControl, nullptr) << nID;
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(pControl->m_hWnd));
+    }
     CxSkinButton& skinButton(int nID) { return *static_cast<CxSkinButton*>(view->GetDlgItem(nID)); }
 
     std::unique_ptr<ScopedPromptResponder> prompts;
     std::unique_ptr<ButtonsTestApp> app;
     CMainFrame* frame = nullptr;
-    CButtonsTestView* view = nullptr;
+    CDesignerView* view = nullptr;
     std::unique_ptr<ButtonsPlugIn> plugIn;
     std::unique_ptr<CUserDSPFilter> module;
 };
@@ -241,8 +226,7 @@ TEST_F(RackButtonsTest, AssignableButtonsAndTheTrackPadLabelSendTheirEvents)
 
 TEST_F(RackButtonsTest, AssignableButtonsTakeThePlugInsCaptionsAndLatching)
 {
-    attachPlugIn();
-    view->setupAssignableButtons(false);
+    attachPlugIn();  // the rack build takes them from the plug-in
     const char* captions[3] = {"Tap", "Reset", "Dump"};
     const bool latching[3] = {true, false, true};
     const int ids[3] = {IDC_ASSIGN_B1, IDC_ASSIGN_B2, IDC_ASSIGN_B3};
@@ -292,15 +276,12 @@ TEST_F(RackButtonsTest, WithoutAPlugInClicksDoNothing)
     pumpEvents();
     partial.changes.clear();
     partial.uBank[1] = 5;
-    click(1078);  // RB22
-    click(1795);  // SW 2
+    clickNotification(1078);  // RB22
+    clickNotification(1795);  // SW 2
     EXPECT_EQ(partial.uBank[1], 5u);
     EXPECT_EQ(partial.uSwitch[1], 0u);
     EXPECT_TRUE(partial.changes.empty());
     // Its other controls still work.
-    click(1079);  // RB23
-    EXPECT_EQ(partial.uBank[1], 5u);
-    EXPECT_EQ(partial.changes, std::vector<int>{});
     click(1074);  // RB12
     EXPECT_EQ(partial.uBank[0], 1u);
     EXPECT_EQ(partial.changes, std::vector<int>{41});
@@ -310,24 +291,25 @@ TEST_F(RackButtonsTest, WithoutAPlugInClicksDoNothing)
 TEST_F(RackButtonsTest, ABuiltInModulesBankGoesThroughItsBindingAndAnUnboundBankDoesNothing)
 {
     ChoiceModule builtIn;
-    view->attachModule(&builtIn);
+    view->attachModule(&builtIn);  // the rack binds bank 1 to the module's radio control
     pumpEvents();
-    view->bindBank(0, builtIn.getControlByID(7));
-    view->leaveBankUnbound(1);
-    const char* captions[3] = {"LOW", "MID", "HIGH"};
-    for (int n = 0; n < 3; ++n)
-        view->GetDlgItem(velkari::rack::kBankIds[0].buttons[n])->SetWindowText(captions[n]);
+    const int* bank1 = velkari::rack::kBankIds[0].buttons;
+    ASSERT_EQ(windowText(view->GetDlgItem(bank1[1])), "MID");
 
-    click(velkari::rack::kBankIds[0].buttons[1]);
+    click(bank1[1]);
     EXPECT_EQ(builtIn.uChoice, 20u);
-    click(velkari::rack::kBankIds[0].buttons[2]);
+    click(bank1[2]);
     EXPECT_EQ(builtIn.uChoice, 30u);
-    // Bank 2 has no binding of its own, banks 3 and 4 none at all.
-    for (int id : {velkari::rack::kBankIds[1].buttons[0], velkari::rack::kBankIds[2].buttons[3], velkari::rack::kBankIds[3].buttons[7]})
-        click(id);
+    // Banks 2-4 have no binding: their buttons are hidden, and a click that
+    // still reaches the view changes nothing.
+    for (int bank = 1; bank < 4; ++bank) {
+        const int id = velkari::rack::kBankIds[bank].buttons[bank];
+        EXPECT_FALSE(view->GetDlgItem(id)->GetStyle() & WS_VISIBLE) << id;
+        clickNotification(id);
+    }
     EXPECT_EQ(builtIn.uChoice, 30u);
     // A switch has no fallback.
-    click(1796);
+    clickNotification(1796);
     EXPECT_EQ(builtIn.uChoice, 30u);
     view->forgetModule();
 }
