@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -64,6 +65,11 @@ public:
         return record(text);
     }
     bool clockTickReceived() override { return record("clock"); }
+    bool userInterfaceChange(int nControlId) override
+    {
+        m_changedControls.push_back(nControlId);
+        return true;
+    }
     bool otherMidiMessageReceived(UINT c, UINT s, UINT d1, UINT d2) override
     {
         CString text;
@@ -83,6 +89,7 @@ public:
 
     std::vector<std::string> m_calls;
     std::vector<std::thread::id> m_threads;
+    std::vector<int> m_changedControls;
     float m_fValues[4] = {};
     int m_nControls = 0;
 
@@ -286,6 +293,34 @@ TEST_F(DesignerViewMIDITest, ABoundControlChangeMovesEveryBoundSliderAndLeavesOt
     plugIn->m_bEnableMIDIControl = false;
     send(0xB2, 7, 127);
     EXPECT_EQ(view->m_SlotSliders[5].GetPos(), 50);
+}
+
+TEST_F(DesignerViewMIDITest, BoundSlotsTakeTheValueThroughTheRacksBindings)
+{
+    CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
+    plugIn->bind(0, 2, 0xB0, 7);  // slot 5
+    plugIn->bind(1, 2, 0xB0, 7);  // slot 9
+    struct Case {
+        BYTE value;
+        int position;  // 0..256 from the bottom
+    };
+    for (const Case& c : {Case{127, 256}, Case{64, 129}, Case{0, 0}, Case{100, 201}}) {
+        plugIn->m_changedControls.clear();
+        send(0xB2, 7, c.value);
+        const float expected = 10.0f * static_cast<float>(c.position) / 256.0f;  // linear, 0..10
+        for (int n : {0, 1}) {
+            const int slot = n == 0 ? 5 : 9;
+            EXPECT_NEAR(plugIn->m_fValues[n], expected, 1e-4) << int(c.value) << " slot " << slot;
+            EXPECT_EQ(view->m_SlotSliders[slot].GetPos(), 256 - c.position) << int(c.value) << " slot " << slot;
+            CString box;
+            view->m_SlotEdit[slot].GetWindowText(box);
+            EXPECT_NEAR(std::atof(box.GetString()), expected, 0.006) << box.GetString();  // two decimals
+        }
+        EXPECT_EQ(plugIn->m_changedControls, (std::vector<int>{5, 9})) << int(c.value);
+    }
+    // The controls of other ids are left as they were.
+    EXPECT_EQ(plugIn->m_fValues[2], 0.0f);
+    EXPECT_EQ(plugIn->m_fValues[3], 0.0f);
 }
 
 TEST_F(DesignerViewMIDITest, WithoutAMIDISystemOnlyThePianoIsListedAndTheStatusWindowSaysSo)
