@@ -125,8 +125,8 @@ protected:
         plugIn = std::make_unique<CTestMeterPlugIn>();
         module = std::make_unique<CUserDSPFilter>();
         module->setPlugIn(plugIn.get());
-        view->attachModule(module.get());
-        view->setupMeterBank();
+        ASSERT_TRUE(module->createControls());
+        view->attachModule(module.get());  // the rack build sets the meter bank up
     }
     void tick() { view->SendMessage(WM_TIMER, CDesignerView::kDisplayTimer, 0); }
     CWnd* label(int n) { return view->GetDlgItem(velkari::rack::kMeterLabelIds[n]); }
@@ -528,8 +528,8 @@ TEST_F(DesignerViewMetersStreamTest, MetersMoveWhileAFilePlaysOnceAndFallToZeroW
     const std::string file = testRoot() + "/tone.wav";
     ASSERT_TRUE(writeTone(file, 3 * kRate / 2));
     ASSERT_NE(doc->loadPlugIn(testPlugInPath("VelkariTestMeter").c_str(), true), nullptr);
-    ASSERT_NE(view->getModule(), nullptr);
-    view->setupMeterBank();
+    ASSERT_NE(view->getModule(), nullptr);  // the rack build has set the meter bank up
+    ASSERT_TRUE(view->m_ControlMeter[0].IsWindowVisible());
     view->clearAllMeters(true);  // binding shows the bound meters full: from here on only the tick moves them
     ASSERT_TRUE(doc->setAudioFile(file.c_str(), false));
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(132, 0), 0);  // Play
