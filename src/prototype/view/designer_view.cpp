@@ -77,7 +77,8 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
 
     // (end of rack: slots)
     // rack: slider and value-box synchronisation, value text
-
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
     // (end of rack: slider and value-box synchronisation)
     // meters and display timers
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdBlockDiagram, &CDesignerView::OnUpdateBlockDiagram)
@@ -621,7 +622,7 @@ void CDesignerView::handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lPar
     (void)wParam;
     switch (message) {
     case WM_PLUGIN_SLIDER_UPDATE:
-        // The slot binding of the control id comes with the rack.
+        onPlugInSliderUpdate(lParam);
         return;
     case WM_PLUGIN_ASSIGNABLE_BUTTON:
         if (lParam >= 50 && lParam <= 52) {
@@ -718,7 +719,23 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     // (end of rack: slots)
     // ---- rack: slider and value-box synchronisation, value text ----
-
+    case WM_EDIT_TRANS_KEY:
+        // Enter or Tab in a value box: wParam the box's window, lParam its id.
+        if (lParam == static_cast<int>(lParam) && wParam) {
+            const CWnd* pBox = GetDlgItem(static_cast<int>(lParam));
+            if (pBox && pBox->GetSafeHwnd() == reinterpret_cast<HWND>(wParam))
+                onRackEditCommitted(static_cast<int>(lParam));
+        }
+        break;
+    case WM_COMMAND:
+        // A value box lost the focus (the box reflects the notification to
+        // itself, so it is taken here, before the message map).
+        if (HIWORD(wParam) == EN_KILLFOCUS && lParam) {
+            const CWnd* pBox = GetDlgItem(LOWORD(wParam));
+            if (pBox && pBox->GetSafeHwnd() == reinterpret_cast<HWND>(lParam))
+                onSlotEditKillFocus(LOWORD(wParam));
+        }
+        break;
     // (end of rack: slider and value-box synchronisation)
     // ---- meters and display timers ----
 

@@ -251,6 +251,35 @@ public:
     static float normalizedToControlValue(float fLo, float fHi, float fFraction, UINT uDataType,
                                           const CString& sEnumeratedList, bool bLogTaper, bool bExpTaper);
 
+    // The gain trackbars 1318 and 1321: position 0..256 (top +12 dB, bottom
+    // -60 dB) to dB.
+    static float gainFromSliderPosition(int nPosition);
+
+    // WM_VSCROLL from the rack's trackbars and the two gain trackbars: the
+    // slot's control (or the gain) follows the trackbar, the plug-in is told
+    // once per message; then the base handler.
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // The scroll steps of OnVScroll without the base handler.
+    void onRackSliderScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // EN_KILLFOCUS of a slot's value box: commits the box's text when the
+    // user changed it. Enter or Tab in a value box: commits the text, then
+    // moves the focus to the next slot's box (after the last: the first).
+    void onSlotEditKillFocus(int nEditId);
+    void onRackEditCommitted(int nEditId);
+    // The value box of the binding after the one whose box is nEditId.
+    bool findNextSlotEditId(int nEditId, int* pNextId) const;
+    // What follows every change of a rack value (the views that show the
+    // plug-in's values are refreshed); always true.
+    bool onRackValueChanged();
+    // The trackbar of slot 0-39; null for other slots.
+    CWnd* getSliderWindow(int nSlot);
+    // Every binding redrawn from its control, its slot shown or hidden by
+    // the control's shown-in-rack flag; always true.
+    bool refreshRackBindings();
+    // Message 4025: the plug-in changed the variable of control lControlId.
+    void onPlugInSliderUpdate(LPARAM lControlId);
+
     // (end of rack: slider and value-box synchronisation)
 
     // ---- meters and display timers ----
@@ -443,6 +472,9 @@ protected:
     // (end of rack: slots members)
 
     // ---- rack: slider and value-box synchronisation, value text: members ----
+    // A value box's text into its binding's control (not for enumerated
+    // controls, whose box shows a name), then the after-change step.
+    void commitSlotEdit(CDSPSliderCtrl& binding, int nEditId);
 
     // (end of rack: slider and value-box synchronisation members)
 
