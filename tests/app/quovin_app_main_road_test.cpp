@@ -17,9 +17,6 @@
 
 #include <portaudio.h>
 
-#include <QAction>
-#include <QMenu>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -58,19 +55,6 @@ protected:
         uiApp();
     }
 };
-
-// Picks an item of a menu the way the user does: the menu opens, the item
-// is highlighted, the menu closes, the item's command comes.
-void chooseMenuItem(CMenu* menu, int position)
-{
-    QMenu* qm = menu->qmenu();
-    ASSERT_NE(qm, nullptr);
-    ASSERT_LT(position, qm->actions().size());
-    emit qm->aboutToShow();
-    qm->actions().at(position)->hover();
-    emit qm->aboutToHide();
-    qm->actions().at(position)->trigger();
-}
 
 // The first half of the road: the program started, the stereo delay chosen
 // from the modules menu, the WAV file opened.

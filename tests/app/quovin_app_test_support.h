@@ -7,11 +7,15 @@
 #include "app/quovin_doc.h"
 #include "platform/prompt.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/view.h"
 
 #include "../platform/ui/ui_test_support.h"
 
 #include <sndfile.h>
+
+#include <QAction>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,19 @@ inline bool writeTestWave(const std::string& path, int sampleRate = 48000, doubl
     const sf_count_t written = sf_writef_float(f, samples.data(), frames);
     sf_close(f);
     return written == frames;
+}
+
+// Picks an item of a menu the way the user does: the menu opens, the item
+// is highlighted, the menu closes, the item's command comes.
+inline void chooseMenuItem(CMenu* menu, int position)
+{
+    QMenu* qm = menu->qmenu();
+    ASSERT_NE(qm, nullptr);
+    ASSERT_LT(position, qm->actions().size());
+    emit qm->aboutToShow();
+    qm->actions().at(position)->hover();
+    emit qm->aboutToHide();
+    qm->actions().at(position)->trigger();
 }
 
 // The application object as main() runs it, up to the event loop.
