@@ -42,12 +42,16 @@ void CDesignerView::onRadioBankButton(UINT nID)
         if (CDSPFilterControl* pControl = m_pModule->getControlByID(nControlId)) {
             storeShared(pControl->m_pUINTData, static_cast<UINT>(nIndex % kButtonsPerBank));
             pPlugIn->userInterfaceChange(nControlId);
+            onRackValueChanged();
             return;
         }
     }
     // A built-in module: the bank's binding knows the control's choices.
-    if (CDSPRadioButtonCtrl* pBinding = m_RadioBindings.getAt(nBank))
+    if (CDSPRadioButtonCtrl* pBinding = m_RadioBindings.getAt(nBank)) {
         pBinding->onButtonClicked(this, static_cast<int>(nID));
+        onRackValueChanged();
+        refreshRackBindings();
+    }
 }
 
 void CDesignerView::onSwitch(UINT nID)
@@ -61,6 +65,7 @@ void CDesignerView::onSwitch(UINT nID)
     const CxSkinButton& sw = m_Switches[nControlId - static_cast<int>(kFirstSwitchControl)];
     storeShared(pControl->m_pUINTData, sw.m_bToggleOn ? 1u : 0u);
     m_pModule->getPlugIn()->userInterfaceChange(nControlId);
+    onRackValueChanged();
 }
 
 void CDesignerView::onAssignableButton(int nButton)
@@ -68,6 +73,7 @@ void CDesignerView::onAssignableButton(int nButton)
     if (!moduleWrapsPlugIn())
         return;
     m_pModule->getPlugIn()->userInterfaceChange(kFirstAssignableControl + nButton);
+    onRackValueChanged();
 }
 
 void CDesignerView::onAssignableButton1() { onAssignableButton(0); }
