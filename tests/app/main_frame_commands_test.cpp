@@ -179,7 +179,12 @@ TEST_F(MainFrameTest, StatusPanesShowTheMIDIAndSampleRateTexts)
 
     frame->OnIdleUpdateCmdUI();
     EXPECT_EQ(bar.GetPaneText(4), "MIDI:");
-    EXPECT_EQ(bar.GetPaneText(6), ":") << "before any MIDI message";
+    // The frame starts with ":"; the prototype view's display tick then
+    // shows the view's own texts, empty before any MIDI message.
+    EXPECT_TRUE(pumpUntil([&] {
+        frame->OnIdleUpdateCmdUI();
+        return bar.GetPaneText(6).IsEmpty();
+    })) << "before any MIDI message";
     EXPECT_EQ(bar.GetPaneText(9), "Fs:");
 
     frame->setStatusPaneTexts("CC", "7", "100", "Ch1");
