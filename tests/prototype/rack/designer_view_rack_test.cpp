@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velkari::test {
@@ -82,8 +83,22 @@ public:
             bank->m_RadioItemList.AddTail(entry);
         }
         m_Controls.AddTail(bank);
+        // The coefficients the block diagram lists.
+        auto* coefficients = new CDSPFilterControl;
+        coefficients->m_pFilter = this;
+        coefficients->m_uControlType = DSP_CONTROL_DIRECT_ENTRY;
+        coefficients->m_uControlId = 8;
+        for (auto [name, value] : {std::pair{"a0", &m_fA0}, std::pair{"b1", &m_fB1}}) {
+            auto* v = new CDSPFilterVariable;
+            v->m_sName = name;
+            v->m_pValue = value;
+            coefficients->m_VariableList.AddTail(v);
+        }
+        m_Controls.AddTail(coefficients);
     }
     UINT m_uShape = 1;
+    float m_fA0 = 0.5f;
+    float m_fB1 = -0.25f;
 };
 
 class RackTest : public DesignerViewTest {
@@ -211,6 +226,29 @@ TEST_F(RackTest, APlugInsRadioControlsLabelABankAndASwitch)
     }
 }
 
+TEST_F(RackTest, AControlRecordLabelsABankOrASwitchWithoutChangingTheSwitchState)
+{
+    CUICtrl record;
+    record.cControlName = const_cast<char*>("Mute");
+    record.cEnumeratedList = const_cast<char*>("X,Y");
+    view->m_Switches[1].m_bToggleOn = true;
+    view->showBankOrSwitch(46, false);
+    view->labelBankOrSwitchFromControl(46, &record);
+    EXPECT_EQ(text(1795), CString("Mute"));
+    EXPECT_TRUE(visible(1795));
+    EXPECT_TRUE(view->m_Switches[1].m_bToggleOn);
+    view->labelBankOrSwitchFromControl(42, &record);
+    EXPECT_EQ(text(1073), CString("Mute"));
+    EXPECT_EQ(text(1077), CString("X"));
+    EXPECT_EQ(text(1078), CString("Y"));
+    EXPECT_FALSE(visible(1079));
+    EXPECT_FALSE(enabled(1079));
+    // Ids that name no bank or switch change nothing.
+    view->labelBankOrSwitchFromControl(40, &record);
+    view->labelBankOrSwitch(49, "P,Q", "Other", 1);
+    EXPECT_EQ(text(1070), CString("Bank 0"));
+}
+
 TEST_F(RackTest, OnlyTheFirstEightRadioControlsOfAPlugInAreTaken)
 {
     CRackTestPlugIn* plugIn = makePlugIn();
@@ -250,6 +288,20 @@ TEST_F(RackTest, ABuiltInModulesRadioControlFillsBankOne)
     const CDSPRadioButtonCtrl* binding = view->radioBindings().getAt(0);
     EXPECT_EQ(binding->m_nCount, 3);
     EXPECT_EQ(binding->m_pButtonIds, (std::vector<int>{1074, 1075, 1076}));
+    // No plug-in: no plug-in control list.
+    EXPECT_EQ(view->getPlugInControlList(), nullptr);
+    EXPECT_EQ(view->findPlugInControlById(7), nullptr);
+    // The coefficient list: names and the addresses of the values.
+    ASSERT_EQ(view->coeffNames().GetSize(), 2);
+    EXPECT_EQ(view->coeffNames()[0], CString("a0"));
+    EXPECT_EQ(view->coeffNames()[1], CString("b1"));
+    EXPECT_EQ(view->coeffValues()[0], &builtIn.m_fA0);
+    EXPECT_EQ(view->coeffValues()[1], &builtIn.m_fB1);
+    // A module without one leaves the list as it was.
+    makePlugIn()->addSlider(0, "Gain", "dB");
+    attach();
+    EXPECT_EQ(view->coeffNames().GetSize(), 2);
+    EXPECT_EQ(view->coeffValues()[1], &builtIn.m_fB1);
     view->forgetModule();
     EXPECT_EQ(view->radioBindings().GetCount(), 0);
 
