@@ -234,7 +234,7 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
     else
         bindModuleRadioControls();
 
-    showBoundSlots();
+    refreshRackBindings();
     setupMeterBank();
 
     if (pPlugIn) {
