@@ -103,8 +103,10 @@ void CDesignerView::serveGUIUpdateRequest()
     std::atomic_ref<UINT> request(pPlugIn->m_uPlugInEx[PLUGIN_EX_GUI_UPDATE_PENDING]);
     if (request.load(std::memory_order_acquire) != 1)
         return;
-    // The rack and the custom GUI's displays follow the plug-in's variables
-    // once the rack's synchronisation exists.
+    // The rack's slider slots follow the plug-in's variables.
+    for (int i = 0; i < static_cast<int>(m_SliderBindings.GetCount()); ++i)
+        if (CDSPSliderCtrl* pBinding = m_SliderBindings.getAt(i))
+            pBinding->refreshFromVariable(this);
     bool bAnswered = false;
     sendHostMessage(HOST_MSG_QUERY_OWN_GUI, &bAnswered);
     if (!bAnswered)

@@ -395,12 +395,22 @@ TEST_F(DesignerViewMetersTest, AGUIUpdateRequestIsServedOnceUnlessThePlugInAnswe
     tick();
     EXPECT_EQ(plugIn->m_nHostMessages[HOST_MSG_QUERY_OWN_GUI], 0);
 
+    // The plug-in changes its "Volume" (slot 0) itself: the rack follows only on its request.
+    CWnd* volumeBox = view->GetDlgItem(velkari::rack::slotEditId(0));
+    ASSERT_NE(volumeBox, nullptr);
+    const CString before = windowText(volumeBox);
+    ASSERT_EQ(before.Left(3), CString("1.0"));
+    plugIn->m_fVolume = 0.25f;
+    tick();
+    EXPECT_EQ(windowText(volumeBox), before);
+
     plugIn->sendUpdateGUI();
     ASSERT_EQ(request, 1u);
     tick();
     tick();
     EXPECT_EQ(plugIn->m_nHostMessages[HOST_MSG_QUERY_OWN_GUI], 1);
     EXPECT_EQ(request, 0u);
+    EXPECT_EQ(windowText(volumeBox).Left(3), CString("0.2"));
 
     // A plug-in that answers the query keeps its request standing.
     plugIn->m_bAnswerQuery = true;
