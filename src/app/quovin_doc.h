@@ -209,6 +209,14 @@ public:
     // PlugIn enabled and checked in the user-oscillator mode.
     void OnUpdateOscillators(CCmdUI* pCmdUI);
     void OnUpdateSynthPlugIn(CCmdUI* pCmdUI);
+    // PlugIn menu: Unload takes the loaded plug-in off the rack (its library
+    // stays with the document's plug-in list); Load and Reset act on an open
+    // project's own plug-in; Clear Project lets the current module go.
+    void OnPlugInUnload();
+    void OnUpdatePlugInUnload(CCmdUI* pCmdUI);
+    void OnUpdatePlugInLoad(CCmdUI* pCmdUI);
+    void OnUpdatePlugInReset(CCmdUI* pCmdUI);
+    void OnClearProject();
 
     // --- Offline measurement (results in m_Engine.measurement()) -------------------
     bool measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate)

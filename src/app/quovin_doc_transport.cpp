@@ -72,6 +72,61 @@ void CQuovinDoc::OnUpdateSynthPlugIn(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(bSynth);
 }
 
+// --- The PlugIn menu ----------------------------------------------------------------
+
+void CQuovinDoc::OnPlugInUnload()
+{
+    if (m_nTransportMode == kModeUserOscillator)
+        stopUserOscillator();
+    IDocumentViewLink* pView = getViewLink();
+    if (!m_bUserPlugInLoaded || !m_pCurrentModule)
+        return;
+    // The rack lets go of the module's controls before the module stops
+    // being current; the wrapper itself stays in the plug-in list.
+    if (pView)
+        pView->resetRack(true);
+    enterGate();
+    m_pCurrentModule = nullptr;
+    leaveGate();
+    if (pView)
+        pView->forgetModule();
+    m_bUserPlugInLoaded = false;
+    setMainWindowTitle("Velkari(tm)");
+}
+
+void CQuovinDoc::OnUpdatePlugInUnload(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(getViewLink() != nullptr && m_bUserPlugInLoaded);
+}
+
+void CQuovinDoc::OnUpdatePlugInLoad(CCmdUI* pCmdUI)
+{
+    // Loading acts on an open project's own plug-in; with none open the
+    // command is off.
+    IDocumentViewLink* pView = getViewLink();
+    const bool bProjectPlugIn = pView != nullptr && pView->hasProjectPlugInLoaded();
+    pCmdUI->Enable(bProjectPlugIn);
+    pCmdUI->SetCheck(bProjectPlugIn);
+}
+
+void CQuovinDoc::OnUpdatePlugInReset(CCmdUI* pCmdUI)
+{
+    IDocumentViewLink* pView = getViewLink();
+    pCmdUI->Enable(pView != nullptr && pView->hasProjectPlugInLoaded());
+}
+
+void CQuovinDoc::OnClearProject()
+{
+    if (!m_pCurrentModule)
+        return;
+    const bool bSynth = m_nTransportMode == kModeUserOscillator;
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->resetRack(true);
+    unloadCurrentPlugIn();
+    if (bSynth)
+        OnWaveFileInput();
+}
+
 // --- The engine's host ---------------------------------------------------------------
 
 void CQuovinDoc::refreshWindowHandles()

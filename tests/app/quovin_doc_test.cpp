@@ -31,6 +31,15 @@ std::vector<std::string> promptTexts(const ScopedPromptResponder& prompts)
     return texts;
 }
 
+// What an update handler decided for one item.
+struct RecordingCmdUI : CCmdUI {
+    explicit RecordingCmdUI(UINT nID) { m_nID = nID; }
+    void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    bool m_bEnabled = false;
+    int m_nCheck = 0;
+};
+
 class QuovinDocTest : public ::testing::Test {
 protected:
     void SetUp() override { useNoAudioServer(); }
@@ -458,6 +467,68 @@ TEST_F(QuovinDocTest, ChoosingAReleasedPlugInLoadsItAgainOrSaysItIsGone)
                                         "This Plug-In is no longer available. Did you re-compile it with errors?"}));
     EXPECT_EQ(doc->m_pCurrentModule, nullptr);
     EXPECT_TRUE(doc->m_Gate.isOpen());
+}
+
+TEST_F(QuovinDocTest, UnloadFromThePlugInMenuResetsTheRackAndKeepsThePlugInListed)
+{
+    installPlugIn("VelkariTestHost");
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    prompts.clear();
+    doc->setChosenPlugIn(0);
+    doc->OnChooseUserPlugIn();
+    CDSPFilter* pLoaded = doc->m_pCurrentModule;
+    ASSERT_NE(pLoaded, nullptr);
+    ASSERT_TRUE(doc->m_bUserPlugInLoaded);
+    doc.view.m_rackResets.clear();
+
+    RecordingCmdUI unload(32827);
+    doc->OnUpdatePlugInUnload(&unload);
+    EXPECT_TRUE(unload.m_bEnabled);
+
+    doc->OnPlugInUnload();
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_FALSE(doc->m_bUserPlugInLoaded);
+    EXPECT_EQ(doc.view.m_rackResets, std::vector<bool>{true});
+    EXPECT_EQ(doc.view.m_pAttached, nullptr) << "the view lets the module go";
+    EXPECT_EQ(doc->getMainWindowTitle(), "Velkari(tm)");
+    EXPECT_EQ(doc->m_UserPlugIns.getAt(0), pLoaded) << "the wrapper stays in the list, with its plug-in";
+    EXPECT_NE(pLoaded->getPlugIn(), nullptr);
+    EXPECT_TRUE(doc->m_Gate.isOpen());
+
+    // Nothing loaded: the command is off and does nothing more.
+    doc->OnUpdatePlugInUnload(&unload);
+    EXPECT_FALSE(unload.m_bEnabled);
+    doc->OnPlugInUnload();
+    EXPECT_EQ(doc.view.m_rackResets.size(), 1u);
+
+    // Without an open project there is no project plug-in to load or reset.
+    RecordingCmdUI load(32845);
+    doc->OnUpdatePlugInLoad(&load);
+    EXPECT_FALSE(load.m_bEnabled);
+    EXPECT_EQ(load.m_nCheck, 0);
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
+TEST_F(QuovinDocTest, ClearProjectLetsTheCurrentModuleGoAfterTheRack)
+{
+    installPlugIn("VelkariTestHost");
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    prompts.clear();
+    doc->OnClearProject();
+    EXPECT_TRUE(doc.view.m_rackResets.empty()) << "no current module: nothing to clear";
+
+    doc->setChosenPlugIn(0);
+    doc->OnChooseUserPlugIn();
+    ASSERT_NE(doc->m_pCurrentModule, nullptr);
+    doc.view.m_rackResets.clear();
+    doc->OnClearProject();
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_EQ(doc.view.m_rackResets, std::vector<bool>{true}) << "the rack drops its bindings before the controls go";
+    EXPECT_TRUE(prompts.prompts().empty());
 }
 
 TEST_F(QuovinDocTest, UnloadByNameReleasesTheScannedModule)
