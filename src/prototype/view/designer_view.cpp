@@ -244,10 +244,7 @@ void CDesignerView::OnInitialUpdate()
 
     m_fInputGain_dB = 0.0f;
     m_fOutputGain_dB = 0.0f;
-    for (cqzSliderCtrl* slider : {&m_InputGainSlider, &m_OutputGainSlider}) {
-        slider->SetRange(0, 256);
-        slider->SetPos(128);
-    }
+    setGainSliders();
     fillMIDIDeviceList();
 
     startViewTimer(kDisplayTimer, 50);
@@ -396,6 +393,26 @@ void CDesignerView::showLCDMessage(const CString& text, bool bPause)
 }
 
 // ---- routing -------------------------------------------------------------------------
+
+int CDesignerView::sliderPositionFromGain(float fGain_dB)
+{
+    // +12 dB at the top (0), -60 dB at the bottom (256); 0 dB gives 43.
+    const int position = 256 - static_cast<int>((fGain_dB + 60.0f) / 72.0f * 256.0f);
+    return std::clamp(position, 0, 256);
+}
+
+void CDesignerView::setGainSliders()
+{
+    const std::pair<cqzSliderCtrl*, float> gains[] = {{&m_InputGainSlider, m_fInputGain_dB},
+                                                      {&m_OutputGainSlider, m_fOutputGain_dB}};
+    for (const auto& [pSlider, fGain_dB] : gains) {
+        if (!pSlider->GetSafeHwnd())
+            continue;
+        pSlider->SetRange(0, 256);
+        pSlider->SetPos(sliderPositionFromGain(fGain_dB));
+        pSlider->RedrawWindow();
+    }
+}
 
 CxSkinButton* CDesignerView::panelButton(int nID)
 {
@@ -664,6 +681,7 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (const int slot = velkari::rack::slotFromEditId(static_cast<int>(lParam));
             slot >= 0 && lParam == static_cast<int>(lParam) && m_SlotEdit[slot].GetSafeHwnd()) {
             m_SlotEdit[slot].SetSel(0, -1);
+            m_SlotEdit[slot].SendMessage(EM_SCROLLCARET);
             m_SlotEdit[slot].SetFocus();
         }
         break;

@@ -142,6 +142,9 @@ public:
     // The mode the five buttons show, -1 when they show none.
     int routingModeFromButtons() const;
     int getGraphPaneMode() const { return m_nGraphPaneMode; }
+    // The gain sliders (range 0-256) at the positions of the two gains.
+    void setGainSliders();
+    static int sliderPositionFromGain(float fGain_dB);
 
     // ---- capture ----
     const float* getCaptureBlockA() const { return m_CaptureA.data(); }

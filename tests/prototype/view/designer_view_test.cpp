@@ -43,6 +43,9 @@ TEST_F(DesignerViewTest, StartUpRunsTheDisplayTimerCreatesTheStatusWindowHiddenA
     for (int id : {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU, IDC_MAKE_VST})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_EQ(windowText(view->m_BankLabels[2]), CString("Bank 2"));
+    // Both gains start at 0 dB: their sliders stand at 43 of 256.
+    EXPECT_EQ(view->m_InputGainSlider.GetPos(), 43);
+    EXPECT_EQ(view->m_OutputGainSlider.GetPos(), 43);
 
     // The document makes a built-in module current: the view holds it.
     chooseBuiltInModule(0);
@@ -296,6 +299,16 @@ TEST_F(DesignerViewTest, PictureOfThePrototypeTabWithABuiltInModule)
 {
     chooseBuiltInModule(0);
     grabPicture("prototype_view.png");
+}
+
+TEST(DesignerViewGainSliders, PositionsOfGains)
+{
+    const struct {
+        float dB;
+        int position;
+    } cases[] = {{0.0f, 43}, {12.0f, 0}, {-60.0f, 256}, {-24.0f, 128}, {30.0f, 0}, {-90.0f, 256}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDesignerView::sliderPositionFromGain(c.dB), c.position) << c.dB;
 }
 
 }  // namespace velkari::test
