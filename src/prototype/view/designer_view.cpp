@@ -197,7 +197,10 @@ void CDesignerView::OnInitialUpdate()
     if (m_bViewInitialised)
         return;
 
+    // The slot labels: white frames, shown.
     m_dwSlotLabelStyle = 9;
+    showSlotLabels(SW_HIDE, false);
+    showSlotLabels(SW_SHOW, false);
     GetWindowRect(&m_rcInitial);
     ScreenToClient(&m_rcInitial);
 

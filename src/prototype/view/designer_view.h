@@ -173,7 +173,8 @@ public:
     void showSampleRate(int nSampleRate) override;
     void forgetModule() override;
     void destroyCustomGUI() override {}
-    void releaseProject() override {}
+    // The view lets its project go: the assignable buttons take their plain captions.
+    void releaseProject() override { resetAssignableButtonLabels(); }
     void resetRack(bool bFull) override;
     void resetRackControls() override;
     void disableProjectButtons() override;
