@@ -177,29 +177,16 @@ TEST_F(RackMainRoadTest, TheGainSliderDraggedWhileTheFilePlaysChangesTheOutputAn
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kStopCommand, 0), 0);
     doc->m_Engine.setOutputTap(nullptr, nullptr);
 
-    // Unloaded with the plug-in menu's "&Unload": the rack holds no binding
-    // and its slot is empty. (Until the document handles that command, the
-    // user's other way out: another module chosen from "&Modules" releases
-    // the plug-in's library and the rack is rebuilt for the new module.)
-    AFX_CMDHANDLERINFO handler;
-    const bool bUnloadCommand = frame->OnCmdMsg(kUnloadCommand, CN_COMMAND, nullptr, &handler) != FALSE;
-    if (bUnloadCommand) {
-        frame->SendMessage(WM_COMMAND, MAKEWPARAM(kUnloadCommand, 0), 0);
-        pumpEvents();
-        EXPECT_EQ(view->getModule(), nullptr);
-        EXPECT_EQ(view->sliderBindings().GetCount(), 0);
-        EXPECT_EQ(itemText(view, view->slotEditId(0)), CString(""));
-    } else {
-        const int modulesAt = findMenuItemByText(frame->GetMenu(), "&Modules");
-        ASSERT_GE(modulesAt, 0);
-        chooseMenuItem(frame->GetMenu()->GetSubMenu(modulesAt), 1);
-        ASSERT_TRUE(pumpUntil([&] { return view->getModule() == doc->m_BuiltInModules.getAt(1); }));
-        pumpEvents();
-        EXPECT_FALSE(isLibraryLoaded(dataFolder() / "PlugIns" / "VelkariTestGain.so"));
-        for (int i = 0; i < static_cast<int>(view->sliderBindings().GetCount()); ++i)
-            EXPECT_EQ(view->sliderBindings().getAt(i)->m_pControl->m_pFilter, view->getModule());
-        EXPECT_NE(itemText(view, view->slotNameId(0)), CString("Gain"));
-    }
+    // Unloaded with the plug-in menu's "&Unload": the rack holds no binding,
+    // its slot is back to its idle texts and the document has no current module.
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kUnloadCommand, 0), 0);
+    pumpEvents();
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_FALSE(doc->m_bUserPlugInLoaded);
+    EXPECT_EQ(view->getModule(), nullptr);
+    EXPECT_EQ(view->sliderBindings().GetCount(), 0);
+    EXPECT_EQ(itemText(view, view->slotEditId(0)), CString(""));
+    EXPECT_NE(itemText(view, view->slotNameId(0)), CString("Gain"));
     // A late message from the trackbar reaches no freed control.
     view->SendMessage(WM_VSCROLL, MAKEWPARAM(TB_THUMBTRACK, 10), reinterpret_cast<LPARAM>(slider->GetSafeHwnd()));
     pumpEvents();
