@@ -2,6 +2,7 @@
 // of a user's change on a slider slot (the trackbar moved, a value typed into
 // the value box) with the two gain trackbars.
 #include "app/quovin_doc.h"
+#include "audio/plugin/plugin.h"  // the host message codes
 #include "audio/plugin/pluginconstants.h"
 #include "platform/ui/controls/slider_ctrl.h"
 #include "project/dsp_filter_control.h"
@@ -187,8 +188,14 @@ bool CDesignerView::findNextSlotEditId(int nEditId, int* pNextId) const
 bool CDesignerView::onRackValueChanged()
 {
     // The block diagram's values, the analyzer's response graph and the
-    // custom GUI follow here once the view has those windows.
+    // custom GUI's own controls follow here once the view has those windows.
+    refreshCustomGUI();
     return true;
+}
+
+int CDesignerView::refreshCustomGUI()
+{
+    return sendHostMessage(HOST_MSG_PRESET_APPLIED);
 }
 
 CWnd* CDesignerView::getSliderWindow(int nSlot)

@@ -276,6 +276,10 @@ public:
     // What follows every change of a rack value (the views that show the
     // plug-in's values are refreshed); always true.
     bool onRackValueChanged();
+    // Tells the attached plug-in that the host's view of its controls was
+    // refreshed (host message 11) and gives back its answer; 0 when no
+    // module with a plug-in is attached.
+    int refreshCustomGUI();
     // The trackbar of slot 0-39; null for other slots.
     CWnd* getSliderWindow(int nSlot);
     // Every binding redrawn from its control, its slot shown or hidden by

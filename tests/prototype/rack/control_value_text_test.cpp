@@ -87,6 +87,11 @@ TEST(ControlValueText, IntEnumerationsAndUnknownTypes)
     EXPECT_STREQ(formatControlValue(unbound.ctrl).GetString(), "unknwn");
     EXPECT_STREQ(CDesignerView::formatControlValue(nullptr).GetString(), "unknwn");
     EXPECT_STREQ(CDesignerView::formatControlValue(&i.ctrl).GetString(), "-42");
+
+    // Unsigned all the way up: no minus sign for the top bit.
+    EXPECT_STREQ(uintToString(0).GetString(), "0");
+    EXPECT_STREQ(uintToString(2147483648u).GetString(), "2147483648");
+    EXPECT_STREQ(uintToString(0xFFFFFFFFu).GetString(), "4294967295");
 }
 
 TEST(ControlValueScaling, RoundToIntegerFollowsPrintedRounding)

@@ -47,10 +47,21 @@ public:
         m_changes.push_back(nControlId);
         return true;
     }
+    // Host message 11 is written down in the same list as -11, so the order
+    // of the two calls shows.
+    int handleHostMessage(HOST_MESSAGE_INFO* pMessage) override
+    {
+        if (pMessage && pMessage->uMessage == HOST_MSG_PRESET_APPLIED) {
+            m_changes.push_back(-11);
+            return m_nRefreshAnswer;
+        }
+        return CPlugIn::handleHostMessage(pMessage);
+    }
 
     float m_fCutoff = 0;
     int m_nSteps = 0;
     UINT m_uMode = 0;
+    int m_nRefreshAnswer = 0;
     std::vector<int> m_changes;
 
 private:
@@ -214,7 +225,7 @@ TEST_F(SliderSyncTest, ASliderMessageWritesTheVariableAndNotifiesOnceWithTheCont
         plugIn->m_changes.clear();
         scroll(slider(3), c.code, c.pos);
         EXPECT_EQ(plugIn->m_fCutoff, c.cutoff) << c.pos;
-        EXPECT_EQ(plugIn->m_changes, std::vector<int>{3}) << c.pos;
+        EXPECT_EQ(plugIn->m_changes, std::vector<int>({3, -11})) << c.pos;
         EXPECT_EQ(boxText(3), CString(c.text));
     }
     // Posted, as the trackbar itself does: still one call.
@@ -222,21 +233,31 @@ TEST_F(SliderSyncTest, ASliderMessageWritesTheVariableAndNotifiesOnceWithTheCont
     view->PostMessage(WM_VSCROLL, MAKEWPARAM(TB_THUMBTRACK, 192), reinterpret_cast<LPARAM>(slider(3)->GetSafeHwnd()));
     ASSERT_TRUE(pumpUntil([&] { return !plugIn->m_changes.empty(); }));
     pumpEvents();
-    EXPECT_EQ(plugIn->m_changes, std::vector<int>{3});
+    EXPECT_EQ(plugIn->m_changes, std::vector<int>({3, -11}));
     EXPECT_EQ(plugIn->m_fCutoff, 25.0f);
     EXPECT_EQ(sliderPos(3), 192);
+
+    // Line and page steps: the trackbar has moved itself; its own position
+    // counts, not the message's.
+    for (UINT code : {TB_LINEUP, TB_LINEDOWN, TB_PAGEUP, TB_PAGEDOWN}) {
+        slider(3)->SendMessage(TBM_SETPOS, TRUE, 64);
+        plugIn->m_changes.clear();
+        scroll(slider(3), code, 200);
+        EXPECT_EQ(plugIn->m_fCutoff, 75.0f) << code;
+        EXPECT_EQ(plugIn->m_changes, std::vector<int>({3, -11})) << code;
+    }
 
     // The end of a drag, and trackbars of empty slots, tell nobody.
     plugIn->m_changes.clear();
     scroll(slider(3), TB_ENDTRACK, 10);
     scroll(slider(5), TB_THUMBTRACK, 10);
     EXPECT_TRUE(plugIn->m_changes.empty());
-    EXPECT_EQ(plugIn->m_fCutoff, 25.0f);
+    EXPECT_EQ(plugIn->m_fCutoff, 75.0f);
 
     // An int control rounds.
     scroll(slider(7), TB_THUMBTRACK, 256 - 77);  // 77/256 of 10 = 3.0
     EXPECT_EQ(plugIn->m_nSteps, 3);
-    EXPECT_EQ(plugIn->m_changes, std::vector<int>{7});
+    EXPECT_EQ(plugIn->m_changes, std::vector<int>({7, -11}));
 }
 
 TEST_F(SliderSyncTest, ATypedValueIsReadWithItsUnitsAndHeldInsideTheLimits)
@@ -254,7 +275,7 @@ TEST_F(SliderSyncTest, ATypedValueIsReadWithItsUnitsAndHeldInsideTheLimits)
         plugIn->m_changes.clear();
         enter(3, c.typed);
         EXPECT_EQ(plugIn->m_fCutoff, c.cutoff) << c.typed;
-        EXPECT_EQ(plugIn->m_changes, std::vector<int>{3}) << c.typed;
+        EXPECT_EQ(plugIn->m_changes, std::vector<int>({3, -11})) << c.typed;
         EXPECT_EQ(boxText(3), CString(c.shown)) << c.typed;
         EXPECT_EQ(sliderPos(3), c.sliderPos) << c.typed;
     }
@@ -266,7 +287,7 @@ TEST_F(SliderSyncTest, EnterMovesTheFocusOnAndLeavingTheBoxDoesNotWriteAgain)
     // The focus goes to the next bound slot's box, its text selected.
     ASSERT_TRUE(pumpUntil([&] { return CWnd::GetFocus() == box(7); }));
     pumpEvents();
-    EXPECT_EQ(plugIn->m_changes, std::vector<int>{3}) << "the first box lost the focus without a second write";
+    EXPECT_EQ(plugIn->m_changes, std::vector<int>({3, -11})) << "the first box lost the focus without a second write";
     int start = -1, end = -1;
     static_cast<CEdit*>(box(7))->GetSel(start, end);
     EXPECT_EQ(start, 0);
@@ -286,7 +307,7 @@ TEST_F(SliderSyncTest, EnterMovesTheFocusOnAndLeavingTheBoxDoesNotWriteAgain)
     box(7)->SetFocus();
     pumpEvents();
     EXPECT_EQ(plugIn->m_fCutoff, 33.0f);
-    EXPECT_EQ(plugIn->m_changes, std::vector<int>{3});
+    EXPECT_EQ(plugIn->m_changes, std::vector<int>({3, -11}));
     // An unchanged one is not: the shown value is rounded for display.
     plugIn->m_fCutoff = 12.3456f;
     view->SendMessage(CDesignerView::WM_PLUGIN_SLIDER_UPDATE, 0, 3);
@@ -330,6 +351,23 @@ TEST_F(SliderSyncTest, ThePlugInsSliderUpdateMovesTheTrackbarAndIgnoresIdsOutsid
     EXPECT_EQ(sliderPos(3), 64);
     EXPECT_EQ(boxText(3), CString("75.00 Hz"));
     EXPECT_EQ(boxText(7), CString("0"));
+}
+
+TEST_F(SliderSyncTest, TheRefreshAfterAChangeGivesBackThePlugInsAnswerAndNeedsAPlugIn)
+{
+    plugIn->m_nRefreshAnswer = 5;
+    EXPECT_EQ(view->refreshCustomGUI(), 5);
+    EXPECT_EQ(plugIn->m_changes, std::vector<int>{-11});
+    EXPECT_TRUE(view->onRackValueChanged());
+    EXPECT_EQ(plugIn->m_changes, std::vector<int>({-11, -11}));
+
+    // Without a module nobody is told.
+    plugIn->m_changes.clear();
+    view->unbindAll();
+    view->forgetModule();
+    EXPECT_EQ(view->refreshCustomGUI(), 0);
+    EXPECT_TRUE(view->onRackValueChanged());
+    EXPECT_TRUE(plugIn->m_changes.empty());
 }
 
 TEST_F(SliderSyncTest, RefreshShowsSlotsByTheirControlsAndSliderWindowsBySlot)
