@@ -190,6 +190,41 @@ TEST_F(RackTest, ContinuousControlsTakeTheSlotsTheirIdsNameAndNothingElse)
     EXPECT_EQ(view->findPlugInControlById(41), nullptr);
 }
 
+TEST_F(RackTest, ARebuildForAnotherPlugInKeepsNothingOfThePreviousOne)
+{
+    CRackTestPlugIn* first = makePlugIn();
+    first->addSlider(5, "Rate", "Hz");
+    first->addSlider(7, "Depth", "%");
+    first->addRadio(41, "Band", "A,B,C", 0);
+    first->addRadio(45, "Boost", "OFF,ON", 1);
+    attach();
+    ASSERT_TRUE(visible(rack::slotSliderId(5)));
+    ASSERT_TRUE(view->m_Switches[0].m_bToggleOn);
+
+    // The next plug-in: two controls on slot 0 (both bound, the later one's
+    // texts shown) and a switch whose variable is not bound (shown off).
+    CRackTestPlugIn* second = makePlugIn();
+    second->addSlider(0, "First", "dB");
+    second->addSlider(0, "Second", "dB");
+    second->addRadio(46, "Mute", "OFF,ON", 1);
+    second->m_UIControlList.getAt(2)->m_pUserCookedUINTData = nullptr;
+    attach();
+    EXPECT_EQ(view->sliderBindings().GetCount(), 2);
+    EXPECT_EQ(view->findSliderBindingByControlId(5), nullptr);
+    EXPECT_EQ(text(rack::slotNameId(0)), CString("Second"));
+    EXPECT_TRUE(visible(rack::slotSliderId(0)));
+    for (UINT slot : {5u, 7u})
+        for (int id : {rack::slotSliderId(slot), rack::slotEditId(slot), rack::slotNameId(slot), rack::slotLabelId(slot)})
+            EXPECT_FALSE(visible(id)) << slot << " " << id;
+    EXPECT_FALSE(visible(rack::kBankIds[0].label));
+    for (int id : rack::kBankIds[0].buttons)
+        EXPECT_FALSE(visible(id)) << id;
+    EXPECT_FALSE(visible(rack::kSwitchButtonIds[0]));
+    EXPECT_TRUE(visible(rack::kSwitchButtonIds[1]));
+    EXPECT_EQ(text(rack::kSwitchButtonIds[1]), CString("Mute"));
+    EXPECT_FALSE(view->m_Switches[1].m_bToggleOn);
+}
+
 TEST_F(RackTest, APlugInsRadioControlsLabelABankAndASwitch)
 {
     struct Case { UINT bankValue; int checkedButton; };
