@@ -1,6 +1,8 @@
 // A plug-in control's value text and scaling: the value texts by data type,
-// int rounding, the slices of enumerated controls, the log and octave tapers,
-// the fast log2/pow2 approximations and the units/menu-group field.
+// int rounding of linear int controls, the slices of enumerated controls,
+// the log and octave tapers and the position of a value. (The tapers' own
+// functions, the units field and comma lists are tested with the project
+// helpers.)
 #include "prototype/rack/control_value_text.h"
 
 #include "audio/plugin/pluginconstants.h"
@@ -8,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -42,8 +42,6 @@ struct BoundControl {
         ctrl.cEnumeratedList = ctrl.m_cEnumeratedListText;
     }
 };
-
-std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 }  // namespace
 
@@ -92,13 +90,6 @@ TEST(ControlValueText, IntEnumerationsAndUnknownTypes)
     EXPECT_STREQ(uintToString(0).GetString(), "0");
     EXPECT_STREQ(uintToString(2147483648u).GetString(), "2147483648");
     EXPECT_STREQ(uintToString(0xFFFFFFFFu).GetString(), "4294967295");
-}
-
-TEST(ControlValueScaling, RoundToIntegerFollowsPrintedRounding)
-{
-    const double cases[][2] = {{2.6, 3}, {2.4, 2}, {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.6, -3}, {-1.5, -2}, {1e9 + 0.7, 1e9 + 1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(roundToInteger(c[0]), c[1]) << c[0];
 }
 
 TEST(ControlValueScaling, LinearIntControlsRoundAndStore)
@@ -222,106 +213,3 @@ TEST(ControlValueScaling, PositionOfAValueMirrorsTheTapers)
     EXPECT_EQ(getControlNormalizedValue(same.ctrl), 0.0f);
 }
 
-TEST(FastLog2Pow2, CloseToTheExactFunctionsAndBitExact)
-{
-    for (float x : {0.001f, 0.5f, 1.0f, 2.0f, 3.0f, 1000.0f, 1.0e6f})
-        EXPECT_NEAR(approxLog2(x), std::log2(x), 2e-4f) << x;
-    for (float p : {-20.0f, -0.5f, 0.0f, 0.5f, 3.3f, 20.0f})
-        EXPECT_NEAR(approxPow2(p) / std::exp2(p), 1.0f, 1e-4f) << p;
-    // The approximations' own error, not exact.
-    EXPECT_NE(approxLog2(1.0f), 0.0f);
-    EXPECT_NEAR(approxLog2(1.0f), 0.0f, 1e-4f);
-    EXPECT_NEAR(approxPow2(0.0f), 1.0f, 1e-4f);
-    // Below -126 the power stops at 2^-126.
-    EXPECT_EQ(bitsOf(approxPow2(-200.0f)), bitsOf(approxPow2(-126.0f)));
-    EXPECT_EQ(bitsOf(approxPow2(-1.0e30f)), bitsOf(approxPow2(-126.0f)));
-    // No float holds 2^128: a huge power stays finite instead of turning into garbage bits.
-    EXPECT_TRUE(std::isfinite(approxPow2(200.0f)));
-    EXPECT_GT(approxPow2(200.0f), 1.0e38f);
-    // Bit for bit as the single-precision steps give them (worked out apart,
-    // one rounding after every operation).
-    EXPECT_EQ(bitsOf(approxLog2(1.0f)), 0xB6200000u);
-    EXPECT_EQ(bitsOf(approxLog2(1000.0f)), 0x411F7393u);
-    EXPECT_EQ(bitsOf(approxPow2(0.0f)), 0x3F800000u);
-    EXPECT_EQ(bitsOf(approxPow2(3.3f)), 0x411D9580u);
-    EXPECT_EQ(bitsOf(approxPow2(-2.7f)), 0x3E1D9540u);
-    EXPECT_EQ(bitsOf(approxPow2(-126.0f)), 0x008000A7u);
-}
-
-TEST(UnitsField, HalvesAreReadTrimmed)
-{
-    EXPECT_STREQ(getUnitsPart("Hz").GetString(), "Hz");
-    EXPECT_STREQ(getMenuGroupPart("Hz").GetString(), "");
-    const std::string padded = std::string("Hz") + std::string(30, ' ') + "Filter";
-    EXPECT_STREQ(getUnitsPart(padded.c_str()).GetString(), "Hz");
-    EXPECT_STREQ(getMenuGroupPart(padded.c_str()).GetString(), "Filter");
-    const std::string exactly32 = "  dB" + std::string(28, ' ');
-    EXPECT_STREQ(getUnitsPart(exactly32.c_str()).GetString(), "dB");
-    EXPECT_STREQ(getMenuGroupPart(exactly32.c_str()).GetString(), "");
-    EXPECT_STREQ(getUnitsPart(nullptr).GetString(), "");
-    // Characters after 64 belong to neither half.
-    const std::string longer = padded + std::string(26, ' ') + "tail";
-    EXPECT_STREQ(getMenuGroupPart(longer.c_str()).GetString(), "Filter");
-}
-
-TEST(UnitsField, PackingCutsEachHalfAndNeverOverrunsTheField)
-{
-    struct Case {
-        std::string units;
-        std::string group;
-        std::string unitsRead;
-        std::string groupRead;
-    };
-    const std::string long40 = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
-    const Case cases[] = {{"Hz", "Filter", "Hz", "Filter"},
-                          {"Hz", "", "Hz", ""},
-                          {"", "Mix", "", "Mix"},
-                          {long40, long40, long40.substr(0, 32), long40.substr(0, 32)}};
-    for (const Case& c : cases) {
-        char field[128];
-        std::memset(field, 'x', sizeof field);
-        packUnitsAndMenuGroup(field, sizeof field, c.units.c_str(), c.group.c_str());
-        EXPECT_EQ(field[64], '\0');
-        EXPECT_EQ(field[65], 'x');  // nothing written past the terminator
-        EXPECT_EQ(getUnitsPart(field).GetString(), c.unitsRead);
-        EXPECT_EQ(getMenuGroupPart(field).GetString(), c.groupRead);
-    }
-    // A field too small for both halves gets what fits, terminated.
-    char small[12];
-    std::memset(small, 'x', sizeof small);
-    packUnitsAndMenuGroup(small, 10, long40.c_str(), "G");
-    EXPECT_EQ(std::string(small), long40.substr(0, 9));
-    EXPECT_EQ(small[10], 'x');
-}
-
-TEST(UnitsField, RecordPackingWritesTheRecordsOwnBuffer)
-{
-    CUICtrl ctrl;
-    ctrl.cControlUnits = const_cast<char*>("Hz");  // plug-in code may point at a constant text
-    packUnitsAndMenuGroup(ctrl, "kHz", "Tone");
-    EXPECT_EQ(ctrl.cControlUnits, ctrl.m_cControlUnitsText);
-    EXPECT_STREQ(getUnitsPart(ctrl.cControlUnits).GetString(), "kHz");
-    EXPECT_STREQ(getMenuGroupPart(ctrl.cControlUnits).GetString(), "Tone");
-}
-
-TEST(CommaLists, TokensAndItems)
-{
-    struct Case {
-        const char* list;
-        int index;
-        const char* token;  // nullptr: no token
-    };
-    const Case cases[] = {{"A,B,C", 0, "A"}, {"A,B,C", 2, "C"}, {"A,B,C", 3, nullptr}, {"", 0, ""},
-                          {"", 1, nullptr},  {"A, B", 1, " B"}, {"A,,B", 1, ""},     {"A,B,", 2, ""},
-                          {"A,B", -1, nullptr}};
-    for (const Case& c : cases) {
-        const auto token = getCommaToken(c.list, c.index);
-        ASSERT_EQ(token.has_value(), c.token != nullptr) << c.list << " " << c.index;
-        if (token) {
-            EXPECT_STREQ(token->GetString(), c.token) << c.list << " " << c.index;
-        }
-    }
-    const std::pair<const char*, int> counts[] = {{"", 0}, {"   ", 0}, {"a", 1}, {"a,b,", 3}, {"a,,b", 3}, {" a,b ", 2}};
-    for (const auto& [list, n] : counts)
-        EXPECT_EQ(countCommaListItems(list), n) << "[" << list << "]";
-}
