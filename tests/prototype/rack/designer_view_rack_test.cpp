@@ -429,6 +429,14 @@ TEST_F(RackTest, TheGainPlugInOnTheRackThenUnloadedLeavesTheIdleRack)
     // Name a meter and a switch the way a plug-in would, then unload.
     view->SetDlgItemText(1425, "Level");
     view->labelBankOrSwitch(45, "", "Boost", 1);
+    // The project buttons as a loaded project's plug-in leaves them.
+    const int projectButtons[] = {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG,   IDC_TO_CPP,
+                                  IDC_EDIT_PROJECT, IDC_MAKE_AU, IDC_MAKE_VST};
+    for (int id : projectButtons)
+        item(id)->EnableWindow(TRUE);
+    view->SetDlgItemText(IDC_LOAD_PLUGIN, "Unload");
+    view->SetDlgItemText(IDC_DEBUG, "Stop");
+    item(IDC_SHOW_GUI)->EnableWindow(FALSE);
 
     ASSERT_TRUE(doc->unloadPlugIn(true));
     EXPECT_EQ(view->getModule(), nullptr);
@@ -454,7 +462,8 @@ TEST_F(RackTest, TheGainPlugInOnTheRackThenUnloadedLeavesTheIdleRack)
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(text(rack::kMeterLabelIds[k]), CString(meterLabels[k]));
     EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
-    EXPECT_FALSE(enabled(IDC_LOAD_PLUGIN));
+    for (int id : projectButtons)
+        EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(IDC_SHOW_GUI));
     EXPECT_EQ(text(IDC_DEBUG), CString("Debug"));
 }
