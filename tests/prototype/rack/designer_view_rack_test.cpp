@@ -101,6 +101,26 @@ public:
     float m_fB1 = -0.25f;
 };
 
+// A built-in style module with one radio control of nine options and no title.
+class CNineOptionsModule : public CDSPFilter {
+public:
+    CNineOptionsModule()
+    {
+        auto* bank = new CDSPFilterControl;
+        bank->m_pFilter = this;
+        bank->m_uControlType = DSP_CONTROL_RADIO_SWITCH;
+        const char* options[] = {"o1", "o2", "o3", "o4", "o5", "o6", "o7", "o8", "o9"};
+        for (int k = 0; k < 9; ++k) {
+            auto* entry = new CDSPFilterVariable;
+            entry->m_nKind = DSP_VARIABLE_ENUM_ENTRY;
+            entry->m_sName = options[k];
+            entry->m_nEnumValue = k;
+            bank->m_RadioItemList.AddTail(entry);
+        }
+        m_Controls.AddTail(bank);
+    }
+};
+
 class RackTest : public DesignerViewTest {
 protected:
     void TearDown() override
@@ -296,6 +316,34 @@ TEST_F(RackTest, OnlyTheFirstEightRadioControlsOfAPlugInAreTaken)
     for (int sw = 0; sw < 3; ++sw)
         EXPECT_TRUE(visible(rack::kSwitchButtonIds[sw])) << sw;
     EXPECT_FALSE(visible(rack::kSwitchButtonIds[3]));
+}
+
+TEST_F(RackTest, ABankTakesEightItemsAndLeavesTheRestOut)
+{
+    // A plug-in's list of nine names: the first eight on the buttons.
+    makePlugIn()->addRadio(42, "Nine", "A,B,C,D,E,F,G,H,I", 0);
+    attach();
+    const rack::BankIds& second = rack::kBankIds[1];
+    const char* names[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_TRUE(visible(second.buttons[k])) << k;
+        EXPECT_EQ(text(second.buttons[k]), CString(names[k]));
+    }
+    view->forgetModule();
+
+    // A built-in module's nine options: eight buttons bound, the ninth left out.
+    CNineOptionsModule builtIn;
+    view->attachModule(&builtIn);
+    const rack::BankIds& first = rack::kBankIds[0];
+    ASSERT_EQ(view->radioBindings().GetCount(), 1);
+    const CDSPRadioButtonCtrl* binding = view->radioBindings().getAt(0);
+    EXPECT_EQ(binding->m_nCount, 8);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_TRUE(visible(first.buttons[k])) << k;
+        EXPECT_EQ(text(first.buttons[k]), "o" + CString(std::to_string(k + 1).c_str()));
+        EXPECT_EQ(binding->m_pButtonIds[static_cast<size_t>(k)], first.buttons[k]);
+    }
+    view->forgetModule();
 }
 
 TEST_F(RackTest, ABuiltInModulesRadioControlFillsBankOne)
