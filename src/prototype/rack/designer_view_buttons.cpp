@@ -12,6 +12,8 @@
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 
 using namespace velkari::rack;
@@ -27,6 +29,14 @@ CString plugInText(const char* pText, const char* pFallback)
     if (!pText)
         return pFallback;
     return CString(pText, static_cast<int>(strnlen(pText, 1023)));
+}
+
+// One whole read of a plug-in variable the audio thread may be writing.
+UINT readShared(const UINT* pVariable)
+{
+    if (reinterpret_cast<std::uintptr_t>(pVariable) % std::atomic_ref<UINT>::required_alignment == 0)
+        return std::atomic_ref<UINT>(*const_cast<UINT*>(pVariable)).load(std::memory_order_relaxed);
+    return *pVariable;
 }
 
 }  // namespace
@@ -93,8 +103,8 @@ void CDesignerView::openAssignableButtonSetup()
         AfxMessageBox("Open or Create a new Project first!");
         return;
     }
-    // The captions and latching flags belong to the project; they are edited
-    // here once the view holds a project.
+    // The captions and latching flags are the project's: CAssignableButtonDlg
+    // edits them once the view keeps a project record, which it does not yet.
 }
 
 void CDesignerView::setupAssignableButtons(bool bFromProject)
@@ -113,6 +123,28 @@ void CDesignerView::setupAssignableButtons(bool bFromProject)
             continue;
         pButton->SetWindowText(names[i]);
         pButton->m_bToggle = latching[i];
+    }
+}
+
+void CDesignerView::syncRackButtonsFromVariables()
+{
+    if (!moduleWrapsPlugIn())
+        return;
+    for (UINT uId = kFirstBankControl; uId <= kLastSwitchControl; ++uId) {
+        CDSPFilterControl* pControl = m_pModule->getControlByID(static_cast<int>(uId));
+        if (!pControl || !pControl->m_pUINTData)
+            continue;
+        const UINT uValue = readShared(pControl->m_pUINTData);
+        if (uId >= kFirstSwitchControl) {
+            setSwitchOn(uId, uValue != 0);
+            continue;
+        }
+        if (uValue >= static_cast<UINT>(kButtonsPerBank))
+            continue;
+        const BankIds& bank = kBankIds[uId - kFirstBankControl];
+        for (int k = 0; k < kButtonsPerBank; ++k)
+            if (CWnd* pButton = GetDlgItem(bank.buttons[k]))
+                pButton->SendMessage(BM_SETCHECK, static_cast<UINT>(k) == uValue ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 

@@ -142,9 +142,10 @@ void CDesignerView::clearAllMeters(bool bForce)
             meter.setLevel(0.0f);
     for (int i = kFirstIOMeter; i < kFirstIOMeter + kIOMeterCount; ++i)
         meterAt(i)->setLevel(0.0f);
+    // A full redraw: the held peaks go with the levels.
     for (int i = kFirstControlMeter; i < kFirstIOMeter + kIOMeterCount; ++i)
         if (meterAt(i)->GetSafeHwnd())
-            meterAt(i)->requestRedraw(true, false);
+            meterAt(i)->requestRedraw(true, true);
 }
 
 void CDesignerView::resetIOMeters()
@@ -153,7 +154,7 @@ void CDesignerView::resetIOMeters()
         meterAt(i)->setLevel(0.0f);
     for (CLEDMeter* pMeter : {&m_InputMeterL, &m_InputMeterR})
         if (pMeter->GetSafeHwnd())
-            pMeter->requestRedraw(true, false);
+            pMeter->requestRedraw(true, true);
     for (int i = kFirstIOMeter; i < kFirstIOMeter + kIOMeterCount; ++i)
         if (meterAt(i)->GetSafeHwnd())
             meterAt(i)->Invalidate(FALSE);

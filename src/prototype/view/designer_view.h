@@ -350,6 +350,10 @@ public:
     // Shows or hides the 40 slot labels; with bOnlyWithVisibleSlider, showing
     // leaves the label of a slot without a visible slider hidden.
     void showSlotLabels(int nCmdShow, bool bOnlyWithVisibleSlider);
+    // The banks and switches of the attached plug-in show its UINT variables
+    // again (a bank checks the button of the value, a switch is on for a
+    // value other than 0); values outside a bank's eight buttons leave it as it is.
+    void syncRackButtonsFromVariables();
     // (end of radio banks)
 
     // ---- MIDI input ----

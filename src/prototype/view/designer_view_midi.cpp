@@ -18,6 +18,9 @@
 namespace {
 
 constexpr const char* kPianoEntry = "Velkari Piano Control";
+// The LCD's controls: ids 100-1123.
+constexpr UINT kFirstLCDControlId = 100;
+constexpr UINT kLastLCDControlId = 1123;
 
 }  // namespace
 
@@ -205,9 +208,14 @@ void CDesignerView::routeMIDIToControls(int nChannel, int nCommand, int nData1, 
             pCtrl->uMIDIControlCommand != static_cast<UINT>(nCommand) ||
             pCtrl->uMIDIControlName != static_cast<UINT>(nData1))
             continue;
-        // Only the rack's slider slots have a slider; other ids are left alone.
+        // Only the rack's slider slots have a slider, and an LCD control
+        // moves only while the LCD shows it; other ids are left alone.
         if (pCtrl->uControlId < static_cast<UINT>(kSlotCount))
             moveSliderSlotFromMIDI(static_cast<int>(pCtrl->uControlId), nPosition);
+        else if (pCtrl->uControlId >= kFirstLCDControlId && pCtrl->uControlId <= kLastLCDControlId &&
+                 m_AlphaWheel.m_nControlIndex == i && m_AlphaWheel.GetSafeHwnd())
+            // The wheel reports the value on to the view, which sets the control.
+            m_AlphaWheel.setNormalizedValue(static_cast<float>(nPosition) / 256.0f, false, true, false);
     }
 }
 

@@ -107,6 +107,8 @@ void CDesignerView::serveGUIUpdateRequest()
     for (int i = 0; i < static_cast<int>(m_SliderBindings.GetCount()); ++i)
         if (CDSPSliderCtrl* pBinding = m_SliderBindings.getAt(i))
             pBinding->refreshFromVariable(this);
+    // So do its banks and switches.
+    syncRackButtonsFromVariables();
     bool bAnswered = false;
     sendHostMessage(HOST_MSG_QUERY_OWN_GUI, &bAnswered);
     if (!bAnswered)

@@ -284,6 +284,34 @@ TEST_F(DesignerViewMetersTest, ClearingZeroesTheControlMetersOnlyWithForceOrALoa
     EXPECT_FLOAT_EQ(view->m_ControlMeter[2].getLevel(), 0.5f);
 }
 
+TEST_F(DesignerViewMetersTest, ClearingTakesTheHeldPeaksAwayWithTheLevels)
+{
+    frame->MoveWindow(0, 0, 1700, 820);  // the whole panel, the input/output meters at its right included
+    frame->ShowWindow(SW_SHOW);          // the meters paint only on a window on screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->widget()));
+    view->setPlugInLoaded(true);
+    auto raise = [&] {
+        for (int i = 1; i < CDesignerView::kMeterTotal; ++i) {
+            CLEDMeter* meter = view->meterAt(i);
+            meter->setLevel(0.8f);
+            meter->requestRedraw(true, false);
+            meter->UpdateWindow();
+            ASSERT_GT(meter->getPeakIndex(), 0) << i;
+        }
+    };
+    raise();
+    view->clearAllMeters(false);
+    for (int i = 1; i < CDesignerView::kMeterTotal; ++i)
+        EXPECT_EQ(view->meterAt(i)->getPeakIndex(), 0) << i;
+
+    // The input/output reset takes the input meters' peaks.
+    raise();
+    view->resetIOMeters();
+    EXPECT_EQ(view->m_InputMeterL.getPeakIndex(), 0);
+    EXPECT_EQ(view->m_InputMeterR.getPeakIndex(), 0);
+    EXPECT_GT(view->m_ControlMeter[0].getPeakIndex(), 0);
+}
+
 TEST_F(DesignerViewMetersTest, InputLevelsAboveOneShowFullAndNegativeLevelsShowNothing)
 {
     frame->MoveWindow(0, 0, 1700, 820);  // the whole panel, the input/output meters at its right included

@@ -211,6 +211,43 @@ TEST_F(RackButtonsTest, ASwitchWritesItsOnStateAndNotifiesOncePerClick)
     }
 }
 
+TEST_F(RackButtonsTest, OnThePlugInsGUIUpdateRequestBanksAndSwitchesShowItsVariables)
+{
+    attachPlugIn();
+    click(1078);  // bank 2 on its second button
+    click(1797);  // SW 4 on
+    ASSERT_TRUE(skinButton(1078).isChecked());
+    ASSERT_TRUE(skinButton(1797).m_bToggleOn);
+    // The plug-in changes its variables itself.
+    plugIn->uBank[0] = 3;
+    plugIn->uBank[1] = 9;  // no ninth button: the bank stays as it is
+    plugIn->uBank[2] = 0;
+    plugIn->uBank[3] = 7;
+    plugIn->uSwitch[0] = 1;
+    plugIn->uSwitch[3] = 0;
+    auto tick = [&] { view->SendMessage(WM_TIMER, CDesignerView::kDisplayTimer, 0); };
+    tick();  // no request yet: nothing follows
+    EXPECT_FALSE(skinButton(1076).isChecked());
+    EXPECT_TRUE(skinButton(1797).m_bToggleOn);
+
+    plugIn->changes.clear();
+    plugIn->sendUpdateGUI();
+    tick();
+    struct Case {
+        int bank;
+        int checked;  // the one checked button of the bank
+    };
+    for (const Case& c : {Case{0, 1076}, Case{1, 1078}, Case{2, 2085}, Case{3, 1120}}) {
+        for (int id : velkari::rack::kBankIds[c.bank].buttons)
+            EXPECT_EQ(skinButton(id).isChecked(), id == c.checked) << "bank " << c.bank + 1 << " button " << id;
+    }
+    EXPECT_TRUE(skinButton(1794).m_bToggleOn);
+    EXPECT_FALSE(skinButton(1795).m_bToggleOn);
+    EXPECT_FALSE(skinButton(1797).m_bToggleOn);
+    // Showing the plug-in's own values tells it nothing.
+    EXPECT_TRUE(plugIn->changes.empty());
+}
+
 TEST_F(RackButtonsTest, AssignableButtonsAndTheTrackPadLabelSendTheirEvents)
 {
     attachPlugIn();

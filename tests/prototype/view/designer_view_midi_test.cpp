@@ -295,6 +295,36 @@ TEST_F(DesignerViewMIDITest, ABoundControlChangeMovesEveryBoundSliderAndLeavesOt
     EXPECT_EQ(view->m_SlotSliders[5].GetPos(), 50);
 }
 
+TEST_F(DesignerViewMIDITest, ABoundLCDControlTurnsTheWheelOnlyWhileTheLCDShowsIt)
+{
+    CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
+    // Controls 2 and 3 become the first and the last LCD control, both bound to CC 20 on channel 0.
+    plugIn->m_UIControlList.getAt(2)->uControlId = 100;
+    plugIn->m_UIControlList.getAt(3)->uControlId = 1123;
+    plugIn->bind(2, 0, 0xB0, 20);
+    plugIn->bind(3, 0, 0xB0, 20);
+    struct Case {
+        int shown;      // the list index of the control the LCD shows
+        BYTE value;
+        float wheel;    // where the wheel ends up (it starts at 0.5)
+    };
+    for (const Case& c : {Case{2, 64, 129.0f / 256.0f}, Case{3, 127, 1.0f}, Case{3, 0, 0.0f},
+                          Case{0, 127, 0.5f},    // the LCD shows an unbound control
+                          Case{-1, 127, 0.5f}}) {  // the LCD shows nothing
+        view->m_AlphaWheel.m_nControlIndex = c.shown;
+        view->m_AlphaWheel.setNormalizedValue(0.5f, false, false, false);
+        send(0xB0, 20, c.value);
+        EXPECT_FLOAT_EQ(view->m_AlphaWheel.getPosition(), c.wheel) << c.shown << " " << int(c.value);
+    }
+    // A slider slot's control with the same binding does not touch the wheel.
+    plugIn->bind(0, 0, 0xB0, 21);
+    view->m_AlphaWheel.m_nControlIndex = 0;
+    view->m_AlphaWheel.setNormalizedValue(0.5f, false, false, false);
+    send(0xB0, 21, 127);
+    EXPECT_FLOAT_EQ(view->m_AlphaWheel.getPosition(), 0.5f);
+    EXPECT_EQ(view->m_SlotSliders[5].GetPos(), 0);
+}
+
 TEST_F(DesignerViewMIDITest, BoundSlotsTakeTheValueThroughTheRacksBindings)
 {
     CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
