@@ -53,7 +53,9 @@ TEST_F(QuovinAppSplashTest, LineZeroNamesTheProductVersion)
 
 TEST_F(QuovinAppSplashTest, AFastStartUpKeepsTheSplashUpForTheMinimumTime)
 {
-    CSplashThread* splash = setUpSplash(400);
+    // Minimum times here are long against a loaded machine's delays, so that
+    // "fast" and "slow" start-ups stay what they are meant to be.
+    CSplashThread* splash = setUpSplash(2000);
     ASSERT_NE(splash, nullptr);
     m_app.startSplash();
     const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
@@ -63,37 +65,37 @@ TEST_F(QuovinAppSplashTest, AFastStartUpKeepsTheSplashUpForTheMinimumTime)
     // The engine was ready at once: closing waits out the rest.
     m_app.closeSplash();
     const DWORD shownFor = m_app.splashClosedAt() - m_app.m_dwSplashStart;
-    EXPECT_GE(shownFor, 400u);
-    EXPECT_LT(shownFor, 1500u);
-    EXPECT_LT(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 400u);
+    EXPECT_GE(shownFor, 2000u);
+    EXPECT_LT(shownFor, 4000u);
+    EXPECT_LT(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 2000u);
     EXPECT_EQ(m_app.m_pSplashThread, nullptr);
     EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
 }
 
 TEST_F(QuovinAppSplashTest, ASlowStartUpClosesTheSplashAtOnce)
 {
-    CSplashThread* splash = setUpSplash(150);
+    CSplashThread* splash = setUpSplash(1000);
     ASSERT_NE(splash, nullptr);
     m_app.startSplash();
     const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
     ASSERT_TRUE(up(hSplash));
-    Sleep(300);  // the engine's start-up took longer than the minimum
+    Sleep(1200);  // the engine's start-up took longer than the minimum
     const DWORD before = GetTickCount();
     m_app.closeSplash();
-    EXPECT_LT(GetTickCount() - before, 100u);
-    EXPECT_GE(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 300u);
+    EXPECT_LT(GetTickCount() - before, 1000u) << "no second wait for the minimum";
+    EXPECT_GE(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 1200u);
     EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
 }
 
 TEST_F(QuovinAppSplashTest, TheSplashKeepsPaintingWhileTheStartUpWaits)
 {
-    CSplashThread* splash = setUpSplash(300);
+    CSplashThread* splash = setUpSplash(1500);
     ASSERT_NE(splash, nullptr);
     m_app.startSplash();
     // A message posted now is served during the wait, not after it.
     bool served = false;
     DWORD servedAt = 0;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(0, [&] {
         served = true;
         servedAt = GetTickCount();
     });

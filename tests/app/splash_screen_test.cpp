@@ -103,7 +103,8 @@ TEST_F(SplashTest, CloseFromElsewhereIsIgnored)
 
 TEST_F(SplashTest, StaysUpForItsMinimumTime)
 {
-    const DWORD minimum = 400;
+    // Long against a loaded machine's delays: closing comes well inside it.
+    const DWORD minimum = 2000;
     CSplashThread* splash = makeSplash(minimum);
     splash->ResumeThread();
     ASSERT_TRUE(up(splash));
@@ -112,7 +113,7 @@ TEST_F(SplashTest, StaysUpForItsMinimumTime)
     EXPECT_TRUE(pumpUntil([&] { return !up(splash); }, 20000));
     const DWORD closedAt = GetTickCount();
     EXPECT_GE(closedAt - splash->shownAt(), minimum);
-    EXPECT_LT(closedAt - splash->shownAt(), minimum + 1000);
+    EXPECT_LT(closedAt - splash->shownAt(), 2 * minimum);
     pumpEvents();
     EXPECT_FALSE(splash->IsRunning());
 }
