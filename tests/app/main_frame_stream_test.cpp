@@ -1,78 +1,31 @@
 // Closing the main window while an audio file plays on the private JACK
 // server: the frame stops the engine's streams before the document begins
 // to close, then the document and the window go without a prompt.
+#include "jack_program_fixture.h"
 #include "main_frame_fixture.h"
 
-#include "jack_server.h"
-
-#include <sndfile.h>
-
-#include <cmath>
-#include <vector>
+#include <string>
 
 namespace velkari::test {
 namespace {
 
-constexpr int kRate = 48000;
-
-bool writeTone(const std::string& path, size_t frames)
-{
-    std::vector<float> samples(frames * 2);
-    for (size_t f = 0; f < frames; ++f)
-        samples[2 * f] = samples[2 * f + 1] = 0.5f * static_cast<float>(std::sin(2.0 * 3.14159265 * 440.0 * f / kRate));
-    SF_INFO info{};
-    info.channels = 2;
-    info.samplerate = kRate;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!f)
-        return false;
-    sf_write_float(f, samples.data(), static_cast<sf_count_t>(samples.size()));
-    return sf_close(f) == 0;
-}
-
-class MainFrameStreamTest : public JackAudioTest, public ::testing::WithParamInterface<bool> {
+class MainFrameStreamTest : public JackProgramTest<CFrameTestDesignerView, CFrameTestDoc>,
+                            public ::testing::WithParamInterface<bool> {
 protected:
+    MainFrameStreamTest() : ProgramTest(RUNTIME_CLASS(CFrameTestDesignerView), RUNTIME_CLASS(CFrameTestDoc)) {}
     void SetUp() override
     {
-        JackAudioTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        uiApp();
-        ASSERT_TRUE(saveDeviceSettings(m_jack.deviceName(), kRate));
         frameLog().clear();
         CFrameTestDoc::s_bLastStreamSeenAtClose = true;
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<FrameTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CFrameTestDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CFrameTestDesignerView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CFrameTestDoc*>(frame->GetActiveDocument());
-        ASSERT_NE(doc, nullptr);
-        pumpEvents();
+        ProgramTest::SetUp();
         frameLog().clear();
     }
-    void TearDown() override
-    {
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
-        JackAudioTest::TearDown();
-    }
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<FrameTestApp> app;
-    CMainFrame* frame = nullptr;
-    CFrameTestDoc* doc = nullptr;
 };
 
 TEST_P(MainFrameStreamTest, ClosingWhilePlayingOrPausedStopsTheStreamsBeforeTheDocumentCloses)
 {
     const std::string file = testRoot() + "/tone.wav";
-    ASSERT_TRUE(writeTone(file, 4 * kRate));
+    ASSERT_TRUE(writeToneWav(file, 4 * kRate));
 
     // A module from the menu, as the user picks it, then the file and Play.
     CMenu* modules = frame->GetMenu()->GetSubMenu(1);

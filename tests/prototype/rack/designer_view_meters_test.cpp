@@ -13,12 +13,12 @@
 #include "platform/ui/window_grab.h"
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "../../app/jack_program_fixture.h"
+#include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
-#include "../../audio/engine/engine_test_support.h"
 #include "../../audio/plugins/test_meter_plugin.h"
 
 #include "../../platform/ui/ui_test_support.h"
-#include "jack_server.h"
 #include "test_environment.h"
 
 #include <QTest>
@@ -52,11 +52,6 @@ IMPLEMENT_DYNCREATE(CMeterTestView, CDesignerView)
 
 namespace {
 
-class MeterTestApp : public CWinApp {
-public:
-    MeterTestApp() : CWinApp("Velkari") {}
-};
-
 // What an update handler decided.
 class StateCmdUI : public CCmdUI {
 public:
@@ -79,26 +74,13 @@ CString windowText(const CWnd* pWnd)
 constexpr int kPlaceholders[CDesignerView::kMeterTotal] = {1381, 1380, 1434, 1437, 1438, 1439, 1375, 1376,
                                                            1377, 1378, 1379, 1385, 1386, 1387, 1388};
 
-class DesignerViewMetersTest : public UiTest {
+class DesignerViewMetersTest : public ProgramTest<CMeterTestView> {
 protected:
+    DesignerViewMetersTest() : ProgramTest(RUNTIME_CLASS(CMeterTestView), RUNTIME_CLASS(CQuovinDoc), {1260, 800}) {}
     void SetUp() override
     {
-        UiTest::SetUp();
-        useNoAudioServer();
         CMeterTestView::s_bHasProject = false;
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<MeterTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CMeterTestView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
-        frame->MoveWindow(0, 0, 1260, 800);
-        view = dynamic_cast<CMeterTestView*>(frame->viewAt(0));
-        ASSERT_NE(doc, nullptr);
-        ASSERT_NE(view, nullptr);
-        pumpEvents();
+        ProgramTest::SetUp();
     }
     void TearDown() override
     {
@@ -109,14 +91,9 @@ protected:
         }
         if (view)
             view->forgetModule();
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
+        ProgramTest::TearDown();
         module.reset();
         plugIn.reset();
-        prompts.reset();
-        UiTest::TearDown();
     }
 
     // The meter plug-in wrapped as the view's module (made in-process).
@@ -145,11 +122,6 @@ protected:
         return meters[n];
     }
 
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<MeterTestApp> app;
-    CMainFrame* frame = nullptr;
-    CQuovinDoc* doc = nullptr;
-    CMeterTestView* view = nullptr;
     std::unique_ptr<CTestMeterPlugIn> plugIn;
     std::unique_ptr<CUserDSPFilter> module;
 };
@@ -505,66 +477,23 @@ TEST_F(DesignerViewMetersTest, HidingTheViewStopsTheTickAndHidesItsToolWindows)
 // A real application on the private JACK server: a plug-in with meter
 // controls plays a file once; the meters move, a picture is taken, and when
 // the file has ended playback stops and the input/output meters fall to zero.
-constexpr int kRate = 48000;
-
-// A tone of 440 Hz, louder on the left (0.8) than on the right (0.4).
-bool writeTone(const std::string& path, size_t frames)
-{
-    std::vector<float> samples(frames * 2);
-    for (size_t f = 0; f < frames; ++f) {
-        const double x = std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(f) / kRate);
-        samples[2 * f] = static_cast<float>(0.8 * x);
-        samples[2 * f + 1] = static_cast<float>(0.4 * x);
-    }
-    return writeWav(path, 2, kRate, samples);
-}
-
-class DesignerViewMetersStreamTest : public JackAudioTest {
+class DesignerViewMetersStreamTest : public JackProgramTest<CMeterTestView> {
 protected:
+    DesignerViewMetersStreamTest()
+        : ProgramTest(RUNTIME_CLASS(CMeterTestView), RUNTIME_CLASS(CQuovinDoc), {1700, 820, true})
+    {
+    }
     void SetUp() override
     {
-        JackAudioTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        uiApp();
-        ASSERT_TRUE(saveDeviceSettings(m_jack.deviceName(), kRate));
         CMeterTestView::s_bHasProject = false;
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<MeterTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CMeterTestView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
-        view = dynamic_cast<CMeterTestView*>(frame->viewAt(0));
-        ASSERT_NE(doc, nullptr);
-        ASSERT_NE(view, nullptr);
-        frame->MoveWindow(0, 0, 1700, 820);
-        frame->ShowWindow(SW_SHOW);
-        pumpEvents();
+        ProgramTest::SetUp();
     }
-    void TearDown() override
-    {
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
-        JackAudioTest::TearDown();
-    }
-
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<MeterTestApp> app;
-    CMainFrame* frame = nullptr;
-    CQuovinDoc* doc = nullptr;
-    CMeterTestView* view = nullptr;
 };
 
 TEST_F(DesignerViewMetersStreamTest, MetersMoveWhileAFilePlaysOnceAndFallToZeroWhenItEnds)
 {
     const std::string file = testRoot() + "/tone.wav";
-    ASSERT_TRUE(writeTone(file, 3 * kRate / 2));
+    ASSERT_TRUE(writeToneWav(file, 3 * kRate / 2, 0.8, 0.4));  // louder on the left
     ASSERT_NE(doc->loadPlugIn(testPlugInPath("VelkariTestMeter").c_str(), true), nullptr);
     ASSERT_NE(view->getModule(), nullptr);  // the rack build has set the meter bank up
     ASSERT_TRUE(view->m_ControlMeter[0].IsWindowVisible());

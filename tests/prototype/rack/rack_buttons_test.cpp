@@ -15,6 +15,7 @@
 #include "prototype/rack/rack_ids.h"
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
 
 #include "../../platform/ui/ui_test_support.h"
@@ -85,11 +86,6 @@ public:
 
 namespace {
 
-class ButtonsTestApp : public CWinApp {
-public:
-    ButtonsTestApp() : CWinApp("Velkari") {}
-};
-
 CString windowText(const CWnd* w)
 {
     CString text;
@@ -98,38 +94,19 @@ CString windowText(const CWnd* w)
     return text;
 }
 
-class RackButtonsTest : public UiTest {
+class RackButtonsTest : public ProgramTest<> {
 protected:
+    RackButtonsTest() : ProgramTest(RUNTIME_CLASS(CDesignerView), RUNTIME_CLASS(CQuovinDoc), {1260, 800, true}) {}
     void SetUp() override
     {
-        UiTest::SetUp();
-        useNoAudioServer();
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<ButtonsTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CDesignerView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
-        ASSERT_NE(view, nullptr);
-        frame->MoveWindow(0, 0, 1260, 800);
-        frame->ShowWindow(SW_SHOW);
-        pumpEvents();
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         prompts->clear();  // the start-up's word on the missing sound card
         plugIn = std::make_unique<ButtonsPlugIn>();
         module = std::make_unique<CUserDSPFilter>();
         module->setPlugIn(plugIn.get());
         ASSERT_TRUE(module->createControls());
-    }
-    void TearDown() override
-    {
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
-        UiTest::TearDown();
     }
     void attachPlugIn()
     {
@@ -154,10 +131,6 @@ protected:
     }
     CxSkinButton& skinButton(int nID) { return *static_cast<CxSkinButton*>(view->GetDlgItem(nID)); }
 
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<ButtonsTestApp> app;
-    CMainFrame* frame = nullptr;
-    CDesignerView* view = nullptr;
     std::unique_ptr<ButtonsPlugIn> plugIn;
     std::unique_ptr<CUserDSPFilter> module;
 };

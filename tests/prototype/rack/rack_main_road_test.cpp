@@ -14,11 +14,11 @@
 #include "platform/ui/controls/slider_ctrl.h"
 #include "project/dsp_filter_control.h"
 #include "prototype/view/designer_view.h"
+#include "../../app/jack_program_fixture.h"
 #include "../../app/quovin_app_test_support.h"
 #include "../../app/quovin_doc_fixture.h"
 
 #include "../../platform/ui/ui_test_support.h"
-#include "jack_server.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,6 @@ namespace {
 constexpr UINT kPlayCommand = 132;
 constexpr UINT kStopCommand = 134;
 constexpr UINT kUnloadCommand = 32827;
-constexpr int kRate = 48000;
 
 // The loudest sample of the last full block of 2048 frames that reached the
 // device (the tone's period is shorter than a block).
@@ -63,15 +62,13 @@ void measureOutput(void* pUser, int nStream, const float* pSamples, unsigned lon
     }
 }
 
-class RackMainRoadTest : public JackAudioTest {
+class RackMainRoadTest : public JackDeviceTest {
 protected:
     void SetUp() override
     {
-        JackAudioTest::SetUp();
+        JackDeviceTest::SetUp();
         if (HasFatalFailure())
             return;
-        uiApp();
-        ASSERT_TRUE(saveDeviceSettings(m_jack.deviceName(), kRate));
         installPlugIn("VelkariTestGain");
     }
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/win_app.h"
 #include "project/dsp_filter_control.h"
 #include "prototype/view/designer_view.h"
+#include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
 
 #include "../../platform/ui/ui_test_support.h"
@@ -99,30 +100,14 @@ public:
 };
 IMPLEMENT_DYNCREATE(CSyncTestView, CDesignerView)
 
-class SyncTestApp : public CWinApp {
-public:
-    SyncTestApp() : CWinApp("Velkari") {}
-};
-
-class SliderSyncTest : public UiTest {
+class SliderSyncTest : public ProgramTest<CSyncTestView> {
 protected:
+    SliderSyncTest() : ProgramTest(RUNTIME_CLASS(CSyncTestView)) {}
     void SetUp() override
     {
-        UiTest::SetUp();
-        useNoAudioServer();
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<SyncTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CSyncTestView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
-        view = dynamic_cast<CSyncTestView*>(frame->viewAt(0));
-        ASSERT_NE(doc, nullptr);
-        ASSERT_NE(view, nullptr);
-        pumpEvents();
-
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         plugIn = new CRecordingPlugIn;
         module.setPlugIn(plugIn);
         module.createControls();
@@ -140,14 +125,10 @@ protected:
             if (view->getModule() == &module)
                 view->forgetModule();
         }
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
+        closeProgram();
         if (module.getPlugIn())
             module.deletePlugIn();
-        UiTest::TearDown();
+        NoAudioUiTest::TearDown();
     }
 
     CWnd* slider(UINT slot) { return view->GetDlgItem(view->slotSliderId(slot)); }
@@ -172,11 +153,6 @@ protected:
                           static_cast<LPARAM>(view->slotEditId(slot)));
     }
 
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<SyncTestApp> app;
-    CMainFrame* frame = nullptr;
-    CQuovinDoc* doc = nullptr;
-    CSyncTestView* view = nullptr;
     CUserDSPFilter module;
     CRecordingPlugIn* plugIn = nullptr;
 };

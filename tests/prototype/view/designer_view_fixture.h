@@ -10,6 +10,7 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/window_grab.h"
 #include "prototype/view/designer_view.h"
+#include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
 #include "../../platform/ui/ui_test_support.h"
 
@@ -39,40 +40,13 @@ inline CString windowText(const CWnd& w)
     return text;
 }
 
-class ViewTestApp : public CWinApp {
-public:
-    ViewTestApp() : CWinApp("Velkari") {}
-};
-
-class DesignerViewTest : public UiTest {
+class DesignerViewTest : public ProgramTest<CTestDesignerView> {
 protected:
+    DesignerViewTest() : ProgramTest(RUNTIME_CLASS(CTestDesignerView), RUNTIME_CLASS(CQuovinDoc), {1560, 800}) {}
     void SetUp() override
     {
-        UiTest::SetUp();
-        useNoAudioServer();
         CTestDesignerView::s_bHasProject = false;
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<ViewTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CTestDesignerView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
-        frame->MoveWindow(0, 0, 1560, 800);
-        view = dynamic_cast<CTestDesignerView*>(frame->viewAt(0));
-        ASSERT_NE(doc, nullptr);
-        ASSERT_NE(view, nullptr);
-        pumpEvents();
-    }
-    void TearDown() override
-    {
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
-        UiTest::TearDown();
+        ProgramTest::SetUp();
     }
     void chooseBuiltInModule(int position)
     {
@@ -99,12 +73,6 @@ protected:
         const std::string local = (std::filesystem::path(VELKARI_PROTOTYPE_TEST_DIR) / pszName).string();
         ASSERT_TRUE(AfxGrabWindowToPng(frame, local.c_str()));
     }
-
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<ViewTestApp> app;
-    CMainFrame* frame = nullptr;
-    CQuovinDoc* doc = nullptr;
-    CTestDesignerView* view = nullptr;
 };
 
 }  // namespace velkari::test

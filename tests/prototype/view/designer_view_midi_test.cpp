@@ -13,6 +13,8 @@
 #include "platform/ui/doc_template.h"
 #include "platform/ui/win_app.h"
 #include "prototype/view/designer_view.h"
+#include "../../app/jack_program_fixture.h"
+#include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
 
 #include "../../platform/ui/ui_test_support.h"
@@ -114,46 +116,24 @@ private:
     }
 };
 
-class MIDIViewTestApp : public CWinApp {
-public:
-    MIDIViewTestApp() : CWinApp("Velkari") {}
-};
-
-class DesignerViewMIDITest : public UiTest {
+// The view's MIDI tests, with no audio server (DesignerViewMIDITest) or on
+// the private JACK server (DesignerViewJackMIDITest).
+template <class TBase>
+class MIDIViewTest : public ProgramTest<CDesignerView, CQuovinDoc, TBase> {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        useNoAudioServer();
-        startApp();
-    }
-    void startApp()
-    {
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<MIDIViewTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CDesignerView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
-        view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
-        ASSERT_NE(doc, nullptr);
-        ASSERT_NE(view, nullptr);
-        pumpEvents();
-    }
     void TearDown() override
     {
-        if (view && module.getPlugIn() && view->getModule() == &module)
-            view->forgetModule();
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
+        releaseProgram();
+        TBase::TearDown();
+    }
+    // The module let go, the program closed, the plug-in deleted.
+    void releaseProgram()
+    {
+        if (this->view && module.getPlugIn() && this->view->getModule() == &module)
+            this->view->forgetModule();
+        this->closeProgram();
         if (module.getPlugIn())
             module.deletePlugIn();
-        UiTest::TearDown();
     }
     // The recording plug-in becomes the view's module.
     CRecordingMIDIPlugIn* attachRecordingPlugIn()
@@ -161,20 +141,20 @@ protected:
         auto* plugIn = new CRecordingMIDIPlugIn;
         module.setPlugIn(plugIn);
         module.createControls();
-        view->attachModule(&module);
+        this->view->attachModule(&module);
         return plugIn;
     }
     void send(BYTE status, BYTE data1 = 0, BYTE data2 = 0)
     {
-        view->SendMessage(CDesignerView::WM_VIEW_MIDI_SHORT_MSG, CShortMsg::pack(status, data1, data2), 0);
+        this->view->SendMessage(CDesignerView::WM_VIEW_MIDI_SHORT_MSG, CShortMsg::pack(status, data1, data2), 0);
     }
     std::vector<std::string> texts()
     {
         CString s1, s2, s3, s4;
-        view->getMIDIStatusTexts(s1, s2, s3, s4);
+        this->view->getMIDIStatusTexts(s1, s2, s3, s4);
         return {s1.GetString(), s2.GetString(), s3.GetString(), s4.GetString()};
     }
-    CComboBox& combo() { return frame->getMIDIInCombo(); }
+    CComboBox& combo() { return this->frame->getMIDIInCombo(); }
     CString comboText(int n)
     {
         CString text;
@@ -182,13 +162,10 @@ protected:
         return text;
     }
 
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<MIDIViewTestApp> app;
-    CMainFrame* frame = nullptr;
-    CQuovinDoc* doc = nullptr;
-    CDesignerView* view = nullptr;
     CUserDSPFilter module;
 };
+
+using DesignerViewMIDITest = MIDIViewTest<NoAudioUiTest>;
 
 TEST_F(DesignerViewMIDITest, EachMessageMakesItsPlugInCallAndItsTexts)
 {
@@ -375,29 +352,26 @@ TEST_F(DesignerViewMIDITest, WithoutAMIDISystemOnlyThePianoIsListedAndTheStatusW
 
 // The program on a private JACK server, its MIDI input on JACK MIDI, and a
 // test keyboard: an RtMidi output port that is there before start-up.
-class DesignerViewJackMIDITest : public DesignerViewMIDITest {
+class DesignerViewJackMIDITest : public MIDIViewTest<JackDeviceTest> {
 protected:
-    static constexpr int kRate = 48000;
     void SetUp() override
     {
-        UiTest::SetUp();
-        ASSERT_TRUE(m_jack.start()) << m_jack.error();
+        JackDeviceTest::SetUp();
+        if (HasFatalFailure())
+            return;
         CMIDIInDevice::setSystem(MIDISystem::JACK);
         keys = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestKeyboard");
         keys->openVirtualPort("keys");
-        ASSERT_TRUE(saveDeviceSettings(m_jack.deviceName(), kRate));
-        startApp();
+        openProgram();
     }
     void TearDown() override
     {
         if (doc)
             doc->m_Engine.setOutputTap(nullptr, nullptr);
-        DesignerViewMIDITest::TearDown();
+        releaseProgram();
         keys.reset();
         CMIDIInDevice::setSystem(MIDISystem::Default);
-        if (!m_jack.alive())
-            ADD_FAILURE() << m_jack.error();
-        m_jack.stop();
+        JackDeviceTest::TearDown();
     }
     void play(std::vector<unsigned char> bytes) { keys->sendMessage(&bytes); }
     // Sends the message until the view shows its type text (the JACK
@@ -413,7 +387,6 @@ protected:
         });
     }
 
-    JackServer m_jack;
     std::unique_ptr<RtMidiOut> keys;
 };
 
