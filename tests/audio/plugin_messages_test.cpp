@@ -19,6 +19,7 @@ struct Delivered {
     LPARAM lParam;
     std::string text;
     bool bOnUIThread;
+    float fValue = 0.0f;
 };
 
 // Stands in for the window layer: the constructing thread is the UI thread.
@@ -30,8 +31,10 @@ public:
     LRESULT deliverMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
     {
         Delivered d{hWnd, uMsg, wParam, lParam, {}, isUIThread()};
-        if (uMsg == PLUGIN_MSG_STATUS_TEXT)
+        if (uMsg == PLUGIN_MSG_STATUS_TEXT || uMsg == PLUGIN_MSG_SET_VALUE_TEXT)
             d.text = reinterpret_cast<const char*>(lParam);
+        if (uMsg == PLUGIN_MSG_SET_SLOT_VALUE)
+            d.fValue = *reinterpret_cast<const float*>(lParam);
         delivered.push_back(d);
         if (bDrainFromHandler)
             nNestedDrainResult = m_dispatcher.drain();
@@ -151,6 +154,35 @@ TEST_F(PlugInMessagesTest, PlugInOnAnotherThreadNeverWaitsAndItsTextIsCopied)
         EXPECT_TRUE(d.bOnUIThread);
         EXPECT_EQ(d.hWnd, window(2));
     }
+}
+
+TEST_F(PlugInMessagesTest, ValueTextsAndSlotValuesAreCopiedWhateverFlagsThePlugInGives)
+{
+    // A plug-in that sends these numbers itself, from its audio thread, with
+    // its data on its own stack and without the text flag.
+    ASSERT_TRUE(returnsWithoutTheUIThread([&] {
+        char text[] = "-6.0 dB";
+        float fValue = 0.25f;
+        dispatcher.dispatch(window(0), PLUGIN_MSG_SET_VALUE_TEXT, 3, reinterpret_cast<LPARAM>(text), HOST_PROC_SEND);
+        dispatcher.dispatch(window(0), PLUGIN_MSG_SET_SLOT_VALUE, 4, reinterpret_cast<LPARAM>(&fValue), HOST_PROC_SEND);
+        text[0] = 'X';
+        fValue = 7.0f;
+        // A slot value without a pointer is not passed on.
+        EXPECT_EQ(dispatcher.dispatch(window(0), PLUGIN_MSG_SET_SLOT_VALUE, 4, 0, HOST_PROC_POST), 0);
+    }));
+    EXPECT_EQ(dispatcher.drain(), 2);
+    ASSERT_EQ(backend.delivered.size(), 2u);
+    EXPECT_EQ(backend.delivered[0].text, "-6.0 dB");
+    EXPECT_EQ(backend.delivered[0].wParam, 3u);
+    EXPECT_EQ(backend.delivered[1].fValue, 0.25f);
+    EXPECT_EQ(backend.delivered[1].wParam, 4u);
+
+    // On the UI thread the window gets the host's copy too.
+    float fValue = 0.5f;
+    dispatcher.dispatch(window(0), PLUGIN_MSG_SET_SLOT_VALUE, 1, reinterpret_cast<LPARAM>(&fValue), HOST_PROC_SEND);
+    ASSERT_EQ(backend.delivered.size(), 3u);
+    EXPECT_EQ(backend.delivered[2].fValue, 0.5f);
+    EXPECT_NE(backend.delivered[2].lParam, reinterpret_cast<LPARAM>(&fValue));
 }
 
 TEST_F(PlugInMessagesTest, AFullRingDropsInsteadOfWaiting)

@@ -12,6 +12,8 @@ struct CPlugInMessageDispatcher::Slot {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     bool bHasText = false;
+    bool bHasFloat = false;
+    float fValue = 0.0f;
     char cText[TEXT_SIZE] = {};
 };
 
@@ -41,14 +43,30 @@ LRESULT CPlugInMessageDispatcher::dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, 
     if (!hWnd || !pBackend)
         return 0;
 
+    // The messages whose lParam points at the plug-in's data have it copied
+    // here, inside the plug-in's call, whatever flags the plug-in gave: the
+    // window only ever reads the host's copy.
+    if (uMsg == PLUGIN_MSG_STATUS_TEXT || uMsg == PLUGIN_MSG_SET_VALUE_TEXT)
+        uFlags |= HOST_PROC_TEXT;
+    float fValue = 0.0f;
+    const float* pValue = nullptr;
+    if (uMsg == PLUGIN_MSG_SET_SLOT_VALUE) {
+        if (!lParam)
+            return 0;
+        std::memcpy(&fValue, reinterpret_cast<const void*>(lParam), sizeof fValue);
+        pValue = &fValue;
+    }
+
     const char* pText = (uFlags & HOST_PROC_TEXT) ? reinterpret_cast<const char*>(lParam) : nullptr;
     if ((uFlags & HOST_PROC_SEND) && pBackend->isUIThread()) {
         if ((uFlags & HOST_PROC_TEXT) && !pText)
             return pBackend->deliverMessage(hWnd, uMsg, wParam, reinterpret_cast<LPARAM>(""));
+        if (pValue)
+            return pBackend->deliverMessage(hWnd, uMsg, wParam, reinterpret_cast<LPARAM>(pValue));
         return pBackend->deliverMessage(hWnd, uMsg, wParam, lParam);
     }
 
-    if (!enqueue(hWnd, uMsg, wParam, lParam, (uFlags & HOST_PROC_TEXT) ? (pText ? pText : "") : nullptr)) {
+    if (!enqueue(hWnd, uMsg, wParam, lParam, (uFlags & HOST_PROC_TEXT) ? (pText ? pText : "") : nullptr, pValue)) {
         m_uDropped.fetch_add(1, std::memory_order_relaxed);
         return 0;
     }
@@ -57,7 +75,8 @@ LRESULT CPlugInMessageDispatcher::dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, 
     return 1;
 }
 
-bool CPlugInMessageDispatcher::enqueue(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, const char* pText)
+bool CPlugInMessageDispatcher::enqueue(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, const char* pText,
+                                       const float* pValue)
 {
     std::size_t uPos = m_uEnqueuePos.load(std::memory_order_relaxed);
     Slot* pSlot = nullptr;
@@ -80,6 +99,8 @@ bool CPlugInMessageDispatcher::enqueue(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
     pSlot->wParam = wParam;
     pSlot->lParam = lParam;
     pSlot->bHasText = pText != nullptr;
+    pSlot->bHasFloat = pValue != nullptr;
+    pSlot->fValue = pValue ? *pValue : 0.0f;
     if (pText) {
         const std::size_t uLength = strnlen(pText, TEXT_SIZE - 1);
         std::memcpy(pSlot->cText, pText, uLength);
@@ -103,7 +124,9 @@ int CPlugInMessageDispatcher::drain()
             break;
         CPlugInWindowBackend* pBackend = backend();
         if (pBackend) {
-            const LPARAM lParam = slot.bHasText ? reinterpret_cast<LPARAM>(slot.cText) : slot.lParam;
+            const LPARAM lParam = slot.bHasText    ? reinterpret_cast<LPARAM>(slot.cText)
+                                  : slot.bHasFloat ? reinterpret_cast<LPARAM>(&slot.fValue)
+                                                   : slot.lParam;
             pBackend->deliverMessage(slot.hWnd, slot.uMsg, slot.wParam, lParam);
             ++nDelivered;
         }

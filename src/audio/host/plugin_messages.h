@@ -6,7 +6,9 @@
 // other message, and every message from another thread, is copied (text
 // included) into a fixed ring of slots and delivered later, in order, on the
 // UI thread: a plug-in's audio thread never waits for the UI, never locks and
-// never allocates here. When the ring is full the message is dropped.
+// never allocates here. When the ring is full the message is dropped. The
+// data behind the pointer of a status text, a value text (both texts) and a
+// slot value (a float) is always copied in the plug-in's own call.
 #pragma once
 
 #include "audio/plugin/plugin.h"
@@ -63,7 +65,7 @@ public:
 private:
     struct Slot;
 
-    bool enqueue(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, const char* pText);
+    bool enqueue(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, const char* pText, const float* pValue);
 
     std::unique_ptr<Slot[]> m_pSlots;
     alignas(64) std::atomic<std::size_t> m_uEnqueuePos{0};

@@ -17,6 +17,8 @@
 enum : UINT {
     PLUGIN_MSG_STATUS_TEXT = 4024,       // sent; lParam: zero-terminated text
     PLUGIN_MSG_SLIDER_UPDATE = 4025,     // posted; lParam: control id
+    PLUGIN_MSG_SET_VALUE_TEXT = 4026,    // wParam: slot 0-39; lParam: zero-terminated text
+    PLUGIN_MSG_SET_SLOT_VALUE = 4028,    // wParam: slot 0-39; lParam: pointer to a float 0-1
     PLUGIN_MSG_ASSIGNABLE_BUTTON = 4030, // posted; lParam: 50, 51 or 52
     PLUGIN_MSG_UPDATE_GUI = 4031,        // sent; lParam: 0
 };

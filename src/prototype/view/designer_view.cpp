@@ -188,23 +188,23 @@ void CDesignerView::OnInitialUpdate()
     ++m_nInitialUpdates;
     CTabFormView::OnInitialUpdate();
 
+    CQuovinDoc* pDoc = getQuovinDoc();
     if (hasProject()) {
         const bool bBuilding = m_LCD.GetText().Find("Building") >= 0;
         if (!bBuilding)
             startViewTimer(kIDEStateTimer, 1000);
-        // The "follow the IDE's rebuild" preference waits for the build control.
+        else if (pDoc && pDoc->m_bFollowIDEBuild)
+            startViewTimer(kBuildLogTimer, 1000);
     }
     if (m_bViewInitialised)
         return;
 
-    // The slot labels: white frames, shown.
     m_dwSlotLabelStyle = 9;
-    showSlotLabels(SW_HIDE, false);
-    showSlotLabels(SW_SHOW, false);
+    if (pDoc)
+        applySlotLabelLook(pDoc->m_Skin.m_strSliderBoxOutline);
     GetWindowRect(&m_rcInitial);
     ScreenToClient(&m_rcInitial);
 
-    CQuovinDoc* pDoc = getQuovinDoc();
     if (pDoc)
         showRoutingMode(pDoc->getChannelMode());
 
@@ -252,12 +252,21 @@ void CDesignerView::OnInitialUpdate()
 
     startViewTimer(kDisplayTimer, 50);
 
+    for (UINT n = 0; n < kSlotCount; ++n) {
+        CString caption;
+        caption.Format("Control %u", n);
+        SetDlgItemText(slotFrameId(n), caption);
+    }
     for (int b = 0; b < 4; ++b) {
         CString label;
         label.Format("Bank %d", b);
         m_BankLabels[b].SetWindowText(label);
     }
     SetDlgItemText(IDC_SAMPLE_RATE_LABEL, "");
+    // The graph panes start on "Scope".
+    if (m_GraphButtons[0].GetSafeHwnd())
+        m_GraphButtons[0].SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+    m_nGraphPaneMode = 0;
     if (pDoc)
         pDoc->m_Engine.setAnalyzerCaptureEnabled(true);
 
@@ -266,6 +275,22 @@ void CDesignerView::OnInitialUpdate()
         attachModule(pDoc->m_pCurrentModule);
 
     m_bViewInitialised = true;
+
+    // The view comes to the front with the keyboard focus.
+    SetForegroundWindow();
+    SetFocus();
+    forceForegroundWindow(GetSafeHwnd());
+}
+
+void CDesignerView::applySlotLabelLook(const CString& sLook)
+{
+    DWORD dwStyle = 9;
+    if (sLook == "black")
+        dwStyle = 7;
+    else if (sLook == "grey")
+        dwStyle = 8;
+    showSlotLabels(sLook == "none" ? SW_HIDE : SW_SHOW, false);
+    setSlotLabelStyle(dwStyle);
 }
 
 void CDesignerView::loadPanelBitmaps()
@@ -324,8 +349,10 @@ void CDesignerView::allocateCaptureBuffers()
 
 BOOL CDesignerView::DestroyWindow()
 {
-    if (CQuovinDoc* pDoc = getQuovinDoc())
+    if (CQuovinDoc* pDoc = getQuovinDoc()) {
+        pDoc->stopWavePlayback(false);
         pDoc->m_Engine.setAnalyzerCaptureEnabled(false);
+    }
     auto& dispatcher = CPlugInMessageDispatcher::instance();
     if (m_pPlugInBackend && dispatcher.backend() == m_pPlugInBackend.get())
         dispatcher.setBackend(nullptr);
@@ -333,6 +360,9 @@ BOOL CDesignerView::DestroyWindow()
         m_StatusWindow.DestroyWindow();
     if (m_SidechainDlg.GetSafeHwnd())
         m_SidechainDlg.DestroyWindow();
+    for (CLEDMeter& meter : m_ControlMeter)
+        if (meter.GetSafeHwnd())
+            meter.DestroyWindow();
     for (UINT_PTR id : std::set<UINT_PTR>(m_runningTimers))
         stopViewTimer(id);
     m_hMIDIWindow.store(nullptr, std::memory_order_release);
@@ -378,7 +408,9 @@ LRESULT CDesignerView::OnFramePositionChanged(WPARAM, LPARAM) { return 0; }
 void CDesignerView::showProjectOnLCD()
 {
     velkari::prototype::showProjectOnLCD(m_LCD, m_sVersionTitle, getProjectName());
-    m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
+    if (m_AlphaWheel.GetSafeHwnd())
+        m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
+    m_AlphaWheel.m_nControlIndex = -1;
 }
 
 void CDesignerView::resetLCDText()
@@ -386,6 +418,7 @@ void CDesignerView::resetLCDText()
     velkari::prototype::resetLCDText(m_LCD, m_sVersionTitle, hasProject() ? getProjectName() : CString());
     if (m_AlphaWheel.GetSafeHwnd())
         m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
+    m_AlphaWheel.m_nControlIndex = -1;
 }
 
 void CDesignerView::showLCDMessage(const CString& text, bool bPause)
@@ -583,14 +616,15 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
         showLCDMessage(m_sStarterSpinner, false);
         return true;
     case WM_VIEW_IDE_READY:
+        // A build result stays readable a moment longer.
         if (m_LCD.GetText().Find("Rebuild") > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-        if (m_bPlugInLoaded)
+        if (m_bPlugInLoaded) {
             stopViewTimer(kIDEStateTimer);
-        // The IDE state query and start page wait for the build control.
-        resetLCDText();
-        showLCDMessage("compiler", false);
-        showLCDMessage("Ready", false);
+        } else if (m_LCD.GetText().Find("Ready") < 0) {
+            showLCDMessage("compiler", false);
+            showLCDMessage("Ready", false);
+        }
         m_sStarterSpinner.Empty();
         return true;
     case WM_VIEW_IDE_RUNNING:
@@ -629,12 +663,28 @@ void CDesignerView::deliverPlugInMessage(UINT message, WPARAM wParam, LPARAM lPa
         }
         return;
     case WM_PLUGIN_SET_SLOT_VALUE:
-        // Needs the slot's binding, which the rack makes; a slot out of range is ignored.
+        // lParam is the dispatcher's copy of the plug-in's float.
+        if (lParam)
+            setSlotValueFromPlugIn(wParam, *reinterpret_cast<const float*>(lParam));
         return;
     default:
         handlePlugInMessage(message, wParam, lParam);
         return;
     }
+}
+
+void CDesignerView::setSlotValueFromPlugIn(WPARAM slot, float fNormalized)
+{
+    if (slot >= static_cast<WPARAM>(kSlotCount) || !std::isfinite(fNormalized))
+        return;
+    CDSPSliderCtrl* pBinding = findVertSliderByEditId(slotEditId(static_cast<UINT>(slot)));
+    if (!pBinding || !pBinding->m_pControl)
+        return;
+    // The plug-in is not told: the value is its own.
+    pBinding->m_pControl->m_fNormalizedValue = std::clamp(fNormalized, 0.0f, 1.0f);
+    pBinding->m_pControl->calcSliderPosition();
+    if (CWnd* pSlider = GetDlgItem(slotSliderId(static_cast<UINT>(slot))))
+        pSlider->SendMessage(TBM_SETPOS, TRUE, pBinding->shownPosition());
 }
 
 void CDesignerView::handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -412,6 +412,13 @@ protected:
     void onRoutingOrGraphButton(HWND hSender);
     bool handleBuildAndIDEMessage(UINT message);
     void handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Message 4028: slot 0-39's control takes a normalized value (clamped
+    // to 0-1; not a number and other slots are ignored), its trackbar
+    // follows; the plug-in is not told.
+    void setSlotValueFromPlugIn(WPARAM slot, float fNormalized);
+    // The slot labels after the skin's setting: "none" hides them; the frame
+    // style is 7 for "black", 8 for "grey", else 9.
+    void applySlotLabelLook(const CString& sLook);
     static void advanceSpinner(CString& spinner, const char* word);
     CxSkinButton* panelButton(int nID);
 

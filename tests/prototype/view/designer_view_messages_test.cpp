@@ -1,0 +1,281 @@
+// The prototype view's start-up details and private messages on a real main
+// window (offscreen): the IDE's "ready" state on the LCD, the build-log poll
+// on a return to the tab, a slot value set by a plug-in, the slot frames'
+// captions and the slot labels' look.
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "audio/host/plugin_messages.h"
+#include "audio/host/user_dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "controls/control_messages.h"
+#include "platform/kits/matrix_static.h"
+#include "platform/prompt.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/win_app.h"
+#include "prototype/rack/rack_ids.h"
+#include "prototype/view/designer_view.h"
+#include "resources/dialogs/designer_view_dialog.h"
+#include "../../app/quovin_doc_fixture.h"
+#include "../../platform/ui/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace velkari::test {
+
+// A view whose open project and loaded plug-in are the test's.
+class CMessagesTestView : public CDesignerView {
+    DECLARE_DYNCREATE(CMessagesTestView)
+public:
+    static inline bool s_bHasProject = false;
+    bool hasProject() const override { return s_bHasProject; }
+    CString getProjectName() const override { return s_bHasProject ? CString("MyDelay") : CString(); }
+    void setPlugInLoaded(bool bLoaded) { m_bPlugInLoaded = bLoaded; }
+    using CDesignerView::applySlotLabelLook;
+};
+IMPLEMENT_DYNCREATE(CMessagesTestView, CDesignerView)
+
+namespace {
+
+// A plug-in with sliders on slots 5 and 9 that notes what the view tells it.
+class CSlotValuePlugIn : public CPlugIn {
+public:
+    CSlotValuePlugIn()
+    {
+        m_PlugInName = const_cast<char*>("SlotValues");
+        for (UINT id : {5u, 9u}) {
+            CUICtrl ctrl;
+            ctrl.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
+            ctrl.uControlId = id;
+            ctrl.fUserDisplayDataLoLimit = 0.0f;
+            ctrl.fUserDisplayDataHiLimit = 10.0f;
+            ctrl.uUserDataType = floatData;
+            ctrl.m_pUserCookedFloatData = &m_fValues[m_nControls++];
+            ctrl.cControlName = const_cast<char*>("Level");
+            ctrl.cVariableName = const_cast<char*>("m_fLevel");
+            m_UIControlList.append(ctrl);
+        }
+    }
+    bool userInterfaceChange(int nControlId) override
+    {
+        m_changedControls.push_back(nControlId);
+        return true;
+    }
+    float m_fValues[2] = {};
+    int m_nControls = 0;
+    std::vector<int> m_changedControls;
+};
+
+class MessagesTestApp : public CWinApp {
+public:
+    MessagesTestApp() : CWinApp("Velkari") {}
+};
+
+class DesignerViewMessagesTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        useNoAudioServer();
+        CMessagesTestView::s_bHasProject = false;
+        prompts = std::make_unique<ScopedPromptResponder>();
+        app = std::make_unique<MessagesTestApp>();
+        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
+                                                   RUNTIME_CLASS(CMessagesTestView)));
+        app->OnFileNew();
+        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
+        view = dynamic_cast<CMessagesTestView*>(frame->viewAt(0));
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(view, nullptr);
+        pumpEvents();
+    }
+    void TearDown() override
+    {
+        if (view && module.getPlugIn() && view->getModule() == &module)
+            view->forgetModule();
+        if (CWnd* main = AfxGetMainWnd())
+            main->DestroyWindow();
+        pumpEvents();
+        app.reset();
+        prompts.reset();
+        if (module.getPlugIn())
+            module.deletePlugIn();
+        CMessagesTestView::s_bHasProject = false;
+        UiTest::TearDown();
+    }
+    CSlotValuePlugIn* attachPlugIn()
+    {
+        auto* plugIn = new CSlotValuePlugIn;
+        module.setPlugIn(plugIn);
+        module.createControls();
+        view->attachModule(&module);
+        return plugIn;
+    }
+    CString line(int n) { return view->getLCD().GetLineText(n); }
+    void setLines(const char* l0, const char* l1, const char* l2, const char* l3)
+    {
+        const char* lines[] = {l0, l1, l2, l3};
+        for (int n = 0; n < 4; ++n)
+            view->getLCD().SetLineText(n, lines[n]);
+    }
+
+    std::unique_ptr<ScopedPromptResponder> prompts;
+    std::unique_ptr<MessagesTestApp> app;
+    CMainFrame* frame = nullptr;
+    CQuovinDoc* doc = nullptr;
+    CMessagesTestView* view = nullptr;
+    CUserDSPFilter module;
+};
+
+} // namespace
+
+TEST_F(DesignerViewMessagesTest, IDEReadyScrollsReadyInOnlyWithoutTheProjectsPlugInAndOnlyOnce)
+{
+    CMessagesTestView::s_bHasProject = true;
+    struct Case {
+        bool plugInLoaded;
+        const char* lines[4];     // before
+        const char* expected[4];  // after
+        bool pollAfter;           // the IDE poll still runs
+    };
+    const Case cases[] = {
+        // The title line stays; the two messages scroll in below it.
+        {false, {"Velkari", "MyDelay", "", ""}, {"Velkari", "", "compiler", "Ready"}, true},
+        // "Ready" is shown already: nothing changes.
+        {false, {"MyDelay", "", "Starting |", "Ready"}, {"MyDelay", "", "Starting |", "Ready"}, true},
+        // The project's plug-in runs: the poll stops, the LCD is left alone.
+        {true, {"MyDelay", "", "compiler", "Dead"}, {"MyDelay", "", "compiler", "Dead"}, false},
+    };
+    for (const Case& c : cases) {
+        view->setPlugInLoaded(c.plugInLoaded);
+        view->OnInitialUpdate();  // a return to the tab starts the IDE poll
+        ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer));
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING);
+        ASSERT_FALSE(view->getStarterSpinner().IsEmpty());
+        setLines(c.lines[0], c.lines[1], c.lines[2], c.lines[3]);
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(line(n), CString(c.expected[n])) << c.lines[0] << " line " << n;
+        EXPECT_TRUE(view->getStarterSpinner().IsEmpty());
+        EXPECT_EQ(view->isViewTimerRunning(CDesignerView::kIDEStateTimer), c.pollAfter) << c.lines[0];
+    }
+    // Without a project the message is swallowed.
+    CMessagesTestView::s_bHasProject = false;
+    view->setPlugInLoaded(false);
+    setLines("Velkari", "", "", "");
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+    EXPECT_TRUE(line(3).IsEmpty());
+}
+
+TEST_F(DesignerViewMessagesTest, AReturnToTheTabDuringABuildFollowsItOnlyWhenThePreferenceIsOn)
+{
+    CMessagesTestView::s_bHasProject = true;
+    for (bool bFollow : {true, false}) {
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_NOT_FOUND);  // stops the IDE poll
+        view->SendMessage(CDesignerView::WM_VIEW_BUILD_FAILED);   // stops the build-log poll
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_NOT_FOUND);
+        doc->m_bFollowIDEBuild = bFollow;
+        view->getLCD().SetLineText(3, "Building |");
+        view->OnInitialUpdate();
+        EXPECT_EQ(view->isViewTimerRunning(CDesignerView::kBuildLogTimer), bFollow);
+        EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer));
+    }
+}
+
+TEST_F(DesignerViewMessagesTest, APlugInSetsASlotsValueThroughTheDispatcherWithoutBeingTold)
+{
+    CSlotValuePlugIn* plugIn = attachPlugIn();
+    HWND hView = view->GetSafeHwnd();
+    auto& dispatcher = CPlugInMessageDispatcher::instance();
+    ASSERT_NE(dispatcher.backend(), nullptr);
+    const int before0 = view->m_SlotSliders[0].GetPos();
+    struct Case {
+        WPARAM slot;
+        float value;
+        int slot5;  // trackbar positions afterwards (top is 0)
+        int slot9;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {5, 0.25f, 192, -1},   // 0.25 of 256 from the bottom
+        {5, nan, 192, -1},     // not a number: ignored
+        {9, 1.0f, 192, 0},
+        {9, 1.5f, 192, 0},     // beyond 1: the top
+        {5, -3.0f, 256, 0},    // below 0: the bottom
+        {40, 0.5f, 256, 0},    // no such slot
+        {static_cast<WPARAM>(-1), 0.5f, 256, 0},
+        {0, 0.5f, 256, 0},     // a slot without a control
+    };
+    for (const Case& c : cases) {
+        // From the plug-in's audio thread, the value on its own stack.
+        std::thread audio([&] {
+            float value = c.value;
+            dispatcher.dispatch(hView, CDesignerView::WM_PLUGIN_SET_SLOT_VALUE, c.slot, reinterpret_cast<LPARAM>(&value),
+                                HOST_PROC_SEND);
+            value = 0.75f;
+        });
+        audio.join();
+        ASSERT_TRUE(pumpUntil([&] { return dispatcher.drain() == 0; }));
+        pumpEvents();
+        EXPECT_EQ(view->m_SlotSliders[5].GetPos(), c.slot5) << c.slot << " " << c.value;
+        if (c.slot9 >= 0) {
+            EXPECT_EQ(view->m_SlotSliders[9].GetPos(), c.slot9) << c.slot << " " << c.value;
+        }
+    }
+    EXPECT_EQ(view->m_SlotSliders[0].GetPos(), before0);
+    EXPECT_TRUE(plugIn->m_changedControls.empty());
+    EXPECT_EQ(plugIn->m_fValues[0], 0.0f);  // the value is the plug-in's own business
+
+    // A raw window message with a pointer in lParam is not read.
+    float raw = 0.5f;
+    view->SendMessage(CDesignerView::WM_PLUGIN_SET_SLOT_VALUE, 5, reinterpret_cast<LPARAM>(&raw));
+    EXPECT_EQ(view->m_SlotSliders[5].GetPos(), 256);
+}
+
+TEST_F(DesignerViewMessagesTest, StartUpCaptionsTheSlotFramesAndChecksScope)
+{
+    for (UINT n : {0u, 7u, 39u}) {
+        CString caption;
+        view->GetDlgItemText(rack::slotFrameId(n), caption);
+        CString expected;
+        expected.Format("Control %u", n);
+        EXPECT_EQ(caption, expected);
+    }
+    EXPECT_EQ(view->m_GraphButtons[0].SendMessage(BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(view->getGraphPaneMode(), 0);
+}
+
+TEST_F(DesignerViewMessagesTest, TheSlotLabelLookFollowsTheSkinsSetting)
+{
+    // Start-up follows the document's setting (the factory skin's).
+    const CString factory = doc->m_Skin.m_strSliderBoxOutline;
+    CWnd* pLabel = view->GetDlgItem(rack::slotLabelId(3));
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_EQ((pLabel->GetStyle() & WS_VISIBLE) != 0, factory != "none") << factory.GetString();
+    const DWORD factoryStyle = factory == "black" ? 7 : factory == "grey" ? 8 : 9;
+    EXPECT_EQ(view->getSlotLabelStyle(), factoryStyle);
+    EXPECT_EQ(pLabel->GetStyle() & 0x1F, factoryStyle);
+
+    struct Case {
+        const char* look;
+        DWORD style;
+        bool shown;
+    };
+    const Case cases[] = {{"black", 7, true}, {"grey", 8, true}, {"white", 9, true},
+                          {"none", 9, false}, {"purple", 9, true}, {"black", 7, true}};
+    for (const Case& c : cases) {
+        view->applySlotLabelLook(c.look);
+        EXPECT_EQ(view->getSlotLabelStyle(), c.style) << c.look;
+        EXPECT_EQ(pLabel->GetStyle() & 0x1F, c.style) << c.look;
+        EXPECT_EQ((pLabel->GetStyle() & WS_VISIBLE) != 0, c.shown) << c.look;
+    }
+}
+
+} // namespace velkari::test
