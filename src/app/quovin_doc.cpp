@@ -10,6 +10,7 @@
 #include "modules/ten_band_graphic_eq.h"
 #include "platform/archive.h"
 #include "platform/data_folder.h"
+#include "platform/folder.h"
 #include "platform/module.h"
 #include "platform/path.h"
 #include "platform/ui/frame_wnd.h"
@@ -310,6 +311,12 @@ void CQuovinDoc::storeViewGUIFlags()
 {
     if (IDocumentViewLink* pView = getViewLink())
         pView->getGraphOptions(m_bGraphOptionA, m_bGraphOptionB, m_bFilledResponse, m_bWhiteScope);
+}
+
+void CQuovinDoc::openLastAudioFile()
+{
+    if (m_strAudioFile.IsEmpty() && !m_strDefaultAudioFile.IsEmpty() && PathFileExists(m_strDefaultAudioFile))
+        OnOpenDocument(m_strDefaultAudioFile);
 }
 
 void CQuovinDoc::setLastProject(CString path)

@@ -124,6 +124,9 @@ public:
     CTenBandGraphicEQ* createTenBandEQ();
     void unloadCurrentPlugIn();
     void storeViewGUIFlags();
+    // With no audio file open yet: opens the default audio file of the
+    // settings when it exists (the prototype view's start-up asks once).
+    void openLastAudioFile();
     void setLastProject(CString path);
 
     // --- Plug-in loading, scanning and unloading --------------------------------

@@ -215,6 +215,37 @@ TEST_F(QuovinDocTest, OpeningAFileWithNoAudioFileYetTakesTheDefaultAudioFile)
     EXPECT_EQ(doc->m_strAudioFile, chosen.string()) << "once a file was chosen, the opened one is taken";
 }
 
+TEST_F(QuovinDocTest, OpenLastAudioFileOpensTheDefaultOnlyWhenNoneIsOpenAndItExists)
+{
+    const fs::path fallback = fs::path(testRoot()) / "last.wav";
+    const fs::path other = fs::path(testRoot()) / "other.wav";
+    for (const fs::path& p : {fallback, other}) {
+        cqzWave wave;
+        wave.setFormat(2, 44100, 16);
+        wave.save(p.c_str());
+    }
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    struct Case { const char* current; std::string setting; std::string opened; };
+    const Case cases[] = {
+        {"", (fs::path(testRoot()) / "missing.wav").string(), ""},
+        {"", "", ""},
+        {"", fallback.string(), fallback.string()},
+    };
+    for (const Case& c : cases) {
+        doc->m_strAudioFile = c.current;
+        doc->m_strDefaultAudioFile = c.setting.c_str();
+        doc->openLastAudioFile();
+        EXPECT_EQ(doc->m_strAudioFile, c.opened.c_str()) << c.setting;
+    }
+    // A file already open stays.
+    ASSERT_TRUE(doc->OnOpenDocument(other.c_str()));
+    doc->m_strDefaultAudioFile = fallback.c_str();
+    doc->openLastAudioFile();
+    EXPECT_EQ(doc->m_strAudioFile, other.string());
+}
+
 TEST_F(QuovinDocTest, DestructorDeletesEachPlugInObjectBeforeFreeingItsLibrary)
 {
     const fs::path log = fs::path(testRoot()) / "lifetime.log";

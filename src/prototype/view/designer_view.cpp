@@ -17,12 +17,13 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 
 namespace {
 
 // The panel labels and buttons that the view binds, in binding order.
-constexpr int kPanelLabelIds[] = {1494, 1363, 1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432,
-                                  1435, 1436, 1441, 1442, 1443, 1444, 1445, 1446, 1447};
+constexpr int kPanelLabelIds[] = {1494, 1363, IDC_JOYSTICK_MIX, 1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432,
+                                  1435, 1436, 1441, 1442, 1443, 1444, 1445, 1446, 1447, IDC_CPU_LABEL};
 constexpr int kPanelButtonIds[] = {IDC_ROUTE_INSERT, IDC_ROUTE_AUX,   IDC_ROUTE_2_2,  IDC_ROUTE_1_1,   IDC_ROUTE_1_2,
                                    IDC_UNITY,        IDC_NEW_PROJECT, IDC_OPEN_PROJECT, IDC_MAKE_AU,   IDC_MAKE_VST,
                                    IDC_LOAD_PLUGIN,  IDC_EDIT_PROJECT, IDC_IMPORT,    IDC_REBUILD,     IDC_DEBUG,
@@ -133,6 +134,7 @@ void CDesignerView::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_ALPHA_WHEEL, m_AlphaWheel);
     DDX_Control(pDX, IDC_LCD_VALUE_KNOB, m_LCDValueKnob);
     DDX_Control(pDX, IDC_LCD, m_LCD);
+    static_assert(std::size(kPanelLabelIds) == std::extent_v<decltype(m_PanelLabels)>);
     for (size_t i = 0; i < std::size(kPanelLabelIds); ++i)
         DDX_Control(pDX, kPanelLabelIds[i], m_PanelLabels[i]);
     for (size_t i = 0; i < std::size(kPanelButtonIds); ++i)
@@ -249,6 +251,8 @@ void CDesignerView::OnInitialUpdate()
     m_fOutputGain_dB = 0.0f;
     setGainSliders();
     fillMIDIDeviceList();
+    if (pDoc)
+        pDoc->openLastAudioFile();
 
     startViewTimer(kDisplayTimer, 50);
 

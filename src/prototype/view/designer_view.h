@@ -382,7 +382,7 @@ public:
     cqzVMRotaryFaderCtrl m_AlphaWheel;
     cqzVMRotaryFaderCtrl m_LCDValueKnob;
     CMatrixStatic m_LCD;
-    CTransparentStatic m_PanelLabels[19];
+    CTransparentStatic m_PanelLabels[21];
     CxSkinButton m_PanelButtons[20];
     CEditTrans m_SlotEdit[kSlotCount];
     CTransparentStatic m_SlotUnits[kSlotCount];
