@@ -744,6 +744,7 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_VIEW_SHOW_SIDECHAIN:
         if (CQuovinDoc* pDoc = getQuovinDoc(); pDoc && m_SidechainDlg.GetSafeHwnd()) {
+            m_SidechainDlg.m_sInitialFolder = pDoc->m_strAudioFolder;
             m_SidechainDlg.m_sSidechainPath = pDoc->m_strSidechainFile;
             m_SidechainDlg.m_sSidechainFileName = getFileNamePart(pDoc->m_strSidechainFile);
             m_SidechainDlg.m_nLoopMode = pDoc->m_Engine.m_nSidechainLoop;

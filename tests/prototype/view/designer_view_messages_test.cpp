@@ -279,3 +279,24 @@ TEST_F(DesignerViewMessagesTest, TheSlotLabelLookFollowsTheSkinsSetting)
 }
 
 } // namespace velkari::test
+
+namespace velkari::test {
+
+TEST_F(DesignerViewMessagesTest, TheActiveViewTestAcceptsThePrototypeViewOnly)
+{
+    ASSERT_GE(frame->getViewCount(), 2);
+    CView* pOther = frame->viewAt(1);
+    ASSERT_NE(pOther, nullptr);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CDesignerView)));
+    EXPECT_TRUE(pOther->IsKindOf(RUNTIME_CLASS(CTabFormView)));
+    EXPECT_FALSE(pOther->IsKindOf(RUNTIME_CLASS(CDesignerView)));
+
+    EXPECT_EQ(doc->getViewLink(), static_cast<IDocumentViewLink*>(view));
+    frame->switchToTab(1);
+    pumpEvents();
+    EXPECT_EQ(doc->getViewLink(), nullptr);
+    frame->switchToTab(0);
+    pumpEvents();
+}
+
+} // namespace velkari::test

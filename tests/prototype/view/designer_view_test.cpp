@@ -93,12 +93,14 @@ TEST_F(DesignerViewTest, TheSidechainDialogIsCreatedHiddenAndShownWithTheDocumen
     EXPECT_FALSE(dialog.IsWindowVisible());
     doc->m_strSidechainFile = "/tmp/velkari-test/drums.wav";
     doc->m_Engine.m_nSidechainLoop = 1;
+    doc->m_strAudioFolder = "/tmp/velkari-test/audio";
     view->PostMessage(CDesignerView::WM_VIEW_SHOW_SIDECHAIN);
     ASSERT_TRUE(pumpUntil([&] { return dialog.IsWindowVisible() != FALSE; }));
     CString name;
     dialog.GetDlgItemText(IDC_SIDECHAIN_FILE, name);
     EXPECT_EQ(name, CString("drums.wav"));
     EXPECT_EQ(dialog.m_nLoopMode, 1);
+    EXPECT_EQ(dialog.m_sInitialFolder, CString("/tmp/velkari-test/audio"));
     EXPECT_EQ(dialog.m_pDoc, doc);
 }
 
