@@ -12,6 +12,7 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/window_grab.h"
 #include "prototype/view/designer_view.h"
+#include "program_fixture.h"
 #include "quovin_doc_fixture.h"
 #include "test_environment.h"
 
@@ -93,52 +94,28 @@ public:
     }
 };
 
-class FrameTestApp : public CWinApp {
-public:
-    FrameTestApp() : CWinApp("Velkari") {}
-};
+using FrameTestApp = ProgramTestApp;
 
 inline std::string screenshotPath(const std::string& name)
 {
-    const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
-    std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VELKARI_APP_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
+    return screenshotFile(name, VELKARI_APP_SCREENSHOT_DIR);
 }
 
-class MainFrameTest : public UiTest {
+class MainFrameTest : public ProgramTest<CFrameTestDesignerView, CFrameTestDoc> {
 protected:
+    MainFrameTest() : ProgramTest(RUNTIME_CLASS(CFrameTestDesignerView), RUNTIME_CLASS(CFrameTestDoc)) {}
     void SetUp() override
     {
-        UiTest::SetUp();
-        useNoAudioServer();
         frameLog().clear();
         CFrameTestDesignerView::s_bHasProject = false;
         CFrameTestDesignerView::s_bPlugInLoaded = false;
         CFrameTestDesignerView::s_bCompilerClosed = false;
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = makeApp();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CFrameTestDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CFrameTestDesignerView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        if (frame)
-            doc = dynamic_cast<CFrameTestDoc*>(frame->GetActiveDocument());
-        pumpEvents();
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         prompts->clear();
         frameLog().clear();
     }
-    void TearDown() override
-    {
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
-        UiTest::TearDown();
-    }
-
-    virtual std::unique_ptr<FrameTestApp> makeApp() { return std::make_unique<FrameTestApp>(); }
 
     CFrameTestDesignerView* prototype() const
     {
@@ -163,10 +140,6 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<FrameTestApp> app;
-    CMainFrame* frame = nullptr;
-    CFrameTestDoc* doc = nullptr;
 };
 
 }  // namespace velkari::test

@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace velkari::test {
 
@@ -37,6 +40,16 @@ class ProgramTestApp : public CWinApp {
 public:
     ProgramTestApp() : CWinApp("Velkari") {}
 };
+
+// Where a test's picture goes: into VELKARI_SCREENSHOT_DIR when it is set,
+// else into the test program's default folder (made if missing).
+inline std::string screenshotFile(const std::string& name, const char* pszDefaultFolder)
+{
+    const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
+    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(pszDefaultFolder);
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
 
 // Where the main frame goes once the program is up; a zero width leaves it
 // where the frame put itself.
@@ -76,7 +89,7 @@ protected:
     void openProgram()
     {
         prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<ProgramTestApp>();
+        app = makeApp();
         app->AddDocTemplate(new CSingleDocTemplate(128, m_pDocClass, RUNTIME_CLASS(CMainFrame), m_pViewClass));
         app->OnFileNew();
         frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
@@ -91,6 +104,8 @@ protected:
             frame->ShowWindow(SW_SHOW);
         pumpEvents();
     }
+    // The application object; a test whose application does more overrides it.
+    virtual std::unique_ptr<ProgramTestApp> makeApp() { return std::make_unique<ProgramTestApp>(); }
     // The main window destroyed, the events it left handled, the application gone.
     void closeProgram()
     {

@@ -509,11 +509,7 @@ TEST_F(DesignerViewMetersStreamTest, MetersMoveWhileAFilePlaysOnceAndFallToZeroW
     })) << "input " << view->m_InputMeterL.getLevel() << " control " << view->m_ControlMeter[0].getLevel();
     EXPECT_GT(view->m_InputMeterL.getLevel(), view->m_InputMeterR.getLevel());
     pumpEvents();
-    const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
-    const std::filesystem::path folder =
-        dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VELKARI_PROTOTYPE_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "prototype_meters_playing.png").string();
+    const std::string path = screenshotFile("prototype_meters_playing.png", VELKARI_PROTOTYPE_SCREENSHOT_DIR);
     ASSERT_TRUE(AfxGrabWindowToPng(frame, path.c_str()));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 

@@ -63,11 +63,7 @@ protected:
         frame->MoveWindow(0, 0, 1560, 800);
         frame->ShowWindow(SW_SHOW);
         pumpEvents();
-        const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
-        const std::filesystem::path folder =
-            dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VELKARI_PROTOTYPE_SCREENSHOT_DIR);
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / pszName).string();
+        const std::string path = screenshotFile(pszName, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
         ASSERT_TRUE(AfxGrabWindowToPng(frame, path.c_str()));
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
         const std::string local = (std::filesystem::path(VELKARI_PROTOTYPE_TEST_DIR) / pszName).string();
