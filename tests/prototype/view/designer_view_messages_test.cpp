@@ -300,3 +300,35 @@ TEST_F(DesignerViewMessagesTest, TheActiveViewTestAcceptsThePrototypeViewOnly)
 }
 
 } // namespace velkari::test
+
+namespace velkari::test {
+
+TEST_F(DesignerViewMessagesTest, TheJSProgramDialogsCloseFlipsOnlyAToggleStyleButton)
+{
+    auto& button = *static_cast<CxSkinButton*>(view->GetDlgItem(IDC_JS_PROGRAM));
+    button.m_bToggle = false;
+    view->SendMessage(CDesignerView::WM_VIEW_JS_PROGRAM_CLOSED);
+    EXPECT_FALSE(button.m_bToggleOn);
+    button.m_bToggle = true;
+    for (bool expected : {true, false, true}) {
+        view->SendMessage(CDesignerView::WM_VIEW_JS_PROGRAM_CLOSED);
+        EXPECT_EQ(button.m_bToggleOn, expected);
+    }
+}
+
+TEST_F(DesignerViewMessagesTest, TheLCDsIdleAndProjectTextsLetTheAlphaWheelGoOfItsControl)
+{
+    CMessagesTestView::s_bHasProject = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        view->m_AlphaWheel.m_nControlIndex = 7;
+        view->m_AlphaWheel.setNormalizedValue(0.6f, false, false, false);
+        if (pass == 0)
+            view->showProjectOnLCD();
+        else
+            view->resetLCDText();
+        EXPECT_EQ(view->m_AlphaWheel.m_nControlIndex, -1) << pass;
+        EXPECT_EQ(view->m_AlphaWheel.getPosition(), 0.0f) << pass;
+    }
+}
+
+} // namespace velkari::test
