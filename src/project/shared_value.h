@@ -1,6 +1,7 @@
 // Values for the variables that the audio thread reads without a lock
 // (plug-in variables bound to controls): one whole, untorn store of an
-// aligned scalar, and the integer a real value becomes in such a variable.
+// aligned scalar (and the matching whole read), and the integer a real
+// value becomes in such a variable.
 #pragma once
 
 #include <atomic>
@@ -21,6 +22,15 @@ Int truncateToInteger(double value)
     if (whole >= static_cast<double>(std::numeric_limits<Int>::max()))
         return std::numeric_limits<Int>::max();
     return static_cast<Int>(whole);
+}
+
+// One whole, untorn read of such a variable.
+template <typename T>
+T loadShared(const T* pVariable)
+{
+    if (reinterpret_cast<std::uintptr_t>(pVariable) % std::atomic_ref<T>::required_alignment == 0)
+        return std::atomic_ref<T>(*const_cast<T*>(pVariable)).load(std::memory_order_relaxed);
+    return *pVariable;  // a packed variable: no atomic access exists for it
 }
 
 template <typename T>

@@ -31,14 +31,6 @@ CString plugInText(const char* pText, const char* pFallback)
     return CString(pText, static_cast<int>(strnlen(pText, 1023)));
 }
 
-// One whole read of a plug-in variable the audio thread may be writing.
-UINT readShared(const UINT* pVariable)
-{
-    if (reinterpret_cast<std::uintptr_t>(pVariable) % std::atomic_ref<UINT>::required_alignment == 0)
-        return std::atomic_ref<UINT>(*const_cast<UINT*>(pVariable)).load(std::memory_order_relaxed);
-    return *pVariable;
-}
-
 }  // namespace
 
 void CDesignerView::onRadioBankButton(UINT nID)
@@ -134,7 +126,7 @@ void CDesignerView::syncRackButtonsFromVariables()
         CDSPFilterControl* pControl = m_pModule->getControlByID(static_cast<int>(uId));
         if (!pControl || !pControl->m_pUINTData)
             continue;
-        const UINT uValue = readShared(pControl->m_pUINTData);
+        const UINT uValue = loadShared(pControl->m_pUINTData);
         if (uId >= kFirstSwitchControl) {
             setSwitchOn(uId, uValue != 0);
             continue;

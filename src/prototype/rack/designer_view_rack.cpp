@@ -10,6 +10,7 @@
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
 #include "project/comma_list.h"
+#include "project/shared_value.h"
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
@@ -264,7 +265,7 @@ void CDesignerView::bindPlugInRadioControls()
         if (!pControl || pControl->m_uControlType != DSP_CONTROL_RADIO_SWITCH)
             continue;
         ++taken;
-        const int nValue = pControl->m_pUINTData ? static_cast<int>(*pControl->m_pUINTData) : 0;
+        const int nValue = pControl->m_pUINTData ? static_cast<int>(loadShared(pControl->m_pUINTData)) : 0;
         labelBankOrSwitch(pControl->m_uControlId, pControl->m_sEnumeratedList, pControl->m_sControlName, nValue);
         showBankOrSwitch(pControl->m_uControlId, true);
         selectBankButton(pControl->m_uControlId, nValue);
