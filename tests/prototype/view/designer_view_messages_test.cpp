@@ -15,6 +15,7 @@
 #include "prototype/rack/rack_ids.h"
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
 #include "../../platform/ui/ui_test_support.h"
 
@@ -71,44 +72,23 @@ public:
     std::vector<int> m_changedControls;
 };
 
-class MessagesTestApp : public CWinApp {
-public:
-    MessagesTestApp() : CWinApp("Velkari") {}
-};
-
-class DesignerViewMessagesTest : public UiTest {
+class DesignerViewMessagesTest : public ProgramTest<CMessagesTestView> {
 protected:
+    DesignerViewMessagesTest() : ProgramTest(RUNTIME_CLASS(CMessagesTestView)) {}
     void SetUp() override
     {
-        UiTest::SetUp();
-        useNoAudioServer();
         CMessagesTestView::s_bHasProject = false;
-        prompts = std::make_unique<ScopedPromptResponder>();
-        app = std::make_unique<MessagesTestApp>();
-        app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
-                                                   RUNTIME_CLASS(CMessagesTestView)));
-        app->OnFileNew();
-        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument());
-        view = dynamic_cast<CMessagesTestView*>(frame->viewAt(0));
-        ASSERT_NE(doc, nullptr);
-        ASSERT_NE(view, nullptr);
-        pumpEvents();
+        ProgramTest::SetUp();
     }
     void TearDown() override
     {
         if (view && module.getPlugIn() && view->getModule() == &module)
             view->forgetModule();
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        pumpEvents();
-        app.reset();
-        prompts.reset();
+        closeProgram();
         if (module.getPlugIn())
             module.deletePlugIn();
         CMessagesTestView::s_bHasProject = false;
-        UiTest::TearDown();
+        NoAudioUiTest::TearDown();
     }
     CSlotValuePlugIn* attachPlugIn()
     {
@@ -126,11 +106,6 @@ protected:
             view->getLCD().SetLineText(n, lines[n]);
     }
 
-    std::unique_ptr<ScopedPromptResponder> prompts;
-    std::unique_ptr<MessagesTestApp> app;
-    CMainFrame* frame = nullptr;
-    CQuovinDoc* doc = nullptr;
-    CMessagesTestView* view = nullptr;
     CUserDSPFilter module;
 };
 
