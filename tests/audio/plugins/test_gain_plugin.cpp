@@ -7,6 +7,7 @@
 // calls, 1 = the last control id it was given, 2 = the number of
 // prepareForPlay calls, 3 = the sample rate seen there.
 #include "plugin.h"
+#include "test_plugin_controls.h"
 
 #include <cstdio>
 
@@ -39,17 +40,7 @@ public:
         m_fGain = 1.0f;
         m_uPolarity = 0;
 
-        CUICtrl gain;
-        gain.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-        gain.uControlId = 0;
-        gain.fUserDisplayDataLoLimit = 0.0f;
-        gain.fUserDisplayDataHiLimit = 2.0f;
-        gain.uUserDataType = floatData;
-        gain.fInitUserFloatValue = 1.0f;
-        gain.m_pUserCookedFloatData = &m_fGain;
-        gain.cControlName = const_cast<char*>("Gain");
-        gain.cVariableName = const_cast<char*>("m_fGain");
-        m_UIControlList.append(gain);
+        m_UIControlList.append(velkari_test_plugin::floatSlider(0, "Gain", "m_fGain", &m_fGain, 0.0f, 2.0f, 1.0f));
 
         CUICtrl polarity;
         polarity.uControlType = FILTER_CONTROL_RADIO_SWITCH_VARIABLE;

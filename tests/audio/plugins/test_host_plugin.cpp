@@ -6,6 +6,7 @@
 // "object <plug-in name>" and the library's unload appends
 // "library <plug-in name>", so a test can see which went first.
 #include "plugin.h"
+#include "test_plugin_controls.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,17 +42,7 @@ public:
     {
         m_PlugInName = const_cast<char*>(HOST_PLUGIN_NAME);
         m_fLevel = 1.0f;
-        CUICtrl level;
-        level.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-        level.uControlId = 0;
-        level.fUserDisplayDataLoLimit = 0.0f;
-        level.fUserDisplayDataHiLimit = 1.0f;
-        level.uUserDataType = floatData;
-        level.fInitUserFloatValue = 1.0f;
-        level.m_pUserCookedFloatData = &m_fLevel;
-        level.cControlName = const_cast<char*>("Level");
-        level.cVariableName = const_cast<char*>("m_fLevel");
-        m_UIControlList.append(level);
+        m_UIControlList.append(velkari_test_plugin::floatSlider(0, "Level", "m_fLevel", &m_fLevel, 0.0f, 1.0f, 1.0f));
     }
     ~CTestHostPlugIn() override { appendToLog("object"); }
 

@@ -14,6 +14,8 @@
 // build the object in-process: the includer includes the SDK's plugin.h first.
 #pragma once
 
+#include "test_plugin_controls.h"
+
 namespace velkari_test_meter {
 
 class CTestMeterPlugIn : public CPlugIn {
@@ -33,17 +35,7 @@ public:
         appendMeter(53, "Aux", nullptr, DETECT_MODE_RMS, false, 0);
         appendMeter(60, "Stray", &m_fStrayLevel, 3, false, 0);
 
-        CUICtrl volume;
-        volume.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-        volume.uControlId = 0;
-        volume.fUserDisplayDataLoLimit = 0.0f;
-        volume.fUserDisplayDataHiLimit = 1.0f;
-        volume.uUserDataType = floatData;
-        volume.fInitUserFloatValue = 1.0f;
-        volume.m_pUserCookedFloatData = &m_fVolume;
-        volume.cControlName = const_cast<char*>("Volume");
-        volume.cVariableName = const_cast<char*>("m_fVolume");
-        m_UIControlList.append(volume);
+        m_UIControlList.append(velkari_test_plugin::floatSlider(0, "Volume", "m_fVolume", &m_fVolume, 0.0f, 1.0f, 1.0f));
         return true;
     }
 

@@ -3,6 +3,7 @@
 // velocity / 127 x "Volume"; a note-off of that note, or all notes off, stops
 // it. User variable 0 is the sounding note (-1 for none).
 #include "plugin.h"
+#include "test_plugin_controls.h"
 
 #include <cmath>
 
@@ -20,17 +21,7 @@ public:
     bool initUI() override
     {
         m_fVolume = 1.0f;
-        CUICtrl volume;
-        volume.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-        volume.uControlId = 0;
-        volume.fUserDisplayDataLoLimit = 0.0f;
-        volume.fUserDisplayDataHiLimit = 1.0f;
-        volume.uUserDataType = floatData;
-        volume.fInitUserFloatValue = 1.0f;
-        volume.m_pUserCookedFloatData = &m_fVolume;
-        volume.cControlName = const_cast<char*>("Volume");
-        volume.cVariableName = const_cast<char*>("m_fVolume");
-        m_UIControlList.append(volume);
+        m_UIControlList.append(velkari_test_plugin::floatSlider(0, "Volume", "m_fVolume", &m_fVolume, 0.0f, 1.0f, 1.0f));
         return true;
     }
 
