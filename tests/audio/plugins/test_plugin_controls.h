@@ -5,7 +5,8 @@
 
 namespace velkari_test_plugin {
 
-// A continuous float slider from fLo to fHi starting at fInit, writing pVariable.
+// A continuous float slider from fLo to fHi starting at fInit, writing pVariable
+// (pVariableName null: the record's own empty name).
 inline CUICtrl floatSlider(UINT uId, const char* pName, const char* pVariableName, float* pVariable, float fLo,
                            float fHi, float fInit)
 {
@@ -18,7 +19,8 @@ inline CUICtrl floatSlider(UINT uId, const char* pName, const char* pVariableNam
     slider.fInitUserFloatValue = fInit;
     slider.m_pUserCookedFloatData = pVariable;
     slider.cControlName = const_cast<char*>(pName);
-    slider.cVariableName = const_cast<char*>(pVariableName);
+    if (pVariableName)
+        slider.cVariableName = const_cast<char*>(pVariableName);
     return slider;
 }
 

@@ -8,6 +8,7 @@
 #include "resources/dialogs/designer_view_dialog.h"
 
 #include "designer_view_fixture.h"
+#include "../../audio/plugins/test_plugin_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,7 @@ public:
     void addSlider(UINT id, const char* name, const char* units)
     {
         m_fValues.push_back(0.0f);
-        CUICtrl c;
-        c.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-        c.uControlId = id;
-        c.fUserDisplayDataLoLimit = 0.0f;
-        c.fUserDisplayDataHiLimit = 10.0f;
-        c.uUserDataType = floatData;
-        c.fInitUserFloatValue = 2.5f;
-        c.m_pUserCookedFloatData = &m_fValues.back();
-        c.cControlName = const_cast<char*>(name);
+        CUICtrl c = velkari_test_plugin::floatSlider(id, name, nullptr, &m_fValues.back(), 0.0f, 10.0f, 2.5f);
         c.cControlUnits = const_cast<char*>(units);
         m_UIControlList.append(c);
     }

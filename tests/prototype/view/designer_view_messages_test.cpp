@@ -17,6 +17,7 @@
 #include "resources/dialogs/designer_view_dialog.h"
 #include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
+#include "../../audio/plugins/test_plugin_controls.h"
 #include "../../platform/ui/ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -49,18 +50,9 @@ public:
     CSlotValuePlugIn()
     {
         m_PlugInName = const_cast<char*>("SlotValues");
-        for (UINT id : {5u, 9u}) {
-            CUICtrl ctrl;
-            ctrl.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-            ctrl.uControlId = id;
-            ctrl.fUserDisplayDataLoLimit = 0.0f;
-            ctrl.fUserDisplayDataHiLimit = 10.0f;
-            ctrl.uUserDataType = floatData;
-            ctrl.m_pUserCookedFloatData = &m_fValues[m_nControls++];
-            ctrl.cControlName = const_cast<char*>("Level");
-            ctrl.cVariableName = const_cast<char*>("m_fLevel");
-            m_UIControlList.append(ctrl);
-        }
+        for (UINT id : {5u, 9u})
+            m_UIControlList.append(velkari_test_plugin::floatSlider(id, "Level", "m_fLevel", &m_fValues[m_nControls++],
+                                                                    0.0f, 10.0f, 0.0f));
     }
     bool userInterfaceChange(int nControlId) override
     {

@@ -16,6 +16,7 @@
 #include "../../app/jack_program_fixture.h"
 #include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
+#include "../../audio/plugins/test_plugin_controls.h"
 
 #include "../../platform/ui/ui_test_support.h"
 #include "jack_server.h"
@@ -41,18 +42,9 @@ public:
     CRecordingMIDIPlugIn()
     {
         m_PlugInName = const_cast<char*>("RecordingMIDI");
-        for (UINT id : {5u, 9u, 40u, 99u}) {
-            CUICtrl ctrl;
-            ctrl.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-            ctrl.uControlId = id;
-            ctrl.fUserDisplayDataLoLimit = 0.0f;
-            ctrl.fUserDisplayDataHiLimit = 10.0f;
-            ctrl.uUserDataType = floatData;
-            ctrl.m_pUserCookedFloatData = &m_fValues[m_nControls++];
-            ctrl.cControlName = const_cast<char*>("Level");
-            ctrl.cVariableName = const_cast<char*>("m_fLevel");
-            m_UIControlList.append(ctrl);
-        }
+        for (UINT id : {5u, 9u, 40u, 99u})
+            m_UIControlList.append(velkari_test_plugin::floatSlider(id, "Level", "m_fLevel", &m_fValues[m_nControls++],
+                                                                    0.0f, 10.0f, 0.0f));
     }
     bool noteOnReceived(UINT c, UINT n, UINT v) override { return add("on %u %u %u", c, n, v); }
     bool noteOffReceived(UINT c, UINT n, UINT v, bool bAll) override
