@@ -2,13 +2,13 @@
 
 #include <portaudio.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -62,25 +62,60 @@ bool JackServer::start()
     // started again, until a place frees up or a minute has passed.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int attempt = 0;; ++attempt) {
-        if (startOnce())
-            return true;
-        if (!m_bExitedWhileStarting || std::chrono::steady_clock::now() > deadline)
+        if (m_nameLock >= 0 || claimName()) {
+            if (startOnce())
+                return true;
+            if (!m_bExitedWhileStarting)
+                return false;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            if (m_error.empty())
+                m_error = "every JACK test server name stayed in use for a minute";
             return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(200 + 50 * (attempt % 8)));
     }
 }
 
+bool JackServer::claimName()
+{
+    // Servers take their names from a fixed pool, each name held through a
+    // lock file while its server runs. The table has eight places, and a
+    // server that died without signing off (its test program crashed) leaves
+    // its place to the next server of the same name only: with names that
+    // come back, such places never run out.
+    constexpr int kNames = 8;
+    for (int n = 0; n < kNames; ++n) {
+        const std::string lockPath = "/tmp/velkari-jack-test-server-" + std::to_string(n) + ".lock";
+        const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_nameLock = fd;
+            m_name = "velkari-test-" + std::to_string(n);
+            return true;
+        }
+        close(fd);
+    }
+    return false;
+}
+
+void JackServer::releaseName()
+{
+    if (m_nameLock < 0)
+        return;
+    close(m_nameLock);
+    m_nameLock = -1;
+}
+
 bool JackServer::startOnce()
 {
-    static std::atomic<int> counter{0};
     m_bExitedWhileStarting = false;
     std::string jackd = findJackd();
     if (jackd.empty()) {
         m_error = "jackd was not found on PATH: install the jackd2 package (scripts/install-deps.sh)";
         return false;
     }
-    m_name = "velkari-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-
     // Clients of this process (PortAudio's JACK host API) talk to this server only,
     // and never start one of their own.
     setenv("JACK_DEFAULT_SERVER", m_name.c_str(), 1);
@@ -137,18 +172,21 @@ bool JackServer::startOnce()
 
 void JackServer::stop()
 {
-    if (m_pid <= 0) return;
-    kill(m_pid, SIGTERM);
-    for (int i = 0; i < 50; ++i) {
-        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-            m_pid = -1;
-            return;
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        bool ended = false;
+        for (int i = 0; i < 50 && !ended; ++i) {
+            ended = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
+            if (!ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!ended) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        m_pid = -1;
     }
-    kill(m_pid, SIGKILL);
-    waitpid(m_pid, nullptr, 0);
-    m_pid = -1;
+    releaseName();
 }
 
 void JackAudioTest::SetUp()

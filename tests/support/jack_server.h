@@ -32,8 +32,11 @@ public:
 
 private:
     bool startOnce();
+    bool claimName();
+    void releaseName();
 
     pid_t m_pid = -1;
+    int m_nameLock = -1;
     bool m_bExitedWhileStarting = false;
     std::string m_name;
     std::string m_error;
