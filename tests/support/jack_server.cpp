@@ -186,6 +186,8 @@ void JackServer::stop()
         }
         m_pid = -1;
     }
+    // The server is gone, and with it the process threads of its clients.
+    m_keptUntilStopped.clear();
     releaseName();
 }
 

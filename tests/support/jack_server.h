@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace velkari::test {
 
@@ -30,6 +32,18 @@ public:
     // The PortAudio name of the server's device ("system").
     const std::string& deviceName() const { return m_deviceName; }
 
+    // Keeps a client object of this server until the server has stopped, and
+    // deletes it then. For RtMidi's JACK output: it frees its message buffer
+    // before it closes its JACK client, so deleting it while the server runs
+    // lets the client's process thread read freed memory.
+    template <class T>
+    T& keepUntilStopped(std::unique_ptr<T> client)
+    {
+        T& kept = *client;
+        m_keptUntilStopped.push_back(std::shared_ptr<void>(std::move(client)));
+        return kept;
+    }
+
 private:
     bool startOnce();
     bool claimName();
@@ -41,6 +55,7 @@ private:
     std::string m_name;
     std::string m_error;
     std::string m_deviceName;
+    std::vector<std::shared_ptr<void>> m_keptUntilStopped;
 };
 
 // Fixture for tests that open real streams: the server runs for each test.

@@ -101,13 +101,8 @@ protected:
         if (HasFatalFailure())
             return;
         CMIDIInDevice::setSystem(MIDISystem::JACK);
-        m_out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariMIDITest");
+        m_out = &m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariMIDITest"));
         m_out->openVirtualPort("keys");
-    }
-    void TearDown() override
-    {
-        m_out.reset();
-        JackAudioTest::TearDown();
     }
     void send(std::vector<unsigned char> bytes) { m_out->sendMessage(&bytes); }
 
@@ -129,7 +124,7 @@ protected:
         receiver.clear();
     }
 
-    std::unique_ptr<RtMidiOut> m_out;
+    RtMidiOut* m_out = nullptr;
 };
 
 TEST_F(MIDIInDeviceTest, MessagesArrivePackedWithTimeStampsOnTheDriversThread)
@@ -174,7 +169,7 @@ TEST_F(MIDIInDeviceTest, MessagesArrivePackedWithTimeStampsOnTheDriversThread)
 
 TEST_F(MIDIInDeviceTest, DevicesAreCountedAndNamedAndABadIdLeavesTheDeviceClosed)
 {
-    RtMidiOut second(RtMidi::UNIX_JACK, "VelkariMIDITest2");
+    RtMidiOut& second = m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariMIDITest2"));
     second.openVirtualPort("pads");
     const UINT n = CMIDIInDevice::GetNumDevs();
     EXPECT_GE(n, 2u);

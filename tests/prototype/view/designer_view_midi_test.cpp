@@ -352,7 +352,7 @@ protected:
         if (HasFatalFailure())
             return;
         CMIDIInDevice::setSystem(MIDISystem::JACK);
-        keys = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestKeyboard");
+        keys = &m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestKeyboard"));
         keys->openVirtualPort("keys");
         openProgram();
     }
@@ -361,7 +361,7 @@ protected:
         if (doc)
             doc->m_Engine.setOutputTap(nullptr, nullptr);
         releaseProgram();
-        keys.reset();
+        keys = nullptr;
         CMIDIInDevice::setSystem(MIDISystem::Default);
         JackDeviceTest::TearDown();
     }
@@ -379,7 +379,7 @@ protected:
         });
     }
 
-    std::unique_ptr<RtMidiOut> keys;
+    RtMidiOut* keys = nullptr;
 };
 
 TEST_F(DesignerViewJackMIDITest, StartUpOpensTheFirstDeviceAndTheComboChoosesAndReScans)
@@ -406,7 +406,7 @@ TEST_F(DesignerViewJackMIDITest, StartUpOpensTheFirstDeviceAndTheComboChoosesAnd
     EXPECT_TRUE(view->getMIDIInDevice().IsRecording());
 
     // A second keyboard comes; the re-scan lists both and opens the first.
-    RtMidiOut pads(RtMidi::UNIX_JACK, "VelkariTestPads");
+    RtMidiOut& pads = m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestPads"));
     pads.openVirtualPort("pads");
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(32865, 0), 0);
     ASSERT_GE(combo().GetCount(), 3);
@@ -423,7 +423,7 @@ TEST_F(DesignerViewJackMIDITest, ADeviceThatCannotBeOpenedIsReportedAndLeftClose
 {
     ASSERT_GE(combo().GetCount(), 2);
     // The keyboard goes away after the scan: choosing it fails.
-    keys.reset();
+    keys->closePort();
     combo().SetItemData(1, 999);
     combo().SetCurSel(1);
     view->openSelectedMIDIDevice();
