@@ -74,18 +74,13 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_SHOWWINDOW()
     ON_WM_TIMER()
     ON_MESSAGE(CMainFrame::kMsgFrameMoved, &CDesignerView::OnFramePositionChanged)
-    // rack: slots, id tables, building, reset
-
-    // (end of rack: slots)
     // rack: slider and value-box synchronisation, value text
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
-    // (end of rack: slider and value-box synchronisation)
     // meters and display timers
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdBlockDiagram, &CDesignerView::OnUpdateBlockDiagram)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdAnalyzer, &CDesignerView::OnUpdateAnalyzer)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdStatusWindow, &CDesignerView::OnUpdateStatusWindow)
-    // (end of meters and display timers)
     // radio banks, switches, assignable buttons
     ON_CONTROL_RANGE(BN_CLICKED, 1071, 1071, &CDesignerView::onRadioBankButton)
     ON_CONTROL_RANGE(BN_CLICKED, 1074, 1076, &CDesignerView::onRadioBankButton)
@@ -103,10 +98,8 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_BN_CLICKED(IDC_ASSIGN_B3, &CDesignerView::onAssignableButton3)
     ON_STN_CLICKED(IDC_TRACK_PAD_LABEL, &CDesignerView::onTrackPadLabelClicked)
     ON_BN_DOUBLECLICKED(IDC_ASSIGN_FRAME, &CDesignerView::openAssignableButtonSetup)
-    // (end of radio banks)
     // MIDI input
     ON_COMMAND(32865, &CDesignerView::OnRescanMIDIDevices)
-    // (end of MIDI input)
 END_MESSAGE_MAP()
 
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
@@ -152,23 +145,10 @@ void CDesignerView::DoDataExchange(CDataExchange* pDX)
             DDX_Control(pDX, velkari::rack::kBankIds[b].buttons[k], m_RadioButtons[b][k]);
     for (int b = 0; b < 4; ++b)
         DDX_Control(pDX, velkari::rack::kBankIds[b].label, m_BankLabels[b]);
-    // rack: slots, id tables, building, reset
-
-    // (end of rack: slots)
-    // rack: slider and value-box synchronisation, value text
-
-    // (end of rack: slider and value-box synchronisation)
-    // meters and display timers
-
-    // (end of meters and display timers)
     // radio banks, switches, assignable buttons
     // The switches keep their on state between clicks.
     for (CxSkinButton& sw : m_Switches)
         sw.m_bToggle = true;
-    // (end of radio banks)
-    // MIDI input
-
-    // (end of MIDI input)
 }
 
 // ---- start-up ------------------------------------------------------------------------
@@ -791,9 +771,6 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VIEW_JS_PROGRAM_CLOSED:
         handlePlugInMessage(message, wParam, lParam);
         break;
-    // ---- rack: slots, id tables, building, reset ----
-
-    // (end of rack: slots)
     // ---- rack: slider and value-box synchronisation, value text ----
     case WM_EDIT_TRANS_KEY:
         // Enter or Tab in a value box: wParam the box's window, lParam its id.
@@ -812,19 +789,11 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 onSlotEditKillFocus(LOWORD(wParam));
         }
         break;
-    // (end of rack: slider and value-box synchronisation)
-    // ---- meters and display timers ----
-
-    // (end of meters and display timers)
-    // ---- radio banks, switches, assignable buttons ----
-
-    // (end of radio banks)
     // ---- MIDI input ----
     case WM_VIEW_MIDI_SHORT_MSG:
         // Values only: the packed message and its time stamp.
         handleMIDIShortMessage(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
         break;
-    // (end of MIDI input)
     default:
         break;
     }

@@ -245,7 +245,6 @@ public:
     const cqzTypedPtrList<CObList, CDSPRadioButtonCtrl*>& radioBindings() const { return m_RadioBindings; }
     const CStringArray& coeffNames() const { return m_CoeffNames; }
     float* const* coeffValues() const { return m_pCoeffValues.data(); }
-    // (end of rack: slots)
 
     // ---- rack: slider and value-box synchronisation, value text ----
     // A plug-in control's value text, the value at a normalised position
@@ -288,8 +287,6 @@ public:
     // Message 4025: the plug-in changed the variable of control lControlId.
     void onPlugInSliderUpdate(LPARAM lControlId);
 
-    // (end of rack: slider and value-box synchronisation)
-
     // ---- meters and display timers ----
     // Menu commands whose state the view reports while it is active.
     static constexpr UINT kCmdAnalyzer = 173;
@@ -326,7 +323,6 @@ public:
     void OnUpdateBlockDiagram(CCmdUI* pCmdUI);
     void OnUpdateAnalyzer(CCmdUI* pCmdUI);
     void OnUpdateStatusWindow(CCmdUI* pCmdUI);
-    // (end of meters and display timers)
 
     // ---- radio banks, switches, assignable buttons ----
     // A click on a bank button (bank k, button n: value n into control 40 + k),
@@ -354,7 +350,6 @@ public:
     // again (a bank checks the button of the value, a switch is on for a
     // value other than 0); values outside a bank's eight buttons leave it as it is.
     void syncRackButtonsFromVariables();
-    // (end of radio banks)
 
     // ---- MIDI input ----
     // Lists the MIDI input devices in the main frame's combo after the
@@ -375,7 +370,6 @@ public:
     void routeMIDIToControls(int nChannel, int nCommand, int nData1, int nData2);
     int getMIDIDeviceID() const { return m_nMIDIDeviceID; }
     CMIDIInDevice& getMIDIInDevice() { return m_MIDIInDevice; }
-    // (end of MIDI input)
 
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
@@ -488,14 +482,11 @@ protected:
     // The controls the plug-in names for the track pad's axes (-1: none).
     int m_nTrackPadXControl = -1;
     int m_nTrackPadYControl = -1;
-    // (end of rack: slots members)
 
     // ---- rack: slider and value-box synchronisation, value text: members ----
     // A value box's text into its binding's control (not for enumerated
     // controls, whose box shows a name), then the after-change step.
     void commitSlotEdit(CDSPSliderCtrl& binding, int nEditId);
-
-    // (end of rack: slider and value-box synchronisation members)
 
     // ---- meters and display timers: members ----
     // The plug-in's GUI-update request: served once per request (host
@@ -504,11 +495,9 @@ protected:
     // Sends a host message with only its code to the attached plug-in; the
     // answer flag comes back in bAnswer.
     int sendHostMessage(UINT uCode, bool* pAnswer = nullptr);
-    // (end of meters and display timers members)
 
     // ---- radio banks, switches, assignable buttons: members ----
     void onAssignableButton(int nButton);
-    // (end of radio banks members)
 
     // ---- MIDI input: members ----
     CComboBox* midiInCombo() const;
@@ -524,7 +513,6 @@ protected:
     CString m_sMIDIData1;
     CString m_sMIDIData2;
     CString m_sMIDIChannel;
-    // (end of MIDI input members)
 
     DECLARE_MESSAGE_MAP()
 };
