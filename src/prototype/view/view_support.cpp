@@ -2,6 +2,7 @@
 
 #include "app/utilities.h"
 #include "platform/prompt.h"
+#include "platform/text_encoding.h"
 #include "platform/ui/wnd.h"
 
 #include <chrono>
@@ -18,45 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 const char* const kAlertTail = "\n\n Can not continue with operation. Please alert Jon Vexdor.";
-
-// UTF-16 (little or big endian) to UTF-8.
-std::string utf16ToUtf8(const std::string& bytes, bool bigEndian)
-{
-    std::string out;
-    size_t i = 2;
-    auto unit = [&](size_t at) -> unsigned {
-        unsigned char b0 = static_cast<unsigned char>(bytes[at]);
-        unsigned char b1 = static_cast<unsigned char>(bytes[at + 1]);
-        return bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
-    };
-    while (i + 1 < bytes.size()) {
-        unsigned cp = unit(i);
-        i += 2;
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < bytes.size()) {
-            unsigned lo = unit(i);
-            if (lo >= 0xDC00 && lo < 0xE000) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-                i += 2;
-            }
-        }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 } // namespace
 
 CString getFileNamePart(const CString& path)
@@ -168,10 +130,10 @@ bool readTextFileWithRetry(const CString& path, CString& text, bool retry, int r
         return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
-        bytes = utf16ToUtf8(bytes, false);
+        bytes = utf16BytesToUtf8(bytes, false, 2);
     else if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE
              && static_cast<unsigned char>(bytes[1]) == 0xFF)
-        bytes = utf16ToUtf8(bytes, true);
+        bytes = utf16BytesToUtf8(bytes, true, 2);
     else if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         bytes.erase(0, 3);
     std::istringstream lines(bytes);
