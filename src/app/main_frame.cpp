@@ -99,11 +99,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CTabMainFrame)
     ON_UPDATE_COMMAND_UI(kWaveFileInput, &CMainFrame::OnUpdateWaveFileInput)
     ON_UPDATE_COMMAND_UI(kActivateSidechain, &CMainFrame::OnUpdateActivateSidechain)
     ON_UPDATE_COMMAND_UI(kCustomPlugInGUI, &CMainFrame::OnUpdateCustomPlugInGUI)
-    ON_UPDATE_COMMAND_UI(kPaneMIDILabel, &CMainFrame::OnUpdatePaneMIDILabel)
-    ON_UPDATE_COMMAND_UI(kPaneMIDI1, &CMainFrame::OnUpdatePaneMIDI1)
-    ON_UPDATE_COMMAND_UI(kPaneMIDI2, &CMainFrame::OnUpdatePaneMIDI2)
-    ON_UPDATE_COMMAND_UI(kPaneMIDI3, &CMainFrame::OnUpdatePaneMIDI3)
-    ON_UPDATE_COMMAND_UI(kPaneMIDI4, &CMainFrame::OnUpdatePaneMIDI4)
+    ON_UPDATE_COMMAND_UI_RANGE(kPaneMIDI1, kPaneMIDI4, &CMainFrame::OnUpdatePaneMIDI)
     ON_UPDATE_COMMAND_UI(kPaneSampleRate, &CMainFrame::OnUpdatePaneSampleRate)
 END_MESSAGE_MAP()
 
@@ -189,56 +185,31 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::setStatusPaneTexts(CString s1, CString s2, CString s3, CString s4)
 {
-    m_strMIDIPane1 = s1;
-    m_strMIDIPane2 = s2;
-    m_strMIDIPane3 = s3;
-    m_strMIDIPane4 = s4;
+    m_strMIDIPane[0] = s1;
+    m_strMIDIPane[1] = s2;
+    m_strMIDIPane[2] = s3;
+    m_strMIDIPane[3] = s4;
 }
 
 void CMainFrame::setSampleRateText(CString text) { m_strSampleRate = text; }
 
-const CString& CMainFrame::getMIDIPaneText(int n) const
+const CString& CMainFrame::getMIDIPaneText(int n) const { return m_strMIDIPane[n >= 1 && n <= 3 ? n - 1 : 3]; }
+
+void CMainFrame::OnUpdatePaneMIDI(CCmdUI* pCmdUI)
 {
-    switch (n) {
-    case 1:
-        return m_strMIDIPane1;
-    case 2:
-        return m_strMIDIPane2;
-    case 3:
-        return m_strMIDIPane3;
+    // Panes 1-3 and 5 show the four texts; pane 4 between them is the label.
+    pCmdUI->Enable();
+    switch (pCmdUI->m_nID) {
+    case kPaneMIDILabel:
+        pCmdUI->SetText("MIDI:");
+        break;
+    case kPaneMIDI4:
+        pCmdUI->SetText(m_strMIDIPane[3]);
+        break;
     default:
-        return m_strMIDIPane4;
+        pCmdUI->SetText(m_strMIDIPane[pCmdUI->m_nID - kPaneMIDI1]);
+        break;
     }
-}
-
-void CMainFrame::OnUpdatePaneMIDILabel(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable();
-    pCmdUI->SetText("MIDI:");
-}
-
-void CMainFrame::OnUpdatePaneMIDI1(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable();
-    pCmdUI->SetText(m_strMIDIPane1);
-}
-
-void CMainFrame::OnUpdatePaneMIDI2(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable();
-    pCmdUI->SetText(m_strMIDIPane2);
-}
-
-void CMainFrame::OnUpdatePaneMIDI3(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable();
-    pCmdUI->SetText(m_strMIDIPane3);
-}
-
-void CMainFrame::OnUpdatePaneMIDI4(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable();
-    pCmdUI->SetText(m_strMIDIPane4);
 }
 
 void CMainFrame::OnUpdatePaneSampleRate(CCmdUI* pCmdUI)

@@ -112,11 +112,7 @@ protected:
     void OnUpdateWaveFileInput(CCmdUI* pCmdUI);
     void OnUpdateActivateSidechain(CCmdUI* pCmdUI);
     void OnUpdateCustomPlugInGUI(CCmdUI* pCmdUI);
-    void OnUpdatePaneMIDILabel(CCmdUI* pCmdUI);
-    void OnUpdatePaneMIDI1(CCmdUI* pCmdUI);
-    void OnUpdatePaneMIDI2(CCmdUI* pCmdUI);
-    void OnUpdatePaneMIDI3(CCmdUI* pCmdUI);
-    void OnUpdatePaneMIDI4(CCmdUI* pCmdUI);
+    void OnUpdatePaneMIDI(CCmdUI* pCmdUI);
     void OnUpdatePaneSampleRate(CCmdUI* pCmdUI);
 
     CVSTGUIDesignerView* m_pGUIDesignerView = nullptr;
@@ -124,10 +120,7 @@ protected:
     UINT m_nLastMenuItemID = 0;
     int m_nHighlightedModule = -1;
     int m_nHighlightedPlugIn = -1;
-    CString m_strMIDIPane1 = ":";
-    CString m_strMIDIPane2;
-    CString m_strMIDIPane3;
-    CString m_strMIDIPane4;
+    CString m_strMIDIPane[4] = {":"};
     CString m_strSampleRate = "Fs:";
     CComboBox m_wndPresetCombo;
     CComboBox m_wndMIDIInCombo;
