@@ -3,6 +3,7 @@
 
 #include "app/document_app_link.h"
 #include "app/global_params.h"
+#include "audio/engine/port_audio_init.h"
 #include "audio/host/user_dsp_filter.h"
 #include "modules/module_catalogue.h"
 #include "modules/oscillator.h"
@@ -60,7 +61,7 @@ bool CQuovinDoc::startEngine()
     m_nOutputDevice = -1;
     // 8
     if (!m_bPortAudioInitialized) {
-        if (Pa_Initialize() != paNoError) {
+        if (initializePortAudio() != paNoError) {
             AfxMessageBox("Could not initialize the Port Audio System.", MB_OK);
             return false;
         }

@@ -2,6 +2,8 @@
 // real audio device and a real callback clock without a sound card.
 #pragma once
 
+#include "test_environment.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

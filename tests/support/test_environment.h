@@ -9,4 +9,8 @@ namespace velkari::test {
 // The temporary root made for the running test ("" outside a test).
 const std::string& testRoot();
 
+// base + "-" + this process's id: a JACK client name that no other test
+// program running at the same time uses.
+std::string uniqueClientName(const std::string& base);
+
 }  // namespace velkari::test

@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
+#include <pa_jack.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,8 @@ class IsolationListener : public ::testing::EmptyTestEventListener {
 
 const std::string& testRoot() { return g_root; }
 
+std::string uniqueClientName(const std::string& base) { return base + "-" + std::to_string(getpid()); }
+
 }  // namespace velkari::test
 
 int main(int argc, char** argv)
@@ -62,6 +65,14 @@ int main(int argc, char** argv)
     // No test may need a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     snd_lib_error_set_handler(velkari::test::quietSoundLibrary);
+    // Test programs run side by side, each on a JACK server of its own, and
+    // JACK keeps a client's socket under the client's name and the user
+    // only: clients of two programs that share a name take each other's
+    // sockets away. Every client of this program gets the program's own name.
+    static const std::string clientName = velkari::test::uniqueClientName("Velkari");
+    setenv("VELKARI_SOUND_CLIENT_NAME", clientName.c_str(), 1);
+    static const std::string portAudioName = velkari::test::uniqueClientName("VelkariTestPortAudio");
+    PaJack_SetClientName(portAudioName.c_str());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new velkari::test::IsolationListener);
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 // The PortAudio streams: opening, starting, stopping and closing them, the
 // device queries, the CPU load and latencies. UI thread only.
 #include "audio/engine/audio_engine.h"
+#include "audio/engine/port_audio_init.h"
 
 #include "platform/prompt.h"
 
@@ -25,7 +26,7 @@ void zeroBuffer(float* p, size_t n)
 
 bool CAudioEngine::paInitialize()
 {
-    if (Pa_Initialize() != paNoError)
+    if (initializePortAudio() != paNoError)
         return false;
     ++m_nPaInitCount;
     return true;
@@ -315,7 +316,7 @@ bool CAudioEngine::startOscillatorStream(bool bKeepBuffers)
         zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
     }
 
-    const PaError init = Pa_Initialize();
+    const PaError init = initializePortAudio();
     if (init != paNoError) {
         AfxMessageBox(withCode("Error initializing Port Audio! Error Code: ", init));
         return false;

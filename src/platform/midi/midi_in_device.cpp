@@ -1,6 +1,7 @@
 #include "platform/midi/midi_in_device.h"
 
 #include "platform/midi/short_msg.h"
+#include "platform/sound_client.h"
 
 #include <rtmidi/RtMidi.h>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kClientName = "Velkari";
 constexpr const char* kPortName = "Velkari MIDI In";
 
 std::atomic<int> g_nSystem{-1};  // -1: not chosen yet
@@ -55,7 +55,7 @@ std::unique_ptr<RtMidiIn> createInput(MIDISystem system, std::string& error)
     error.clear();
     for (RtMidi::Api api : apis) {
         try {
-            auto in = std::make_unique<RtMidiIn>(api, kClientName);
+            auto in = std::make_unique<RtMidiIn>(api, soundClientName());
             return in;
         } catch (const RtMidiError& e) {
             if (!error.empty())

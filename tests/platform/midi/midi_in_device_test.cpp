@@ -3,6 +3,7 @@
 // time stamps, and nothing may reach it once the device is closed.
 #include "platform/midi/midi_in_device.h"
 #include "platform/midi/short_msg.h"
+#include "platform/sound_client.h"
 
 #include "jack_server.h"
 
@@ -101,7 +102,8 @@ protected:
         if (HasFatalFailure())
             return;
         CMIDIInDevice::setSystem(MIDISystem::JACK);
-        m_out = &m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariMIDITest"));
+        m_out = &m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(
+            RtMidi::UNIX_JACK, uniqueClientName("VelkariMIDITest")));
         m_out->openVirtualPort("keys");
     }
     void send(std::vector<unsigned char> bytes) { m_out->sendMessage(&bytes); }
@@ -135,6 +137,11 @@ TEST_F(MIDIInDeviceTest, MessagesArrivePackedWithTimeStampsOnTheDriversThread)
     EXPECT_TRUE(device.IsOpen());
     EXPECT_TRUE(device.IsRecording());
     EXPECT_EQ(device.openSystem(), MIDISystem::JACK);
+    // The input port is the program's, under its sound client name.
+    bool bListed = false;
+    for (unsigned i = 0; i < m_out->getPortCount(); ++i)
+        bListed = bListed || m_out->getPortName(i) == std::string(soundClientName()) + ":Velkari MIDI In";
+    EXPECT_TRUE(bListed) << soundClientName();
 
     send({0x90, 60, 100});
     send({0xB3, 123, 0});
@@ -169,7 +176,8 @@ TEST_F(MIDIInDeviceTest, MessagesArrivePackedWithTimeStampsOnTheDriversThread)
 
 TEST_F(MIDIInDeviceTest, DevicesAreCountedAndNamedAndABadIdLeavesTheDeviceClosed)
 {
-    RtMidiOut& second = m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariMIDITest2"));
+    RtMidiOut& second = m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(
+            RtMidi::UNIX_JACK, uniqueClientName("VelkariMIDITest2")));
     second.openVirtualPort("pads");
     const UINT n = CMIDIInDevice::GetNumDevs();
     EXPECT_GE(n, 2u);

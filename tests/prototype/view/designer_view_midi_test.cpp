@@ -352,7 +352,8 @@ protected:
         if (HasFatalFailure())
             return;
         CMIDIInDevice::setSystem(MIDISystem::JACK);
-        keys = &m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestKeyboard"));
+        keys = &m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(
+            RtMidi::UNIX_JACK, uniqueClientName("VelkariTestKeyboard")));
         keys->openVirtualPort("keys");
         openProgram();
     }
@@ -406,7 +407,8 @@ TEST_F(DesignerViewJackMIDITest, StartUpOpensTheFirstDeviceAndTheComboChoosesAnd
     EXPECT_TRUE(view->getMIDIInDevice().IsRecording());
 
     // A second keyboard comes; the re-scan lists both and opens the first.
-    RtMidiOut& pads = m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "VelkariTestPads"));
+    RtMidiOut& pads = m_jack.keepUntilStopped(std::make_unique<RtMidiOut>(
+            RtMidi::UNIX_JACK, uniqueClientName("VelkariTestPads")));
     pads.openVirtualPort("pads");
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(32865, 0), 0);
     ASSERT_GE(combo().GetCount(), 3);

@@ -1,0 +1,9 @@
+#include "sound_client.h"
+
+#include <cstdlib>
+
+const char* soundClientName()
+{
+    const char* name = std::getenv(kSoundClientNameVariable);
+    return name && *name ? name : "Velkari";
+}

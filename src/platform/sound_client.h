@@ -1,0 +1,13 @@
+// The name under which the program's clients appear on the sound server
+// (its JACK clients, its ALSA sequencer client).
+//
+// It is "Velkari", or the VELKARI_SOUND_CLIENT_NAME environment variable when
+// that is set and not empty. JACK keeps each client's socket under the
+// client's name and the user only, not under the server's: copies of the
+// program that run at once on different servers of one user (test programs,
+// each on a private server) must each take a name of its own.
+#pragma once
+
+inline constexpr const char* kSoundClientNameVariable = "VELKARI_SOUND_CLIENT_NAME";
+
+const char* soundClientName();
