@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ struct RecordingCmdUI : CCmdUI {
     bool m_bEnabled = false;
     int m_nCheck = 0;
 };
+
+// Writes an empty 16-bit stereo 44.1 kHz WAV file at each path.
+void writeEmptyWaves(std::initializer_list<fs::path> paths)
+{
+    for (const fs::path& p : paths) {
+        cqzWave wave;
+        wave.setFormat(2, 44100, 16);
+        wave.save(p.c_str());
+    }
+}
 
 class QuovinDocTest : public ::testing::Test {
 protected:
@@ -200,11 +211,7 @@ TEST_F(QuovinDocTest, OpeningAFileWithNoAudioFileYetTakesTheDefaultAudioFile)
 {
     const fs::path chosen = fs::path(testRoot()) / "opened.wav";
     const fs::path fallback = fs::path(testRoot()) / "default.wav";
-    for (const fs::path& p : {chosen, fallback}) {
-        cqzWave wave;
-        wave.setFormat(2, 44100, 16);
-        wave.save(p.c_str());
-    }
+    writeEmptyWaves({chosen, fallback});
     ScopedPromptResponder prompts;
     TestDocument doc;
     ASSERT_TRUE(doc->OnNewDocument());
@@ -219,11 +226,7 @@ TEST_F(QuovinDocTest, OpenLastAudioFileOpensTheDefaultOnlyWhenNoneIsOpenAndItExi
 {
     const fs::path fallback = fs::path(testRoot()) / "last.wav";
     const fs::path other = fs::path(testRoot()) / "other.wav";
-    for (const fs::path& p : {fallback, other}) {
-        cqzWave wave;
-        wave.setFormat(2, 44100, 16);
-        wave.save(p.c_str());
-    }
+    writeEmptyWaves({fallback, other});
     ScopedPromptResponder prompts;
     TestDocument doc;
     ASSERT_TRUE(doc->OnNewDocument());
