@@ -21,6 +21,7 @@
 #include "project/user_variable.h"
 
 #include <cstddef>
+#include <vector>
 
 class CArchive;
 
@@ -60,6 +61,8 @@ public:
     // The same reading from bytes in memory, without a message: on failure
     // false with the reason in *pReason, and this project unchanged.
     bool loadProjectBytes(const BYTE* pData, size_t nSize, CString* pReason = nullptr);
+    // The bytes of the project's archive, as saveProjectFile writes them.
+    std::vector<BYTE> saveProjectBytes();
 
     // --- Control records ------------------------------------------------------
     // The first record with that id; NULL if none.

@@ -509,7 +509,7 @@ bool CDSPProject::loadProjectBytes(const BYTE* pData, size_t nSize, CString* pRe
     return false;
 }
 
-bool CDSPProject::saveProjectFile(const CString& path)
+std::vector<BYTE> CDSPProject::saveProjectBytes()
 {
     CMemoryStream stream;
     {
@@ -517,8 +517,13 @@ bool CDSPProject::saveProjectFile(const CString& path)
         Serialize(ar);
         ar.Close();
     }
+    return stream.GetData();
+}
+
+bool CDSPProject::saveProjectFile(const CString& path)
+{
     bool bOpened = false;
-    const std::vector<BYTE>& bytes = stream.GetData();
+    const std::vector<BYTE> bytes = saveProjectBytes();
     if (ReplaceFileContents(path, bytes.data(), bytes.size(), nullptr, &bOpened))
         return true;
     showError("Error: The File " + path + (bOpened ? " could not be written." : " could not be created."));

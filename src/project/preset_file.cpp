@@ -128,23 +128,28 @@ void storeControlValue(const CUICtrl& ctrl, double dValue)
     }
 }
 
-CString controlValueText(const CUICtrl& ctrl)
+CString controlValueText(const CUICtrl& ctrl, const char* pNoValue)
 {
     switch (ctrl.uUserDataType) {
     case intData:
-        return ctrl.m_pUserCookedIntData ? intToNewString(loadShared(ctrl.m_pUserCookedIntData)) : CString("0");
+        if (ctrl.m_pUserCookedIntData)
+            return intToNewString(loadShared(ctrl.m_pUserCookedIntData));
+        break;
     case floatData:
-        return ctrl.m_pUserCookedFloatData
-                   ? floatToNewString(loadShared(ctrl.m_pUserCookedFloatData), kValuePrecision)
-                   : CString("0");
+        if (ctrl.m_pUserCookedFloatData)
+            return floatToNewString(loadShared(ctrl.m_pUserCookedFloatData), kValuePrecision);
+        break;
     case doubleData:
-        return ctrl.m_pUserCookedDoubleData
-                   ? doubleToNewString(loadShared(ctrl.m_pUserCookedDoubleData), kValuePrecision)
-                   : CString("0");
+        if (ctrl.m_pUserCookedDoubleData)
+            return doubleToNewString(loadShared(ctrl.m_pUserCookedDoubleData), kValuePrecision);
+        break;
     case UINTData:
-        return ctrl.m_pUserCookedUINTData ? uintToNewString(loadShared(ctrl.m_pUserCookedUINTData)) : CString("0");
-    default: return CString("0");
+        if (ctrl.m_pUserCookedUINTData)
+            return uintToNewString(loadShared(ctrl.m_pUserCookedUINTData));
+        break;
+    default: break;
     }
+    return CString(pNoValue);
 }
 
 // --- Writing -------------------------------------------------------------------------------------

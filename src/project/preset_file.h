@@ -65,6 +65,6 @@ bool presetUserVariableOfText(int nIndex, double& dValue, const std::string& tex
 // and UINT cut toward zero (UINT through a 64-bit integer, its low 32 bits),
 // float rounded, double as it is; other types store nothing. One whole write.
 void storeControlValue(const CUICtrl& ctrl, double dValue);
-// The control's value as its preset line writes it ("%d", "%.6f", "%u";
-// "0" for a control without a variable).
-CString controlValueText(const CUICtrl& ctrl);
+// The control's value as its preset line writes it ("%d", "%.6f", "%u"),
+// read whole; pNoValue for a control without a variable of its type.
+CString controlValueText(const CUICtrl& ctrl, const char* pNoValue = "0");

@@ -130,7 +130,7 @@ TEST(ProjectArchive, WritesVersion31AsTheFileFormatGivesItAndReadsItBackUnchange
 {
     CDSPProject p;
     fillSample(p, true);
-    const Bytes written = savedBytes(p);
+    const Bytes written = p.saveProjectBytes();
     EXPECT_EQ(written, archiveOfVersion(p, 31));
     ASSERT_GE(written.size(), 8u);
     EXPECT_EQ(written[0], 31);
@@ -139,7 +139,7 @@ TEST(ProjectArchive, WritesVersion31AsTheFileFormatGivesItAndReadsItBackUnchange
     CDSPProject q;
     ASSERT_TRUE(load(q, written));
     expectSameProject(q, p);
-    EXPECT_EQ(savedBytes(q), written) << "a loaded project saves to the same bytes";
+    EXPECT_EQ(q.saveProjectBytes(), written) << "a loaded project saves to the same bytes";
 
     // Through a file as well.
     ASSERT_TRUE(p.saveProjectFile("Echo.prj"));
@@ -288,7 +288,7 @@ TEST(ProjectArchive, ReadingFixesUpMetersGUIType68AndLabels)
     p.setTextLabel(2, "Two");
 
     CDSPProject q;
-    ASSERT_TRUE(load(q, savedBytes(p)));
+    ASSERT_TRUE(load(q, p.saveProjectBytes()));
     ASSERT_EQ(q.m_UIControlList.count(), 2) << "the two menu records are gone";
     const CUICtrl* slider = q.getControlById(1);
     const CUICtrl* meter = q.getControlById(50);
@@ -385,7 +385,7 @@ TEST(ProjectArchive, TruncatedFilesAreRefusedAndLeaveTheProjectAlone)
     open.setTextLabel(7, "Seven");
     CDSPProject before;
     before.copyProjectFrom(open);
-    const Bytes beforeBytes = savedBytes(before);
+    const Bytes beforeBytes = before.saveProjectBytes();
     for (int version : {1, 4, 6, 11, 15, 17, 23, 24, 28, 31}) {
         const Bytes whole = archiveOfVersion(p, version);
         for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -397,7 +397,7 @@ TEST(ProjectArchive, TruncatedFilesAreRefusedAndLeaveTheProjectAlone)
                         reason == "it holds a count that is larger than the file")
                 << version << " cut at " << cut << ": " << reason.GetString();
         }
-        ASSERT_EQ(savedBytes(open), beforeBytes) << "version " << version;
+        ASSERT_EQ(open.saveProjectBytes(), beforeBytes) << "version " << version;
     }
     expectSameProject(open, before);
 }
@@ -481,7 +481,7 @@ TEST(ProjectArchive, SavingOverAProjectFileReplacesItWhole)
     ASSERT_TRUE(big.saveProjectFile("P.prj"));
     CDSPProject small;
     ASSERT_TRUE(small.saveProjectFile("P.prj"));
-    EXPECT_EQ(std::filesystem::file_size("P.prj"), savedBytes(small).size());
+    EXPECT_EQ(std::filesystem::file_size("P.prj"), small.saveProjectBytes().size());
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         names.push_back(entry.path().filename().string());

@@ -50,6 +50,8 @@ private:
         ctrl.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
         ctrl.uControlId = uId;
         ctrl.uUserDataType = uType;
+        ctrl.fUserDisplayDataLoLimit = -1.0e6f;  // wide: the rack keeps values within the limits
+        ctrl.fUserDisplayDataHiLimit = 1.0e6f;
         m_UIControlList.append(ctrl);
         return m_UIControlList.getAt(m_UIControlList.count() - 1);
     }

@@ -312,18 +312,6 @@ inline Bytes archiveOfVersion(const CDSPProject& p, int version, int writtenNumb
 }
 inline Bytes archiveOfVersion(const CDSPProject& p, int version) { return archiveOfVersion(p, version, version); }
 
-// The project's archive as the program writes it.
-inline Bytes savedBytes(CDSPProject& p)
-{
-    CMemoryStream stream;
-    {
-        CArchive ar(&stream, CArchive::store);
-        p.Serialize(ar);
-        ar.Close();
-    }
-    return stream.GetData();
-}
-
 // --- Comparison ---------------------------------------------------------------------------------
 
 // Record field f (1-33, in archive order) of a and b handed to fn: texts as
