@@ -36,6 +36,11 @@ public:
     virtual void disableRoutingButtons() = 0;
     // Fills the preset list from the plug-in and initialises the presets.
     virtual void initPlugInPresets(CPlugIn* pPlugIn) = 0;
+    // The view holds an open project.
+    virtual bool hasProject() const { return false; }
+    // The Save Preset and Delete Preset commands.
+    virtual void savePreset() {}
+    virtual void deletePreset() {}
     // The open project's plug-in is loaded (the view's Load was used).
     virtual bool hasProjectPlugInLoaded() = 0;
     // Raised when the user wants the base class files copied and a rebuild.

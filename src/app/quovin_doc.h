@@ -220,6 +220,11 @@ public:
     void OnUpdatePlugInLoad(CCmdUI* pCmdUI);
     void OnUpdatePlugInReset(CCmdUI* pCmdUI);
     void OnClearProject();
+    // Save Preset (164) and Delete Preset (32818): the prototype view's, with
+    // a current module; enabled while the view holds a project and a module is current.
+    void OnSavePreset();
+    void OnDeletePreset();
+    void OnUpdatePresetCommand(CCmdUI* pCmdUI);
 
     // --- Offline measurement (results in m_Engine.measurement()) -------------------
     bool measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate)

@@ -115,6 +115,24 @@ void CQuovinDoc::OnUpdatePlugInReset(CCmdUI* pCmdUI)
     pCmdUI->Enable(pView != nullptr && pView->hasProjectPlugInLoaded());
 }
 
+void CQuovinDoc::OnSavePreset()
+{
+    if (IDocumentViewLink* pView = getViewLink(); pView && m_pCurrentModule)
+        pView->savePreset();
+}
+
+void CQuovinDoc::OnDeletePreset()
+{
+    if (IDocumentViewLink* pView = getViewLink(); pView && m_pCurrentModule)
+        pView->deletePreset();
+}
+
+void CQuovinDoc::OnUpdatePresetCommand(CCmdUI* pCmdUI)
+{
+    IDocumentViewLink* pView = getViewLink();
+    pCmdUI->Enable(pView != nullptr && pView->hasProject() && m_pCurrentModule != nullptr);
+}
+
 void CQuovinDoc::OnClearProject()
 {
     if (!m_pCurrentModule)

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError)
+BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError, bool* pOpened)
 {
+    if (pOpened)
+        *pOpened = false;
     CFile file;
     CFileException error;
     if (!file.Open(lpszFileName, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
@@ -14,6 +16,8 @@ BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size
             *pError = error.GetErrorMessage();
         return FALSE;
     }
+    if (pOpened)
+        *pOpened = true;
     try {
         const BYTE* p = static_cast<const BYTE*>(data);
         while (size > 0) {
@@ -33,7 +37,8 @@ BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size
     return TRUE;
 }
 
-BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString* pError)
+BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString* pError, bool* pOpened)
 {
-    return ReplaceFileContents(lpszFileName, text.GetString(), static_cast<size_t>(text.GetLength()), pError);
+    return ReplaceFileContents(lpszFileName, text.GetString(), static_cast<size_t>(text.GetLength()), pError,
+                               pOpened);
 }

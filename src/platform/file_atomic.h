@@ -9,6 +9,11 @@
 
 #include <cstddef>
 
-// TRUE on success; on failure *pError (when given) receives a message for the user.
-BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError = nullptr);
-BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString* pError = nullptr);
+// TRUE on success; on failure *pError (when given) receives a message for the
+// user. *pOpened (when given) tells whether the file could be opened for
+// writing at all, so that a caller can tell "could not be created" from a
+// failure while the bytes were written.
+BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError = nullptr,
+                         bool* pOpened = nullptr);
+BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString* pError = nullptr,
+                         bool* pOpened = nullptr);

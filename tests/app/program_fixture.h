@@ -14,6 +14,7 @@
 #include "platform/ui/win_app.h"
 #include "prototype/view/designer_view.h"
 #include "quovin_doc_fixture.h"
+#include "screenshot_file.h"
 
 #include "../platform/ui/ui_test_support.h"
 
@@ -40,16 +41,6 @@ class ProgramTestApp : public CWinApp {
 public:
     ProgramTestApp() : CWinApp("Velkari") {}
 };
-
-// Where a test's picture goes: into VELKARI_SCREENSHOT_DIR when it is set,
-// else into the test program's default folder (made if missing).
-inline std::string screenshotFile(const std::string& name, const char* pszDefaultFolder)
-{
-    const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
-    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(pszDefaultFolder);
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
 
 // Where the main frame goes once the program is up; a zero width leaves it
 // where the frame put itself.

@@ -221,6 +221,27 @@ TEST(File, ReplaceFileContentsWritesWholeOrNothing)
     EXPECT_EQ(folderEntries(workFolder()), (std::vector<std::string>{"adir", "settings.txt"}));
 }
 
+TEST(File, ReplaceFileContentsTellsAFailedOpenFromAFailedWrite)
+{
+    struct Case {
+        const char* target;
+        bool ok;
+        bool opened;
+    };
+    fs::create_directory("adir");
+    // /dev/full opens for writing and then refuses every byte.
+    const Case cases[] = {{"fine.txt", true, true}, {"nofolder\\x.txt", false, false}, {"adir", false, false},
+                          {"/dev/full", false, true}};
+    for (const Case& c : cases) {
+        bool opened = !c.opened;
+        CString error;
+        EXPECT_EQ(ReplaceFileContents(c.target, CString("some bytes"), &error, &opened) != FALSE, c.ok) << c.target;
+        EXPECT_EQ(opened, c.opened) << c.target;
+        EXPECT_EQ(error.IsEmpty(), c.ok) << c.target << ": " << error.GetString();
+    }
+    EXPECT_EQ(readBytes("fine.txt"), "some bytes");
+}
+
 TEST(File, PipesAndDevicesAreWrittenInPlaceNotReplaced)
 {
     // Should this fail again, the messages name the system's reason.

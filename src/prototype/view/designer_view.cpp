@@ -8,6 +8,7 @@
 #include "controls/control_bitmap_ids.h"
 #include "controls/control_messages.h"
 #include "platform/ui/data_exchange.h"
+#include "project/dsp_project.h"
 #include "prototype/view/lcd_texts.h"
 #include "prototype/view/view_support.h"
 #include "resources/dialogs/designer_view_dialog.h"
@@ -100,6 +101,10 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_BN_DOUBLECLICKED(IDC_ASSIGN_FRAME, &CDesignerView::openAssignableButtonSetup)
     // MIDI input
     ON_COMMAND(32865, &CDesignerView::OnRescanMIDIDevices)
+    // presets
+    ON_COMMAND(1367, &CDesignerView::savePreset)
+    ON_COMMAND(1369, &CDesignerView::deletePreset)
+    ON_CBN_SELCHANGE(1373, &CDesignerView::onPresetSelected)
 END_MESSAGE_MAP()
 
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
@@ -115,6 +120,7 @@ CDesignerView::~CDesignerView()
     onTabLeaving();
     closeMIDIInput();
     deleteRackBindings();
+    delete m_pProject;
 }
 
 CQuovinDoc* CDesignerView::getQuovinDoc() const { return dynamic_cast<CQuovinDoc*>(GetDocument()); }

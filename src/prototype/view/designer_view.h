@@ -35,6 +35,7 @@
 class CCmdUI;
 class CComboBox;
 class CDSPFilter;
+class CDSPProject;
 class CQuovinDoc;
 class CUICtrl;
 class CUIControlList;
@@ -110,15 +111,15 @@ public:
     void OnShowWindow(BOOL bShow, UINT nStatus);
 
     // What the main frame asks of the view.
-    virtual bool hasProject() const { return false; }
-    virtual CString getProjectName() const { return CString(); }
+    bool hasProject() const override;
+    virtual CString getProjectName() const;
     virtual bool isProjectPlugInLoaded() const { return m_bPlugInLoaded; }
     CDSPFilter* getModule() const { return m_pModule; }
     bool moduleWrapsPlugIn() const;
     virtual bool isCustomGUIVisible() const { return false; }
     void getMIDIStatusTexts(CString& s1, CString& s2, CString& s3, CString& s4) const;
     void setMIDIStatusTexts(const CString& s1, const CString& s2, const CString& s3, const CString& s4);
-    virtual void onPresetSelected() {}
+    virtual void onPresetSelected();
     virtual void openSelectedMIDIDevice();
     virtual void loadSelectedAudioFile() {}
     virtual void toggleCustomGUI() {}
@@ -173,13 +174,17 @@ public:
     void showSampleRate(int nSampleRate) override;
     void forgetModule() override;
     void destroyCustomGUI() override {}
-    // The view lets its project go: the assignable buttons take their plain captions.
-    void releaseProject() override { resetAssignableButtonLabels(); }
+    // The view lets its project go (it is deleted); the assignable buttons
+    // take their plain captions.
+    void releaseProject() override;
     void resetRack(bool bFull) override;
     void resetRackControls() override;
     void disableProjectButtons() override;
     void disableRoutingButtons() override;
-    void initPlugInPresets(CPlugIn*) override {}
+    // The built-in names of the plug-in, then the preset list of the module.
+    void initPlugInPresets(CPlugIn*) override;
+    void savePreset() override;
+    void deletePreset() override;
     bool hasProjectPlugInLoaded() override { return m_bPlugInLoaded; }
     void setRebuildRequest(bool bRequested) override { m_bRebuildRequested = bRequested; }
     void getGraphOptions(bool& bOptionA, bool& bOptionB, bool& bFilledResponse, bool& bWhiteScope) override;
@@ -190,6 +195,37 @@ public:
     void hideAnalyzer() override {}
     void setAnalyzerSampleRate(float) override {}
     void refreshAnalyzerLayout() override {}
+
+    // ---- the open project and its presets ----
+    // The open project, owned by the view; NULL when none.
+    CDSPProject* getProject() const { return m_pProject; }
+    // The view takes the project over; the one it held is deleted.
+    void setProject(CDSPProject* pProject);
+    // The open project's preset folder: its folder and "\Presets"; empty without a project.
+    CString getPresetFolder() const;
+    // The main frame's preset list; NULL without the main frame.
+    CComboBox* presetCombo();
+    // The preset list of the module: the project's preset files ("0.spf"
+    // written anew as "Factory Preset" from the plug-in's values) with a
+    // project open, the plug-in's built-in names without one.
+    void initPresets(const CString& sUnused, CDSPFilter* pModule);
+    void fillPresetComboFromPlugIn(CDSPFilter* pModule);
+    void buildPresetList(CDSPFilter* pModule);
+    // A preset of the list by name into the plug-in, and what shows it.
+    void applyPresetByName(const CString& name);
+    void applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name);
+    // The preset files of a folder: the file whose first line is the name
+    // (exactly; empty when none), the name in a file's first line (empty
+    // when the file is missing), the first free "n.spf" for n in 1..63
+    // ("fail" when all are taken).
+    static CString findPresetFileByName(const CString& folder, const CString& name);
+    static CString readPresetNameOfFile(const CString& folder, const CString& fileName);
+    static CString findFreePresetFileName(const CString& folder);
+    // The rack and the module from the plug-in's variables, after a preset.
+    void syncControlsFromVariables();
+    // The rack's combo boxes (ids 70-73) and joystick lists (60-63) from
+    // their UINT variables; false without a module with a plug-in.
+    bool syncListSelectionsFromVariables();
 
     // ---- rack: slots, id tables, building, reset ----
     // Ids of a slot's items (slot 0-39); name, label and frame also take a
@@ -417,6 +453,7 @@ protected:
     CxSkinButton* panelButton(int nID);
 
     CDSPFilter* m_pModule = nullptr;
+    CDSPProject* m_pProject = nullptr;
     int m_nInitialUpdates = 0;
     bool m_bViewInitialised = false;
     bool m_bPlugInLoaded = false;

@@ -2,12 +2,10 @@
 // previews following the typing, what OK and Cancel hand back, and a picture.
 #include "prototype/dialogs/assignable_button_dlg.h"
 
-#include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
-#include "platform/ui/window_grab.h"
 #include "resources/dialogs/assignable_button_dialog.h"
 
-#include "../../platform/ui/ui_test_support.h"
+#include "dialog_test_support.h"
 
 #include <QTest>
 #include <QWidget>
@@ -21,26 +19,16 @@
 
 namespace {
 
+using velkari::test::click;
+using velkari::test::grabDialogPicture;
+using velkari::test::itemText;
 using velkari::test::pumpEvents;
+using velkari::test::runModal;
 using velkari::test::UiTest;
 
 constexpr int kPreviews[3] = {IDC_ASSIGNABLE_PREVIEW1, IDC_ASSIGNABLE_PREVIEW2, IDC_ASSIGNABLE_PREVIEW3};
 constexpr int kEdits[3] = {IDC_ASSIGNABLE_NAME1, IDC_ASSIGNABLE_NAME2, IDC_ASSIGNABLE_NAME3};
 constexpr int kChecks[3] = {IDC_ASSIGNABLE_LATCHING1, IDC_ASSIGNABLE_LATCHING2, IDC_ASSIGNABLE_LATCHING3};
-
-CString itemText(const CWnd& dlg, int id)
-{
-    CString text;
-    dlg.GetDlgItemText(id, text);
-    return text;
-}
-
-void click(CDialog& dlg, int id)
-{
-    auto* button = dynamic_cast<CButton*>(dlg.GetDlgItem(id));
-    ASSERT_NE(button, nullptr) << "button " << id;
-    button->Click();
-}
 
 // Types into an edit the way the user does, key by key.
 void type(CDialog& dlg, int id, const char* text)
@@ -49,15 +37,6 @@ void type(CDialog& dlg, int id, const char* text)
     ASSERT_NE(edit, nullptr) << "edit " << id;
     QTest::keyClicks(edit->widget(), text);
     pumpEvents();
-}
-
-INT_PTR runModal(CAssignableButtonDlg& dlg, const std::function<void(CDialog&)>& drive)
-{
-    CDialog::ScopedModalDriver driver(drive);
-    const INT_PTR result = dlg.DoModal();
-    EXPECT_EQ(driver.dialogsShown(), 1);
-    EXPECT_EQ(driver.dialogsLeftOpen(), 0);
-    return result;
 }
 
 class AssignableButtonDlgTest : public UiTest {
@@ -187,15 +166,7 @@ TEST_F(AssignableButtonDlgTest, PictureOfTheDialog)
     CAssignableButtonDlg dlg;
     fill(dlg);
     runModal(dlg, [](CDialog& d) {
-        d.ShowWindow(SW_SHOW);
-        pumpEvents();
-        const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR");
-        const std::filesystem::path folder =
-            dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VELKARI_PROTOTYPE_SCREENSHOT_DIR);
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / "assignable_button_dialog.png").string();
-        ASSERT_TRUE(AfxGrabWindowToPng(&d, path.c_str()));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        grabDialogPicture(d, "assignable_button_dialog.png");
         click(d, IDOK);
     });
 }

@@ -1,0 +1,70 @@
+// Preset files (".spf"): a plain-text snapshot of a loaded plug-in's state,
+// one preset per file: the value of every control's bound variable, the
+// track-pad axes, the 16-step vector-joystick program and the user
+// variables. Lines end with a single line feed; numbers are written in the C
+// locale ("%d", "%u", "%.6f").
+//
+//   name
+//   N                     number of control records
+//   id:value              N lines, by the record's data type
+//   X track-pad index     -1 for none
+//   Y track-pad index
+//   16                    number of program steps
+//   value                 16 x 7 lines: step by step, values 0..6 of each
+//   k:value               one line per user variable
+//
+// The writer replaces the file whole (a temporary file renamed over it).
+// Readers store into the plug-in's variables with whole, untorn writes,
+// since the audio thread may be reading them.
+#pragma once
+
+#include "audio/plugin/plugin.h"
+#include "platform/cstring.h"
+
+#include <optional>
+#include <string>
+
+// --- Files (messages in a box captioned "Error") ---------------------------------------
+
+// Writes the whole file for the plug-in under the name; true on success. A
+// failure leaves an existing file as it was.
+bool writePresetFile(CPlugIn* pPlugIn, const CString& name, const CString& path);
+// Applies a file to the plug-in and gives back the preset's name; nothing
+// when the file cannot be opened or read, or ends early (what was applied
+// up to that line stays applied).
+std::optional<CString> readPresetFile(CPlugIn* pPlugIn, const CString& path);
+// Applies the control lines to a bare control list (stored by data type,
+// nobody told) and the program rows to the 112 floats of pProgram; the
+// track-pad lines are skipped and user variables not read.
+std::optional<CString> applyPresetToControlList(CUIControlList& list, float* pProgram, const CString& path);
+
+// Single items, without messages: a file that cannot be read, or that does
+// not hold the item, gives the neutral result (nothing, 0.0, false).
+std::optional<CString> readPresetName(const CString& path);
+double readPresetControlValue(int nId, const CString& path);
+double readPresetJoystickValue(int nStep, int nValue, const CString& path);
+bool readPresetUserVariable(int nIndex, double& dValue, const CString& path);
+
+// --- The same on a file's bytes in memory (no file, no message) ----------------------------
+
+// The whole file's text for the plug-in.
+std::string presetFileText(CPlugIn* pPlugIn, const CString& name);
+// The text a reader works on: the file's bytes with the last byte (the final
+// line feed) dropped, up to the first zero byte.
+std::string presetTextOfBytes(std::string bytes);
+std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text);
+std::optional<CString> applyPresetTextToControlList(CUIControlList& list, float* pProgram, const std::string& text);
+std::optional<CString> presetNameOfText(const std::string& text);
+double presetControlValueOfText(int nId, const std::string& text);
+double presetJoystickValueOfText(int nStep, int nValue, const std::string& text);
+bool presetUserVariableOfText(int nIndex, double& dValue, const std::string& text);
+
+// --- Bound variables ------------------------------------------------------------------------
+
+// Stores a value into the control's bound variable by its data type: int
+// and UINT cut toward zero (UINT through a 64-bit integer, its low 32 bits),
+// float rounded, double as it is; other types store nothing. One whole write.
+void storeControlValue(const CUICtrl& ctrl, double dValue);
+// The control's value as its preset line writes it ("%d", "%.6f", "%u"),
+// read whole; pNoValue for a control without a variable of its type.
+CString controlValueText(const CUICtrl& ctrl, const char* pNoValue = "0");

@@ -1,0 +1,340 @@
+// The prototype view's open project and its presets: the preset list of the
+// main window's tool bar, Save Preset with its dialog, Delete Preset, and a
+// chosen preset applied to the plug-in and shown on the rack.
+#include "prototype/view/designer_view.h"
+
+#include "app/main_frame.h"
+#include "audio/host/dsp_filter.h"
+#include "platform/file_find.h"
+#include "platform/file_stdio.h"
+#include "platform/folder.h"
+#include "platform/path.h"
+#include "platform/prompt.h"
+#include "platform/ui/controls/combo_box.h"
+#include "project/dsp_project.h"
+#include "project/preset_file.h"
+#include "project/shared_value.h"
+#include "prototype/dialogs/preset_dialog.h"
+#include "prototype/rack/rack_ids.h"
+
+namespace {
+
+constexpr const char* kFactoryPreset = "Factory Preset";
+constexpr const char* kFactoryPresetFile = "0.spf";
+constexpr int kMaxPresetFiles = 64;
+
+CPlugIn* plugInOf(CDSPFilter* pModule)
+{
+    return pModule ? pModule->getPlugIn() : nullptr;
+}
+
+// The index of the list entry that is exactly the text (case matters); -1 when none.
+int findEntryExactly(CComboBox& list, const CString& text)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString entry;
+        list.GetLBText(i, entry);
+        if (entry == text)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// ---- the open project ---------------------------------------------------------------
+
+bool CDesignerView::hasProject() const
+{
+    return m_pProject != nullptr;
+}
+
+CString CDesignerView::getProjectName() const
+{
+    return m_pProject ? m_pProject->m_sProjectName : CString();
+}
+
+void CDesignerView::setProject(CDSPProject* pProject)
+{
+    if (pProject == m_pProject)
+        return;
+    delete m_pProject;
+    m_pProject = pProject;
+}
+
+void CDesignerView::releaseProject()
+{
+    setProject(nullptr);
+    if (GetSafeHwnd())
+        resetAssignableButtonLabels();
+}
+
+CString CDesignerView::getPresetFolder() const
+{
+    return m_pProject ? joinPath(m_pProject->m_sProjectFolder, "Presets") : CString();
+}
+
+CComboBox* CDesignerView::presetCombo()
+{
+    auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    if (!pFrame || !pFrame->getPresetCombo().GetSafeHwnd())
+        return nullptr;
+    return &pFrame->getPresetCombo();
+}
+
+// ---- preset files of a folder -------------------------------------------------------------
+
+CString CDesignerView::readPresetNameOfFile(const CString& folder, const CString& fileName)
+{
+    CStdioFile file;
+    if (!file.Open(joinPath(folder, fileName), CFile::modeRead | CFile::shareDenyNone | CFile::typeText))
+        return CString();
+    CString line;
+    try {
+        if (!file.ReadString(line))
+            line.Empty();
+    } catch (CException* e) {
+        e->Delete();
+        line.Empty();
+    }
+    return line.Trim();
+}
+
+CString CDesignerView::findPresetFileByName(const CString& folder, const CString& name)
+{
+    CFileFind finder;
+    for (BOOL bMore = finder.FindFile(joinPath(folder, "*.spf")); bMore;) {
+        bMore = finder.FindNextFile();
+        if (finder.IsDirectory())
+            continue;
+        if (readPresetNameOfFile(folder, finder.GetFileName()) == name)
+            return finder.GetFileName();
+    }
+    return CString();
+}
+
+CString CDesignerView::findFreePresetFileName(const CString& folder)
+{
+    for (int n = 1; n < kMaxPresetFiles; ++n) {
+        const CString fileName = CString(std::to_string(n)) + ".spf";
+        if (GetFileAttributes(joinPath(folder, fileName)) == INVALID_FILE_ATTRIBUTES)
+            return fileName;
+    }
+    return "fail";
+}
+
+// ---- the preset list ------------------------------------------------------------------------
+
+void CDesignerView::initPlugInPresets(CPlugIn*)
+{
+    fillPresetComboFromPlugIn(m_pModule);
+    initPresets(CString(), m_pModule);
+}
+
+void CDesignerView::initPresets(const CString&, CDSPFilter* pModule)
+{
+    if (pModule)
+        buildPresetList(pModule);
+}
+
+void CDesignerView::fillPresetComboFromPlugIn(CDSPFilter* pModule)
+{
+    CPlugIn* pPlugIn = plugInOf(pModule);
+    CComboBox* pList = presetCombo();
+    if (!plugInOf(m_pModule) || !pPlugIn || !pList)
+        return;
+    pList->ResetContent();
+    for (const char* pName : pPlugIn->m_PresetNames)
+        if (pName && *pName)
+            pList->AddString(pName);
+    pList->SetCurSel(0);
+}
+
+void CDesignerView::buildPresetList(CDSPFilter* pModule)
+{
+    CPlugIn* pPlugIn = plugInOf(m_pModule);
+    if (!pPlugIn)
+        return;
+    if (!m_pProject) {
+        fillPresetComboFromPlugIn(pModule);
+        return;
+    }
+    const CString folder = getPresetFolder();
+    CreateDirectory(folder);
+    // "Factory Preset" is the plug-in's state when the list is built.
+    writePresetFile(pPlugIn, kFactoryPreset, joinPath(folder, kFactoryPresetFile));
+
+    CComboBox* pList = presetCombo();
+    if (!pList)
+        return;
+    pList->ResetContent();
+    pList->AddString(kFactoryPreset);
+    CFileFind finder;
+    for (BOOL bMore = finder.FindFile(joinPath(folder, "*.spf")); bMore;) {
+        bMore = finder.FindNextFile();
+        if (finder.IsDirectory() || finder.GetFileName() == kFactoryPresetFile)
+            continue;
+        const CString name = readPresetNameOfFile(folder, finder.GetFileName());
+        if (!name.IsEmpty())
+            pList->AddString(name);
+    }
+    pList->SetCurSel(0);
+}
+
+// ---- the commands ----------------------------------------------------------------------------
+
+void CDesignerView::savePreset()
+{
+    CPlugIn* pPlugIn = plugInOf(m_pModule);
+    CComboBox* pList = presetCombo();
+    if (!pPlugIn || !m_pProject || !pList)
+        return;
+    const CString folder = getPresetFolder();
+    CreateDirectory(folder);
+    CString current;
+    if (pList->GetCurSel() >= 0)
+        pList->GetLBText(pList->GetCurSel(), current);
+
+    CPresetDialog dlg(this);
+    dlg.m_sPresetName = current == kFactoryPreset ? CString() : current;
+    const CString freeFile = findFreePresetFileName(folder);
+    if (freeFile == "fail") {
+        AfxMessageBox("Maximum number of 64 presets has been reached; delete some of your presets first.", MB_OK);
+        return;
+    }
+    while (dlg.DoModal() == IDOK) {
+        if (dlg.m_sPresetName.IsEmpty()) {
+            AfxMessageBox("Preset name can not be empty!", MB_OK);
+            continue;
+        }
+        // A name is one preset, whatever the case of its letters: the file
+        // that holds exactly this name is written over, else a new file.
+        const CString name = dlg.m_sPresetName;
+        const CString existing = findPresetFileByName(folder, name);
+        if (existing.IsEmpty()) {
+            if (findEntryExactly(*pList, name) < 0)
+                pList->AddString(name);
+            writePresetFile(pPlugIn, name, joinPath(folder, freeFile));
+        } else {
+            writePresetFile(pPlugIn, name, joinPath(folder, existing));
+        }
+        pList->SetCurSel(findEntryExactly(*pList, name));
+        break;
+    }
+}
+
+void CDesignerView::deletePreset()
+{
+    CComboBox* pList = presetCombo();
+    if (!plugInOf(m_pModule) || !m_pProject || !pList)
+        return;
+    const int nSelected = pList->GetCurSel();
+    if (nSelected < 0)
+        return;
+    CString name;
+    pList->GetLBText(nSelected, name);
+    if (name == kFactoryPreset) {
+        AfxMessageBox("You can not delete the Factory Preset!", MB_OK);
+        return;
+    }
+    const CString folder = getPresetFolder();
+    const CString file = findPresetFileByName(folder, name);
+    if (!file.IsEmpty())
+        DeleteFile(joinPath(folder, file));
+    pList->DeleteString(static_cast<UINT>(nSelected));
+    pList->SetCurSel(nSelected > 0 ? nSelected - 1 : 0);
+    onPresetSelected();
+}
+
+void CDesignerView::onPresetSelected()
+{
+    CComboBox* pList = presetCombo();
+    if (!m_pModule || !pList || pList->GetCurSel() < 0)
+        return;
+    CString name;
+    pList->GetLBText(pList->GetCurSel(), name);
+    applyPresetByName(name);
+}
+
+// ---- applying a preset -----------------------------------------------------------------------
+
+void CDesignerView::applyPresetByName(const CString& name)
+{
+    CPlugIn* pPlugIn = plugInOf(m_pModule);
+    if (!pPlugIn)
+        return;
+    if (!m_pProject) {
+        applyBuiltInPreset(pPlugIn, name);
+        return;
+    }
+    const CString folder = getPresetFolder();
+    const CString file = findPresetFileByName(folder, name);
+    if (file.IsEmpty())
+        return;
+    readPresetFile(pPlugIn, joinPath(folder, file));
+    pPlugIn->userInterfaceChange(-1);
+    syncControlsFromVariables();
+    if (isCustomGUIVisible())
+        refreshCustomGUI();
+}
+
+void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
+{
+    if (!pPlugIn)
+        return;
+    int nIndex = 0;
+    for (int i = 0; i < PLUGIN_PRESET_COUNT; ++i) {
+        if (pPlugIn->m_PresetNames[i] && name == pPlugIn->m_PresetNames[i]) {
+            nIndex = i;
+            break;
+        }
+    }
+    for (int i = 0; CUICtrl* pCtrl = pPlugIn->m_UIControlList.getAt(i); ++i) {
+        storeControlValue(*pCtrl, pCtrl->dPresetData[nIndex]);
+        pPlugIn->userInterfaceChange(static_cast<int>(pCtrl->uControlId));
+    }
+    if (const float* pProgram = pPlugIn->m_PresetJSPrograms[nIndex]; pProgram && pPlugIn->m_pVectorJSProgram)
+        for (int k = 0; k < MAX_JS_PROGRAM_STEPS * MAX_JS_PROGRAM_STEP_VARS; ++k)
+            storeShared(&pPlugIn->m_pVectorJSProgram[k], pProgram[k]);
+    syncControlsFromVariables();
+}
+
+void CDesignerView::syncControlsFromVariables()
+{
+    CPlugIn* pPlugIn = plugInOf(m_pModule);
+    if (!pPlugIn)
+        return;
+    for (int i = 0; CUICtrl* pCtrl = pPlugIn->m_UIControlList.getAt(i); ++i) {
+        if (pCtrl->uControlId == static_cast<UINT>(-1) || pCtrl->uControlType == FILTER_CONTROL_USER_VARIABLE)
+            continue;
+        m_pModule->setControlText(static_cast<int>(pCtrl->uControlId), controlValueText(*pCtrl, ""), true);
+    }
+    // The banks and switches (ids 41-48) show their variables.
+    syncRackButtonsFromVariables();
+    syncListSelectionsFromVariables();
+    refreshRackBindings();
+    m_nTrackPadXControl = static_cast<int>(loadShared(&pPlugIn->m_uX_TrackPadIndex));
+    m_nTrackPadYControl = static_cast<int>(loadShared(&pPlugIn->m_uY_TrackPadIndex));
+}
+
+bool CDesignerView::syncListSelectionsFromVariables()
+{
+    CPlugIn* pPlugIn = plugInOf(m_pModule);
+    if (!pPlugIn)
+        return false;
+    struct Lists {
+        UINT uFirstId;
+        const int* pComboIds;
+    };
+    const Lists lists[] = {{70, velkari::rack::kComboBoxIds}, {60, velkari::rack::kJoystickListComboIds}};
+    for (int i = 0; CUICtrl* pCtrl = pPlugIn->m_UIControlList.getAt(i); ++i) {
+        for (const Lists& l : lists) {
+            if (pCtrl->uControlId < l.uFirstId || pCtrl->uControlId >= l.uFirstId + 4 || !pCtrl->m_pUserCookedUINTData)
+                continue;
+            if (GetDlgItem(l.pComboIds[pCtrl->uControlId - l.uFirstId]))
+                SendDlgItemMessage(l.pComboIds[pCtrl->uControlId - l.uFirstId], CB_SETCURSEL,
+                                   static_cast<WPARAM>(loadShared(pCtrl->m_pUserCookedUINTData)), 0);
+        }
+    }
+    return true;
+}
