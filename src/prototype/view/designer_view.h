@@ -110,7 +110,7 @@ public:
     void OnShowWindow(BOOL bShow, UINT nStatus);
 
     // What the main frame asks of the view.
-    virtual bool hasProject() const { return false; }
+    bool hasProject() const override { return false; }
     virtual CString getProjectName() const { return CString(); }
     virtual bool isProjectPlugInLoaded() const { return m_bPlugInLoaded; }
     CDSPFilter* getModule() const { return m_pModule; }
