@@ -99,22 +99,8 @@ void CQuovinDoc::OnSetupAudioDevices()
         freeStreamBuffers();
     }
 
-    // 6: the indices follow the names; a name no device has keeps its index.
-    const int count = Pa_GetDeviceCount();
-    for (int i = 0; i < count; ++i) {
-        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(i);
-        if (!pInfo || !pInfo->name)
-            continue;
-        const CString name(pInfo->name);
-        if (pInfo->maxInputChannels > 0 && name == m_strInputDevice)
-            m_nInputDevice = i;
-        if (pInfo->maxOutputChannels > 0) {
-            if (name == m_strOutputDevice)
-                m_nOutputDevice = i;
-            if (name == m_strDUTDevice)
-                m_nDUTDevice = i;
-        }
-    }
-    // The engine opens its next streams with these settings.
+    // 6: the indices follow the names (a name no device has keeps its
+    // index), and the engine opens its next streams with these settings.
     applyAudioSettings();
+    m_Engine.findDevicesByName();
 }

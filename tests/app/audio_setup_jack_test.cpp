@@ -18,7 +18,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -118,26 +117,6 @@ TEST_F(AudioSetupJackTest, TheDialogOffersTheServersDeviceAndItsRate)
     doc->m_nTransportMode = CQuovinDoc::kModeStopped;
 }
 
-// What reached the sound card from the audio-file stream.
-struct OutputCount {
-    std::atomic<unsigned long> frames{0};
-    std::atomic<float> peak{0.0f};
-    std::atomic<unsigned long> lastBuffer{0};
-};
-
-void countOutput(void* pUser, int nStream, const float* pSamples, unsigned long frames, int channels)
-{
-    auto* count = static_cast<OutputCount*>(pUser);
-    if (nStream != CAudioEngine::kTapWave)
-        return;
-    float peak = count->peak.load(std::memory_order_relaxed);
-    for (unsigned long i = 0; i < frames * static_cast<unsigned long>(channels); ++i)
-        peak = std::max(peak, std::fabs(pSamples[i]));
-    count->peak.store(peak, std::memory_order_relaxed);
-    count->lastBuffer.store(frames, std::memory_order_relaxed);
-    count->frames.fetch_add(frames, std::memory_order_relaxed);
-}
-
 TEST_F(AudioSetupJackTest, FromTheMenusLoadSetUpPlayAndKeepAPreference)
 {
     const std::string tone = testRoot() + "/work/tone.wav";
@@ -169,14 +148,17 @@ TEST_F(AudioSetupJackTest, FromTheMenusLoadSetUpPlayAndKeepAPreference)
     EXPECT_EQ(doc->m_uFramesPerBuffer, 128u);
 
     // Audio/MIDI > Play: the tone reaches the device, in buffers of 128 frames.
-    OutputCount output;
-    doc->m_Engine.setOutputTap(&countOutput, &output);
+    OutputCollector output(2 * kRate);
+    output.attach(doc->m_Engine);
     command(132);
     EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModePlaying);
-    EXPECT_TRUE(pumpUntil([&] { return output.frames.load() >= kRate / 4; }, 20000))
-        << output.frames.load() << " frames played";
-    EXPECT_GT(output.peak.load(), 0.2f);
-    EXPECT_EQ(doc->m_Engine.getFileBufferFrames(), 128);
+    EXPECT_TRUE(pumpUntil([&] { return output.size() >= 2 * kRate / 4; }, 20000))
+        << output.size() / 2 << " frames played";
+    float peak = 0.0f;
+    for (float sample : output.samples())
+        peak = std::max(peak, std::fabs(sample));
+    EXPECT_GT(peak, 0.2f);
+    EXPECT_EQ(doc->m_Engine.getFileBufferFrames(), 128) << "frames a buffer";
     command(134);
     EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModeStopped);
     doc->m_Engine.setOutputTap(nullptr, nullptr);

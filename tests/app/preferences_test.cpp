@@ -484,8 +484,9 @@ TEST_F(PreferencesCompilerChangeTest, AChangedCompilerBringsTheOpenProjectInLine
         for (const MessageBoxRequest& r : prompts.prompts())
             messages.push_back(r.text.str());
         EXPECT_EQ(messages, c.messages) << c.name;
-        if (!messages.empty())
+        if (!messages.empty()) {
             EXPECT_EQ(prompts.prompts()[0].buttons(), MB_OKCANCEL) << c.name;
+        }
         EXPECT_EQ(t.doc->m_nCompiler, c.change ? 4008 : 4001) << c.name;
         EXPECT_EQ(readLines(dataFolder() / "zuvovu.log").at(4), c.change ? "4008" : "4001") << c.name;
     }
