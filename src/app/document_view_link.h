@@ -36,11 +36,6 @@ public:
     virtual void disableRoutingButtons() = 0;
     // Fills the preset list from the plug-in and initialises the presets.
     virtual void initPlugInPresets(CPlugIn* pPlugIn) = 0;
-    // The view holds an open project.
-    virtual bool hasProject() const { return false; }
-    // The Save Preset and Delete Preset commands.
-    virtual void savePreset() {}
-    virtual void deletePreset() {}
     // The open project's plug-in is loaded (the view's Load was used).
     virtual bool hasProjectPlugInLoaded() = 0;
     // Raised when the user wants the base class files copied and a rebuild.
@@ -71,4 +66,39 @@ public:
     virtual void resetAnalyzerButtons() {}
     virtual void clearAllMeters(bool /*bAll*/) {}
     virtual void resetIOMeters() {}
+
+    // --- The document's commands that the view carries out --------------------------
+    // The project the view holds, and whether that project's IDE window is
+    // open. A view without projects answers no to both; the commands that
+    // need a project then do nothing.
+    virtual bool hasProject() const { return false; }
+    virtual bool isCompilerRunning() { return false; }
+    // Starts the IDE for the project; false when it could not be started.
+    virtual bool startCompiler() { return false; }
+    // The project files follow a change of the compiler: the IDE project's
+    // linker dependencies and toolset (in projectFolder, or the project's own
+    // folder when it is empty), the project's program database removed, the
+    // toolset libraries copied in and those of the other toolsets removed.
+    virtual void updateLinkerSettings(const CString& /*projectFolder*/) {}
+    virtual void deleteProjectPDB() {}
+    virtual void copyVST3Libraries() {}
+    virtual void removeOtherToolsetVST3Libraries() {}
+    // File menu: New, Open and Edit Project; the preset commands.
+    virtual void newProject() {}
+    virtual void openProject() {}
+    virtual void editProject() {}
+    virtual void savePreset() {}
+    virtual void deletePreset() {}
+    // The project keeps the side-chain file (and is saved).
+    virtual void setSidechainFile(const CString& /*path*/) {}
+    // The two coefficient-format values of the block diagram.
+    virtual void getCoefficientFormats(int& nFormat, int& nWordLength)
+    {
+        nFormat = 0;
+        nWordLength = 0;
+    }
+    // The analyzer in the test-and-measure mode.
+    virtual void setAnalyzerMeasureMode(bool /*bOn*/) {}
+    virtual void positionFloatingDialogs() {}
+    virtual void showAnalyzer(bool /*bShow*/) {}
 };

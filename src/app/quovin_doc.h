@@ -226,6 +226,94 @@ public:
     void OnDeletePreset();
     void OnUpdatePresetCommand(CCmdUI* pCmdUI);
 
+    // --- Document commands of the File, Audio/MIDI, PlugIn, View, Utilities and Help menus ---
+    // Folders opened with the desktop's handler: the folder each command opens
+    // (empty for other ids), and the command itself.
+    CString getCommandFolder(UINT nID) const;
+    void OnOpenFolder(UINT nID);
+    // Load Audio File: an audio file chosen from the audio folder becomes the current one.
+    void OnLoadAudioFile();
+    // Load Remote VKRI DLL: a plug-in file chosen from the home folder is loaded.
+    void OnLoadRemotePlugIn();
+    // Activate Sidechain, Load Sidechain Audio File.
+    void OnActivateSidechain();
+    void OnLoadSidechainFile();
+    // Opens the side-chain file for the engine and makes it the document's
+    // (and the project's); a message and no file when it cannot be read.
+    bool openSidechainFile(CString path);
+    // Module presets 158-162 and Clear Preset (166).
+    void OnModulePreset(UINT nID);
+    void OnUpdateModulePreset(CCmdUI* pCmdUI);
+    void OnClearModulePreset();
+    void OnUpdateModuleCurrent(CCmdUI* pCmdUI);
+    // Reset -- call prepareForPlay().
+    void OnResetPlugIn();
+    // Analyzer: the audio file's format, the sample rate shown, the analyzer posted.
+    void OnAnalyzer();
+    // Copy coeffs to Clipboard: the current module's coefficient text.
+    void OnCopyCoefficients();
+    // The TMC mode: the sound card streams to the device under test.
+    void toggleTestMeasureMode();
+    void OnUpdateTestMeasureMode(CCmdUI* pCmdUI);
+    // Install VSTGUI4: the program's copy of the folder into the projects folder.
+    void OnInstallVSTGUI4();
+    // New, Open and Edit Project; Save Project As (the prototype view's own).
+    void OnNewProject();
+    void OnOpenProject();
+    void OnEditProject();
+    void OnSaveProjectAs() {}
+    // Commands that need the prototype view; commands that stay off.
+    void OnUpdatePrototypeViewActive(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+
+    // --- Preferences (command 181) ---------------------------------------------------
+    void OnPreferences();
+
+    // --- Audio devices (command 152, in transport modes 1 and 4) -------------------------
+    void OnSetupAudioDevices();
+    void OnUpdateSetupAudioDevices(CCmdUI* pCmdUI);
+    // Default devices and their default rates (false without PortAudio).
+    bool getDefaultDevices(int& nInput, int& nOutput, double& dInputRate, double& dOutputRate)
+    {
+        return m_Engine.getDefaultDevices(nInput, nOutput, dInputRate, dOutputRate);
+    }
+    int showAsioControlPanel(int nDevice) { return m_Engine.showAsioControlPanel(nDevice); }
+
+    // --- New-version check ---------------------------------------------------------------
+    // What a check found (the status of checkForNewVersion).
+    enum : int {
+        kVersionCheckReached = 0,     // the server answered: up to date, or the dialog was shown
+        kVersionCheckDisabled = 1,    // start-up check switched off in the preferences
+        kVersionCheckNoConnection = 2,  // the server could not be reached
+        kVersionCheckSilenced = 3,    // a newer version the user chose not to hear about again
+        kVersionCheckNoServer = 4,    // no update server is set: nothing was asked
+        kVersionCheckBadAnswer = 5,   // the server's answer is not a version number
+    };
+    // The profile value that holds the update server's address ("http://host:port").
+    static constexpr const char* kUpdateServerSection = "Settings";
+    static constexpr const char* kUpdateServerEntry = "UpdateServer";
+    // The update server's address from the profile; empty when none is set.
+    CString getUpdateServerAddress() const;
+    // The server's address with the file's path; the downloads page.
+    static CString versionFileAddress(const CString& server, bool bBeta);
+    static CString downloadsPageAddress(const CString& server);
+    // Fetches the URL; true with the body in text when the transfer succeeded.
+    bool downloadText(CString url, CString& text);
+    // Runs the check; true when the new-version dialog was shown.
+    bool checkForNewVersion(int& status, bool userRequested);
+    // Check for New Version: the check, and what it found told to the user.
+    void OnCheckForNewVersion();
+    // The prototype view's first showing: the check when the preferences ask
+    // for it; what kept it from an answer goes to the status window.
+    void checkForNewVersionAtStartUp();
+    // The message the command shows for a status (empty: none).
+    CString versionCheckReport(int status) const;
+    // The longest wait for the server's answer.
+    DWORD m_dwVersionCheckTimeout = 10000;
+    // The version the server offered at the last check, and the running one.
+    CString m_strOfferedVersion;
+    CString m_strRunningVersion;
+
     // --- Offline measurement (results in m_Engine.measurement()) -------------------
     bool measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate)
     {

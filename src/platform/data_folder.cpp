@@ -51,6 +51,11 @@ CString getUserConfigRoot()
     return CString(root);
 }
 
+CString getUserHomeFolder()
+{
+    return CString(homeFolder());
+}
+
 CString getAppFolder()
 {
     return pathFolder(GetProgramPath());

@@ -15,5 +15,7 @@ CString getUserDataRoot();
 // getUserDataRoot() + "/Velkari"
 CString getVelkariDataFolder();
 CString getUserConfigRoot();
+// The user's home folder: $HOME, else the account's home, else "/tmp".
+CString getUserHomeFolder();
 // The running program's folder, without a trailing separator.
 CString getAppFolder();

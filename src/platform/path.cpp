@@ -1,6 +1,7 @@
 #include "path.h"
 
 #include <algorithm>
+#include <cstring>
 
 std::string toNativePath(const char* path)
 {
@@ -47,4 +48,12 @@ CString pathFolder(const CString& path)
     if (pos == 0)
         return CString("/");
     return CString(s.substr(0, pos));
+}
+
+bool hasFileSuffix(const CString& path, const char* suffix)
+{
+    const int nSuffix = suffix ? static_cast<int>(std::strlen(suffix)) : 0;
+    if (nSuffix == 0 || path.GetLength() <= nSuffix)
+        return false;
+    return path.Right(nSuffix).CompareNoCase(suffix) == 0;
 }

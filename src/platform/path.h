@@ -21,3 +21,7 @@ CString joinPath(const CString& folder, const CString& name);
 CString pathFileName(const CString& path);
 // Everything before the last separator ("a/b/c.txt" gives "a/b"); empty without a separator.
 CString pathFolder(const CString& path);
+
+// Whether the path ends in the suffix (".wav", ".so"), in any case, with
+// something before it: "Tone.WAV" yes, "a.wav.txt" and ".wav" no.
+bool hasFileSuffix(const CString& path, const char* suffix);

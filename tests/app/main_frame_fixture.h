@@ -67,6 +67,11 @@ public:
         s_bCompilerClosed = true;
         return true;
     }
+    void newProject() override { frameLog().push_back("prototype: new project"); }
+    void openProject() override { frameLog().push_back("prototype: open project"); }
+    void editProject() override { frameLog().push_back("prototype: edit project"); }
+    void savePreset() override { frameLog().push_back("prototype: save preset"); }
+    void deletePreset() override { frameLog().push_back("prototype: delete preset"); }
 };
 
 // The document of the tests: the real hub, with its closing recorded.

@@ -98,38 +98,21 @@ TEST(MainMenuResourceTest, FindMenuItemByTextMatchesTheWholeTextWithItsAmpersand
     EXPECT_EQ(findMenuItemByText(nullptr, "&File"), -1);
 }
 
-// The test application records the two commands the accelerators give.
-class AcceleratorApp : public FrameTestApp {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    void OnNew() { commands.push_back(57600); }
-    void OnOpen() { commands.push_back(57601); }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(AcceleratorApp, FrameTestApp)
-    ON_COMMAND(57600, &AcceleratorApp::OnNew)
-    ON_COMMAND(57601, &AcceleratorApp::OnOpen)
-END_MESSAGE_MAP()
-
-class AcceleratorTest : public MainFrameTest {
-protected:
-    std::unique_ptr<FrameTestApp> makeApp() override { return std::make_unique<AcceleratorApp>(); }
-};
-
-TEST_F(AcceleratorTest, CtrlNAndCtrlOGiveNewAndOpenProject)
+// Ctrl+N and Ctrl+O reach the document, which hands New and Open Project to
+// the prototype view.
+TEST_F(MainFrameTest, CtrlNAndCtrlOGiveNewAndOpenProject)
 {
     ASSERT_NE(frame, nullptr);
     frame->ShowWindow(SW_SHOW);
     pumpEvents();
-    auto* recorder = static_cast<AcceleratorApp*>(app.get());
+    frameLog().clear();
     QTest::keyClick(frame->widget(), Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(frame->widget(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(frame->widget(), Qt::Key_N);
     QTest::keyClick(frame->widget(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     pumpEvents();
-    EXPECT_EQ(recorder->commands, (std::vector<UINT>{57600, 57601})) << "only Ctrl alone with N or O";
+    EXPECT_EQ(frameLog(), (std::vector<std::string>{"prototype: new project", "prototype: open project"}))
+        << "only Ctrl alone with N or O";
 }
 
 TEST_F(MainFrameTest, ModulesMenuListsTheNineBuiltInModulesAsCommand999)

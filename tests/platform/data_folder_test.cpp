@@ -69,6 +69,16 @@ TEST(DataFolder, ConfigRootAndProgramFolder)
         ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
         EXPECT_EQ(getUserConfigRoot(), "/home/tester/.config");
     }
+    {
+        ScopedEnv home("HOME", "/home/tester");
+        EXPECT_EQ(getUserHomeFolder(), "/home/tester");
+    }
+    {
+        // Without $HOME the account's own home folder.
+        ScopedEnv home("HOME", std::nullopt);
+        EXPECT_FALSE(getUserHomeFolder().IsEmpty());
+        EXPECT_EQ(getUserHomeFolder().Left(1), "/");
+    }
     const auto program = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(getAppFolder(), CString(program.parent_path().string()));
 }

@@ -41,3 +41,27 @@ TEST(Path, JoinSplitAndParts)
     EXPECT_EQ(pathFolder("/c.txt"), "/");
     EXPECT_EQ(pathFolder("c.txt"), "");
 }
+
+TEST(Path, FileSuffixIsTheEndOfTheNameInAnyCase)
+{
+    struct Case {
+        const char* path;
+        const char* suffix;
+        bool expected;
+    } cases[] = {
+        {"/audio/Tone.wav", ".wav", true},
+        {"/audio/Tone.WAV", ".wav", true},
+        {"/audio/Tone.Wav", ".WAV", true},
+        {"/audio/Tone.wav.txt", ".wav", false},
+        {"/audio/my.wave/Tone.aif", ".wav", false},
+        {"/audio/Tonewav", ".wav", false},
+        {".wav", ".wav", false},
+        {"", ".wav", false},
+        {"/PlugIns/Delay.SO", ".so", true},
+        {"/PlugIns/Delay.so.1", ".so", false},
+        {"/audio/Tone.wav", "", false},
+        {"/audio/Tone.wav", nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hasFileSuffix(c.path, c.suffix), c.expected) << c.path << " / " << (c.suffix ? c.suffix : "NULL");
+}

@@ -3,6 +3,7 @@
 #include "app/quovin_doc.h"
 #include "controls/control_messages.h"
 #include "platform/folder.h"
+#include "platform/path.h"
 #include "platform/prompt.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dc.h"
@@ -161,26 +162,6 @@ void SidechainInputDlg::OnPaint()
     CPaintDC dc(this);
 }
 
-bool SidechainInputDlg::openSidechainFile(const CString& path)
-{
-    if (path.IsEmpty() || !PathFileExists(path))
-        return false;
-    CAudioEngine& engine = m_pDoc->m_Engine;
-    int slash = path.ReverseFind('/');
-    const CString name = slash >= 0 ? path.Mid(slash + 1) : path;
-    if (!engine.m_SidechainSndFile.open(path)) {
-        AfxMessageBox(kOpenFailedMessage);
-        engine.m_strSidechainFile.Empty();
-        m_pDoc->m_strLastSidechainFile.Empty();
-        m_pDoc->m_strSidechainFileName.Empty();
-        return false;
-    }
-    engine.m_strSidechainFile = path;
-    m_pDoc->m_strLastSidechainFile = path;
-    m_pDoc->m_strSidechainFileName = name;
-    return true;
-}
-
 void SidechainInputDlg::onOpen()
 {
     if (!m_pDoc)
@@ -198,14 +179,14 @@ void SidechainInputDlg::onOpen()
     if (dialog.DoModal() != IDOK)
         return;
     const CString path = dialog.GetPathName();
-    if (path.Find(".wav") < 0) {
+    if (!hasFileSuffix(path, ".wav")) {
         AfxMessageBox(kNotWaveMessage);
         return;
     }
     m_sSidechainPath = path;
     m_sSidechainFileName = dialog.GetFileName();
     SetDlgItemText(IDC_SIDECHAIN_FILE, m_sSidechainFileName);
-    openSidechainFile(path);
+    m_pDoc->openSidechainFile(path);
 }
 
 void SidechainInputDlg::onMonitor()

@@ -85,9 +85,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Opens the side-chain file for the engine and takes it as the
-    // document's side-chain file; a message and empty names when it cannot
-    // be opened. False then, or when the file does not exist.
-    bool openSidechainFile(const CString& path);
     void createMeter(CLEDMeter& meter, int nPlaceholder);
 };

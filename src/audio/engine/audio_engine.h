@@ -125,6 +125,11 @@ public:
     // falls back to the default devices ("None" when there is none).
     // Returns false when PortAudio cannot be initialised.
     bool matchDeviceNames();
+    // The device indices of the devices named by the settings (input among
+    // the devices with inputs, output and device under test among those
+    // with outputs); a name no device has leaves its index as it is.
+    // PortAudio must be initialised.
+    void findDevicesByName();
     double getStreamCpuLoad();
     double getInputLatency();
     double getOutputLatency();

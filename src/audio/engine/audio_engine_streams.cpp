@@ -539,21 +539,7 @@ bool CAudioEngine::matchDeviceNames()
     if (!paInitialize())
         return false;
     m_nInputDevice = m_nOutputDevice = m_nDUTDevice = -1;
-    const int count = Pa_GetDeviceCount();
-    for (int i = 0; i < count; ++i) {
-        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(i);
-        if (!pInfo || !pInfo->name)
-            continue;
-        const CString name(pInfo->name);
-        if (pInfo->maxInputChannels > 0 && name == m_strInputDevice)
-            m_nInputDevice = i;
-        if (pInfo->maxOutputChannels > 0) {
-            if (name == m_strOutputDevice)
-                m_nOutputDevice = i;
-            if (name == m_strDUTDevice)
-                m_nDUTDevice = i;
-        }
-    }
+    findDevicesByName();
     auto fallBack = [](int& index, CString& name, PaDeviceIndex def) {
         if (index >= 0)
             return;
@@ -569,6 +555,25 @@ bool CAudioEngine::matchDeviceNames()
         m_strDUTDevice = "None";
     paTerminate();
     return true;
+}
+
+void CAudioEngine::findDevicesByName()
+{
+    const int count = Pa_GetDeviceCount();
+    for (int i = 0; i < count; ++i) {
+        const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(i);
+        if (!pInfo || !pInfo->name)
+            continue;
+        const CString name(pInfo->name);
+        if (pInfo->maxInputChannels > 0 && name == m_strInputDevice)
+            m_nInputDevice = i;
+        if (pInfo->maxOutputChannels > 0) {
+            if (name == m_strOutputDevice)
+                m_nOutputDevice = i;
+            if (name == m_strDUTDevice)
+                m_nDUTDevice = i;
+        }
+    }
 }
 
 double CAudioEngine::getStreamCpuLoad()

@@ -1,16 +1,12 @@
 #include "audio/host/plugin_loader.h"
 
 #include "platform/module.h"
+#include "platform/path.h"
 #include "platform/prompt.h"
-
-#include <cstring>
 
 bool isPlugInFileName(const CString& fileName)
 {
-    const int nSuffix = static_cast<int>(std::strlen(kPlugInFileSuffix));
-    if (fileName.GetLength() <= nSuffix)
-        return false;
-    return fileName.Right(nSuffix).CompareNoCase(kPlugInFileSuffix) == 0;
+    return hasFileSuffix(fileName, kPlugInFileSuffix);
 }
 
 bool checkRemotePlugInPath(const CString& path)

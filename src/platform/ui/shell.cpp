@@ -35,8 +35,11 @@ ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler)
     return old;
 }
 
-HINSTANCE ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR, int)
+HINSTANCE ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR lpDirectory, int)
 {
+    // No file: the verb applies to the folder itself.
+    if (!lpFile || !*lpFile)
+        lpFile = lpDirectory;
     if (!lpFile || !*lpFile)
         return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(SE_ERR_FNF));
     CString verb = lpOperation ? lpOperation : "open";

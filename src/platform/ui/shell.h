@@ -16,8 +16,9 @@
 using ShellOpenHandler = std::function<bool(const CString& target, const CString& verb)>;
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
 
-// Returns a value above 32 on success, as the system expects; the parameters
-// and directory of a program start are not supported (programs are started
-// with an argument vector elsewhere).
+// Returns a value above 32 on success, as the system expects. Without a file
+// the verb applies to the directory (open a folder in the file manager); the
+// parameters of a program start are not supported (programs are started with
+// an argument vector elsewhere).
 HINSTANCE ShellExecute(HWND hwnd, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR lpParameters, LPCTSTR lpDirectory,
                        int nShowCmd);

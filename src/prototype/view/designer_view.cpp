@@ -237,8 +237,10 @@ void CDesignerView::OnInitialUpdate()
     m_fOutputGain_dB = 0.0f;
     setGainSliders();
     fillMIDIDeviceList();
-    if (pDoc)
+    if (pDoc) {
+        pDoc->checkForNewVersionAtStartUp();
         pDoc->openLastAudioFile();
+    }
 
     startViewTimer(kDisplayTimer, 50);
 

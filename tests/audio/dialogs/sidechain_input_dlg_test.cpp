@@ -259,12 +259,13 @@ TEST_F(SidechainInputDlgTest, RefusalsLeaveEverythingAsItWas)
     EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).empty());
     EXPECT_TRUE(doc->m_strSidechainFile.IsEmpty());
 
-    // A path without ".wav" (case-sensitive).
+    // A path that does not end in ".wav" (in any case): ".wav" inside the
+    // name is not enough.
     doc->m_nTransportMode = CQuovinDoc::kModeStopped;
     responder.clear();
-    const fs::path upper = fs::path(velkari::test::testRoot()) / "LOUD.WAV";
-    fs::copy_file(wav, upper);
-    responder.answerFile(upper.c_str());
+    const fs::path inside = fs::path(velkari::test::testRoot()) / "take.wav.txt";
+    fs::copy_file(wav, inside);
+    responder.answerFile(inside.c_str());
     click(IDC_SIDECHAIN_OPEN);
     boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);

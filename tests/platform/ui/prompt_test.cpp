@@ -140,11 +140,17 @@ TEST_F(UiTest, ShellExecuteHandsTheTargetToTheOpener)
     EXPECT_FALSE(ok(ShellExecute(nullptr, "open", "/missing", nullptr, nullptr, SW_SHOW)));
     EXPECT_FALSE(ok(ShellExecute(nullptr, "print", "/tmp/a.txt", nullptr, nullptr, SW_SHOW)));
     EXPECT_FALSE(ok(ShellExecute(nullptr, "open", "", nullptr, nullptr, SW_SHOW)));
+    // No file: the folder given as the working directory is what opens.
+    EXPECT_TRUE(ok(ShellExecute(nullptr, "open", nullptr, nullptr, "/data/Velkari Projects", SW_SHOWNORMAL)));
+    EXPECT_FALSE(ok(ShellExecute(nullptr, "open", nullptr, nullptr, "/missing", SW_SHOWNORMAL)));
+    EXPECT_FALSE(ok(ShellExecute(nullptr, "open", nullptr, nullptr, nullptr, SW_SHOWNORMAL)));
     SetShellOpenHandler(std::move(previous));
-    ASSERT_EQ(opened.size(), 3u);
+    ASSERT_EQ(opened.size(), 5u);
     // The target is passed whole, as one name: never a command line.
     EXPECT_EQ(opened[0].first, "/home/user/projects; rm -rf ~");
     EXPECT_EQ(opened[1].second, "open");
+    EXPECT_EQ(opened[3].first, "/data/Velkari Projects");
+    EXPECT_EQ(opened[3].second, "open");
 }
 
 TEST_F(UiTest, ClipboardTextRoundTripsThroughTheDesktopClipboard)
