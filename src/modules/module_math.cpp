@@ -1,6 +1,7 @@
 #include "modules/module_math.h"
 
 #include "platform/number_text.h"
+#include "project/shared_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,17 @@ float calcLogNormalized(float lower, float upper, float value)
 float dBToLinear(float dB)
 {
     return static_cast<float>(std::pow(10.0, static_cast<double>(dB) / 20.0));
+}
+
+int clampedInteger(double value, int lo, int hi)
+{
+    return std::clamp(truncateToInteger<int>(value), lo, hi);
+}
+
+int sliderPosition(float fNormalized, int nRange)
+{
+    return clampedInteger(static_cast<double>(nRange) * static_cast<double>(fNormalized), std::min(0, nRange),
+                          std::max(0, nRange));
 }
 
 namespace modtext {

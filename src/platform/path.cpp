@@ -48,3 +48,14 @@ CString pathFolder(const CString& path)
         return CString("/");
     return CString(s.substr(0, pos));
 }
+
+CString fileBaseNameOf(const CString& text)
+{
+    std::string name = text.str();
+    for (char& c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '_';
+    if (name.find_first_not_of('.') == std::string::npos)
+        name.assign(name.empty() ? 1 : name.size(), '_');
+    return CString(std::move(name));
+}

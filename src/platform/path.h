@@ -21,3 +21,9 @@ CString joinPath(const CString& folder, const CString& name);
 CString pathFileName(const CString& path);
 // Everything before the last separator ("a/b/c.txt" gives "a/b"); empty without a separator.
 CString pathFolder(const CString& path);
+
+// A name made from a text (a module's, a project's) that can serve as one file
+// name in a folder: slashes, backslashes and control characters become "_",
+// and a name of dots only ("." or "..", which name folders) or an empty one
+// gets its dots replaced or becomes "_".
+CString fileBaseNameOf(const CString& text);
