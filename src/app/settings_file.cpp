@@ -65,12 +65,15 @@ CString writeS(const CString& value)
 // Readers: each takes a line's text as the value of its type and range, or
 // refuses it (false, nothing stored). An empty line is a line: 0 for a
 // number (which its range may refuse), false for a flag, "" for a text.
+bool isBlank(CString text)
+{
+    return text.Trim().IsEmpty();
+}
+
 bool readInteger(const CString& text, long long lo, long long hi, long long& value)
 {
     long long read = 0;
-    CString trimmed = text;
-    trimmed.Trim();
-    if (!trimmed.IsEmpty() && !parseInteger(trimmed.str(), read))
+    if (!isBlank(text) && !parseInteger(text.str(), read))
         return false;
     if (read < lo || read > hi)
         return false;
@@ -81,9 +84,7 @@ bool readInteger(const CString& text, long long lo, long long hi, long long& val
 bool readDecimal(const CString& text, double lo, double hi, double& value)
 {
     double read = 0.0;
-    CString trimmed = text;
-    trimmed.Trim();
-    if (!trimmed.IsEmpty() && !parseDecimal(trimmed.str(), read))
+    if (!isBlank(text) && !parseDecimal(text.str(), read))
         return false;
     if (!(read >= lo && read <= hi))
         return false;
