@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kControlSchema = 1;
 
-// Number texts are made and read in the C locale, whatever the user's locale
-// (platform/number_text.h).
+// The value text of a float control. Number texts are made and read in the
+// C locale, whatever the user's locale (formatFixed, leadingNumber).
 CString floatValueText(float value)
 {
     // The integer part decides the decimals: up to 3 characters (a minus sign
