@@ -10,7 +10,24 @@ PACKAGES=(
   jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  locales
 )
+
+# The tests of numbers in files run under a locale whose decimal separator is
+# a comma; Debian ships its definition in "locales" but compiles it on demand.
+ensure_comma_locale() {
+  if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    return 0
+  fi
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+      echo "warning: need root (or sudo) to generate the de_DE.UTF-8 locale; its tests will be skipped" >&2; return 0
+    fi
+  fi
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
+    echo "warning: could not generate the de_DE.UTF-8 locale; its tests will be skipped" >&2
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -20,6 +37,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  ensure_comma_locale
   exit 0
 fi
 
@@ -39,3 +57,4 @@ if ! $SUDO apt-get install -y --no-install-recommends "${missing[@]}"; then
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}" || {
     echo "error: could not install: ${missing[*]}" >&2; exit 1; }
 fi
+ensure_comma_locale

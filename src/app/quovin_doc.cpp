@@ -221,8 +221,29 @@ IDocumentViewLink* CQuovinDoc::getViewLink() const
 
 void CQuovinDoc::addStatusText(const CString& text)
 {
-    if (IDocumentViewLink* pView = getViewLink())
+    if (IDocumentViewLink* pView = getViewLink()) {
+        deliverPendingStatusText(pView);
         pView->addStatusText(text);
+        return;
+    }
+    // Once a view has been seen, a line written while another view is active
+    // is not the status window's.
+    if (m_bViewSeen)
+        return;
+    if (m_PendingStatusLines.size() >= kMaxPendingStatusLines)
+        m_PendingStatusLines.erase(m_PendingStatusLines.begin());
+    m_PendingStatusLines.push_back(text);
+}
+
+void CQuovinDoc::deliverPendingStatusText(IDocumentViewLink* pView)
+{
+    if (!pView)
+        return;
+    m_bViewSeen = true;
+    std::vector<CString> lines;
+    lines.swap(m_PendingStatusLines);
+    for (const CString& line : lines)
+        pView->addStatusText(line);
 }
 
 void CQuovinDoc::setMainWindowTitle(const CString& title)
@@ -242,16 +263,19 @@ BOOL CQuovinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         return FALSE;
     if (!CDocument::OnOpenDocument(lpszPathName))
         return FALSE;
+    const CString path = m_strLastAudioFile.IsEmpty() && !m_strDefaultAudioFile.IsEmpty() ? m_strDefaultAudioFile
+                                                                                         : CString(lpszPathName);
+    // A file that cannot be played is refused before anything stops: the
+    // file open until now stays open and keeps playing.
+    if (PathFileExists(path) && !CAudioEngine::isPlayableAudioFile(path, true))
+        return FALSE;
     OnStop();
     if (m_nTransportMode == kModeSoundCardInput)
         OnWaveFileInput();
     m_pMainWnd = AfxGetMainWnd();
     disableTransport();
     m_bBypass = false;
-    if (m_strLastAudioFile.IsEmpty() && !m_strDefaultAudioFile.IsEmpty())
-        m_strLastAudioFile = m_strDefaultAudioFile;
-    else
-        m_strLastAudioFile = lpszPathName;
+    m_strLastAudioFile = path;
     return setAudioFile(m_strLastAudioFile, false) ? TRUE : FALSE;
 }
 

@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 class CDSPFilter;
 class CUserDSPFilter;
@@ -81,8 +82,11 @@ public:
     IDocumentAppLink* getAppLink() const;
     // The prototype view while it is the active view; NULL otherwise.
     IDocumentViewLink* getViewLink() const;
-    // Writes a line to the status window (through the prototype view).
+    // Writes a line to the status window (through the prototype view). The
+    // lines of the start-up, written before the view is there, wait for it.
     void addStatusText(const CString& text);
+    // The prototype view's start-up: the lines that waited for it.
+    void deliverPendingStatusText(IDocumentViewLink* pView);
     // The main window's title (kept for when there is no main window).
     void setMainWindowTitle(const CString& title);
     const CString& getMainWindowTitle() const { return m_strMainWindowTitle; }
@@ -473,6 +477,12 @@ private:
     // before its library (inside the gate).
     void disposeOwnedModule(CDSPFilter* pModule);
     bool onUiThread() const { return std::this_thread::get_id() == m_UiThread; }
+
+    // Status lines written before any prototype view was seen (at most
+    // kMaxPendingStatusLines; the oldest go first).
+    std::vector<CString> m_PendingStatusLines;
+    bool m_bViewSeen = false;
+    static constexpr size_t kMaxPendingStatusLines = 200;
 
     IDocumentAppLink* m_pAppLink = nullptr;
     IDocumentViewLink* m_pViewLink = nullptr;

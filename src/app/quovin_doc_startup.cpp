@@ -51,9 +51,13 @@ bool CQuovinDoc::startEngine()
     // 6
     if (m_bDataFolderAvailable) {
         CFileFind finder;
-        if (finder.FindFile(getSettingsFilePath()))
+        if (finder.FindFile(getSettingsFilePath())) {
             readSettingsFile();
-        else
+            // Values the settings could not hold: told once, in the status window.
+            const CString report = getReplacedSettingsReport();
+            if (!report.IsEmpty())
+                addStatusText(report);
+        } else
             writeSettingsFile();
     }
     // 7

@@ -2,6 +2,12 @@
 // folder: 75 values, one a line, in a fixed order, no keys. The document
 // derives from it, so each value is a document member.
 //
+// Every line is read as a value of its own type and range (a whole number in
+// its bounds, "true" or "false", a text without control characters, ...); a
+// line that holds anything else gets its default, and the lines so replaced
+// are kept for one report to the user. The reader works on a file or on a
+// text in memory and needs no window.
+//
 // The file is always written whole, through a temporary file in the same
 // folder that is renamed over the old one, so an interrupted write leaves the
 // previous file. Reading takes the lines that are there (a short file keeps
@@ -13,6 +19,9 @@
 #include "platform/cstring.h"
 #include "platform/file_stdio.h"
 #include "platform/types.h"
+
+#include <string_view>
+#include <vector>
 
 inline constexpr int kSettingsLineCount = 75;
 inline constexpr UINT kSettingsFormat = 4098;
@@ -38,11 +47,22 @@ public:
     // longer exists, and rewrites the file. A file that cannot be opened
     // leaves the members as they are. Returns the result of the rewrite.
     bool readSettingsFile();
+    // The same reading from the text of a settings file in memory (LF or
+    // CR LF line ends); nothing is written.
+    void readSettingsText(std::string_view text);
 
     // The 75 lines as writeSettingsFile writes them (without line ends).
     CString getSettingsLine(int nLine) const;  // nLine 1..75
-    // Stores one line's text into its member as the reader parses it.
-    void setSettingsLine(int nLine, const CString& text);
+    // Stores one line's text into its member when it is a value of the
+    // line's type and range; false (member unchanged) otherwise.
+    bool setSettingsLine(int nLine, const CString& text);
+    // What a line holds ("frames per buffer"), for messages.
+    static CString getSettingsLineName(int nLine);
+
+    // The lines the last read replaced by their defaults (in line order),
+    // and the sentence that tells the user which ("" when none).
+    const std::vector<int>& getReplacedSettingsLines() const { return m_ReplacedSettingsLines; }
+    CString getReplacedSettingsReport() const;
 
     // The data folder and the settings file's full path.
     const CString& getSettingsDataFolder() const { return m_strSettingsDataFolder; }
@@ -98,4 +118,11 @@ public:
 
 protected:
     CString m_strSettingsDataFolder;
+
+private:
+    // Takes the lines read (at most 75) into the members, each refused one
+    // replaced by its default, then empties a default audio file that is gone.
+    void takeSettingsLines(const std::vector<CString>& lines);
+
+    std::vector<int> m_ReplacedSettingsLines;
 };

@@ -4,13 +4,13 @@
 #include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/folder_browser.h"
+#include "platform/number_text.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <numbers>
 
 CString intToString(int value)
@@ -25,41 +25,28 @@ int stringToInt(CString text)
     text.Trim();
     if (text.IsEmpty())
         return 0;
-    return std::atoi(text);
+    // Held inside int's range: atoi's overflow is undefined.
+    return static_cast<int>(std::clamp<long long>(leadingInteger(text), INT_MIN, INT_MAX));
 }
-
-namespace {
-
-template <typename T>
-CString toDecimalString(T value, int decimals)
-{
-    const CString format = CString("%.") + intToString(decimals) + "f";
-    char buffer[1024] = {};
-    // snprintf keeps an absurd number of decimals inside the buffer.
-    std::snprintf(buffer, sizeof buffer, format.GetString(), static_cast<double>(value));
-    return CString(buffer);
-}
-
-}  // namespace
 
 CString floatToDecimalString(float value, int decimals)
 {
-    return toDecimalString(value, decimals);
+    return formatFixed(static_cast<double>(value), decimals);
 }
 
 CString doubleToDecimalString(double value, int decimals)
 {
-    return toDecimalString(value, decimals);
+    return formatFixed(value, decimals);
 }
 
 float stringToFloat(CString text)
 {
-    return static_cast<float>(std::atof(text));
+    return static_cast<float>(leadingNumber(text));
 }
 
 double stringToDouble(CString text)
 {
-    return std::atof(text);
+    return leadingNumber(text);
 }
 
 float getFFTLength()

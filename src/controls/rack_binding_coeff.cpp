@@ -1,11 +1,9 @@
 #include "controls/rack_binding_coeff.h"
 
+#include "platform/number_text.h"
 #include "platform/ui/wnd.h"
 #include "project/dsp_filter_control.h"
 #include "project/rack_bindings_fixed_point.h"
-
-#include <charconv>
-#include <string>
 
 IMPLEMENT_SERIAL(CDSPCoeffCtrl, CObject, 0)
 
@@ -14,22 +12,12 @@ namespace {
 // Numbers on screen are written and read the same way in every locale.
 CString decimalText(float value)
 {
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, 8);
-    return CString(std::string(buf, result.ptr).c_str());
+    return formatFixed(static_cast<double>(value), 8);
 }
 
 float decimalValue(const CString& text)
 {
-    std::string s = text.GetString();
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    if (i < s.size() && s[i] == '+')
-        ++i;
-    float value = 0.0f;
-    std::from_chars(s.data() + i, s.data() + s.size(), value);
-    return value;
+    return static_cast<float>(leadingNumber(text));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void CDelayLine::computeReadIndex()
         return;
     }
     // A delay longer than the line is a whole-line delay.
-    const int d = std::clamp(static_cast<int>(m_fDelay_samples), 0, m_nLength);
+    const int d = clampedInteger(m_fDelay_samples, 0, m_nLength);
     m_nReadIndex = m_nWriteIndex - d;
     if (m_nReadIndex < 0)
         m_nReadIndex += m_nLength;

@@ -26,7 +26,7 @@ CDSPFilterControl* makeSlider(CDSPFilter* pOwner, int nId, const CString& sName,
     c->m_nMinPos = 0;
     c->m_nMaxPos = 256;
     c->m_fNormalizedValue = fNormalized;
-    c->m_nSliderPos = static_cast<int>(256.0f * fNormalized);
+    c->m_nSliderPos = sliderPosition(fNormalized);
     c->m_sValueText = sValueText;
     c->m_fLoLimit = fLoLimit;
     c->m_fHiLimit = fHiLimit;
@@ -82,7 +82,7 @@ void setSliderState(CDSPFilterControl* pControl, float fNormalized, const CStrin
     if (!pControl)
         return;
     pControl->m_fNormalizedValue = fNormalized;
-    pControl->m_nSliderPos = static_cast<int>(static_cast<float>(positionRange(pControl)) * fNormalized);
+    pControl->m_nSliderPos = sliderPosition(fNormalized, positionRange(pControl));
     pControl->m_sValueText = sValueText;
 }
 

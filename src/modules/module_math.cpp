@@ -1,8 +1,10 @@
 #include "modules/module_math.h"
 
-#include <charconv>
+#include "platform/number_text.h"
+#include "project/shared_value.h"
+
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 float calcNormalized(float lower, float upper, float value)
 {
@@ -33,24 +35,22 @@ float dBToLinear(float dB)
     return static_cast<float>(std::pow(10.0, static_cast<double>(dB) / 20.0));
 }
 
+int clampedInteger(double value, int lo, int hi)
+{
+    return std::clamp(truncateToInteger<int>(value), lo, hi);
+}
+
+int sliderPosition(float fNormalized, int nRange)
+{
+    return clampedInteger(static_cast<double>(nRange) * static_cast<double>(fNormalized), std::min(0, nRange),
+                          std::max(0, nRange));
+}
+
 namespace modtext {
 
 CString decimal(float value, int decimals)
 {
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 40)
-        decimals = 40;
-    const double v = static_cast<double>(value);
-    if (std::isnan(v))
-        return CString(std::signbit(v) ? "-nan" : "nan");
-    if (std::isinf(v))
-        return CString(v < 0 ? "-inf" : "inf");
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc())
-        return CString("0");
-    return CString(buf, static_cast<int>(res.ptr - buf));
+    return formatFixed(static_cast<double>(value), std::clamp(decimals, 0, 40));
 }
 
 CString plain(float value)
@@ -60,26 +60,7 @@ CString plain(float value)
 
 float toFloat(const CString& text)
 {
-    const char* p = text.GetString();
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = (*p == '-');
-        ++p;
-    }
-    if (*p == '+' || *p == '-')
-        return 0.0f;  // atof reads no number from "+-1"
-    double v = 0.0;
-    const char* end = p + std::strlen(p);
-    const auto res = std::from_chars(p, end, v, std::chars_format::general);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: atof gives +-HUGE_VAL or 0.
-        const char* e = std::strpbrk(p, "eE");
-        v = (e && e < res.ptr && e[1] == '-') ? 0.0 : HUGE_VAL;
-    } else if (res.ec != std::errc())
-        return 0.0f;
-    return static_cast<float>(negative ? -v : v);
+    return static_cast<float>(leadingNumber(text));
 }
 
 CString volume(float factor)

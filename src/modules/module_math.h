@@ -21,6 +21,16 @@ float calcLogNormalized(float lower, float upper, float value);
 // 10^(dB/20), in single precision.
 float dBToLinear(float dB);
 
+// The value cut toward zero and held inside lo..hi (NaN gives 0, then held).
+// Every float that becomes a slider position, a delay or a length goes
+// through it: a preset or a typed text far outside a control's range is
+// never converted to int as it stands (that conversion is undefined).
+int clampedInteger(double value, int lo, int hi);
+
+// The position of a normalized value on a slider of nRange steps (256 on the
+// rack): int(nRange x normalized), held inside the slider.
+int sliderPosition(float fNormalized, int nRange = 256);
+
 namespace modtext {
 
 // The value with a fixed number of decimals ("%.<decimals>f"), always with a

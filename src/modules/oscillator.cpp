@@ -327,7 +327,7 @@ static void showLinearValue(CDSPFilterControl* control, float fMin, float fMax, 
 {
     control->m_sValueText = modtext::decimal(fValue, nDecimals);
     control->m_fNormalizedValue = calcNormalized(fMin, fMax, fValue);
-    control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+    control->m_nSliderPos = sliderPosition(control->m_fNormalizedValue);
 }
 
 bool COscillator::setControlValue(int nControlID, int nPosition)
@@ -343,7 +343,7 @@ bool COscillator::setControlValue(int nControlID, int nPosition)
         m_fFrequency_Hz = f;
         control->m_sValueText = modtext::decimal(f, 2);
         control->m_fNormalizedValue = valueToLogScale(kMinFrequency, kMaxFrequency, f);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        control->m_nSliderPos = sliderPosition(control->m_fNormalizedValue);
         requestSineFrequency(f);
         break;
     }
@@ -391,7 +391,7 @@ bool COscillator::setControlText(int nControlID, CString sText, bool)
         m_fFrequency_Hz = f;
         control->m_sValueText = modtext::decimal(f, 1);
         control->m_fNormalizedValue = valueToLogScale(kMinFrequency, kMaxFrequency, f);
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        control->m_nSliderPos = sliderPosition(control->m_fNormalizedValue);
         requestSineFrequency(f);
         break;
     }

@@ -4,6 +4,7 @@
 #include "modules/module_math.h"
 
 #include <algorithm>
+#include <limits>
 
 CSmoothingFilter::CSmoothingFilter()
 {
@@ -33,7 +34,7 @@ int CSmoothingFilter::windowFor(float fN) const
     // The integer part of N, kept inside the history.
     if (!(fN >= 1.0f))
         return 0;
-    return std::min(static_cast<int>(fN), m_nBufferLength);
+    return clampedInteger(fN, 0, m_nBufferLength);
 }
 
 void CSmoothingFilter::placeWindowStarts(int nWindow)
@@ -89,9 +90,7 @@ float CSmoothingFilter::averageSample(float fX, EChannel eChannel)
 
 bool CSmoothingFilter::initFilter(int /*nMaxBufferLength*/)
 {
-    m_nBufferLength = static_cast<int>(m_fWindowMax);
-    if (m_nBufferLength < 1)
-        m_nBufferLength = 1;
+    m_nBufferLength = clampedInteger(m_fWindowMax, 1, std::numeric_limits<int>::max());
     freeBuffers();
     m_pLeftBuffer = new float[static_cast<size_t>(m_nBufferLength)]();
     m_pRightBuffer = new float[static_cast<size_t>(m_nBufferLength)]();
@@ -186,7 +185,7 @@ void CSmoothingFilter::updateSlider(CDSPFilterControl* pControl)
     const float n = m_fWindowLength / 1024.0f;
     pControl->m_sValueText = modtext::decimal(m_fWindowLength, 0);
     pControl->m_fNormalizedValue = n;
-    pControl->m_nSliderPos = static_cast<int>(256.0f * n);
+    pControl->m_nSliderPos = sliderPosition(n);
 }
 
 bool CSmoothingFilter::setControlValue(int nControlID, int nPosition)

@@ -4,6 +4,7 @@
 #include "modules/module_math.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -57,7 +58,7 @@ void CStereoDelay::setDelay(float fDelaySamples)
     // The read positions follow from the write positions and the delay on every
     // sample; these only keep the members current for a caller that looks.
     const int length = m_nBufferLength;
-    const int d = std::clamp(static_cast<int>(fDelaySamples), 0, std::max(length, 0));
+    const int d = clampedInteger(fDelaySamples, 0, std::max(length, 0));
     for (int ch = 0; ch < 2; ++ch) {
         int r = m_nWriteIndex[ch] - d;
         if (r < 0)
@@ -69,7 +70,7 @@ void CStereoDelay::setDelay(float fDelaySamples)
 bool CStereoDelay::initFilter(int)
 {
     freeBuffers();
-    m_nBufferLength = std::max(0, static_cast<int>(m_fMaxDelay_samples));
+    m_nBufferLength = clampedInteger(m_fMaxDelay_samples, 0, std::numeric_limits<int>::max());
     if (m_nBufferLength > 0) {
         for (float*& buffer : m_pBuffer)
             buffer = new float[static_cast<size_t>(m_nBufferLength)]();
@@ -158,7 +159,7 @@ float CStereoDelay::processDelaySample(float x, int nChannel)
     int& w = m_nWriteIndex[ch];
     int& r = m_nReadIndex[ch];
     // Whole samples only, never more than the line holds.
-    const int d = std::clamp(static_cast<int>(delay), 0, length);
+    const int d = clampedInteger(delay, 0, length);
     r = w - d;
     if (r < 0)
         r += length;
@@ -231,7 +232,7 @@ bool CStereoDelay::setControlValue(int nControlID, int nPosition)
         setDelay(delay);
         control->m_sValueText = modtext::decimal(delay, 0);
         control->m_fNormalizedValue = delay / maxD;
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        control->m_nSliderPos = sliderPosition(control->m_fNormalizedValue);
     } else if (nControlID == m_nFeedbackCtrlID) {
         const float feedback = 2.0f * n - 1.0f;
         m_fFeedback = feedback;
@@ -260,13 +261,13 @@ bool CStereoDelay::setControlText(int nControlID, CString sText, bool)
         setDelay(v);
         control->m_sValueText = modtext::decimal(v, 0);
         control->m_fNormalizedValue = v / maxD;
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        control->m_nSliderPos = sliderPosition(control->m_fNormalizedValue);
     } else if (nControlID == m_nFeedbackCtrlID) {
         const float feedback = v / 100.0f;
         m_fFeedback = feedback;
         control->m_sValueText = modtext::decimal(100.0f * feedback, 0);
         control->m_fNormalizedValue = (feedback + 1.0f) / 2.0f;
-        control->m_nSliderPos = static_cast<int>(256.0f * control->m_fNormalizedValue);
+        control->m_nSliderPos = sliderPosition(control->m_fNormalizedValue);
     } else if (nControlID == m_nDelayLevelCtrlID) {
         if (v > 0.0f) {
             control->m_sValueText = "0.0";
@@ -274,13 +275,13 @@ bool CStereoDelay::setControlText(int nControlID, CString sText, bool)
         }
         const float level = std::pow(10.0f, v / 20.0f);
         m_fDelayLevel = level;
-        control->m_nSliderPos = static_cast<int>(256.0f * level);
+        control->m_nSliderPos = sliderPosition(level);
         control->m_fNormalizedValue = level;
         control->m_sValueText = modtext::volume(level);
     } else if (nControlID == m_nOutputMixCtrlID) {
         const float mix = v / 100.0f;
         m_fOutputMix = mix;
-        control->m_nSliderPos = static_cast<int>(256.0f * mix);
+        control->m_nSliderPos = sliderPosition(mix);
         control->m_fNormalizedValue = mix;
         control->m_sValueText = modtext::decimal(100.0f * mix, 2);
     }

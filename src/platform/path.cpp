@@ -57,3 +57,14 @@ bool hasFileSuffix(const CString& path, const char* suffix)
         return false;
     return path.Right(nSuffix).CompareNoCase(suffix) == 0;
 }
+
+CString fileBaseNameOf(const CString& text)
+{
+    std::string name = text.str();
+    for (char& c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '_';
+    if (name.find_first_not_of('.') == std::string::npos)
+        name.assign(name.empty() ? 1 : name.size(), '_');
+    return CString(std::move(name));
+}

@@ -25,3 +25,9 @@ CString pathFolder(const CString& path);
 // Whether the path ends in the suffix (".wav", ".so"), in any case, with
 // something before it: "Tone.WAV" yes, "a.wav.txt" and ".wav" no.
 bool hasFileSuffix(const CString& path, const char* suffix);
+
+// A name made from a text (a module's, a project's) that can serve as one file
+// name in a folder: slashes, backslashes and control characters become "_",
+// and a name of dots only ("." or "..", which name folders) or an empty one
+// gets its dots replaced or becomes "_".
+CString fileBaseNameOf(const CString& text);

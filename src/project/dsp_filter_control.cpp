@@ -2,17 +2,16 @@
 
 #include "audio/host/dsp_filter.h"
 #include "platform/archive.h"
+#include "platform/number_text.h"
 #include "project/comma_list.h"
 #include "project/shared_value.h"
 
 #include <bit>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 IMPLEMENT_SERIAL(CDSPFilterControl, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -20,29 +19,8 @@ namespace {
 
 constexpr int kControlSchema = 1;
 
-// Number texts are made and read in the C locale, whatever the user's locale.
-CString fixedText(double value, int decimals)
-{
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return CString();
-    return CString(buffer, static_cast<int>(result.ptr - buffer));
-}
-
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-// The leading number of a text as atof reads it: white space skipped, 0 when
-// the text does not start with a number.
-double parseNumber(const CString& text)
-{
-    return strtod_l(text.GetString(), nullptr, cLocale());
-}
-
+// The value text of a float control. Number texts are made and read in the
+// C locale, whatever the user's locale (formatFixed, leadingNumber).
 CString floatValueText(float value)
 {
     // The integer part decides the decimals: up to 3 characters (a minus sign
@@ -55,7 +33,7 @@ CString floatValueText(float value)
         const auto length = result.ptr - digits;
         decimals = length <= 3 ? 2 : (length == 4 ? 1 : 0);
     }
-    return fixedText(value, decimals);
+    return formatFixed(value, decimals);
 }
 
 }  // namespace
@@ -129,16 +107,16 @@ bool CDSPFilterControl::setPositionUnclamped(int nPosition)
 
 CString CDSPFilterControl::limitText(const CString& sText) const
 {
-    const double number = parseNumber(sText);
+    const double number = leadingNumber(sText);
     // A text that reads as no number at all ("nan") cannot be placed between
     // the limits: it stands for the low limit.
     if (std::isnan(number))
-        return fixedText(m_fLoLimit, 6);
+        return formatFixed(m_fLoLimit, 6);
     const float value = static_cast<float>(number);
     if (value > m_fHiLimit)
-        return fixedText(m_fHiLimit, 6);
+        return formatFixed(m_fHiLimit, 6);
     if (value < m_fLoLimit)
-        return fixedText(m_fLoLimit, 6);
+        return formatFixed(m_fLoLimit, 6);
     return sText;
 }
 
@@ -184,7 +162,7 @@ bool CDSPFilterControl::setValueFromText(const CString& sText)
 {
     const bool limited = m_uDataType == DSP_DATA_INT || m_uDataType == DSP_DATA_FLOAT || m_uDataType == DSP_DATA_DOUBLE;
     const CString text = limited ? limitText(sText) : sText;
-    const double number = parseNumber(text);
+    const double number = leadingNumber(text);
     switch (m_uDataType) {
     case DSP_DATA_INT:
         if (m_pIntData)
@@ -245,12 +223,12 @@ void CDSPFilterControl::writeValueText(bool bUintAsFixed)
         break;
     case DSP_DATA_DOUBLE:
         if (m_pDoubleData)
-            m_sValueText = fixedText(*m_pDoubleData, 3);
+            m_sValueText = formatFixed(*m_pDoubleData, 3);
         break;
     case DSP_DATA_UINT:
         if (m_pUINTData) {
             if (bUintAsFixed)
-                m_sValueText = fixedText(*m_pUINTData, 3);
+                m_sValueText = formatFixed(*m_pUINTData, 3);
             else
                 m_sValueText.Format("%u", *m_pUINTData);
         }

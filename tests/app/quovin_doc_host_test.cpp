@@ -183,7 +183,8 @@ TEST_F(QuovinDocHostTest, ProcessIntoWaveFileAsksThroughTheSaveDialogAndWritesTh
     std::vector<ScopedUiResponder::Prompt> dialogs = prompts.promptsOf(ScopedUiResponder::Kind::FileDialog);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_FALSE(dialogs[0].file.open) << "the Save dialog";
-    EXPECT_EQ(dialogs[0].file.fileName, testRoot() + "/tones.HP/LPFilter.wav") << "the proposed name";
+    EXPECT_EQ(dialogs[0].file.fileName, testRoot() + "/tones.HP_LPFilter.wav")
+        << "the proposed name: the module's name without its slash, a file beside the audio file";
     EXPECT_FALSE(fs::exists(output));
 
     prompts.answerFile(output.c_str());

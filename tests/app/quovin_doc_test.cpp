@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,113 @@ TEST_F(QuovinDocTest, OpenLastAudioFileOpensTheDefaultOnlyWhenNoneIsOpenAndItExi
     doc->m_strDefaultAudioFile = fallback.c_str();
     doc->openLastAudioFile();
     EXPECT_EQ(doc->m_strAudioFile, other.string());
+}
+
+TEST_F(QuovinDocTest, AFileThatCannotBePlayedIsRefusedWhenOpenedAndThePreviousFileStays)
+{
+    const fs::path good = fs::path(testRoot()) / "good.wav";
+    writeEmptyWaves({good});
+    const std::string unreadable =
+        "Failed to open this audio File; incompatible type or corrupt file. Velkari currently supports .WAV and .AIF "
+        "file types.";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string truncated("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
+    const Case cases[] = {
+        {"empty.wav", "", unreadable},
+        {"text.wav", "These are not the samples you are looking for.\n", unreadable},
+        {"truncated.wav", truncated, unreadable},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    {
+        // Three channels: a sound libsndfile reads, which the engine cannot play.
+        const fs::path three = fs::path(testRoot()) / "three.wav";
+        cqzWave wave;
+        wave.setFormat(3, 44100, 16);
+        std::vector<BYTE> frames(6 * 10, 0);
+        wave.setData(frames.data(), 10, true);
+        wave.save(three.c_str());
+        std::ifstream in(three, std::ios::binary);
+        all.push_back({"three.wav", std::string(std::istreambuf_iterator<char>(in), {}),
+                       "Velkari currently supports MONO and STEREO files only. This is a 3 channel file. Can not "
+                       "continue."});
+    }
+
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_TRUE(doc->OnOpenDocument(good.c_str()));
+    ASSERT_EQ(doc->m_strAudioFile, good.string());
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        const fs::path bad = fs::path(testRoot()) / c.name;
+        std::ofstream(bad, std::ios::binary) << c.bytes;
+        for (bool byDocument : {true, false}) {
+            prompts.clear();
+            if (byDocument)
+                EXPECT_FALSE(doc->OnOpenDocument(bad.c_str()));
+            else
+                EXPECT_FALSE(doc->setAudioFile(bad.c_str(), false));
+            ASSERT_EQ(prompts.prompts().size(), 1u);
+            EXPECT_EQ(prompts.prompts()[0].text.str(), c.message);
+            EXPECT_EQ(doc->m_strAudioFile, good.string()) << "the previous file stays";
+            EXPECT_EQ(doc->m_strLastAudioFile, good.string());
+            EXPECT_EQ(doc->m_strAudioFileName, "good.wav");
+            EXPECT_EQ(doc->m_nChannels, 2);
+            EXPECT_EQ(doc->m_nTransportMode, CQuovinDoc::kModeStopped);
+        }
+    }
+    // A file that went bad after it was chosen is refused at Play, once.
+    const fs::path spoiled = fs::path(testRoot()) / "spoiled.wav";
+    writeEmptyWaves({spoiled});
+    ASSERT_TRUE(doc->setAudioFile(spoiled.c_str(), false));
+    std::ofstream(spoiled, std::ios::binary | std::ios::trunc) << "spoiled";
+    prompts.clear();
+    doc->OnPlay();
+    ASSERT_EQ(prompts.prompts().size(), 1u);
+    EXPECT_EQ(prompts.prompts()[0].text.str(), unreadable);
+    EXPECT_EQ(doc->m_nTransportMode, CQuovinDoc::kModeStopped);
+}
+
+TEST_F(QuovinDocTest, StatusLinesWrittenBeforeTheViewIsThereWaitForIt)
+{
+    fs::create_directories(dataFolder());
+    {
+        CSettingsFile saved(dataFolder().c_str());
+        ASSERT_TRUE(saved.writeSettingsFile());
+    }
+    std::vector<std::string> lines = readLines(dataFolder() / "zuvovu.log");
+    ASSERT_EQ(lines.size(), 75u);
+    lines[9] = "-1";
+    {
+        std::ofstream out(dataFolder() / "zuvovu.log", std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines)
+            out << line << "\r\n";
+    }
+    ScopedPromptResponder prompts;
+    TestDocument doc;
+    doc->setViewLink(nullptr);
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(doc->m_uFramesPerBuffer, 64u);
+    EXPECT_TRUE(doc.view.m_status.empty());
+
+    doc->deliverPendingStatusText(&doc.view);
+    ASSERT_EQ(doc.view.m_status.size(), 1u);
+    EXPECT_EQ(doc.view.m_status[0],
+              "The settings file \"zuvovu.log\" held values that cannot be used; these lines now hold their defaults: "
+              "10 (frames per buffer).");
+    doc->deliverPendingStatusText(&doc.view);
+    EXPECT_EQ(doc.view.m_status.size(), 1u) << "told once";
+
+    // Once the view has been seen, lines while no view is active are not kept.
+    doc->addStatusText("while another view is active");
+    doc->setViewLink(&doc.view);
+    doc->addStatusText("back");
+    EXPECT_EQ(doc.view.m_status.back(), "back");
+    EXPECT_EQ(doc.view.m_status.size(), 2u);
 }
 
 TEST_F(QuovinDocTest, DestructorDeletesEachPlugInObjectBeforeFreeingItsLibrary)

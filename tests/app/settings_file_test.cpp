@@ -4,8 +4,11 @@
 
 #include "platform/data_folder.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -170,8 +173,14 @@ TEST_F(SettingsFileTest, GarbledAndOverlongFilesReadWithoutHarm)
     ASSERT_TRUE(settings.readSettingsFile());
     EXPECT_EQ(settings.m_uSettingsFormat, 4098u) << "the writer always stores the current format";
     EXPECT_EQ(settings.m_strAudioFolder.GetLength(), 1 << 20);
-    EXPECT_EQ(settings.m_nCompiler, -7) << "line 5: the number of its leading characters";
+    EXPECT_EQ(settings.m_strProjectFolder, (m_data / "VelkariProjects").string())
+        << "line 2 holds control characters: the default folder";
+    EXPECT_EQ(settings.m_nCompiler, 4000) << "line 5: \"-7junk\" is no compiler code, the default stays";
     EXPECT_TRUE(settings.m_bCodeControl) << "line 6 reads \"true\"";
+    const std::vector<int>& replaced = settings.getReplacedSettingsLines();
+    EXPECT_EQ(replaced.front(), 1) << "\"12abc\" is no format number";
+    EXPECT_NE(std::find(replaced.begin(), replaced.end(), 2), replaced.end());
+    EXPECT_NE(std::find(replaced.begin(), replaced.end(), 5), replaced.end());
 
     const std::vector<std::string> lines = fileLines();
     ASSERT_EQ(lines.size(), 75u) << "extra lines disappear with the rewrite";
@@ -203,6 +212,123 @@ TEST_F(SettingsFileTest, ParsersFollowTheirRules)
     EXPECT_EQ(settings.getSettingsLine(59), "48000.0");
     settings.setSettingsLine(9, "");
     EXPECT_EQ(settings.getSettingsLine(9), "");
+}
+
+// The lines of a default file with one line changed, as a file's text.
+std::string settingsTextWith(const fs::path& data, int nLine, const std::string& text)
+{
+    const CSettingsFile defaults(data.c_str());
+    std::string all;
+    for (int line = 1; line <= kSettingsLineCount; ++line)
+        all += (line == nLine ? text : defaults.getSettingsLine(line).str()) + "\r\n";
+    return all;
+}
+
+TEST_F(SettingsFileTest, EachLineTakesOnlyValuesOfItsTypeAndRange)
+{
+    struct Case {
+        int line;
+        std::string text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {10, "-1", false}, {10, "100000000", false}, {10, "sixty-four", false}, {10, "", false}, {10, "8", false},
+        {10, "64abc", false}, {10, "16", true}, {10, " 2048 ", true}, {10, "100", true},
+        {12, "0", false}, {12, "one", false}, {12, "33", false}, {12, "32", true},
+        {59, "44100,0", false}, {59, "high", false}, {59, "nan", false}, {59, "1e9", false}, {59, "7999.9", false},
+        {59, "", false}, {59, "96000", true}, {59, "88200.0", true},
+        {5, "4010", false}, {5, "3999", false}, {5, "4009", true},
+        {6, "yes", false}, {6, "1", false}, {6, " true", false}, {6, "FALSE", true}, {6, "", true},
+        {17, "16777216", false}, {17, "-1", false}, {17, "0x10", false}, {17, "16777215", true},
+        {20, "purple", false}, {20, "Black", false}, {20, "grey", true}, {20, "none", true},
+        {33, "-1", false}, {33, "256", false}, {33, "3", true},
+        {72, "-1", false}, {72, "7", true}, {75, "2", false}, {75, "1", true},
+        {62, "-6623", true}, {62, "3000000000", false}, {1, "4098x", false}, {1, "4097", true},
+        {9, std::string("/tmp/a.wav\0.txt", 15), false}, {9, "/tmp/a\tb.wav", false},
+        {2, std::string("/p\x01", 3), false}, {66, "Acme\x7f", false}, {66, "Acme \xc3\x9c", true},
+        {57, "Built-in: Out \xe2\x80\x94 hw:0", true}, {14, "wood\r.bmp", false},
+    };
+    const CSettingsFile defaults(m_data.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line) + " \"" + c.text + "\"");
+        CSettingsFile settings(m_data.c_str());
+        settings.readSettingsText(settingsTextWith(m_data, c.line, c.text));
+        if (c.taken) {
+            EXPECT_TRUE(settings.getReplacedSettingsLines().empty());
+            EXPECT_TRUE(settings.getReplacedSettingsReport().IsEmpty());
+        } else {
+            EXPECT_EQ(settings.getReplacedSettingsLines(), std::vector<int>{c.line});
+            EXPECT_EQ(settings.getSettingsLine(c.line), defaults.getSettingsLine(c.line)) << "the default replaces it";
+            EXPECT_NE(settings.getReplacedSettingsReport().Find(std::to_string(c.line).c_str()), -1);
+        }
+        for (int line = 1; line <= kSettingsLineCount; ++line)
+            if (line != c.line)
+                EXPECT_EQ(settings.getSettingsLine(line), defaults.getSettingsLine(line)) << "line " << line;
+    }
+}
+
+TEST_F(SettingsFileTest, ReplacedLinesGetTheirDefaultsOnDiskAndOneReportNamesThem)
+{
+    const fs::path existing = m_data / "a.wav";
+    writeText(existing, "RIFF");
+    CSettingsFile written(m_data.c_str());
+    written.m_strDefaultAudioFile = existing.c_str();
+    written.m_uFramesPerBuffer = 256;
+    written.m_dSampleRate = 48000.0;
+    ASSERT_TRUE(written.writeSettingsFile());
+    std::vector<std::string> lines = fileLines();
+    lines[8] = existing.string() + std::string(1, '\0') + "junk";  // the existence check stopped at the NUL
+    lines[9] = "-1";
+    lines[11] = "twice";
+    lines[58] = "fast";
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    writeText(file(), bytes);
+
+    CSettingsFile settings(m_data.c_str());
+    ASSERT_TRUE(settings.readSettingsFile());
+    EXPECT_EQ(settings.getReplacedSettingsLines(), (std::vector<int>{9, 10, 12, 59}));
+    EXPECT_TRUE(settings.m_strDefaultAudioFile.IsEmpty()) << "a path with a NUL inside is no path";
+    EXPECT_EQ(settings.m_uFramesPerBuffer, 64u);
+    EXPECT_EQ(settings.m_uLatencyMultiplier, 1u);
+    EXPECT_DOUBLE_EQ(settings.m_dSampleRate, 44100.0);
+    EXPECT_EQ(settings.getReplacedSettingsReport(),
+              "The settings file \"zuvovu.log\" held values that cannot be used; these lines now hold their "
+              "defaults: 9 (default audio file), 10 (frames per buffer), 12 (latency multiplier), 59 (sample rate).");
+
+    const std::vector<std::string> rewritten = fileLines();
+    ASSERT_EQ(rewritten.size(), 75u);
+    EXPECT_EQ(rewritten[8], "");
+    EXPECT_EQ(rewritten[9], "64");
+    EXPECT_EQ(rewritten[11], "1");
+    EXPECT_EQ(rewritten[58], "44100.0");
+
+    // The next start reads a clean file: nothing more to report.
+    CSettingsFile again(m_data.c_str());
+    ASSERT_TRUE(again.readSettingsFile());
+    EXPECT_TRUE(again.getReplacedSettingsLines().empty());
+    EXPECT_TRUE(again.getReplacedSettingsReport().IsEmpty());
+}
+
+TEST_F(SettingsFileTest, NumbersAreWrittenAndReadInTheCLocaleWhateverTheUserLocale)
+{
+    velkari::test::ScopedCommaLocale locale;
+    SKIP_WITHOUT_COMMA_LOCALE(locale);
+    CSettingsFile written(m_data.c_str());
+    written.m_dSampleRate = 48000.5;
+    ASSERT_TRUE(written.writeSettingsFile());
+    EXPECT_EQ(fileLines()[58], "48000.5");
+
+    CSettingsFile read(m_data.c_str());
+    ASSERT_TRUE(read.readSettingsFile());
+    EXPECT_DOUBLE_EQ(read.m_dSampleRate, 48000.5);
+    EXPECT_TRUE(read.getReplacedSettingsLines().empty());
+
+    CSettingsFile first(m_data.c_str());
+    fs::remove(file());
+    ASSERT_TRUE(first.writeSettingsFile());
+    EXPECT_EQ(fileLines()[58], "44100.0") << "a first start under a German locale";
 }
 
 TEST_F(SettingsFileTest, DefaultAudioFileThatIsGoneIsEmptiedOnRead)

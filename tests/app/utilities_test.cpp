@@ -5,6 +5,8 @@
 #include "platform/folder_browser.h"
 #include "platform/prompt.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +45,22 @@ TEST(Utilities, NumbersToAndFromText)
     EXPECT_FLOAT_EQ(stringToFloat("abc"), 0.0f);
     EXPECT_DOUBLE_EQ(stringToDouble(" -1e3"), -1000.0);
     EXPECT_DOUBLE_EQ(stringToDouble(""), 0.0);
+    EXPECT_EQ(stringToInt("99999999999"), 2147483647) << "held inside int's range";
+    EXPECT_EQ(stringToInt("-99999999999"), -2147483647 - 1);
+}
+
+TEST(Utilities, NumberTextsKeepTheirPointUnderALocaleWithADecimalComma)
+{
+    velkari::test::ScopedCommaLocale locale;
+    SKIP_WITHOUT_COMMA_LOCALE(locale);
+    EXPECT_EQ(doubleToDecimalString(44100.0, 1), "44100.0");
+    EXPECT_EQ(doubleToDecimalString(-0.125, 3), "-0.125");
+    EXPECT_EQ(floatToDecimalString(1.5f, 2), "1.50");
+    EXPECT_FLOAT_EQ(stringToFloat("3.25dB"), 3.25f);
+    EXPECT_DOUBLE_EQ(stringToDouble(" -1.5e3"), -1500.0);
+    EXPECT_DOUBLE_EQ(stringToDouble("48000.5"), 48000.5);
+    EXPECT_DOUBLE_EQ(stringToDouble("2,5"), 2.0) << "a comma ends the number as in the C locale";
+    EXPECT_EQ(stringToInt("  -42 "), -42);
 }
 
 TEST(Utilities, FftLengthLivesInTheGlobalRecord)

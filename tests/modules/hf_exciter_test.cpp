@@ -302,6 +302,24 @@ TEST(HFExciterXM1Test, PresetsSelectStoreAndRejectBadLines)
                     "nan,1,1,1,1,1,1,1,1,1,1,1\r\n");
 }
 
+TEST(HFExciterXM1Test, PresetValuesFarOutsideTheLimitsKeepTheSlidersOnTheirScale)
+{
+    writeFile(presetFilePath(), "1e30,-1e30,1e30,3e38,1e20,1e30,-3e38,1e30,1,1e30,-1e30,3e38\n"
+                                "-1e30,1e30,-1e30,-3e38,-1e20,-1e30,3e38,-1e30,1,-1e30,1e30,-3e38\n");
+    CHF_Exciter_XM1 x;
+    x.initFilter(8192);
+    for (int preset : {0, 1}) {
+        ASSERT_TRUE(x.selectPreset(preset));
+        int pos = 0, count = 0;
+        while (CDSPFilterControl* c = x.findNextControlOfType(100, &pos)) {
+            ++count;
+            EXPECT_GE(c->m_nSliderPos, c->m_nMinPos) << c->m_sControlName.str() << " preset " << preset;
+            EXPECT_LE(c->m_nSliderPos, c->m_nMaxPos) << c->m_sControlName.str() << " preset " << preset;
+        }
+        EXPECT_EQ(count, 10);
+    }
+}
+
 TEST(HFExciterXM1Test, RoutingsTraceAndUntouchedInput)
 {
     for (UINT type : { 330u, 331u, 332u }) {

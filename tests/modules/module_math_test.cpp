@@ -1,9 +1,12 @@
 #include "modules/module_math.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 
 TEST(ModuleMathTest, NormalizedAndLinearMappingsAreInverse)
 {
@@ -54,25 +57,45 @@ TEST(ModuleMathTest, DecibelConversion)
 
 TEST(ModuleMathTest, TextsUseAPointWhateverTheLocale)
 {
+    const auto expectTexts = [] {
+        EXPECT_EQ(modtext::decimal(1.5f, 2), "1.50");
+        EXPECT_EQ(modtext::decimal(100.4f, 0), "100");
+        EXPECT_EQ(modtext::decimal(5.7f, 0), "6");
+        EXPECT_EQ(modtext::decimal(1.414f, 3), "1.414");
+        EXPECT_EQ(modtext::plain(0.25f), "0.250000");
+        EXPECT_FLOAT_EQ(modtext::toFloat(" 12.5abc"), 12.5f);
+        EXPECT_FLOAT_EQ(modtext::toFloat("-3"), -3.0f);
+        EXPECT_FLOAT_EQ(modtext::toFloat("+7.25"), 7.25f);
+        EXPECT_EQ(modtext::toFloat("abc"), 0.0f);
+        EXPECT_EQ(modtext::toFloat(""), 0.0f);
+        EXPECT_EQ(modtext::toFloat("1e-999"), 0.0f);
+    };
+    expectTexts();
     // A locale with a decimal comma must not change the texts.
-    const char* had = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = had ? had : "C";
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    velkari::test::ScopedCommaLocale locale;
+    SKIP_WITHOUT_COMMA_LOCALE(locale);
+    expectTexts();
+}
 
-    EXPECT_EQ(modtext::decimal(1.5f, 2), "1.50");
-    EXPECT_EQ(modtext::decimal(100.4f, 0), "100");
-    EXPECT_EQ(modtext::decimal(5.7f, 0), "6");
-    EXPECT_EQ(modtext::decimal(1.414f, 3), "1.414");
-    EXPECT_EQ(modtext::plain(0.25f), "0.250000");
-    EXPECT_FLOAT_EQ(modtext::toFloat(" 12.5abc"), 12.5f);
-    EXPECT_FLOAT_EQ(modtext::toFloat("-3"), -3.0f);
-    EXPECT_FLOAT_EQ(modtext::toFloat("+7.25"), 7.25f);
-    EXPECT_EQ(modtext::toFloat("abc"), 0.0f);
-    EXPECT_EQ(modtext::toFloat(""), 0.0f);
-    EXPECT_EQ(modtext::toFloat("1e-999"), 0.0f);
+TEST(ModuleMathTest, ClampedIntegersAndSliderPositions)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int lo, hi, expected;
+    };
+    for (const Case& c : {Case{12.9, 0, 100, 12}, Case{-12.9, -100, 100, -12}, Case{1e30, 0, 1024, 1024},
+                          Case{-1e30, 0, 1024, 0}, Case{inf, 0, 5, 5}, Case{-inf, -5, 5, -5},
+                          Case{std::nan(""), 3, 5, 3}, Case{std::nan(""), -5, 5, 0}, Case{5e9, 1, 2147483647, 2147483647}})
+        EXPECT_EQ(clampedInteger(c.value, c.lo, c.hi), c.expected) << c.value;
 
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    (void)german;
+    EXPECT_EQ(sliderPosition(0.5f), 128);
+    EXPECT_EQ(sliderPosition(0.999f), 255);
+    EXPECT_EQ(sliderPosition(1.0f), 256);
+    EXPECT_EQ(sliderPosition(1e30f), 256);
+    EXPECT_EQ(sliderPosition(-1e30f), 0);
+    EXPECT_EQ(sliderPosition(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(sliderPosition(0.25f, 100), 25);
 }
 
 TEST(ModuleMathTest, VolumeText)

@@ -239,6 +239,19 @@ TEST(StereoDelayTest, LevelAndMixTexts)
     }
 }
 
+TEST(StereoDelayTest, TypedValuesFarOutsideTheRangeKeepTheSlidersOnTheirScale)
+{
+    for (const char* typed : {"1e30", "-1e30", "3e38", "nan", "-inf"}) {
+        for (int id : {0, 1, 2, 4}) {
+            auto delay = makeDelay();
+            delay->setControlText(id, typed, false);
+            const int position = delay->getControlByID(id)->m_nSliderPos;
+            EXPECT_GE(position, 0) << id << " " << typed;
+            EXPECT_LE(position, 256) << id << " " << typed;
+        }
+    }
+}
+
 TEST(StereoDelayTest, AsASectionOfAnotherModule)
 {
     // Configured as an owner does it: a short line, only the delay slider.

@@ -65,3 +65,17 @@ TEST(Path, FileSuffixIsTheEndOfTheNameInAnyCase)
     for (const Case& c : cases)
         EXPECT_EQ(hasFileSuffix(c.path, c.suffix), c.expected) << c.path << " / " << (c.suffix ? c.suffix : "NULL");
 }
+
+TEST(Path, FileBaseNamesHaveNoSeparatorsNoControlsAndNameNoFolder)
+{
+    const struct {
+        std::string text;
+        const char* name;
+    } cases[] = {
+        {"HP/LPFilter", "HP_LPFilter"}, {"a\\b", "a_b"},      {"..", "__"},           {".", "_"},
+        {"", "_"},                      {"...x", "...x"},       {"../up", ".._up"},    {"tab\there", "tab_here"},
+        {std::string("nul\0in", 6), "nul_in"},               {"Delay", "Delay"},    {"Gain 2.0", "Gain 2.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileBaseNameOf(CString(c.text)), c.name) << '"' << c.text << '"';
+}

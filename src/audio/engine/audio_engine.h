@@ -188,7 +188,13 @@ public:
     void setInputBandPass(float fFrequency, float fQ);
 
     // --- Transport ----------------------------------------------------------
+    // A file that is there but cannot be played (not a sound file, damaged,
+    // empty, more than two channels) is refused with its message: the
+    // current file and the transport stay as they were, and false returns.
     bool setAudioFile(CString sPath, bool bSkipIfSame);
+    // Whether libsndfile reads the file as a mono or stereo sound; with
+    // bReport, a refusal shows its message.
+    static bool isPlayableAudioFile(const CString& sPath, bool bReport);
     bool startWavePlayback();
     bool pauseWaveStream();
     bool stopWavePlayback(bool bShuttingDown);

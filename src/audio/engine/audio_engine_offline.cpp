@@ -4,6 +4,7 @@
 
 #include "audio/host/dsp_filter.h"
 #include "platform/folder.h"
+#include "platform/path.h"
 #include "platform/prompt.h"
 
 #include <cstdio>
@@ -45,7 +46,9 @@ void CAudioEngine::processIntoWaveFile()
         AfxMessageBox(CString("Could not find the file: ") + m_strAudioFile);
         return;
     }
-    CString path = withoutExtension(m_strAudioFile) + "." + pModule->m_sFilterName + ".wav";
+    // The module's name is one part of a file name: "HP/LPFilter" must not
+    // name a folder.
+    CString path = withoutExtension(m_strAudioFile) + "." + fileBaseNameOf(pModule->m_sFilterName) + ".wav";
     if (!m_pHost->choosePath(path))
         return;
     if (path.Find(".wav") < 0) {

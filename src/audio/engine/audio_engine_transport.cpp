@@ -6,6 +6,7 @@
 #include "audio/plugin/plugin.h"
 #include "modules/oscillator.h"
 #include "platform/folder.h"
+#include "platform/number_text.h"
 #include "platform/prompt.h"
 
 namespace {
@@ -16,12 +17,49 @@ CString fileNamePart(const CString& path)
     return slash >= 0 ? path.Mid(slash + 1) : path;
 }
 
+void reportUnreadableFile()
+{
+    AfxMessageBox("Failed to open this audio File; incompatible type or corrupt file. Velkari currently supports "
+                  ".WAV and .AIF file types.");
+}
+
+void reportChannelCount(int nChannels)
+{
+    CString text;
+    text.Format("Velkari currently supports MONO and STEREO files only. This is a %d channel file. Can not "
+                "continue.",
+                nChannels);
+    AfxMessageBox(text);
+}
+
 }  // namespace
+
+bool CAudioEngine::isPlayableAudioFile(const CString& sPath, bool bReport)
+{
+    SF_INFO info{};
+    SNDFILE* pFile = sf_open(sPath.GetString(), SFM_READ, &info);
+    if (!pFile) {
+        if (bReport)
+            reportUnreadableFile();
+        return false;
+    }
+    sf_close(pFile);
+    if (info.channels > 2) {
+        if (bReport)
+            reportChannelCount(info.channels);
+        return false;
+    }
+    return true;
+}
 
 bool CAudioEngine::setAudioFile(CString sPath, bool bSkipIfSame)
 {
     if (bSkipIfSame && sPath == m_strLastAudioFile)
         return true;
+    // Checked now, not at Play: a file that cannot be played never replaces
+    // the current one. (A file that is not there is reported at Play.)
+    if (PathFileExists(sPath) && !isPlayableAudioFile(sPath, true))
+        return false;
     m_strAudioFile = sPath;
     m_strLastAudioFile = sPath;
     m_strAudioFileName = fileNamePart(sPath);
@@ -61,17 +99,13 @@ bool CAudioEngine::startWavePlayback()
     }
     // Open the files first: a file that cannot be played leaves everything as it was.
     if (!m_SndFile.open(m_strAudioFile)) {
-        AfxMessageBox("Failed to open this audio File; incompatible type or corrupt file. Velkari currently supports "
-                      ".WAV and .AIF file types.");
+        reportUnreadableFile();
         return false;
     }
     if (m_SndFile.channels() > 2) {
-        CString text;
-        text.Format("Velkari currently supports MONO and STEREO files only. This is a %d channel file. Can not "
-                    "continue.",
-                    m_SndFile.channels());
+        const int nChannels = m_SndFile.channels();
         m_SndFile.close();
-        AfxMessageBox(text);
+        reportChannelCount(nChannels);
         return false;
     }
     m_SidechainSndFile.close();
@@ -158,8 +192,9 @@ void CAudioEngine::OnPlay()
     const int mode = getTransportMode();
     if (mode == kPlaying)
         return;
-    if (mode == kStopped)
-        setAudioFile(m_strLastAudioFile, false);
+    // A file that can no longer be played has been reported: nothing starts.
+    if (mode == kStopped && !setAudioFile(m_strLastAudioFile, false))
+        return;
     startWavePlayback();
     m_pHost->transportChanged();
     m_pHost->resetAnalyzerButtons();
@@ -286,9 +321,8 @@ void CAudioEngine::setOscillatorFrequency(float fHz)
 {
     if (getTransportMode() != kOscillator || !m_pOscillator)
         return;
-    CString text;
-    text.Format("%f", static_cast<double>(fHz));
-    m_pOscillator->setControlText(COscillator::kFrequencyCtrl, text, true);
+    // "%f" of the frequency, in the notation the module reads back.
+    m_pOscillator->setControlText(COscillator::kFrequencyCtrl, formatFixed(static_cast<double>(fHz), 6), true);
 }
 
 void CAudioEngine::fireOscillatorImpulse(float fHeight)

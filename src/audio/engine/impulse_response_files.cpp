@@ -10,9 +10,9 @@
 #include "platform/file_find.h"
 #include "platform/file_stdio.h"
 #include "platform/folder.h"
+#include "platform/number_text.h"
 #include "platform/prompt.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -20,22 +20,6 @@
 namespace {
 
 const char* const kMarker = "h(n) Impulse Response";
-
-// The number at the start of the text, as the C library's atof reads it
-// (leading white space skipped, 0 when there is none), in the C locale.
-double readNumber(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
-        ++i;
-    if (i < text.size() && text[i] == '+')
-        ++i;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (result.ec != std::errc())
-        return 0.0;
-    return value;
-}
 
 std::int16_t toSample(float value)
 {
@@ -61,12 +45,7 @@ void CImpulseResponseFiles::setFolders(const CString& sIRFolder, const CString& 
 
 CString CImpulseResponseFiles::formatValue(float fValue)
 {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(fValue), std::chars_format::fixed, 8);
-    if (result.ec != std::errc())
-        return CString("0.00000000");
-    return CString(buffer, static_cast<int>(result.ptr - buffer));
+    return formatFixed(static_cast<double>(fValue), 8);
 }
 
 CString CImpulseResponseFiles::replacedName(const CString& sPath, const char* pszFrom, const CString& sTo)
@@ -202,7 +181,7 @@ bool CImpulseResponseFiles::parseImpulseResponse(const CString& sText, float* pL
         const size_t equals = piece.find('=');
         if (equals == std::string::npos || equals == 0)
             continue;
-        const float value = static_cast<float>(readNumber(piece.substr(equals + 1)));
+        const float value = static_cast<float>(leadingNumber(piece.substr(equals + 1).c_str()));
         if (taken < kLength)
             pLeft[taken] = value;
         else

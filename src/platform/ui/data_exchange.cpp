@@ -1,14 +1,15 @@
 #include "platform/ui/data_exchange.h"
 
+#include "platform/number_text.h"
 #include "platform/prompt.h"
 #include "platform/ui/wnd.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -87,16 +88,12 @@ void exchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits)
     pDX->PrepareEditCtrl(nIDC);
     if (!pDX->m_bSaveAndValidate) {
         // Numbers are shown and read in the C locale's form.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
-        pDX->m_pDlgWnd->SetDlgItemText(nIDC, buf);
+        pDX->m_pDlgWnd->SetDlgItemText(nIDC, formatGeneral(static_cast<double>(value), digits));
         return;
     }
-    CString s = itemText(pDX, nIDC);
-    s.Trim();
-    char* end = nullptr;
-    double v = s.IsEmpty() ? 0.0 : std::strtod(s.GetString(), &end);
-    if (s.IsEmpty() || !end || *end != '\0' || !std::isfinite(v)) {
+    const CString s = itemText(pDX, nIDC);
+    double v = 0.0;
+    if (!parseDecimal(s.str(), v)) {
         tellUser("Please enter a number.");
         pDX->Fail();
     }
@@ -109,7 +106,14 @@ void checkRange(CDataExchange* pDX, T value, T minVal, T maxVal, const char* fmt
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
     CString text;
-    text.Format(fmt, minVal, maxVal);
+    if constexpr (std::is_floating_point_v<T>) {
+        // "%g" of the limits, in the same form as the numbers in the box.
+        CString limits(fmt);
+        limits.Replace("%g", "%s");
+        text.Format(limits.GetString(), formatGeneral(minVal, 6), formatGeneral(maxVal, 6));
+    } else {
+        text.Format(fmt, minVal, maxVal);
+    }
     tellUser(text);
     pDX->Fail();
 }

@@ -231,6 +231,8 @@ void CDesignerView::OnInitialUpdate()
     disableProjectButtons();
 
     attachOscillator(nullptr);
+    if (pDoc)
+        pDoc->deliverPendingStatusText(this);
     addStatusText("Init Oscillator Controls");
 
     m_fInputGain_dB = 0.0f;
@@ -516,8 +518,8 @@ void CDesignerView::postViewMessage(UINT uMessage)
 
 void CDesignerView::addStatusText(const CString& text)
 {
-    if (m_StatusWindow.GetSafeHwnd())
-        m_StatusWindow.addLine(text);
+    // A line written before the status window is created waits in it.
+    m_StatusWindow.addLine(text);
 }
 
 void CDesignerView::setViewTitle(const CString& title)

@@ -6,6 +6,8 @@
 #include "modules/oscillator.h"
 #include "platform/prompt.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
 namespace velkari::test {
@@ -526,6 +528,23 @@ TEST(OscillatorControl, FrequencyAndImpulseActOnlyInOscillatorMode)
     engine.setOscillatorFrequency(440.0f);
     EXPECT_TRUE(oscillator.isSingleImpulsePending());
     EXPECT_NEAR(oscillator.getFrequency(), 440.0f, 0.5f);
+    engine.setOscillator(nullptr);
+}
+
+TEST(OscillatorControl, FrequencyKeepsItsDecimalsUnderALocaleWithADecimalComma)
+{
+    ScopedCommaLocale locale;
+    SKIP_WITHOUT_COMMA_LOCALE(locale);
+    COscillator oscillator;
+    oscillator.destroyControls();
+    oscillator.initFilter(8192);
+    CAudioEngine engine;
+    engine.setOscillator(&oscillator);
+    engine.m_nTransportMode = CAudioEngine::kOscillator;
+    engine.setOscillatorFrequency(440.75f);
+    EXPECT_FLOAT_EQ(oscillator.getFrequency(), 440.75f) << "the frequency text lost its decimals";
+    engine.setOscillatorFrequency(1234.5f);
+    EXPECT_FLOAT_EQ(oscillator.getFrequency(), 1234.5f);
     engine.setOscillator(nullptr);
 }
 

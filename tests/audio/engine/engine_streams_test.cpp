@@ -577,22 +577,28 @@ TEST_F(TransportRefusals, BadFilesAreRefusedWithTheirMessagesAndTheModeStays)
         std::fputs("junk", f);
         std::fclose(f);
     }
+    // A file that is there but cannot be played is refused when it is chosen;
+    // a file that is gone is reported at Play.
     const struct {
         std::string file;
+        bool refusedWhenChosen;
         std::string message;
     } cases[] = {
-        {path("gone.wav"), "Could not find the file: " + path("gone.wav")},
-        {path("junk.wav"), "Failed to open this audio File; incompatible type or corrupt file. Velkari currently "
-                           "supports .WAV and .AIF file types."},
-        {path("three.wav"), "Velkari currently supports MONO and STEREO files only. This is a 3 channel file. Can not "
-                            "continue."},
+        {path("gone.wav"), false, "Could not find the file: " + path("gone.wav")},
+        {path("junk.wav"), true,
+         "Failed to open this audio File; incompatible type or corrupt file. Velkari currently supports .WAV and .AIF "
+         "file types."},
+        {path("three.wav"), true,
+         "Velkari currently supports MONO and STEREO files only. This is a 3 channel file. Can not continue."},
     };
     m_Engine.setHost(&m_Host);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        m_Engine.setAudioFile(c.file.c_str(), false);
         ScopedPromptResponder prompts;
-        m_Engine.OnPlay();
+        EXPECT_EQ(m_Engine.setAudioFile(c.file.c_str(), false), !c.refusedWhenChosen);
+        if (!c.refusedWhenChosen)
+            m_Engine.OnPlay();
+        EXPECT_EQ(m_Engine.m_strAudioFile, path("gone.wav")) << "a refused file never becomes the current one";
         ASSERT_EQ(prompts.prompts().size(), 1u);
         EXPECT_EQ(prompts.prompts()[0].text.str(), c.message);
         EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kStopped);

@@ -61,6 +61,34 @@ TEST_F(OfflineProcessing, TenThousandStereoFramesPassInThreeBlocksAndTheOutputIs
     EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kStopped);
 }
 
+TEST_F(OfflineProcessing, TheSuggestedNameIsOneFileBesideTheAudioFileWhateverTheModuleIsCalled)
+{
+    ASSERT_TRUE(writeWav(path("song.wav"), 1, 48000, makeSignal(500, 1)));
+    const struct {
+        const char* module;
+        const char* suggested;
+    } cases[] = {
+        {"HP/LPFilter", "song.HP_LPFilter.wav"},
+        {"..", "song.__.wav"},
+        {"../../etc/x", "song..._.._etc_x.wav"},
+        {"a\\b", "song.a_b.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        ProbeModule probe(0.5f);
+        probe.m_sFilterName = c.module;
+        m_Engine.setCurrentModule(&probe);
+        choose(path("song.wav"));
+        ScopedPromptResponder prompts;
+        m_Engine.processIntoWaveFile();
+        EXPECT_EQ(m_Host.proposedPath, path(c.suggested));
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text.str(), "Successfully processed wave file.");
+        EXPECT_EQ(readWav(path(c.suggested)).size(), 500u) << "the suggested file is written";
+        m_Engine.setCurrentModule(nullptr);
+    }
+}
+
 TEST_F(OfflineProcessing, GainPlugInInMonoSumModeProcessesWholeBlocks)
 {
     const std::vector<float> source = makeSignal(5000, 2);
