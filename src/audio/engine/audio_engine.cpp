@@ -176,12 +176,13 @@ void CAudioEngine::showPostedError(WPARAM code)
 {
     if (code == kPlugInFault) {
         // Only this thread takes a ready report back to idle: once seen
-        // ready, the record stays as it is until then.
+        // ready, the record stays as it is until then. The streams stop
+        // first, so that no buffer reports the faulted plug-in once more.
         if (m_nFaultReport.load(std::memory_order_acquire) != kFaultReady)
             return;  // dropped, or told already
+        haltStreams();
         const CPlugInFault fault = m_PendingFault;
         m_nFaultReport.store(kFaultIdle, std::memory_order_release);
-        haltStreams();
         AfxMessageBox(plugInFaultText(fault), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
