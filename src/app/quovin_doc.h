@@ -157,8 +157,12 @@ public:
     void setChosenPlugIn(int nIndex) { m_nChosenPlugIn = nIndex; }
 
     // The gate around a change of the processing chain (UI thread). Sections
-    // nest: only the outermost leaveGate opens the gate again. enterGate
-    // returns false when a buffer in progress did not end within the bound.
+    // nest: only the outermost leaveGate opens the gate again. When a buffer
+    // in progress does not end within the engine's gate bound, every stream
+    // is stopped first (which waits for its callback), then the section goes
+    // on; enterGate returns false (for the outermost section and all inside
+    // it) only when even then a buffer is still in progress: nothing the
+    // audio thread may use is freed in such a section.
     // The engine closes the gate through the same sections (m_EngineGate),
     // so its operations may run inside a section of the document.
     bool enterGate();
@@ -476,6 +480,19 @@ private:
     // Deletes a current module that belongs to neither list, its plug-in
     // before its library (inside the gate).
     void disposeOwnedModule(CDSPFilter* pModule);
+    // Whether plug-in objects, libraries and modules may be freed now: no
+    // gate section is open, or the open one knows no buffer is in progress.
+    bool mayFreeModules() const;
+    // Deletes the module's plug-in object and releases its library (the
+    // object first); the module keeps neither. When they may not be freed
+    // (mayFreeModules) nothing is touched and the status window says so.
+    // True when the library was released.
+    bool dropPlugIn(CDSPFilter* pModule, bool bQuiet);
+    // A plug-in that faulted while it was being loaded or chosen: it stops
+    // being current, its object and library go (a module of no list too) and
+    // the engine's report of it is dropped. Returns the load message to show
+    // (once the gate is open again).
+    CString refuseFaultedPlugIn(CDSPFilter* pModule);
     bool onUiThread() const { return std::this_thread::get_id() == m_UiThread; }
 
     // Status lines written before any prototype view was seen (at most
@@ -493,6 +510,7 @@ private:
     bool m_bPortAudioInitialized = false;
     bool m_bEngineStarted = false;
     int m_nGateDepth = 0;
+    bool m_bGateQuiet = true;  // the outermost section's answer
     CString m_strMainWindowTitle;
     std::thread::id m_UiThread = std::this_thread::get_id();
     std::atomic<HWND> m_hViewWnd{nullptr};

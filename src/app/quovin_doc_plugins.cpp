@@ -48,14 +48,65 @@ bool CQuovinDoc::isStreamMode() const
 bool CQuovinDoc::enterGate()
 {
     if (m_nGateDepth++ > 0)
-        return true;  // already closed by an enclosing section
+        return m_bGateQuiet;  // already closed by an enclosing section
     // Closing never waits while no buffer is in progress, so it is done in
     // every mode: a stream the mode does not know of is held off as well.
-    if (m_Gate.close() == CProcessingGate::Entry::TimedOut) {
-        addStatusText("The audio thread did not finish its buffer in time.");
+    const DWORD dwBound = m_Engine.getGateWaitBound();
+    if (m_Gate.close(dwBound) != CProcessingGate::Entry::TimedOut)
+        return m_bGateQuiet = true;
+    addStatusText("The audio thread did not finish its buffer in time.");
+    // That buffer may still run the current module: the streams stop first
+    // (closing a stream waits until its callback has returned), then the
+    // change goes on.
+    m_bGateQuiet = false;
+    m_Engine.haltStreams();
+    m_bGateQuiet = m_Gate.close(dwBound) != CProcessingGate::Entry::TimedOut;
+    if (!m_bGateQuiet)
+        addStatusText("The audio thread is still inside a module: nothing it may use is freed.");
+    return m_bGateQuiet;
+}
+
+bool CQuovinDoc::mayFreeModules() const
+{
+    return m_nGateDepth == 0 || m_bGateQuiet;
+}
+
+bool CQuovinDoc::dropPlugIn(CDSPFilter* pModule, bool bQuiet)
+{
+    if (!mayFreeModules()) {
+        addStatusText(pModule->m_sFilterName + ": kept loaded, the audio thread may still be inside it.");
         return false;
     }
-    return true;
+    const HMODULE hModule = pModule->m_hParentDLL;
+    // The object's code lives in the library: it goes first.
+    pModule->destroyControls();
+    pModule->deletePlugIn();
+    pModule->m_hParentDLL = nullptr;
+    return hModule && releasePlugInModule(hModule, bQuiet);
+}
+
+CString CQuovinDoc::refuseFaultedPlugIn(CDSPFilter* pModule)
+{
+    // The user hears of it here, with the load message: not once more
+    // through the engine's report.
+    const CString text = getPlugInFaultLoadText(pModule->getPlugInFault());
+    m_Engine.discardPlugInFaultReport();
+    if (m_pCurrentModule == pModule)
+        m_pCurrentModule = nullptr;
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->forgetModule();
+    const HMODULE hModule = pModule->m_hParentDLL;
+    if (dropPlugIn(pModule, true)) {
+        if (!isUserPlugIn(pModule) && !isBuiltInModule(pModule))
+            delete pModule;  // a released wrapper of the list stays there and loads again when chosen
+        if (m_hPlugInDLL == hModule)
+            m_hPlugInDLL = nullptr;
+        if (g_hCurrentPlugInModule == hModule)
+            g_hCurrentPlugInModule = nullptr;
+    }
+    m_bUserPlugInLoaded = false;
+    setMainWindowTitle(kIdleTitle);
+    return text;
 }
 
 void CQuovinDoc::leaveGate()
@@ -126,6 +177,10 @@ void CQuovinDoc::disposeOwnedModule(CDSPFilter* pModule)
 {
     if (!pModule || isBuiltInModule(pModule) || isUserPlugIn(pModule))
         return;
+    if (!mayFreeModules()) {
+        addStatusText(pModule->m_sFilterName + ": kept loaded, the audio thread may still be inside it.");
+        return;
+    }
     const HMODULE hModule = pModule->m_hParentDLL;
     pModule->destroyControls();
     pModule->deletePlugIn();
@@ -159,26 +214,39 @@ CUserDSPFilter* CQuovinDoc::loadPlugIn(CString path, bool bUseGate)
     // 3: the module of the current plug-in stays known until the new one is in.
     HMODULE hModule = LoadLibrary(path);
     if (!hModule) {
-        AfxMessageBox(kErrorLoadingDLL, MB_OK);
+        AfxMessageBox(getLoadErrorText("", GetLoaderErrorText()), MB_OK);
         return nullptr;
     }
     // 4
     const PlugInExports exports = getPlugInExports(hModule);
     if (!exports.pfnCreateObject)
         AfxMessageBox(kErrorGettingFunctionPointer, MB_OK);
-    // 5
-    if (!exports.hasCurrentVersion()) {
+    // 5 (a version that throws refuses the plug-in with the reason)
+    CPlugInFault fault;
+    const bool bCurrentVersion = exports.hasCurrentVersion(&fault);
+    if (fault.isSet()) {
+        AfxMessageBox(getPlugInFaultLoadText(fault), MB_OK);
+        releasePlugInModule(hModule);
+        return nullptr;
+    }
+    if (!bCurrentVersion) {
         const int nAnswer = AfxMessageBox(kContractVersionQuestion, MB_YESNO);
         releasePlugInModule(hModule);
         if (pView)
             pView->setRebuildRequest(nAnswer == IDYES);
         return nullptr;
     }
-    // 6
-    CPlugIn* pPlugIn = exports.pfnCreateObject ? exports.pfnCreateObject() : nullptr;
+    // 6 (so does a factory that throws, and an absurd number of controls)
+    CPlugIn* pPlugIn = exports.createObject(fault);
     if (!pPlugIn) {
-        AfxMessageBox(kCouldNotCreatePlugIn, MB_OK);
+        AfxMessageBox(fault.isSet() ? getPlugInFaultLoadText(fault) : CString(kCouldNotCreatePlugIn), MB_OK);
         releasePlugInModule(hModule);
+        return nullptr;
+    }
+    if (!hasAcceptableControlCount(pPlugIn)) {
+        delete pPlugIn;
+        releasePlugInModule(hModule);
+        AfxMessageBox(getTooManyControlsText(), MB_OK);
         return nullptr;
     }
     m_pfnCreateObject = exports.pfnCreateObject;
@@ -214,12 +282,20 @@ CUserDSPFilter* CQuovinDoc::loadPlugIn(CString path, bool bUseGate)
     if (pView)
         pView->attachModule(pWrapper);
     giveViewWindow(pPlugIn);
-    pPlugIn->initAfterCreate();
+    pWrapper->callPlugIn("initAfterCreate", [pPlugIn] { pPlugIn->initAfterCreate(); });
     // 13
     pWrapper->initFilter(8192);
     initModuleFormat(pWrapper);
     if (m_nTransportMode != kModeStopped && m_nTransportMode != kModeIdle)
         pWrapper->prepareForPlay();
+    // A plug-in that threw while it was brought up is refused.
+    if (pWrapper->isPlugInFaulted()) {
+        const CString text = refuseFaultedPlugIn(pWrapper);
+        if (bUseGate)
+            leaveGate();
+        AfxMessageBox(text, MB_OK);
+        return nullptr;
+    }
     // 14
     if (pView) {
         pView->resetAnalyzer();
@@ -235,9 +311,14 @@ CUserDSPFilter* CQuovinDoc::loadPlugIn(CString path, bool bUseGate)
     // 17 (inside the gate: the audio thread may run the module)
     initModuleFormat(pWrapper);
     pWrapper->prepareForPlay();
+    const CString refusal = pWrapper->isPlugInFaulted() ? refuseFaultedPlugIn(pWrapper) : CString();
     // 16
     if (bUseGate)
         leaveGate();
+    if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal, MB_OK);
+        return nullptr;
+    }
     if (pPlugIn->m_bOutputOnlyPlugIn)
         startUserOscillator();
     else
@@ -296,20 +377,16 @@ bool CQuovinDoc::unloadPlugIn(bool bQuiet)
             pView->showSampleRate(m_nSampleRate);
         }
     }
-    // 6: the object before its library; a module of no list goes too.
+    // 7 first: the view lets the module go before its controls do.
     CDSPFilter* pModule = m_pCurrentModule;
-    pModule->destroyControls();
-    pModule->deletePlugIn();
-    pModule->setPlugIn(nullptr);
-    pModule->m_hParentDLL = nullptr;
-    if (!isUserPlugIn(pModule) && !isBuiltInModule(pModule))
-        delete pModule;
-    // 7
     m_pCurrentModule = nullptr;
     if (pView)
         pView->forgetModule();
-    // 8
-    const bool bReleased = releasePlugInModule(m_hPlugInDLL);
+    // 6 and 8: the object before its library; a module of no list goes too.
+    const bool bFree = mayFreeModules();
+    const bool bReleased = dropPlugIn(pModule, false);
+    if (bFree && !isUserPlugIn(pModule) && !isBuiltInModule(pModule))
+        delete pModule;
     // 9
     m_hPlugInDLL = nullptr;
     leaveGate();
@@ -326,13 +403,7 @@ bool CQuovinDoc::releaseModuleDLL(CUserDSPFilter* pModule)
         return false;
     const HMODULE hModule = pModule->m_hParentDLL;
     enterGate();
-    // The object's code lives in the module: it goes first.
-    pModule->destroyControls();
-    pModule->deletePlugIn();
-    pModule->setPlugIn(nullptr);
-    pModule->m_hParentDLL = nullptr;
-    releasePlugInModule(hModule);
-    if (m_hPlugInDLL == hModule)
+    if (dropPlugIn(pModule, false) && m_hPlugInDLL == hModule)
         m_hPlugInDLL = nullptr;
     leaveGate();
     m_bUserPlugInLoaded = false;
@@ -353,12 +424,8 @@ bool CQuovinDoc::unloadPlugInByName(CString name)
         }
         const HMODULE hModule = pModule->m_hParentDLL;
         enterGate();
-        pModule->destroyControls();
-        pModule->deletePlugIn();
-        pModule->setPlugIn(nullptr);
-        pModule->m_hParentDLL = nullptr;
-        const bool bReleased = releasePlugInModule(hModule, true);
-        if (m_hPlugInDLL == hModule)
+        const bool bReleased = dropPlugIn(pModule, true);
+        if (bReleased && m_hPlugInDLL == hModule)
             m_hPlugInDLL = nullptr;
         leaveGate();
         addStatusText(name + (bReleased ? ": Unloaded" : ": Unload FAILED!"));
@@ -395,11 +462,14 @@ void CQuovinDoc::OnChooseUserPlugIn()
         stopWavePlayback(false);
     else if (m_nTransportMode == kModeUserOscillator)
         stopUserOscillator();
-    // 5
+    // 5 (a plug-in that faulted is loaded afresh from its file)
     CDSPFilter* pOld = m_pCurrentModule;
     m_pCurrentModule = pWrapper;
     if (pOld != pWrapper)
         disposeOwnedModule(pOld);
+    if (pWrapper->isPlugInFaulted())
+        if (auto* pFaulted = dynamic_cast<CUserDSPFilter*>(pWrapper))
+            releaseModuleDLL(pFaulted);
     bool bJustLoaded = false;
     if (!pWrapper->hasPlugIn()) {
         const CString path = toNativePath(joinPath(m_strPlugInFolder, pWrapper->m_sFilterName + kPlugInFileSuffix));
@@ -432,12 +502,22 @@ void CQuovinDoc::OnChooseUserPlugIn()
     if (pPlugIn->m_uAPIVersion >= static_cast<UINT>(kPlugInAPIVersion)) {
         giveViewWindow(pPlugIn);
         if (!bJustLoaded)
-            pPlugIn->initAfterCreate();
+            pWrapper->callPlugIn("initAfterCreate", [pPlugIn] { pPlugIn->initAfterCreate(); });
     }
     // 8
     readAudioFileFormat();
     initModuleFormat(pWrapper);
     pWrapper->prepareForPlay();
+    // A plug-in that threw while it was brought up is refused; its wrapper
+    // stays in the list, released, and loads afresh when chosen again.
+    if (pWrapper->isPlugInFaulted()) {
+        const CString text = refuseFaultedPlugIn(pWrapper);
+        if (pView)
+            pView->resetRack(true);
+        leaveGate();
+        AfxMessageBox(text, MB_OK);
+        return;
+    }
     // 9
     if (pView) {
         pView->initPlugInPresets(pPlugIn);

@@ -7,6 +7,7 @@
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "platform/data_folder.h"
+#include "platform/prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,15 @@ struct TestDocument {
     RecordingAppLink app;
     RecordingViewLink view;
 };
+
+// The texts of the prompts a responder recorded, in order.
+inline std::vector<std::string> promptTexts(const ScopedPromptResponder& prompts)
+{
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& r : prompts.prompts())
+        texts.push_back(r.text.str());
+    return texts;
+}
 
 inline fs::path dataFolder()
 {

@@ -25,14 +25,6 @@
 namespace velkari::test {
 namespace {
 
-std::vector<std::string> promptTexts(const ScopedPromptResponder& prompts)
-{
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& r : prompts.prompts())
-        texts.push_back(r.text.str());
-    return texts;
-}
-
 // What an update handler decided for one item.
 struct RecordingCmdUI : CCmdUI {
     explicit RecordingCmdUI(UINT nID) { m_nID = nID; }
@@ -398,7 +390,8 @@ TEST_F(QuovinDocTest, LoadingRefusesBadModulesWithTheirMessagesAndKeepsTheCurren
     const std::string question = kContractVersionQuestion;
     const std::vector<Case> cases = {
         {missing, {"Path not found for the DLL: " + missing}},
-        {text.string(), {"Error loading DLL"}},
+        // The loader's reason follows after a blank; it begins with the file.
+        {text.string(), {"Error loading DLL " + text.string() + ": "}},
         {testPlugInPath("VelkariTestHostNoCreate"),
          {"Error getting DLL function pointer", "Could not create the Plug In object."}},
         {testPlugInPath("VelkariTestHostOld"), {question}},
@@ -407,7 +400,10 @@ TEST_F(QuovinDocTest, LoadingRefusesBadModulesWithTheirMessagesAndKeepsTheCurren
         SCOPED_TRACE(c.path);
         prompts.clear();
         EXPECT_EQ(doc->loadPlugIn(c.path.c_str(), true), nullptr);
-        EXPECT_EQ(promptTexts(prompts), c.messages);
+        std::vector<std::string> texts = promptTexts(prompts);
+        if (c.path == text.string() && texts.size() == 1 && texts[0].size() > c.messages[0].size())
+            texts[0].resize(c.messages[0].size());  // the reason's own words are the loader's
+        EXPECT_EQ(texts, c.messages);
         EXPECT_EQ(doc->m_pCurrentModule, pBefore);
         EXPECT_EQ(doc->m_hPlugInDLL, nullptr);
         EXPECT_TRUE(doc->m_Gate.isOpen());

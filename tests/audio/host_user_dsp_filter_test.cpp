@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -76,7 +77,7 @@ public:
             frames.push_back(pIn[c]);
         }
         for (UINT c = 0; c < uOutputs; ++c)
-            pOut[c] = pIn[c < uInputs ? c : 0] * m_fGain;
+            pOut[c] = out(pIn[c < uInputs ? c : 0]);
         return true;
     }
     bool processInterleavedBuffer(float* pIn, float* pOut, UINT uInputs, UINT uOutputs, UINT uSamples) override
@@ -89,7 +90,7 @@ public:
             for (UINT c = 0; c < uInputs; ++c)
                 seen(pIn[f * uInputs + c]);
             for (UINT c = 0; c < uOutputs; ++c)
-                pOut[f * uOutputs + c] = pIn[f * uInputs + (c < uInputs ? c : 0)] * m_fGain;
+                pOut[f * uOutputs + c] = out(pIn[f * uInputs + (c < uInputs ? c : 0)]);
         }
         return true;
     }
@@ -102,7 +103,7 @@ public:
         for (UINT c = 0; c < uChannels; ++c)
             for (UINT f = 0; f < uFrames; ++f) {
                 seen(ppIn[c][f]);
-                ppOut[c][f] = ppIn[c][f] * m_fGain;
+                ppOut[c][f] = out(ppIn[c][f]);
             }
         return true;
     }
@@ -127,6 +128,12 @@ public:
     }
 
     void seen(float x) { peak = std::max(peak, std::fabs(x)); }
+    // The gain, then the limit when one is set.
+    float out(float x) const
+    {
+        const float y = x * m_fGain;
+        return m_fLimit > 0.0f ? std::clamp(y, -m_fLimit, m_fLimit) : y;
+    }
 
     struct SidechainCall {
         UINT channels = 0, samples = 0;
@@ -137,6 +144,7 @@ public:
     };
 
     float m_fGain = 0.5f;
+    float m_fLimit = 0.0f;  // 0: none
     int prepareCount = 0;
     int calls = 0;
     UINT lastInputs = 0, lastOutputs = 0, lastCount = 0;
@@ -191,6 +199,49 @@ TEST(UserDSPFilterTest, EveryPathScalesTheOfflineMaterialForThePlugInAndBack)
         }
         EXPECT_EQ(outputs[0], outputs[1]);
         EXPECT_EQ(outputs[0], outputs[2]);
+    }
+}
+
+TEST(UserDSPFilterTest, ALevelDependentPlugInMeasuresTheSameOnEveryPath)
+{
+    // A plug-in that limits its output to +-0.25 of full scale: offline
+    // material reaches it in the scale it streams in, on the channel-buffer
+    // path as on the others, so the measured curve is the plug-in's own.
+    const std::vector<float> input = material(128, 32768.0f);
+    for (Path path : kPaths) {
+        SCOPED_TRACE(pathName(path));
+        Wrapped w(path);
+        w.plugIn.m_fGain = 1.0f;
+        w.plugIn.m_fLimit = 0.25f;
+        std::vector<float> in = input;
+        std::vector<float> out(in.size());
+        ASSERT_TRUE(w.module->processBuffer(in.data(), out.data(), 2, static_cast<UINT>(in.size()), 0));
+        for (size_t i = 0; i < in.size(); ++i)
+            ASSERT_FLOAT_EQ(out[i], std::clamp(input[i], -8192.0f, 8192.0f)) << "sample " << i;
+    }
+}
+
+TEST(UserDSPFilterTest, InterleavedSidechainCountIsThatOfTheSidechainBuffer)
+{
+    // The side-chain buffer holds frames x its own channels, which need not
+    // be the input's: the count handed over is what the buffer holds.
+    struct Case {
+        UINT routing, channels, inputSamples, sidechainChannels;
+    };
+    for (const Case& c : {Case{2, 2, 8, 1}, Case{0, 1, 4, 2}, Case{2, 2, 8, 2}}) {
+        SCOPED_TRACE("input channels " + std::to_string(c.channels) + ", side-chain channels " +
+                     std::to_string(c.sidechainChannels));
+        Wrapped w(Path::interleaved);
+        const UINT frames = c.inputSamples / c.channels;
+        std::vector<float> in(c.inputSamples, 0.1f), out(frames * 2);
+        std::vector<float> sidechain(frames * c.sidechainChannels);
+        for (size_t i = 0; i < sidechain.size(); ++i)
+            sidechain[i] = static_cast<float>(i + 1);
+        ASSERT_TRUE(w.module->processWithSidechain(in.data(), out.data(), c.routing, c.channels, c.inputSamples, 0,
+                                                   sidechain.data(), c.sidechainChannels, true));
+        ASSERT_EQ(w.plugIn.sidechainCalls.size(), 1u);
+        EXPECT_EQ(w.plugIn.sidechainCalls[0].samples, frames * c.sidechainChannels);
+        EXPECT_EQ(w.plugIn.sidechainCalls[0].values, sidechain) << "the whole buffer, nothing past it";
     }
 }
 

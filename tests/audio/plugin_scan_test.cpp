@@ -6,6 +6,7 @@
 #include "platform/module.h"
 #include "platform/prompt.h"
 #include "test_environment.h"
+#include "hostile_plugin_env.h"
 #include "test_plugin_module.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,7 +93,11 @@ TEST_F(PlugInScanTest, LoadsTheValidPlugInAndRefusesEachBadOne)
     EXPECT_EQ(names, (std::vector<std::string>{"VelkariTestHost", "VelkariTestHostDup"})) << "scan order is name order";
 
     ASSERT_EQ(prompts.prompts().size(), 2u);
-    EXPECT_EQ(prompts.prompts()[0].text, CString("Error loading DLL") + notObject.c_str());
+    // The path, a blank and the loader's own reason.
+    const std::string loadError = prompts.prompts()[0].text.str();
+    const std::string expectedStart = std::string("Error loading DLL") + notObject.c_str() + " ";
+    EXPECT_EQ(loadError.substr(0, expectedStart.size()), expectedStart);
+    EXPECT_GT(loadError.size(), expectedStart.size()) << "the reason follows";
     const CString duplicate = prompts.prompts()[1].text;
     EXPECT_EQ(duplicate,
               "The following duplicate Plug-Ins were NOT loaded:\n\nVelkariTestHostDupB.so\n\nbecause their plug-in "
@@ -114,6 +120,8 @@ TEST_F(PlugInScanTest, LoadsTheValidPlugInAndRefusesEachBadOne)
     };
     EXPECT_TRUE(has("VelkariTestHostNoCreate.so: createObject does not exist; not loaded"));
     EXPECT_TRUE(has("VelkariTestHostOld.so: not compatible with the current Contract Version; not loaded"));
+    // So is the file that is no shared object at all, with the loader's reason.
+    EXPECT_TRUE(has("NotAPlugIn.so: not loaded: " + loadError.substr(expectedStart.size())));
 
     // Every refused module was released; the accepted ones stay loaded.
     EXPECT_TRUE(stillLoaded(valid));
@@ -121,6 +129,50 @@ TEST_F(PlugInScanTest, LoadsTheValidPlugInAndRefusesEachBadOne)
     EXPECT_FALSE(stillLoaded(noCreate));
     EXPECT_FALSE(stillLoaded(old));
     EXPECT_FALSE(stillLoaded(dupB));
+}
+
+TEST_F(PlugInScanTest, HostileModulesAreRefusedWithTheirReasonAndReleased)
+{
+    struct Case {
+        const char* plugIn;
+        const char* throwFrom;  // nullptr: no throw
+        bool throwInt;
+        std::string line;       // the status line that names the refusal
+    };
+    const std::string created = "Could not create the Plug In object. ";
+    const std::string tooMany = "This Plug-In declares more than 1024 controls; Velkari accepts at most 1024 controls "
+                                "per Plug-In. It was not loaded.";
+    const Case cases[] = {
+        {"VelkariTestThrow", "createObject", false,
+         "VelkariTestThrow.so: " + created + velkari::test::thrownReason("createObject") + "; not loaded"},
+        {"VelkariTestThrow", "getAPIVersion", false,
+         "VelkariTestThrow.so: " + created + velkari::test::thrownReason("getAPIVersion") + "; not loaded"},
+        {"VelkariTestThrow", "createObject", true,
+         "VelkariTestThrow.so: " + created + "createObject threw an exception that is no std::exception; not loaded"},
+        {"VelkariTestNoExports", nullptr, false,
+         "VelkariTestNoExports.so: no Velkari Plug-In (it exports neither createObject nor getAPIVersion); not "
+         "loaded"},
+        {"VelkariTestManyControls", nullptr, false, "VelkariTestManyControls.so: " + tooMany},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        const fs::path hostile = install(c.plugIn);
+        const fs::path valid = install("VelkariTestHost");
+        m_status.clear();
+        std::unique_ptr<velkari::test::ScopedPlugInThrow> thrower;
+        if (c.throwFrom)
+            thrower = std::make_unique<velkari::test::ScopedPlugInThrow>(c.throwFrom, 0, c.throwInt);
+
+        ScopedPromptResponder prompts;
+        EXPECT_EQ(scan(), 1) << "the program goes on with the next file";
+        EXPECT_TRUE(prompts.prompts().empty());
+        EXPECT_NE(std::find(m_status.begin(), m_status.end(), c.line), m_status.end());
+        EXPECT_FALSE(stillLoaded(hostile)) << "a refused module is released";
+        EXPECT_TRUE(stillLoaded(valid));
+        TearDown();
+    }
 }
 
 TEST_F(PlugInScanTest, SuffixIsTestedAtTheEndWithoutRegardToCase)

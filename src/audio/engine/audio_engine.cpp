@@ -14,11 +14,13 @@ CAudioEngine::CAudioEngine() : m_pAnalyzerBlocks(std::make_unique<CAnalyzerBlock
         pMeter->init(static_cast<float>(m_nSampleRate), 0.0f, 100.0f, true, 0, true);
     // Fixed sizes: made once, so that every routine, offline ones included, has them.
     allocateCommonBuffers();
+    setPlugInFaultListener(&m_FaultListener);
 }
 
 CAudioEngine::~CAudioEngine()
 {
     closeAllStreams();
+    clearPlugInFaultListener(&m_FaultListener);
     while (m_nPaInitCount > 0)
         paTerminate();
 }
@@ -172,9 +174,78 @@ CString CAudioEngine::errorText(WPARAM code)
 
 void CAudioEngine::showPostedError(WPARAM code)
 {
+    if (code == kPlugInFault) {
+        // Only this thread takes a ready report back to idle: once seen
+        // ready, the record stays as it is until then. The streams stop
+        // first, so that no buffer reports the faulted plug-in once more.
+        if (m_nFaultReport.load(std::memory_order_acquire) != kFaultReady)
+            return;  // dropped, or told already
+        haltStreams();
+        const CPlugInFault fault = m_PendingFault;
+        m_nFaultReport.store(kFaultIdle, std::memory_order_release);
+        AfxMessageBox(plugInFaultText(fault), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const CString text = errorText(code);
     if (!text.IsEmpty())
         AfxMessageBox(text);
+}
+
+// --- Plug-in faults -----------------------------------------------------------------
+
+void CAudioEngine::reportPlugInFault(CDSPFilter* pModule)
+{
+    if (!pModule || !pModule->isPlugInFaulted())
+        return;
+    int idle = kFaultIdle;
+    if (!m_nFaultReport.compare_exchange_strong(idle, kFaultWriting, std::memory_order_acq_rel))
+        return;  // a report is on its way: it stops the streams
+    m_PendingFault = pModule->getPlugInFault();
+    m_nFaultReport.store(kFaultReady, std::memory_order_release);
+    m_pHost->postToMainWindow(kEngineErrorMessage, kPlugInFault, 0);
+}
+
+void CAudioEngine::discardPlugInFaultReport()
+{
+    int ready = kFaultReady;
+    m_nFaultReport.compare_exchange_strong(ready, kFaultIdle, std::memory_order_acq_rel);
+}
+
+CString CAudioEngine::plugInFaultText(const CPlugInFault& fault)
+{
+    return CString("The Plug-In \"") + fault.szPlugIn + "\" was stopped: " + fault.describe() +
+           "\n\nThe audio stopped. Velkari calls this Plug-In no more until it is loaded again.";
+}
+
+void CAudioEngine::haltStreams()
+{
+    const int mode = getTransportMode();
+    if (!m_pStream && !m_pStreamWAV && !m_pStreamOSC && !m_pStreamDUT)
+        return;
+    closeAllStreams();
+    m_bLooping = false;
+    m_bOscillatorLoop = false;
+    switch (mode) {
+    case kPlaying:
+    case kPaused:
+        status("Exiting Processing Loop: wave file");
+        break;
+    case kSoundCardInput:
+        status("Exiting Processing Loop: startPortAudioStream()");
+        break;
+    case kOscillator:
+        status("Exiting Processing Loop: oscillator");
+        m_pHost->postToView(kViewHideOscillator, 0, 0);
+        break;
+    case kUserOscillator:
+        status("Exiting Processing Loop: User oscillator");
+        break;
+    default:
+        break;
+    }
+    resetMeterLevels();
+    m_pHost->transportChanged();
+    m_pHost->clearAllMeters();
 }
 
 // --- Module format --------------------------------------------------------------
@@ -221,26 +292,32 @@ COfflineMeasurement::Context measurementContext(CAudioEngine& engine, IEngineGat
 
 bool CAudioEngine::measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate)
 {
-    return m_Measurement.measureImpulseResponse(measurementContext(*this, gate(), host()), bNormalizeToPeak,
-                                                nSampleRate);
+    return measured(m_Measurement.measureImpulseResponse(measurementContext(*this, gate(), host()),
+                                                         bNormalizeToPeak, nSampleRate));
 }
 
 bool CAudioEngine::measureStepResponse(bool bNormalizeToPeak, int nSampleRate)
 {
-    return m_Measurement.measureStepResponse(measurementContext(*this, gate(), host()), bNormalizeToPeak,
-                                             nSampleRate);
+    return measured(m_Measurement.measureStepResponse(measurementContext(*this, gate(), host()), bNormalizeToPeak,
+                                                      nSampleRate));
 }
 
 bool CAudioEngine::prepareImpulseBuffer(bool bNormalizeToPeak, int nFrames, int nSampleRate)
 {
-    return m_Measurement.prepareImpulseBuffer(measurementContext(*this, gate(), host()), bNormalizeToPeak, nFrames,
-                                              nSampleRate);
+    return measured(m_Measurement.prepareImpulseBuffer(measurementContext(*this, gate(), host()), bNormalizeToPeak,
+                                                       nFrames, nSampleRate));
 }
 
 bool CAudioEngine::prepareStepBuffer(bool bNormalizeToPeak, int nFrames, int nSampleRate)
 {
-    return m_Measurement.prepareStepBuffer(measurementContext(*this, gate(), host()), bNormalizeToPeak, nFrames,
-                                           nSampleRate);
+    return measured(m_Measurement.prepareStepBuffer(measurementContext(*this, gate(), host()), bNormalizeToPeak,
+                                                    nFrames, nSampleRate));
+}
+
+bool CAudioEngine::measured(bool bResult)
+{
+    reportPlugInFault(getCurrentModule());
+    return bResult;
 }
 
 bool CAudioEngine::prepareImpulseBufferMs(bool bNormalizeToPeak, UINT uMilliseconds, int nSampleRate)

@@ -25,6 +25,7 @@
 #include "audio/engine/impulse_response_files.h"
 #include "audio/engine/offline_measurement.h"
 #include "audio/engine/sound_file_streamer.h"
+#include "audio/host/plugin_guard.h"
 #include "audio/plugin/pluginconstants.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
@@ -51,7 +52,8 @@ public:
         kUserOscillator = 7,
     };
     // Errors met in a callback, posted as the wParam of kEngineErrorMessage.
-    enum : WPARAM { kDriverError = 1, kOscillatorInputError = 2 };
+    // kPlugInFault: a plug-in let an exception out (reportPlugInFault).
+    enum : WPARAM { kDriverError = 1, kOscillatorInputError = 2, kPlugInFault = 3 };
 
     static constexpr UINT kAnalyzerBlockMessage = 0x800;   // to the view: a block is ready
     static constexpr UINT kEngineErrorMessage = 0x8000 + 0x110;  // to the main window
@@ -171,9 +173,31 @@ public:
     bool processDUTBuffer(float* pOut, int nCount);
     void setChannelMode(int nMode);
     int getChannelMode() const { return m_nChannelMode.load(std::memory_order_acquire); }
-    // UI thread: the handler of kEngineErrorMessage shows the message.
+    // UI thread: the handler of kEngineErrorMessage shows the message. For
+    // kPlugInFault it first stops every stream (closing a stream waits for
+    // its callback), then tells which plug-in threw what; it unloads nothing.
     void showPostedError(WPARAM code);
     static CString errorText(WPARAM code);
+
+    // --- Plug-in faults ---------------------------------------------------------
+    // Any thread, never blocks or allocates: when the module's plug-in is
+    // faulted (CDSPFilter::callPlugIn), its fault is kept and posted to the
+    // main window (kPlugInFault), one report at a time. The engine is the
+    // program's plug-in fault listener, so every guarded call that throws
+    // comes here; the processing routines also report a faulted module they
+    // meet, so playing a faulted plug-in again stops again.
+    void reportPlugInFault(CDSPFilter* pModule);
+    // UI thread: the pending report is dropped (the caller told the user
+    // itself, e.g. a refused load); its posted message then does nothing.
+    void discardPlugInFaultReport();
+    bool hasPendingPlugInFault() const { return m_nFaultReport.load(std::memory_order_acquire) == kFaultReady; }
+    // The text shown for a plug-in that faulted while it ran.
+    static CString plugInFaultText(const CPlugInFault& fault);
+    // UI thread: closes every open stream (each close waits until its
+    // callback has returned), leaves the transport stopped and tells the
+    // views; the module is not touched. A buffer that outlived the gate's
+    // bound, or a plug-in that faulted, stops the audio this way.
+    void haltStreams();
 
     // Analyzer capture: the view allows it while it is active and its
     // capture is not frozen; it takes blocks on kAnalyzerBlockMessage.
@@ -325,6 +349,8 @@ private:
     bool enterProcessing();
     void leaveProcessing();
     void postError(WPARAM code, std::atomic<bool>& shown);
+    // The current module after a measurement: its fault, if any, is reported.
+    bool measured(bool bResult);
     void tap(int nStream, const float* pSamples, unsigned long frames, int channels);
 
     // Allocation before a start (UI thread, streams closed or stopped).
@@ -384,4 +410,16 @@ private:
 
     COfflineMeasurement m_Measurement;
     CImpulseResponseFiles m_IRFiles;
+
+    // The plug-in fault report: one at a time, written by whoever reports
+    // first, read on the UI thread when its post arrives.
+    enum : int { kFaultIdle = 0, kFaultWriting = 1, kFaultReady = 2 };
+    std::atomic<int> m_nFaultReport{kFaultIdle};
+    CPlugInFault m_PendingFault;
+    struct FaultListener : IPlugInFaultListener {
+        explicit FaultListener(CAudioEngine& engine) : m_Engine(engine) {}
+        void plugInFaulted(CDSPFilter* pModule) override { m_Engine.reportPlugInFault(pModule); }
+        CAudioEngine& m_Engine;
+    };
+    FaultListener m_FaultListener{*this};
 };

@@ -102,6 +102,7 @@ bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput
 
     std::vector<float> input(kMaxBlockSamples), output(kMaxBlockSamples);
     bool failed = false;
+    bool faulted = false;  // the module's plug-in threw: it is reported instead
     {
         CGateClosure closure(gate(), m_dwGateBound);
         failed = !closure.quiet();
@@ -119,6 +120,10 @@ bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput
                 if (got == 0)
                     break;
                 processOfflineBlock(input.data(), output.data(), static_cast<int>(got), info);
+                if (pModule->isPlugInFaulted()) {
+                    failed = faulted = true;
+                    break;
+                }
                 if (sf_write_float(pOut, output.data(), got) != got)
                     failed = true;
             }
@@ -129,6 +134,11 @@ bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput
         failed = true;
     if (!failed && std::rename(temporary.GetString(), sOutput.GetString()) != 0)
         failed = true;
+    if (faulted) {
+        std::remove(temporary.GetString());
+        reportPlugInFault(pModule);
+        return false;
+    }
     if (failed) {
         std::remove(temporary.GetString());
         AfxMessageBox(CString("Error writing wave file ") + sOutput + ": the processed file was not written.",

@@ -118,6 +118,9 @@ void CAudioEngine::callModule(const Job& job, CDSPFilter* pModule, float* pIn, f
                                    static_cast<UINT>(samples), 0, pSidechain,
                                    static_cast<UINT>(pSidechain ? job.nSidechainChannels : 0),
                                    pSidechain && job.bSidechainEnabled);
+    // A faulted plug-in gave silence: the UI thread is told, and stops the stream.
+    if (pWrapper->isPlugInFaulted())
+        reportPlugInFault(pWrapper);
 }
 
 void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSidechain, int nCount)

@@ -103,6 +103,9 @@ bool COfflineMeasurement::run(const Context& context, std::vector<float>& test, 
         if (context.bStreamRunning)
             pModule->prepareForPlay();
     }
+    // A plug-in that threw gave no response to show.
+    if (pModule->isPlugInFaulted())
+        return false;
     if (context.pHost)
         context.pHost->formatChanged(16, nSampleRate, 2);
     return true;

@@ -281,6 +281,11 @@ int CDSPFilter::countControlsOfType(UINT uType)
 
 void CDSPFilter::setPlugIn(CPlugIn* pPlugIn)
 {
+    if (pPlugIn != m_pPlugIn) {
+        m_bPlugInFaulted.store(false, std::memory_order_release);
+        m_PlugInFault.clear();
+        m_bPlugInFaultClaimed.store(false, std::memory_order_release);
+    }
     m_pPlugIn = pPlugIn;
     if (pPlugIn)
         m_sFilterName = pPlugIn->m_PlugInName ? pPlugIn->m_PlugInName : "";
@@ -289,7 +294,18 @@ void CDSPFilter::setPlugIn(CPlugIn* pPlugIn)
 void CDSPFilter::deletePlugIn()
 {
     delete m_pPlugIn;
-    m_pPlugIn = nullptr;
+    setPlugIn(nullptr);
+}
+
+void CDSPFilter::recordPlugInFault(const char* pszEntry, const char* pszWhat, bool bStdException) noexcept
+{
+    // The first fault is the one the user is told of; the flag is published
+    // after the record is whole.
+    if (!m_bPlugInFaultClaimed.exchange(true, std::memory_order_acq_rel)) {
+        m_PlugInFault.set(m_sFilterName.GetString(), pszEntry, pszWhat, bStdException);
+        m_bPlugInFaulted.store(true, std::memory_order_release);
+    }
+    notifyPlugInFault(this);
 }
 
 // --- Preset text buffer ---------------------------------------------------------

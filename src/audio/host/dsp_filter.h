@@ -4,6 +4,7 @@
 // through this interface; every operation has a harmless default here.
 #pragma once
 
+#include "audio/host/plugin_guard.h"
 #include "platform/cstring.h"
 #include "platform/file_stdio.h"
 #include "platform/object.h"
@@ -11,6 +12,8 @@
 #include "project/dsp_filter_control.h"
 #include "project/float_array.h"
 #include "project/typed_ptr_list.h"
+
+#include <atomic>
 
 class CPlugIn;
 
@@ -73,11 +76,37 @@ public:
 
     // --- Plug-in ----------------------------------------------------------
     // Sets the wrapped plug-in; a non-NULL plug-in also names the module.
+    // Another object than the one wrapped starts without a fault.
     void setPlugIn(CPlugIn* pPlugIn);
     CPlugIn* getPlugIn() const { return m_pPlugIn; }
     bool hasPlugIn() const { return m_pPlugIn != nullptr; }
     // Deletes the wrapped plug-in object (when set) and clears the pointer.
     void deletePlugIn();
+
+    // --- Calls into the plug-in (any thread) ---------------------------------
+    enum class PlugInCall {
+        Returned,  // the call returned
+        Threw,     // the call let an exception out: the plug-in is faulted now
+        Refused,   // the plug-in faulted before: it was not called
+    };
+    // Every call of the host into the wrapped plug-in's code goes through
+    // here. The first exception that leaves the plug-in is kept (see
+    // getPlugInFault) and handed to the program's fault listener; from then
+    // on the plug-in is called no more, until another object is set. Never
+    // allocates or locks: processing calls on the audio thread use it too.
+    template <class Call>
+    PlugInCall callPlugIn(const char* pszEntry, Call&& call)
+    {
+        if (isPlugInFaulted())
+            return PlugInCall::Refused;
+        if (runPlugInCall(static_cast<Call&&>(call),
+                          [&](const char* pszWhat, bool bStd) { recordPlugInFault(pszEntry, pszWhat, bStd); }))
+            return PlugInCall::Returned;
+        return PlugInCall::Threw;
+    }
+    bool isPlugInFaulted() const { return m_bPlugInFaulted.load(std::memory_order_acquire); }
+    // The first fault; valid once isPlugInFaulted.
+    const CPlugInFault& getPlugInFault() const { return m_PlugInFault; }
     int getPresetIndex() const { return m_nPresetIndex; }
 
     bool hasBlockDiagram() const { return m_bBlockDiagram; }
@@ -128,5 +157,11 @@ public:
     cqzTypedPtrList<CObList, CDSPFilterControl*> m_Controls;  // owned
 
 private:
+    // Keeps the first fault (later ones only count as faulted), then tells the listener.
+    void recordPlugInFault(const char* pszEntry, const char* pszWhat, bool bStdException) noexcept;
+
     bool m_bDumpFileOpen = false;
+    CPlugInFault m_PlugInFault;
+    std::atomic<bool> m_bPlugInFaultClaimed{false};
+    std::atomic<bool> m_bPlugInFaulted{false};
 };

@@ -27,6 +27,58 @@ PlugInExports getPlugInExports(HMODULE hModule)
     return exports;
 }
 
+bool PlugInExports::hasCurrentVersion(CPlugInFault* pFault) const
+{
+    if (!pfnGetAPIVersion)
+        return false;
+    int nVersion = 0;
+    CPlugInFault fault;
+    if (!runPlugInCall("", "getAPIVersion", fault, [&] { nVersion = pfnGetAPIVersion(); })) {
+        if (pFault)
+            *pFault = fault;
+        return false;
+    }
+    return nVersion == kPlugInAPIVersion;
+}
+
+CPlugIn* PlugInExports::createObject(CPlugInFault& fault) const
+{
+    CPlugIn* pPlugIn = nullptr;
+    if (pfnCreateObject)
+        runPlugInCall("", "createObject", fault, [&] { pPlugIn = pfnCreateObject(); });
+    return pPlugIn;
+}
+
+int countPlugInControls(const CPlugIn* pPlugIn, int nLimit)
+{
+    if (!pPlugIn)
+        return 0;
+    const CUIControlList& records = pPlugIn->m_UIControlList;
+    int n = 0;
+    for (const CUICtrl* pRecord = records.first(); pRecord && n <= nLimit; pRecord = records.next(pRecord))
+        ++n;
+    return n;
+}
+
+CString getTooManyControlsText()
+{
+    CString text;
+    text.Format("This Plug-In declares more than %d controls; Velkari accepts at most %d controls per Plug-In.",
+                kMaxPlugInControls, kMaxPlugInControls);
+    return text;
+}
+
+CString getPlugInFaultLoadText(const CPlugInFault& fault)
+{
+    return CString(kCouldNotCreatePlugIn) + "\n\n" + fault.describe();
+}
+
+CString getLoadErrorText(const CString& path, const CString& reason)
+{
+    CString text = CString(kErrorLoadingDLL) + path;
+    return reason.IsEmpty() ? text : text + " " + reason;
+}
+
 CString getFreeLibraryErrorText(DWORD dwErrorCode)
 {
     CString text;

@@ -3,6 +3,7 @@
 // operations (load, choose, unload) are built on these.
 #pragma once
 
+#include "audio/host/plugin_guard.h"
 #include "audio/plugin/plugin.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
@@ -29,15 +30,48 @@ bool isPlugInFileName(const CString& fileName);
 // is shown and false returned.
 bool checkRemotePlugInPath(const CString& path);
 
-// The two exports of a loaded module; either may be NULL.
+// The most control records a plug-in may declare. The rack shows 40
+// sliders, ten radio banks, switches and meters, and a user variable is one
+// record too: 1024 leaves room for every real plug-in, while a host walk over
+// the list stays quick. A longer list is refused (a hostile or broken
+// plug-in, or one whose list loops), with getTooManyControlsText.
+inline constexpr int kMaxPlugInControls = 1024;
+
+// The two exports of a loaded module; either may be NULL. Both are called
+// under guard: an exception they let out is described in the fault given.
 struct PlugInExports {
     CREATE_OBJECT_PROC pfnCreateObject = nullptr;
     GET_API_VERSION_PROC pfnGetAPIVersion = nullptr;
 
-    // getAPIVersion exists and answers the host's version.
-    bool hasCurrentVersion() const { return pfnGetAPIVersion && pfnGetAPIVersion() == kPlugInAPIVersion; }
+    bool hasAny() const { return pfnCreateObject || pfnGetAPIVersion; }
+    // getAPIVersion exists and answers the host's version; false when it
+    // throws (described in *pFault when given).
+    bool hasCurrentVersion(CPlugInFault* pFault = nullptr) const;
+    // createObject's object; NULL when there is no createObject, when it
+    // answers NULL or when it throws (described in fault).
+    CPlugIn* createObject(CPlugInFault& fault) const;
 };
 PlugInExports getPlugInExports(HMODULE hModule);
+
+// The plug-in's control records, counted up to nLimit + 1 at most (so a list
+// that loops ends the count too).
+int countPlugInControls(const CPlugIn* pPlugIn, int nLimit = kMaxPlugInControls);
+// Whether the plug-in declares no more controls than a plug-in may.
+inline bool hasAcceptableControlCount(const CPlugIn* pPlugIn)
+{
+    return countPlugInControls(pPlugIn) <= kMaxPlugInControls;
+}
+// "This Plug-In declares more than 1024 controls; Velkari accepts at most
+// 1024 controls per Plug-In."
+CString getTooManyControlsText();
+
+// The load message of a plug-in that could not be brought up, with the
+// reason after a blank line: "Could not create the Plug In object.\n\n" and
+// the fault's description.
+CString getPlugInFaultLoadText(const CPlugInFault& fault);
+
+// "Error loading DLL" followed by the path, a blank and the loader's reason.
+CString getLoadErrorText(const CString& path, const CString& reason);
 
 // "Couldn't FreeLibrary! Error Code: " and the code in upper-case
 // hexadecimal of at least two digits, then a line break.

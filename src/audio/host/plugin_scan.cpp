@@ -59,27 +59,46 @@ int scanPlugInFolder(const CString& folder, CModuleList& plugIns, const StatusTe
 
         HMODULE hModule = LoadLibrary(path);
         if (!hModule) {
+            // The loader says why: no shared object, a missing library, a wrong machine...
             const CString reason = GetLoaderErrorText();
-            AfxMessageBox(CString(kErrorLoadingDLL) + path, MB_OK);
-            if (!reason.IsEmpty())
-                report(fileName + ": " + reason);
+            AfxMessageBox(getLoadErrorText(path, reason), MB_OK);
+            report(fileName + ": not loaded: " + (reason.IsEmpty() ? CString("the loader gave no reason") : reason));
         }
         const PlugInExports exports = getPlugInExports(hModule);
         report(exports.pfnGetAPIVersion ? "getAPIVersion: found" : "getAPIVersion: does not exist");
         if (!hModule)
             continue;
-
-        if (!exports.hasCurrentVersion() || !exports.pfnCreateObject) {
-            report(fileName + (exports.pfnCreateObject ? ": not compatible with the current Contract Version; not loaded"
-                                                        : ": createObject does not exist; not loaded"));
+        auto refuse = [&](const CString& why) {
+            report(fileName + ": " + why);
             releasePlugInModule(hModule, true);
+        };
+
+        if (!exports.hasAny()) {
+            refuse("no Velkari Plug-In (it exports neither createObject nor getAPIVersion); not loaded");
+            continue;
+        }
+        CPlugInFault fault;
+        const bool bCurrent = exports.hasCurrentVersion(&fault);
+        if (fault.isSet()) {
+            refuse(CString(kCouldNotCreatePlugIn) + " " + fault.describe() + "; not loaded");
+            continue;
+        }
+        if (!bCurrent || !exports.pfnCreateObject) {
+            refuse(exports.pfnCreateObject ? "not compatible with the current Contract Version; not loaded"
+                                           : "createObject does not exist; not loaded");
             continue;
         }
 
-        CPlugIn* pPlugIn = exports.pfnCreateObject();
+        CPlugIn* pPlugIn = exports.createObject(fault);
         if (!pPlugIn) {
-            report(fileName + ": " + kCouldNotCreatePlugIn);
-            releasePlugInModule(hModule, true);
+            refuse(fault.isSet() ? CString(kCouldNotCreatePlugIn) + " " + fault.describe() + "; not loaded"
+                                 : CString(kCouldNotCreatePlugIn));
+            continue;
+        }
+        if (!hasAcceptableControlCount(pPlugIn)) {
+            // The object goes before the module that holds its code.
+            delete pPlugIn;
+            refuse(getTooManyControlsText() + " It was not loaded.");
             continue;
         }
         const CString plugInName = pPlugIn->m_PlugInName ? pPlugIn->m_PlugInName : "";

@@ -1,5 +1,6 @@
 #include "audio/host/user_dsp_filter.h"
 
+#include "audio/host/plugin_loader.h"
 #include "audio/plugin/plugin.h"
 #include "project/shared_value.h"
 #include "project/units_field.h"
@@ -55,11 +56,12 @@ bool CUserDSPFilter::createControls()
         return true;
     m_Controls.deleteAll();
 
+    // One step per record (no count from the head for each), and no more
+    // records than a plug-in may have.
     const CUIControlList& records = m_pPlugIn->m_UIControlList;
-    for (int n = 0;; ++n) {
-        const CUICtrl* pRecord = records.getAt(n);
-        if (!pRecord)
-            break;
+    int nRecords = 0;
+    for (const CUICtrl* pRecord = records.first(); pRecord && nRecords < kMaxPlugInControls;
+         pRecord = records.next(pRecord), ++nRecords) {
         // Items placed on the template GUI only are no plug-in controls.
         if (pRecord->uControlTheme[28] == 1)
             continue;
@@ -128,9 +130,15 @@ bool CUserDSPFilter::prepareForPlay()
         m_pPlugIn->m_nBitDepth = m_nBitDepth;
         m_pPlugIn->m_nSampleRate = m_nSampleRate;
         m_pPlugIn->m_nNumChannels = m_nChannels;
-        m_pPlugIn->prepareForPlay();
+        call("prepareForPlay", [this] { m_pPlugIn->prepareForPlay(); });
     }
     return true;
+}
+
+void CUserDSPFilter::tellPlugIn(int nControlID)
+{
+    if (m_pPlugIn)
+        call("userInterfaceChange", [this, nControlID] { m_pPlugIn->userInterfaceChange(nControlID); });
 }
 
 bool CUserDSPFilter::setPaused(bool /*bPaused*/)
@@ -149,8 +157,7 @@ bool CUserDSPFilter::setControlValue(int nControlID, int nPosition)
         return false;
     if (CDSPFilterControl* pControl = getControlByID(nControlID))
         pControl->setFromSliderPosition(nPosition);
-    if (m_pPlugIn)
-        m_pPlugIn->userInterfaceChange(nControlID);
+    tellPlugIn(nControlID);
     return true;
 }
 
@@ -160,8 +167,8 @@ bool CUserDSPFilter::setControlText(int nControlID, CString sText, bool bQuiet)
         return false;
     if (CDSPFilterControl* pControl = getControlByID(nControlID))
         pControl->setValueFromText(sText);
-    if (m_pPlugIn && !bQuiet)
-        m_pPlugIn->userInterfaceChange(nControlID);
+    if (!bQuiet)
+        tellPlugIn(nControlID);
     return true;
 }
 
@@ -174,8 +181,7 @@ bool CUserDSPFilter::notifyControlChange(int nControlID)
 {
     if (nControlID == -1)
         return false;
-    if (m_pPlugIn)
-        m_pPlugIn->userInterfaceChange(nControlID);
+    tellPlugIn(nControlID);
     return true;
 }
 
@@ -184,16 +190,19 @@ CUICtrl* CUserDSPFilter::findUICtrlByID(int nControlID)
     if (!m_pPlugIn)
         return nullptr;
     const CUIControlList& records = m_pPlugIn->m_UIControlList;
-    for (int n = 0;; ++n) {
-        CUICtrl* pRecord = records.getAt(n);
-        if (!pRecord)
-            return nullptr;
+    int nRecords = 0;
+    for (CUICtrl* pRecord = records.first(); pRecord && nRecords < kMaxPlugInControls;
+         pRecord = records.next(pRecord), ++nRecords)
         if (static_cast<int>(pRecord->uControlId) == nControlID)
             return pRecord;
-    }
+    return nullptr;
 }
 
 // --- Processing (audio thread: no allocation, no locks) ----------------------------
+//
+// Every call into the plug-in is guarded: when one lets an exception out, the
+// plug-in is faulted, the rest of the block is left and the block's whole
+// output is silence. A faulted plug-in is not called again.
 
 bool CUserDSPFilter::processBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT /*uAccumulate*/)
 {
@@ -204,9 +213,11 @@ bool CUserDSPFilter::processBuffer(float* pIn, float* pOut, UINT uNumChannels, U
     if (!pIn || !pOut)
         return uNumSamples == 0;
     const Routing routing{uNumChannels, uNumChannels, uNumChannels};
-    runPlugIn(pIn, pOut, routing, uNumSamples / uNumChannels, 1.0f / kHostScale, kHostScale,
-              Sidechain{nullptr, 0, false});
-    return true;
+    const UINT uFrames = uNumSamples / uNumChannels;
+    if (runPlugIn(pIn, pOut, routing, uFrames, 1.0f / kHostScale, kHostScale, Sidechain{nullptr, 0, false}))
+        return true;
+    silence(pOut, routing, uFrames);
+    return false;
 }
 
 bool CUserDSPFilter::processWithSidechain(float* pIn, float* pOut, UINT uChannelMode, UINT uNumChannels,
@@ -233,19 +244,27 @@ bool CUserDSPFilter::processWithSidechain(float* pIn, float* pOut, UINT uChannel
         return uNumSamples == 0;
     const Sidechain sidechain{uNumSidechainChannels > 0 ? pSidechain : nullptr, uNumSidechainChannels,
                               bSidechainEnabled};
-    runPlugIn(pIn, pOut, routing, uNumSamples / routing.inputs, 1.0f, 1.0f, sidechain);
-    return true;
+    const UINT uFrames = uNumSamples / routing.inputs;
+    if (runPlugIn(pIn, pOut, routing, uFrames, 1.0f, 1.0f, sidechain))
+        return true;
+    silence(pOut, routing, uFrames);
+    return false;
 }
 
-void CUserDSPFilter::runPlugIn(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
+void CUserDSPFilter::silence(float* pOut, const Routing& routing, UINT uFrames)
+{
+    std::fill(pOut, pOut + static_cast<size_t>(uFrames) * routing.outputStride, 0.0f);
+}
+
+bool CUserDSPFilter::runPlugIn(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
                                float fOutScale, const Sidechain& sidechain)
 {
+    if (isPlugInFaulted())
+        return false;
     if (uFrames == 0)
-        return;
-    if (!m_pPlugIn->m_bWantInterleavedBuffer && !m_pPlugIn->m_bWantChannelBuffers) {
-        runFrames(pIn, pOut, routing, uFrames, fInScale, fOutScale, sidechain);
-        return;
-    }
+        return true;
+    if (!m_pPlugIn->m_bWantInterleavedBuffer && !m_pPlugIn->m_bWantChannelBuffers)
+        return runFrames(pIn, pOut, routing, uFrames, fInScale, fOutScale, sidechain);
     // The buffer paths work in passes that fit the work buffers.
     for (UINT done = 0; done < uFrames;) {
         const UINT frames = std::min(uFrames - done, kMaxFrames);
@@ -254,15 +273,17 @@ void CUserDSPFilter::runPlugIn(float* pIn, float* pOut, const Routing& routing, 
         Sidechain passSidechain = sidechain;
         if (passSidechain.pSamples)
             passSidechain.pSamples += static_cast<size_t>(done) * sidechain.uChannels;
-        if (m_pPlugIn->m_bWantInterleavedBuffer)
-            runInterleavedPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain);
-        else
-            runChannelPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain);
+        const bool bDone = m_pPlugIn->m_bWantInterleavedBuffer
+                               ? runInterleavedPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain)
+                               : runChannelPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain);
+        if (!bDone)
+            return false;
         done += frames;
     }
+    return true;
 }
 
-void CUserDSPFilter::runFrames(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
+bool CUserDSPFilter::runFrames(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
                                float fOutScale, const Sidechain& sidechain)
 {
     SIDECHAIN_INFO info;
@@ -274,6 +295,7 @@ void CUserDSPFilter::runFrames(float* pIn, float* pOut, const Routing& routing, 
     float scaledFrame[2] = {0.0f, 0.0f};
     const bool scaleIn = fInScale != 1.0f;
     const bool scaleOut = fOutScale != 1.0f;
+    CPlugIn* pPlugIn = m_pPlugIn;
 
     for (UINT f = 0; f < uFrames; ++f) {
         float* pFrameIn = pIn + static_cast<size_t>(f) * routing.inputs;
@@ -283,7 +305,8 @@ void CUserDSPFilter::runFrames(float* pIn, float* pOut, const Routing& routing, 
             sidechainFrame[0] = pScFrame[0];
             sidechainFrame[1] = sidechain.uChannels > 1 ? pScFrame[1] : 0.0f;
             info.pFrameSidechain = sidechainFrame;
-            m_pPlugIn->setSidechainInfo(&info);
+            if (!call("setSidechainInfo", [&] { pPlugIn->setSidechainInfo(&info); }))
+                return false;
         }
         if (scaleIn) {
             // The caller's input stays as it is: the plug-in reads a scaled copy.
@@ -291,18 +314,22 @@ void CUserDSPFilter::runFrames(float* pIn, float* pOut, const Routing& routing, 
                 scaledFrame[c] = pFrameIn[c] * fInScale;
             pFrameIn = scaledFrame;
         }
-        m_pPlugIn->processAudioFrame(pFrameIn, pFrameOut, routing.inputs, routing.outputs);
+        if (!call("processAudioFrame",
+                  [&] { pPlugIn->processAudioFrame(pFrameIn, pFrameOut, routing.inputs, routing.outputs); }))
+            return false;
         if (scaleOut)
             for (UINT c = 0; c < routing.outputs; ++c)
                 pFrameOut[c] *= fOutScale;
     }
+    return true;
 }
 
-void CUserDSPFilter::runInterleavedPass(float* pIn, float* pOut, const Routing& routing, UINT uFrames,
+bool CUserDSPFilter::runInterleavedPass(float* pIn, float* pOut, const Routing& routing, UINT uFrames,
                                         float fInScale, float fOutScale, const Sidechain& sidechain)
 {
     const UINT inSamples = uFrames * routing.inputs;
     const UINT outSamples = uFrames * routing.outputs;
+    CPlugIn* pPlugIn = m_pPlugIn;
 
     // Input: the caller's buffer, or a scaled copy of it in buffers 0-1.
     float* pPlugInIn = pIn;
@@ -317,14 +344,20 @@ void CUserDSPFilter::runInterleavedPass(float* pIn, float* pOut, const Routing& 
     float* pPlugInOut = spread ? m_pWorkBuffers[4] : pOut;
 
     if (sidechain.pSamples) {
+        // The count is that of the side-chain buffer handed over: its frames
+        // times its own channels, which need not be the input's.
         SIDECHAIN_INFO info;
         info.pInterleavedSidechain = sidechain.pSamples;
         info.uNumSidechainChannels = sidechain.uChannels;
         info.uNumSidechainSamples = uFrames * sidechain.uChannels;
         info.bSidechainEnabled = sidechain.bEnabled;
-        m_pPlugIn->setSidechainInfo(&info);
+        if (!call("setSidechainInfo", [&] { pPlugIn->setSidechainInfo(&info); }))
+            return false;
     }
-    m_pPlugIn->processInterleavedBuffer(pPlugInIn, pPlugInOut, routing.inputs, routing.outputs, inSamples);
+    if (!call("processInterleavedBuffer", [&] {
+            pPlugIn->processInterleavedBuffer(pPlugInIn, pPlugInOut, routing.inputs, routing.outputs, inSamples);
+        }))
+        return false;
 
     if (spread) {
         for (UINT f = 0; f < uFrames; ++f)
@@ -335,11 +368,13 @@ void CUserDSPFilter::runInterleavedPass(float* pIn, float* pOut, const Routing& 
         for (UINT j = 0; j < outSamples; ++j)
             pOut[j] *= fOutScale;
     }
+    return true;
 }
 
-void CUserDSPFilter::runChannelPass(const float* pIn, float* pOut, const Routing& routing, UINT uFrames,
+bool CUserDSPFilter::runChannelPass(const float* pIn, float* pOut, const Routing& routing, UINT uFrames,
                                     float fInScale, float fOutScale, const Sidechain& sidechain)
 {
+    CPlugIn* pPlugIn = m_pPlugIn;
     for (UINT f = 0; f < uFrames; ++f)
         for (UINT c = 0; c < routing.inputs; ++c)
             m_pWorkBuffers[c][f] = pIn[static_cast<size_t>(f) * routing.inputs + c] * fInScale;
@@ -354,11 +389,15 @@ void CUserDSPFilter::runChannelPass(const float* pIn, float* pOut, const Routing
         info.ppChannelSidechain = &m_pWorkBuffers[2];
         info.uNumSidechainChannels = sidechain.uChannels;
         info.bSidechainEnabled = sidechain.bEnabled;
-        m_pPlugIn->setSidechainInfo(&info);
+        if (!call("setSidechainInfo", [&] { pPlugIn->setSidechainInfo(&info); }))
+            return false;
     }
 
     // The plug-in is told the input channel count; it fills as many outputs.
-    m_pPlugIn->processChannelBuffers(&m_pWorkBuffers[0], &m_pWorkBuffers[4], routing.inputs, uFrames);
+    if (!call("processChannelBuffers", [&] {
+            pPlugIn->processChannelBuffers(&m_pWorkBuffers[0], &m_pWorkBuffers[4], routing.inputs, uFrames);
+        }))
+        return false;
 
     for (UINT f = 0; f < uFrames; ++f) {
         float* pFrameOut = pOut + static_cast<size_t>(f) * routing.outputStride;
@@ -368,4 +407,5 @@ void CUserDSPFilter::runChannelPass(const float* pIn, float* pOut, const Routing
             pFrameOut[c] = m_pWorkBuffers[4 + source][f] * fOutScale;
         }
     }
+    return true;
 }

@@ -35,9 +35,11 @@ public:
     bool setPaused(bool bPaused) override;
     // Offline measurement: interleaved samples in the +-32768 scale. Every
     // path hands the plug-in the samples scaled to +-1.0 (in a work buffer;
-    // the caller's input is left as it is) and scales its output back.
+    // the caller's input is left as it is) and scales its output back, so a
+    // plug-in meets the scale it streams in whichever entry it asked for.
     // 1 or 2 channels; false when no plug-in is wrapped or the channel count
-    // is another.
+    // is another. Every call into the plug-in is guarded: when it throws (or
+    // threw before) the output is silence and the answer false.
     bool processBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, UINT uAccumulate) override;
     bool processSample(float fIn, float* pOut) override;
     bool setControlValue(int nControlID, int nPosition) override;
@@ -53,7 +55,9 @@ public:
     // channel, 1 and 4 one input and two outputs, 2 and 5 two and two, any
     // other value uNumChannels of each. uNumSamples counts the samples of
     // pIn; pOut holds frames of uNumChannels samples. pSidechain (may be
-    // NULL) holds frames of uNumSidechainChannels samples in step with pIn.
+    // NULL) holds frames of uNumSidechainChannels samples in step with pIn;
+    // the interleaved path counts its samples as frames x side-chain channels.
+    // Guarded as processBuffer is.
     bool processWithSidechain(float* pIn, float* pOut, UINT uChannelMode, UINT uNumChannels, UINT uNumSamples,
                               UINT uUnused, float* pSidechain, UINT uNumSidechainChannels, bool bSidechainEnabled);
 
@@ -73,16 +77,27 @@ private:
 
     // Runs uFrames frames through the processing entry the plug-in asked
     // for. The plug-in sees the input times fInScale; its output is written
-    // to pOut times fOutScale.
-    void runPlugIn(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale, float fOutScale,
+    // to pOut times fOutScale. False when the plug-in is (or became) faulted:
+    // the output is then incomplete.
+    bool runPlugIn(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale, float fOutScale,
                    const Sidechain& sidechain);
-    void runFrames(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale, float fOutScale,
+    bool runFrames(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale, float fOutScale,
                    const Sidechain& sidechain);
     // One pass of at most kMaxFrames frames.
-    void runInterleavedPass(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
+    bool runInterleavedPass(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
                             float fOutScale, const Sidechain& sidechain);
-    void runChannelPass(const float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
+    bool runChannelPass(const float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
                         float fOutScale, const Sidechain& sidechain);
+    static void silence(float* pOut, const Routing& routing, UINT uFrames);
+
+    // A guarded call of the plug-in; true when it returned.
+    template <class Call>
+    bool call(const char* pszEntry, Call&& fn)
+    {
+        return callPlugIn(pszEntry, static_cast<Call&&>(fn)) == PlugInCall::Returned;
+    }
+    // userInterfaceChange (nControlID), when a plug-in is wrapped.
+    void tellPlugIn(int nControlID);
 
     // Buffers 0, 1: input channels; 2, 3: side-chain channels; 4, 5: output
     // channels. The interleaved path of processBuffer uses 0 and 1 as one

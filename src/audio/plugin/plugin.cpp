@@ -147,12 +147,8 @@ CPlugIn::CPlugIn()
 
 CPlugIn::~CPlugIn()
 {
-    for (int n = m_UIControlList.count(); n > 0; --n) {
-        CUICtrl* pCtrl = m_UIControlList.getAt(n - 1);
-        if (!pCtrl)
-            break;
-        m_UIControlList.removeByID(*pCtrl);
-    }
+    // Every record goes, in one pass: a plug-in may have many of them.
+    m_UIControlList.removeAll();
 
     delete[] m_pVectorJSProgram;
     m_pVectorJSProgram = nullptr;
@@ -308,8 +304,12 @@ LRESULT CPlugIn::toHost(UINT uMsg, WPARAM wParam, LPARAM lParam, UINT uFlags)
 void CPlugIn::sendUpdateGUI()
 {
     toHost(PLUGIN_MSG_UPDATE_GUI, 0, 0, HOST_PROC_SEND);
-    // The display timer of the UI thread reads this word.
+    // The display timer of the UI thread reads this word: it is stored whole.
+#if defined(__cpp_lib_atomic_ref)
     std::atomic_ref<UINT>(m_uPlugInEx[PLUGIN_EX_GUI_UPDATE_PENDING]).store(1, std::memory_order_release);
+#else
+    __atomic_store_n(&m_uPlugInEx[PLUGIN_EX_GUI_UPDATE_PENDING], 1u, __ATOMIC_RELEASE);
+#endif
 }
 
 void CPlugIn::sendStatusWndText(const char* pText)

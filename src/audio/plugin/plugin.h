@@ -5,6 +5,12 @@
 // plug-in through the virtual operations below (their order is part of the
 // contract), a few ordinary member functions and the public members, which it
 // reads and writes directly.
+//
+// These files build with any C++17 or later compiler, without other
+// libraries. The host refuses a plug-in that declares more than 1024 control
+// records, and one whose factory or version lets an exception out; an
+// exception out of any other entry point stops the plug-in until it is
+// loaded again.
 #pragma once
 
 #include "pluginconstants.h"

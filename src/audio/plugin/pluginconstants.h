@@ -159,6 +159,13 @@ public:
     // Records of kind 100 (slider) or 102 (radio switch).
     int countSliderAndRadioControls() const;
 
+    // The records in order, one step each, for walks over long lists:
+    //     for (CUICtrl* p = list.first(); p; p = list.next(p)) ...
+    CUICtrl* first() const;
+    // The record after pCtrl, which must be a record of this list; NULL
+    // after the last one.
+    CUICtrl* next(const CUICtrl* pCtrl) const;
+
     // Deletes every record.
     void removeAll();
 

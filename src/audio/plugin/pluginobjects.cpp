@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -265,6 +266,21 @@ int CUIControlList::countSliderAndRadioControls() const
             ++n;
     }
     return n;
+}
+
+CUICtrl* CUIControlList::first() const
+{
+    return m_pHead ? &m_pHead->ctrl : nullptr;
+}
+
+CUICtrl* CUIControlList::next(const CUICtrl* pCtrl) const
+{
+    // A record is the first member of its node.
+    static_assert(std::is_standard_layout<Node>::value, "a node starts with its record");
+    if (!pCtrl)
+        return nullptr;
+    const Node* pNode = reinterpret_cast<const Node*>(pCtrl);
+    return pNode->pNext ? &pNode->pNext->ctrl : nullptr;
 }
 
 // ---------------------------------------------------------------------------

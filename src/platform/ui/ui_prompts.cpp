@@ -3,12 +3,15 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -39,8 +42,45 @@ QString qtFilter(const CString& filter)
     return parts.join(";;");
 }
 
+// While a prompt is up, the program's always-on-top windows (the splash
+// screen, while the program starts) step aside: they are hidden, and shown
+// again when the prompt is answered, so that no prompt opens behind one and
+// leaves the program looking frozen.
+class TopMostWindowsStepAside {
+public:
+    TopMostWindowsStepAside()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !(w->windowFlags() & Qt::WindowStaysOnTopHint))
+                continue;
+            m_hidden.emplace_back(w);
+            if (CWnd* pWnd = CWnd::FromWidget(w))
+                pWnd->ShowWindow(SW_HIDE);
+            else
+                w->hide();
+        }
+    }
+    ~TopMostWindowsStepAside()
+    {
+        for (const QPointer<QWidget>& w : m_hidden) {
+            if (!w)
+                continue;  // gone while the prompt was up
+            if (CWnd* pWnd = CWnd::FromWidget(w))
+                pWnd->ShowWindow(SW_SHOWNA);
+            else
+                w->show();
+        }
+    }
+    TopMostWindowsStepAside(const TopMostWindowsStepAside&) = delete;
+    TopMostWindowsStepAside& operator=(const TopMostWindowsStepAside&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> m_hidden;
+};
+
 int qtMessageBox(const MessageBoxRequest& r)
 {
+    TopMostWindowsStepAside stepAside;
     QMessageBox box(ownerWidget(nullptr));
     box.setText(qs(r.text));
     box.setWindowTitle(r.caption.IsEmpty() ? qs(CString(AfxGetAppName())) : qs(r.caption));
@@ -92,6 +132,7 @@ int qtMessageBox(const MessageBoxRequest& r)
 
 bool qtFileDialog(const FileDialogRequest& r, std::vector<CString>& chosen)
 {
+    TopMostWindowsStepAside stepAside;
     QFileDialog dlg(ownerWidget(nullptr));
     dlg.setWindowTitle(qs(r.title.IsEmpty() ? CString(r.open ? "Open" : "Save As") : r.title));
     dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -118,6 +159,7 @@ bool qtFileDialog(const FileDialogRequest& r, std::vector<CString>& chosen)
 
 bool qtFolderBrowser(HWND hOwner, const CString& initialFolder, const CString& title, CString& chosen)
 {
+    TopMostWindowsStepAside stepAside;
     QString dir = QFileDialog::getExistingDirectory(ownerWidget(hOwner), qs(title), qs(initialFolder));
     if (dir.isEmpty())
         return false;
@@ -127,6 +169,7 @@ bool qtFolderBrowser(HWND hOwner, const CString& initialFolder, const CString& t
 
 bool qtColorDialog(const ColorDialogRequest& r, COLORREF& chosen)
 {
+    TopMostWindowsStepAside stepAside;
     QColor start(GetRValue(r.initial), GetGValue(r.initial), GetBValue(r.initial));
     QColor c = QColorDialog::getColor(start, ownerWidget(nullptr), qs(r.title));
     if (!c.isValid())

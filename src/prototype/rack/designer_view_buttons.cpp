@@ -43,7 +43,7 @@ void CDesignerView::onRadioBankButton(UINT nID)
     if (CPlugIn* pPlugIn = m_pModule->getPlugIn()) {
         if (CDSPFilterControl* pControl = m_pModule->getControlByID(nControlId)) {
             storeShared(pControl->m_pUINTData, static_cast<UINT>(nIndex % kButtonsPerBank));
-            pPlugIn->userInterfaceChange(nControlId);
+            m_pModule->callPlugIn("userInterfaceChange", [&] { pPlugIn->userInterfaceChange(nControlId); });
             onRackValueChanged();
             return;
         }
@@ -56,6 +56,12 @@ void CDesignerView::onRadioBankButton(UINT nID)
     }
 }
 
+void CDesignerView::tellPlugIn(int nControlId)
+{
+    if (CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr)
+        m_pModule->callPlugIn("userInterfaceChange", [&] { pPlugIn->userInterfaceChange(nControlId); });
+}
+
 void CDesignerView::onSwitch(UINT nID)
 {
     const int nControlId = controlIdFromButtonId(static_cast<int>(nID));
@@ -66,7 +72,7 @@ void CDesignerView::onSwitch(UINT nID)
         return;
     const CxSkinButton& sw = m_Switches[nControlId - static_cast<int>(kFirstSwitchControl)];
     storeShared(pControl->m_pUINTData, sw.m_bToggleOn ? 1u : 0u);
-    m_pModule->getPlugIn()->userInterfaceChange(nControlId);
+    tellPlugIn(nControlId);
     onRackValueChanged();
 }
 
@@ -74,7 +80,7 @@ void CDesignerView::onAssignableButton(int nButton)
 {
     if (!moduleWrapsPlugIn())
         return;
-    m_pModule->getPlugIn()->userInterfaceChange(kFirstAssignableControl + nButton);
+    tellPlugIn(kFirstAssignableControl + nButton);
     onRackValueChanged();
 }
 
@@ -86,7 +92,7 @@ void CDesignerView::onTrackPadLabelClicked()
 {
     // The same event as B2, without the rack's refresh.
     if (moduleWrapsPlugIn())
-        m_pModule->getPlugIn()->userInterfaceChange(kFirstAssignableControl + 1);
+        tellPlugIn(kFirstAssignableControl + 1);
 }
 
 void CDesignerView::openAssignableButtonSetup()

@@ -535,6 +535,8 @@ protected:
 
     // ---- radio banks, switches, assignable buttons: members ----
     void onAssignableButton(int nButton);
+    // The attached plug-in's userInterfaceChange (nControlId), guarded.
+    void tellPlugIn(int nControlId);
 
     // ---- MIDI input: members ----
     CComboBox* midiInCombo() const;

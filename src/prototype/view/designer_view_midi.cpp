@@ -137,22 +137,25 @@ void CDesignerView::handleMIDIShortMessage(DWORD dwMessage, DWORD dwTimeStamp)
     const UINT data2 = msg.GetData2() & 0x7F;
     const bool bNoteOff = command == 0x80 || (command == 0x90 && data2 == 0);
 
+    // Every MIDI slot is a guarded call: a plug-in that throws is stopped and reported.
     CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
     if (pPlugIn) {
         if (bNoteOff) {
-            pPlugIn->noteOffReceived(channel, data1, data2, false);
+            m_pModule->callPlugIn("noteOffReceived",
+                                  [&] { pPlugIn->noteOffReceived(channel, data1, data2, false); });
         } else if (command == 0x90) {
-            pPlugIn->noteOnReceived(channel, data1, data2);
+            m_pModule->callPlugIn("noteOnReceived", [&] { pPlugIn->noteOnReceived(channel, data1, data2); });
         } else if (status == 0xF8) {
-            pPlugIn->clockTickReceived();
+            m_pModule->callPlugIn("clockTickReceived", [&] { pPlugIn->clockTickReceived(); });
         } else if (command == 0xB0 && data1 == 123) {
-            pPlugIn->noteOffReceived(channel, 0, 0, true);
+            m_pModule->callPlugIn("noteOffReceived", [&] { pPlugIn->noteOffReceived(channel, 0, 0, true); });
         } else if (command == 0xB0 && data1 == 1) {
-            pPlugIn->modWheelReceived(channel, data2);
+            m_pModule->callPlugIn("modWheelReceived", [&] { pPlugIn->modWheelReceived(channel, data2); });
         } else if (command == 0xE0) {
             const int nBend = static_cast<int>(data1 | (data2 << 7)) - 8192;
             const float fNormalized = static_cast<float>(std::max(nBend, -8191)) / 8191.0f;
-            pPlugIn->pitchBendReceived(channel, nBend, fNormalized);
+            m_pModule->callPlugIn("pitchBendReceived",
+                                  [&] { pPlugIn->pitchBendReceived(channel, nBend, fNormalized); });
         }
     }
 
@@ -182,7 +185,8 @@ void CDesignerView::handleMIDIShortMessage(DWORD dwMessage, DWORD dwTimeStamp)
 
     if (pPlugIn) {
         if (pPlugIn->m_bWantAllMIDIMessages)
-            pPlugIn->otherMidiMessageReceived(channel, command, data1, data2);
+            m_pModule->callPlugIn("otherMidiMessageReceived",
+                                  [&] { pPlugIn->otherMidiMessageReceived(channel, command, data1, data2); });
         routeMIDIToControls(static_cast<int>(channel), static_cast<int>(command), static_cast<int>(data1),
                             static_cast<int>(data2));
     }

@@ -88,7 +88,8 @@ int CDesignerView::sendHostMessage(UINT uCode, bool* pAnswer)
     HOST_MESSAGE_INFO info;
     info.uMessage = uCode;
     info.bPlugInShowsOwnGUI = false;
-    const int nResult = pPlugIn->handleHostMessage(&info);
+    int nResult = 0;
+    m_pModule->callPlugIn("handleHostMessage", [&] { nResult = pPlugIn->handleHostMessage(&info); });
     if (pAnswer)
         *pAnswer = info.bPlugInShowsOwnGUI;
     return nResult;

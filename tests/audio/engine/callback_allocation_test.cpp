@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 namespace {
 thread_local bool t_countAllocations = false;
@@ -107,6 +108,51 @@ TEST(CallbackAllocation, NoCallbackPathAllocates)
     }
     EXPECT_EQ(allocations, 0u);
     engine.m_SndFile.close();
+}
+
+// Throws out of processAudioFrame from its third call on, with an exception
+// made in advance: copying it allocates nothing, so what is counted is the
+// host's own work.
+class LateThrowingPlugIn : public CPlugIn {
+public:
+    LateThrowingPlugIn() { m_PlugInName = const_cast<char*>("LateThrower"); }
+    bool processAudioFrame(float* pIn, float* pOut, UINT inputs, UINT outputs) override
+    {
+        if (++calls > 2)
+            throw m_Error;
+        for (UINT c = 0; c < outputs; ++c)
+            pOut[c] = pIn[c < inputs ? c : 0];
+        return true;
+    }
+    int calls = 0;
+
+private:
+    const std::runtime_error m_Error{"no more frames"};
+};
+
+TEST(CallbackAllocation, APlugInThatThrowsOnTheAudioThreadIsSilencedAndPostedWithoutAllocating)
+{
+    RecordingHost host;
+    CAudioEngine engine;
+    engine.setHost(&host);
+    auto* pPlugIn = new LateThrowingPlugIn;
+    WrappedPlugIn thrower(pPlugIn, 48000);
+    CurrentModule current(engine, thrower.module());
+    engine.m_nTransportMode = CAudioEngine::kSoundCardInput;
+    std::vector<float> in(128, 0.5f), out(128, 9.0f);
+    size_t allocations = 0;
+    {
+        CountAllocations counter;
+        for (int i = 0; i < 20; ++i)
+            engine.processLiveBuffer(in.data(), out.data(), 128);
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(out, std::vector<float>(128, 0.0f)) << "a faulted plug-in gives silence";
+    EXPECT_EQ(pPlugIn->calls, 3) << "called no more after its throw";
+    EXPECT_EQ(host.errorPosts.load(), 1) << "one post, however many buffers meet the faulted plug-in";
+    EXPECT_EQ(host.lastError.load(), CAudioEngine::kPlugInFault);
+    EXPECT_TRUE(engine.hasPendingPlugInFault());
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The switches of the hostile test plug-ins (tests/audio/plugins): which
+// entry point of VelkariTestThrow* throws, after how many calls that return,
+// and what; how long VelkariTestBlocking holds the audio thread and where the
+// plug-ins write their log. Each is set for the scope of the object.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+namespace velkari::test {
+
+class ScopedEnvironmentVariable {
+public:
+    ScopedEnvironmentVariable(const char* pName, const std::string& value) : m_Name(pName)
+    {
+        if (const char* pOld = std::getenv(pName)) {
+            m_bHadValue = true;
+            m_Old = pOld;
+        }
+        setenv(pName, value.c_str(), 1);
+    }
+    ~ScopedEnvironmentVariable()
+    {
+        if (m_bHadValue)
+            setenv(m_Name.c_str(), m_Old.c_str(), 1);
+        else
+            unsetenv(m_Name.c_str());
+    }
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+private:
+    std::string m_Name;
+    std::string m_Old;
+    bool m_bHadValue = false;
+};
+
+// VelkariTestThrow* throws out of pEntry after nAfter calls that return; with
+// bInt an int instead of a std::runtime_error("<entry> refused by the test").
+class ScopedPlugInThrow {
+public:
+    explicit ScopedPlugInThrow(const char* pEntry, long nAfter = 0, bool bInt = false)
+        : m_From("VELKARI_TEST_THROW_FROM", pEntry), m_After("VELKARI_TEST_THROW_AFTER", std::to_string(nAfter)),
+          m_Type("VELKARI_TEST_THROW_TYPE", bInt ? "int" : "std")
+    {
+    }
+
+private:
+    ScopedEnvironmentVariable m_From;
+    ScopedEnvironmentVariable m_After;
+    ScopedEnvironmentVariable m_Type;
+};
+
+// What the message of a std::runtime_error thrown by VelkariTestThrow* out
+// of pEntry says, as the host describes it.
+inline std::string thrownReason(const std::string& entry)
+{
+    return entry + " threw an exception: " + entry + " refused by the test";
+}
+
+}  // namespace velkari::test

@@ -1,0 +1,95 @@
+// The real prompts of the program: while a message box is up, an always-on-top
+// window of the program (the splash screen at start-up) steps aside, so that
+// the box never opens behind it, and comes back when the box is answered.
+#include "platform/folder_browser.h"
+#include "platform/prompt.h"
+#include "platform/ui/ui_prompts.h"
+#include "platform/ui/wnd.h"
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+using velkari::test::UiTest;
+
+// Installs the real Qt prompts for the scope and puts back what was there.
+class ScopedQtPrompts {
+public:
+    ScopedQtPrompts()
+        : m_Box(SetMessageBoxHandler({})), m_File(SetFileDialogHandler({})), m_Folder(SetFolderBrowserHandler({})),
+          m_Color(SetColorDialogHandler({}))
+    {
+        AfxInstallQtPrompts();
+    }
+    ~ScopedQtPrompts()
+    {
+        SetMessageBoxHandler(std::move(m_Box));
+        SetFileDialogHandler(std::move(m_File));
+        SetFolderBrowserHandler(std::move(m_Folder));
+        SetColorDialogHandler(std::move(m_Color));
+    }
+
+private:
+    MessageBoxHandler m_Box;
+    FileDialogHandler m_File;
+    FolderBrowserHandler m_Folder;
+    ColorDialogHandler m_Color;
+};
+
+// What the windows looked like while the box was up; the box is then
+// answered with its first button.
+struct WhileTheBoxIsUp {
+    bool boxShown = false;
+    bool topMostVisible = true;
+    bool plainVisible = false;
+};
+
+void answerWhenUp(WhileTheBoxIsUp& seen, CWnd& topMost, CWnd& plain)
+{
+    QTimer::singleShot(0, [&seen, &topMost, &plain] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            answerWhenUp(seen, topMost, plain);  // not up yet: look again
+            return;
+        }
+        seen.boxShown = true;
+        seen.topMostVisible = topMost.IsWindowVisible() != FALSE;
+        seen.plainVisible = plain.IsWindowVisible() != FALSE;
+        box->buttons().first()->click();
+    });
+}
+
+TEST_F(UiTest, AMessageBoxComesAboveTheProgramsTopMostWindowWhichReturnsAfterIt)
+{
+    CWnd splash;
+    ASSERT_TRUE(splash.CreateEx(WS_EX_TOPMOST, nullptr, "splash", WS_POPUP | WS_VISIBLE, CRect(10, 10, 210, 110),
+                                nullptr, 0));
+    splash.SetWindowPos(&CWnd::wndTopMost, 10, 10, 200, 100, SWP_SHOWWINDOW);
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(splash.IsWindowVisible());
+    ASSERT_TRUE(plain.IsWindowVisible());
+
+    ScopedQtPrompts real;
+    WhileTheBoxIsUp seen;
+    answerWhenUp(seen, splash, plain);
+    EXPECT_EQ(AfxMessageBox("Error loading DLL/data/PlugIns/x.so invalid ELF header", MB_OK), IDOK);
+    EXPECT_TRUE(seen.boxShown);
+    EXPECT_FALSE(seen.topMostVisible) << "the always-on-top window stepped aside";
+    EXPECT_TRUE(seen.plainVisible) << "other windows stay";
+    EXPECT_TRUE(splash.IsWindowVisible()) << "and it is back once the box is answered";
+
+    // A window that went while the box was up is not brought back.
+    WhileTheBoxIsUp again;
+    QTimer::singleShot(0, [&splash] { splash.DestroyWindow(); });
+    answerWhenUp(again, splash, plain);
+    EXPECT_EQ(AfxMessageBox("Second", MB_OK), IDOK);
+    EXPECT_TRUE(again.boxShown);
+    EXPECT_FALSE(splash.IsWindowVisible());
+}
+
+}  // namespace
