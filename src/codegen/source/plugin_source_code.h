@@ -15,12 +15,12 @@ class CDSPProject;
 // declare nothing.
 CString buildDeclarationBlock(const CDSPProject& project);
 
-// Source region 1, part 1: per control, the initial values of its variables
+// Source region 1, first half: per control, the initial values of its variables
 // and a CUICtrl record appended to the plug-in's control list (ui0, ui1, ...
 // in list order), with the values the project's preset files 0-15 hold.
 CString buildControlBlocks(const CDSPProject& project);
 
-// Source region 1, part 2: the track pad, the assignable buttons, the custom
+// Source region 1, second half: the track pad, the assignable buttons, the custom
 // GUI settings and arrays, the text labels, the vector-joystick program, the
 // MIDI joystick axes and presets 0-15 with their programs and user values.
 CString buildPlugInSettingsCode(const CDSPProject& project);
