@@ -5,6 +5,7 @@
 #include "app/global_params.h"
 #include "audio/engine/port_audio_init.h"
 #include "audio/host/user_dsp_filter.h"
+#include "codegen/source/installed_files.h"
 #include "modules/module_catalogue.h"
 #include "modules/oscillator.h"
 #include "platform/file_find.h"
@@ -74,8 +75,10 @@ bool CQuovinDoc::startEngine()
     // 9-12
     matchAudioDevices();
     refreshWindowHandles();
-    // 13
+    // 13, with the installed stock objects and VST files copied in
     createDataSubFolders();
+    if (m_bDataFolderAvailable)
+        installDataFolderFiles(m_strAppFolder, m_strDataFolder);
     // 14
     m_BuiltInModules.deleteAll();
     m_UserPlugIns.deleteAll();

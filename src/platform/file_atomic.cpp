@@ -42,3 +42,31 @@ BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString*
     return ReplaceFileContents(lpszFileName, text.GetString(), static_cast<size_t>(text.GetLength()), pError,
                                pOpened);
 }
+
+BOOL ReadFileContents(const char* lpszFileName, std::string* pBytes, bool* pOpened)
+{
+    if (pOpened)
+        *pOpened = false;
+    pBytes->clear();
+    CFile file;
+    if (!file.Open(lpszFileName, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return FALSE;
+    if (pOpened)
+        *pOpened = true;
+    try {
+        char buffer[65536];
+        for (;;) {
+            const UINT n = file.Read(buffer, sizeof buffer);
+            if (n == 0)
+                break;
+            pBytes->append(buffer, n);
+        }
+        file.Close();
+    } catch (CException* e) {
+        e->Delete();
+        file.Abort();
+        pBytes->clear();
+        return FALSE;
+    }
+    return TRUE;
+}

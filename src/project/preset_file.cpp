@@ -42,27 +42,7 @@ private:
 // or read.
 bool readWholeFile(const CString& path, std::string& bytes, bool& bOpened)
 {
-    bOpened = false;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary))
-        return false;
-    bOpened = true;
-    try {
-        bytes.clear();
-        char buffer[65536];
-        for (;;) {
-            const UINT n = file.Read(buffer, sizeof buffer);
-            if (n == 0)
-                break;
-            bytes.append(buffer, n);
-        }
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
-        file.Abort();
-        return false;
-    }
-    return true;
+    return ReadFileContents(path, &bytes, &bOpened) != FALSE;
 }
 
 // The text of a file for the single-item readers: nothing when it cannot be read.

@@ -59,6 +59,9 @@ TEST_F(QuovinDocTest, FirstStartCreatesTheDataFolderItsSubFoldersAndTheSettings)
     for (const char* sub : {"Skin", "IR1024", "AudioFiles", "VSTFiles", "VelkariProjects", "PlugIns", "AU Templates",
                             "VST Templates", "VST Templates/VST3", "VST Ported Projects", "AU Ported Projects"})
         EXPECT_TRUE(fs::is_directory(dataFolder() / sub)) << sub;
+    // The installed stock objects and module-definition file are copied in.
+    for (const char* file : {"StockObjects/FFT.h", "StockObjects/FFT.cpp", "VSTFiles/vst3plug.def"})
+        EXPECT_TRUE(fs::is_regular_file(dataFolder() / file)) << file;
 
     // The file holds the constructor's defaults, in table order.
     const std::vector<std::string> lines = readLines(dataFolder() / "zuvovu.log");

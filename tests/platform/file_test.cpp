@@ -242,6 +242,34 @@ TEST(File, ReplaceFileContentsTellsAFailedOpenFromAFailedWrite)
     EXPECT_EQ(readBytes("fine.txt"), "some bytes");
 }
 
+TEST(File, ReadFileContentsGivesEveryByteOrTellsWhyNot)
+{
+    std::string big(200000, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
+    writeBytes("big.bin", big);
+    std::string bytes = "old";
+    bool opened = false;
+    EXPECT_TRUE(ReadFileContents("big.bin", &bytes, &opened));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(bytes, big);
+
+    writeBytes("empty.txt", "");
+    EXPECT_TRUE(ReadFileContents("empty.txt", &bytes));
+    EXPECT_TRUE(bytes.empty());
+
+    // A missing file does not open; a folder cannot be opened as a file.
+    fs::create_directory("adir");
+    for (const char* name : {"missing.txt", "adir"}) {
+        bytes = "old";
+        opened = true;
+        EXPECT_FALSE(ReadFileContents(name, &bytes, &opened)) << name;
+        EXPECT_FALSE(opened) << name;
+        EXPECT_TRUE(bytes.empty()) << name;
+        EXPECT_FALSE(fs::exists("missing.txt")) << "reading creates nothing";
+    }
+}
+
 TEST(File, PipesAndDevicesAreWrittenInPlaceNotReplaced)
 {
     // Should this fail again, the messages name the system's reason.

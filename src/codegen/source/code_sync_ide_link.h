@@ -1,0 +1,39 @@
+// What the source synchronisation asks of the external IDE, through the
+// object that drives it: the synchronisation makes sure the IDE runs and
+// has it save its files before they are read, and tells it when the files
+// were rewritten. The prototype view passes its compiler controller here.
+#pragma once
+
+#include "platform/cstring.h"
+
+class ICodeSyncIDELink {
+public:
+    virtual ~ICodeSyncIDELink() = default;
+
+    // Whether the IDE's window for the project is open.
+    virtual bool isIDEWindowOpen(const CString& projectName) = 0;
+    // The controller stops counting the IDE as launched.
+    virtual void resetCompiler() = 0;
+    // Whether the controller counts the IDE as launched.
+    virtual bool isCompilerLaunched() = 0;
+    // Starts the IDE; false when it cannot be started (the launcher has
+    // already reported why).
+    virtual bool launchCompiler() = 0;
+    // Asks the IDE to save all its open files of the project.
+    virtual void saveAll(const CString& projectName) = 0;
+    // The plug-in's files were rewritten: the IDE takes the new texts, and
+    // the window that asked for the synchronisation gets the focus back.
+    virtual void sourcesRewritten(const CString& projectName) = 0;
+};
+
+// No IDE to drive: nothing is started, saved or reloaded; starting counts
+// as done.
+class CNoIDELink : public ICodeSyncIDELink {
+public:
+    bool isIDEWindowOpen(const CString&) override { return false; }
+    void resetCompiler() override {}
+    bool isCompilerLaunched() override { return false; }
+    bool launchCompiler() override { return true; }
+    void saveAll(const CString&) override {}
+    void sourcesRewritten(const CString&) override {}
+};

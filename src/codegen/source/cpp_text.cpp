@@ -1,0 +1,123 @@
+#include "codegen/source/cpp_text.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kReservedNames[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
+    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+    // Value macros of the plug-in SDK.
+    "NULL", "TRUE", "FALSE",
+};
+
+bool isLetter(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
+}
+
+bool isDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+bool isBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+bool isIdentifier(std::string_view name)
+{
+    if (name.empty() || !isLetter(name.front()))
+        return false;
+    if (!std::all_of(name.begin(), name.end(), [](char ch) { return isLetter(ch) || isDigit(ch); }))
+        return false;
+    return std::find(std::begin(kReservedNames), std::end(kReservedNames), name) == std::end(kReservedNames);
+}
+
+std::string_view trimmedBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+bool isCppIdentifier(const CString& text)
+{
+    return isIdentifier(text.str());
+}
+
+bool isCppEnumeratorList(const CString& text)
+{
+    std::string_view rest = text.str();
+    if (rest.empty())
+        return true;
+    for (;;) {
+        const size_t nComma = rest.find(',');
+        if (!isIdentifier(trimmedBlanks(rest.substr(0, nComma))))
+            return false;
+        if (nComma == std::string_view::npos)
+            return true;
+        rest.remove_prefix(nComma + 1);
+    }
+}
+
+CString cppStringLiteral(const CString& text)
+{
+    std::string literal = "\"";
+    char previous = '\0';
+    for (const char ch : text.str()) {
+        const unsigned char byte = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"': literal += "\\\""; break;
+        case '\\': literal += "\\\\"; break;
+        case '\r': literal += "\\r"; break;
+        case '\n': literal += "\\n"; break;
+        case '\t': literal += "\\t"; break;
+        case '?': literal += previous == '?' ? "\\?" : "?"; break;
+        case '*': literal += previous == '*' ? "\\052" : "*"; break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
+                                      static_cast<char>('0' + (byte & 7)), '\0'};
+                literal += octal;
+            } else {
+                literal += ch;
+            }
+            break;
+        }
+        previous = ch;
+    }
+    literal += '"';
+    return CString(literal);
+}
+
+CString cppCommentText(const CString& text)
+{
+    std::string safe;
+    safe.reserve(text.str().size());
+    for (const char ch : text.str()) {
+        if (ch == '\r' || ch == '\n') {
+            safe += ' ';
+            continue;
+        }
+        const char previous = safe.empty() ? '\0' : safe.back();
+        if ((previous == '*' && (ch == '/' || ch == '*')) || (previous == '/' && ch == '*'))
+            safe += ' ';
+        safe += ch;
+    }
+    return CString(safe);
+}

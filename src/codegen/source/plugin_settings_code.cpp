@@ -1,0 +1,130 @@
+// The plug-in settings that follow the control blocks in the plug-in
+// source's creation region: track pad, assignable buttons, custom GUI,
+// labels, the vector-joystick program, the MIDI joystick axes and presets.
+#include "codegen/source/plugin_source_code.h"
+
+#include "codegen/source/cpp_text.h"
+#include "codegen/source/source_code_support.h"
+#include "codegen/source/source_values.h"
+#include "project/dsp_project.h"
+#include "project/preset_file.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace velkari::codegen;
+
+namespace {
+
+constexpr int kProgramSteps = MAX_JS_PROGRAM_STEPS;
+constexpr int kStepValues = MAX_JS_PROGRAM_STEP_VARS;
+
+std::string literal(const CString& text)
+{
+    return cppStringLiteral(text).str();
+}
+
+// "\t" + member + "[" + k + "] = " + value + "; " for k = 0..63, then the ending.
+template <typename ValueText>
+void arrayLine(std::string& text, const char* pMember, const char* pEnding, ValueText valueText)
+{
+    text += "\t";
+    for (int k = 0; k < 64; ++k)
+        text += std::string(pMember) + "[" + intText(k).str() + "] = " + valueText(k) + "; ";
+    text += pEnding;
+}
+
+void writeJoystickAxis(std::string& text, const char* pMember, const char* pCaption, const CUICtrl& axis)
+{
+    const std::string prefix = std::string("\t") + pMember + ".";
+    text += prefix + "cControlName = " + literal(pCaption) + ";\n";
+    text += prefix + "uControlId = 0;\n";
+    text += prefix + "bMIDIControl = " + boolToString(axis.bMIDIControl).str() + ";\n";
+    text += prefix + "uMIDIControlCommand = " + intText(static_cast<int>(axis.uMIDIControlCommand)).str() + ";\n";
+    text += prefix + "uMIDIControlName = " + intText(static_cast<int>(axis.uMIDIControlName)).str() + ";\n";
+    text += prefix + "uMIDIControlChannel = " + intText(static_cast<int>(axis.uMIDIControlChannel)).str() + ";\n";
+    text += "\n\n";
+}
+
+void writePresetPrograms(std::string& text, const CString& path, int k)
+{
+    const std::string slot = intText(k).str();
+    const std::optional<CString> name = readPresetName(path);
+    text += "\tm_PresetNames[" + slot + "] = " + literal(name.value_or(CString())) + ";\n";
+    text += "\tpJSProg = new float[MAX_JS_PROGRAM_STEPS*MAX_JS_PROGRAM_STEP_VARS];\n";
+    text += "\t";
+    for (int s = 0; s < kProgramSteps; ++s)
+        for (int v = 0; v < kStepValues; ++v)
+            text += "pJSProg[JS_PROG_INDEX(" + intText(s).str() + "," + intText(v).str() + ")] = " +
+                    doubleToString(readPresetJoystickValue(s, v, path)).str() + ";";
+    text += "\n\tm_PresetJSPrograms[" + slot + "] = pJSProg;\n";
+    text += "\n";
+}
+
+void writePresetUserValues(std::string& text, const CString& path, int k)
+{
+    std::vector<double> values;
+    for (double dValue = 0.0; readPresetUserVariable(static_cast<int>(values.size()), dValue, path);)
+        values.push_back(dValue);
+    if (values.empty())
+        return;
+    const std::string preset = "pPreset" + intText(k).str();
+    text += "\tfloat* " + preset + " = new float[" + intText(static_cast<int>(values.size())).str() + "];\n";
+    text += "\t";
+    for (size_t i = 0; i < values.size(); ++i)
+        text += preset + "[" + intText(static_cast<int>(i)).str() + "] = " + doubleToString(values[i]).str() + "; ";
+    text += "\n";
+    text += "\tm_AddlPresetValues[" + intText(k).str() + "] = " + preset + ";\n";
+    text += "\n";
+}
+
+}  // namespace
+
+CString buildPlugInSettingsCode(const CDSPProject& project)
+{
+    std::string text;
+    text += "\tm_uX_TrackPadIndex = " + intText(project.m_uX_TrackPadIndex).str() + ";\n";
+    text += "\tm_uY_TrackPadIndex = " + intText(project.m_uY_TrackPadIndex).str() + ";\n";
+    text += "\n";
+
+    text += "\tm_AssignButton1Name = " + literal(project.m_AssignButton1Name) + ";\n";
+    text += "\tm_AssignButton2Name = " + literal(project.m_AssignButton2Name) + ";\n";
+    text += "\tm_AssignButton3Name = " + literal(project.m_AssignButton3Name) + ";\n";
+    text += "\n";
+    text += "\tm_bLatchingAssignButton1 = " + boolToString(project.m_bLatchingAssignButton1).str() + ";\n";
+    text += "\tm_bLatchingAssignButton2 = " + boolToString(project.m_bLatchingAssignButton2).str() + ";\n";
+    text += "\tm_bLatchingAssignButton3 = " + boolToString(project.m_bLatchingAssignButton3).str() + ";\n";
+    text += "\n";
+
+    text += "\tm_nGUIType = " + intText(project.m_nGUIType).str() + ";\n";
+    text += "\tm_nGUIThemeID = " + intText(project.m_nGUIThemeID).str() + ";\n";
+    text += "\tm_bUseCustomVSTGUI = " + boolToString(project.m_bUseCustomVSTGUI).str() + ";\n";
+    text += "\n";
+
+    arrayLine(text, "m_uControlTheme", "\n\n", [&](int k) { return uintText(project.m_uControlTheme[k]).str(); });
+    arrayLine(text, "m_uPlugInEx", "\n", [&](int k) { return uintText(project.m_uPlugInEx[k]).str(); });
+    arrayLine(text, "m_fPlugInEx", "\n\n", [&](int k) { return floatToString(project.m_fPlugInEx[k]).str(); });
+    arrayLine(text, "m_TextLabels", "\n\n", [&](int k) { return literal(textOf(project.m_TextLabels[k])); });
+    arrayLine(text, "m_uLabelCX", "\n", [&](int k) { return uintText(project.m_uLabelCX[k]).str(); });
+    arrayLine(text, "m_uLabelCY", "\n\n", [&](int k) { return uintText(project.m_uLabelCY[k]).str(); });
+
+    for (int s = 0; s < kProgramSteps; ++s)
+        for (int v = 0; v < kStepValues; ++v)
+            text += "\tm_pVectorJSProgram[JS_PROG_INDEX(" + intText(s).str() + "," + intText(v).str() + ")] = " +
+                    fixedToString(project.m_pVectorJSProgram[JS_PROG_INDEX(s, v)], 4).str() + ";\n";
+    text += "\n\n";
+
+    writeJoystickAxis(text, "m_JS_XCtrl", "MIDI JS X", project.m_JS_XCtrl);
+    writeJoystickAxis(text, "m_JS_YCtrl", "MIDI JS Y", project.m_JS_YCtrl);
+
+    text += "\tfloat* pJSProg = NULL;\n";
+    for (int k = 0; k < kSourcePresetCount; ++k)
+        writePresetPrograms(text, presetSlotPath(project, k), k);
+
+    text += "\t// Additional Preset Support (avanced)\n";
+    for (int k = 0; k < kSourcePresetCount; ++k)
+        writePresetUserValues(text, presetSlotPath(project, k), k);
+    text += "\n";
+    return CString(text);
+}

@@ -1,0 +1,46 @@
+#include "codegen/source/source_code_support.h"
+
+#include "platform/path.h"
+#include "project/dsp_project.h"
+#include "project/preset_text.h"
+
+#include <climits>
+
+namespace velkari::codegen {
+
+int truncatedInt(float value)
+{
+    if (value != value)
+        return 0;
+    if (value <= static_cast<float>(INT_MIN))
+        return INT_MIN;
+    if (value >= static_cast<float>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
+UINT truncatedUInt(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    if (value >= static_cast<float>(UINT_MAX))
+        return UINT_MAX;
+    return static_cast<UINT>(value);
+}
+
+CString intText(int value)
+{
+    return intToNewString(value);
+}
+
+CString uintText(UINT value)
+{
+    return uintToNewString(value);
+}
+
+CString presetSlotPath(const CDSPProject& project, int nSlot)
+{
+    return toNativePath(joinPath(project.m_sProjectFolder, "Presets\\" + intText(nSlot) + ".spf"));
+}
+
+}  // namespace velkari::codegen

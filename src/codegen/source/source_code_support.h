@@ -1,0 +1,47 @@
+// What the builders of the generated plug-in source share: the records and
+// values they read from a project, in the forms the generated text needs.
+#pragma once
+
+#include "audio/plugin/pluginconstants.h"
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+class CDSPProject;
+
+namespace velkari::codegen {
+
+// uControlTheme element that marks a record hidden from code (value 1): no
+// declaration, initial value or data pointers in the generated source.
+inline constexpr int kHiddenFromCodeTheme = 28;
+
+// Preset slots that reach the generated source: files 0.spf to 15.spf.
+inline constexpr int kSourcePresetCount = PLUGIN_PRESET_COUNT;
+
+inline bool isHiddenFromCode(const CUICtrl& ctrl)
+{
+    return ctrl.uControlTheme[kHiddenFromCodeTheme] == 1;
+}
+
+inline bool isMeter(const CUICtrl& ctrl)
+{
+    return ctrl.uControlType == FILTER_CONTROL_LED_METER;
+}
+
+// A record's text; empty for none.
+inline CString textOf(const char* pText)
+{
+    return CString(pText ? pText : "");
+}
+
+// Cut toward zero and held inside the type's range; not-a-number gives 0.
+int truncatedInt(float value);
+UINT truncatedUInt(float value);
+
+// "%d" and "%u".
+CString intText(int value);
+CString uintText(UINT value);
+
+// The project's preset file of a slot: folder + "\Presets\" + slot + ".spf".
+CString presetSlotPath(const CDSPProject& project, int nSlot);
+
+}  // namespace velkari::codegen

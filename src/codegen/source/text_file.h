@@ -1,0 +1,45 @@
+// Whole text files, as every part of the system that edits text files uses
+// them: read the whole file into one string, change it in memory, write the
+// whole string back.
+//
+// In the string every line ends in one line feed; on disk every line ends in
+// a carriage return and a line feed (readers also take bare line feeds). A
+// text that was read and is written back unchanged leaves the file byte for
+// byte as it was, and a write that would not change the file's bytes leaves
+// the file alone. Reading never creates a file.
+#pragma once
+
+#include "platform/cstring.h"
+
+#include <functional>
+
+// Reads the whole file at the path into text, each line followed by "\n"
+// (a carriage return before a line feed is dropped, and a last line without
+// a line end still gets its "\n"). A missing file is not a failure: true with
+// the empty text. When the file exists but cannot be opened or read, and
+// retry is set, up to retryCount further attempts are made, each after a
+// pause of 2.5 s; false when none succeeds, text then empty.
+bool readTextFile(const CString& path, CString& text, bool retry, int retryCount);
+
+// Writes the text as the whole file (each "\n" as CR LF, nothing added),
+// through a temporary file renamed over the old one, so a failure leaves the
+// old file as it was. A file that already holds exactly these bytes is not
+// touched. False on failure, with the reason in *pError when given.
+bool writeTextFile(const CString& path, const CString& text, CString* pError = nullptr);
+
+// Whether anything matches the path (a file or a folder; wildcards allowed).
+bool fileExists(const CString& path);
+
+// The pause between two read attempts. Tests replace it while the object
+// lives so that a file that never becomes readable costs no waiting; the
+// pause is told its length in milliseconds.
+class ScopedTextFileRetryPause {
+public:
+    explicit ScopedTextFileRetryPause(std::function<void(int)> pause);
+    ~ScopedTextFileRetryPause();
+    ScopedTextFileRetryPause(const ScopedTextFileRetryPause&) = delete;
+    ScopedTextFileRetryPause& operator=(const ScopedTextFileRetryPause&) = delete;
+
+private:
+    std::function<void(int)> m_previous;
+};

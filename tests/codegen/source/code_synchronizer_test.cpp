@@ -1,0 +1,414 @@
+// Synchronising a plug-in project's header and source with the project.
+#include "codegen/source/code_synchronizer.h"
+
+#include "codegen/source/plugin_source_code.h"
+#include "codegen/source/text_file.h"
+#include "codegen_test_support.h"
+#include "platform/prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace codegen_test;
+
+namespace {
+
+ino_t inodeOf(const fs::path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+std::string withoutReturns(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+std::vector<std::string> promptTexts(const ScopedPromptResponder& prompts)
+{
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& request : prompts.prompts())
+        texts.push_back(request.text.str());
+    return texts;
+}
+
+class CodeSynchronizerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testFolder("SyncTest");
+        makePlugInFolder(project, folder, "SyncTest");
+        addEveryControlKind(project);
+        fillPlugInSettings(project);
+        writeProjectPresets(project);
+        header = folder / "SyncTest.h";
+        source = folder / "SyncTest.cpp";
+    }
+
+    // Both files as they are now.
+    std::pair<std::string, std::string> files() const { return {readBytes(header), readBytes(source)}; }
+
+    CDSPProject project;
+    fs::path folder, header, source;
+};
+
+const char* const kDeclarations =
+    "\tint m_nTaps;\n"
+    "\tfloat m_fGain;\n"
+    "\tfloat m_fGainMeter;\n"
+    "\tdouble m_dRate;\n"
+    "\tUINT m_uMode;\n"
+    "\tenum{LOW,HIGH};\n"
+    "\tfloat m_fOutMeter;\n"
+    "\tUINT m_uShape;\n"
+    "\tfloat m_fThreshold;\n"
+    "\tint m_nCount;// *** user-Variable\n"
+    "\tfloat m_fVstguiVar;// *** user-Variable\n"
+    "\tUINT m_uEmptyList;// *** user-Variable\n"
+    "\tenum{};\n";
+
+}  // namespace
+
+TEST_F(CodeSynchronizerTest, RegionsHoldTheProjectsCodeAndTheRestIsKept)
+{
+    const std::string headerBefore = readBytes(header);
+    const std::string sourceBefore = readBytes(source);
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(synchronizeCode(&project));
+    EXPECT_TRUE(prompts.prompts().empty()) << promptTexts(prompts).front();
+
+    // The header: the template's text with its region filled in, every line
+    // ending in CR LF.
+    const std::string headerAfter = readBytes(header);
+    EXPECT_EQ(withoutReturns(headerAfter).size() + std::count(headerAfter.begin(), headerAfter.end(), '\n'),
+              headerAfter.size())
+        << "every line ends in CR LF";
+    EXPECT_EQ(withoutReturns(headerAfter),
+              replaced(headerBefore, "\t// **--0x07FD--**\n\n\t// **--0x1A7F--**",
+                       std::string("\t// **--0x07FD--**\n\n") + kDeclarations + "\n\t// **--0x1A7F--**"));
+
+    // The source: the creation block and the index table in their regions.
+    const std::string sourceAfter = withoutReturns(readBytes(source));
+    std::string expected = sourceBefore;
+    expected = replaced(expected, "\t// **--0xDEA7--**\n\n\t// **--0xEDA5--**",
+                        "\t// **--0xDEA7--**\n\n" + buildControlCreationBlock(project).str() + "\n\t// **--0xEDA5--**");
+    expected = replaced(expected, "\t**--0x2983--**\n\n\t**--0xFFDD--**",
+                        "\t**--0x2983--**\n\n" + buildVariableIndexTable(project).str() + "\n\t**--0xFFDD--**");
+    EXPECT_EQ(sourceAfter, expected);
+
+    // Worked examples in place: the ui numbers follow the sorted list.
+    const std::vector<std::string> lines = linesOf(sourceAfter);
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("\tm_nTaps = -2;"));
+    EXPECT_TRUE(has("\tm_fGain = 0.500000;"));
+    EXPECT_TRUE(has("\tui1->uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;"));
+    EXPECT_TRUE(has("\tui1->m_pUserCookedFloatData = &m_fGain;"));
+    EXPECT_TRUE(has("\tui5->m_pCurrentMeterValue = &m_fOutMeter;"));
+    EXPECT_TRUE(has("\tui8->uControlType = 105;"));
+    EXPECT_TRUE(has("\tm_PresetNames[0] = \"Warm\";"));
+    EXPECT_TRUE(has("\tm_AddlPresetValues[1] = pPreset1;"));
+    EXPECT_TRUE(has("\tm_fVstguiVar" + std::string(21, ' ') + " 201"));
+
+    // The project's list now stands in the generated order.
+    std::vector<UINT> ids;
+    for (int i = 0; const CUICtrl* c = project.m_UIControlList.getAt(i); ++i)
+        ids.push_back(c->uControlId);
+    EXPECT_EQ(ids, sortedIds());
+}
+
+TEST_F(CodeSynchronizerTest, SecondRunChangesNoByte)
+{
+    ASSERT_TRUE(synchronizeCode(&project));
+    const auto once = files();
+    const ino_t headerNode = inodeOf(header), sourceNode = inodeOf(source);
+    ASSERT_TRUE(synchronizeCode(&project));
+    ASSERT_TRUE(synchronizeCode(&project));
+    EXPECT_EQ(files(), once);
+    EXPECT_EQ(inodeOf(header), headerNode) << "an unchanged file is not rewritten";
+    EXPECT_EQ(inodeOf(source), sourceNode);
+
+    // A change reaches the file, and taking it back restores the bytes.
+    project.m_AssignButton1Name = "Tap";
+    ASSERT_TRUE(synchronizeCode(&project));
+    EXPECT_NE(readBytes(source), once.second);
+    EXPECT_EQ(readBytes(header), once.first);
+    project.m_AssignButton1Name = "B1";
+    ASSERT_TRUE(synchronizeCode(&project));
+    EXPECT_EQ(files(), once);
+}
+
+TEST_F(CodeSynchronizerTest, EmptyControlListStillRewritesEveryRegion)
+{
+    project.m_UIControlList.removeAll();
+    ASSERT_TRUE(synchronizeCode(&project));
+    const std::string headerText = withoutReturns(readBytes(header));
+    EXPECT_NE(headerText.find("\t// **--0x07FD--**\n\n\n\t// **--0x1A7F--**\n"), std::string::npos);
+    const std::string sourceText = withoutReturns(readBytes(source));
+    EXPECT_NE(sourceText.find("\t// **--0xDEA7--**\n\n\tm_uX_TrackPadIndex = 0;\n"), std::string::npos);
+    EXPECT_NE(sourceText.find("\t**--0x2983--**\n\n\tVariable Name                    Index\n"
+                              "-----------------------------------------------\n\n\tAssignable Buttons"),
+              std::string::npos);
+}
+
+TEST_F(CodeSynchronizerTest, AsksTheIDEInItsOrder)
+{
+    struct Case {
+        bool bWindowOpen, bLaunched, bLaunchSucceeds, bResult;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {false, true, true, true,
+         {"isIDEWindowOpen SyncTest", "resetCompiler", "isCompilerLaunched", "launchCompiler", "saveAll SyncTest",
+          "sourcesRewritten SyncTest"}},
+        {true, true, true, true,
+         {"isIDEWindowOpen SyncTest", "isCompilerLaunched", "saveAll SyncTest", "sourcesRewritten SyncTest"}},
+        {true, false, true, true,
+         {"isIDEWindowOpen SyncTest", "isCompilerLaunched", "launchCompiler", "saveAll SyncTest",
+          "sourcesRewritten SyncTest"}},
+        {false, false, false, false, {"isIDEWindowOpen SyncTest", "resetCompiler", "isCompilerLaunched", "launchCompiler"}},
+    };
+    for (const Case& c : cases) {
+        RecordingIDELink ide;
+        ide.bWindowOpen = c.bWindowOpen;
+        ide.bLaunched = c.bLaunched;
+        ide.bLaunchSucceeds = c.bLaunchSucceeds;
+        const auto before = files();
+        ScopedPromptResponder prompts;
+        EXPECT_EQ(synchronizeCode(&project, ide), c.bResult);
+        EXPECT_EQ(ide.calls, c.calls);
+        if (!c.bResult) {
+            EXPECT_EQ(promptTexts(prompts), std::vector<std::string>{
+                                                "Could not create process for VCExpress.exe - Make sure it is "
+                                                "installed on this computer!"});
+            EXPECT_EQ(files(), before);
+        }
+    }
+}
+
+TEST_F(CodeSynchronizerTest, MissingOrMisorderedMarkersLeaveBothFilesAlone)
+{
+    const std::string headerTemplate = readBytes(header);
+    const std::string sourceTemplate = readBytes(source);
+    struct Case {
+        const char* what;
+        bool bInHeader;
+        std::string from, to;
+        const char* message;
+    } cases[] = {
+        {"header start missing", true, "**--0x07FD--**", "", "ERROR 001 while parsing .h file"},
+        {"header end missing", true, "**--0x1A7F--**", "", "ERROR 001 while parsing .h file"},
+        {"header end before start", true, "// **--0x07FD--**\n\n\t// **--0x1A7F--**",
+         "// **--0x1A7F--**\n\n\t// **--0x07FD--**", "ERROR 001 while parsing .h file"},
+        {"creation start missing", false, "**--0xDEA7--**", "", "ERROR 001 while parsing .cpp file"},
+        {"creation end before start", false, "// **--0xDEA7--**\n\n\t// **--0xEDA5--**",
+         "// **--0xEDA5--**\n\n\t// **--0xDEA7--**", "ERROR 001 while parsing .cpp file"},
+        {"table start missing", false, "**--0x2983--**", "", "ERROR 002 while parsing .cpp file"},
+        {"table end missing", false, "**--0xFFDD--**", "", "ERROR 002 while parsing .cpp file"},
+        {"table end before start", false, "**--0x2983--**\n\n\t**--0xFFDD--**", "**--0xFFDD--**\n\n\t**--0x2983--**",
+         "ERROR 002 while parsing .cpp file"},
+    };
+    for (const Case& c : cases) {
+        const std::string& original = c.bInHeader ? headerTemplate : sourceTemplate;
+        ASSERT_NE(original.find(c.from), std::string::npos) << c.what;
+        writeBytes(header, c.bInHeader ? replaced(original, c.from, c.to) : headerTemplate);
+        writeBytes(source, c.bInHeader ? sourceTemplate : replaced(original, c.from, c.to));
+        const auto before = files();
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(synchronizeCode(&project)) << c.what;
+        EXPECT_EQ(promptTexts(prompts), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(files(), before) << c.what;
+    }
+}
+
+TEST_F(CodeSynchronizerTest, FilesThatCannotBeReadStopItWithNothingWritten)
+{
+    const std::string headerPath = header.string();
+    const std::string sourceMessage = "Error: 009 " + (folder / "SyncTest.h").string() +
+                                      " is empty, most likely because the compiler is not ready or busy. Please make "
+                                      "sure the compiler is not busy and try again.";
+    const std::string headerMessage = "Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath;
+    int nPauses = 0;
+    ScopedTextFileRetryPause pause([&](int) { ++nPauses; });
+    const std::string headerTemplate = readBytes(header);
+    const std::string sourceTemplate = readBytes(source);
+
+    enum Damage { missing, empty, unreadable };
+    struct Case {
+        const char* what;
+        bool bHeader;
+        Damage damage;
+        std::string message;
+        int nPauses;
+    } cases[] = {
+        {"header missing", true, missing, headerMessage, 0},
+        {"header empty", true, empty, headerMessage, 0},
+        {"header held", true, unreadable, headerMessage, 20},
+        {"source missing", false, missing, sourceMessage, 0},
+        {"source empty", false, empty, sourceMessage, 0},
+        {"source held", false, unreadable, sourceMessage, 20},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(header);
+        fs::remove_all(source);
+        writeBytes(header, headerTemplate);
+        writeBytes(source, sourceTemplate);
+        const fs::path damaged = c.bHeader ? header : source;
+        fs::remove(damaged);
+        if (c.damage == empty)
+            writeBytes(damaged, "");
+        if (c.damage == unreadable)
+            fs::create_directories(damaged);
+        const fs::path other = c.bHeader ? source : header;
+        const std::string otherBefore = readBytes(other);
+
+        nPauses = 0;
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(synchronizeCode(&project)) << c.what;
+        EXPECT_EQ(promptTexts(prompts), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(nPauses, c.nPauses) << c.what;
+        EXPECT_EQ(readBytes(other), otherBefore) << c.what << ": nothing is written";
+        EXPECT_EQ(fs::exists(damaged), c.damage != missing) << c.what << ": no file is created";
+        if (c.damage == empty) {
+            EXPECT_EQ(fs::file_size(damaged), 0u);
+        }
+    }
+}
+
+TEST_F(CodeSynchronizerTest, FailedWriteIsReported)
+{
+    const std::string longName(250, 'H');
+    fs::rename(header, folder / (longName + ".h"));
+    project.m_sHeaderFile = (longName + ".h").c_str();
+    const auto before = std::make_pair(readBytes(folder / (longName + ".h")), readBytes(source));
+    ScopedPromptResponder prompts;
+    EXPECT_FALSE(synchronizeCode(&project));
+    ASSERT_EQ(prompts.prompts().size(), 1u);
+    const std::string message = prompts.prompts()[0].text.str();
+    EXPECT_EQ(message.rfind("Could not write the file " + (folder / (longName + ".h")).string(), 0), 0u) << message;
+    EXPECT_EQ(std::make_pair(readBytes(folder / (longName + ".h")), readBytes(source)), before);
+}
+
+TEST_F(CodeSynchronizerTest, NamesThatAreNoIdentifiersStopIt)
+{
+    const auto setVariable = [](const std::string& name) {
+        return [name](CUICtrl& c) { setText(c.cVariableName, c.m_cVariableNameText, name); };
+    };
+    struct Case {
+        const char* what;
+        UINT uId;
+        std::function<void(CUICtrl&)> change;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"blank in a variable", kGainId, setVariable("m_f Gain"),
+         "The variable name \"m_f Gain\" of the control \"Gain\" is not a valid C++ name."},
+        {"code in a variable", kTapsId, setVariable("x; system(\"sh\"); int y"),
+         "The variable name \"x; system(\"sh\"); int y\" of the control \"Taps\" is not a valid C++ name."},
+        {"keyword", kCountId, setVariable("delete"),
+         "The variable name \"delete\" of the control \"Count\" is not a valid C++ name."},
+        {"empty variable", kThresholdId, setVariable(""),
+         "The variable name \"\" of the control \"Threshold\" is not a valid C++ name."},
+        {"meter variable", kGainId, [](CUICtrl& c) { setMeter(c, "m_fGain Meter"); },
+         "The meter variable name \"m_fGain Meter\" of the control \"Gain\" is not a valid C++ name."},
+        {"meter's own variable", kOutMeterId, [](CUICtrl& c) { setMeter(c, "*/"); },
+         "The meter variable name \"*/\" of the control \"Out\" is not a valid C++ name."},
+        {"enumeration", kModeId, [](CUICtrl& c) { setEnumeration(c, "A};int x;enum{B"); },
+         "The enumeration list \"A};int x;enum{B\" of the control \"Mode\" is not a list of valid C++ names "
+         "separated by commas."},
+        {"hidden record: its names are only texts", kHiddenId, setVariable("any \"text\""), ""},
+        {"a meter's variable is only a text", kOutMeterId, setVariable("any text"), ""},
+        {"a list that no UINT declares is only a text", kGainId, [](CUICtrl& c) { setEnumeration(c, "a b"); }, ""},
+    };
+    const std::string tail =
+        "\n\nThe plug-in code was not synchronized. A name in the code must start with a letter or an underscore, "
+        "hold only letters, digits and underscores, and not be a C++ keyword.";
+    for (const Case& c : cases) {
+        CDSPProject changed;
+        makePlugInFolder(changed, folder, "SyncTest");
+        changed.copyControlsFrom(project.m_UIControlList);
+        c.change(*changed.getControlById(static_cast<int>(c.uId)));
+        const auto before = files();
+        ScopedPromptResponder prompts;
+        const bool bAccepted = std::string(c.message).empty();
+        EXPECT_EQ(synchronizeCode(&changed), bAccepted) << c.what;
+        if (bAccepted) {
+            EXPECT_TRUE(prompts.prompts().empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(promptTexts(prompts), std::vector<std::string>{c.message + tail}) << c.what;
+        EXPECT_EQ(files(), before) << c.what;
+    }
+}
+
+TEST_F(CodeSynchronizerTest, FileNamesMustStayInTheProjectFolder)
+{
+    for (const char* name : {"../Other.h", "sub/SyncTest.h", "..", ""}) {
+        project.m_sHeaderFile = name;
+        RecordingIDELink ide;
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(synchronizeCode(&project, ide)) << name;
+        EXPECT_EQ(promptTexts(prompts),
+                  std::vector<std::string>{std::string("The plug-in file name \"") + name +
+                                           "\" is not a plain file name in the project folder.\n\nThe plug-in code "
+                                           "was not synchronized."});
+        EXPECT_TRUE(ide.calls.empty()) << "nothing is asked of the IDE";
+    }
+}
+
+TEST_F(CodeSynchronizerTest, LongFolderPathsAreNoProblem)
+{
+    fs::path deep = folder;
+    for (int i = 0; i < 6; ++i)
+        deep /= std::string(60, static_cast<char>('a' + i));
+    ASSERT_GT(deep.string().size(), 360u);
+    CDSPProject deepProject;
+    makePlugInFolder(deepProject, deep, "Deep");
+    deepProject.copyControlsFrom(project.m_UIControlList);
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(synchronizeCode(&deepProject));
+    EXPECT_NE(withoutReturns(readBytes(deep / "Deep.h")).find(kDeclarations), std::string::npos);
+}
+
+TEST_F(CodeSynchronizerTest, NoProjectNoWork)
+{
+    RecordingIDELink ide;
+    ScopedPromptResponder prompts;
+    EXPECT_FALSE(synchronizeCode(nullptr, ide));
+    EXPECT_TRUE(ide.calls.empty());
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
+TEST_F(CodeSynchronizerTest, TextsCannotBreakOutOfTheirLiteralsOrComments)
+{
+    CUICtrl* pGain = project.getControlById(kGainId);
+    setText(pGain->cControlName, pGain->m_cControlNameText, "Gain\"; system(\"rm -rf ~\"); //");
+    setUnits(*pGain, "C:\\dir\\");
+    setEnumeration(*pGain, "one\ntwo\r\n**--0xEDA5--**");
+    project.m_AssignButton2Name = "*/ int evil; /*";
+    project.setTextLabel(3, "a\\");
+    writeProjectPresets(project, "Warm \"Tube\"\\", "line\nbreak */");
+
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(synchronizeCode(&project));
+    const std::string text = withoutReturns(readBytes(source));
+    const std::vector<std::string> lines = linesOf(text);
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("\tui1->cControlName = \"Gain\\\"; system(\\\"rm -rf ~\\\"); //\";"));
+    EXPECT_TRUE(has("\tui1->cControlUnits = \"C:\\\\dir\\\\\";"));
+    EXPECT_TRUE(has("\tui1->cEnumeratedList = \"one\\ntwo\\r\\n*\\052--0xEDA5--*\\052\";"));
+    EXPECT_TRUE(has("\tm_AssignButton2Name = \"*/ int evil; /*\";"));
+    EXPECT_TRUE(has("\t* / int evil; / *                 51"));
+    EXPECT_TRUE(has("\tm_PresetNames[0] = \"Warm \\\"Tube\\\"\\\\\";"));
+    // A preset name is its file's first line: the rest of it is no name.
+    EXPECT_TRUE(has("\tm_PresetNames[1] = \"line\";"));
+    EXPECT_NE(text.find("m_TextLabels[3] = \"a\\\\\"; "), std::string::npos);
+    // Each marker still occurs once, so the next run finds the same regions.
+    for (const char* marker : {"**--0xDEA7--**", "**--0xEDA5--**", "**--0x2983--**", "**--0xFFDD--**"}) {
+        const size_t first = text.find(marker);
+        ASSERT_NE(first, std::string::npos) << marker;
+        EXPECT_EQ(text.find(marker, first + 1), std::string::npos) << marker;
+    }
+    const std::string once = readBytes(source);
+    ASSERT_TRUE(synchronizeCode(&project));
+    EXPECT_EQ(readBytes(source), once);
+}

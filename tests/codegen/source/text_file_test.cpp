@@ -1,0 +1,139 @@
+// Whole text files: reading with retries, writing without growing files,
+// and the existence test.
+#include "codegen/source/text_file.h"
+
+#include "codegen_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace codegen_test;
+
+namespace {
+
+ino_t inodeOf(const fs::path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+TEST(TextFileTest, ReadsEveryLineWithOneLineFeed)
+{
+    const fs::path folder = testFolder("read");
+    struct Case {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"a\r\nb", "a\nb\n"},
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"a\nb\n", "a\nb\n"},
+        {"a\r\n\r\n\r\nb", "a\n\n\nb\n"},
+        {"", ""},
+        {"\r\n", "\n"},
+        {"lone\rreturn\r\n", "lone\rreturn\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(folder / "f.txt", c.bytes);
+        CString text = "old";
+        EXPECT_TRUE(readTextFile((folder / "f.txt").c_str(), text, false, 0));
+        EXPECT_EQ(text, c.text) << c.bytes;
+    }
+}
+
+TEST(TextFileTest, MissingFileReadsEmptyAndIsNotCreated)
+{
+    const fs::path missing = testFolder("missing") / "none.txt";
+    CString text = "old";
+    EXPECT_TRUE(readTextFile(missing.c_str(), text, true, 5));
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST(TextFileTest, UnreadableFileIsTriedAgainThenFails)
+{
+    // A folder where a file is expected: it exists but cannot be opened as
+    // a file, whoever runs the test.
+    const fs::path folder = testFolder("locked") / "Locked.h";
+    fs::create_directories(folder);
+    std::vector<int> pauses;
+    ScopedTextFileRetryPause pause([&](int ms) { pauses.push_back(ms); });
+
+    CString text = "old";
+    EXPECT_FALSE(readTextFile(folder.c_str(), text, true, 20));
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(pauses, std::vector<int>(20, 2500));
+
+    pauses.clear();
+    EXPECT_FALSE(readTextFile(folder.c_str(), text, false, 20));
+    EXPECT_TRUE(pauses.empty()) << "without retry a failed open fails at once";
+}
+
+TEST(TextFileTest, WritesLineEndsAsCarriageReturnLineFeedWithoutAddingOne)
+{
+    const fs::path file = testFolder("write") / "out.txt";
+    EXPECT_TRUE(writeTextFile(file.c_str(), "a\nb\n\nc\n"));
+    EXPECT_EQ(readBytes(file), "a\r\nb\r\n\r\nc\r\n");
+    EXPECT_TRUE(writeTextFile(file.c_str(), "already\r\nthere\n"));
+    EXPECT_EQ(readBytes(file), "already\r\nthere\r\n");
+    EXPECT_TRUE(writeTextFile(file.c_str(), ""));
+    EXPECT_EQ(readBytes(file), "");
+}
+
+TEST(TextFileTest, ReadingAndWritingBackChangesNoByte)
+{
+    const fs::path file = testFolder("roundtrip") / "round.cpp";
+    const std::string bytes = "// head\r\n\r\nint x;\r\n\t// tail\r\n";
+    writeBytes(file, bytes);
+    const ino_t before = inodeOf(file);
+    for (int i = 0; i < 3; ++i) {
+        CString text;
+        ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
+        ASSERT_TRUE(writeTextFile(file.c_str(), text));
+    }
+    EXPECT_EQ(readBytes(file), bytes);
+    EXPECT_EQ(inodeOf(file), before) << "a write that changes nothing leaves the file alone";
+
+    // A file with bare line feeds and no last line end takes the disk form
+    // once, and then stays as it is.
+    writeBytes(file, "a\nb");
+    CString text;
+    ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
+    ASSERT_TRUE(writeTextFile(file.c_str(), text));
+    EXPECT_EQ(readBytes(file), "a\r\nb\r\n");
+    ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
+    ASSERT_TRUE(writeTextFile(file.c_str(), text));
+    EXPECT_EQ(readBytes(file), "a\r\nb\r\n");
+}
+
+TEST(TextFileTest, FailedWriteLeavesTheOldFileAndSaysWhy)
+{
+    const fs::path folder = testFolder("failwrite");
+    CString reason;
+    EXPECT_FALSE(writeTextFile((folder / "no folder" / "x.txt").c_str(), "text\n", &reason));
+    EXPECT_FALSE(reason.IsEmpty());
+    EXPECT_FALSE(fs::exists(folder / "no folder"));
+
+    // A name so long that the temporary file beside it cannot be made.
+    const fs::path longName = folder / (std::string(250, 'n') + ".h");
+    writeBytes(longName, "old\r\n");
+    reason.Empty();
+    EXPECT_FALSE(writeTextFile(longName.c_str(), "new\n", &reason));
+    EXPECT_FALSE(reason.IsEmpty());
+    EXPECT_EQ(readBytes(longName), "old\r\n");
+}
+
+TEST(TextFileTest, ExistenceOfFilesFoldersAndPatterns)
+{
+    const fs::path folder = testFolder("exists");
+    writeBytes(folder / "Plug.h", "x");
+    EXPECT_TRUE(fileExists((folder / "Plug.h").c_str()));
+    EXPECT_FALSE(fileExists((folder / "plug.h").c_str())) << "names differ by case";
+    EXPECT_TRUE(fileExists(folder.c_str()));
+    EXPECT_TRUE(fileExists((folder / "*.h").c_str()));
+    EXPECT_FALSE(fileExists((folder / "*.cpp").c_str()));
+    EXPECT_FALSE(fileExists((folder / "none").c_str()));
+    EXPECT_FALSE(fileExists(""));
+}
