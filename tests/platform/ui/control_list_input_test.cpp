@@ -123,6 +123,20 @@ TEST_F(ControlListInput, AClickThatTheProgramSendsSelectsTheRowAtItsPoint)
     EXPECT_TRUE(list.downs[0].focusAfter);
 }
 
+TEST_F(ControlListInput, ASingleSelectionListKeepsOneSelectedItem)
+{
+    make();
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 3);
+    // "Every item" selects none of them; deselecting every item works.
+    list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    list.SetItemState(-1, 0, LVIS_SELECTED);
+    EXPECT_EQ(list.GetSelectedCount(), 0u);
+}
+
 TEST_F(ControlListInput, TheUsersScrollingReachesTheListBeforeItMoves)
 {
     make(0, 30);

@@ -596,8 +596,17 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         auto* item = reinterpret_cast<LVITEM*>(lParam);
         if (!item)
             return FALSE;
+        // A single-selection list keeps one selected item: selecting one
+        // deselects the others, and "every item" selects none.
+        const bool single = v->selectionMode() == QAbstractItemView::SingleSelection;
+        const bool selecting = (item->stateMask & LVIS_SELECTED) && (item->state & LVIS_SELECTED);
+        if (single && selecting && index != -1 && v->at(index)) {
+            for (QTreeWidgetItem* other : v->selectedItems())
+                if (other != v->at(index))
+                    other->setSelected(false);
+        }
         auto apply = [&](QTreeWidgetItem* row) {
-            if (item->stateMask & LVIS_SELECTED)
+            if ((item->stateMask & LVIS_SELECTED) && !(single && selecting && index == -1))
                 row->setSelected((item->state & LVIS_SELECTED) != 0);
             if (item->stateMask & LVIS_FOCUSED) {
                 if (item->state & LVIS_FOCUSED)
