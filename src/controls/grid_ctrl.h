@@ -55,6 +55,12 @@ struct CGridCopySpec {
 // window without one (the grid and its in-place editors).
 CFont* gridFontOf(const CWnd* pWnd);
 
+// An in-place editor's commit: a list-view end-of-label-edit notification
+// from the grid's window with the editor's id, for the cell, carrying the
+// text (NULL for none), sent as WM_NOTIFY to pTo (the grid's parent, which
+// reflects it to the grid, or the grid itself).
+void sendGridCommit(CWnd* pTo, CWnd* pGrid, int editorId, int row, int column, const CString* text);
+
 class CGridCtrl : public CListCtrl {
 public:
     CGridCtrl();
@@ -239,9 +245,10 @@ private:
     int fontHeight() const;
     void sendOwner(UINT message, WPARAM wParam, LPARAM lParam);
     void handleButtonDown(UINT nFlags, CPoint point, bool tellOwner);
-    // The rectangle the in-place editors start from: the row's bounds with
-    // the column's offset, the list scrolled so that the cell starts in view.
-    bool editorPlace(int row, int column, CRect& bounds, int& offset);
+    // Where an in-place editor goes: the row's top and bottom from the
+    // column's left edge (the list scrolled so that it starts in view), and
+    // the client's right edge that no editor passes.
+    bool editorPlace(int row, int column, CRect& cell, LONG& rightEdge);
     bool dropListRect(int row, int column, CRect& rect);
     void deselectRow(int row);
     void clickAt(CPoint point);

@@ -8,6 +8,7 @@
 #include "platform/prompt.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -42,7 +43,8 @@ void CGridCtrl::handleButtonDown(UINT nFlags, CPoint point, bool tellOwner)
         m_nRefusedColumn = column;
         if (tellOwner)
             sendOwner(WM_GRID_CLICKED, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(this));
-        m_bInMouseDown = false;
+        if (!alive.expired())
+            m_bInMouseDown = false;
         return;
     }
     m_nFocusRow = row;
@@ -259,20 +261,22 @@ void CGridCtrl::OnKeyUp(UINT nChar, UINT, UINT)
 
 // ---- in-place editing ----
 
-bool CGridCtrl::editorPlace(int row, int column, CRect& bounds, int& offset)
+bool CGridCtrl::editorPlace(int row, int column, CRect& cell, LONG& rightEdge)
 {
-    offset = 0;
+    int offset = 0;
     for (int c = 0; c < column; ++c)
         offset += GetColumnWidth(c);
-    if (!GetItemRect(row, &bounds, LVIR_BOUNDS))
+    if (!GetItemRect(row, &cell, LVIR_BOUNDS))
         return false;
     CRect client;
     GetClientRect(&client);
-    const int start = offset + bounds.left;
+    const int start = offset + cell.left;
     if (start < 0 || start > client.right) {
         Scroll(CSize(start, 0));
-        bounds.left -= start;
+        cell.left -= start;
     }
+    cell.left += offset;
+    rightEdge = client.right;
     return true;
 }
 
@@ -290,13 +294,11 @@ CEdit* CGridCtrl::editCell(int row, int column, UINT firstChar)
         return nullptr;
     }
     CRect rect;
-    int offset = 0;
-    if (!editorPlace(row, column, rect, offset))
+    LONG rightEdge = 0;
+    if (!editorPlace(row, column, rect, rightEdge))
         return nullptr;
-    CRect client;
-    GetClientRect(&client);
-    rect.left += offset + 4;
-    rect.right = std::min<LONG>(rect.left + GetColumnWidth(column) - 3, client.right);
+    rect.left += 4;
+    rect.right = std::min<LONG>(rect.left + GetColumnWidth(column) - 3, rightEdge);
 
     LVCOLUMN col;
     col.mask = LVCF_FMT;
@@ -328,16 +330,12 @@ bool CGridCtrl::dropListRect(int row, int column, CRect& rect)
     if (!EnsureVisible(row, TRUE) || !columnExists(column) || GetColumnWidth(column) < 5)
         return false;
     ensureCellVisible(row, column);
-    CRect bounds;
-    int offset = 0;
-    if (!editorPlace(row, column, bounds, offset))
+    LONG rightEdge = 0;
+    if (!editorPlace(row, column, rect, rightEdge))
         return false;
-    CRect client;
-    GetClientRect(&client);
-    rect.left = bounds.left + offset;
-    rect.right = std::min<LONG>(rect.left + GetColumnWidth(column), client.right);
-    rect.top = bounds.top - 2;
-    rect.bottom = bounds.bottom - 3;
+    rect.right = std::min<LONG>(rect.left + GetColumnWidth(column), rightEdge);
+    rect.top -= 2;
+    rect.bottom -= 3;
     return true;
 }
 
@@ -383,6 +381,24 @@ void CGridCtrl::showDemoDropList()
     if (!dropListRect(1, 2, rect))
         return;
     openInPlaceCombo(1, 2, &items, rect, getCellText(1, 2), -1);
+}
+
+void sendGridCommit(CWnd* pTo, CWnd* pGrid, int editorId, int row, int column, const CString* text)
+{
+    if (!pTo || !pGrid)
+        return;
+    std::string buffer = text ? text->str() : std::string();
+    NMLVDISPINFO info;
+    info.hdr.hwndFrom = pGrid->GetSafeHwnd();
+    info.hdr.idFrom = static_cast<UINT_PTR>(editorId);
+    info.hdr.code = LVN_ENDLABELEDIT;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = row;
+    info.item.iSubItem = column;
+    info.item.pszText = text ? buffer.data() : nullptr;
+    info.item.cchTextMax = static_cast<int>(buffer.size());
+    pTo->SendMessage(WM_NOTIFY, static_cast<WPARAM>(pTo == pGrid ? editorId : pGrid->GetDlgCtrlID()),
+                     reinterpret_cast<LPARAM>(&info));
 }
 
 void CGridCtrl::onEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)

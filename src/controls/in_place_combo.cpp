@@ -2,7 +2,6 @@
 
 #include "controls/grid_ctrl.h"
 
-#include <string>
 
 BEGIN_MESSAGE_MAP(CInPlaceCombo, CComboBox)
     ON_WM_CREATE()
@@ -139,18 +138,8 @@ void CInPlaceCombo::OnKillFocus(CWnd* pNewWnd)
         CString text = m_strOriginalText;
         if (!m_bCancelled)
             GetWindowText(text);
-        std::string buffer = text.str();
-        NMLVDISPINFO info;
-        info.hdr.hwndFrom = grid->m_hWnd;
-        info.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-        info.hdr.code = LVN_ENDLABELEDIT;
-        info.item.mask = LVIF_TEXT;
-        info.item.iItem = m_nRow;
-        info.item.iSubItem = m_nColumn;
-        info.item.pszText = buffer.data();
-        info.item.cchTextMax = static_cast<int>(buffer.size());
         // The grid takes its own notification (reflected to its commit).
-        grid->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+        sendGridCommit(grid, grid, GetDlgCtrlID(), m_nRow, m_nColumn, &text);
     }
     if (!alive.expired() && GetSafeHwnd())
         PostMessage(WM_CLOSE);

@@ -4,7 +4,6 @@
 #include "platform/ui/dc_window.h"
 
 #include <algorithm>
-#include <string>
 
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
     ON_WM_CREATE()
@@ -124,20 +123,10 @@ void CInPlaceEdit::OnKillFocus(CWnd* pNewWnd)
         CString text;
         GetWindowText(text);
         text.Trim();
-        std::string buffer = text.str();
-        NMLVDISPINFO info;
-        info.hdr.hwndFrom = grid->m_hWnd;
-        info.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-        info.hdr.code = LVN_ENDLABELEDIT;
-        info.item.mask = LVIF_TEXT;
-        info.item.iItem = m_nRow;
-        info.item.iSubItem = m_nColumn;
-        info.item.pszText = m_bCancelled ? nullptr : buffer.data();
-        info.item.cchTextMax = m_bCancelled ? 0 : static_cast<int>(buffer.size());
         // To the grid's parent, which hands it back to the grid (reflection);
         // a grid without a parent takes it itself.
-        CWnd* to = grid->GetParent() ? grid->GetParent() : grid;
-        to->SendMessage(WM_NOTIFY, static_cast<WPARAM>(grid->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+        sendGridCommit(grid->GetParent() ? grid->GetParent() : grid, grid, GetDlgCtrlID(), m_nRow, m_nColumn,
+                       m_bCancelled ? nullptr : &text);
     }
     // The owner may have closed everything in answer to the commit.
     if (!alive.expired() && GetSafeHwnd())

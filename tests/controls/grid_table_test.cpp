@@ -3,6 +3,7 @@
 #include "grid_test_support.h"
 
 #include "platform/clipboard.h"
+#include "platform/ui/clipboard_qt.h"
 #include "platform/prompt.h"
 
 #include <optional>
@@ -12,40 +13,41 @@ namespace {
 using velkari::test::GridTest;
 using velkari::test::pumpEvents;
 
-// The clipboard of these tests.
-class TestClipboard : public CClipboardBackend {
-public:
-    bool Open(HWND) override { return true; }
-    void Close() override {}
-    bool Empty() override
-    {
-        m_text.reset();
-        return true;
-    }
-    bool HasText() const override { return m_text.has_value(); }
-    CString GetText() const override { return m_text.value_or(CString()); }
-    bool SetText(const CString& text) override
-    {
-        m_text = text;
-        return true;
-    }
-    std::optional<CString> m_text;
-};
-
+// On the desktop's clipboard, through the layer's clipboard functions.
 class GridTableTest : public GridTest {
 protected:
-    TestClipboard clipboard;
     CClipboardBackend* previous = nullptr;
 
     void SetUp() override
     {
         GridTest::SetUp();
-        previous = SetClipboardBackend(&clipboard);
+        previous = SetClipboardBackend(nullptr);
+        AfxInstallQtClipboard();
+        setClipboard(nullptr);
     }
     void TearDown() override
     {
         SetClipboardBackend(previous);
         GridTest::TearDown();
+    }
+    static void setClipboard(const char* text)
+    {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        if (text)
+            SetClipboardText(text);
+        CloseClipboard();
+    }
+    // The clipboard's text; nothing when it holds none.
+    static std::optional<CString> clipboardText()
+    {
+        std::optional<CString> text;
+        if (OpenClipboard(nullptr)) {
+            if (IsClipboardFormatAvailable(CF_TEXT))
+                text = GetClipboardText();
+            CloseClipboard();
+        }
+        return text;
     }
 
     // A table grid: headings X, P, Q; rows a and b.
@@ -121,20 +123,20 @@ TEST_F(GridTableTest, CopiesToTheClipboard)
     grid.insertColumn(1, "B", LVCFMT_LEFT, 60, -1, -1);
     grid.insertRow(0, "1", -1);
     grid.copyAllToClipboard();
-    EXPECT_EQ(clipboard.m_text, CString("A\tB\n1\t \n"));
+    EXPECT_EQ(clipboardText(), CString("A\tB\n1\t \n"));
     grid.copyRowToClipboard(0);
-    EXPECT_EQ(clipboard.m_text, CString("1\t"));
+    EXPECT_EQ(clipboardText(), CString("1\t"));
     grid.setColumnHeading(1, "", -1);
     grid.setCellText(0, 1, "x", -1);
     grid.insertRow(1, "", -1);
     grid.setCellText(1, 1, "y", -1);
     grid.copyColumnToClipboard(1);
-    EXPECT_EQ(clipboard.m_text, CString("x\ny\n"));
+    EXPECT_EQ(clipboardText(), CString("x\ny\n"));
     // A column of no width copies nothing.
     grid.SetColumnWidth(1, 0);
-    clipboard.m_text.reset();
+    setClipboard(nullptr);
     grid.copyColumnToClipboard(1);
-    EXPECT_FALSE(clipboard.m_text.has_value());
+    EXPECT_FALSE(clipboardText().has_value());
 }
 
 TEST_F(GridTableTest, PasteReplacesTheTableAndUndoBringsItBack)
@@ -142,7 +144,7 @@ TEST_F(GridTableTest, PasteReplacesTheTableAndUndoBringsItBack)
     makeTable();
     grid.setAllowPaste(true);
     grid.m_pOwner = &owner;
-    clipboard.m_text = CString("Freq\tGain\n100\t -3.5\n 1000\t6\n");
+    setClipboard("Freq\tGain\n100\t -3.5\n 1000\t6\n");
     grid.SetFocus();
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(grid.getColumnCount(), 2);
@@ -201,6 +203,33 @@ TEST_F(GridTableTest, SearchesRangesAndTheOrderedInsert)
     grid.getRowValueRange(1, &low, &high);
     EXPECT_FLOAT_EQ(low, 3.5f);
     EXPECT_FLOAT_EQ(high, 4.75f);
+    grid.setColumnHeading(1, "1000", -1);
+    grid.setColumnHeading(2, "62.5", -1);
+    grid.getHeadingValueRange(&low, &high);
+    EXPECT_FLOAT_EQ(low, 62.5f);
+    EXPECT_FLOAT_EQ(high, 1000.0f);
+    RECT clipped;
+    grid.getRowRectClipped(0, &clipped);
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_LE(clipped.right, client.right);
+    EXPECT_EQ(clipped.top, grid.getCellRect(0, 1).top);
+
+    // The demonstration drop list over cell (1, 2).
+    grid.SetFocus();
+    grid.showDemoDropList();
+    CComboBox* demo = CInPlaceCombo::getInstance();
+    ASSERT_NE(demo->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(demo->GetCount(), 3);
+    CString first;
+    demo->GetLBText(0, first);
+    EXPECT_EQ(first, "Item 1");
+    CRect box;
+    demo->GetWindowRect(&box);
+    grid.ScreenToClient(&box);
+    EXPECT_EQ(box.left, grid.getCellRect(1, 2).left);
+    grid.SetFocus();
+    pumpEvents();
 
     ScopedPromptResponder prompts;
     CGridCtrl sorted;

@@ -59,7 +59,10 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_GRID_CELL_COMMITTED || message == WM_GRID_CLICKED || message == WM_GRID_DBLCLK) {
-            GridNote note{message, wParam, lParam};
+            GridNote note;
+            note.message = message;
+            note.wParam = wParam;
+            note.lParam = lParam;
             if (message == WM_GRID_CELL_COMMITTED) {
                 const auto* info = reinterpret_cast<const NMLVDISPINFO*>(wParam);
                 note.row = info->item.iItem;
