@@ -21,6 +21,14 @@ protected:
     RecordingParent parent;
     CComboBox combo;
 
+    // A hook holds the test's locals: it goes with them, before the
+    // events that are still queued run.
+    void TearDown() override
+    {
+        parent.hook = nullptr;
+        UiTest::TearDown();
+    }
+
     void make(int height)
     {
         ASSERT_TRUE(parent.create());
