@@ -538,8 +538,10 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
     if (!hdr)
         return FALSE;
+    // The control that sent it may take it first (reflection); so may a
+    // window that sends a notification from its own handle to itself.
     CWnd* child = FromHandle(hdr->hwndFrom);
-    if (child && child != this && child->OnChildNotify(WM_NOTIFY, static_cast<WPARAM>(hdr->idFrom), lParam, pResult))
+    if (child && child->OnChildNotify(WM_NOTIFY, static_cast<WPARAM>(hdr->idFrom), lParam, pResult))
         return TRUE;
     AFX_MSGARGS args;
     args.message = WM_NOTIFY;
