@@ -4,7 +4,7 @@
 
 #include "controls/grid_text.h"
 #include "controls/grid_text_table.h"
-#include "platform/clipboard.h"
+#include "controls/clipboard_text.h"
 #include "platform/prompt.h"
 #include "platform/ui/dc_window.h"
 
@@ -12,31 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The text goes to the clipboard; false when the clipboard cannot be opened.
-bool putOnClipboard(const CString& text)
-{
-    if (!OpenClipboard(nullptr))
-        return false;
-    EmptyClipboard();
-    SetClipboardText(text);
-    CloseClipboard();
-    return true;
-}
-
-// The clipboard's text; the user hears when it holds none.
-CString takeFromClipboard()
-{
-    CString text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_OEMTEXT))
-        text = GetClipboardText();
-    else
-        AfxMessageBox("There is no text data (ANSI) on the Clipboard.", MB_OK);
-    CloseClipboard();
-    return text;
-}
 
 CString orBlank(const CString& text) { return text.IsEmpty() ? CString(" ") : text; }
 
@@ -178,7 +153,7 @@ void CGridCtrl::copyAllToClipboard()
         }
         text += "\n";
     }
-    putOnClipboard(text);
+    copyTextToClipboard(text);
 }
 
 void CGridCtrl::copyRowToClipboard(int row)
@@ -191,7 +166,7 @@ void CGridCtrl::copyRowToClipboard(int row)
             text += "\t";
         text += getCellText(row, c);
     }
-    putOnClipboard(text);
+    copyTextToClipboard(text);
 }
 
 void CGridCtrl::copyColumnToClipboard(int column)
@@ -203,7 +178,7 @@ void CGridCtrl::copyColumnToClipboard(int column)
         text += "\t";
     for (int row = 0; row < GetItemCount(); ++row)
         text += getCellText(row, column) + "\n";
-    putOnClipboard(text);
+    copyTextToClipboard(text);
 }
 
 // ---- copies, backup and transposition ----
@@ -290,7 +265,7 @@ void CGridCtrl::pasteFromClipboard()
     delete m_pBackup;
     m_pBackup = backup;
     clearAll();
-    CString text = takeFromClipboard();
+    CString text = getTextFromClipboard();
     std::vector<CString> lines = splitTrimmed(text, '\n');
     // A line ends with its line feed: nothing after the last one is no line.
     if (!lines.empty() && lines.back().IsEmpty())
