@@ -627,17 +627,23 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 1;
     case WM_DRAWITEM:
-    case WM_MEASUREITEM: {
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_COMPAREITEM: {
         // Owner-draw requests go back to the control itself.
         UINT id = static_cast<UINT>(wParam);
         CWnd* child = nullptr;
         if (message == WM_DRAWITEM && lParam)
             child = FromHandle(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem);
+        else if (message == WM_DELETEITEM && lParam)
+            child = FromHandle(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)->hwndItem);
+        else if (message == WM_COMPAREITEM && lParam)
+            child = FromHandle(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)->hwndItem);
         if (!child)
             child = GetDlgItem(static_cast<int>(id));
         LRESULT r = 0;
         if (child && child != this && child->OnChildNotify(message, wParam, lParam, &r))
-            return r ? r : TRUE;
+            return message == WM_COMPAREITEM ? r : (r ? r : TRUE);
         return 0;
     }
     case WM_HSCROLL:
