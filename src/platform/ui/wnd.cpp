@@ -217,7 +217,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     w->setEnabled(!(m_dwStyle & WS_DISABLED));
     if (m_dwExStyle & WS_EX_ACCEPTFILES)
         w->setAcceptDrops(true);
-    if (!(m_dwStyle & WS_CAPTION) && !(m_dwStyle & WS_CHILD) && (m_dwStyle & WS_POPUP))
+    // A title bar takes both bits of WS_CAPTION; WS_BORDER alone is a thin frame.
+    if ((m_dwStyle & WS_CAPTION) != WS_CAPTION && !(m_dwStyle & WS_CHILD) && (m_dwStyle & WS_POPUP))
         w->setWindowFlags(w->windowFlags() | Qt::FramelessWindowHint);
     if (m_dwExStyle & WS_EX_TOPMOST)
         w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -969,10 +970,10 @@ void CWnd::applyStyleToWidget(DWORD dwOld, DWORD dwNew)
         }
         if (visible)
             w->show();
-    } else if (!isChild && ((dwOld ^ dwNew) & WS_CAPTION)) {
+    } else if (!isChild && ((dwOld & WS_CAPTION) == WS_CAPTION) != ((dwNew & WS_CAPTION) == WS_CAPTION)) {
         bool visible = w->isVisible();
         Qt::WindowFlags f = w->windowFlags();
-        if (dwNew & WS_CAPTION)
+        if ((dwNew & WS_CAPTION) == WS_CAPTION)
             f &= ~Qt::FramelessWindowHint;
         else
             f |= Qt::FramelessWindowHint;

@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -45,17 +46,22 @@ public:
     }
 
 protected:
-    // The parent may give the list its background (WM_CTLCOLORLISTBOX).
-    void paintEvent(QPaintEvent* e) override
+    // The parent may give the list its background (WM_CTLCOLORLISTBOX),
+    // painted under the items. Items added since the last layout are laid
+    // out before they are painted.
+    bool viewportEvent(QEvent* e) override
     {
-        if (CWnd* w = windowOf(this)) {
-            QPainter p(viewport());
-            const ControlColours c =
-                askColours(w, p, WM_CTLCOLORLISTBOX, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
-            if (c.given && c.fill)
-                p.fillRect(viewport()->rect(), c.background);
+        if (e->type() == QEvent::Paint) {
+            executeDelayedItemsLayout();
+            if (CWnd* w = windowOf(this)) {
+                QPainter p(viewport());
+                const ControlColours c =
+                    askColours(w, p, WM_CTLCOLORLISTBOX, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
+                if (c.given && c.fill)
+                    p.fillRect(viewport()->rect(), c.background);
+            }
         }
-        QListWidget::paintEvent(e);
+        return QListWidget::viewportEvent(e);
     }
 };
 
@@ -156,6 +162,8 @@ QWidget* CListBox::createWidget(QWidget* pParentWidget)
     l->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollBarPolicy((style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     l->setUniformItemSizes(false);
+    // Only WS_BORDER gives the list a frame.
+    l->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (ownerDraw(style))
         l->setItemDelegate(new OwnerDrawDelegate(l));
