@@ -285,19 +285,20 @@ TEST_F(RecorderStream, RecordsTheServersInputIntoAWav)
     EXPECT_EQ(info.samplerate, 48000);
     EXPECT_EQ(static_cast<std::uint64_t>(info.frames), recorder.framesRecorded());
     ASSERT_GE(info.frames, 48000);
-    // Silence from the dummy input until the source was connected, then the level.
-    long level = 0, silence = 0, other = 0;
+    // Silence from the dummy input until the source was connected (one
+    // channel may come a cycle before the other), then the level throughout.
+    long level = 0, foreign = 0, dropouts = 0;
     for (sf_count_t f = 0; f < info.frames; ++f) {
         const float l = samples[2 * static_cast<size_t>(f)], r = samples[2 * static_cast<size_t>(f) + 1];
+        foreign += (l != 0.0f && l != 0.25f) || (r != 0.0f && r != -0.5f);
         if (l == 0.25f && r == -0.5f)
             ++level;
-        else if (l == 0.0f && r == 0.0f && level == 0)
-            ++silence;
-        else
-            ++other;
+        else if (level > 0)
+            ++dropouts;
     }
     EXPECT_GE(level, 24000);
-    EXPECT_EQ(other, 0) << "nothing but the silence before and the level after";
+    EXPECT_EQ(foreign, 0) << "only the silence and the level";
+    EXPECT_EQ(dropouts, 0) << "once connected, the level throughout";
 
     // A second take replaces the first as a whole.
     ASSERT_TRUE(recorder.startRecording(target.string().c_str(), m_device, 1, 0, false));
