@@ -132,6 +132,8 @@ public:
     // The VST wrapper template tree for the open project (the synthesiser's
     // for an output-only project) lies in the program's "BaseClassFiles".
     virtual bool areVSTWrapTemplatesPresent() const;
+    // Whether the open project is an output-only (synthesiser) plug-in; the
+    // view that holds a project answers from it.
     virtual bool isProjectOutputOnly() const { return false; }
 
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
