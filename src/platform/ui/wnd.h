@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/debug_output.h"
 #include "platform/object.h"
 #include "platform/prompt.h"
 #include "platform/types.h"
@@ -415,4 +416,3 @@ BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 // (caps lock). Known for the modifier keys and the mouse buttons.
 SHORT GetKeyState(int nVirtKey);
 SHORT GetAsyncKeyState(int nVirtKey);
-void OutputDebugString(LPCTSTR lpOutputString);

@@ -849,9 +849,3 @@ SHORT GetKeyState(int nVirtKey)
 }
 
 SHORT GetAsyncKeyState(int nVirtKey) { return GetKeyState(nVirtKey); }
-
-void OutputDebugString(LPCTSTR lpOutputString)
-{
-    if (lpOutputString && std::getenv("VELKARI_DEBUG_OUTPUT"))
-        std::fputs(lpOutputString, stderr);
-}

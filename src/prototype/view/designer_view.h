@@ -125,6 +125,17 @@ public:
     virtual void toggleCustomGUI() {}
     virtual bool closeCompiler() { return true; }
 
+    // ---- what the wrapper export needs beside the program ----
+    // The data folder's "VSTFiles" holds the five VST2 SDK files.
+    virtual bool isVST2SDKPresent() const;
+    // The Audio Units template trees lie in the program's "BaseClassFiles".
+    virtual bool areAUTemplatesPresent() const;
+    // The VST wrapper template tree for the open project (the synthesiser's
+    // for an output-only project) lies in the program's "BaseClassFiles".
+    virtual bool areVSTWrapTemplatesPresent() const;
+    // Whether the open project is an output-only (synthesiser) plug-in.
+    virtual bool isProjectOutputOnly() const;
+
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
     bool isViewInitialised() const { return m_bViewInitialised; }
     CQuovinDoc* getQuovinDoc() const;
