@@ -42,6 +42,10 @@ BEGIN_MESSAGE_MAP(CQuovinDoc, CDocument)
     ON_UPDATE_COMMAND_UI(32845, &CQuovinDoc::OnUpdatePlugInLoad)
     ON_UPDATE_COMMAND_UI(32826, &CQuovinDoc::OnUpdatePlugInReset)
     ON_COMMAND(32846, &CQuovinDoc::OnClearProject)
+    ON_COMMAND(CQuovinDoc::kCmdStatusWindow, &CQuovinDoc::OnStatusWindow)
+    ON_UPDATE_COMMAND_UI(CQuovinDoc::kCmdStatusWindow, &CQuovinDoc::OnUpdatePrototypeViewCommand)
+    ON_COMMAND(CQuovinDoc::kCmdSidechainControl, &CQuovinDoc::OnSidechainControl)
+    ON_UPDATE_COMMAND_UI(CQuovinDoc::kCmdSidechainControl, &CQuovinDoc::OnUpdatePrototypeViewCommand)
 END_MESSAGE_MAP()
 
 bool floatToSampleScale(const float* src, float* dst, unsigned count, bool clip)
@@ -173,6 +177,20 @@ IDocumentViewLink* CQuovinDoc::getViewLink() const
         return nullptr;
     return dynamic_cast<IDocumentViewLink*>(pFrame->GetActiveView());
 }
+
+void CQuovinDoc::OnStatusWindow()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->postViewMessage(kMsgShowStatusWindow);
+}
+
+void CQuovinDoc::OnSidechainControl()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->postViewMessage(kMsgShowSidechain);
+}
+
+void CQuovinDoc::OnUpdatePrototypeViewCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(getViewLink() != nullptr); }
 
 void CQuovinDoc::addStatusText(const CString& text)
 {
