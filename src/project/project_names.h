@@ -18,7 +18,8 @@ void removeTrailingBackslash(CString& sPath);
 // Whether the name holds a character other than the letters A-Z and a-z,
 // the digits and the underscore.
 bool hasInvalidIdentifierChars(const CString& sName);
-// Whether the name is a keyword (or alternative operator token) of C++.
+// Whether the name is a keyword (or alternative operator token) of C++, or
+// one of the plug-in SDK's value macros NULL, TRUE and FALSE.
 bool isCppKeyword(const CString& sName);
 // A C++ identifier that is no keyword: letters, digits and underscores, not
 // starting with a digit.
