@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  portaudio19-dev libasound2-dev libsndfile1-dev libpugixml-dev librtmidi-dev
+  portaudio19-dev libasound2-dev libsndfile1-dev libsamplerate0-dev libpugixml-dev librtmidi-dev
   jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

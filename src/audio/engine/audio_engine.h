@@ -318,10 +318,20 @@ private:
 
     // Allocation before a start (UI thread, streams closed or stopped).
     void allocateCommonBuffers();
-    bool paInitialize();
+    // pError (may be NULL) receives PortAudio's error code on failure.
+    bool paInitialize(PaError* pError = nullptr);
     void paTerminate();
     int defaultedOutputDevice();
     bool fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int nBusPair);
+    // The rate an output stream of these parameters runs at: dWanted where
+    // the device takes it, else the device's own rate (a JACK or PipeWire
+    // server runs at one rate).
+    double playableRate(const PaStreamParameters& out, double dWanted);
+    // Before the audio-file stream starts: the rate it will run at, with
+    // the audio and side-chain files converted to it where theirs differs
+    // (said in the status window). False after a message when a file cannot
+    // be converted.
+    bool setUpFileStreamRate();
     bool closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure);
     void status(const CString& text) { m_pHost->writeStatusText(text); }
     void giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSampleRate, int nBitDepth, bool bPlugInToo);

@@ -24,9 +24,12 @@ void zeroBuffer(float* p, size_t n)
 
 }  // namespace
 
-bool CAudioEngine::paInitialize()
+bool CAudioEngine::paInitialize(PaError* pError)
 {
-    if (initializePortAudio() != paNoError)
+    const PaError err = initializePortAudio();
+    if (pError)
+        *pError = err;
+    if (err != paNoError)
         return false;
     ++m_nPaInitCount;
     return true;
@@ -68,6 +71,14 @@ bool CAudioEngine::fillParameters(PaStreamParameters& params, int nDevice, int n
     // ever attached; the bus pairs are kept for the settings only.
     params.hostApiSpecificStreamInfo = nullptr;
     return true;
+}
+
+double CAudioEngine::playableRate(const PaStreamParameters& out, double dWanted)
+{
+    if (Pa_IsFormatSupported(nullptr, &out, dWanted) == paFormatIsSupported)
+        return dWanted;
+    const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(out.device);
+    return pInfo && pInfo->defaultSampleRate > 0.0 ? pInfo->defaultSampleRate : dWanted;
 }
 
 bool CAudioEngine::closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure)
@@ -201,8 +212,12 @@ bool CAudioEngine::startWaveStream(bool bKeepBuffers)
         zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
     }
 
-    if (!paInitialize())
+    // Playback never fails without a word: every failure below is said.
+    PaError err = paNoError;
+    if (!paInitialize(&err)) {
+        AfxMessageBox(withCode("Error initializing Port Audio! Error Code: ", err));
         return false;
+    }
     PaStreamParameters out;
     if (!fillParameters(out, defaultedOutputDevice(), Cf, false, m_nOutputBusPair)) {
         AfxMessageBox("Portaudio reports: No audio output device!");
@@ -215,16 +230,22 @@ bool CAudioEngine::startWaveStream(bool bKeepBuffers)
         m_SidechainSndFile.setLooping(m_nSidechainLoop == 1);
         m_SidechainSndFile.start();
     }
-    if (Pa_OpenStream(&m_pStreamWAV, nullptr, &out, m_SndFile.info().samplerate, m_uFramesPerBuffer, paNoFlag,
-                      waveStreamCallback, this) != paNoError) {
+    // The files' frames reach the stream at the rate set up for it (the
+    // file's own unless it is converted).
+    err = Pa_OpenStream(&m_pStreamWAV, nullptr, &out, m_SndFile.outputRate(), m_uFramesPerBuffer, paNoFlag,
+                        waveStreamCallback, this);
+    if (err != paNoError) {
         m_pStreamWAV = nullptr;
         paTerminate();
+        AfxMessageBox(withCode("Error in Port Audio Pa_OpenStream( ) Error Code: ", err));
         return false;
     }
-    if (Pa_StartStream(m_pStreamWAV) != paNoError) {
+    err = Pa_StartStream(m_pStreamWAV);
+    if (err != paNoError) {
         Pa_CloseStream(m_pStreamWAV);
         m_pStreamWAV = nullptr;
         paTerminate();
+        AfxMessageBox(withCode("Error in Port Audio Pa_StartStream( ) Error Code: ", err));
         return false;
     }
     m_bStreamWAVRunning = true;
@@ -275,6 +296,41 @@ bool CAudioEngine::closeWaveStream()
     return closed;
 }
 
+bool CAudioEngine::setUpFileStreamRate()
+{
+    // Where PortAudio or the device is missing, the file's own rate: the
+    // stream's start says what is wrong.
+    const int fileRate = m_SndFile.info().samplerate;
+    int rate = fileRate;
+    if (paInitialize()) {
+        PaStreamParameters out;
+        if (fillParameters(out, defaultedOutputDevice(), m_SndFile.channels(), false, m_nOutputBusPair))
+            rate = static_cast<int>(playableRate(out, fileRate));
+        paTerminate();
+    }
+    struct {
+        CSoundFileStreamer& file;
+        const char* pszName;
+    } files[] = {{m_SndFile, "audio file"}, {m_SidechainSndFile, "side-chain file"}};
+    for (auto& f : files) {
+        if (!f.file.isOpen())
+            continue;
+        const int from = f.file.info().samplerate;
+        CString reason, text;
+        if (!f.file.setOutputRate(rate, &reason)) {
+            text.Format("Could not convert the %s from %d Hz to the audio device's %d Hz: %s. Can not continue.",
+                        f.pszName, from, rate, reason.GetString());
+            AfxMessageBox(text);
+            return false;
+        }
+        if (f.file.converting()) {
+            text.Format("Converting the %s from %d Hz to the audio device's %d Hz.", f.pszName, from, rate);
+            status(text);
+        }
+    }
+    return true;
+}
+
 void CAudioEngine::allocateFileBuffers(int nFrames, int nFileChannels, int nSidechainChannels)
 {
     allocateCommonBuffers();
@@ -316,12 +372,11 @@ bool CAudioEngine::startOscillatorStream(bool bKeepBuffers)
         zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
     }
 
-    const PaError init = initializePortAudio();
-    if (init != paNoError) {
+    PaError init = paNoError;
+    if (!paInitialize(&init)) {
         AfxMessageBox(withCode("Error initializing Port Audio! Error Code: ", init));
         return false;
     }
-    ++m_nPaInitCount;
     PaStreamParameters out;
     if (!fillParameters(out, defaultedOutputDevice(), 2, false, m_nOutputBusPair)) {
         AfxMessageBox("Portaudio reports: No audio output device!");
@@ -330,9 +385,7 @@ bool CAudioEngine::startOscillatorStream(bool bKeepBuffers)
     }
     // 44100 Hz where the device takes it; a device fixed at another rate
     // (a JACK server) runs the oscillator at its own rate.
-    double rate = 44100.0;
-    if (Pa_IsFormatSupported(nullptr, &out, rate) != paFormatIsSupported)
-        rate = Pa_GetDeviceInfo(out.device)->defaultSampleRate;
+    const double rate = playableRate(out, 44100.0);
     m_nOscillatorSampleRate = static_cast<int>(rate);
     PaError err = Pa_OpenStream(&m_pStreamOSC, nullptr, &out, rate, m_uFramesPerBuffer, paNoFlag,
                                 oscillatorStreamCallback, this);

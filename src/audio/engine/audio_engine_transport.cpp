@@ -77,9 +77,15 @@ bool CAudioEngine::startWavePlayback()
     m_SidechainSndFile.close();
     if (!m_strSidechainFile.IsEmpty() && PathFileExists(m_strSidechainFile))
         m_SidechainSndFile.open(m_strSidechainFile);
-    // The format of the file now open.
+    if (!setUpFileStreamRate()) {
+        m_SndFile.close();
+        m_SidechainSndFile.close();
+        return false;
+    }
+    // The format of the file now open, at the rate it is played at: the
+    // module runs at the device's rate when the file is converted.
     m_nBitDepth = 16;
-    m_nSampleRate = m_SndFile.info().samplerate;
+    m_nSampleRate = m_SndFile.outputRate();
     m_nChannels = m_SndFile.channels();
 
     if (CDSPFilter* pModule = getCurrentModule()) {

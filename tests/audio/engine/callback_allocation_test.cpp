@@ -1,6 +1,7 @@
 // The callback paths allocate nothing: the audio-file callback (reading the
-// file ahead, processing, capture and hand-over), the live and oscillator
-// routines, and the error posts.
+// file ahead, also when it is converted to the stream's rate, processing,
+// capture and hand-over), the live and oscillator routines, and the error
+// posts.
 #include "engine_test_support.h"
 
 #include "modules/oscillator.h"
@@ -75,6 +76,23 @@ TEST(CallbackAllocation, NoCallbackPathAllocates)
     EXPECT_EQ(allocations, 0u);
     EXPECT_GE(host.blockPosts.load(), 5) << "hand-overs happened on the way";
     EXPECT_EQ(host.errorPosts.load(), 1);
+
+    // A file converted to the stream's rate by the reader thread: the callback reads it the same way.
+    const std::string file44 = testRoot() + "/work/alloc44.wav";
+    ASSERT_TRUE(writeWav(file44, 2, 44100, makeSignal(10000, 2)));
+    engine.m_SndFile.close();
+    ASSERT_TRUE(engine.m_SndFile.open(file44.c_str()));
+    engine.m_SndFile.setLooping(true);
+    ASSERT_TRUE(engine.m_SndFile.setOutputRate(48000, nullptr));
+    ASSERT_TRUE(engine.m_SndFile.converting());
+    ASSERT_TRUE(engine.m_SndFile.start());
+    {
+        CountAllocations counter;
+        for (int i = 0; i < 200; ++i)
+            CAudioEngine::waveStreamCallback(nullptr, out.data(), 64, nullptr, 0, &engine);
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
 
     engine.m_nTransportMode = CAudioEngine::kOscillator;
     engine.enterOscillatorLoop();

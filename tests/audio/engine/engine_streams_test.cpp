@@ -391,6 +391,176 @@ TEST_F(EngineStreams, LoopWhilePausedKeepsTheLoopingStateAndTheRequestStands)
     m_Engine.OnStop();
 }
 
+// --- Files at other rates than the server's ------------------------------------------
+
+std::string conversionLine(const char* what, int from)
+{
+    return std::string("Converting the ") + what + " from " + std::to_string(from) + " Hz to the audio device's 48000 Hz.";
+}
+
+TEST_F(EngineStreams, AFileAtAnotherRateIsPlayedConvertedAtItsOwnPitchWithTheModuleAtTheDevicesRate)
+{
+    WrappedPlugIn gain("VelkariTestGain", 44100);
+    gain.setGain(1.0f);
+    CurrentModule current(m_Engine, gain.module());
+    const struct {
+        int rate, channels;
+        bool converted;
+    } cases[] = {{44100, 2, true}, {22050, 1, true}, {48000, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " ch");
+        m_Host.status.clear();
+        const size_t frames = static_cast<size_t>(c.rate) / 2;
+        const std::vector<float> source = makeSine(frames, c.channels, c.rate, 1000.0);
+        const std::string file = path(("tone" + std::to_string(c.rate) + ".wav").c_str());
+        ASSERT_TRUE(writeWav(file, c.channels, c.rate, source));
+        ASSERT_TRUE(m_Engine.setAudioFile(file.c_str(), false));
+        OutputCollector out(48000 * 2 * 2);
+        out.attach(m_Engine);
+        ASSERT_TRUE(playToEnd()) << "the file plays, and ends";
+        m_Engine.setOutputTap(nullptr, nullptr);
+        EXPECT_EQ(out.channels(), c.channels);
+        EXPECT_EQ(m_Host.hasStatus(conversionLine("audio file", c.rate)), c.converted);
+        EXPECT_TRUE(m_Host.hasStatus("SampleRate: 48000"));
+        EXPECT_EQ(m_Engine.m_nSampleRate, 48000);
+        EXPECT_EQ(gain.module()->m_nSampleRate, 48000) << "the module runs at the device's rate";
+        EXPECT_EQ(gain.plugIn()->m_nSampleRate, 48000);
+
+        // Half a second of the tone at its own pitch (a file played unconverted
+        // at 48 kHz would sound at 1000 x 48000 / rate Hz), then silence.
+        const std::vector<float> got = out.samples();
+        const size_t expected = frames * 48000 / static_cast<size_t>(c.rate);
+        ASSERT_GE(got.size(), expected * static_cast<size_t>(c.channels));
+        for (int ch = 0; ch < c.channels; ++ch)
+            EXPECT_NEAR(measureFrequency(got, c.channels, ch, 48000), 1000.0, 1.0) << "channel " << ch;
+        EXPECT_LE(longestQuietRun(got, c.channels, 0, 64, expected - 64), 2u) << "no gap";
+        for (size_t i = (expected + 2) * static_cast<size_t>(c.channels); i < got.size(); ++i)
+            ASSERT_EQ(got[i], 0.0f) << "after the end of the file";
+        if (!c.converted) {
+            for (size_t i = 0; i < source.size(); ++i)
+                ASSERT_FLOAT_EQ(got[i], source[i]) << "unconverted: the file's own samples, " << i;
+        }
+    }
+}
+
+TEST_F(EngineStreams, ALoopedConvertedFileKeepsGoingThroughPauseUntilStoppedAndThenPlaysFromItsStart)
+{
+    // 100 whole periods of 1 kHz at 44.1 kHz: a seamless loop of 4800 frames at 48 kHz.
+    ASSERT_TRUE(writeWav(path("loop44.wav"), 2, 44100, makeSine(4410, 2, 44100, 1000.0)));
+    ASSERT_TRUE(m_Engine.setAudioFile(path("loop44.wav").c_str(), false));
+    {
+        OutputCollector out(48000 * 2 * 2);
+        out.attach(m_Engine);
+        m_Engine.OnLoop();
+        ASSERT_TRUE(m_Engine.m_bLooping.load());
+        ASSERT_TRUE(waitFor([&] { return out.size() >= 48000 * 2; })) << "ten rounds";
+        m_Engine.OnPause();
+        EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kPaused);
+        m_Engine.OnPlay();
+        ASSERT_TRUE(waitFor([&] { return out.size() >= 48000 * 2 * 2; })) << "ten more after the pause";
+        EXPECT_TRUE(m_Engine.m_bStreamWAVRunning.load());
+        EXPECT_FALSE(m_Engine.checkEndOfPlayback());
+        EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kPlaying);
+        m_Engine.OnStop();
+        m_Engine.setOutputTap(nullptr, nullptr);
+        EXPECT_EQ(m_Engine.m_pStreamWAV, nullptr);
+        const std::vector<float> got = out.samples();
+        EXPECT_NEAR(measureFrequency(got, 2, 0, 48000), 1000.0, 0.5);
+        EXPECT_LE(longestQuietRun(got, 2, 0, 64, 48000 * 2), 2u) << "no gap at a restart or at the pause";
+        EXPECT_TRUE(m_Host.hasStatus(conversionLine("audio file", 44100)));
+    }
+    // Stopped, Play starts the file again from its beginning and plays it once: 4800 frames.
+    OutputCollector once(48000 * 2);
+    once.attach(m_Engine);
+    ASSERT_TRUE(playToEnd());
+    m_Engine.setOutputTap(nullptr, nullptr);
+    const std::vector<float> got = once.samples();
+    ASSERT_GE(got.size(), 4800u * 2);
+    EXPECT_LE(longestQuietRun(got, 2, 0, 64, 4800 - 64), 2u);
+    for (size_t i = 4802 * 2; i < got.size(); ++i)
+        ASSERT_EQ(got[i], 0.0f) << "after the end of the file";
+}
+
+TEST_F(EngineStreams, ASideChainFileAtAnotherRateIsConvertedToTheStreamsRate)
+{
+    // Listening to the side-chain puts it on the output.
+    ASSERT_TRUE(writeWav(path("main48.wav"), 2, 48000, makeSignal(24000, 2)));
+    ASSERT_TRUE(writeWav(path("key44.wav"), 2, 44100, makeSine(22050, 2, 44100, 1000.0)));
+    m_Engine.m_strSidechainFile = path("key44.wav").c_str();
+    m_Engine.m_bSidechainListen = true;
+    ASSERT_TRUE(m_Engine.setAudioFile(path("main48.wav").c_str(), false));
+    OutputCollector out(48000 * 2 * 2);
+    out.attach(m_Engine);
+    ASSERT_TRUE(playToEnd());
+    m_Engine.setOutputTap(nullptr, nullptr);
+    const std::vector<float> got = out.samples();
+    ASSERT_GE(got.size(), 24000u * 2);
+    EXPECT_NEAR(measureFrequency(got, 2, 0, 48000), 1000.0, 1.0);
+    EXPECT_NEAR(measureFrequency(got, 2, 1, 48000), 1000.0, 1.0);
+    EXPECT_LE(longestQuietRun(got, 2, 0, 64, 24000 - 64), 2u) << "the side-chain lasts as long as the file";
+    EXPECT_TRUE(m_Host.hasStatus(conversionLine("side-chain file", 44100)));
+    EXPECT_FALSE(m_Host.hasStatus(conversionLine("audio file", 48000)));
+    EXPECT_EQ(m_Engine.m_nSampleRate, 48000);
+}
+
+TEST_F(EngineStreams, AFileTheDeviceCanNeitherPlayNorConvertIsRefusedWithAMessage)
+{
+    // 100 Hz is below what the converter reaches from 48 kHz (a ratio of 480).
+    ASSERT_TRUE(writeWav(path("slow.wav"), 2, 100, makeSine(100, 2, 100, 10.0)));
+    ASSERT_TRUE(writeWav(path("fine.wav"), 2, 48000, makeSignal(4800, 2)));
+    const std::string reason = "the ratio of the two rates lies outside 1/256 to 256";
+    const struct {
+        std::string file, sidechain, message;
+    } cases[] = {
+        {path("slow.wav"), "",
+         "Could not convert the audio file from 100 Hz to the audio device's 48000 Hz: " + reason + ". Can not continue."},
+        {path("fine.wav"), path("slow.wav"),
+         "Could not convert the side-chain file from 100 Hz to the audio device's 48000 Hz: " + reason +
+             ". Can not continue."},
+    };
+    ProbeModule probe;
+    CurrentModule current(m_Engine, &probe);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_Engine.m_strSidechainFile = c.sidechain.c_str();
+        ASSERT_TRUE(m_Engine.setAudioFile(c.file.c_str(), false));
+        m_Host.status.clear();
+        ScopedPromptResponder prompts;
+        m_Engine.OnPlay();
+        ASSERT_EQ(prompts.prompts().size(), 1u) << "never silent";
+        EXPECT_EQ(prompts.prompts()[0].text.str(), c.message);
+        EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kStopped);
+        EXPECT_EQ(m_Engine.m_pStreamWAV, nullptr);
+        EXPECT_FALSE(m_Engine.m_SndFile.isOpen());
+        EXPECT_FALSE(m_Engine.m_SidechainSndFile.isOpen());
+        EXPECT_FALSE(m_Host.hasStatus("Entering Processing Loop: wave file"));
+        EXPECT_EQ(probe.prepareCount, 0) << "the module is left alone";
+    }
+}
+
+TEST_F(EngineStreams, OfflineProcessingAfterConvertedPlaybackKeepsTheFilesRate)
+{
+    const std::vector<float> source = makeSine(22050, 2, 44100, 1000.0);
+    ASSERT_TRUE(writeWav(path("song44.wav"), 2, 44100, source));
+    ProbeModule probe;
+    CurrentModule current(m_Engine, &probe);
+    ASSERT_TRUE(m_Engine.setAudioFile(path("song44.wav").c_str(), false));
+    m_Engine.OnPlay();
+    ASSERT_TRUE(waitFor([&] { return probe.calls.load() >= 10; })) << "the file plays";
+    EXPECT_EQ(probe.m_nSampleRate, 48000);
+    m_Engine.OnStop();
+
+    ASSERT_TRUE(m_Engine.processWaveFile(path("song44.wav").c_str(), path("song44.Probe.wav").c_str()));
+    EXPECT_EQ(probe.m_nSampleRate, 44100) << "offline, the module runs at the file's rate";
+    SF_INFO info{};
+    const std::vector<float> processed = readWav(path("song44.Probe.wav"), &info);
+    EXPECT_EQ(info.samplerate, 44100);
+    EXPECT_EQ(info.channels, 2);
+    ASSERT_EQ(processed.size(), source.size());
+    for (size_t i = 0; i < source.size(); ++i)
+        ASSERT_FLOAT_EQ(processed[i], source[i]) << i;
+}
+
 // Refusals that come before any stream.
 class TransportRefusals : public ::testing::Test {
 protected:

@@ -302,6 +302,54 @@ inline std::vector<float> makeSignal(size_t frames, int channels)
     return samples;
 }
 
+// A sine of `hz` at `rate`, amplitude `amplitude` in every channel (the
+// right channel of a stereo file at half of it).
+inline std::vector<float> makeSine(size_t frames, int channels, int rate, double hz, double amplitude = 0.5)
+{
+    std::vector<float> samples(frames * static_cast<size_t>(channels));
+    for (size_t f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            samples[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] = static_cast<float>(
+                (c ? 0.5 : 1.0) * amplitude * std::sin(2.0 * M_PI * hz * static_cast<double>(f) / rate));
+    return samples;
+}
+
+// The frequency of the sine in one channel of interleaved samples at
+// `rate`, from its rising zero crossings (placed between samples by linear
+// interpolation); silence and small ripples make no crossing. 0 when there
+// are fewer than two crossings.
+inline double measureFrequency(const std::vector<float>& samples, int channels, int channel, double rate)
+{
+    const size_t frames = samples.size() / static_cast<size_t>(channels);
+    auto at = [&](size_t f) { return samples[f * static_cast<size_t>(channels) + static_cast<size_t>(channel)]; };
+    double first = -1.0, last = -1.0;
+    int crossings = 0;
+    for (size_t f = 1; f < frames; ++f) {
+        const float a = at(f - 1), b = at(f);
+        if (a < 0.0f && b >= 0.0f && b - a > 0.01f) {
+            const double t = static_cast<double>(f - 1) + static_cast<double>(a) / static_cast<double>(a - b);
+            if (first < 0.0)
+                first = t;
+            last = t;
+            ++crossings;
+        }
+    }
+    return crossings >= 2 ? (crossings - 1) * rate / (last - first) : 0.0;
+}
+
+// The longest run of frames of one channel within [from, to) whose samples
+// are all below `level`: a gap in a sine that should go on.
+inline size_t longestQuietRun(const std::vector<float>& samples, int channels, int channel, size_t from, size_t to,
+                              float level = 0.02f)
+{
+    size_t longest = 0, run = 0;
+    for (size_t f = from; f < to; ++f) {
+        run = std::fabs(samples[f * static_cast<size_t>(channels) + static_cast<size_t>(channel)]) < level ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 // Polls a condition (every 2 ms) until it holds or the bound passes.
 inline bool waitFor(const std::function<bool()>& condition, int boundMs = 10000)
 {
