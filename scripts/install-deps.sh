@@ -10,6 +10,7 @@ PACKAGES=(
   jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  xvfb libx11-dev libxtst-dev codeblocks
 )
 
 missing=()

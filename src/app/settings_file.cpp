@@ -175,8 +175,9 @@ void CSettingsFile::setDefaultSettings()
     m_uSettingsFormat = kSettingsFormat;
     m_strProjectFolder = under("VelkariProjects");
     m_strAudioFolder = under("AudioFiles");
-    m_strCodeBlocksFolder.Empty();
-    m_nCompiler = 4000;
+    // Linux runs Code::Blocks, whose program the Debian package puts in /usr/bin.
+    m_strCodeBlocksFolder = "/usr/bin";
+    m_nCompiler = 4001;
     m_bCodeControl = true;
     m_bCloseCompiler = true;
     m_bShowCompiler = true;

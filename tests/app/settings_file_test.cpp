@@ -72,7 +72,7 @@ TEST_F(SettingsFileTest, FirstWriteHoldsEveryDefaultInTableOrder)
 
     const std::string d = m_data.string() + "/";
     const std::vector<std::string> expected = {
-        "4098", d + "VelkariProjects", d + "AudioFiles", "", "4000", "true", "true", "true", "", "64",  // 1-10
+        "4098", d + "VelkariProjects", d + "AudioFiles", "/usr/bin", "4001", "true", "true", "true", "", "64",  // 1-10
         "true", "1", "false", "", "", "0", "15066597", "15066597", "0", "black",                        // 11-20
         "false", "true", "12632256", "6316128", "false", "14772545", "8421504", "0", "0", "0",          // 21-30
         "16777215", "35723", "0", "0", "0", "0", "13882323", "16711680", "0", "0",                      // 31-40

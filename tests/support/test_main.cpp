@@ -62,8 +62,11 @@ std::string uniqueClientName(const std::string& base) { return base + "-" + std:
 
 int main(int argc, char** argv)
 {
-    // No test may need a display.
+    // No test may need a display, and none reaches the user's desktop: the
+    // tests of the IDE's remote control start an X server of their own.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     snd_lib_error_set_handler(velkari::test::quietSoundLibrary);
     // Test programs run side by side, each on a JACK server of its own, and
     // JACK keeps a client's socket under the client's name and the user
