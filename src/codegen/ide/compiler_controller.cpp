@@ -129,7 +129,8 @@ bool CCompilerController::getIDEState(const CString& projectName, int& state)
     return false;
 }
 
-void CCompilerController::activateIDE(const CString& projectName)
+void CCompilerController::withIDEWindow(const CString& projectName,
+                                       const std::function<void(CKeystrokeEngine&)>& action)
 {
     IDEWindowSearch search;
     search.sProjectName = projectName;
@@ -137,50 +138,32 @@ void CCompilerController::activateIDE(const CString& projectName)
         return;
     CKeystrokeEngine engine("");
     configure(engine, search.sTitle, true);
-    engine.activateWindow();
+    action(engine);
+}
+
+void CCompilerController::activateIDE(const CString& projectName)
+{
+    withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.activateWindow(); });
 }
 
 void CCompilerController::minimizeIDE(const CString& projectName)
 {
-    IDEWindowSearch search;
-    search.sProjectName = projectName;
-    if (!searchIDEWindow(search))
-        return;
-    CKeystrokeEngine engine("");
-    configure(engine, search.sTitle, true);
-    engine.minimizeWindow();
+    withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.minimizeWindow(); });
 }
 
 void CCompilerController::maximizeIDE(const CString& projectName)
 {
-    IDEWindowSearch search;
-    search.sProjectName = projectName;
-    if (!searchIDEWindow(search))
-        return;
-    CKeystrokeEngine engine("");
-    configure(engine, search.sTitle, true);
-    engine.maximizeWindow();
+    withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.maximizeWindow(); });
 }
 
 void CCompilerController::hideIDE(const CString& projectName)
 {
-    IDEWindowSearch search;
-    search.sProjectName = projectName;
-    if (!searchIDEWindow(search))
-        return;
-    CKeystrokeEngine engine("");
-    configure(engine, search.sTitle, true);
-    engine.hideWindow();
+    withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.hideWindow(); });
 }
 
 void CCompilerController::prepareIDEWindow(const CString& projectName)
 {
-    IDEWindowSearch search;
-    search.sProjectName = projectName;
-    if (!searchIDEWindow(search))
-        return;
-    CKeystrokeEngine engine("");
-    configure(engine, search.sTitle, true);
+    withIDEWindow(projectName, [](CKeystrokeEngine&) {});
 }
 
 bool CCompilerController::closeExpressStartPage()

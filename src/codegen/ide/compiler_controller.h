@@ -18,6 +18,8 @@
 #include <functional>
 #include <vector>
 
+class CKeystrokeEngine;
+
 // One search of the IDE's main window.
 struct IDEWindowSearch {
     DWORD dwProcessId = 0;  // out: the process that owns the window found
@@ -113,6 +115,8 @@ public:
 
 private:
     bool searchIDEWindow(IDEWindowSearch& search) const;
+    // Runs the action on an engine set up on the IDE window, when there is one.
+    void withIDEWindow(const CString& projectName, const std::function<void(CKeystrokeEngine&)>& action);
     void runCommand(const CString& projectName, IDECommand command);
 
     const int* m_pDocumentKind = nullptr;

@@ -117,6 +117,13 @@ int leadingNumber(const std::string& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// Whether one of the windows has the keyboard focus.
+bool holdsFocus(const std::vector<DesktopWindow>& windows)
+{
+    const DesktopWindow foreground = GetDesktop().foregroundWindow();
+    return std::find(windows.begin(), windows.end(), foreground) != windows.end();
+}
+
 }  // namespace
 
 CKeystrokeEngine::CKeystrokeEngine(const CString& script) : m_sScript(script) { parse(); }
@@ -167,16 +174,25 @@ void CKeystrokeEngine::parse()
     const KeyItem ctrlDown = keyItem(VK_CONTROL, KEY_DOWN), ctrlUp = keyItem(VK_CONTROL, KEY_UP);
     const KeyItem altDown = keyItem(VK_MENU, KEY_DOWN), altUp = keyItem(VK_MENU, KEY_UP);
     const auto downOf = [&](BYTE vk) { return vk == VK_SHIFT ? shiftDown : vk == VK_CONTROL ? ctrlDown : altDown; };
-
-    BYTE pending = 0;
-    const auto appendPending = [&] {
-        if (pending & kAltBit)
+    // Presses go SHIFT, CTRL, ALT; releases ALT, CTRL, SHIFT.
+    const auto appendDowns = [&](BYTE bits) {
+        if (bits & kShiftBit)
+            m_keyList.push_back(shiftDown);
+        if (bits & kCtrlBit)
+            m_keyList.push_back(ctrlDown);
+        if (bits & kAltBit)
+            m_keyList.push_back(altDown);
+    };
+    const auto appendUps = [&](BYTE bits) {
+        if (bits & kAltBit)
             m_keyList.push_back(altUp);
-        if (pending & kCtrlBit)
+        if (bits & kCtrlBit)
             m_keyList.push_back(ctrlUp);
-        if (pending & kShiftBit)
+        if (bits & kShiftBit)
             m_keyList.push_back(shiftUp);
     };
+    BYTE pending = 0;
+    const auto appendPending = [&] { appendUps(pending); };
 
     const std::string& s = m_sScript.str();
     const size_t length = s.size();
@@ -191,19 +207,9 @@ void CKeystrokeEngine::parse()
             const auto scan = static_cast<unsigned short>(desktop.vkKeyScan(ch));
             const auto vk = static_cast<BYTE>(scan & 0xFF);
             const auto shift = static_cast<BYTE>(scan >> 8);
-            if (shift & kShiftBit)
-                m_keyList.push_back(shiftDown);
-            if (shift & kCtrlBit)
-                m_keyList.push_back(ctrlDown);
-            if (shift & kAltBit)
-                m_keyList.push_back(altDown);
+            appendDowns(shift);
             m_keyList.push_back(keyItem(vk, KEY_PRESS));
-            if (shift & kAltBit)
-                m_keyList.push_back(altUp);
-            if (shift & kCtrlBit)
-                m_keyList.push_back(ctrlUp);
-            if (shift & kShiftBit)
-                m_keyList.push_back(shiftUp);
+            appendUps(shift);
             appendPending();
             pending = 0;
             pos += charLength;
@@ -296,11 +302,7 @@ bool CKeystrokeEngine::checkTarget(bool activateWhenNeeded)
     const auto& found = target.foundWindows();
     if (found.empty())
         return false;
-    const auto hasFocus = [&found] {
-        const DesktopWindow foreground = GetDesktop().foregroundWindow();
-        return std::find(found.begin(), found.end(), foreground) != found.end();
-    };
-    if (hasFocus())
+    if (holdsFocus(found))
         return true;
     if (!activateWhenNeeded)
         return false;
@@ -308,7 +310,7 @@ bool CKeystrokeEngine::checkTarget(bool activateWhenNeeded)
     target.activate();
     // A window that could not be given the focus gets no keys: they would
     // go to whatever window has it.
-    return hasFocus();
+    return holdsFocus(found);
 }
 
 bool CKeystrokeEngine::run(bool adjustShowState)
@@ -319,11 +321,7 @@ bool CKeystrokeEngine::run(bool adjustShowState)
         const auto& found = target.foundWindows();
         if (found.empty())
             return false;
-        const auto hasFocus = [&found] {
-            const DesktopWindow foreground = GetDesktop().foregroundWindow();
-            return std::find(found.begin(), found.end(), foreground) != found.end();
-        };
-        if (!hasFocus())
+        if (!holdsFocus(found))
             target.activate();
         if (adjustShowState) {
             const bool anyMaximized = std::any_of(found.begin(), found.end(),
@@ -333,7 +331,7 @@ bool CKeystrokeEngine::run(bool adjustShowState)
             else
                 target.restore();
             // A window that was minimised takes the focus only once shown.
-            if (!hasFocus())
+            if (!holdsFocus(found))
                 target.activate();
         }
     }

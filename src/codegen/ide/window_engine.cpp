@@ -122,92 +122,73 @@ bool CWindowEngine::hasChildWithText(DesktopWindow window)
     return false;
 }
 
-bool CWindowEngine::activate()
+bool CWindowEngine::applyToFound(const std::function<void(IDesktop&, DesktopWindow)>& action)
 {
     if (m_foundWindows.empty())
         return false;
+    IDesktop& desktop = GetDesktop();
     for (DesktopWindow window : m_foundWindows)
-        GetDesktop().setForegroundWindow(window);
+        action(desktop, window);
     return true;
+}
+
+bool CWindowEngine::activate()
+{
+    return applyToFound([](IDesktop& d, DesktopWindow w) { d.setForegroundWindow(w); });
 }
 
 bool CWindowEngine::close()
 {
-    if (m_foundWindows.empty())
-        return false;
-    for (DesktopWindow window : m_foundWindows)
-        GetDesktop().postCloseRequest(window);
-    return true;
+    return applyToFound([](IDesktop& d, DesktopWindow w) { d.postCloseRequest(w); });
 }
 
 bool CWindowEngine::minimize()
 {
-    if (m_foundWindows.empty())
-        return false;
-    for (DesktopWindow window : m_foundWindows) {
-        GetDesktop().showWindow(window, DesktopShow::Minimize);
-        GetDesktop().setForegroundWindow(window);
-    }
-    return true;
+    return applyToFound([](IDesktop& d, DesktopWindow w) {
+        d.showWindow(w, DesktopShow::Minimize);
+        d.setForegroundWindow(w);
+    });
 }
 
 bool CWindowEngine::maximize()
 {
-    if (m_foundWindows.empty())
-        return false;
-    for (DesktopWindow window : m_foundWindows)
-        GetDesktop().showWindow(window, DesktopShow::Maximize);
-    return true;
+    return applyToFound([](IDesktop& d, DesktopWindow w) { d.showWindow(w, DesktopShow::Maximize); });
 }
 
 bool CWindowEngine::restore()
 {
-    if (m_foundWindows.empty())
-        return false;
-    for (DesktopWindow window : m_foundWindows)
-        GetDesktop().showWindow(window, DesktopShow::Restore);
-    return true;
+    return applyToFound([](IDesktop& d, DesktopWindow w) { d.showWindow(w, DesktopShow::Restore); });
 }
 
 bool CWindowEngine::hide()
 {
-    if (m_foundWindows.empty())
-        return false;
-    for (DesktopWindow window : m_foundWindows)
-        GetDesktop().showWindow(window, DesktopShow::Hide);
-    return true;
+    return applyToFound([](IDesktop& d, DesktopWindow w) { d.showWindow(w, DesktopShow::Hide); });
 }
 
 bool CWindowEngine::move(int x, int y)
 {
-    if (m_foundWindows.empty())
-        return false;
-    for (DesktopWindow window : m_foundWindows) {
+    return applyToFound([x, y](IDesktop& d, DesktopWindow w) {
         RECT rect{};
-        if (GetDesktop().getWindowRect(window, rect))
-            GetDesktop().moveWindow(window, x, y, rect.right - rect.left, rect.bottom - rect.top);
-    }
-    return true;
+        if (d.getWindowRect(w, rect))
+            d.moveWindow(w, x, y, rect.right - rect.left, rect.bottom - rect.top);
+    });
 }
 
 bool CWindowEngine::resize(int width, int height)
 {
-    if (m_foundWindows.empty())
-        return false;
-    for (DesktopWindow window : m_foundWindows) {
+    return applyToFound([width, height](IDesktop& d, DesktopWindow w) {
         RECT rect{};
-        if (GetDesktop().getWindowRect(window, rect))
-            GetDesktop().moveWindow(window, rect.left, rect.top, width, height);
-    }
-    return true;
+        if (d.getWindowRect(w, rect))
+            d.moveWindow(w, rect.left, rect.top, width, height);
+    });
 }
 
-bool CWindowEngine::waitForWindow(DWORD timeoutMs)
+bool CWindowEngine::waitUntilFound(bool wantFound, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
     for (;;) {
         findWindows();
-        if (!m_foundWindows.empty())
+        if (m_foundWindows.empty() != wantFound)
             return true;
         if (timeoutMs != 0 && GetTickCount() - start > timeoutMs)
             return false;
@@ -215,15 +196,6 @@ bool CWindowEngine::waitForWindow(DWORD timeoutMs)
     }
 }
 
-bool CWindowEngine::waitForWindowGone(DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        findWindows();
-        if (m_foundWindows.empty())
-            return true;
-        if (timeoutMs != 0 && GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(kWaitPollMs);
-    }
-}
+bool CWindowEngine::waitForWindow(DWORD timeoutMs) { return waitUntilFound(true, timeoutMs); }
+
+bool CWindowEngine::waitForWindowGone(DWORD timeoutMs) { return waitUntilFound(false, timeoutMs); }

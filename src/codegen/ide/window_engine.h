@@ -9,6 +9,7 @@
 #include "platform/sync_lock.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <vector>
 
 class CWindowEngine {
@@ -59,6 +60,8 @@ public:
     static bool hasChildWithText(DesktopWindow window);
 
 private:
+    bool applyToFound(const std::function<void(IDesktop&, DesktopWindow)>& action);
+    bool waitUntilFound(bool wantFound, DWORD timeoutMs);
     bool titleMatches(DesktopWindow window, UINT flags) const;
     bool classMatches(DesktopWindow window, UINT flags) const;
 

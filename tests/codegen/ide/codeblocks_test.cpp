@@ -12,6 +12,7 @@
 #include "platform/sync_clock.h"
 #include "project/dsp_project.h"
 #include "test_environment.h"
+#include "codeblocks_session.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -37,60 +38,6 @@ std::string readFile(const fs::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// A Code::Blocks string value.
-std::string value(const std::string& tag, const std::string& text, const std::string& indent)
-{
-    return indent + "<" + tag + ">\n" + indent + "\t<str>\n" + indent + "\t\t<![CDATA[" + text + "]]>\n" + indent +
-           "\t</str>\n" + indent + "</" + tag + ">\n";
-}
-
-// The configuration of a user who has answered Code::Blocks' first-start
-// questions: every compiler it knows has a name and a folder (else it
-// detects compilers in a dialog), GCC is the default compiler, the compiler
-// settings are current, and the question whether to save a changed layout
-// on quitting is answered for good.
-std::string codeBlocksConfiguration()
-{
-    const std::pair<const char*, const char*> compilers[] = {
-        {"gcc", "GNU GCC Compiler"},
-        {"icc", "Intel C/C++ Compiler"},
-        {"sdcc", "Small Device C Compiler"},
-        {"tcc", "Tiny C Compiler"},
-        {"clang", "LLVM Clang Compiler"},
-        {"arm_elf_gcc", "GNU GCC Compiler for ARM"},
-        {"android_gcc", "GNU GCC Compiler for Android"},
-        {"lm32_gcc", "GNU GCC Compiler for LM32"},
-        {"lm8_gcc", "GNU GCC Compiler for LM8"},
-        {"zpu_gcc", "GNU GCC Compiler for ZPU"},
-        {"bfin_elf_gcc", "GNU GCC Compiler for Blackfin"},
-        {"avr_gcc", "GNU GCC Compiler for AVR"},
-        {"msp430_gcc", "GNU GCC Compiler for MSP430 (HighTec)"},
-        {"tricore_gcc", "GNU GCC Compiler for TriCore (HighTec)"},
-        {"ppc_gcc", "GNU GCC Compiler for PowerPC (HighTec)"},
-        {"powerpc_eabi", "GNU GCC Compiler for PowerPC EABI"},
-        {"gdc", "GDC D Compiler"},
-        {"ldc", "LLVM D Compiler"},
-        {"dmd", "Digital Mars D Compiler"},
-        {"gfortran", "GNU Fortran Compiler"},
-        {"g95", "G95 Fortran Compiler"},
-        {"pgifortran", "PGI Fortran Compiler"},
-        {"null", "*No Compiler*"},
-    };
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-                       "<CodeBlocksConfig version=\"1\">\n\t<compiler>\n";
-    text += value("SETTINGS_VERSION", "0.0.3", "\t\t");
-    text += "\t\t<sets>\n";
-    for (const auto& [id, name] : compilers)
-        text += std::string("\t\t\t<") + id + ">\n" + value("NAME", name, "\t\t\t\t") +
-                value("MASTER_PATH", "/usr", "\t\t\t\t") + "\t\t\t</" + id + ">\n";
-    text += "\t\t</sets>\n";
-    text += value("DEFAULT_COMPILER", "gcc", "\t\t");
-    text += "\t</compiler>\n\t<an_dlg>\n\t\t<DISABLED_RET>\n\t\t\t<sset>\n\t\t\t\t<s>\n"
-            "\t\t\t\t\t<![CDATA[Layout changed:5]]>\n\t\t\t\t</s>\n\t\t\t</sset>\n\t\t</DISABLED_RET>\n\t</an_dlg>\n"
-            "</CodeBlocksConfig>\n";
-    return text;
 }
 
 // A shared object of one source file, built into the given file; its
@@ -152,11 +99,13 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(access("/usr/bin/codeblocks", X_OK), 0) << "Code::Blocks is missing: run scripts/install-deps.sh";
+        std::string reason;
+        if (!m_session.acquire(900, reason))
+            GTEST_SKIP() << reason;
         ASSERT_TRUE(m_xvfb.start()) << m_xvfb.error();
         m_root = testRoot();
         const fs::path home = m_root / "home";
-        fs::create_directories(home / ".config" / "codeblocks");
-        std::ofstream(home / ".config" / "codeblocks" / "default.conf") << codeBlocksConfiguration();
+        writeCodeBlocksConfiguration(home / ".config");
         m_output = m_root / "data" / "PlugIns" / "Echo.so";
         fs::create_directories(m_output.parent_path());
         m_folder = m_root / "projects" / "Echo";
@@ -216,6 +165,7 @@ protected:
         m_environment[name] = {old ? old : "", old != nullptr};
     }
 
+    CodeBlocksSession m_session;
     XvfbServer m_xvfb;
     fs::path m_root, m_folder, m_output;
     std::map<std::string, std::pair<std::string, bool>> m_environment;
@@ -249,17 +199,24 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
     EXPECT_EQ(state, CCompilerController::kStateIdle);
     EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), pid) << "the window of the process it started";
     EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Ech"), 0u) << "a shorter name is another project";
-    bool titled = false;
-    for (DesktopWindow w : m_desktop->topLevelWindows())
-        titled = titled || m_desktop->windowText(w).Find("[Echo] - Code::Blocks") >= 0;
-    EXPECT_TRUE(titled) << "the title names the project between brackets";
+    // The title names the project between brackets and, once the editor
+    // is up, the open file; a changed file is marked with "*".
+    const auto titled = [&](const char* text) {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find(text) >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return titled("echo.cpp [Echo] - Code::Blocks"); }, 60000)) << windowTitles();
 
     // An edit typed into the open editor reaches the disk with Save All.
     ASSERT_TRUE(m_ide.m_compiler.sendKeys("Echo", "// saved by the test<ENTER>", true, true));
+    ASSERT_TRUE(waitUntil([&] { return titled("*echo.cpp [Echo]"); }, 30000)) << "the edit arrived: " << windowTitles();
     m_ide.m_compiler.saveAll("Echo");
-    EXPECT_TRUE(waitUntil([&] { return readFile(m_folder / "echo.cpp").rfind("// saved by the test", 0) == 0; },
+    EXPECT_TRUE(waitUntil([&] { return readFile(m_folder / "echo.cpp").rfind("// saved by the test\n", 0) == 0; },
                           30000))
         << readFile(m_folder / "echo.cpp");
+    EXPECT_TRUE(waitUntil([&] { return !titled("*echo.cpp"); }, 30000)) << windowTitles();
 
     // The build key builds the shared object, which loads.
     m_ide.m_compiler.build("Echo");

@@ -43,6 +43,7 @@ TEST(CompilerTitleTest, WindowTitlesShowTheProjectPerKind)
         // Code::Blocks: the project between brackets, whatever file the editor shows.
         {4001, " [Echo] - Code::Blocks svn build", true, 0},
         {4001, "Echo.cpp [Echo] - Code::Blocks 20.03", true, 0},
+        {4001, "*echo.cpp [Echo] - Code::Blocks svn build", true, 0},
         {4001, " [Echo2] - Code::Blocks 20.03", false, 0},
         {4001, " [MyEcho] - Code::Blocks 20.03", false, 0},
         {4001, "Echo - Code::Blocks 20.03", false, 0},
