@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   locales
+  xvfb libx11-dev libxtst-dev codeblocks
 )
 
 # The tests of numbers in files run under a locale whose decimal separator is

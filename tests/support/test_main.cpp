@@ -83,11 +83,15 @@ std::string uniqueClientName(const std::string& base) { return base + "-" + std:
 
 int main(int argc, char** argv)
 {
-    // No test may need a display: the windows live on one offscreen screen
-    // of 1366 x 768 pixels, the smallest screen the program is made for.
+    // No test may need a display, and none reaches the user's desktop (the
+    // tests of the IDE's remote control start an X server of their own): the
+    // windows live on one offscreen screen of 1366 x 768 pixels, the smallest
+    // screen the program is made for.
     static const std::string screenConfig = velkari::test::writeOffscreenScreenConfig(1366, 768);
     static const std::string platform = "offscreen:configfile=" + screenConfig;
     setenv("QT_QPA_PLATFORM", screenConfig.empty() ? "offscreen" : platform.c_str(), 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     snd_lib_error_set_handler(velkari::test::quietSoundLibrary);
     // Test programs run side by side, each on a JACK server of its own, and
     // JACK keeps a client's socket under the client's name and the user
