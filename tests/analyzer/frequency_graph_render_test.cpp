@@ -404,6 +404,9 @@ TEST_F(PlotRenderTest, SweepResponseAndCursorReadout)
     }
     EXPECT_NEAR(graph.getCursorFrequency(), 1000.0f, 20.0f);
     EXPECT_NEAR(graph.getCursorLevel(), -22.0f, 0.5f);  // the level measured at 1 kHz
+    // The cursor readout, too long for its place at 72 % of the width, ends at the right edge.
+    EXPECT_GT(countInk(image, CRect(kW * 72 / 100 - 60, 5, kW * 72 / 100, 20)), 0);
+    EXPECT_GT(countInk(image, CRect(kW - 40, 5, kW, 20)), 0);
 
     // At 32 kHz the last point lies right of the window: the curve stops at its edge.
     graph.setSampleRate(32000.0f);

@@ -369,7 +369,10 @@ void CFrequencyGraph::drawSpectrumReadout(Frame& f)
     const float cw = m_fAveCharWidth;
     const float ch = m_fCharHeight;
     auto readout = [&](const CString& text, int x, int extraChars) {
-        const CRect box(x, 5, x + dc->GetTextExtent(text).cx + static_cast<int>(extraChars * cw), static_cast<int>(5 + ch));
+        const int width = dc->GetTextExtent(text).cx + static_cast<int>(extraChars * cw);
+        // A readout that would run past the right edge is moved left to end there.
+        x = std::max(std::min(x, static_cast<int>(r.right) - width), static_cast<int>(r.left));
+        const CRect box(x, 5, x + width, static_cast<int>(5 + ch));
         drawBoxText(dc, text, box, DT_LEFT | DT_TOP, kBlack);
     };
     if (!m_bCompact && !m_bShowSweepPoints) {
