@@ -176,30 +176,30 @@ void CFrequencyGraph::drawSweepResponse(Frame& f)
     m_nSweepRight = static_cast<int>(xs[static_cast<size_t>(n - 1)]);
 
     std::vector<int> curve(static_cast<size_t>(std::max(f.plotWidth, 0)), static_cast<int>(ys[0]));
-    {
-    CurvePlotter plotter(f.dc, f.B, m_bFilled);
-    plotter.start(x0, static_cast<int>(ys[0]));
-    for (int k = 1; k < n; ++k) {
-        const size_t K = static_cast<size_t>(k);
-        double px[4], py[4];
-        px[0] = k >= 2 ? xs[K - 2] : xs[0] - 1.0;
-        py[0] = k >= 2 ? ys[K - 2] : ys[0];
-        px[1] = xs[K - 1];
-        py[1] = ys[K - 1];
-        px[2] = xs[K];
-        py[2] = ys[K];
-        px[3] = k + 1 < n ? xs[K + 1] : xs[K] + 1.0;
-        py[3] = k + 1 < n ? ys[K + 1] : ys[K];
-        for (int x = static_cast<int>(xs[K - 1]); x < static_cast<int>(xs[K]); ++x) {
-            if (x < 0 || x >= f.plotWidth)
-                continue;
-            double value = m_bInterpolate ? lagrangeInterpolate(px, py, 4, x) : ys[K];
-            const int y = static_cast<int>(std::clamp(value, 0.0, static_cast<double>(f.B)));
-            curve[static_cast<size_t>(x)] = y;
-            plotter.plot(x + 1, y);
+    {  // the curve is drawn (flushed) before the cursor lines
+        CurvePlotter plotter(f.dc, f.B, m_bFilled);
+        plotter.start(x0, static_cast<int>(ys[0]));
+        for (int k = 1; k < n; ++k) {
+            const size_t K = static_cast<size_t>(k);
+            double px[4], py[4];
+            px[0] = k >= 2 ? xs[K - 2] : xs[0] - 1.0;
+            py[0] = k >= 2 ? ys[K - 2] : ys[0];
+            px[1] = xs[K - 1];
+            py[1] = ys[K - 1];
+            px[2] = xs[K];
+            py[2] = ys[K];
+            px[3] = k + 1 < n ? xs[K + 1] : xs[K] + 1.0;
+            py[3] = k + 1 < n ? ys[K + 1] : ys[K];
+            for (int x = static_cast<int>(xs[K - 1]); x < static_cast<int>(xs[K]); ++x) {
+                if (x < 0 || x >= f.plotWidth)
+                    continue;
+                double value = m_bInterpolate ? lagrangeInterpolate(px, py, 4, x) : ys[K];
+                const int y = static_cast<int>(std::clamp(value, 0.0, static_cast<double>(f.B)));
+                curve[static_cast<size_t>(x)] = y;
+                plotter.plot(x + 1, y);
+            }
         }
     }
-    }  // the curve is drawn before the cursor lines
 
     if (!m_bShowCursor)
         return;
