@@ -61,7 +61,8 @@ public:
 
     // --- Window placement ("Settings"/"WindowPos") ------------------------------------
     void saveWindowPlacement(WINDOWPLACEMENT* pwp);
-    bool loadWindowPlacement(WINDOWPLACEMENT* pwp);
+    // Reads the application's profile only: usable while no frame exists.
+    static bool loadWindowPlacement(WINDOWPLACEMENT* pwp);
     void ActivateFrame(int nCmdShow = -1) override;
     bool m_bCenterOnActivate = true;
 
