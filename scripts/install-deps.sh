@@ -12,6 +12,12 @@ PACKAGES=(
   fonts-dejavu-core
 )
 
+# With --fuzz also what the libFuzzer targets need (scripts/fuzz.sh): clang
+# and its runtime libraries, libFuzzer among them.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
