@@ -5,6 +5,7 @@
 #include "analyzer/fir/equiripple_design.h"
 #include "analyzer/fir/equiripple_steps.h"
 #include "comma_locale.h"
+#include "remez_reference.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -20,58 +21,6 @@
 
 namespace velkari::test {
 namespace {
-
-struct ReferenceDesign {
-    std::string name;
-    int taps = 0;
-    std::vector<double> bands, desired, weights, h;
-};
-
-std::vector<double> numbersOf(std::istringstream& line)
-{
-    std::vector<double> values;
-    double value = 0.0;
-    while (line >> value)
-        values.push_back(value);
-    return values;
-}
-
-std::vector<ReferenceDesign> readReferenceDesigns()
-{
-    std::ifstream in(VELKARI_FIR_REFERENCE_FILE);
-    std::vector<ReferenceDesign> designs;
-    ReferenceDesign current;
-    std::string text;
-    while (std::getline(in, text)) {
-        if (text.empty() || text[0] == '#')
-            continue;
-        std::istringstream line(text);
-        line.imbue(std::locale::classic());
-        std::string key;
-        line >> key;
-        if (key == "design")
-            line >> current.name;
-        else if (key == "taps")
-            line >> current.taps;
-        else if (key == "bands")
-            current.bands = numbersOf(line);
-        else if (key == "desired")
-            current.desired = numbersOf(line);
-        else if (key == "weights")
-            current.weights = numbersOf(line);
-        else if (key == "end") {
-            designs.push_back(current);
-            current = ReferenceDesign();
-        } else {
-            std::istringstream tap(text);
-            tap.imbue(std::locale::classic());
-            double value = 0.0;
-            tap >> value;
-            current.h.push_back(value);
-        }
-    }
-    return designs;
-}
 
 // The amplitude of taps h at frequency f (the magnitude of the response).
 double magnitudeAt(const std::vector<double>& h, double f)
