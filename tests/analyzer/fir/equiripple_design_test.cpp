@@ -260,8 +260,9 @@ TEST(EquirippleSteps, InterpolationAlternatesAndExchangeConverges)
     for (int i = 0; i <= w.r; ++i) {
         const double e = w.E[static_cast<size_t>(w.ext[static_cast<size_t>(i)])];
         EXPECT_NEAR(std::fabs(e), std::fabs(w.delta), 1e-4 * std::fabs(w.delta));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(e * w.E[static_cast<size_t>(w.ext[static_cast<size_t>(i - 1)])], 0.0);
+        }
     }
 }
 
