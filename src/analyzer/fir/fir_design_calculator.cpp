@@ -150,7 +150,7 @@ SFIRDesignOutcome CFIRDesignCalculator::designOptimal(const SFIRDesignSpec& spec
     const double ripple = leadingNumber(spec.ripple);
     const double attenuation = leadingNumber(spec.attenuation);
     const double order = leadingNumber(spec.order);
-    if (order < 4.0)
+    if (!(order >= 4.0))  // also text that reads as "nan"
         return refuse(kOrderTooSmall, -1);
     if (!spec.equalRipple && !(ripple > 0.0 && attenuation > 0.0))
         return refuse(kRippleNotPositive, -1);

@@ -163,9 +163,12 @@ TEST(FIRDesignCalculator, BadSpecificationsAreRefusedWithTheirTypesMessage)
 
     SFIRDesignSpec lowOrder = spec(FIRFilterType::LowPass, "500.0", "2000.0");
     lowOrder.order = "3";
+    SFIRDesignSpec nanOrder = lowOrder;
+    nanOrder.order = "nan";
     SFIRDesignSpec noRipple = spec(FIRFilterType::LowPass, "500.0", "2000.0");
     noRipple.ripple = "0";
     for (const auto& [s, message] : {std::pair {lowOrder, "Order must be greater than 3"},
+                                    std::pair {nanOrder, "Order must be greater than 3"},
                                     std::pair {noRipple, "PB Ripple and SB Atten must be greater than 0."}}) {
         Target target;
         const SFIRDesignOutcome outcome = Calc::designOptimal(s, target.pointers());
