@@ -817,11 +817,12 @@ TEST_F(QuovinDocTest, ImpulseResponseTextGetsItsWaveTwinAtStartUp)
     const auto* samples = reinterpret_cast<const std::int16_t*>(wave.getData());
     EXPECT_EQ(samples[0], 16384);   // left[0]
     EXPECT_EQ(samples[2], -8192);   // left[1]
-    // Values fill the left channel first, whatever their names say; 1.0
-    // does not fit 16 bits and is held at the limit.
-    EXPECT_EQ(samples[4], 32767);
-    EXPECT_EQ(samples[1], 0);
-    EXPECT_EQ(samples[6], 0);
+    // Fewer values than two full channels are split evenly, the first half
+    // (one more for an odd count) to the left; 1.0 does not fit 16 bits and
+    // is held at the limit.
+    EXPECT_EQ(samples[1], 32767);   // right[0]
+    EXPECT_EQ(samples[3], 0);
+    EXPECT_EQ(samples[4], 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/prompt.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -43,9 +44,9 @@ void CImpulseResponseFiles::setFolders(const CString& sIRFolder, const CString& 
     m_sProjectsFolder = sProjectsFolder;
 }
 
-CString CImpulseResponseFiles::formatValue(float fValue)
+CString CImpulseResponseFiles::formatValue(float fValue, int nDecimals)
 {
-    return formatFixed(static_cast<double>(fValue), 8);
+    return formatFixed(static_cast<double>(fValue), nDecimals);
 }
 
 CString CImpulseResponseFiles::replacedName(const CString& sPath, const char* pszFrom, const CString& sTo)
@@ -86,28 +87,46 @@ bool CImpulseResponseFiles::writeTextFile(const CString& sPath, const CString& s
     return true;
 }
 
+CString CImpulseResponseFiles::impulseResponseText(const float* pLeft, const float* pRight, int nLength,
+                                                   int nIRLength, int nDecimals)
+{
+    if (nLength < 0 || (nLength > 0 && (!pLeft || !pRight)))
+        nLength = 0;
+    CString text = header(nLength, nIRLength);
+    CString line;
+    for (int i = 0; i < nLength; ++i) {
+        line.Format("\tm_h_Left[%d] = %s;\n", i, formatValue(pLeft[i], nDecimals));
+        text += line;
+    }
+    for (int i = 0; i < nLength; ++i) {
+        line.Format("\tm_h_Right[%d] = %s;\n", i, formatValue(pRight[i], nDecimals));
+        text += line;
+    }
+    text += "\n";
+    return text;
+}
+
 CString CImpulseResponseFiles::saveImpulseResponse(CString sPath, bool bWriteFile, const float* pLeft,
                                                    const float* pRight, int nLength)
 {
     if (nLength < 0 || (nLength > 0 && (!pLeft || !pRight)))
         nLength = 0;
-    CString text = header(nLength, nLength);
-    CString line;
-    for (int i = 0; i < nLength; ++i) {
-        line.Format("\tm_h_Left[%d] = %s;\n", i, formatValue(pLeft[i]));
-        text += line;
-    }
-    for (int i = 0; i < nLength; ++i) {
-        line.Format("\tm_h_Right[%d] = %s;\n", i, formatValue(pRight[i]));
-        text += line;
-    }
-    text += "\n";
+    const CString text = impulseResponseText(pLeft, pRight, nLength, nLength, kDocumentDecimals);
     if (bWriteFile) {
         CString suffix;
         suffix.Format("_%d.sir", nLength);
         writeTextFile(replacedName(sPath, ".wav", suffix), text);
     }
     return text;
+}
+
+bool CImpulseResponseFiles::saveImpulseResponseText(const CString& sSirPath, const CString& sText, int nSampleRate)
+{
+    if (sSirPath.Find(".sir") < 0) {
+        AfxMessageBox("Not a .SIR file.");
+        return false;
+    }
+    return writeTextFile(sSirPath, sText) && loadImpulseResponse(sSirPath, nSampleRate);
 }
 
 CString CImpulseResponseFiles::saveImpulseResponse1024(CString sWavPath, bool bWriteFile, bool bTruncate)
@@ -171,23 +190,29 @@ bool CImpulseResponseFiles::parseImpulseResponse(const CString& sText, float* pL
         const size_t semicolon = s.find(';', length);
         pos = semicolon == std::string::npos ? s.size() : semicolon + 1;
     }
-    int taken = 0;
-    while (pos < s.size() && taken < 2 * kLength) {
+    constexpr size_t kMaxValues = 2 * static_cast<size_t>(kLength);
+    std::vector<float> values;
+    values.reserve(kMaxValues);
+    while (pos < s.size() && values.size() < kMaxValues) {
         const size_t semicolon = s.find(';', pos);
         if (semicolon == std::string::npos)
             break;  // trailing text without a ";" ends the values
-        const std::string piece = s.substr(pos, semicolon - pos);
+        std::string piece = s.substr(pos, semicolon - pos);
         pos = semicolon + 1;
+        // Each token is trimmed; its "=" must follow a name.
+        const size_t first = piece.find_first_not_of(" \t\r\n\v\f");
+        piece.erase(0, first == std::string::npos ? piece.size() : first);
         const size_t equals = piece.find('=');
         if (equals == std::string::npos || equals == 0)
             continue;
-        const float value = static_cast<float>(leadingNumber(piece.substr(equals + 1).c_str()));
-        if (taken < kLength)
-            pLeft[taken] = value;
-        else
-            pRight[taken - kLength] = value;
-        ++taken;
+        values.push_back(static_cast<float>(leadingNumber(piece.substr(equals + 1).c_str())));
     }
+    // Values go by count. A full text has 1024 per channel; a shorter one
+    // (a response of fewer taps) is split evenly, so that its right half
+    // never lands in the left channel.
+    const size_t leftCount = values.size() == kMaxValues ? kMaxValues / 2 : (values.size() + 1) / 2;
+    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(leftCount), pLeft);
+    std::copy(values.begin() + static_cast<std::ptrdiff_t>(leftCount), values.end(), pRight);
     return true;
 }
 

@@ -5,9 +5,11 @@
 // the lists of the impulse-response folder, the stock-object headers and the
 // projects; and loading a response into a plug-in (the built-in convolver).
 //
-// Reading is bounded: at most 1024 values per channel are taken, a text with
-// fewer is padded with zeros, trailing text after the last ";" ends the
-// parse, and values are clipped to the 16-bit range when written as samples.
+// Reading is bounded: at most 1024 values per channel are taken; a text with
+// fewer than 2 x 1024 values is split evenly, its first half (one more for an
+// odd count) to the left channel, and the rest of each channel is zero;
+// trailing text after the last ";" ends the parse; values are clipped to the
+// 16-bit range when written as samples.
 // Files are written through a temporary file renamed over the old one.
 #pragma once
 
@@ -19,13 +21,25 @@ class CPlugIn;
 class CImpulseResponseFiles {
 public:
     static constexpr int kLength = 1024;
+    // Decimals of the values the document writes and of those the analyzer
+    // writes (the taps of a design or a measured response, read back exactly).
+    static constexpr int kDocumentDecimals = 8;
+    static constexpr int kAnalyzerDecimals = 16;
 
     void setFolders(const CString& sIRFolder, const CString& sStockObjectsFolder, const CString& sProjectsFolder);
     const CString& getIRFolder() const { return m_sIRFolder; }
 
+    // The ".sir" text of nLength value pairs ("// Length = " nLength),
+    // "m_nIRLength = " nIRLength, values with nDecimals decimals.
+    static CString impulseResponseText(const float* pLeft, const float* pRight, int nLength, int nIRLength,
+                                       int nDecimals);
     // The ".sir" text of L value pairs; with bWriteFile also the file named
     // after sPath with every ".wav" replaced by "_" + L + ".sir".
     CString saveImpulseResponse(CString sPath, bool bWriteFile, const float* pLeft, const float* pRight, int nLength);
+    // Writes a ".sir" text to sSirPath and its WAV twin beside it. A path
+    // without ".sir" gives the message "Not a .SIR file." and writes nothing.
+    // False after a message.
+    bool saveImpulseResponseText(const CString& sSirPath, const CString& sText, int nSampleRate);
     // The ".sir" text of a WAV file ("// Length = 1024"; K = 1024 value pairs
     // when truncating, else one per frame); also put on the clipboard. Empty,
     // after a message, when the file cannot be read.
@@ -36,8 +50,9 @@ public:
     // read or written.
     bool loadImpulseResponse(const CString& sSirPath, int nSampleRate);
 
-    // The 1024 left and right values of a ".sir" text (zero-padded). False
-    // when the text lacks "h(n) Impulse Response".
+    // The 1024 left and right values of a ".sir" text (split evenly when it
+    // holds fewer than 2048, zero-padded). False, with both arrays zero, when
+    // the text lacks "h(n) Impulse Response".
     static bool parseImpulseResponse(const CString& sText, float* pLeft, float* pRight);
     // Reads a ".sir" file (lines joined without separators) and parses it;
     // the messages of loadImpulseResponse on failure.
@@ -54,8 +69,8 @@ public:
     CStringArray* listSubFolders();
     CStringArray* listProjects();
 
-    // "%.8f" in the C locale.
-    static CString formatValue(float fValue);
+    // "%.<nDecimals>f" in the C locale.
+    static CString formatValue(float fValue, int nDecimals = kDocumentDecimals);
 
 private:
     static CString header(int nLength, int nCount);

@@ -234,8 +234,9 @@ TEST_F(ImpulseResponseFiles, BadFilesAreRefusedAndParsingIsBounded)
         EXPECT_FALSE(fs::exists(path("notes.wav"))) << "nothing is written for a refused file";
     }
 
-    // Values of 1.0 and more are clipped; fewer values than 2 x 1024 leave
-    // zeros; trailing text without ";" ends the values.
+    // Values of 1.0 and more are clipped; fewer values than 2 x 1024 are
+    // split evenly between the channels, the rest zero; trailing text
+    // without ";" ends the values.
     std::string text = "\t// h(n) Impulse Response\r\n\t// Length = 7\r\n\r\n\tm_nIRLength = 7;\r\n";
     text += "\tm_h_Left[0] = 1.00000000;\r\n\tm_h_Left[1] = -1.50000000;\r\n\tm_h_Left[2] = 0.5;\r\n";
     text += "\tm_h_Left[3] = -0.00001000;\r\n trailing text = 0.7";
@@ -245,11 +246,9 @@ TEST_F(ImpulseResponseFiles, BadFilesAreRefusedAndParsingIsBounded)
     ASSERT_EQ(samples.size(), 2048u);
     EXPECT_EQ(samples[0], 32767);
     EXPECT_EQ(samples[2], -32768);
-    EXPECT_EQ(samples[4], 16384);
-    EXPECT_EQ(samples[6], 0) << "-0.32768 truncates toward zero";
-    for (size_t i = 8; i < samples.size(); ++i)
-        ASSERT_EQ(samples[i], 0) << i;
-    for (size_t i = 1; i < 8; i += 2)
+    EXPECT_EQ(samples[1], 16384) << "the second half of the values is the right channel";
+    EXPECT_EQ(samples[3], 0) << "-0.32768 truncates toward zero";
+    for (size_t i = 4; i < samples.size(); ++i)
         ASSERT_EQ(samples[i], 0) << i;
 
     // More than 2 x 1024 values: the extras are ignored, the right channel is values 1024..2047.
