@@ -20,6 +20,9 @@ namespace {
 
 using namespace velkari::test;
 
+// Pictures are read and painted with the application's fonts: a window test.
+class ThemeImagesTest : public UiTest {};
+
 struct RoleSize {
     GUIThemeRole role;
     int width;
@@ -60,7 +63,7 @@ double luminance(const QImage& image)
     return sum / (image.width() * image.height());
 }
 
-TEST(ThemeImagesTest, EveryThemeBitmapIsAResourceOfItsBoundSize)
+TEST_F(ThemeImagesTest, EveryThemeBitmapIsAResourceOfItsBoundSize)
 {
     CGUIThemeList themes;
     auto ids = [&](GUIThemeRole role) {
@@ -103,7 +106,7 @@ TEST(ThemeImagesTest, EveryThemeBitmapIsAResourceOfItsBoundSize)
     EXPECT_EQ(bitmapSize(361), CSize(64, 64));
 }
 
-TEST(ThemeImagesTest, KnobDotsRunOnTheirFacesAllRoundTheSweep)
+TEST_F(ThemeImagesTest, KnobDotsRunOnTheirFacesAllRoundTheSweep)
 {
     CGUIThemeList themes;
     struct Size {
@@ -147,7 +150,7 @@ TEST(ThemeImagesTest, KnobDotsRunOnTheirFacesAllRoundTheSweep)
     }
 }
 
-TEST(ThemeImagesTest, LitAndUnlitButtonsReadAsAPair)
+TEST_F(ThemeImagesTest, LitAndUnlitButtonsReadAsAPair)
 {
     const std::pair<UINT, UINT> pairs[] = {{522, 517}, {506, 507}, {554, 555}, {524, 529}, {403, 402},
                                            {508, 4010}, {336, 338}, {510, 509}};
@@ -172,7 +175,7 @@ TEST(ThemeImagesTest, LitAndUnlitButtonsReadAsAPair)
 
 // All the theme's pictures on one sheet, with their ids, and the three
 // default knobs put together (back, face and dot at four angles).
-TEST(ThemeImagesTest, SheetOfEveryPicture)
+TEST_F(ThemeImagesTest, SheetOfEveryPicture)
 {
     CGUIThemeList themes;
     std::vector<UINT> ids;
