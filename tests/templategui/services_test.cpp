@@ -205,6 +205,23 @@ TEST_F(ServicesTest, AssignableButtonsShowPerNameAndWord)
     }
 }
 
+TEST_F(ServicesTest, AssignButtonsShownHiddenAndReleasedFromDesignMode)
+{
+    init();
+    CGUIControlGroup* a = services->assign();
+    services->showAssignButtons(a, SW_SHOW);
+    for (CxSkinButton* b : a->m_pAssignButton)
+        EXPECT_TRUE(b->IsWindowVisible());
+    services->showAssignButtons(a, SW_HIDE);
+    for (CxSkinButton* b : a->m_pAssignButton)
+        EXPECT_FALSE(b->IsWindowVisible());
+    services->setAssignButtonsDesignMode(a, false);
+    for (CxSkinButton* b : a->m_pAssignButton)
+        EXPECT_FALSE(b->m_bDesignMode);
+    services->showAssignButtons(nullptr, SW_SHOW);  // no group: nothing happens
+    services->setAssignButtonsDesignMode(nullptr, true);
+}
+
 TEST_F(ServicesTest, LinkAndMidiButtons)
 {
     plugIn.m_bEnableMIDIControl = true;
