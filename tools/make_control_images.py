@@ -55,8 +55,8 @@ SS = 4                        # samples per pixel along each axis
 # ---------------------------------------------------------------------------
 # PNG output
 
-def write_png(name, width, height, pixels):
-    """pixels: list of rows of (r, g, b) tuples."""
+def write_png(name, width, height, pixels, folder=OUT):
+    """pixels: list of rows of (r, g, b) tuples, written as <folder>/<name>.png."""
     raw = bytearray()
     for row in pixels:
         raw.append(0)
@@ -70,8 +70,8 @@ def write_png(name, width, height, pixels):
     header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + \
         chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name + ".png"), "wb") as f:
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".png"), "wb") as f:
         f.write(data)
 
 

@@ -16,16 +16,16 @@ namespace {
 enum : UINT { kInt = 0, kFloat = 1, kDouble = 2, kUInt = 3 };
 
 // The value's text with 2 decimals, 1 when its integer part (cut toward zero,
-// a minus sign counted) takes more than 3 characters.
+// a minus sign counted) takes more than nMaxIntegerChars characters.
 template <typename Real, typename Format>
-CString decimalValueText(Real value, Format format)
+CString decimalValueText(Real value, int nMaxIntegerChars, Format format)
 {
     int decimals = 2;
     if (std::isnan(value))
         decimals = 2;
-    else if (std::fabs(value) >= 2147483648.0)  // beyond an int: surely more than 3 characters
+    else if (std::fabs(value) >= 2147483648.0)  // beyond an int: surely more characters than any limit
         decimals = 1;
-    else if (intToString(static_cast<int>(value)).GetLength() > 3)
+    else if (intToString(static_cast<int>(value)).GetLength() > nMaxIntegerChars)
         decimals = 1;
     return format(value, decimals);
 }
@@ -41,6 +41,16 @@ CString uintToString(UINT value)
 
 namespace velkari::rack {
 
+CString realValueText(float value, int nMaxIntegerChars)
+{
+    return decimalValueText(value, nMaxIntegerChars, floatToDecimalString);
+}
+
+CString realValueText(double value, int nMaxIntegerChars)
+{
+    return decimalValueText(value, nMaxIntegerChars, doubleToDecimalString);
+}
+
 CString formatControlValue(const CUICtrl& ctrl)
 {
     switch (ctrl.uUserDataType) {
@@ -50,11 +60,11 @@ CString formatControlValue(const CUICtrl& ctrl)
         break;
     case kFloat:
         if (ctrl.m_pUserCookedFloatData)
-            return decimalValueText(*ctrl.m_pUserCookedFloatData, floatToDecimalString);
+            return realValueText(*ctrl.m_pUserCookedFloatData, 3);
         break;
     case kDouble:
         if (ctrl.m_pUserCookedDoubleData)
-            return decimalValueText(*ctrl.m_pUserCookedDoubleData, doubleToDecimalString);
+            return realValueText(*ctrl.m_pUserCookedDoubleData, 3);
         break;
     case kUInt:
         if (ctrl.m_pUserCookedUINTData) {

@@ -20,6 +20,11 @@ CString uintToString(UINT value);
 
 namespace velkari::rack {
 
+// A real value's text: 2 decimals, or 1 when its integer part (cut toward
+// zero, a minus sign counted) takes more than nMaxIntegerChars characters.
+CString realValueText(float value, int nMaxIntegerChars);
+CString realValueText(double value, int nMaxIntegerChars);
+
 // The value text of the control's bound variable: int "%d"; float and double
 // with 2 decimals, or 1 when the integer part takes more than 3 characters;
 // a UINT as its enumerator's name (empty past the list's end); "unknwn" for

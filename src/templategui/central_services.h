@@ -1,0 +1,223 @@
+// CGUICentralServices: the engine of the template custom GUI. It keeps the
+// registry of every slot group of one template window (one owning list per
+// kind), binds the groups to the controls and GUI settings of a plug-in
+// record, loads the theme's bitmaps, places the groups where the record says
+// and reports how large the visible part of the template is.
+//
+// It is not a window: the template dialog derives from it, registers its
+// slots in its constructor, runs exchangeGroupControls in its data exchange
+// and calls initFromProject once its window exists. Everything it changes
+// lives in the plug-in record; it never writes plug-in variables.
+#pragma once
+
+#include "controls/control_owner.h"
+#include "controls/transparent_static.h"
+#include "platform/cstring.h"
+#include "platform/kits/vm_bitmap.h"
+#include "platform/types.h"
+#include "project/typed_ptr_list.h"
+#include "templategui/control_group.h"
+
+#include <array>
+#include <vector>
+
+class CDataExchange;
+class CPlugIn;
+class CUICtrl;
+class CWnd;
+class CEditTrans;
+class CVectorJoystickParts;
+
+// The GUI type of a plug-in record that uses the template GUI.
+constexpr int kTemplateGUIType = 68;
+// Posted to the designer form when controls beyond the template lost their slots.
+constexpr UINT WM_TEMPLATE_SLOTS_PRUNED = 3025;
+
+using CGUIGroupList = cqzTypedPtrList<CObList, CGUIControlGroup*>;
+
+class CGUICentralServices : public CControlOwner {
+public:
+    CGUICentralServices();
+    virtual ~CGUICentralServices();
+    CGUICentralServices(const CGUICentralServices&) = delete;
+    CGUICentralServices& operator=(const CGUICentralServices&) = delete;
+
+    // -- Binding (central_services.cpp) ---------------------------------------
+    // Binds the template to a plug-in record: theme defaults, pruning and
+    // de-duplicating slots, labels, buttons, theme, control and bitmap tables.
+    // nFlag has no effect.
+    virtual void initFromProject(CPlugIn* pPlugIn, CWnd* pOwner, CWnd* pDesignerForm, int nFlag);
+    // Deletes the control tables, the bitmaps and every group; harmless twice.
+    void destroyGroups();
+    // Shows background `nIndex` (the default for an index the table lacks)
+    // and stores the index in GUI word 0.
+    void setBackgroundBitmap(int nIndex);
+    // The size of the visible template with a 10-pixel margin.
+    bool getGroupsExtent(int* pWidth, int* pHeight) const;
+    void showAssignButtons(CGUIControlGroup* pGroup, int nCmdShow);
+    void setAssignButtonsDesignMode(CGUIControlGroup* pGroup, bool bDesign);
+
+    // Lookups for the LCD and the knob banks.
+    CGUIControlGroup* findLcdGroup(int nKnobIndex, int nLcdNumber) const;
+    int countLcdGroups(int nLcdNumber) const;
+    int countControlsOnLcd(int nLcdNumber) const;
+    CUICtrl* findLcdControl(int nPosition, int nLcdNumber, int* pListIndex) const;
+    int countLcdControls() const;
+    int getCurrentKnobPage(const CUICtrl* pMenuRecord) const;
+    CUICtrl* findMenuControl(int nLcdNumber, int nSlot) const;
+
+    // -- Slot registry (central_services_registry.cpp) ------------------------
+    void registerAlphaWheel(int nFrameID, int nWheelID, int nLcdNumber);
+    void registerLcd(int nIgnoredID, int nKnobID, int nDisplayID, int nIgnored, int nFrameID, int nLcdNumber,
+                     int nKnobIndex);
+    void registerRadioBank(int nLabelID, const int (&buttonIDs)[8], int nFrameID);
+    void registerSwitch(int nButtonID, int nFrameID);
+    void registerKnobGroup(int nKnobSize, int nFontHeight, int nFrameID, int nKnobID, int nEditID, int nUnitsLabelID,
+                           int nNameLabelID, int nIgnored, float fEditHeightFactor, bool bUnitsInName, int nSliderID);
+    void registerAssignableButtons(const int (&buttonIDs)[3], int nFrameID);
+    void registerMeter(int nLabelID, int nMeterID, int nFrameID);
+    void registerTextLabel(int nLabelID);
+    void registerBankButtons(const int (&buttonIDs)[6]);
+    void registerBankLinkButtons(int nLinkButtonID, int nMidiButtonID);
+    void registerJoystick(int nJoystickID, const int (&dropIDs)[4], const int (&cornerLabelIDs)[4],
+                          const int (&axisLabelIDs)[4], int nMixBlurbID, int nProgramButtonID, int nFrameID);
+
+    // The services' part of the template dialog's data exchange.
+    void exchangeGroupControls(CDataExchange* pDX);
+    // Numbers the knob groups within their banks from a first control
+    // index; returns the number of knob groups.
+    virtual int numberKnobGroups(int nStart);
+    // Gives the knobs, sliders, wheel knobs and LCD knobs the services as owner.
+    virtual void attachGroupsToServices();
+    void setLabelTextColour(COLORREF crText);
+    void applyThemeToGroups();
+
+    CGUIControlGroup* findAlphaWheel(int nLcdNumber) const;
+    cqzVMRotaryFaderCtrl* findKnobByControlId(UINT uControlId) const;
+    CEditTrans* findKnobEditByControlId(UINT uControlId) const;
+    CGUIControlGroup* findTrackPadGroupByX(const CWnd* pWnd) const;
+    CGUIControlGroup* findTrackPadGroupByY(const CWnd* pWnd) const;
+    CUICtrl* findProjectControlById(UINT uControlId) const;
+    CUICtrl* findProjectControlById(int nIgnored, UINT uControlId) const;
+    CUICtrl* findProjectControlAt(int nRow, int nColumn) const;
+    CUICtrl* findUnplacedLcdControl(int nPosition) const;
+    CUICtrl* findMenuMember(int nRow, int nColumn, int nLcdNumber, int nSlot, int nPosition) const;
+    // The GUI's font face: label string 63, "Microsoft Sans Serif" when empty.
+    CString getGUIFontName() const;
+
+    // -- Values and label strings (central_services_values.cpp) --------------
+    static float getControlNormalizedValue(const CUICtrl* pCtrl);
+    static float normalizeValue(float fLo, float fHi, float fValue, bool bLog, bool bVoltOctave);
+    static CString formatControlDefault(const CUICtrl* pCtrl);
+    static CString formatControlValue(const CUICtrl* pCtrl);
+    // New strings the caller frees with delete[]; NULL when the list lacks the item.
+    static char* getEnumItem(const char* pszList, int nIndex);
+    static char* getEnumItemOneBased(const char* pszList, int n);
+    static CString getListItem(const CString& sList, int n);
+    static int findCommaListItem(const CString& sList, const CString& sItem);
+    // A label string: the text, then up to three fields "[{[" value "}}]":
+    // font face, height, weight. Composing escapes marker sequences inside the
+    // text and the face, so that any text comes back whole.
+    void parseLabelSpec(const CString& sSpec, CString& sText, CString& sFace, int& nHeight, int& nWeight) const;
+    static CString takeBracketedField(CString& sSpec);
+    static CString composeLabelSpec(const CString& sText, const CString& sFace, int nHeight, int nWeight);
+
+    // -- State ---------------------------------------------------------------
+    bool m_bTemplate = false;
+    bool m_bApplyThemeDefaults = false;
+    bool m_bDesignMode = false;
+    CWnd* m_pOwner = nullptr;
+    CWnd* m_pDesignerForm = nullptr;
+    CVectorJoystickParts* m_pJoystickParts = nullptr;  // not owned
+    CString m_strButtonName[3];
+    CTransparentStatic m_ButtonBanksLabel;
+    CTransparentStatic m_KnobBanksLabel;
+    int m_nKnobLayoutMode = 0;
+
+    // The 13 bitmap tables in their order: backgrounds; large back, face,
+    // dot; medium back, face, dot; small back, face, dot; rack back, face,
+    // dot. Entry 0 is the role's default, then the role's list.
+    enum BitmapTable {
+        kBackgrounds,
+        kLargeBack, kLargeFace, kLargeDot,
+        kMediumBack, kMediumFace, kMediumDot,
+        kSmallBack, kSmallFace, kSmallDot,
+        kRackBack, kRackFace, kRackDot,
+        kBitmapTableCount
+    };
+    std::array<std::vector<HBITMAP>, kBitmapTableCount> m_hBitmaps;
+    // The handle at an index of a table; entry 0 (the default) for an index
+    // the table does not hold.
+    HBITMAP bitmapAt(int nTable, int nIndex) const;
+    CVMBitmap m_bmpBackground;
+    int m_nThemeIndex = 0;
+    int m_nHighestRow = 0;
+    int m_nHighestColumn = 0;
+    int m_nLcdControlCount = 0;
+    int m_nKnobSlotCount = 0;
+    int m_nMeterCount = 0;
+    int m_nButtonBankCount = 0;
+    // Resource ids: radio unlit, radio lit, assignable OUT, assignable IN.
+    std::vector<int> m_nRadioOffIds;
+    std::vector<int> m_nRadioOnIds;
+    std::vector<int> m_nAssignOutIds;
+    std::vector<int> m_nAssignInIds;
+    // The id at an index of an id table; entry 0 for an index it does not hold.
+    static int idAt(const std::vector<int>& table, int nIndex);
+    int m_nCurrentButtonBank = 0;
+    // Control tables: LCD controls, knob slots, meters, button banks.
+    std::vector<CUICtrl*> m_LcdControls;
+    std::vector<CUICtrl*> m_KnobSlots;
+    std::vector<CUICtrl*> m_MeterControls;
+    std::vector<CUICtrl*> m_ButtonBankControls;
+
+    CGUIGroupList m_AlphaWheels{10};
+    CGUIGroupList m_Lcds{10};
+    CGUIGroupList m_KnobGroups{10};
+    CGUIGroupList m_Meters{10};
+    CGUIGroupList m_ButtonGroups{10};
+    CGUIGroupList m_AssignableGroups{10};
+    CGUIGroupList m_TextLabels{10};
+    CGUIGroupList m_BankLinkGroups{10};
+    CGUIGroupList m_DropButtonGroups{10};
+    CGUIGroupList m_Joysticks{10};
+    CGUIGroupList m_TrackPads{10};
+    CGUIGroupList m_BankButtonGroups{10};
+
+    // Colours copied from the theme.
+    COLORREF m_crText = 0;
+    COLORREF m_crEditText = 0;
+    COLORREF m_crEditBack = 0;
+    COLORREF m_crEditReadOnlyBack = 0;
+    COLORREF m_crButtonText = 0;
+    COLORREF m_crButtonPressedText = 0;
+    COLORREF m_crChooserButton = 0;
+    COLORREF m_crChooserButtonHot = 0;
+    COLORREF m_crChooserListText = 0;
+    COLORREF m_crChooserListBack = 0;
+
+    int m_nLEDCount = 0;
+    int m_nKnobRows = 0;
+    int m_nKnobColumns = 0;
+    int m_nVisibleKnobRows = 0;
+    int m_nVisibleKnobColumns = 0;
+    int m_nBankRowOffset = 0;
+    int m_nBankColumnOffset = 0;
+    CPlugIn* m_pPlugIn = nullptr;
+
+protected:
+    // Steps of initFromProject.
+    void resetGUIWordsToTheme();
+    bool pruneSlotsOutsideTemplate();
+    void removeDuplicateSlots();
+    void bindAssignableGroups();
+    void bindTextLabels();
+    void bindBankLinkGroups();
+    void buildControlTables();
+    void loadThemeBitmaps();
+    void releaseBitmaps();
+    void recordLaidOutRects();
+    void loadButtonIdTables();
+    void styleAssignableAndLinkButtons();
+    void skinJoystickProgramButton();
+};
