@@ -10,7 +10,8 @@ bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The keywords and alternative tokens of C++20, the names with a special
-// meaning in declarations (final, override, import, module) and NULL.
+// meaning in declarations (final, override, import, module), and the value
+// macros of the plug-in SDK (NULL, TRUE, FALSE).
 constexpr std::string_view kKeywords[] = {
     "alignas",      "alignof",     "and",          "and_eq",       "asm",          "auto",
     "bitand",       "bitor",       "bool",         "break",        "case",         "catch",
@@ -28,7 +29,7 @@ constexpr std::string_view kKeywords[] = {
     "this",         "thread_local", "throw",       "true",         "try",          "typedef",
     "typeid",       "typename",    "union",        "unsigned",     "using",        "virtual",
     "void",         "volatile",    "wchar_t",      "while",        "xor",          "xor_eq",
-    "NULL",
+    "NULL",         "TRUE",        "FALSE",
 };
 
 }  // namespace
@@ -53,7 +54,7 @@ void removeTrailingBackslash(CString& sPath)
         sPath = sPath.Left(n - 1);
 }
 
-bool hasInvalidIdentifierChars(const CString& sName)
+bool hasNonIdentifierChars(const CString& sName)
 {
     const std::string& s = sName.str();
     return std::any_of(s.begin(), s.end(), [](char c) { return !isAsciiLetter(c) && !isAsciiDigit(c) && c != '_'; });
@@ -66,5 +67,5 @@ bool isCppKeyword(const CString& sName)
 
 bool isCppIdentifier(const CString& sName)
 {
-    return !sName.IsEmpty() && !isAsciiDigit(sName[0]) && !hasInvalidIdentifierChars(sName) && !isCppKeyword(sName);
+    return !sName.IsEmpty() && !isAsciiDigit(sName[0]) && !hasNonIdentifierChars(sName) && !isCppKeyword(sName);
 }

@@ -68,7 +68,7 @@ TEST(ProjectNames, VariableNamesMustBeIdentifiersThatAreNoKeywords)
         {"Class", false, false, true},    {"", false, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(hasInvalidIdentifierChars(c.name), c.invalidChars) << c.name;
+        EXPECT_EQ(hasNonIdentifierChars(c.name), c.invalidChars) << c.name;
         EXPECT_EQ(isCppKeyword(c.name), c.keyword) << c.name;
         EXPECT_EQ(isCppIdentifier(c.name), c.identifier) << c.name;
     }

@@ -6,30 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kReservedNames[] = {
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
-    // Value macros of the plug-in SDK.
-    "NULL", "TRUE", "FALSE",
-};
-
-bool isLetter(char ch)
-{
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
-}
-
-bool isDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
-
 bool isBlank(char ch)
 {
     return ch == ' ' || ch == '\t';
@@ -37,11 +13,7 @@ bool isBlank(char ch)
 
 bool isIdentifier(std::string_view name)
 {
-    if (name.empty() || !isLetter(name.front()))
-        return false;
-    if (!std::all_of(name.begin(), name.end(), [](char ch) { return isLetter(ch) || isDigit(ch); }))
-        return false;
-    return std::find(std::begin(kReservedNames), std::end(kReservedNames), name) == std::end(kReservedNames);
+    return isCppIdentifier(CString(name.data(), static_cast<int>(name.size())));
 }
 
 std::string_view trimmedBlanks(std::string_view text)
@@ -54,11 +26,6 @@ std::string_view trimmedBlanks(std::string_view text)
 }
 
 }  // namespace
-
-bool isCppIdentifier(const CString& text)
-{
-    return isIdentifier(text.str());
-}
 
 bool isCppEnumeratorList(const CString& text)
 {

@@ -210,24 +210,8 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
         m_SliderBindings.AddTail(pBinding);
     }
 
-    // Coefficients: the first direct-entry control names them for the block
-    // diagram; without one the previous module's list stays.
-    for (int i = 0; i < count; ++i) {
-        CDSPFilterControl* pControl = controlAt(i);
-        if (!pControl || pControl->m_uControlType != DSP_CONTROL_DIRECT_ENTRY)
-            continue;
-        const int n = pControl->getVariableCount();
-        m_CoeffNames.RemoveAll();
-        m_CoeffNames.SetSize(n);
-        m_pCoeffValues.assign(static_cast<size_t>(n), nullptr);
-        for (int k = 0; k < n; ++k) {
-            if (CDSPFilterVariable* pVariable = pControl->getVariable(k)) {
-                m_CoeffNames.SetAt(k, pVariable->m_sName);
-                m_pCoeffValues[static_cast<size_t>(k)] = pVariable->m_pValue;
-            }
-        }
-        break;
-    }
+    // The block diagram's coefficients, taken anew (none without a direct-entry control).
+    takeCoefficients(pModule);
 
     CPlugIn* pPlugIn = pModule->getPlugIn();
     if (pPlugIn)
@@ -476,6 +460,7 @@ void CDesignerView::resetRack(bool)
     deleteRackBindings();
     m_pModule = nullptr;
     m_bPlugInLoaded = false;
+    takeCoefficients(nullptr);
     if (!GetSafeHwnd())
         return;
     SetRedraw(FALSE);
