@@ -10,7 +10,7 @@ bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The keywords and alternative tokens of C++20, the names with a special
-// meaning in declarations (final, override, import, module), and the value
+// meaning in declarations (final, override, import, module) and the value
 // macros of the plug-in SDK (NULL, TRUE, FALSE).
 constexpr std::string_view kKeywords[] = {
     "alignas",      "alignof",     "and",          "and_eq",       "asm",          "auto",

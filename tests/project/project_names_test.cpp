@@ -65,7 +65,8 @@ TEST(ProjectNames, VariableNamesMustBeIdentifiersThatAreNoKeywords)
         {"gain$", true, false, false},    {"gr\xC3\xB6\xC3\x9F" "e", true, false, false},
         {"gain-1", true, false, false},   {"class", false, true, false},   {"int", false, true, false},
         {"co_await", false, true, false}, {"char8_t", false, true, false}, {"override", false, true, false},
-        {"Class", false, false, true},    {"", false, false, false},
+        {"Class", false, false, true},    {"", false, false, false},       {"NULL", false, true, false},
+        {"TRUE", false, true, false},     {"FALSE", false, true, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hasNonIdentifierChars(c.name), c.invalidChars) << c.name;

@@ -1,7 +1,5 @@
 #include "codegen/source/cpp_text.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 namespace {
@@ -9,11 +7,6 @@ namespace {
 bool isBlank(char ch)
 {
     return ch == ' ' || ch == '\t';
-}
-
-bool isIdentifier(std::string_view name)
-{
-    return isCppIdentifier(CString(name.data(), static_cast<int>(name.size())));
 }
 
 std::string_view trimmedBlanks(std::string_view text)
@@ -34,7 +27,7 @@ bool isCppEnumeratorList(const CString& text)
         return true;
     for (;;) {
         const size_t nComma = rest.find(',');
-        if (!isIdentifier(trimmedBlanks(rest.substr(0, nComma))))
+        if (!isCppIdentifier(CString(trimmedBlanks(rest.substr(0, nComma)))))
             return false;
         if (nComma == std::string_view::npos)
             return true;

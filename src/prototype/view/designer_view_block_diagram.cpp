@@ -29,25 +29,23 @@ void CDesignerView::showBlockDiagram(bool bShow)
     m_BlockDiagramDlg.ShowWindow(bShow ? SW_SHOWNORMAL : SW_HIDE);
 }
 
-void CDesignerView::takeCoefficients(CDSPFilter* pModule)
+void CDesignerView::takeCoefficients()
 {
     m_CoeffNames.RemoveAll();
     m_pCoeffValues.clear();
-    const int count = pModule ? static_cast<int>(pModule->m_Controls.GetCount()) : 0;
-    for (int i = 0; i < count; ++i) {
-        CDSPFilterControl* pControl = pModule->m_Controls.getAt(i);
-        if (!pControl || pControl->m_uControlType != DSP_CONTROL_DIRECT_ENTRY)
-            continue;
-        const int n = pControl->getVariableCount();
-        m_CoeffNames.SetSize(n);
-        m_pCoeffValues.assign(static_cast<size_t>(n), nullptr);
-        for (int k = 0; k < n; ++k) {
-            if (CDSPFilterVariable* pVariable = pControl->getVariable(k)) {
-                m_CoeffNames.SetAt(k, pVariable->m_sName);
-                m_pCoeffValues[static_cast<size_t>(k)] = pVariable->m_pValue;
+    if (m_pModule) {
+        forEachControlOfType(DSP_CONTROL_DIRECT_ENTRY, [&](CDSPFilterControl* pControl) {
+            const int n = pControl->getVariableCount();
+            m_CoeffNames.SetSize(n);
+            m_pCoeffValues.assign(static_cast<size_t>(n), nullptr);
+            for (int k = 0; k < n; ++k) {
+                if (CDSPFilterVariable* pVariable = pControl->getVariable(k)) {
+                    m_CoeffNames.SetAt(k, pVariable->m_sName);
+                    m_pCoeffValues[static_cast<size_t>(k)] = pVariable->m_pValue;
+                }
             }
-        }
-        break;
+            return false;
+        });
     }
     handCoefficientsToBlockDiagram();
 }
