@@ -1,7 +1,7 @@
 #include "prototype/dialogs/enum_list_box.h"
 
 #include "platform/ui/controls/list_box.h"
-#include "project/enum_list.h"
+#include "project/comma_list.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "audio/plugin/pluginconstants.h"
 #include "controls/grid_ctrl.h"
 #include "project/comma_list.h"
-#include "project/enum_list.h"
 #include "project/project_names.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "platform/prompt.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/data_exchange.h"
-#include "project/enum_list.h"
+#include "project/comma_list.h"
 #include "prototype/dialogs/enum_list_box.h"
 #include "prototype/dialogs/property_grid.h"
 #include "resources/dialogs/property_grid_items.h"

@@ -227,8 +227,9 @@ TEST_F(ComboPropsDialogTest, AListSharingAnItemIsWarnedOfAndStored)
         EXPECT_EQ(result, IDOK) << "the warning does not stop OK";
         const auto boxes = prompts.promptsOf(Kind::MessageBox);
         ASSERT_EQ(boxes.size(), c.warned ? 1u : 0u);
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(boxes[0].text, kSharedItemsWarning);
+        }
         EXPECT_STREQ(dlg.m_UICtrl.cEnumeratedList, c.list);
     }
 }

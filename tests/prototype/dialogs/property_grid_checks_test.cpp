@@ -5,7 +5,7 @@
 #include "prototype/dialogs/property_grid.h"
 
 #include "audio/plugin/pluginconstants.h"
-#include "project/enum_list.h"
+#include "project/comma_list.h"
 
 #include <gtest/gtest.h>
 
