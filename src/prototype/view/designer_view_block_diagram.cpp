@@ -18,15 +18,19 @@ void CDesignerView::showBlockDiagram(bool bShow)
 {
     if (!m_BlockDiagramDlg.GetSafeHwnd())
         return;
-    if (bShow) {
-        CRect view;
-        GetWindowRect(&view);
-        CRect window;
-        m_BlockDiagramDlg.GetWindowRect(&window);
-        m_BlockDiagramDlg.SetWindowPos(nullptr, view.left + 50, view.bottom - 50 - window.Height(), 0, 0,
-                                       SWP_NOZORDER | SWP_NOSIZE);
+    if (!bShow) {
+        m_BlockDiagramDlg.ShowWindow(SW_HIDE);
+        return;
     }
-    m_BlockDiagramDlg.ShowWindow(bShow ? SW_SHOWNORMAL : SW_HIDE);
+    // Shown first: the window's frame (and so its outer height) is known
+    // only once it is on screen.
+    m_BlockDiagramDlg.ShowWindow(SW_SHOWNORMAL);
+    CRect view;
+    GetWindowRect(&view);
+    CRect window;
+    m_BlockDiagramDlg.GetWindowRect(&window);
+    m_BlockDiagramDlg.SetWindowPos(nullptr, view.left + 50, view.bottom - 50 - window.Height(), 0, 0,
+                                   SWP_NOZORDER | SWP_NOSIZE);
 }
 
 void CDesignerView::takeCoefficients()

@@ -181,8 +181,8 @@ TEST_F(JoystickMIDISetupTest, AnAxisWithMIDIOffShowsNotApplicableAndCannotLearn)
     clickGridCell(dlg.m_GridX, Row::kTypeRow, 1);
     EXPECT_EQ(dropListChoices(dlg.m_GridX), std::vector<CString>{"Continous Controller"});
     keyInFocus(Qt::Key_Escape);
-    clickGridCell(dlg.m_GridY, Row::kControllerRow, 1);
-    EXPECT_EQ(dropListChoices(dlg.m_GridY), names);
+    clickGridCell(dlg.m_GridX, Row::kControllerRow, 1);
+    EXPECT_EQ(dropListChoices(dlg.m_GridX), names);
     keyInFocus(Qt::Key_Escape);
     // A message while MIDI is off changes nothing.
     dlg.learnMIDIMessage(4, 144, 60);

@@ -80,6 +80,11 @@ TEST_F(BlockDiagramTest, CommandShowsItAtTheViewsLowerLeftAndItIsPutAwayWhereItS
     EXPECT_EQ(caption, "Block Diagram");
     EXPECT_EQ(diagram().m_Grid.getColumnHeading(0), "Coefficient");
     EXPECT_EQ(diagram().m_Grid.getColumnHeading(1), "Value");
+    EXPECT_EQ(diagram().m_Grid.getRowCount(), 0) << "no module's coefficients yet";
+    // The command waits for a module with a block diagram.
+    showDiagram();
+    EXPECT_FALSE(diagram().IsWindowVisible());
+    chooseBuiltInModule(kMultiFilter);
 
     for (int end : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(end);
