@@ -42,3 +42,24 @@ function(velkari_test target)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
+
+# velkari_data_beside_program(<target> <root>)
+# A target (built with everything) that copies every file under <root> into
+# the program's folder (bin/) at the same relative place, so that the program
+# and the tests find their installed data beside the executable.
+function(velkari_data_beside_program target root)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*)
+  set(outputs)
+  foreach(data_file IN LISTS files)
+    set(output ${CMAKE_BINARY_DIR}/bin/${data_file})
+    get_filename_component(output_dir ${output} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${root}/${data_file} ${output}
+      DEPENDS ${root}/${data_file}
+      COMMENT "${data_file}")
+    list(APPEND outputs ${output})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

@@ -7,6 +7,10 @@ namespace {
 
 int countCommas(std::string_view list) { return static_cast<int>(std::count(list.begin(), list.end(), ',')); }
 
+// In the order the clean-up removes them.
+constexpr std::string_view kNonIdentifierChars = "&/\\|:*?<>!@#$%^()+-{}[]'\";.,` \t";
+static_assert(kNonIdentifierChars.size() == 31);
+
 }  // namespace
 
 int countCommaListItems(const CString& sList)
@@ -41,4 +45,77 @@ std::optional<CString> getCommaToken(const CString& sList, int nIndex)
     if (nIndex < 0 || countCommas(list) < nIndex)
         return std::nullopt;
     return getCommaListItem(sList, nIndex + 1);
+}
+
+void stripIdentifierChars(CString& sText)
+{
+    for (const char ch : kNonIdentifierChars)
+        sText.Remove(ch);
+}
+
+bool hasInvalidIdentifierChars(const CString& sName)
+{
+    CString stripped = sName;
+    stripIdentifierChars(stripped);
+    return stripped.GetLength() != sName.GetLength();
+}
+
+void removeTrailingComma(CString& sText)
+{
+    const int n = sText.GetLength();
+    if (n > 0 && sText[n - 1] == ',')
+        sText = sText.Left(n - 1);
+}
+
+void removeLeadingComma(CString& sText)
+{
+    if (!sText.IsEmpty() && sText[0] == ',')
+        sText = sText.Mid(1);
+}
+
+CString normalizeEnumList(const CString& sList)
+{
+    CString list = sList;
+    list.Remove(' ');
+    list.Trim();
+    removeTrailingComma(list);
+    removeLeadingComma(list);
+    return list;
+}
+
+int findEnumListLine(const CString& sList, const CStringArray& lines)
+{
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        if (lines.GetAt(i) == sList)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool findSharedEnumListLine(const CString& sList, CString& sShared, const CStringArray& lines, int nSkipLine)
+{
+    sShared.Empty();
+    if (findEnumListLine(sList, lines) >= 0)
+        return false;  // an existing list taken unchanged alters nothing
+    const int nItems = countCommaListItems(sList);
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+        if (static_cast<int>(i) == nSkipLine)
+            continue;
+        const CString& line = lines.GetAt(i);
+        const int nLineItems = countCommaListItems(line);
+        for (int j = 1; j <= nItems; ++j) {
+            const CString item = getCommaListItem(sList, j);
+            for (int k = 1; k <= nLineItems; ++k) {
+                if (item == getCommaListItem(line, k)) {
+                    sShared = line;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+float enumListHighLimit(const CString& sList)
+{
+    return static_cast<float>(countCommaListItems(sList) - 1);
 }

@@ -54,7 +54,7 @@ void removeTrailingBackslash(CString& sPath)
         sPath = sPath.Left(n - 1);
 }
 
-bool hasInvalidIdentifierChars(const CString& sName)
+bool hasNonIdentifierChars(const CString& sName)
 {
     const std::string& s = sName.str();
     return std::any_of(s.begin(), s.end(), [](char c) { return !isAsciiLetter(c) && !isAsciiDigit(c) && c != '_'; });
@@ -67,5 +67,5 @@ bool isCppKeyword(const CString& sName)
 
 bool isCppIdentifier(const CString& sName)
 {
-    return !sName.IsEmpty() && !isAsciiDigit(sName[0]) && !hasInvalidIdentifierChars(sName) && !isCppKeyword(sName);
+    return !sName.IsEmpty() && !isAsciiDigit(sName[0]) && !hasNonIdentifierChars(sName) && !isCppKeyword(sName);
 }

@@ -17,10 +17,11 @@ void removeTrailingBackslash(CString& sPath);
 
 // Whether the name holds a character other than the letters A-Z and a-z,
 // the digits and the underscore.
-bool hasInvalidIdentifierChars(const CString& sName);
+bool hasNonIdentifierChars(const CString& sName);
 // Whether the name is a keyword (or alternative operator token) of C++, or
-// one of the plug-in SDK's value macros NULL, TRUE and FALSE.
+// one of the names that generated code may not declare (NULL, TRUE, FALSE).
 bool isCppKeyword(const CString& sName);
 // A C++ identifier that is no keyword: letters, digits and underscores, not
-// starting with a digit.
+// starting with a digit. The one check of every name that generated code
+// declares (code generation and the dialogs that take such names).
 bool isCppIdentifier(const CString& sName);

@@ -69,7 +69,7 @@ TEST(ProjectNames, VariableNamesMustBeIdentifiersThatAreNoKeywords)
         {"TRUE", false, true, false},     {"FALSE", false, true, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(hasInvalidIdentifierChars(c.name), c.invalidChars) << c.name;
+        EXPECT_EQ(hasNonIdentifierChars(c.name), c.invalidChars) << c.name;
         EXPECT_EQ(isCppKeyword(c.name), c.keyword) << c.name;
         EXPECT_EQ(isCppIdentifier(c.name), c.identifier) << c.name;
     }

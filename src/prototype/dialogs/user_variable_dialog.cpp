@@ -84,7 +84,7 @@ void CUserVariableDialog::OnOK()
     GetDlgItemText(IDC_USERVAR_NAME, name);
     if (name.IsEmpty())
         return refuse("Variable name can not be blank.", IDC_USERVAR_NAME);
-    if (hasInvalidIdentifierChars(name))
+    if (hasNonIdentifierChars(name))
         return refuse("Variable name can only contain letters, numbers and the underscore symbol, no spaces are allowed.",
                       IDC_USERVAR_NAME);
     if (name.FindOneOf(" \t") >= 0)

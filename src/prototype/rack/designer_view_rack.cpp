@@ -213,21 +213,8 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
         return true;
     });
 
-    // Coefficients: the first direct-entry control names them for the block
-    // diagram; without one the previous module's list stays.
-    forEachControlOfType(DSP_CONTROL_DIRECT_ENTRY, [&](CDSPFilterControl* pControl) {
-        const int n = pControl->getVariableCount();
-        m_CoeffNames.RemoveAll();
-        m_CoeffNames.SetSize(n);
-        m_pCoeffValues.assign(static_cast<size_t>(n), nullptr);
-        for (int k = 0; k < n; ++k) {
-            if (CDSPFilterVariable* pVariable = pControl->getVariable(k)) {
-                m_CoeffNames.SetAt(k, pVariable->m_sName);
-                m_pCoeffValues[static_cast<size_t>(k)] = pVariable->m_pValue;
-            }
-        }
-        return false;
-    });
+    // The block diagram's coefficients, taken anew (none without a direct-entry control).
+    takeCoefficients();
 
     CPlugIn* pPlugIn = pModule->getPlugIn();
     if (pPlugIn)
@@ -503,6 +490,7 @@ void CDesignerView::resetRack(bool)
     deleteRackBindings();
     m_pModule = nullptr;
     m_bPlugInLoaded = false;
+    takeCoefficients();
     if (!GetSafeHwnd())
         return;
     SetRedraw(FALSE);

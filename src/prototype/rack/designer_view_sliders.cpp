@@ -188,8 +188,9 @@ bool CDesignerView::findNextSlotEditId(int nEditId, int* pNextId) const
 
 bool CDesignerView::onRackValueChanged()
 {
-    // The block diagram's values, the analyzer's response graph and the
-    // custom GUI's own controls follow here once the view has those windows.
+    m_BlockDiagramDlg.updateValues();
+    // The analyzer's response graph and the custom GUI's own controls
+    // follow here once the view has those windows.
     refreshCustomGUI();
     return true;
 }

@@ -93,6 +93,7 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
     // meters and display timers
+    ON_COMMAND(CDesignerView::kCmdBlockDiagram, &CDesignerView::OnBlockDiagram)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdBlockDiagram, &CDesignerView::OnUpdateBlockDiagram)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdAnalyzer, &CDesignerView::OnUpdateAnalyzer)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdStatusWindow, &CDesignerView::OnUpdateStatusWindow)
@@ -444,6 +445,10 @@ void CDesignerView::createToolWindows()
         m_SidechainDlg.Create(SidechainInputDlg::IDD, nullptr);
         m_SidechainDlg.ShowWindow(SW_HIDE);
     }
+    if (!m_BlockDiagramDlg.GetSafeHwnd()) {
+        m_BlockDiagramDlg.Create(CBlockDiagramDialog::IDD, nullptr);
+        m_BlockDiagramDlg.ShowWindow(SW_HIDE);
+    }
 }
 
 void CDesignerView::allocateCaptureBuffers()
@@ -467,6 +472,8 @@ BOOL CDesignerView::DestroyWindow()
         m_StatusWindow.DestroyWindow();
     if (m_SidechainDlg.GetSafeHwnd())
         m_SidechainDlg.DestroyWindow();
+    if (m_BlockDiagramDlg.GetSafeHwnd())
+        m_BlockDiagramDlg.DestroyWindow();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();

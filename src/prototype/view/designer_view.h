@@ -27,6 +27,7 @@
 #include "platform/midi/midi_in_device.h"
 #include "platform/midi/midi_receiver.h"
 #include "project/typed_ptr_list.h"
+#include "prototype/dialogs/block_diagram_dialog.h"
 
 #include <atomic>
 #include <functional>
@@ -393,6 +394,13 @@ public:
     void runDisplayTick();
 
     void OnUpdateBlockDiagram(CCmdUI* pCmdUI);
+    // Command 177 (View > Block Diagram): the block diagram shown at the
+    // view's lower left.
+    void OnBlockDiagram();
+    // The block diagram placed with its left edge 50 pixels right of the
+    // view's and its bottom 50 pixels above the view's, then shown or hidden.
+    void showBlockDiagram(bool bShow);
+    CBlockDiagramDialog& getBlockDiagram() { return m_BlockDiagramDlg; }
     void OnUpdateAnalyzer(CCmdUI* pCmdUI);
     void OnUpdateStatusWindow(CCmdUI* pCmdUI);
     // Always enabled; ticked while the side-chain dialog is shown.
@@ -522,6 +530,7 @@ protected:
 
     CStatusWindowDlg m_StatusWindow;
     SidechainInputDlg m_SidechainDlg;
+    CBlockDiagramDialog m_BlockDiagramDlg;
     CBitmap m_KnobParts[2][3];  // body, face and dot of the alpha wheel and of the value knob
 
     std::vector<float> m_CaptureA, m_CaptureB, m_CaptureC, m_CaptureD, m_WindowTable;
@@ -566,9 +575,15 @@ protected:
     cqzTypedPtrList<CObList, CDSPCoeffCtrl*> m_CoeffBindings;
     cqzTypedPtrList<CObList, CDSPSliderCtrl*> m_HorzSliderBindings;
     cqzTypedPtrList<CObList, CDSPRadioButtonCtrl*> m_RadioBindings2;
-    // The block diagram's coefficients: names and the addresses of their values.
+    // The block diagram's coefficients: names and the addresses of their
+    // values, from the attached module's first direct-entry control. Taken
+    // anew at every rebuild and emptied by every reset, so that the block
+    // diagram never holds the addresses of a module that has gone.
     CStringArray m_CoeffNames;
     std::vector<float*> m_pCoeffValues;
+    void takeCoefficients();
+    // The lists (empty: none) to the block diagram, which shows them anew.
+    void handCoefficientsToBlockDiagram();
     // The meters: CPU, control meters of ids 50-59, input and output levels.
     // Their windows are made over the form's placeholders at start-up.
     CLEDMeter m_CPUMeter;

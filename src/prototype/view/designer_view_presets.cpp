@@ -60,6 +60,9 @@ void CDesignerView::setProject(CDSPProject* pProject)
         return;
     delete m_pProject;
     m_pProject = pProject;
+    // A project taken over (loaded) puts the block diagram away.
+    if (pProject)
+        showBlockDiagram(false);
 }
 
 void CDesignerView::releaseProject()

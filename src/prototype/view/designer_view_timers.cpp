@@ -133,6 +133,8 @@ void CDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
     destroyCustomGUI();
     if (m_StatusWindow.GetSafeHwnd())
         m_StatusWindow.ShowWindow(SW_HIDE);
+    if (m_BlockDiagramDlg.GetSafeHwnd())
+        m_BlockDiagramDlg.ShowWindow(SW_HIDE);
     if (m_SidechainDlg.GetSafeHwnd())
         m_SidechainDlg.ShowWindow(SW_HIDE);
 }
@@ -147,8 +149,7 @@ void CDesignerView::OnUpdateBlockDiagram(CCmdUI* pCmdUI)
     }
     CQuovinDoc* pDoc = getQuovinDoc();
     pCmdUI->Enable(pDoc && pDoc->m_pCurrentModule && pDoc->m_pCurrentModule->hasBlockDiagram());
-    // The view has no block-diagram window of its own yet: never ticked.
-    pCmdUI->SetCheck(0);
+    pCmdUI->SetCheck(m_BlockDiagramDlg.GetSafeHwnd() && m_BlockDiagramDlg.IsWindowVisible() ? 1 : 0);
 }
 
 void CDesignerView::OnUpdateAnalyzer(CCmdUI* pCmdUI)

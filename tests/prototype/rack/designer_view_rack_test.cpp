@@ -363,11 +363,14 @@ TEST_F(RackTest, ABuiltInModulesRadioControlFillsBankOne)
     EXPECT_EQ(view->coeffNames()[1], CString("b1"));
     EXPECT_EQ(view->coeffValues()[0], &builtIn.m_fA0);
     EXPECT_EQ(view->coeffValues()[1], &builtIn.m_fB1);
-    // A module without one leaves the list as it was.
+    EXPECT_EQ(view->getBlockDiagram().m_ppCoefficientValues, view->coeffValues());
+    // A module without one empties the lists: the block diagram keeps no
+    // address of the module before.
     makePlugIn()->addSlider(0, "Gain", "dB");
     attach();
-    EXPECT_EQ(view->coeffNames().GetSize(), 2);
-    EXPECT_EQ(view->coeffValues()[1], &builtIn.m_fB1);
+    EXPECT_EQ(view->coeffNames().GetSize(), 0);
+    EXPECT_EQ(view->getBlockDiagram().m_pCoefficientNames, nullptr);
+    EXPECT_EQ(view->getBlockDiagram().m_ppCoefficientValues, nullptr);
     view->forgetModule();
     EXPECT_EQ(view->radioBindings().GetCount(), 0);
 
