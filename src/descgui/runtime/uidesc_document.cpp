@@ -18,7 +18,11 @@ bool CUidescDocument::loadFile(const char* path)
     m_doc.reset();
     if (!path || !*path)
         return false;
-    return m_doc.load_file(path, pugi::parse_default, pugi::encoding_auto);
+    if (m_doc.load_file(path, pugi::parse_default, pugi::encoding_auto))
+        return true;
+    // Nothing of a broken file stays, not even the part before the fault.
+    m_doc.reset();
+    return false;
 }
 
 bool CUidescDocument::loadBuffer(const void* text, std::size_t length)
@@ -26,7 +30,10 @@ bool CUidescDocument::loadBuffer(const void* text, std::size_t length)
     m_doc.reset();
     if (!text)
         return false;
-    return m_doc.load_buffer(text, length, pugi::parse_default, pugi::encoding_auto);
+    if (m_doc.load_buffer(text, length, pugi::parse_default, pugi::encoding_auto))
+        return true;
+    m_doc.reset();
+    return false;
 }
 
 bool CUidescDocument::saveFile(const char* path) const

@@ -28,7 +28,8 @@ class CUidescDocument {
 public:
     // ---- load, save, structure ----
     // Parses the file (pugixml's default options, encoding detected); the
-    // old content is gone either way. True on success.
+    // old content is gone either way, and a file that does not parse leaves
+    // the document empty. True on success.
     bool loadFile(const char* path);
     bool loadBuffer(const void* text, std::size_t length);
     // Writes the document with a tab per indent level, through a temporary
