@@ -357,3 +357,39 @@ TEST_F(FrameServicesTest, ContainersOwnTheirChildrenThroughReferenceCounting)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace VSTGUI;
+
+class FrameWindowTest : public velkari::test::UiTest {};
+
+TEST_F(FrameWindowTest, AFrameOpensOnlyInALayerWindowAndClosesWhenThatWindowGoes)
+{
+    // No window, or a handle of none: the frame stays closed.
+    auto* closed = new CFrame(VSTGUI::CRect(0, 0, 100, 100), nullptr, nullptr);
+    EXPECT_FALSE(closed->isOpen());
+    EXPECT_FALSE(closed->open(reinterpret_cast<void*>(0x1)));
+    closed->forget();
+
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, ::CRect(0, 0, 200, 150), nullptr, 0));
+    // The rectangle places the frame's window in its parent.
+    auto* frame = new CFrame(VSTGUI::CRect(20, 10, 120, 60), host.GetSafeHwnd(), nullptr);
+    ASSERT_TRUE(frame->isOpen());
+    EXPECT_EQ(frame->getPlatformWidget()->parentWidget(), host.widget());
+    EXPECT_EQ(frame->getPlatformWidget()->geometry(), QRect(20, 10, 100, 50));
+    EXPECT_EQ(frame->getViewSize(), VSTGUI::CRect(0, 0, 100, 50));
+    auto* view = new CView(VSTGUI::CRect(0, 0, 10, 10));
+    frame->addView(view);
+    EXPECT_TRUE(view->isAttached());
+
+    host.DestroyWindow();
+    velkari::test::pumpEvents();
+    EXPECT_FALSE(frame->isOpen());
+    EXPECT_FALSE(view->isAttached());
+    view->invalid();  // nowhere to draw: nothing happens
+    frame->forget();
+}
+
+}  // namespace
