@@ -9,8 +9,11 @@ PACKAGES=(
   portaudio19-dev libasound2-dev libsndfile1-dev libsamplerate0-dev libpugixml-dev librtmidi-dev
   jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # FFTW: only the yardstick of the FFT benchmark and tests; the program does not link it.
+  libfftw3-dev
   fonts-dejavu-core
   locales
+  xvfb libx11-dev libxtst-dev codeblocks
 )
 
 # The tests of numbers in files run under a locale whose decimal separator is
