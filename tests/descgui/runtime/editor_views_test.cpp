@@ -307,6 +307,11 @@ TEST_F(EditorViewsTest, OverlapAreaMultipliesTheOverlapsHeightAndWidth)
         {CRect(0, 0, 100, 100), CRect(10, 10, 20, 20), 400},
         {CRect(10, 10, 20, 20), CRect(0, 0, 100, 100), 400},
         {CRect(0, 0, 10, 10), CRect(-5, 5, 5, 20), 25},
+        // A 20 x 20 view dropped on a 100 x 100 container: across its bottom
+        // right corner a quarter of it overlaps; half outside on the left the
+        // rule gives 600, more than the view's own 400.
+        {CRect(90, 90, 110, 110), CRect(0, 0, 100, 100), 100},
+        {CRect(-10, 40, 10, 60), CRect(0, 0, 100, 100), 600},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CVkriVSTEditor::overlapArea(c.a, c.b), c.area)
