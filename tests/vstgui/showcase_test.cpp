@@ -179,7 +179,7 @@ TEST_F(ShowcaseTest, EveryClassOfTheLibraryInOneFrame)
     menu->addEntry("Saw");
     menu->setCurrent(1);
     menu->setFontColor(CColor(255, 255, 0));
-    auto* bold = new CTextLabel(CRect(12, 112, 344, 132), "Bold italic underline");
+    auto* bold = new CTextLabel(CRect(140, 112, 344, 132), "Bold italic underline");
     auto* font = new CFontDesc("Arial", 13, kBoldFace | kItalicFace | kUnderlineFace);
     bold->setFont(font);
     font->forget();
@@ -188,10 +188,11 @@ TEST_F(ShowcaseTest, EveryClassOfTheLibraryInOneFrame)
     bold->setFontColor(CColor(255, 220, 160));
     for (CView* v : std::initializer_list<CView*>{left, right, shadow, sunken, display, edit, menu, bold})
         text->addView(v);
-    auto* userView = new CView(CRect(12, 140, 134, 174));
+    // One whole frame of the analog meter's strip.
+    auto* userView = new CView(CRect(12, 108, 134, 173));
     userView->setBackground(art("medanalogvumeter.png"));
     text->addView(userView);
-    label(text, CRect(140, 148, 344, 166), "CView with a bitmap", kLeftText);
+    label(text, CRect(140, 148, 344, 166), "CView with a bitmap", kCenterText);
 
     // A transparent view container and a faded view.
     auto* faded = new CViewContainer(CRect(12, 300, 262, 368));
