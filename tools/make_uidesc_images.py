@@ -33,13 +33,11 @@ Run from any folder:  python3 tools/make_uidesc_images.py
 
 import math
 import os
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_control_images import AMBER, PANEL, clamp, lit, mix, rounded_box_sd, smooth  # noqa: E402
+from make_control_images import AMBER, PANEL, clamp, lit, mix, rounded_box_sd, save_png, smooth  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "src", "resources", "images", "png")
 
@@ -62,17 +60,7 @@ def write_png(name, rows):
         for r, g, b, a in row:
             raw += bytes((int(round(clamp(r, 0, 255))), int(round(clamp(g, 0, 255))),
                           int(round(clamp(b, 0, 255))), int(round(clamp(a) * 255))))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + \
-        chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name + ".png"), "wb") as f:
-        f.write(data)
+    save_png(OUT, name, width, height, raw, 6)
 
 
 def sample(shade, px, py, ss):

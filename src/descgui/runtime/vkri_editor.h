@@ -75,6 +75,8 @@ public:
     // ---- views, their elements and the per-kind lists ----
     descgui::CViewList& viewList(ViewListKind kind) { return m_Lists[kind]; }
     const descgui::CViewList& viewList(ViewListKind kind) const { return m_Lists[kind]; }
+    // True when the view is an entry of the list.
+    bool listHolds(ViewListKind kind, const VSTGUI::CView* view) const;
     // Appends a view the editor built to the list of its kind.
     void registerView(ViewListKind kind, VSTGUI::CView* view);
     // Ties the view to its element.
@@ -235,6 +237,9 @@ public:
 
     // ---- single attributes of view and element ----
     void setControlTag(VSTGUI::CView* view, const char* tagName);
+    // setViewOrigin, setViewSize and setControlTag in that order.
+    void placeControl(VSTGUI::CView* view, const std::string& origin, const std::string& size,
+                      const std::string& controlTag);
     void setFont(VSTGUI::CView* view, const char* fontName, const char* face, bool bold, bool italic, int size);
     void setTextColors(VSTGUI::CView* view, const char* attribute, const char* colorName,
                        const VSTGUI::CColor& colorValue);
@@ -252,8 +257,6 @@ public:
 
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
-    // The list's entry that is the view, or none.
-    bool listHolds(ViewListKind kind, const VSTGUI::CView* view) const;
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
     bool templateBeingRemoved(pugi::xml_node templateElement) const;
 

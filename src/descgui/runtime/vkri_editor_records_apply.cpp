@@ -34,6 +34,14 @@ void setStyleBit(CParamDisplay* display, int32 bit, bool on)
 // ---------------------------------------------------------------------------
 // Single attributes
 
+void CVkriVSTEditor::placeControl(CView* view, const std::string& origin, const std::string& size,
+                                  const std::string& controlTag)
+{
+    setViewOrigin(view, origin.c_str());
+    setViewSize(view, size.c_str());
+    setControlTag(view, controlTag.c_str());
+}
+
 void CVkriVSTEditor::setControlTag(CView* view, const char* tagName)
 {
     if (!view || !tagName || !*tagName)
@@ -115,9 +123,7 @@ void CVkriVSTEditor::applyTextProperties(CView* view, const TextRecord& r)
         return;
     const pugi::xml_node element = getViewNode(view);
     auto* display = dynamic_cast<CParamDisplay*>(view);
-    setViewOrigin(view, r.origin.c_str());
-    setViewSize(view, r.size.c_str());
-    setControlTag(view, r.controlTag.c_str());
+    placeControl(view, r.origin, r.size, r.controlTag);
     setFont(view, r.fontName.c_str(), r.fontFace.c_str(), r.bold, r.italic, r.fontSize);
     if (display)
         display->setTextInset(parsePointText(r.textInset.c_str()));
@@ -179,9 +185,7 @@ void CVkriVSTEditor::replaceButtonBitmap(CView* view, ButtonRecord& r)
         }
         setNodeAttributeString(element, "custom-view-name", r.customViewName);
     }
-    setViewOrigin(view, r.origin.c_str());
-    setViewSize(view, r.size.c_str());
-    setControlTag(view, r.controlTag.c_str());
+    placeControl(view, r.origin, r.size, r.controlTag);
 }
 
 void CVkriVSTEditor::setGroupButtonBitmap(CView* view, GroupButtonRecord& r)
@@ -195,9 +199,7 @@ void CVkriVSTEditor::setGroupButtonBitmap(CView* view, GroupButtonRecord& r)
         if (image.x > 0 && image.y > 0)
             r.size = pairText(image.x, image.y / 2);
     }
-    setViewOrigin(view, r.origin.c_str());
-    setViewSize(view, r.size.c_str());
-    setControlTag(view, r.controlTag.c_str());
+    placeControl(view, r.origin, r.size, r.controlTag);
     setNodeAttributeString(element, "custom-view-name", r.customViewName);
     setNodeAttributeString(element, "sub-controller", r.subController);
 }
@@ -219,9 +221,7 @@ void CVkriVSTEditor::setKnobBitmap(CView* view, KnobRecord& r)
             setNodeAttributeString(element, "sub-pixmaps", r.subPixmaps);
         }
     }
-    setViewOrigin(view, r.origin.c_str());
-    setViewSize(view, r.size.c_str());
-    setControlTag(view, r.controlTag.c_str());
+    placeControl(view, r.origin, r.size, r.controlTag);
     if (const CUICtrl* control = controlForTagName(r.controlTag.c_str());
         control && control->uUserDataType == UINTData && r.customViewName.empty())
         r.customViewName = "KnobSwitchView";
@@ -256,9 +256,7 @@ void CVkriVSTEditor::setSliderBitmaps(CView* view, SliderRecord& r)
         }
         setNodeAttributeString(element, "handle-bitmap", r.handleBitmap);
     }
-    setViewOrigin(view, r.origin.c_str());
-    setViewSize(view, r.size.c_str());
-    setControlTag(view, r.controlTag.c_str());
+    placeControl(view, r.origin, r.size, r.controlTag);
     if (slider)
         slider->setOffsetHandle(parsePointText(r.handleOffset.c_str()));
     setNodeAttributeString(element, "handle-offset", r.handleOffset);
@@ -274,9 +272,7 @@ void CVkriVSTEditor::setRadioSwitchBitmap(CView* view, const RadioSwitchRecord& 
     CPoint image;
     if (giveBackground(*this, view, r.bitmap, image))
         setNodeAttributeString(element, "bitmap", r.bitmap);
-    setViewOrigin(view, r.origin.c_str());
-    setViewSize(view, r.size.c_str());
-    setControlTag(view, r.controlTag.c_str());
+    placeControl(view, r.origin, r.size, r.controlTag);
     const int frames = wholeNumber(r.subPixmaps.c_str());
     if (auto* strip = dynamic_cast<IMultiBitmapControl*>(view)) {
         strip->setHeightOfOneImage(floatNumber(r.heightOfOneImage.c_str()));
@@ -368,9 +364,7 @@ bool CVkriVSTEditor::applyXYPadRecord(CView* view, const XYPadRecord& r)
         return true;
     const pugi::xml_node element = getViewNode(view);
     auto* pad = dynamic_cast<CParamDisplay*>(view);
-    setViewOrigin(view, r.origin.c_str());
-    setViewSize(view, r.size.c_str());
-    setControlTag(view, r.controlTag.c_str());
+    placeControl(view, r.origin, r.size, r.controlTag);
 
     setNodeAttributeString(element, "control-tagX", r.controlTagX);
     setNodeAttributeString(element, "control-tagY", r.controlTagY);

@@ -15,6 +15,18 @@ void copyText(pugi::xml_node element, const char* name, std::string& field)
     CVkriVSTEditor::copyAttribute(element, name, field);
 }
 
+// The texts both button records carry, in their reading order.
+template <class Record>
+void copyButtonTexts(pugi::xml_node element, Record& r)
+{
+    copyText(element, "bitmap", r.bitmap);
+    copyText(element, "origin", r.origin);
+    copyText(element, "size", r.size);
+    copyText(element, "control-tag", r.controlTag);
+    copyText(element, "custom-view-name", r.customViewName);
+    copyText(element, "sub-controller", r.subController);
+}
+
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
@@ -81,23 +93,13 @@ void CVkriVSTEditor::readLabelRecord(pugi::xml_node element, LabelRecord& r) con
 
 void CVkriVSTEditor::readButtonRecord(pugi::xml_node element, ButtonRecord& r) const
 {
-    copyText(element, "bitmap", r.bitmap);
-    copyText(element, "origin", r.origin);
-    copyText(element, "size", r.size);
-    copyText(element, "control-tag", r.controlTag);
-    copyText(element, "custom-view-name", r.customViewName);
-    copyText(element, "sub-controller", r.subController);
+    copyButtonTexts(element, r);
     r.notifyMode = r.customViewName == "VkriKickButtonDU" ? 0 : r.customViewName == "VkriKickButtonD" ? 2 : 1;
 }
 
 void CVkriVSTEditor::readGroupButtonRecord(pugi::xml_node element, GroupButtonRecord& r) const
 {
-    copyText(element, "bitmap", r.bitmap);
-    copyText(element, "origin", r.origin);
-    copyText(element, "size", r.size);
-    copyText(element, "control-tag", r.controlTag);
-    copyText(element, "custom-view-name", r.customViewName);
-    copyText(element, "sub-controller", r.subController);
+    copyButtonTexts(element, r);
 }
 
 void CVkriVSTEditor::readRadioSwitchRecord(pugi::xml_node element, RadioSwitchRecord& r) const
@@ -173,84 +175,62 @@ void CVkriVSTEditor::readXYPadRecord(pugi::xml_node element, XYPadRecord& r) con
 // ---------------------------------------------------------------------------
 // Placed views: the view must be in the list of its class.
 
+namespace {
+
+// The record's element is set in every case (none for a view without
+// element), its fields only from an element.
+template <class Record>
+bool readListedView(const CVkriVSTEditor& editor, CVkriVSTEditor::ViewListKind kind, CView* view, Record& r,
+                    void (CVkriVSTEditor::*reader)(pugi::xml_node, Record&) const)
+{
+    if (!editor.listHolds(kind, view))
+        return false;
+    r.element = editor.getViewNode(view);
+    if (r.element)
+        (editor.*reader)(r.element, r);
+    return true;
+}
+
+}  // namespace
+
 bool CVkriVSTEditor::getKnobProperties(CView* view, KnobRecord& r) const
 {
-    if (!listHolds(kKnobs, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readKnobRecord(r.element, r);
-    return true;
+    return readListedView(*this, kKnobs, view, r, &CVkriVSTEditor::readKnobRecord);
 }
 
 bool CVkriVSTEditor::getSliderProperties(CView* view, SliderRecord& r) const
 {
-    if (!listHolds(kSliders, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readSliderRecord(r.element, r);
-    return true;
+    return readListedView(*this, kSliders, view, r, &CVkriVSTEditor::readSliderRecord);
 }
 
 bool CVkriVSTEditor::getTextEditProperties(CView* view, TextRecord& r) const
 {
-    if (!listHolds(kTextEdits, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readTextRecord(r.element, r);
-    return true;
+    return readListedView(*this, kTextEdits, view, r, &CVkriVSTEditor::readTextRecord);
 }
 
 bool CVkriVSTEditor::getOptionMenuProperties(CView* view, TextRecord& r) const
 {
-    if (!listHolds(kOptionMenus, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readTextRecord(r.element, r);
-    return true;
+    return readListedView(*this, kOptionMenus, view, r, &CVkriVSTEditor::readTextRecord);
 }
 
 bool CVkriVSTEditor::getKickButtonProperties(CView* view, ButtonRecord& r) const
 {
-    if (!listHolds(kKickButtons, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readButtonRecord(r.element, r);
-    return true;
+    return readListedView(*this, kKickButtons, view, r, &CVkriVSTEditor::readButtonRecord);
 }
 
 bool CVkriVSTEditor::getOnOffButtonProperties(CView* view, ButtonRecord& r) const
 {
-    if (!listHolds(kOnOffButtons, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readButtonRecord(r.element, r);
-    return true;
+    return readListedView(*this, kOnOffButtons, view, r, &CVkriVSTEditor::readButtonRecord);
 }
 
 bool CVkriVSTEditor::getMeterProperties(CView* view, MeterRecord& r) const
 {
-    if (!listHolds(kMeters, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readMeterRecord(r.element, r);
-    return true;
+    return readListedView(*this, kMeters, view, r, &CVkriVSTEditor::readMeterRecord);
 }
 
 bool CVkriVSTEditor::getXYPadProperties(CView* view, XYPadRecord& r) const
 {
-    if (!listHolds(kXYPads, view))
-        return false;
-    r.element = getViewNode(view);
-    if (r.element)
-        readXYPadRecord(r.element, r);
-    return true;
+    return readListedView(*this, kXYPads, view, r, &CVkriVSTEditor::readXYPadRecord);
 }
 
 bool CVkriVSTEditor::readSwitchProperties(ViewListKind kind, CView* view, SwitchRecord& r) const
