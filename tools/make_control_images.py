@@ -55,6 +55,21 @@ SS = 4                        # samples per pixel along each axis
 # ---------------------------------------------------------------------------
 # PNG output
 
+def save_png(folder, name, width, height, raw, colour_type):
+    """Writes folder/name.png from raw: the unfiltered scan lines, each
+    starting with its filter byte 0; colour type 2 is RGB, 6 RGBA."""
+    def chunk(kind, data):
+        c = struct.pack(">I", len(data)) + kind + data
+        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + \
+        chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".png"), "wb") as f:
+        f.write(data)
+
+
 def write_png(name, width, height, pixels, folder=OUT):
     """pixels: list of rows of (r, g, b) tuples, written as <folder>/<name>.png."""
     raw = bytearray()
@@ -62,17 +77,7 @@ def write_png(name, width, height, pixels, folder=OUT):
         raw.append(0)
         for r, g, b in row:
             raw += bytes((r, g, b))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + \
-        chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".png"), "wb") as f:
-        f.write(data)
+    save_png(folder, name, width, height, raw, 2)
 
 
 # ---------------------------------------------------------------------------

@@ -1,0 +1,272 @@
+// CVkriVSTEditor: the editor of one description GUI. This part holds the
+// description document, the per-kind lists of the views built from it and
+// the operations that keep views and elements in step: colours, fonts and
+// bitmaps from their references, geometry, element edits, and the property
+// records read from and written back into a view and its element.
+//
+// Every view built from an element carries the element's handle (see
+// view_tie.h); every edit through the editor changes the live view and
+// writes the element, so that the next save keeps it. A view without an
+// element is changed on screen only. Failures are silent: a missing frame,
+// element, bitmap or view makes an operation skip or return early.
+#pragma once
+
+#include "descgui/runtime/property_records.h"
+#include "descgui/runtime/uidesc_document.h"
+#include "descgui/runtime/view_list.h"
+
+#include "vstgui/base_object.h"
+#include "vstgui/ccolor.h"
+#include "vstgui/editor_interface.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CPlugIn;
+class CUICtrl;
+namespace VSTGUI {
+class CBitmap;
+class CFontDesc;
+class CView;
+class CViewContainer;
+}  // namespace VSTGUI
+
+class CVkriVSTEditor : public VSTGUI::VSTGUIEditorInterface, public VSTGUI::CBaseObject {
+public:
+    // The per-kind view lists, in the order the editor holds them.
+    enum ViewListKind {
+        kTextLabels,
+        kTextEdits,
+        kKnobs,
+        kSliders,
+        kKickButtons,
+        kOnOffButtons,
+        kVerticalSwitches,
+        kHorizontalSwitches,
+        kMeters,
+        kXYPads,
+        kOptionMenus,
+        kContainers,  // group containers, view containers and UI switch views
+        kUserViews,
+        kViewListCount
+    };
+
+    CVkriVSTEditor();
+    ~CVkriVSTEditor() override;
+
+    // ---- state ----
+    CUidescDocument& getDocument() { return m_Document; }
+    const CUidescDocument& getDocument() const { return m_Document; }
+    // The open frame the views live in (none while the GUI is closed).
+    void setFrame(VSTGUI::CFrame* openFrame) { frame = openFrame; }
+    void setPlugIn(CPlugIn* plugIn) { m_pPlugIn = plugIn; }
+    CPlugIn* getPlugIn() const { return m_pPlugIn; }
+    // Plug-in control-list index per control-tag position (not owned).
+    void setTagTable(const int* table, int count);
+    void setDesignMode(bool on) { m_bDesignMode = on; }
+    bool isDesignMode() const { return m_bDesignMode; }
+    const std::string& getTemplateName() const { return m_sTemplateName; }
+    void setTemplateName(const std::string& name) { m_sTemplateName = name; }
+
+    // ---- views, their elements and the per-kind lists ----
+    descgui::CViewList& viewList(ViewListKind kind) { return m_Lists[kind]; }
+    const descgui::CViewList& viewList(ViewListKind kind) const { return m_Lists[kind]; }
+    // True when the view is an entry of the list.
+    bool listHolds(ViewListKind kind, const VSTGUI::CView* view) const;
+    // Appends a view the editor built to the list of its kind.
+    void registerView(ViewListKind kind, VSTGUI::CView* view);
+    // Ties the view to its element.
+    void setViewNode(VSTGUI::CView* view, pugi::xml_node element);
+    // The element of the view; null for no view, a view being deleted or a
+    // view without element.
+    pugi::xml_node getViewNode(const VSTGUI::CView* view) const;
+    bool isSwitchView(const VSTGUI::CView* view) const;
+    // The hook for views of a custom view name of the system's own: none, so
+    // every view is built from its class.
+    VSTGUI::CView* createCustomView(pugi::xml_node element, const char* customViewName);
+
+    // The list removers: take the listed view tied to the element out of the
+    // list and, with deleteElement, its element out of the template that owns
+    // it and the view out of its container. False (nothing changed) when a
+    // listed view has no element; true otherwise, also when none matches.
+    bool removeTextLabelEntry(pugi::xml_node element, bool deleteElement);
+    bool removeTextEditEntry(pugi::xml_node element, bool deleteElement);
+    bool removeKnobEntry(pugi::xml_node element, bool deleteElement);
+    bool removeSliderEntry(pugi::xml_node element, bool deleteElement);
+    bool removeKickButtonEntry(pugi::xml_node element, bool deleteElement);
+    bool removeOnOffButtonEntry(pugi::xml_node element, bool deleteElement);
+    bool removeVerticalSwitchEntry(pugi::xml_node element, bool deleteElement);
+    bool removeHorizontalSwitchEntry(pugi::xml_node element, bool deleteElement);
+    bool removeMeterEntry(pugi::xml_node element, bool deleteElement);
+    bool removeXYPadEntry(pugi::xml_node element, bool deleteElement);
+    bool removeOptionMenuEntry(pugi::xml_node element, bool deleteElement);
+    bool removeUserViewEntry(pugi::xml_node element, bool deleteElement);
+    // Removes the view an element describes, by the element's "class" (a
+    // container through removeGroupContainer); false for other classes.
+    bool removeViewOfClass(VSTGUI::CViewContainer* container, pugi::xml_node element, bool deleteElement);
+    // Removes the listed container tied to the element: the views of its
+    // template (unless hideOnly), with deleteElement the template (named by
+    // the element's "template" with byTemplateAttribute, else its "name")
+    // and the element, its list entry, and then hides it (hideOnly) or takes
+    // it out of its parent (removeFromParent). False when a listed container
+    // has no element; true without change when none is tied to the element.
+    bool removeGroupContainer(pugi::xml_node element, bool deleteElement, bool byTemplateAttribute,
+                              bool removeFromParent, bool hideOnly);
+    // Removes the views of the first count "view" children of the template
+    // element; a template whose views are being removed already (a template
+    // that names itself, directly or through others) is not walked again.
+    bool removeTemplateViews(VSTGUI::CViewContainer* container, pugi::xml_node templateElement, int count,
+                             bool deleteElements);
+    // The first listed container tied to the element, or none.
+    VSTGUI::CViewContainer* findContainerForNode(pugi::xml_node element) const;
+
+    // ---- colours ----
+    // Empty: black with alpha 1; a built-in "~" name; a "color" of the
+    // document; else (also for a malformed "rgba") opaque white.
+    VSTGUI::CColor resolveColor(const char* reference) const;
+    static bool lookupStandardColor(const char* text, VSTGUI::CColor& color);
+    // "#rrggbb" or "#rrggbbaa" (the first character is not looked at): the
+    // bytes, alpha only from the second form. False, outputs untouched, for
+    // any other length or a character that is not a hexadecimal digit.
+    static bool parseHexColor(const char* text, int& red, int& green, int& blue, int& alpha);
+    // Makes the name resolvable, adding a colour of the Windows colour value
+    // (0x00BBGGRR) when the document and the built-in names lack it.
+    bool ensureColor(const char* name, std::uint32_t colorRef);
+    // "#RRGGBBff".
+    static std::string colorRefToHex(std::uint32_t colorRef);
+    static std::uint32_t colorRefOf(const VSTGUI::CColor& color);
+
+    // ---- fonts (the caller owns one reference of a returned font) ----
+    VSTGUI::CFontDesc* createFontDesc(const char* reference, int size, bool bold, bool italic, bool strikeOut,
+                                      bool underline) const;
+    // One of the built-in fonts by its exact "~" name (not owned), or none.
+    static VSTGUI::CFontDesc* findStandardFont(const char* name);
+    VSTGUI::CFontDesc* createFontFromElement(pugi::xml_node fontElement) const;
+
+    // ---- bitmaps (the caller owns one reference of a returned bitmap) ----
+    // The background of the view (the frame when none) by bitmap name,
+    // written into the view's "bitmap"; "none" removes it. False when the
+    // document has no bitmap of that name.
+    bool setBackgroundBitmap(const char* bitmapName, VSTGUI::CView* view = nullptr);
+    VSTGUI::CBitmap* loadBitmapForAttribute(pugi::xml_node element, const char* attribute) const;
+    // The bitmap of the document named so: its path loaded, nine-part tiled
+    // when it has offsets; none when it does not load.
+    VSTGUI::CBitmap* loadNamedBitmap(const char* bitmapName) const;
+    // The "PNG" resource of that name, from the program, else from the
+    // loaded plug-in's module; none when neither has it.
+    VSTGUI::CBitmap* loadBitmap(const char* path) const;
+    VSTGUI::CBitmap* loadNinePartBitmap(const char* path, double left, double top, double right,
+                                        double bottom) const;
+    static bool parseNinePartOffsets(const char* text, double& left, double& top, double& right, double& bottom);
+
+    // ---- geometry ----
+    static VSTGUI::CPoint parsePointText(const char* text);
+    // The rectangle of an element's "origin" and "size"; empty when either
+    // is malformed.
+    static VSTGUI::CRect elementRect(pugi::xml_node element);
+    void extendContentBounds(VSTGUI::CView* view, double& width, double& height) const;
+    void setViewSize(VSTGUI::CView* view, const char* sizeText);
+    void setViewOrigin(VSTGUI::CView* view, const char* originText);
+    static std::string makeOriginText(double x, double y);
+    static float overlapArea(const VSTGUI::CRect& a, const VSTGUI::CRect& b);
+    void copyViewGeometryToTemplate(VSTGUI::CView* view);
+    pugi::xml_node getOwningTemplateNode(VSTGUI::CView* view) const { return findOwningTemplateNode(view); }
+    pugi::xml_node findOwningTemplateNode(VSTGUI::CView* view) const;
+    // The template the element's "template" names, or none.
+    pugi::xml_node templateNamedBy(pugi::xml_node element) const;
+
+    // ---- elements ----
+    static pugi::xml_node appendNodeCopy(pugi::xml_node parent, pugi::xml_node element);
+    static pugi::xml_node appendChildElement(pugi::xml_node parent, const char* name);
+    static bool removeChildElement(pugi::xml_node parent, pugi::xml_node element);
+    static void copyAttribute(pugi::xml_node element, const char* name, std::string& text);
+
+    // ---- settings kept in the description ----
+    // "default-blurb-color"; written as "~ BlackCColor" the first time it is missing.
+    std::string getDefaultLabelColor();
+    // "KnobAction", 3 when missing.
+    int getKnobAction() const;
+    // "VKRIAutosizeKnobs": true when missing or "true".
+    bool getAutosizeKnobs() const;
+
+    // ---- property records: reading an element ----
+    void readKnobRecord(pugi::xml_node element, descgui::KnobRecord& record) const;
+    void readSliderRecord(pugi::xml_node element, descgui::SliderRecord& record) const;
+    void readTextRecord(pugi::xml_node element, descgui::TextRecord& record) const;
+    void readLabelRecord(pugi::xml_node element, descgui::LabelRecord& record) const;
+    void readButtonRecord(pugi::xml_node element, descgui::ButtonRecord& record) const;
+    void readGroupButtonRecord(pugi::xml_node element, descgui::GroupButtonRecord& record) const;
+    void readRadioSwitchRecord(pugi::xml_node element, descgui::RadioSwitchRecord& record) const;
+    void readMeterRecord(pugi::xml_node element, descgui::MeterRecord& record) const;
+    void readXYPadRecord(pugi::xml_node element, descgui::XYPadRecord& record) const;
+
+    // ---- property records: reading a placed view (false when the view is
+    // not in the list of its class; the record is then left alone) ----
+    bool getKnobProperties(VSTGUI::CView* view, descgui::KnobRecord& record) const;
+    bool getSliderProperties(VSTGUI::CView* view, descgui::SliderRecord& record) const;
+    bool getTextEditProperties(VSTGUI::CView* view, descgui::TextRecord& record) const;
+    bool getOptionMenuProperties(VSTGUI::CView* view, descgui::TextRecord& record) const;
+    bool getKickButtonProperties(VSTGUI::CView* view, descgui::ButtonRecord& record) const;
+    bool getOnOffButtonProperties(VSTGUI::CView* view, descgui::ButtonRecord& record) const;
+    bool getMeterProperties(VSTGUI::CView* view, descgui::MeterRecord& record) const;
+    bool getXYPadProperties(VSTGUI::CView* view, descgui::XYPadRecord& record) const;
+    bool getVerticalSwitchProperties(VSTGUI::CView* view, descgui::SwitchRecord& record) const;
+    bool getHorizontalSwitchProperties(VSTGUI::CView* view, descgui::SwitchRecord& record) const;
+    bool getSwitchViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record) const;
+    bool getViewContainerProperties(VSTGUI::CView* view, descgui::ContainerRecord& record) const;
+    bool getUserViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record) const;
+
+    // ---- property records: writing back into view and element ----
+    void applyLabelProperties(VSTGUI::CView* view, const descgui::LabelRecord& record);
+    void applyTextProperties(VSTGUI::CView* view, const descgui::TextRecord& record);
+    void replaceButtonBitmap(VSTGUI::CView* view, descgui::ButtonRecord& record);
+    void setGroupButtonBitmap(VSTGUI::CView* view, descgui::GroupButtonRecord& record);
+    void setKnobBitmap(VSTGUI::CView* view, descgui::KnobRecord& record);
+    void setSliderBitmaps(VSTGUI::CView* view, descgui::SliderRecord& record);
+    void setRadioSwitchBitmap(VSTGUI::CView* view, const descgui::RadioSwitchRecord& record);
+    bool replaceMeterBitmaps(VSTGUI::CView* view, descgui::MeterRecord& record);
+    bool applyXYPadRecord(VSTGUI::CView* view, const descgui::XYPadRecord& record);
+    // These two write the template the record names; the caller rebuilds
+    // the view.
+    void applyGroupFrameRecord(const descgui::ContainerRecord& record);
+    void updateSwitchViewTemplate(const descgui::ContainerRecord& record);
+
+    // ---- single attributes of view and element ----
+    void setControlTag(VSTGUI::CView* view, const char* tagName);
+    // setViewOrigin, setViewSize and setControlTag in that order.
+    void placeControl(VSTGUI::CView* view, const std::string& origin, const std::string& size,
+                      const std::string& controlTag);
+    void setFont(VSTGUI::CView* view, const char* fontName, const char* face, bool bold, bool italic, int size);
+    void setTextColors(VSTGUI::CView* view, const char* attribute, const char* colorName,
+                       const VSTGUI::CColor& colorValue);
+    void setViewTransparency(VSTGUI::CView* view, bool transparent);
+    static void setNodeAttribute(pugi::xml_node element, const char* name, const char* text);
+    static void setNodeAttributeString(pugi::xml_node element, const char* name, const std::string& text);
+    static void setNodeAttributeInt(pugi::xml_node element, const char* name, int value);
+    static void setNodeAttributeBool(pugi::xml_node element, const char* name, bool value);
+    static void readIntAttribute(pugi::xml_node element, const char* name, int& value);
+    static void readBoolAttribute(pugi::xml_node element, const char* name, descgui::Flag& value, bool invert);
+
+    // The plug-in control the control-tag of that name is bound to (its tag
+    // number, that number's position, the tag table, the control list), or none.
+    CUICtrl* controlForTagName(const char* tagName) const;
+
+private:
+    bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
+    bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
+    bool templateBeingRemoved(pugi::xml_node templateElement) const;
+
+    CUidescDocument m_Document;
+    bool m_bDesignMode = false;
+    std::string m_sTemplateName = "Editor";
+    CPlugIn* m_pPlugIn = nullptr;
+    const int* m_pTagTable = nullptr;
+    int m_nTagTableSize = 0;
+    std::array<descgui::CViewList, kViewListCount> m_Lists;
+    // Templates whose views removeTemplateViews is walking.
+    std::vector<pugi::xml_node> m_templatesBeingRemoved;
+};
