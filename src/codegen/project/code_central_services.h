@@ -171,9 +171,30 @@ protected:
     // The IDE saves its files and gets time to write them before a rewrite.
     void saveAllAndWait(const CString& projectName);
 
+    // The solution a new project joins: false (after its message) when it
+    // is no solution (no "Global" and "EndGlobal" lines, or a project line
+    // without its type GUID's end); else its text and the type GUID of its
+    // first project ("" when it has none).
+    static bool checkSolutionToJoin(const CString& solutionPath, CString& text, CString& typeGuid);
+    // The solution's text with a project line put before its "Global" line.
+    static CString solutionWithProject(const CString& solutionText, const CString& typeGuid,
+                                       const CString& projectName, const CString& projectFile,
+                                       const CString& projectGuid);
+    // The preferences the new project follows (on without settings).
+    bool useHungarianNames() const;
+    bool isCodeControlOn() const;
+    // The folder that holds the user's projects (the fallback without settings).
+    CString projectsFolderOr(const CString& fallback) const;
+
 private:
-    bool makeIDEProjectFiles(const CString& projectFolder, const CString& projectName, CString& solutionPath,
-                             bool createNewSolution, const CString& existingSolutionText,
+    bool makeProjectFolder(const CString& folder, const CString& location, const CString& projectName,
+                           const CString& headerFileName, const CString& sourceFileName, const CString& baseName,
+                           const CString& className, const CStringArray* addedProjects,
+                           const CStringArray* stockObjects, bool includeFFT, bool useCustomVSTGUI, bool writeOwnGUI,
+                           bool outputOnlySynth, const CString& companyName);
+    bool makeIDEProjectFiles(const CString& folder, const CString& projectName, const CString& headerFileName,
+                             const CString& sourceFileName, CString& solutionPath, bool createNewSolution,
+                             const CString& existingSolutionText, const CString& typeGuid, const CString& location,
                              const CStringArray* addedProjects, const CStringArray* stockObjects, bool includeFFT,
                              bool outputOnlySynth);
     // The entries of other projects, the FFT object, the synthesizer

@@ -123,3 +123,21 @@ CString replaceMarkers(const CString& text, const std::vector<std::pair<CString,
     }
     return CString(std::move(result));
 }
+
+CString xmlAttributeText(const CString& text)
+{
+    std::string result;
+    for (const char ch : text.str()) {
+        switch (ch) {
+        case '&': result += "&amp;"; break;
+        case '<': result += "&lt;"; break;
+        case '>': result += "&gt;"; break;
+        case '"': result += "&quot;"; break;
+        case '\'': result += "&apos;"; break;
+        case '\n': result += "&#10;"; break;
+        case '\r': result += "&#13;"; break;
+        default: result += ch;
+        }
+    }
+    return CString(std::move(result));
+}

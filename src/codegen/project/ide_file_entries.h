@@ -50,3 +50,7 @@ bool insertFileListEntries(CString& text, FileListKind kind, bool header, const 
 // the replacement is never searched again (a project named "MyVolumePlugIn"
 // stays one name). Markers that are empty are ignored.
 CString replaceMarkers(const CString& text, const std::vector<std::pair<CString, CString>>& markers);
+
+// The text as an XML attribute value (between double quotes): "&", "<",
+// ">", the double quote, the apostrophe and the line ends as references.
+CString xmlAttributeText(const CString& text);
