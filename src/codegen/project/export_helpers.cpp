@@ -21,7 +21,8 @@ namespace {
 
 // The SDK base files every plug-in project carries (lower case).
 const char* const kBaseClassFiles[] = {"plugin.h",     "pluginconstants.h", "velkaridll.h", "velkaridll.cpp",
-                                       "zuvovudll.h",  "zuvovudll.cpp",     "plugin.cpp",   "pluginobjects.cpp"};
+                                       "zuvovudll.h",  "zuvovudll.cpp",     "plugin.cpp",   "pluginobjects.cpp",
+                                       "plugin_types.h"};
 
 CString listFilePath(int listNumber, const CString& middle, const CString& kind)
 {
