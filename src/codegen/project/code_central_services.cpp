@@ -9,6 +9,34 @@
 #include "project/dsp_project.h"
 #include "prototype/view/view_support.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The names of a folder's entries that the test accepts, sorted.
+template <class Accept>
+void listFolder(const CString& folder, CStringArray& names, Accept&& accept)
+{
+    names.RemoveAll();
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(toNativePath(folder).str(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name;
+        if (accept(it->path(), name))
+            found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
+    for (const std::string& name : found)
+        names.Add(CString(name.c_str()));
+}
+
+}  // namespace
+
 CCodeCentralServices::CCodeCentralServices() = default;
 
 CCodeCentralServices::~CCodeCentralServices() = default;
@@ -50,4 +78,21 @@ void CCodeCentralServices::saveAllAndWait(const CString& projectName)
 {
     m_compiler.saveAll(projectName);
     Sleep(m_dwSaveWaitMs);
+}
+
+void CCodeCentralServices::listProjects(const CString& projectsFolder, CStringArray& names)
+{
+    listFolder(projectsFolder, names, [](const std::filesystem::path& path, std::string& name) {
+        name = path.filename().string();
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path / (name + ".prj"), ec);
+    });
+}
+
+void CCodeCentralServices::listStockObjects(CStringArray& names)
+{
+    listFolder(stockObjectsFolder(), names, [](const std::filesystem::path& path, std::string& name) {
+        name = path.stem().string();
+        return path.extension() == ".h" && name != "FFT";
+    });
 }

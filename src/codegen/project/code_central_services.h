@@ -53,6 +53,11 @@ public:
     static CString vstFilesFolder();
     static CString stockObjectsFolder();
     static CString plugInsFolder();
+    // The projects of a folder (sub-folders N holding N.prj) and the stock
+    // objects of the stock-objects folder (their headers' names, "FFT"
+    // left out, which has an option of its own), each sorted by name.
+    static void listProjects(const CString& projectsFolder, CStringArray& names);
+    static void listStockObjects(CStringArray& names);
     // The chosen IDE kind (4000-4009; 0 without settings).
     int compilerKind() const;
 

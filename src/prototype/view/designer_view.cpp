@@ -192,6 +192,8 @@ void CDesignerView::OnInitialUpdate()
     CTabFormView::OnInitialUpdate();
 
     CQuovinDoc* pDoc = getQuovinDoc();
+    // The code services follow the document's preferences.
+    setDocument(pDoc);
     if (hasProject()) {
         const bool bBuilding = m_LCD.GetText().Find("Building") >= 0;
         if (!bBuilding)
