@@ -9,12 +9,6 @@
 #include "audio/plugin/plugin.h"
 #include "prototype/rack/control_value_text.h"
 
-namespace {
-
-bool isWheelControl(const CUICtrl& ctrl) { return ctrl.uFluxCapControl[0] == 1; }
-
-}  // namespace
-
 int CDesignerView::countAlphaWheelControls() const { return CCodeCentralServices::countAlphaWheelControls(m_pModule); }
 
 int CDesignerView::findAlphaWheelControlIndex(int nPosition) const

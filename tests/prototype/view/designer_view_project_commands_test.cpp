@@ -225,6 +225,25 @@ TEST_F(ProjectCommandsTest, OpenProjectTakesOnlyProjectFilesAndPostsTheOpening)
     }
 }
 
+TEST_F(ProjectCommandsTest, ThePanelButtonsAndTheFileMenuRunTheCommands)
+{
+    ScopedUiResponder responder;
+    int shown = 0;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        ++shown;
+        d.EndDialog(IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_PROJECT, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_NEW_PROJECT)->GetSafeHwnd()));
+    EXPECT_EQ(shown, 1);
+    frame->SendMessage(WM_COMMAND, 57600);
+    EXPECT_EQ(shown, 2);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_OPEN_PROJECT)->GetSafeHwnd()));
+    frame->SendMessage(WM_COMMAND, 57601);
+    EXPECT_EQ(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).size(), 2u);
+}
+
 TEST_F(ProjectCommandsTest, SavingStoresTheOpenProjectAndClosesTheTemplateGUIDialog)
 {
     ScopedUiResponder responder;
