@@ -100,7 +100,6 @@ std::vector<CString> CCodeCentralServices::toolsetLibraryFiles(VCToolset toolset
     if (toolset == VCToolset::None)
         return {};
     const CString suffix = toolsetSuffix(toolset);
-    CString lowerSuffix = suffix;
     const CString base = "base_" + baseToolsetName(toolset);
     return {"Diva2VST3" + suffix + ".lib", "Diva2VST3d" + suffix + ".lib", "diva2vst3" + suffix + ".pdb",
             "diva2vst3d" + suffix + ".pdb", base + ".lib", base + "d.lib", base + ".pdb", base + "d.pdb"};
