@@ -20,14 +20,6 @@ protected:
     RecordingParent parent;
     CListCtrl list;
 
-    // A hook holds the test's locals: it goes with them, before the
-    // events that are still queued run.
-    void TearDown() override
-    {
-        parent.hook = nullptr;
-        UiTest::TearDown();
-    }
-
     void make(DWORD extra = 0)
     {
         ASSERT_TRUE(parent.create());
