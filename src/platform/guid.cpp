@@ -4,21 +4,46 @@
 #include <cstdio>
 #include <sys/random.h>
 
+namespace {
+
+bool systemRandomBytes(BYTE* pBytes, size_t nCount)
+{
+    size_t nFilled = 0;
+    while (nFilled < nCount) {
+        const ssize_t n = ::getrandom(pBytes + nFilled, nCount - nFilled, 0);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        nFilled += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+RandomBytesSource& randomBytesSource()
+{
+    static RandomBytesSource source = systemRandomBytes;
+    return source;
+}
+
+}  // namespace
+
+ScopedRandomBytesSource::ScopedRandomBytesSource(RandomBytesSource source)
+    : m_previous(std::move(randomBytesSource()))
+{
+    randomBytesSource() = std::move(source);
+}
+
+ScopedRandomBytesSource::~ScopedRandomBytesSource() { randomBytesSource() = std::move(m_previous); }
+
 BOOL CoCreateGuid(GUID* pGuid)
 {
     if (!pGuid)
         return FALSE;
     BYTE bytes[16];
-    size_t nFilled = 0;
-    while (nFilled < sizeof bytes) {
-        const ssize_t n = ::getrandom(bytes + nFilled, sizeof bytes - nFilled, 0);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return FALSE;
-        }
-        nFilled += static_cast<size_t>(n);
-    }
+    if (!randomBytesSource() || !randomBytesSource()(bytes, sizeof bytes))
+        return FALSE;
     GUID guid;
     guid.Data1 = static_cast<DWORD>(bytes[0]) << 24 | static_cast<DWORD>(bytes[1]) << 16 |
                  static_cast<DWORD>(bytes[2]) << 8 | bytes[3];

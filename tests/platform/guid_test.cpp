@@ -39,3 +39,31 @@ TEST(Guid, NewGuidsAreRandomVersionFourAndDistinct)
     EXPECT_EQ(seen.size(), 200u);
     EXPECT_FALSE(CoCreateGuid(nullptr));
 }
+
+TEST(Guid, TheRandomBytesComeFromTheSourceATestPutsIn)
+{
+    // Bytes 0..15 in order: the fields take them in order, with the version
+    // and variant bits laid over their places.
+    {
+        ScopedRandomBytesSource source([](BYTE* pBytes, size_t nCount) {
+            for (size_t i = 0; i < nCount; ++i)
+                pBytes[i] = static_cast<BYTE>(i);
+            return true;
+        });
+        GUID guid;
+        ASSERT_TRUE(CoCreateGuid(&guid));
+        EXPECT_EQ(GuidToRegistryString(guid), "{00010203-0405-4607-8809-0A0B0C0D0E0F}");
+    }
+    // A source that cannot deliver: no identifier, and the out value untouched.
+    {
+        ScopedRandomBytesSource source([](BYTE*, size_t) { return false; });
+        GUID guid = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+        EXPECT_FALSE(CoCreateGuid(&guid));
+        EXPECT_EQ(GuidToRegistryString(guid), "{00000001-0002-0003-0405-060708090A0B}");
+    }
+    // Out of scope, the system's source serves again.
+    GUID a, b;
+    ASSERT_TRUE(CoCreateGuid(&a));
+    ASSERT_TRUE(CoCreateGuid(&b));
+    EXPECT_NE(GuidToRegistryString(a), GuidToRegistryString(b));
+}

@@ -9,38 +9,17 @@
 #include "audio/plugin/plugin.h"
 #include "prototype/rack/control_value_text.h"
 
-namespace {
-
-bool isWheelControl(const CUICtrl& ctrl) { return ctrl.uFluxCapControl[0] == 1; }
-
-}  // namespace
-
-int CDesignerView::countAlphaWheelControls() const
-{
-    const CUIControlList* pList = getPlugInControlList();
-    int count = 0;
-    for (int n = 0; pList && pList->getAt(n); ++n)
-        if (isWheelControl(*pList->getAt(n)))
-            ++count;
-    return count;
-}
+int CDesignerView::countAlphaWheelControls() const { return CCodeCentralServices::countAlphaWheelControls(m_pModule); }
 
 int CDesignerView::findAlphaWheelControlIndex(int nPosition) const
 {
-    const CUIControlList* pList = getPlugInControlList();
-    for (int n = 0; pList && pList->getAt(n); ++n) {
-        const CUICtrl& ctrl = *pList->getAt(n);
-        if (isWheelControl(ctrl) && static_cast<int>(ctrl.uFluxCapControl[1]) == nPosition)
-            return n;
-    }
-    return -1;
+    return nPosition < 0 ? -1
+                         : CCodeCentralServices::findAlphaWheelControlIndex(m_pModule, static_cast<UINT>(nPosition));
 }
 
 CUICtrl* CDesignerView::findAlphaWheelControl(int nPosition) const
 {
-    const int index = findAlphaWheelControlIndex(nPosition);
-    const CUIControlList* pList = getPlugInControlList();
-    return index >= 0 && pList ? pList->getAt(index) : nullptr;
+    return nPosition < 0 ? nullptr : CCodeCentralServices::findAlphaWheelControl(m_pModule, static_cast<UINT>(nPosition));
 }
 
 CString CDesignerView::alphaWheelValueLine(const CUICtrl& ctrl)

@@ -110,6 +110,8 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_CONTROL_RANGE(BN_CLICKED, 1095, 1098, &CDesignerView::onRadioBankButton)
     ON_CONTROL_RANGE(BN_CLICKED, 1117, 1120, &CDesignerView::onRadioBankButton)
     ON_CONTROL_RANGE(BN_CLICKED, 1794, 1797, &CDesignerView::onSwitch)
+    ON_BN_CLICKED(IDC_NEW_PROJECT, &CDesignerView::newProject)
+    ON_BN_CLICKED(IDC_OPEN_PROJECT, &CDesignerView::openProject)
     ON_BN_CLICKED(IDC_ASSIGN_B1, &CDesignerView::onAssignableButton1)
     ON_BN_CLICKED(IDC_ASSIGN_B2, &CDesignerView::onAssignableButton2)
     ON_BN_CLICKED(IDC_ASSIGN_B3, &CDesignerView::onAssignableButton3)
@@ -193,6 +195,8 @@ void CDesignerView::OnInitialUpdate()
     CTabFormView::OnInitialUpdate();
 
     CQuovinDoc* pDoc = getQuovinDoc();
+    // The code services follow the document's preferences.
+    setDocument(pDoc);
     if (hasProject()) {
         const bool bBuilding = m_LCD.GetText().Find("Building") >= 0;
         if (!bBuilding)

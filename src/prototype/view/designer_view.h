@@ -11,6 +11,7 @@
 #include "app/document_view_link.h"
 #include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
+#include "codegen/project/code_central_services.h"
 #include "audio/dialogs/sidechain_input_dlg.h"
 #include "controls/bitmap_slider.h"
 #include "controls/edit_trans.h"
@@ -45,7 +46,10 @@ class CUICtrl;
 class CUIControlList;
 class CViewPlugInBackend;
 
-class CDesignerView : public CTabFormView, public CMIDIReceiver, public IDocumentViewLink {
+class CDesignerView : public CTabFormView,
+                      public CMIDIReceiver,
+                      public IDocumentViewLink,
+                      public CCodeCentralServices {
     DECLARE_DYNCREATE(CDesignerView)
 public:
     // Timer ids: the IDE poll (1000 ms), the displays (50 ms) and the
@@ -217,6 +221,32 @@ public:
     void hideAnalyzer() override {}
     void setAnalyzerSampleRate(float) override {}
     void refreshAnalyzerLayout() override {}
+
+    // ---- project commands ----
+    // File > New Project: the project dialog, the new project's folder and
+    // files, the new project open in the view and in the IDE.
+    void newProject() override;
+    // File > Open Project: the project file chosen, the opening posted (2099).
+    void openProject() override;
+    // The open project stored in its project file; the template GUI dialog
+    // (when one is open) is closed.
+    void saveProject() override;
+    // The project keeps the side-chain file and is stored.
+    void setSidechainFile(const CString& path) override;
+    // The file chosen by the last Open Project (name and full path).
+    const CString& getPendingProjectFile() const { return m_sPendingProjectFile; }
+    const CString& getPendingProjectPath() const { return m_sPendingProjectPath; }
+    // Set when a project was created or opened: the template GUI designer
+    // rebuilds itself from the project when it is next shown.
+    bool m_bReloadTemplateGUI = false;
+    // The toolset maintenance the document asks for after a compiler change.
+    void updateLinkerSettings(const CString& projectFolder) override
+    {
+        CCodeCentralServices::updateLinkerSettings(projectFolder);
+    }
+    void deleteProjectPDB() override { CCodeCentralServices::deleteProjectPDB(); }
+    void copyVST3Libraries() override { CCodeCentralServices::copyVST3Libraries(); }
+    void removeOtherToolsetVST3Libraries() override { CCodeCentralServices::removeOtherToolsetVST3Libraries(); }
 
     // ---- the open project and its presets ----
     // The open project, owned by the view; NULL when none.
@@ -512,8 +542,11 @@ protected:
     static void advanceSpinner(CString& spinner, const char* word);
     CxSkinButton* panelButton(int nID);
 
+    // Closes the template GUI dialog of the custom-GUI link, when one is
+    // open (the template GUI fills this in); nothing here.
+    virtual void closeTemplateGUIDialog() {}
+
     CDSPFilter* m_pModule = nullptr;
-    CDSPProject* m_pProject = nullptr;
     int m_nInitialUpdates = 0;
     bool m_bViewInitialised = false;
     bool m_bPlugInLoaded = false;

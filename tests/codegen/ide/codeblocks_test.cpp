@@ -5,7 +5,11 @@
 // project with the build key and closes the IDE politely.
 #include "app/compiler_kinds.h"
 #include "app/settings_file.h"
+#include "app/utilities.h"
 #include "codegen/ide/ide_launcher.h"
+#include "codegen/project/code_central_services.h"
+#include "codegen/source/installed_files.h"
+#include "platform/data_folder.h"
 #include "platform/desktop/x11_desktop.h"
 #include "platform/process.h"
 #include "platform/prompt.h"
@@ -251,6 +255,60 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
     EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), 0u);
     EXPECT_TRUE(prompts.prompts().empty());
     std::cout << "Code::Blocks closed " << took << " ms after the close began" << std::endl;
+}
+
+// A new plug-in project as New Project makes it: Code::Blocks opens its
+// ".cbp", and the build key builds the plug-in into the plug-ins folder,
+// where it loads and makes its plug-in object.
+TEST_F(CodeBlocksTest, CodeBlocksBuildsANewProjectIntoThePlugInsFolder)
+{
+    ScopedPromptResponder prompts;
+    fs::create_directories(getDataFolder().str());
+    ASSERT_TRUE(installDataFolderFiles(getAppFolder(), getDataFolder()));
+    const fs::path projects = m_root / "new-projects";
+    fs::create_directories(projects);
+    CCodeCentralServices services;
+    services.setDocument(m_settings.get());
+    CString solution = projects.string().c_str();
+    ASSERT_TRUE(services.createProjectFiles(projects.string().c_str(), "Echo", "Echo.h", "Echo.cpp", solution, true,
+                                            nullptr, nullptr, false, false, false, false, "Velkari User", false));
+    m_project.m_sProjectFile = (projects / "Echo" / "Echo.prj").c_str();
+    const fs::path output = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+    fs::create_directories(output.parent_path());
+
+    ASSERT_TRUE(m_ide.launchCompiler());
+    const auto titled = [&](const char* text) {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find(text) >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return titled("[Echo] - Code::Blocks"); }, 180000)) << windowTitles();
+    ASSERT_TRUE(waitUntil([&] { return titled(".cpp [Echo] - Code::Blocks") || titled(".h [Echo] - Code::Blocks"); },
+                          60000))
+        << "the layout opens the plug-in's files: " << windowTitles();
+
+    m_ide.m_compiler.build("Echo");
+    void* library = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            library = fs::exists(output) ? dlopen(output.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+            return library != nullptr;
+        },
+        300000))
+        << "no " << output;
+    if (library) {
+        using CreateObject = CPlugIn* (*)();
+        EXPECT_NE(dlsym(library, "getAPIVersion"), nullptr);
+        const auto create = reinterpret_cast<CreateObject>(dlsym(library, "createObject"));
+        EXPECT_NE(create, nullptr);
+        CPlugIn* pPlugIn = create ? create() : nullptr;
+        EXPECT_NE(pPlugIn, nullptr);
+        delete pPlugIn;
+        dlclose(library);
+    }
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_TRUE(prompts.prompts().empty());
 }
 
 }  // namespace

@@ -1,0 +1,213 @@
+// CCodeCentralServices: the code services of the prototype view (the view
+// derives from it). On top of the IDE's start and close it holds what turns
+// a project into files: the new project's folder, plug-in source and IDE
+// project and solution files from the templates; the source files and stock
+// objects that join or leave a project, in its plug-in header and in every
+// IDE project file; the flags and the vendor in its sources; the toolset
+// libraries and linker settings of the chosen IDE kind; and the text and
+// file-list helpers of the wrapper exports. It is also the link through
+// which the source synchronisation drives the IDE.
+//
+// Files are read whole (a missing file is never made by reading), changed in
+// memory and written whole through a temporary file. Names that become file
+// names are plain names: no folder part and no "..".
+#pragma once
+
+#include "codegen/ide/ide_launcher.h"
+#include "codegen/source/code_sync_ide_link.h"
+#include "platform/collections_array.h"
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+#include <vector>
+
+class CDSPFilter;
+class CDSPProject;
+class CUICtrl;
+
+// The Visual C++ toolsets and their prebuilt VST3 wrapper libraries.
+enum class VCToolset { None, VC9, VC10, VC11, VC12, VC14 };
+
+class CCodeCentralServices : public CCodeCentralIDE, public ICodeSyncIDELink {
+public:
+    CCodeCentralServices();
+    ~CCodeCentralServices() override;
+
+    // ---- the source synchronisation's link to the IDE ----
+    bool isIDEWindowOpen(const CString& projectName) override;
+    void resetCompiler() override;
+    bool isCompilerLaunched() override;
+    bool launchCompiler() override;
+    void saveAll(const CString& projectName) override;
+    void sourcesRewritten(const CString& projectName) override;
+    // The open project's header and source follow the project (through the IDE).
+    bool synchronizeCode();
+
+    // Stores the open project in its project file; nothing without one.
+    virtual void saveProject();
+
+    // ---- folders ----
+    // The program's "BaseClassFiles", the data folder's "VSTFiles",
+    // "StockObjects" and "PlugIns".
+    static CString templateFolder();
+    static CString vstFilesFolder();
+    static CString stockObjectsFolder();
+    static CString plugInsFolder();
+    // The projects of a folder (sub-folders N holding N.prj) and the stock
+    // objects of the stock-objects folder (their headers' names, "FFT"
+    // left out, which has an option of its own), each sorted by name.
+    static void listProjects(const CString& projectsFolder, CStringArray& names);
+    static void listStockObjects(CStringArray& names);
+    // The chosen IDE kind (4000-4009; 0 without settings).
+    int compilerKind() const;
+
+    // ---- a new project (folder, plug-in source, IDE files) ----
+    // Makes the project folder location\projectName with everything a new
+    // plug-in project holds. solutionPath names the solution to join when
+    // createNewSolution is off and receives the new solution's path when it
+    // is on. On any failure after its message: false, and nothing that it
+    // made is left on disk.
+    bool createProjectFiles(const CString& location, const CString& projectName, const CString& headerFileName,
+                            const CString& sourceFileName, CString& solutionPath, bool createNewSolution,
+                            const CStringArray* addedProjects, const CStringArray* stockObjects, bool includeFFT,
+                            bool useCustomVSTGUI, bool writeOwnGUI, bool outputOnlySynth, const CString& companyName,
+                            bool keepSourceNames);
+
+    // ---- sources of other projects ----
+    // The own source files that a project's ".vcproj" (kind 0) or ".vcxproj"
+    // (kind 1) names, SDK base files left out; base is the project folder
+    // and name without extension. Null when there are none.
+    CStringArray* listUserSourceFiles(const CString& base, int kind);
+    static bool isSourceFile(const CString& fileName);
+    // The quoted #include names of a file that are not SDK base files; null when none.
+    CStringArray* listIncludedFiles(const CString& path);
+    // 0 when a project's solution is a Visual Studio 2008 one, else 1.
+    static int projectFileKindOf(const CString& solutionPath);
+    // Copies the own files of each named project (projectsFolder\N) into the
+    // destination; files there already are kept.
+    bool copySourceFilesFromProjects(const CString& projectsFolder, const CString& destinationFolder,
+                                     const CStringArray* projects);
+    // Adds the includes of the named projects' headers, of the FFT object
+    // and of the stock objects to the plug-in header of location\folder, and
+    // the projects' own files, the FFT object, the synthesizer functions and
+    // the stock objects to its ".vcproj", ".vcxproj" and ".cbp".
+    void addSourceFilesToProject(const CString& location, const CString& folder, const CString& projectName,
+                                 const CString& headerFileName, const CString& sourceFileName,
+                                 const CStringArray* projects, const CStringArray* stockObjects, bool includeFFT,
+                                 bool outputOnlySynth);
+    // Renames an identifier in the plug-in source: whole identifiers only,
+    // comments and string and character literals untouched. False when
+    // either name is no identifier or the file cannot be read or written.
+    bool replaceInPlugInSource(CDSPProject* pProject, const CString& oldName, const CString& newName);
+    // The project's DLL main files become "VelkariDLL.*" from the templates.
+    bool switchDLLMainFiles(CDSPProject* pProject);
+
+    // ---- stock objects, the FFT object and the source flags ----
+    bool includesStockObjects(const CString& projectFolder, const CString& projectName, const CString& headerFileName);
+    bool includesFFT(const CString& projectFolder, const CString& projectName, const CString& headerFileName);
+    bool usesOwnGUI(const CString& projectFolder, const CString& sourceFileName);
+    bool usesCustomVSTGUI(const CString& projectFolder, const CString& sourceFileName);
+    bool isVSTCompatibilityEnabled(const CString& projectFolder, const CString& sourceFileName);
+    bool copyStockObjectFiles(const CString& sourceFolder, const CString& destinationFolder,
+                              const CStringArray* stockObjects, bool withFFT);
+    bool copyFFTFiles(const CString& sourceFolder, const CString& destinationFolder);
+    bool removeStockObjectsFromProject(const CString& location, const CString& projectName,
+                                       const CString& headerFileName, bool removeStockObjects, bool removeFFT);
+    bool updateDLLModuleInfo(const CString& location, const CString& folder, const CString& projectName,
+                             const CString& oldCompanyName, const CString& newCompanyName);
+    bool setOutputOnlyFlag(const CString& location, const CString& folder, const CString& projectName,
+                           const CString& sourceFileName, bool outputOnly);
+    bool setCustomGUIFlags(const CString& location, const CString& folder, const CString& projectName,
+                           const CString& sourceFileName, bool vstCompatible, bool useCustomVSTGUI, bool ownGUI);
+
+    // ---- toolset libraries and linker settings (the open project) ----
+    static VCToolset toolsetOfKind(int kind);
+    // The eight files of a toolset's library set, in copying order.
+    static std::vector<CString> toolsetLibraryFiles(VCToolset toolset);
+    // The linker's dependency lists of a toolset; empty for none.
+    static CString debugDependencies(VCToolset toolset);
+    static CString releaseDependencies(VCToolset toolset);
+    static CString platformToolsetText(VCToolset toolset);
+    void deleteVC9VST3Libraries();
+    void deleteVC10VST3Libraries();
+    void deleteVC11VST3Libraries();
+    void deleteVC12VST3Libraries();
+    void deleteVC14VST3Libraries();
+    void removeOtherToolsetVST3Libraries();
+    void copyAllVST3Libraries(const CString& sourceFolder, const CString& destinationFolder);
+    void copyVST3Libraries();
+    void deleteProjectPDB();
+    void updateLinkerSettings(const CString& projectFolder);
+    void updateVST3LibraryReferences(const CString& projectFolder, bool forceLinkerUpdate);
+
+    // ---- text surgery on exported sources ----
+    CString removeKeyToLineEnd(const CString& text, const CString& key);
+    bool addIncludeGuard(const CString& fileName, const CString& readPath, const CString& writePath);
+    bool fixVSTGUIIncludePaths(CString& text);
+
+    // ---- file lists ----
+    bool collectQuotedFileNames(CStringArray& names, const CString& text, int projectKind, const CString& suffix);
+    static bool isBaseClassFile(const CString& fileName);
+    // The path resolved against the folder (a relative path may use
+    // backslashes), without touching the process's current directory;
+    // fileName receives its last component.
+    CString getFullPath(const CString& baseFolder, const CString& relativePath, CString& fileName);
+
+    // ---- extra-file lists and Xcode project entries ----
+    CString readExtraListKey(int lineIndex, int listNumber, const CString& kind);
+    bool removeExtraXcodeEntries(const CString& projectFilePath);
+    CString readExtraPNGList(int listNumber, int imageNumber, const CString& imageName, bool vst);
+    CString readExtraSourceList(int listNumber, int fileIndex, const CString& kind, const CString& fileName, bool vst);
+    bool addXcodeFileEntries(const CString& projectFilePath, const CString& anchorName, const CString& entry1,
+                             const CString& entry2, const CString& entry3, const CString& entry4,
+                             const CString& fileName, int reserved);
+    bool fixXcodeResourcePaths(const CString& projectFilePath, const CString& anchorName, const CString& entry1,
+                               const CString& entry2, const CString& entry3, const CString& entry4,
+                               const CString& entry5, const CString& fileName, bool headerForm, bool isResource);
+    void createPlaceholderSourceFiles(const CString& folder);
+
+    // ---- control look-ups on a module's plug-in ----
+    static CUICtrl* findModuleControlById(CDSPFilter* pModule, UINT controlId);
+    static CUICtrl* findAlphaWheelControl(CDSPFilter* pModule, UINT wheelPosition);
+    static int countAlphaWheelControls(CDSPFilter* pModule);
+    static int findAlphaWheelControlIndex(CDSPFilter* pModule, UINT wheelPosition);
+
+protected:
+    // The IDE saves its files and gets time to write them before a rewrite.
+    void saveAllAndWait(const CString& projectName);
+
+    // The solution a new project joins: false (after its message) when it
+    // is no solution (no "Global" and "EndGlobal" lines, or a project line
+    // without its type GUID's end); else its text and the type GUID of its
+    // first project ("" when it has none).
+    static bool checkSolutionToJoin(const CString& solutionPath, CString& text, CString& typeGuid);
+    // The solution's text with a project line put before its "Global" line.
+    static CString solutionWithProject(const CString& solutionText, const CString& typeGuid,
+                                       const CString& projectName, const CString& projectFile,
+                                       const CString& projectGuid);
+    // The preferences the new project follows (on without settings).
+    bool useHungarianNames() const;
+    bool isCodeControlOn() const;
+    // The folder that holds the user's projects (the fallback without settings).
+    CString projectsFolderOr(const CString& fallback) const;
+
+private:
+    bool makeProjectFolder(const CString& folder, const CString& location, const CString& projectName,
+                           const CString& headerFileName, const CString& sourceFileName, const CString& baseName,
+                           const CString& className, const CStringArray* addedProjects,
+                           const CStringArray* stockObjects, bool includeFFT, bool useCustomVSTGUI, bool writeOwnGUI,
+                           bool outputOnlySynth, const CString& companyName);
+    bool makeIDEProjectFiles(const CString& folder, const CString& projectName, const CString& headerFileName,
+                             const CString& sourceFileName, CString& solutionPath, bool createNewSolution,
+                             const CString& existingSolutionText, const CString& typeGuid, const CString& location,
+                             const CStringArray* addedProjects, const CStringArray* stockObjects, bool includeFFT,
+                             bool outputOnlySynth);
+    // The entries of other projects, the FFT object, the synthesizer
+    // functions and the stock objects in one project file's text; false
+    // when the text has no anchor.
+    bool addProjectFileEntries(CString& text, int fileKind, const CString& sourceFileName,
+                               const CString& headerFileName, const CString& projectsFolder,
+                               const CStringArray* projects, const CStringArray* stockObjects, bool includeFFT,
+                               bool outputOnlySynth);
+    void deleteToolsetLibraries(VCToolset toolset);
+};

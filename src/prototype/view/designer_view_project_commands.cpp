@@ -1,0 +1,176 @@
+// CDesignerView: the project commands New Project and Open Project, and the
+// storing of the open project.
+#include "prototype/view/designer_view.h"
+
+#include "app/quovin_doc.h"
+#include "app/version_info.h"
+#include "app/version_number.h"
+#include "platform/path.h"
+#include "platform/prompt.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/wait_cursor.h"
+#include "platform/ui/win_app.h"
+#include "project/dsp_project.h"
+#include "prototype/dialogs/edit_project_dialog.h"
+#include "resources/dialogs/designer_view_dialog.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The program's version as a number: the version's digits with the dots
+// removed (1.2.3.4B gives 1234); 0 when it has none.
+UINT programVersionNumber()
+{
+    CVersionInfo info;
+    CVersionNumber version;
+    return CVersionNumber::parse(info.getValue("ProductVersion"), version)
+               ? static_cast<UINT>(version.silenceKey())
+               : 0;
+}
+
+void copyList(const CStringArray& from, CStringArray& to)
+{
+    to.RemoveAll();
+    for (INT_PTR i = 0; i < from.GetSize(); ++i)
+        to.Add(from.GetAt(i));
+}
+
+}  // namespace
+
+void CDesignerView::newProject()
+{
+    CQuovinDoc* pDoc = getQuovinDoc();
+    const CString projectsFolder = pDoc ? pDoc->m_strProjectFolder : CString();
+    CStringArray stockObjects;
+    listStockObjects(stockObjects);
+
+    CEditProjectDialog dialog(this);
+    dialog.m_sBaseFolder = projectsFolder;
+    dialog.m_sSolutionFile = projectsFolder;
+    dialog.m_sCompanyName = pDoc ? pDoc->m_strCompanyName : CString("Velkari User");
+    dialog.m_bNewProject = true;
+    dialog.m_pDesignerView = this;
+    listProjects(projectsFolder, dialog.m_ExistingPlugIns);
+    copyList(stockObjects, dialog.m_StockObjects);
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    // The chosen projects join; the stock objects come all together.
+    const bool bCustomVSTGUI = dialog.m_bVSTCompatible && dialog.m_bUseCustomGUI;
+    CStringArray addedProjects, chosenStockObjects;
+    copyList(dialog.m_ProjectPlugIns, addedProjects);
+    if (dialog.m_bIncludeReverbObjects)
+        copyList(stockObjects, chosenStockObjects);
+    const CString name = dialog.m_sProjectName;
+    const CString folder = dialog.m_sBaseFolder;
+    if (folder.IsEmpty() || name.IsEmpty())
+        return;
+    const CString headerFile = dialog.m_sHeaderFile.IsEmpty() ? name + ".h" : dialog.m_sHeaderFile;
+    const CString sourceFile = dialog.m_sSourceFile.IsEmpty() ? name + ".cpp" : dialog.m_sSourceFile;
+
+    stopViewTimer(kIDEStateTimer);
+    stopViewTimer(kBuildLogTimer);
+    CWaitCursor wait;
+    showLCDMessage("Creating", false);
+    showLCDMessage("Project...", false);
+
+    CString solutionPath = dialog.m_sSolutionFile;
+    if (!createProjectFiles(folder, name, headerFile, sourceFile, solutionPath, dialog.m_bCreateNewSolution,
+                            &addedProjects, &chosenStockObjects, dialog.m_bIncludeFFT, bCustomVSTGUI,
+                            dialog.m_bOwnGUI, dialog.m_bOutputOnlySynth, dialog.m_sCompanyName, false)) {
+        AfxMessageBox("Could not create/copy project files. Check directory/disc structure'", MB_OK);
+        resetLCDText();
+        return;
+    }
+
+    // The old project goes, with its IDE.
+    if (m_pProject) {
+        saveAndCloseCompiler();
+        setProject(nullptr);
+    }
+    resetRackToDefaults();
+    showAllRackControls();
+
+    auto* pProject = new CDSPProject;
+    setProject(pProject);
+    m_bReloadTemplateGUI = true;
+    for (UINT& theme : pProject->m_uControlTheme)
+        theme = 0;
+    pProject->m_uPlugInEx[1] = 422;
+    pProject->m_sCompanyName = dialog.m_sCompanyName;
+    pProject->m_sAUCompanyCode = dialog.m_sAUCompanyCode;
+    pProject->m_sAUPlugInCode = dialog.m_sAUPlugInCode;
+    pProject->m_bWriteAUWrappers = dialog.m_bWriteAUWrappers;
+    pProject->m_fPlugInEx[0] = static_cast<float>(std::atof(dialog.m_sLatency));
+    pProject->m_sSolutionFile = solutionPath;
+    pProject->m_sProjectFolder = joinPath(folder, name);
+    pProject->m_sProjectFile = joinPath(pProject->m_sProjectFolder, name + ".prj");
+    pProject->m_sProjectName = name;
+    pProject->m_sHeaderFile = headerFile;
+    pProject->m_sSourceFile = sourceFile;
+    pProject->m_bUseCustomVSTGUI = bCustomVSTGUI;
+    pProject->m_bOutputOnlyPlugIn = dialog.m_bOutputOnlySynth;
+    pProject->m_bEnableSidechain = dialog.m_bEnableSidechain;
+    pProject->m_uPlugInEx[4] = dialog.m_bEnableSidechain ? 1 : 0;
+    pProject->saveProjectFile(pProject->m_sProjectFile);
+    // The version reaches the file with the next save.
+    pProject->m_uPlugInEx[0] = programVersionNumber();
+
+    updateVST3LibraryReferences(pProject->m_sProjectFolder, true);
+    removeOtherToolsetVST3Libraries();
+
+    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
+                   IDC_MAKE_VST})
+        if (CWnd* pButton = GetDlgItem(id))
+            pButton->EnableWindow(TRUE);
+    if (pDoc)
+        pDoc->SetTitle(name);
+    resetLCDText();
+
+    launchCompiler();
+    startViewTimer(kIDEStateTimer, 1000);
+}
+
+void CDesignerView::openProject()
+{
+    CString debugText;
+    GetDlgItemText(IDC_DEBUG, debugText);
+    if (debugText == "Stop Debug") {
+        if (m_pProject)
+            m_compiler.stopDebugging(m_pProject->m_sProjectName);
+        SetDlgItemText(IDC_DEBUG, "Debug");
+    }
+
+    CQuovinDoc* pDoc = getQuovinDoc();
+    CFileDialog dialog(TRUE, "*.prj", nullptr, 0, "DSP Project Files (*.prj)|*.prj||", AfxGetMainWnd());
+    if (pDoc)
+        dialog.m_ofn.lpstrInitialDir = pDoc->m_strProjectFolder;
+    m_sPendingProjectFile.Empty();
+    m_sPendingProjectPath.Empty();
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_sPendingProjectPath = dialog.GetPathName();
+    if (m_sPendingProjectPath.Find(".prj") < 0) {
+        AfxMessageBox("Not a .PRJ file.", MB_OK);
+        return;
+    }
+    m_sPendingProjectFile = dialog.GetFileName();
+    PostMessage(WM_VIEW_OPEN_PENDING_PROJECT);
+}
+
+void CDesignerView::saveProject()
+{
+    if (!m_pProject)
+        return;
+    m_pProject->saveProjectFile(m_pProject->m_sProjectFile);
+    closeTemplateGUIDialog();
+}
+
+void CDesignerView::setSidechainFile(const CString& path)
+{
+    if (!m_pProject)
+        return;
+    m_pProject->m_sSidechainFile = path;
+    m_pProject->saveProjectFile(m_pProject->m_sProjectFile);
+}

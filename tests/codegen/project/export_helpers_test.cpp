@@ -1,0 +1,269 @@
+// The export helpers' edge cases as tables: text surgery on exported
+// sources, the file lists of project files, base-file names, paths resolved
+// without a change of the current directory, the extra-file lists with
+// their placeholders, Xcode entries after one or several anchors, and the
+// look-ups of a module's plug-in controls.
+#include "project_test_support.h"
+
+#include "audio/host/user_dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "platform/folder.h"
+
+using namespace project_test;
+
+namespace {
+
+std::string textOf(const fs::path& path)
+{
+    std::string text = readBytes(path);
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+std::vector<CString> namesOf(const CStringArray& array)
+{
+    std::vector<CString> names;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        names.push_back(array.GetAt(i));
+    return names;
+}
+
+TEST_F(ServicesFixture, RemovingAKeysLine)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"a\n\t\tKEY more words\nb\n", "KEY", "a\nb\n"},
+        {"a\nx = 1;  KEY rest\nb\n", "KEY", "a\nx = 1;\nb\n"},
+        {"  \n KEY\nb\n", "KEY", "\nb\n"},
+        {"a\nb\n", "KEY", ""},
+        {"a\nKEY\n", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m_services.removeKeyToLineEnd(c.text, c.key), CString(c.result)) << c.text;
+}
+
+TEST_F(ServicesFixture, IncludeGuardsAndVSTGUIPaths)
+{
+    const fs::path folder = m_projects / "Export";
+    struct Case {
+        const char* fileName;
+        const char* text;
+        bool bAdded;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"plugin.h", "#pragma once\nint a;\n#pragma once\n", true,
+         "#pragma once\n#ifndef __PLUGIN_H\n#define __PLUGIN_H\n\nint a;\n#pragma once\n#ifndef __PLUGIN_H\n"
+         "#define __PLUGIN_H\n\n#endif\n"},
+        {"my-filter.h", "#pragma once\n", true, "#pragma once\n#ifndef __MY-FILTER_H\n#define __MY-FILTER_H\n\n#endif\n"},
+        {"plugin.h", "#pragma once\n#ifndef __PLUGIN_H\n", false, nullptr},
+        {"plain.h", "int a;\n", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeBytes(folder / "in.h", c.text);
+        fs::remove(folder / "out.h");
+        EXPECT_EQ(m_services.addIncludeGuard(c.fileName, (folder / "in.h").string().c_str(),
+                                             (folder / "out.h").string().c_str()),
+                  c.bAdded);
+        EXPECT_EQ(readBytes(folder / "in.h"), c.text);
+        if (c.bAdded)
+            EXPECT_EQ(textOf(folder / "out.h"), c.result);
+        else
+            EXPECT_FALSE(fs::exists(folder / "out.h"));
+    }
+    // Reading a missing header makes none.
+    EXPECT_FALSE(m_services.addIncludeGuard("x.h", (folder / "missing.h").string().c_str(),
+                                            (folder / "out.h").string().c_str()));
+    EXPECT_FALSE(fs::exists(folder / "missing.h"));
+
+    CString text = "#include \"../vstgui4/vstgui/vstgui.h\"\n#include <../vstgui4/vstgui/x.h>\n";
+    EXPECT_TRUE(m_services.fixVSTGUIIncludePaths(text));
+    EXPECT_EQ(text, CString("#include \"vstgui4/vstgui/vstgui.h\"\n#include <../vstgui4/vstgui/x.h>\n"));
+    EXPECT_FALSE(m_services.fixVSTGUIIncludePaths(text));
+}
+
+TEST_F(ServicesFixture, QuotedFileNamesAndBaseFiles)
+{
+    struct Case {
+        const char* text;
+        const char* suffix;
+        std::vector<CString> names;
+    };
+    const Case cases[] = {
+        {"<File RelativePath=\".\\a.h\"></File><File RelativePath=\"b.cpp\"></File>", ".h", {".\\a.h"}},
+        {"<File RelativePath=\".\\a.h\"></File><File RelativePath=\"b.cpp\"></File>", ".cpp", {"b.cpp"}},
+        {"<ClInclude Include=\"a.hpp\" />", ".h", {"a.h"}},
+        {"x.h then \"b.h\"", ".h", {}},
+        {"\"c.h\" \"c.h\"", ".h", {"c.h", "c.h"}},
+        {"nothing here", ".h", {}},
+    };
+    for (const Case& c : cases) {
+        CStringArray names;
+        names.Add("stale");
+        EXPECT_TRUE(m_services.collectQuotedFileNames(names, c.text, 0, c.suffix));
+        EXPECT_EQ(namesOf(names), c.names) << c.text;
+    }
+
+    struct Base {
+        const char* name;
+        bool bBase;
+    };
+    for (const Base& b : {Base{"MyPlugin.h", true}, Base{".\\pluginconstants.h", true}, Base{"filter.h", false},
+                          Base{"VelkariDLL.cpp", true}, Base{"ZuvovuDLL.h", true}, Base{"plugin_types.h", true},
+                          Base{"superpluginobjects.cpp", true}, Base{"Echo.cpp", false}})
+        EXPECT_EQ(CCodeCentralServices::isBaseClassFile(b.name), b.bBase) << b.name;
+}
+
+TEST_F(ServicesFixture, FullPathsResolveWithoutChangingTheCurrentDirectory)
+{
+    const CString before = GetCurrentDirectoryString();
+    struct Case {
+        CString base, relative, full, fileName;
+    };
+    const std::string cwd = fs::current_path().string();
+    const Case cases[] = {
+        {"/work/Proj", "..\\Common\\util.h", "/work/Common/util.h", "util.h"},
+        {"/work/Proj", "./src/../a.cpp", "/work/Proj/a.cpp", "a.cpp"},
+        {"/work/Proj", "/abs/x.h", "/abs/x.h", "x.h"},
+        {"Proj", "b.h", CString((cwd + "/Proj/b.h").c_str()), "b.h"},
+    };
+    for (const Case& c : cases) {
+        CString fileName = "unchanged";
+        EXPECT_EQ(m_services.getFullPath(c.base, c.relative, fileName), c.full) << c.relative;
+        EXPECT_EQ(fileName, c.fileName);
+        EXPECT_EQ(GetCurrentDirectoryString(), before);
+    }
+    CString fileName = "unchanged";
+    EXPECT_EQ(m_services.getFullPath("/work", "", fileName), CString());
+    EXPECT_EQ(fileName, CString("unchanged"));
+}
+
+// Extra-file lists of the test's own numbers in the template folder, removed
+// again afterwards.
+class ExtraLists : public ServicesFixture {
+protected:
+    void writeList(const std::string& name, const std::string& text)
+    {
+        const fs::path path = fs::path(CCodeCentralServices::templateFolder().str()) / name;
+        ASSERT_FALSE(fs::exists(path)) << "the installation has " << path;
+        writeBytes(path, text);
+        m_written.push_back(path);
+    }
+    void TearDown() override
+    {
+        for (const fs::path& path : m_written)
+            fs::remove(path);
+    }
+    std::vector<fs::path> m_written;
+};
+
+TEST_F(ExtraLists, EntriesTakeTheirPlaceholdersFromTheEnd)
+{
+    std::string sources, keys;
+    for (int k = 0; k < 64; ++k) {
+        sources += "entry vkri" + std::to_string(k) + ".h line " + std::to_string(k) + "\n";
+        keys += "KEY" + std::to_string(k) + " rest of line\n";
+    }
+    writeList("Extra_91_H.txt", sources);
+    writeList("Extra_92_CPP.txt", keys);
+    writeList("Extra_91_PNG.txt", "vkri1.png at the start\n  entry vkri1.png here\n  entry vkri2.png\n");
+    std::string vst, vstFirst;
+    for (int k = 0; k < 64; ++k) {
+        vst += "vst vkri" + std::to_string(k) + ".h\n";
+        vstFirst += "first vkri" + std::to_string(k) + ".h\nsecond vkri" + std::to_string(k) + ".h\n";
+    }
+    writeList("Extra_93VST_H.txt", vst);
+    writeList("Extra_1VST_H.txt", vstFirst);
+
+    struct Case {
+        int list, index;
+        const char* kind;
+        bool vst;
+        CString result;
+    };
+    const Case cases[] = {
+        {91, 0, "H", false, "entry mine.h line 63"},
+        {91, 63, "H", false, "entry mine.h line 0"},
+        {91, 1, "CPP", false, ""},  // no such list
+        {93, 0, "H", true, "vst mine.h"},
+        {93, 0, "H", false, ""},  // the Audio Unit list of that number is missing
+        // VST list 1 holds two lines per file: lines 126 and 127 for the first.
+        {1, 0, "H", true, "first mine.h\nsecond mine.h"},
+        {1, 63, "H", true, "first mine.h\nsecond mine.h"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m_services.readExtraSourceList(c.list, c.index, c.kind, "mine.h", c.vst), c.result) << c.index;
+
+    EXPECT_EQ(m_services.readExtraListKey(5, 92, "CPP"), CString("KEY5"));
+    EXPECT_EQ(m_services.readExtraListKey(70, 92, "CPP"), CString());
+    EXPECT_EQ(m_services.readExtraPNGList(91, 1, "knob.png", false), CString("  entry knob.png here"));
+    EXPECT_EQ(m_services.readExtraPNGList(91, 7, "knob.png", false), CString());
+    EXPECT_EQ(m_services.readExtraPNGList(94, 1, "knob.png", false), CString());
+}
+
+TEST_F(ServicesFixture, XcodeEntriesGoUnderTheAnchorLines)
+{
+    const fs::path project = m_projects / "project.pbxproj";
+    const std::string three = "head\n\tA anchor.h one\n\tB anchor.h two\n\tC anchor.h three\ntail\n";
+    writeBytes(project, three);
+    EXPECT_TRUE(m_services.addXcodeFileEntries(project.string().c_str(), "anchor.h", "e1", "e2", "e3", "e4", "", 0));
+    EXPECT_EQ(textOf(project), "head\n\tA anchor.h one\ne1\n\tB anchor.h two\ne2\n\tC anchor.h three\ne3\ntail\n");
+
+    const std::string once = "head\n\tA anchor.h one\ntail\n";
+    writeBytes(project, once);
+    EXPECT_FALSE(m_services.addXcodeFileEntries(project.string().c_str(), "anchor.h", "e1", "e2", "e3", "e4", "", 0));
+    EXPECT_EQ(readBytes(project), once);
+    EXPECT_FALSE(m_services.addXcodeFileEntries((m_projects / "none.pbxproj").string().c_str(), "a", "", "", "", "",
+                                                "", 0));
+    EXPECT_FALSE(fs::exists(m_projects / "none.pbxproj"));
+
+    // The project-folder layout: resources come one folder up no more.
+    m_settings.m_nVST3SDK = 1;
+    writeBytes(project, "x\n1 ANCHOR\n2 ANCHOR\n3 ANCHOR\n");
+    EXPECT_TRUE(m_services.fixXcodeResourcePaths(project.string().c_str(), "ANCHOR", "e1",
+                                                 "path ../resources/knob.png ../resources/other.png", "e3", "e4",
+                                                 "e5", "knob.png", false, true));
+    EXPECT_EQ(textOf(project),
+              "x\n1 ANCHOR\ne1\n2 ANCHOR\n3 ANCHOR\npath resources/knob.png ../resources/other.png\n");
+    // Without its third anchor line nothing is written.
+    writeBytes(project, "x\n1 ANCHOR\n2 ANCHOR\n");
+    EXPECT_FALSE(m_services.fixXcodeResourcePaths(project.string().c_str(), "ANCHOR", "e1", "e2", "e3", "e4", "e5",
+                                                  "knob.png", false, true));
+    EXPECT_EQ(readBytes(project), "x\n1 ANCHOR\n2 ANCHOR\n");
+}
+
+TEST_F(ServicesFixture, PlaceholderFilesAndTheControlLookUps)
+{
+    const fs::path folder = m_projects / "Placeholders";
+    m_services.createPlaceholderSourceFiles(folder.string().c_str());
+    EXPECT_EQ(treeOf(folder).size(), 128u);
+    EXPECT_TRUE(fs::exists(folder / "vkri0.h"));
+    EXPECT_TRUE(fs::exists(folder / "vkri63.cpp"));
+
+    CUserDSPFilter module;
+    EXPECT_EQ(CCodeCentralServices::countAlphaWheelControls(&module), 0);
+    auto* pPlugIn = new CPlugIn;
+    for (UINT id : {3u, 7u, 9u}) {
+        CUICtrl ctrl;
+        ctrl.uControlId = id;
+        ctrl.uFluxCapControl[0] = id == 3 ? 0 : 1;
+        ctrl.uFluxCapControl[1] = id == 7 ? 2 : 0;
+        pPlugIn->m_UIControlList.append(ctrl);
+    }
+    module.setPlugIn(pPlugIn);
+    EXPECT_EQ(CCodeCentralServices::findModuleControlById(&module, 7)->uControlId, 7u);
+    EXPECT_EQ(CCodeCentralServices::findModuleControlById(&module, 8), nullptr);
+    EXPECT_EQ(CCodeCentralServices::countAlphaWheelControls(&module), 2);
+    EXPECT_EQ(CCodeCentralServices::findAlphaWheelControlIndex(&module, 2), 1);
+    EXPECT_EQ(CCodeCentralServices::findAlphaWheelControl(&module, 0)->uControlId, 9u);
+    EXPECT_EQ(CCodeCentralServices::findAlphaWheelControlIndex(&module, 5), -1);
+    EXPECT_EQ(CCodeCentralServices::findAlphaWheelControl(nullptr, 0), nullptr);
+    module.deletePlugIn();
+}
+
+}  // namespace

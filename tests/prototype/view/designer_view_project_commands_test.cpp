@@ -1,0 +1,275 @@
+// The project commands of the prototype view on a real main window
+// (offscreen): New Project through its dialog (filled in, pictured) makes the
+// project's folder and files and opens the project; a cancelled or failing
+// New Project leaves the open project and the timers alone; Open Project
+// picks a ".prj" and posts the opening; the open project is stored by Save
+// and by a side-chain file.
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "platform/prompt.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/ui_prompts.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/window_grab.h"
+#include "project/dsp_project.h"
+#include "prototype/dialogs/edit_project_dialog.h"
+#include "prototype/view/designer_view.h"
+#include "resources/dialogs/designer_view_dialog.h"
+#include "resources/dialogs/edit_project_dialog.h"
+#include "screenshot_file.h"
+#include "test_environment.h"
+#include "../../app/program_fixture.h"
+#include "../../app/quovin_doc_fixture.h"
+#include "../../platform/ui/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace velkari::test {
+
+// The view with its project commands as they are; the tests see the
+// posted opening and the template GUI dialog's closing.
+class CProjectCommandsView : public CDesignerView {
+    DECLARE_DYNCREATE(CProjectCommandsView)
+public:
+    int m_nTemplateGUIClosed = 0;
+    int m_nOpenRequests = 0;
+    bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
+    using CDesignerView::startViewTimer;
+
+protected:
+    void closeTemplateGUIDialog() override { ++m_nTemplateGUIClosed; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VIEW_OPEN_PENDING_PROJECT) {
+            ++m_nOpenRequests;
+            return 0;
+        }
+        return CDesignerView::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CProjectCommandsView, CDesignerView)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectCommandsTest : public ProgramTest<CProjectCommandsView> {
+protected:
+    ProjectCommandsTest() : ProgramTest(RUNTIME_CLASS(CProjectCommandsView)) {}
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        m_projects = fs::path(testRoot()) / "Projects";
+        fs::create_directories(m_projects);
+        doc->m_strProjectFolder = m_projects.string().c_str();
+        doc->m_nCompiler = 4001;
+        doc->m_bCodeControl = true;
+        // No IDE starts in these tests: the Code::Blocks folder holds none.
+        doc->m_strCodeBlocksFolder = (fs::path(testRoot()) / "no-ide").string().c_str();
+        doc->m_bHungarianNames = true;
+    }
+    void TearDown() override { closeProgram(); }
+
+    // Fills in the dialog as a user does and presses OK.
+    static void fillIn(CDialog& d, const char* name, bool bStockObjects)
+    {
+        d.SetDlgItemText(IDC_EDITPROJ_NAME, name);
+        d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
+        d.SetDlgItemText(IDC_EDITPROJ_LATENCY, "32");
+        d.CheckDlgButton(IDC_EDITPROJ_REVERB, bStockObjects ? BST_CHECKED : BST_UNCHECKED);
+        d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_CHECKED);
+        d.CheckDlgButton(IDC_EDITPROJ_SIDECHAIN, BST_CHECKED);
+    }
+
+    fs::path m_projects;
+};
+
+TEST_F(ProjectCommandsTest, NewProjectMakesTheProjectAndOpensIt)
+{
+    ScopedUiResponder responder;
+    view->startViewTimer(CDesignerView::kBuildLogTimer, 1000);
+    int shown = 0;
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            ++shown;
+            auto& dialog = dynamic_cast<CEditProjectDialog&>(d);
+            EXPECT_EQ(dialog.m_sBaseFolder, CString(m_projects.string().c_str()));
+            EXPECT_TRUE(dialog.m_bNewProject);
+            fillIn(d, "Echo", true);
+            const std::string picture = screenshotFile("new_project_dialog.png", VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+            EXPECT_TRUE(AfxGrabWindowToPng(&d, picture.c_str()));
+            dialog.OnOK();
+        });
+        view->newProject();
+    }
+    EXPECT_EQ(shown, 1);
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    const fs::path folder = m_projects / "Echo";
+    EXPECT_EQ(pProject->m_sProjectName, CString("Echo"));
+    EXPECT_EQ(pProject->m_sProjectFolder, CString(folder.string().c_str()));
+    EXPECT_EQ(pProject->m_sProjectFile, CString((folder / "Echo.prj").string().c_str()));
+    EXPECT_EQ(pProject->m_sSolutionFile, CString((folder / "Echo.sln").string().c_str()));
+    EXPECT_EQ(pProject->m_sHeaderFile, CString("Echo.h"));
+    EXPECT_EQ(pProject->m_sSourceFile, CString("Echo.cpp"));
+    EXPECT_EQ(pProject->m_sCompanyName, CString("Quiet Rooms"));
+    EXPECT_EQ(pProject->m_fPlugInEx[0], 32.0f);
+    EXPECT_EQ(pProject->m_uPlugInEx[1], 422u);
+    EXPECT_TRUE(pProject->m_bEnableSidechain);
+    EXPECT_EQ(pProject->m_uPlugInEx[4], 1u);
+    EXPECT_TRUE(view->m_bReloadTemplateGUI);
+    for (const char* file : {"Echo.prj", "Echo.h", "Echo.cpp", "Echo.cbp", "Echo.sln", "VelkariDLL.cpp"})
+        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    // Every stock object but the FFT's, and the FFT object by its option.
+    for (const char* stock : {"CombFilter", "Delay", "DelayAPF", "LPFCombFilter", "OnePoleLPF", "FFT"})
+        EXPECT_TRUE(fs::exists(folder / (std::string(stock) + ".cpp"))) << stock;
+    // The project file holds what the project says.
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile(pProject->m_sProjectFile));
+    EXPECT_EQ(stored.m_sProjectName, CString("Echo"));
+    EXPECT_EQ(stored.m_sCompanyName, CString("Quiet Rooms"));
+
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
+    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
+                   IDC_MAKE_VST})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_EQ(doc->GetTitle(), CString("Echo"));
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    const std::string picture = screenshotFile("new_project_opened.png", VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+    EXPECT_TRUE(AfxGrabWindowToPng(frame, picture.c_str()));
+    // The IDE's start was tried (and told why it failed: no IDE here).
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].text.Find("no-ide"), 0);
+}
+
+TEST_F(ProjectCommandsTest, ACancelledOrFailingNewProjectKeepsTheOpenProject)
+{
+    ScopedUiResponder responder;
+    auto* pOld = new CDSPProject;
+    pOld->m_sProjectName = "Old";
+    view->setProject(pOld);
+    view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
+        view->newProject();
+    }
+    EXPECT_EQ(view->getProject(), pOld);
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_TRUE(fs::is_empty(m_projects));
+
+    // "Use Existing Solution" without a solution file: the creation fails
+    // before anything is made.
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            fillIn(d, "Echo", false);
+            auto& dialog = dynamic_cast<CEditProjectDialog&>(d);
+            d.CheckDlgButton(IDC_EDITPROJ_NEW_SOLUTION, BST_UNCHECKED);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDITPROJ_NEW_SOLUTION, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_EDITPROJ_NEW_SOLUTION)->GetSafeHwnd()));
+            dialog.m_bCreateNewSolution = false;
+            dialog.OnOK();
+        });
+        view->newProject();
+    }
+    EXPECT_EQ(view->getProject(), pOld);
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_FALSE(fs::exists(m_projects / "Echo"));
+    std::vector<CString> texts;
+    for (const auto& p : responder.promptsOf(ScopedUiResponder::Kind::MessageBox))
+        texts.push_back(p.text);
+    EXPECT_EQ(texts, (std::vector<CString>{"The solution file was not a valid .sln file: misssing Global and EndGlobal.",
+                                           "Could not create/copy project files. Check directory/disc structure'"}));
+}
+
+TEST_F(ProjectCommandsTest, OpenProjectTakesOnlyProjectFilesAndPostsTheOpening)
+{
+    struct Case {
+        const char* file;
+        bool bPosted;
+    };
+    for (const Case& c : {Case{"Echo.prj", true}, Case{"X.PRJ", false}, Case{"x.prj.bak", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.file);
+        ScopedUiResponder responder;
+        const CString path = *c.file ? CString((m_projects / c.file).string().c_str()) : CString();
+        responder.answerFile(path);
+        view->m_nOpenRequests = 0;
+        view->SetDlgItemText(IDC_DEBUG, "Stop Debug");
+        view->openProject();
+        pumpEvents();
+        EXPECT_EQ(view->m_nOpenRequests, c.bPosted ? 1 : 0);
+        EXPECT_EQ(view->getPendingProjectPath(), path);
+        EXPECT_EQ(view->getPendingProjectFile(), c.bPosted ? CString(c.file) : CString());
+        CString debug;
+        view->GetDlgItemText(IDC_DEBUG, debug);
+        EXPECT_EQ(debug, CString("Debug"));
+        const auto files = responder.promptsOf(ScopedUiResponder::Kind::FileDialog);
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].file.filter, CString("DSP Project Files (*.prj)|*.prj||"));
+        EXPECT_EQ(files[0].file.initialFolder, CString(m_projects.string().c_str()));
+        const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+        if (std::string(c.file) == "X.PRJ") {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, CString("Not a .PRJ file."));
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+    }
+}
+
+TEST_F(ProjectCommandsTest, ThePanelButtonsAndTheFileMenuRunTheCommands)
+{
+    ScopedUiResponder responder;
+    int shown = 0;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        ++shown;
+        d.EndDialog(IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_PROJECT, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_NEW_PROJECT)->GetSafeHwnd()));
+    EXPECT_EQ(shown, 1);
+    frame->SendMessage(WM_COMMAND, 57600);
+    EXPECT_EQ(shown, 2);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_OPEN_PROJECT)->GetSafeHwnd()));
+    frame->SendMessage(WM_COMMAND, 57601);
+    EXPECT_EQ(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).size(), 2u);
+}
+
+TEST_F(ProjectCommandsTest, SavingStoresTheOpenProjectAndClosesTheTemplateGUIDialog)
+{
+    ScopedUiResponder responder;
+    // Without a project both do nothing and show nothing.
+    view->saveProject();
+    view->setSidechainFile("side.wav");
+    EXPECT_EQ(view->m_nTemplateGUIClosed, 0);
+    EXPECT_TRUE(responder.prompts().empty());
+
+    auto* pProject = new CDSPProject;
+    pProject->m_sProjectName = "Keep";
+    pProject->m_sProjectFile = (m_projects / "Keep.prj").string().c_str();
+    view->setProject(pProject);
+    view->saveProject();
+    EXPECT_EQ(view->m_nTemplateGUIClosed, 1);
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile(pProject->m_sProjectFile));
+    EXPECT_EQ(stored.m_sProjectName, CString("Keep"));
+
+    const CString wav = (m_projects / "side.wav").string().c_str();
+    view->setSidechainFile(wav);
+    EXPECT_EQ(view->m_nTemplateGUIClosed, 1);
+    ASSERT_TRUE(stored.loadProjectFile(pProject->m_sProjectFile));
+    EXPECT_EQ(stored.m_sSidechainFile, wav);
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+}  // namespace
+}  // namespace velkari::test
