@@ -109,6 +109,7 @@ void CDesignerView::newProject()
     pProject->m_sProjectName = name;
     pProject->m_sHeaderFile = headerFile;
     pProject->m_sSourceFile = sourceFile;
+    pProject->m_bWriteVSTWrapper = dialog.m_bVSTCompatible;
     pProject->m_bUseCustomVSTGUI = bCustomVSTGUI;
     pProject->m_bOutputOnlyPlugIn = dialog.m_bOutputOnlySynth;
     pProject->m_bEnableSidechain = dialog.m_bEnableSidechain;

@@ -133,6 +133,7 @@ TEST_F(ProjectCommandsTest, NewProjectMakesTheProjectAndOpensIt)
     ASSERT_TRUE(stored.loadProjectFile(pProject->m_sProjectFile));
     EXPECT_EQ(stored.m_sProjectName, CString("Echo"));
     EXPECT_EQ(stored.m_sCompanyName, CString("Quiet Rooms"));
+    EXPECT_TRUE(stored.m_bWriteVSTWrapper) << "the dialog's VST choice is kept";
 
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
