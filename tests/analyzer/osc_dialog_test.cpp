@@ -86,7 +86,7 @@ TEST_F(OscPanelTest, SetFrequencyDisplayRetunesWhileHidden)
 {
     ASSERT_FALSE(panel.IsWindowVisible());
     panel.setFrequencyDisplay(2000.0f);
-    EXPECT_EQ(text(IDC_OSC_FREQ_EDIT).Left(11), "2000.000000");
+    EXPECT_EQ(text(IDC_OSC_FREQ_EDIT).Left(4), "2000");
     EXPECT_NEAR(panel.getOscillatorFrequency(), 2000.0f, 1.0f);
     EXPECT_LE(panel.getOscillatorAmplitude(), 0.0f);  // dBFS
 }

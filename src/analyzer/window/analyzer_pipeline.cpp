@@ -48,20 +48,18 @@ void CAnalyzerDialog::onWindowRadio(UINT nID)
 void CAnalyzerDialog::accumulateBlock(int nChannels)
 {
     // The first two channels only, so that the buffers hold two channels of
-    // the longest frame whatever the stream has; a block that would not fit
-    // starts the accumulation afresh.
+    // the longest frame whatever the stream has; what does not fit any more
+    // is left out (the frame is then complete and empties the buffers).
     const unsigned count = static_cast<unsigned>(std::clamp(m_nCaptureCount, 0, kCaptureLength));
+    const unsigned room = kAccumLength - std::min(m_nAccumCount, kAccumLength);
     if (nChannels <= 2) {
-        if (m_nAccumCount + count > kAccumLength)
-            m_nAccumCount = 0;
-        std::memcpy(m_pAccumIn.get() + m_nAccumCount, m_pCaptureIn, count * sizeof(float));
-        std::memcpy(m_pAccumOut.get() + m_nAccumCount, m_pCaptureOut, count * sizeof(float));
-        m_nAccumCount += count;
+        const unsigned n = std::min(count, room);
+        std::memcpy(m_pAccumIn.get() + m_nAccumCount, m_pCaptureIn, n * sizeof(float));
+        std::memcpy(m_pAccumOut.get() + m_nAccumCount, m_pCaptureOut, n * sizeof(float));
+        m_nAccumCount += n;
         return;
     }
-    const unsigned frames = count / static_cast<unsigned>(nChannels);
-    if (m_nAccumCount + 2 * frames > kAccumLength)
-        m_nAccumCount = 0;
+    const unsigned frames = std::min(count / static_cast<unsigned>(nChannels), room / 2);
     for (unsigned f = 0; f < frames; ++f)
         for (unsigned c = 0; c < 2; ++c) {
             m_pAccumIn[m_nAccumCount] = m_pCaptureIn[f * nChannels + c];
