@@ -124,11 +124,13 @@ TEST_F(AnalyzerStreamTest, LiveSpectrumFreezeSnapshotScopeAndTheOscillator)
     click(IDC_AN_SCOPE_MODE);
     ASSERT_FALSE(analyzer().m_bFFTMode);
     EXPECT_EQ(analyzer().tabs().GetCurSel(), 1);
-    const int blocks = analyzer().upperGraph().getBlockCount();
-    ASSERT_TRUE(pumpUntil([&] { return analyzer().upperGraph().getBlockCount() >= blocks + 8; }));
+    // The ring fills (twenty 1024-sample blocks), then each block shows the
+    // stretch from a rising edge of the sine.
+    ASSERT_TRUE(pumpUntil([&] {
+        CFrequencyGraph& g = analyzer().upperGraph();
+        return g.isRingPrimed() && g.m_nTriggerIndex >= 0 && analyzer().lowerGraph().m_nTriggerIndex >= 0;
+    }));
     EXPECT_EQ(analyzer().upperGraph().getGraphType(), CFrequencyGraph::kTypeOscilloscope);
-    EXPECT_TRUE(analyzer().upperGraph().isRingPrimed());
-    EXPECT_GE(analyzer().upperGraph().m_nTriggerIndex, 0);
     picture("analyzer_scope.png");
 
     // The file stopped, the oscillator at 2 kHz moves the peak.
