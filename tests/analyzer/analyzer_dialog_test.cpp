@@ -423,3 +423,33 @@ TEST_F(AnalyzerWindowTest, SaveDataRefusesPathsAndAsksBeforeReplacing)
 }
 
 }  // namespace
+
+namespace {
+
+using velkari::test::AnalyzerWindowTest;
+
+// A point deleted in one plot window goes from the other as well while
+// "Link L/R" is checked (message 2054), and stays there otherwise.
+TEST_F(AnalyzerWindowTest, ADeletedResponsePointLeavesTheLinkedPlotWindowToo)
+{
+    ASSERT_EQ(dlg.IsDlgButtonChecked(IDC_AN_LINK_LR), static_cast<UINT>(BST_CHECKED));
+    for (CFrequencyGraph* g : {&dlg.upperGraph(), &dlg.lowerGraph()}) {
+        g->resetDesignPoints();
+        g->insertDesignPoint(0, 50, 40, true);
+        g->insertDesignPoint(1, 90, 40, true);
+        ASSERT_EQ(g->designPoints().getRows(), 4);
+    }
+    dlg.upperGraph().selectDesignPoint(1);
+    dlg.upperGraph().OnDeletePoint();
+    velkari::test::pumpEvents();
+    EXPECT_EQ(dlg.upperGraph().designPoints().getRows(), 3);
+    EXPECT_EQ(dlg.lowerGraph().designPoints().getRows(), 3);
+    dlg.CheckDlgButton(IDC_AN_LINK_LR, BST_UNCHECKED);
+    dlg.lowerGraph().selectDesignPoint(1);
+    dlg.lowerGraph().OnDeletePoint();
+    velkari::test::pumpEvents();
+    EXPECT_EQ(dlg.lowerGraph().designPoints().getRows(), 2);
+    EXPECT_EQ(dlg.upperGraph().designPoints().getRows(), 3);
+}
+
+}  // namespace
