@@ -32,6 +32,12 @@ ensure_comma_locale() {
     echo "warning: could not generate the de_DE.UTF-8 locale; its tests will be skipped" >&2
 }
 
+# With --fuzz also what the libFuzzer targets need (scripts/fuzz.sh): clang
+# and its runtime libraries, libFuzzer among them.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

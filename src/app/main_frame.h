@@ -63,7 +63,8 @@ public:
 
     // --- Window placement ("Settings"/"WindowPos") ------------------------------------
     void saveWindowPlacement(WINDOWPLACEMENT* pwp);
-    bool loadWindowPlacement(WINDOWPLACEMENT* pwp);
+    // Reads the application's profile only: usable while no frame exists.
+    static bool loadWindowPlacement(WINDOWPLACEMENT* pwp);
     // Shows the frame at the stored placement (maximised included); without
     // one, at the size the prototype form needs (at most the screen's work
     // area) in the middle of the screen.

@@ -108,7 +108,11 @@ TEST_F(MainFrameTest, ClosingStopsTheEngineAndUnloadsBeforeTheDocumentGoes)
     std::filesystem::remove(dataFolder() / "zuvovu.log");
     app->WriteProfileString("Settings", "WindowPos", nullptr);
 
-    frame->SendMessage(WM_CLOSE);
+    // The frame deletes itself and the document as it closes.
+    CMainFrame* closing = frame;
+    frame = nullptr;
+    doc = nullptr;
+    closing->SendMessage(WM_CLOSE);
     pumpEvents();
 
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"document closes: mode 4, no module, window up",
@@ -116,10 +120,8 @@ TEST_F(MainFrameTest, ClosingStopsTheEngineAndUnloadsBeforeTheDocumentGoes)
     EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the window is gone";
     EXPECT_TRUE(CFrameTestDesignerView::s_bCompilerClosed) << "the prototype view was active";
     WINDOWPLACEMENT wp{};
-    EXPECT_TRUE(frame->loadWindowPlacement(&wp)) << "the placement was saved";
+    EXPECT_TRUE(CMainFrame::loadWindowPlacement(&wp)) << "the placement was saved";
     EXPECT_TRUE(promptTexts().empty());
-    frame = nullptr;
-    doc = nullptr;
 }
 
 TEST_F(MainFrameTest, ClosingAMinimisedMaximisedWindowStoresShowMaximised)

@@ -103,8 +103,9 @@ TEST_F(QuovinDocPlugInGuardTest, ChoosingFromThePlugInsMenuRefusesAPlugInThatThr
             expected.push_back(kNoLongerAvailable);
         EXPECT_EQ(promptTexts(prompts), expected);
         EXPECT_EQ(doc->m_pCurrentModule, nullptr);
-        if (!c.reload)
+        if (!c.reload) {
             EXPECT_EQ(doc.view.m_pAttached, nullptr) << "the view let the refused module go";
+        }
         EXPECT_FALSE(doc->m_bUserPlugInLoaded);
         EXPECT_FALSE(isLibraryLoaded(installed)) << "the refused plug-in's library is released";
         EXPECT_EQ(doc->m_UserPlugIns.GetCount(), 1) << "it stays in the menu";
@@ -158,8 +159,9 @@ TEST_F(QuovinDocPlugInGuardTest, LoadingByPathRefusesAThrowOrAnAbsurdControlCoun
         EXPECT_TRUE(doc->m_Gate.isOpen());
         EXPECT_EQ(doc->getGateDepth(), 0);
         EXPECT_FALSE(doc->m_Engine.hasPendingPlugInFault());
-        if (doc->m_pCurrentModule)
+        if (doc->m_pCurrentModule) {
             EXPECT_TRUE(doc->unloadPlugIn(true));
+        }
     }
     EXPECT_FALSE(isLibraryLoaded(testPlugInPath("VelkariTestHost")));
 }

@@ -261,9 +261,11 @@ TEST_F(SettingsFileTest, EachLineTakesOnlyValuesOfItsTypeAndRange)
             EXPECT_EQ(settings.getSettingsLine(c.line), defaults.getSettingsLine(c.line)) << "the default replaces it";
             EXPECT_NE(settings.getReplacedSettingsReport().Find(std::to_string(c.line).c_str()), -1);
         }
-        for (int line = 1; line <= kSettingsLineCount; ++line)
-            if (line != c.line)
+        for (int line = 1; line <= kSettingsLineCount; ++line) {
+            if (line != c.line) {
                 EXPECT_EQ(settings.getSettingsLine(line), defaults.getSettingsLine(line)) << "line " << line;
+            }
+        }
     }
 }
 

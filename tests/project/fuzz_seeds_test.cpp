@@ -50,7 +50,7 @@ void runOverSeeds(const char* pFolder, const std::function<int(const uint8_t*, s
 
 TEST(FuzzSeeds, ProjectArchive)
 {
-    runOverSeeds("project_archive", fuzzProjectArchive);
+    runOverSeeds("project", fuzzProjectArchive);
 }
 
 TEST(FuzzSeeds, PresetReader)

@@ -33,6 +33,17 @@ struct CMenu::Data {
     CMenu* attached = nullptr;
     std::unique_ptr<CMenu> temp;
     ~Data() { delete qmenu; }
+
+    // The handle is gone: the temporary wrapper (FromHandle) lets go of the
+    // data. The two hold each other, so both are freed when the last other
+    // holder lets go of the data.
+    void releaseWrapper()
+    {
+        if (temp) {
+            temp->m_hMenu = nullptr;
+            temp->m_data.reset();
+        }
+    }
 };
 
 namespace {
@@ -74,6 +85,7 @@ void destroyTree(HMENU h)
     }
     if (d->attached)
         d->attached->m_hMenu = nullptr;
+    d->releaseWrapper();
 }
 
 void setOwnerTree(HMENU h, CWnd* owner)
