@@ -453,3 +453,60 @@ TEST_F(AnalyzerWindowTest, ADeletedResponsePointLeavesTheLinkedPlotWindowToo)
 }
 
 }  // namespace
+
+namespace {
+
+using velkari::test::AnalyzerWindowTest;
+
+// Mouse input over a plot window reaches its response points in plot-window
+// coordinates; with "Link L/R" the other plot window follows.
+TEST_F(AnalyzerWindowTest, MouseOverAPlotWindowEditsItsPointsAndTheLinkedOnes)
+{
+    dlg.ShowWindow(SW_SHOW);
+    CFrequencyGraph* graphs[] = {&dlg.upperGraph(), &dlg.lowerGraph()};
+    for (CFrequencyGraph* g : graphs) {
+        g->m_bDesignMode = true;
+        g->m_bLinearFrequency = true;
+        g->resetDesignPoints();
+        g->setGraphData(512, std::vector<double>(512, -20.0).data());
+    }
+    auto paint = [&] {
+        for (CFrequencyGraph* g : graphs)
+            g->Invalidate(FALSE);
+        velkari::test::pumpEvents();
+    };
+    paint();
+    CFrequencyGraph& upper = dlg.upperGraph();
+    auto col = [&](CFrequencyGraph& g, int row, int c) { return static_cast<int>(g.designPoints().getAt(row, c)); };
+    const CRect at = clientRectOf(dlg, IDC_AN_GRAPH_UPPER);
+    auto send = [&](UINT message, WPARAM keys, int x, int y) {
+        dlg.SendMessage(message, keys, MAKELPARAM(static_cast<WORD>(at.left + x), static_cast<WORD>(at.top + y)));
+    };
+    const int mx = (col(upper, 0, 7) + col(upper, 1, 7)) / 2;
+    send(WM_LBUTTONDBLCLK, MK_LBUTTON, mx, col(upper, 0, 8) - 4);
+    for (CFrequencyGraph* g : graphs)
+        ASSERT_EQ(g->designPoints().getRows(), 3);
+    paint();
+    const float gainBefore = upper.designPoints().getAt(1, 1);
+    send(WM_LBUTTONDOWN, MK_LBUTTON, col(upper, 1, 7), col(upper, 1, 8));
+    EXPECT_TRUE(dlg.m_bMouseDown);
+    EXPECT_EQ(upper.m_nSelectedPoint, 1);
+    EXPECT_EQ(dlg.lowerGraph().m_nSelectedPoint, 1);
+    EXPECT_TRUE(upper.m_bShowCursor);
+    // The first step lands on the point (the drag starts there), the next
+    // one may leave its box.
+    const int px = col(upper, 1, 7);
+    const int py = col(upper, 1, 8);
+    send(WM_MOUSEMOVE, MK_LBUTTON, px, py - 2);
+    send(WM_MOUSEMOVE, MK_LBUTTON, px, py - 20);
+    EXPECT_TRUE(dlg.m_bDragLeft);
+    EXPECT_TRUE(dlg.m_bDragRight);
+    EXPECT_GT(upper.designPoints().getAt(1, 1), gainBefore);
+    EXPECT_EQ(dlg.lowerGraph().designPoints().getAt(1, 1), upper.designPoints().getAt(1, 1));
+    send(WM_LBUTTONUP, 0, col(upper, 1, 7), col(upper, 1, 8));
+    EXPECT_FALSE(dlg.m_bMouseDown);
+    EXPECT_FALSE(dlg.m_bDragLeft);
+    EXPECT_FALSE(upper.m_bShowCursor);
+}
+
+}  // namespace

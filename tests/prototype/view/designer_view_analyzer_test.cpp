@@ -11,6 +11,9 @@
 #include "resources/dialogs/analyzer_dialog.h"
 #include "resources/dialogs/oscillator_dialog.h"
 
+#include <QTest>
+#include <QWidget>
+
 namespace velkari::test {
 namespace {
 
@@ -83,6 +86,23 @@ TEST_F(DesignerViewAnalyzerTest, ViewAnalyzerOpensTheAnalyzerWithTheFilesRate)
     pumpEvents();
     EXPECT_TRUE(view->getAnalyzer().IsWindowVisible());
     EXPECT_EQ(itemText(view->getAnalyzer(), IDC_AN_SAMPLE_RATE), intToString(doc->m_nSampleRate));
+}
+
+TEST_F(DesignerViewAnalyzerTest, EscapeAndEnterTypedInAnEditCommitItAndLeaveTheWindowOpen)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    view->PostMessage(2051, 0, 0);
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    CWnd* pMin = analyzer.GetDlgItem(IDC_AN_YMIN);
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        pMin->SetFocus();
+        analyzer.SetDlgItemText(IDC_AN_YMIN, key == Qt::Key_Escape ? "-36" : "-48");
+        QTest::keyClick(pMin->widget(), key);
+        pumpEvents();
+        EXPECT_TRUE(analyzer.IsWindowVisible()) << key;
+        EXPECT_EQ(analyzer.upperGraph().m_fDisplayMinDB, key == Qt::Key_Escape ? -36.0f : -48.0f);
+    }
 }
 
 TEST_F(DesignerViewAnalyzerTest, ChoosingAModuleSetsTheAnalyzerUp)
