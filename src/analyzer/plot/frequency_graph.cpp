@@ -4,6 +4,7 @@
 #include "analyzer/plot/mem_dc_spectrum_graph.h"
 #include "platform/ui/dc_window.h"
 #include "platform/ui/image.h"
+#include "resources/menus/response_point_menu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +15,9 @@ BEGIN_MESSAGE_MAP(CFrequencyGraph, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDBLCLK()
+    ON_COMMAND(ID_DELETE_RESPONSE_POINT, &CFrequencyGraph::OnDeletePoint)
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------------------
@@ -115,6 +119,7 @@ CFrequencyGraph::CFrequencyGraph()
     m_ScopeRing.createBuffer(kScopeRingLength);
     setScopeTimeWindow(0.02f, 44100.0f);
     allocSnapshots();
+    resetDesignPoints();
 }
 
 CFrequencyGraph::~CFrequencyGraph()

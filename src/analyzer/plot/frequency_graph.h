@@ -14,6 +14,7 @@
 
 #include "modules/scope_delay.h"
 #include "platform/cstring.h"
+#include "project/float_array.h"
 #include "platform/ui/wnd.h"
 
 class CDC;
@@ -95,6 +96,37 @@ public:
     // Pixels reserved left of the plot for value labels; 0 in compact mode or
     // without a window.
     int getLabelWidth();
+
+    // ---- response points: the drawn magnitude response of the frequency-
+    // sampling design, a polyline of rows (column 0 position, 1 linear gain,
+    // 2-5 hit box, 6 selected, 7-8 pixel x and y of the last drawing) ----
+    void resetDesignPoints();
+    // n rows of (normalised frequency, linear gain) sampled along the
+    // polyline; the caller deletes it. Null with fewer than two points or
+    // when a sampling line meets no segment.
+    CFloatArray* sampleDesignCurve(int n);
+    // plot: left = label margin, top = plot top, right = plot width, bottom = plot bottom.
+    void drawDesignPoints(CDC* pDC, const CRect& plot, bool forFile);
+    int hitTestDesignPoint(int x, int y, bool selectedOnly);
+    int hitTestDesignLine(POINT* pt);
+    void selectDesignPoint(int row);
+    void deselectDesignPoints();
+    void insertDesignPoint(int row, int x, int y, bool select);
+    void deleteDesignPoint(int row);
+    void dragSelectedPoint(int x, int y);
+    void pixelToDesignValue(int x, int y, float* pos, float* gain, bool asFrequency = false);
+    // The tables converted between the axes (the caller deletes them).
+    CFloatArray* designPointsToLog() const;
+    CFloatArray* designPointsToLinear() const;
+    CFloatArray& designPoints() { return m_DesignPoints; }
+    bool areDesignPointsLog() const { return m_bDesignPointsLog; }
+    // Mouse handling, forwarded by the owner or through the message map.
+    void onForwardedLButtonDown(UINT nFlags, CPoint point);
+    void onForwardedRButtonDown(UINT nFlags, CPoint point, bool primary);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnRButtonDblClk(UINT nFlags, CPoint point);
+    void OnDeletePoint();
 
     // ---- read-outs of the last paint and of the ring (for owners and tests) ----
     int getPoints() const { return m_nPoints; }
@@ -240,4 +272,6 @@ private:
     float m_fDataMaxDB = 12.0f;
     short m_nDivisions = 16;
     int m_nGraphType = kTypeNone;
+    CFloatArray m_DesignPoints;
+    bool m_bDesignPointsLog = false;
 };

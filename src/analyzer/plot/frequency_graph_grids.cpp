@@ -138,6 +138,8 @@ void CFrequencyGraph::drawSpectrum(Frame& f)
             drawDBGrid(f);
     }
     dc->SelectObject(&f.blackPen);
+    if (m_bDesignMode)
+        drawDesignPoints(dc, CRect(f.M, f.plotTop, f.plotWidth, f.B), f.forFile);
     if (m_bShowAmplitudeReadout)
         drawSpectrumReadout(f);
 

@@ -241,6 +241,7 @@ void CDesignerView::OnInitialUpdate()
     applyButtonSkins();
     createToolWindows();
     allocateCaptureBuffers();
+    createAnalyzerWindows();
     attachModule(nullptr);
     createMeters();
 
@@ -472,6 +473,12 @@ BOOL CDesignerView::DestroyWindow()
     auto& dispatcher = CPlugInMessageDispatcher::instance();
     if (m_pPlugInBackend && dispatcher.backend() == m_pPlugInBackend.get())
         dispatcher.setBackend(nullptr);
+    if (m_OscDialog.GetSafeHwnd()) {
+        m_OscDialog.stopOscillator();
+        m_OscDialog.DestroyWindow();
+    }
+    if (m_Analyzer.GetSafeHwnd())
+        m_Analyzer.DestroyWindow();
     if (m_StatusWindow.GetSafeHwnd())
         m_StatusWindow.DestroyWindow();
     if (m_SidechainDlg.GetSafeHwnd())
@@ -641,10 +648,6 @@ void CDesignerView::disableProjectButtons()
     SetDlgItemText(IDC_DEBUG, "Debug");
 }
 
-void CDesignerView::getGraphOptions(bool& bOptionA, bool& bOptionB, bool& bFilledResponse, bool& bWhiteScope)
-{
-    bOptionA = bOptionB = bFilledResponse = bWhiteScope = false;
-}
 
 // ---- document link -------------------------------------------------------------------
 
@@ -871,6 +874,17 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_VIEW_ANALYZER_BLOCK:
         takeAnalyzerBlock();
+        refreshAnalyzerGraphs();
+        break;
+    case WM_VIEW_SHOW_ANALYZER:
+    case WM_VIEW_HIDE_ANALYZER:
+    case WM_VIEW_SHOW_OSCILLATOR:
+    case WM_VIEW_STOP_OSCILLATOR:
+    case WM_VIEW_ANALYZER_OPTIONS:
+    case WM_VIEW_START_OSCILLATOR:
+    case WM_VIEW_STOP_OSCILLATOR_IF_RUNNING:
+    case WM_VIEW_SET_OSCILLATOR_FREQUENCY:
+        handleAnalyzerMessage(message, lParam);
         break;
     case WM_VIEW_SHOW_STATUS_WINDOW:
         if (m_StatusWindow.GetSafeHwnd())

@@ -8,6 +8,8 @@
 // engine's analyzer blocks (message 0x800, copied on the UI thread).
 #pragma once
 
+#include "analyzer/window/analyzer_dialog.h"
+#include "analyzer/window/osc_dialog.h"
 #include "app/document_view_link.h"
 #include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
@@ -89,6 +91,9 @@ public:
         WM_VIEW_MIDI_SHORT_MSG = 2103,
         WM_VIEW_ANALYZER_OPTIONS = 2104,
         WM_VIEW_TOGGLE_CUSTOM_GUI = 2106,
+        WM_VIEW_START_OSCILLATOR = 2107,
+        WM_VIEW_STOP_OSCILLATOR_IF_RUNNING = 2108,
+        WM_VIEW_SET_OSCILLATOR_FREQUENCY = 2109,
         WM_VIEW_SHOW_SIDECHAIN = 2110,
         WM_PLUGIN_STATUS_TEXT = 4024,
         WM_PLUGIN_SLIDER_UPDATE = 4025,
@@ -214,13 +219,24 @@ public:
     bool hasProjectPlugInLoaded() override { return m_bPlugInLoaded; }
     void setRebuildRequest(bool bRequested) override { m_bRebuildRequested = bRequested; }
     void getGraphOptions(bool& bOptionA, bool& bOptionB, bool& bFilledResponse, bool& bWhiteScope) override;
-    void resetAnalyzer() override {}
-    void handOverImpulseResponses(CPlugIn*) override {}
-    void handOverConvolver(CPlugIn*) override {}
-    void handOverFIRDesigner(CPlugIn*) override {}
-    void hideAnalyzer() override {}
-    void setAnalyzerSampleRate(float) override {}
-    void refreshAnalyzerLayout() override {}
+    void resetAnalyzer() override;
+    void handOverImpulseResponses(CPlugIn* pPlugIn) override;
+    void handOverConvolver(CPlugIn* pPlugIn) override;
+    void handOverFIRDesigner(CPlugIn* pPlugIn) override;
+    void hideAnalyzer() override;
+    void setAnalyzerSampleRate(float fSampleRate) override;
+    void refreshAnalyzerLayout() override;
+    void resetAnalyzerButtons() override;
+    void setAnalyzerMeasureMode(bool bOn) override;
+    void positionFloatingDialogs() override;
+    void showAnalyzer(bool bShow) override;
+
+    // ---- the analyzer and the oscillator panel ----
+    CAnalyzerDialog& getAnalyzer() { return m_Analyzer; }
+    COscDialog& getOscDialog() { return m_OscDialog; }
+    // Message 2048: the view's block into the analyzer while it is shown;
+    // the analyzer's answer (false before any block or while hidden).
+    bool refreshAnalyzerGraphs();
 
     // ---- project commands ----
     // File > New Project: the project dialog, the new project's folder and
@@ -526,6 +542,12 @@ protected:
     void applyButtonSkins();
     void createToolWindows();
     void allocateCaptureBuffers();
+    // The analyzer and the oscillator panel, made hidden at the initial update.
+    void createAnalyzerWindows();
+    void allocateAnalyzerBuffers();
+    // The view's private messages of the analyzer and the oscillator panel;
+    // false for any other message.
+    bool handleAnalyzerMessage(UINT message, LPARAM lParam);
     // Whether the engine may capture for this view (it is the view shown).
     void allowAnalyzerCapture(bool bShown);
     void takeAnalyzerBlock();
@@ -562,6 +584,8 @@ protected:
     CString m_sVersionTitle;
 
     CStatusWindowDlg m_StatusWindow;
+    CAnalyzerDialog m_Analyzer;
+    COscDialog m_OscDialog;
     SidechainInputDlg m_SidechainDlg;
     CBlockDiagramDialog m_BlockDiagramDlg;
     CBitmap m_KnobParts[2][3];  // body, face and dot of the alpha wheel and of the value knob

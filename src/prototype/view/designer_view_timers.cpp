@@ -155,8 +155,7 @@ void CDesignerView::OnUpdateBlockDiagram(CCmdUI* pCmdUI)
 void CDesignerView::OnUpdateAnalyzer(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    // The view has no analyzer window of its own yet: never ticked.
-    pCmdUI->SetCheck(0);
+    pCmdUI->SetCheck(m_Analyzer.GetSafeHwnd() && m_Analyzer.IsWindowVisible() ? 1 : 0);
 }
 
 void CDesignerView::OnUpdateStatusWindow(CCmdUI* pCmdUI)

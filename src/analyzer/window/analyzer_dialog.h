@@ -1,0 +1,231 @@
+// CAnalyzerDialog: the analyzer window (dialog 169). Two plot windows stacked
+// one above the other, a strip of always-visible buttons, a tabbed control
+// area (FFT, scope, IR/graphics and device-under-test panels) and a
+// right-hand column with the IR1024 list or the FIR design controls. In its
+// two live modes, "FFT Analyzer" and "Oscilloscope", it shows the blocks the
+// prototype view hands it (updateGraphs). The prototype view owns it as a
+// member, creates it hidden and shows and hides it on its private messages;
+// everything runs on the UI thread.
+#pragma once
+
+#include "analyzer/plot/frequency_graph.h"
+#include "controls/extended_list_box.h"
+#include "controls/flashing_button.h"
+#include "platform/cstring.h"
+#include "platform/ui/controls/tab_ctrl.h"
+#include "platform/ui/dialog.h"
+
+#include <memory>
+
+class CQuovinDoc;
+class COscDialog;
+
+class CAnalyzerDialog : public CDialog {
+public:
+    enum { IDD = 169 };
+    // A plot window's message: a response point was deleted (wParam the plot
+    // window, lParam the row).
+    static constexpr UINT kMsgPointDeleted = 2054;
+    // To the prototype view: store the four persistent graphics flags.
+    static constexpr UINT kMsgStoreGraphicsFlags = 2104;
+    static constexpr int kCaptureLength = 4096;
+    static constexpr unsigned kAccumLength = 262144;
+    static constexpr int kScopeBlock = 1024;
+    // The tab index of each panel.
+    enum { kTabFFT = 0, kTabScope = 1, kTabIRGraphics = 2, kTabDUT = 3 };
+
+    explicit CAnalyzerDialog(CWnd* pParent = nullptr);
+    ~CAnalyzerDialog() override;
+
+    // ---- called by the prototype view and the document ----
+    void setDefaultDisplay();
+    void updateLayout();
+    void positionGraphs();
+    void syncGraphSourceCombo();
+    void showMaxReadouts(bool bShow);
+    void enableWindowChoices(bool bEnable);
+    void showFIRToolButtons(bool bShow);
+    // The module's tools in the right-hand column: the IR import buttons,
+    // or the FIR design controls (which take the IR list's place).
+    void showIRTools(bool bImportButtons, bool bFIRDesign);
+    void OnClearGraphs();
+    void toggleFreeze();
+    // Unfreezes a frozen analyzer and enables the two mode radios.
+    void enableLiveModes();
+    void setDUTMode(bool bOn) { m_bDUTMode = bOn; }
+    void setPlugInCurveBufferA(float* p) { m_pTargetLeft = p; }
+    void setPlugInCurveBufferB(float* p) { m_pTargetRight = p; }
+    void setPlugInCurveFlags(int* p) { m_pTargetLength = p; }
+    void setSampleRate(float fRate);
+
+    // ---- the live pipeline ----
+    // One run for the block the view has just set; false before any block.
+    bool updateGraphs();
+    // Fills m_pWindowTable with window type 0-7.
+    void buildWindowTable(int type);
+    // The capture blocks and the window table the view owns.
+    void setCaptureBuffers(float* pIn, float* pOut, float* pWindowTable);
+
+    // ---- the FFT and scope panels ----
+    // The spins: p is the proposed position; they write their edits and
+    // their plot settings.
+    void onAmplitudeRange(int p);
+    void onTimeDivision(int p);
+    void onTimebaseMultiplier(int p);
+    void onDelayOffset(int p);
+    void onTriggerThreshold(int p);
+    void onYAxisOffset(int p);
+    // "Y-Min"/"Y-Max" committed; false when refused.
+    bool commitDBRange();
+    void onFFTLengthChange();
+    void onTriggerMode(int mode);
+    void onTriggerLink(int link);
+
+    // ---- the frame's handlers (public for the owner and tests) ----
+    void onModeChange(bool bFFT);
+    void onFrequencyAxis();
+    void onGraphSources();
+    void onTabChange();
+    void showPanel(int nTab);
+    void onControlsButton();
+    void onIRFilesButton();
+    void onOptionBox(UINT nID);
+    void onSnapsOnly();
+    void onSnapsData();
+    void onSnapshot();
+    void onClearSnaps();
+    void onSaveData();
+    void commitAllEdits();
+    // The data folder's file for a typed name; "" (and a message) when the
+    // name is refused.
+    static CString graphDataPath(const CString& typedName, CString* pError);
+
+    CFrequencyGraph& upperGraph() { return m_LeftGraph; }
+    CFrequencyGraph& lowerGraph() { return m_RightGraph; }
+    CTabCtrl& tabs() { return m_TabCtrl; }
+
+    // ---- members the owners set ----
+    CQuovinDoc* m_pDoc = nullptr;
+    CWnd* m_pParentView = nullptr;
+    COscDialog* m_pOscDialog = nullptr;
+    float* m_pTargetLeft = nullptr;
+    float* m_pTargetRight = nullptr;
+    int* m_pTargetLength = nullptr;
+
+    // Frame state.
+    bool m_bFFTMode = true;
+    bool m_bFrozen = false;
+    bool m_bLinearX = false;
+    bool m_bFilledResponse = false;
+    bool m_bWhiteScopeBackground = false;
+    bool m_bBlackAndWhite = false;
+    bool m_bGreyGraticule = true;
+    bool m_bThickPen = false;
+    int m_nLeftSource = 1;
+    int m_nRightSource = 3;
+    int m_nTriggerLink = 0;
+    float m_fAmplitudeRange = 1.0f;
+    int m_nCurrentTab = 0;
+    bool m_bMouseDown = false;
+    bool m_bDragLeft = false;
+    bool m_bDragRight = false;
+    bool m_bResetFIROnShow = false;
+    bool m_bFIRModule = false;
+    bool m_bConvolverModule = false;
+    bool m_bFIRDesignMode = false;
+    bool m_bShowFIRToolButtons = false;
+    bool m_bIRLoaded = false;
+    int m_nSampleRate = 44100;
+    int m_nChannels = 2;
+    int m_nBitDepth = 16;
+
+    // Pipeline inputs (set by the view before each run).
+    float* m_pCaptureIn = nullptr;
+    float* m_pCaptureOut = nullptr;
+    float* m_pWindowTable = nullptr;
+    int m_nCaptureChannels = 2;
+    int m_nCaptureCount = 0;
+    float m_fLevelInL = 0.0f;
+    float m_fLevelInR = 0.0f;
+    float m_fLevelOutL = 0.0f;
+    float m_fLevelOutR = 0.0f;
+    bool m_bDUTMode = false;
+    bool m_bBypass = false;
+
+    // Pipeline state.
+    unsigned m_nAccumCount = 0;
+    bool m_bFFTLengthChanged = false;
+    bool m_bBusy = false;
+    int m_nYRangeMax = 128;
+    unsigned m_nFramesCut = 0;  // frames cut from the accumulation so far
+    const double* spectrum() const { return m_pSpectrum.get(); }
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnPaint();
+    UINT OnGetDlgCode();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    LRESULT OnPointDeleted(WPARAM wParam, LPARAM lParam);
+    void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnSpinDelta(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    void onFFTModeButton() { onModeChange(true); }
+    void onScopeModeButton() { onModeChange(false); }
+    void onWindowRadio(UINT nID);
+    void onTriggerRadio(UINT nID);
+    void onLinkRadio(UINT nID);
+    void onDBRangeKillFocus();
+    void onOptionRange(UINT nID) { onOptionBox(nID); }
+    void onLongIRLength();
+    void onDefaultIRLength();
+    void onSampleRateEdit();
+
+private:
+    void movePanel(int frameId, const int* ids, int count);
+    void showControls(const int* ids, int count, bool bShow);
+    void showFIRDesignControls(bool bShow);
+    void showIRImportButtons(bool bShow);
+    void createGraphs();
+    void allocateWorkBuffers();
+    void forBothGraphs(void (*fn)(CFrequencyGraph&, CAnalyzerDialog&));
+    void redrawGraphs(bool bErase);
+    bool isChecked(int id) const;
+    void setCheck(int id, bool bOn);
+    CString itemText(int id) const;
+    void postStoreFlags();
+    // Appends a block to the accumulation buffers (the first two channels).
+    void accumulateBlock(int nChannels);
+    void buildFrames(int nChannels, unsigned n, unsigned frameIndex, bool& bLeftInput, bool& bRightInput);
+    void feedScope();
+    void showSpectrum(CFrequencyGraph& graph, double* frame, unsigned n);
+    // Mouse routing: the plot window under the point and the point inside it.
+    bool pointInGraph(CFrequencyGraph& graph, CPoint point, CPoint& rel);
+
+    CFrequencyGraph m_LeftGraph;
+    CFrequencyGraph m_RightGraph;
+    CExtendedListBox m_IRFileList;
+    CFlashingButton m_CalculateButton;
+    CTabCtrl m_TabCtrl;
+    CRect m_rectFull;
+
+    std::unique_ptr<float[]> m_pAccumIn;
+    std::unique_ptr<float[]> m_pAccumOut;
+    std::unique_ptr<double[]> m_pFrameLeft;
+    std::unique_ptr<double[]> m_pFrameRight;
+    std::unique_ptr<double[]> m_pFFTRe;
+    std::unique_ptr<double[]> m_pFFTIm;
+    std::unique_ptr<double[]> m_pSpectrum;
+    std::unique_ptr<unsigned char[]> m_pIRTools[2];
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,126 @@
+// The analyzer's window tables and its frame-to-dB-spectrum path, against
+// the window formulas and the spectrum of known signals.
+#include "analyzer/analyzer_spectrum.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using namespace velkari::analyzer;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kM = 131071.0;
+
+double expectedWindow(int type, double i)
+{
+    switch (type) {
+    case 1: return 1.0 - std::fabs(1.0 - 2.0 * i / kM);
+    case 2: return 0.5 * (1.0 - std::cos(2.0 * kPi * i / kM));
+    case 3: return 0.54 - 0.46 * std::cos(2.0 * kPi * i / kM);
+    case 4: return 0.42 - 0.5 * std::cos(2.0 * kPi * i / kM) + 0.08 * std::cos(4.0 * kPi * i / kM);
+    case 5: return 0.42323 - 0.49755 * std::cos(2.0 * kPi * i / kM) + 0.07922 * std::cos(4.0 * kPi * i / kM);
+    case 6: {
+        const double d = (i - 65535.5) / 65536.5;
+        return 1.0 - d * d;
+    }
+    default: return 1.0;
+    }
+}
+
+TEST(AnalyzerWindowTableTest, InteriorEntriesFollowTheFormulasAndTheEndsAreZero)
+{
+    std::vector<float> table(kWindowTableLength, -7.0f);
+    for (int type = 1; type <= 6; ++type) {
+        buildWindowTable(table.data(), type);
+        for (unsigned i : {1u, 1000u, 32768u, 65535u, 65536u, 100000u, 131070u})
+            EXPECT_EQ(table[i], static_cast<float>(expectedWindow(type, i))) << "type " << type << " at " << i;
+        EXPECT_EQ(table[0], 0.0f) << type;
+        EXPECT_EQ(table[131071], 0.0f) << type;
+    }
+    // The middle of a symmetric window is (nearly) 1 for Hann, Blackman, Welch.
+    buildWindowTable(table.data(), 2);
+    EXPECT_NEAR(table[65535], 1.0f, 1e-6f);
+}
+
+TEST(AnalyzerWindowTableTest, RectangularAndNoneDifferOnlyAtTheEnds)
+{
+    std::vector<float> table(kWindowTableLength, -7.0f);
+    buildWindowTable(table.data(), 0);
+    EXPECT_EQ(table[0], 0.0f);
+    EXPECT_EQ(table[1], 1.0f);
+    EXPECT_EQ(table[131069], 1.0f);
+    EXPECT_EQ(table[131070], 0.0f);
+    EXPECT_EQ(table[131071], 0.0f);
+    buildWindowTable(table.data(), 7);
+    EXPECT_EQ(table[0], 1.0f);
+    EXPECT_EQ(table[131070], 1.0f);
+    EXPECT_EQ(table[131071], 1.0f);
+    // An unknown type leaves nothing from the previous table.
+    buildWindowTable(table.data(), 8);
+    EXPECT_EQ(table[65536], 0.0f);
+}
+
+TEST(AnalyzerWindowTableTest, ShorterFramesSampleTheTableWithAStride)
+{
+    std::vector<float> table(kWindowTableLength);
+    buildWindowTable(table.data(), 0);
+    // Rectangular: the first sample is weighted 0; for 65536 the last one as
+    // well, for 131072 the last two; shorter lengths weight the rest 1.
+    const struct {
+        unsigned n;
+        std::vector<unsigned> zeros;
+    } cases[] = {{1024, {0}}, {4096, {0}}, {65536, {0, 65535}}, {131072, {0, 131070, 131071}}};
+    for (const auto& c : cases) {
+        std::vector<double> frame(c.n, 1.0);
+        applyWindow(frame.data(), table.data(), c.n);
+        for (unsigned i = 0; i < c.n; ++i) {
+            const bool zero = std::find(c.zeros.begin(), c.zeros.end(), i) != c.zeros.end();
+            if (frame[i] != (zero ? 0.0 : 1.0)) {
+                ADD_FAILURE() << "n " << c.n << " sample " << i << " weighted " << frame[i];
+                break;
+            }
+        }
+    }
+}
+
+TEST(AnalyzerSpectrumTest, ABinCentredToneReadsZeroDBAtAnyLevel)
+{
+    constexpr unsigned n = 1024;
+    std::vector<double> re(n), im(n), spectrum(n / 2);
+    for (double amplitude : {0.001, 0.5, 1.0}) {
+        std::vector<double> frame(n);
+        for (unsigned i = 0; i < n; ++i)
+            frame[i] = amplitude * std::sin(2.0 * kPi * 37.0 * i / n);
+        ASSERT_TRUE(frameToDBSpectrum(frame.data(), n, re.data(), im.data(), spectrum.data()));
+        EXPECT_NEAR(spectrum[37], 0.0, 1e-9) << amplitude;
+        for (unsigned k = 0; k < n / 2; ++k)
+            EXPECT_LE(spectrum[k], 1e-9) << k;
+        // Away from the tone the bins lie far below it.
+        EXPECT_LT(spectrum[100], -100.0) << amplitude;
+    }
+}
+
+TEST(AnalyzerSpectrumTest, SilentBinsAreMarkedAndASilentFrameReportsIt)
+{
+    constexpr unsigned n = 8;
+    std::vector<double> re(n), im(n), spectrum(n / 2, 5.0);
+    std::vector<double> silence(n, 0.0);
+    EXPECT_FALSE(frameToDBSpectrum(silence.data(), n, re.data(), im.data(), spectrum.data()));
+    for (double v : spectrum)
+        EXPECT_EQ(v, kSilentBin);
+    // One silent bin among sounding ones keeps its mark; the peak is 0 dB
+    // and the others are relative to it.
+    const double r[4] = {0.0, 2.0, 1.0, 0.5};
+    const double i[4] = {0.0, 0.0, 0.0, 0.0};
+    ASSERT_TRUE(binsToDBSpectrum(r, i, 4, spectrum.data()));
+    EXPECT_EQ(spectrum[0], kSilentBin);
+    EXPECT_DOUBLE_EQ(spectrum[1], 0.0);
+    EXPECT_NEAR(spectrum[2], -6.0206, 1e-4);
+    EXPECT_NEAR(spectrum[3], -12.0412, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The prototype view's side of the analyzer and the oscillator panel: both
+// windows made hidden and placed at the initial update with the capture
+// blocks and window table handed over, the private messages that show, hide
+// and drive them, the analyzer set up for the convolver, the FIR designer
+// and ordinary modules, "&View/&Analyzer", and the four graphics options
+// that survive a restart while "Thick Pen" does not.
+#define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
+#include "designer_view_fixture.h"
+
+#include "app/utilities.h"
+#include "resources/dialogs/analyzer_dialog.h"
+#include "resources/dialogs/oscillator_dialog.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace velkari::test {
+namespace {
+
+using DesignerViewAnalyzerTest = DesignerViewTest;
+
+CString itemText(CWnd& w, int id)
+{
+    CString s;
+    w.GetDlgItemText(id, s);
+    return s;
+}
+
+bool shown(CWnd& w, int id)
+{
+    CWnd* p = w.GetDlgItem(id);
+    return p && (p->GetStyle() & WS_VISIBLE) != 0;
+}
+
+TEST_F(DesignerViewAnalyzerTest, BothWindowsAreMadeHiddenAndPlacedWithTheViewsBuffers)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    ASSERT_NE(analyzer.GetSafeHwnd(), nullptr);
+    ASSERT_NE(view->getOscDialog().GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(analyzer.IsWindowVisible());
+    EXPECT_FALSE(view->getOscDialog().IsWindowVisible());
+    EXPECT_EQ(analyzer.m_pCaptureIn, view->getCaptureBlockA());
+    EXPECT_EQ(analyzer.m_pCaptureOut, view->getCaptureBlockB());
+    EXPECT_EQ(analyzer.m_nCaptureCount, 0);
+    EXPECT_EQ(analyzer.m_pParentView, view);
+    EXPECT_EQ(analyzer.m_pOscDialog, &view->getOscDialog());
+    EXPECT_EQ(analyzer.m_pDoc, doc);
+    EXPECT_EQ(view->getOscDialog().m_pDoc, doc);
+    EXPECT_EQ(view->getOscDialog().getSliderBindingCount(), 5);
+    // The default display: Blackman-Harris built into the view's table.
+    EXPECT_NEAR(analyzer.m_pWindowTable[65536], 0.42323 + 0.49755 + 0.07922, 1e-4);
+    EXPECT_EQ(analyzer.IsDlgButtonChecked(IDC_AN_WIN_BLACKMAN_HARRIS), static_cast<UINT>(BST_CHECKED));
+    // Hidden, no block reaches it.
+    EXPECT_FALSE(view->refreshAnalyzerGraphs());
+}
+
+TEST_F(DesignerViewAnalyzerTest, PrivateMessagesShowHideAndDriveTheWindows)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    COscDialog& osc = view->getOscDialog();
+    auto post = [&](UINT message, LPARAM lParam = 0) {
+        view->PostMessage(message, 0, lParam);
+        pumpEvents();
+    };
+    post(2051);
+    EXPECT_TRUE(analyzer.IsWindowVisible());
+    post(2053);
+    EXPECT_FALSE(analyzer.IsWindowVisible());
+    post(2052);
+    EXPECT_TRUE(osc.IsWindowVisible());
+    post(2107);
+    EXPECT_EQ(itemText(osc, IDC_OSC_START), "Stop");
+    post(2108);
+    EXPECT_EQ(itemText(osc, IDC_OSC_START), "Start");
+    post(2109, 2000);
+    EXPECT_NEAR(osc.getOscillatorFrequency(), 2000.0f, 1.0f);
+    post(2107);
+    post(2065);
+    EXPECT_FALSE(osc.IsWindowVisible());
+    EXPECT_EQ(itemText(osc, IDC_OSC_START), "Start");
+}
+
+TEST_F(DesignerViewAnalyzerTest, ViewAnalyzerOpensTheAnalyzerWithTheFilesRate)
+{
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(173, 0), 0);
+    pumpEvents();
+    EXPECT_TRUE(view->getAnalyzer().IsWindowVisible());
+    EXPECT_EQ(itemText(view->getAnalyzer(), IDC_AN_SAMPLE_RATE), intToString(doc->m_nSampleRate));
+}
+
+TEST_F(DesignerViewAnalyzerTest, EscapeAndEnterTypedInAnEditCommitItAndLeaveTheWindowOpen)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    view->PostMessage(2051, 0, 0);
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    CWnd* pMin = analyzer.GetDlgItem(IDC_AN_YMIN);
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        pMin->SetFocus();
+        analyzer.SetDlgItemText(IDC_AN_YMIN, key == Qt::Key_Escape ? "-36" : "-48");
+        QTest::keyClick(pMin->widget(), key);
+        pumpEvents();
+        EXPECT_TRUE(analyzer.IsWindowVisible()) << key;
+        EXPECT_EQ(analyzer.upperGraph().m_fDisplayMinDB, key == Qt::Key_Escape ? -36.0f : -48.0f);
+    }
+}
+
+TEST_F(DesignerViewAnalyzerTest, ChoosingAModuleSetsTheAnalyzerUp)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    // The impulse convolver: its taps, the import buttons and its IR list.
+    chooseBuiltInModule(7);
+    pumpEvents();
+    EXPECT_TRUE(analyzer.m_bConvolverModule);
+    EXPECT_FALSE(analyzer.m_bFIRModule);
+    EXPECT_NE(analyzer.m_pTargetLeft, nullptr);
+    EXPECT_NE(analyzer.m_pTargetRight, nullptr);
+    EXPECT_TRUE(analyzer.IsWindowVisible());
+    EXPECT_TRUE(shown(analyzer, IDC_AN_IMPORT_IR));
+    EXPECT_TRUE(shown(analyzer, IDC_AN_IR_LIST));
+    EXPECT_FALSE(shown(analyzer, IDC_AN_FIR_CALCULATE));
+    EXPECT_EQ(itemText(analyzer, IDC_AN_IR_FILES), "Hide IRs");
+    // The FIR designer: its coefficient arrays and the design controls.
+    chooseBuiltInModule(8);
+    pumpEvents();
+    EXPECT_TRUE(analyzer.m_bFIRModule);
+    EXPECT_FALSE(analyzer.m_bConvolverModule);
+    EXPECT_TRUE(analyzer.m_bFIRDesignMode);
+    EXPECT_NE(analyzer.m_pTargetLength, nullptr);
+    EXPECT_TRUE(shown(analyzer, IDC_AN_FIR_CALCULATE));
+    EXPECT_FALSE(shown(analyzer, IDC_AN_IR_LIST));
+    EXPECT_FALSE(shown(analyzer, IDC_AN_IMPORT_IR));
+    // An ordinary module: nothing of the two.
+    chooseBuiltInModule(0);
+    pumpEvents();
+    EXPECT_EQ(analyzer.m_pTargetLeft, nullptr);
+    EXPECT_EQ(analyzer.m_pTargetLength, nullptr);
+    EXPECT_FALSE(analyzer.m_bFIRModule);
+    EXPECT_FALSE(analyzer.m_bConvolverModule);
+}
+
+TEST_F(DesignerViewAnalyzerTest, FourGraphicsOptionsSurviveARestartThickPenDoesNot)
+{
+    CAnalyzerDialog* analyzer = &view->getAnalyzer();
+    const int persistent[] = {IDC_AN_FILLED, IDC_AN_WHITE_SCOPE, IDC_AN_BW_GRAPH};
+    for (int id : persistent) {
+        analyzer->CheckDlgButton(id, BST_CHECKED);
+        analyzer->onOptionBox(static_cast<UINT>(id));
+    }
+    analyzer->CheckDlgButton(IDC_AN_GREY_GRATICULE, BST_UNCHECKED);  // on by default
+    analyzer->onOptionBox(IDC_AN_GREY_GRATICULE);
+    analyzer->CheckDlgButton(IDC_AN_THICK_PEN, BST_CHECKED);
+    analyzer->onOptionBox(IDC_AN_THICK_PEN);
+    pumpEvents();  // message 2104: the document takes the flags
+    EXPECT_TRUE(doc->m_bGraphOptionA);
+    EXPECT_FALSE(doc->m_bGraphOptionB);
+    EXPECT_TRUE(doc->m_bFilledResponse);
+    EXPECT_TRUE(doc->m_bWhiteScope);
+
+    closeProgram();
+    openProgram();
+    analyzer = &view->getAnalyzer();
+    EXPECT_TRUE(analyzer->m_bFilledResponse);
+    EXPECT_TRUE(analyzer->m_bWhiteScopeBackground);
+    EXPECT_TRUE(analyzer->m_bBlackAndWhite);
+    EXPECT_FALSE(analyzer->m_bGreyGraticule);
+    for (int id : persistent)
+        EXPECT_EQ(analyzer->IsDlgButtonChecked(id), static_cast<UINT>(BST_CHECKED)) << id;
+    EXPECT_EQ(analyzer->IsDlgButtonChecked(IDC_AN_GREY_GRATICULE), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_EQ(analyzer->IsDlgButtonChecked(IDC_AN_THICK_PEN), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_TRUE(analyzer->upperGraph().isFilled());
+    EXPECT_TRUE(analyzer->lowerGraph().m_bBlackAndWhite);
+    EXPECT_FALSE(analyzer->upperGraph().m_bThickPen);
+}
+
+}  // namespace
+}  // namespace velkari::test
