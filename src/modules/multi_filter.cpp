@@ -219,6 +219,91 @@ float CMultiFilter::runSample(const SBiquadRunSet& s, float fX, SBiquadState* pS
     return out;
 }
 
+namespace {
+
+// How a section's result reaches the output buffer.
+enum class Put { replace, accumulate, addDry };
+
+// The sample loop of a section over a block: the state in locals, the
+// coefficients read once, the same operations in the same order as the
+// per-sample routine without tracing (so the same bits). With bUnitM the
+// multiplication by m = 1, which changes nothing, is left out; with bScaled
+// the input and output scales are applied (else both are 1).
+template <int Channels, Put put, bool bScaled>
+void runSectionBlock(const SBiquadRunSet& s, SBiquadState* const* ppStates, const float* pIn, float* pOut,
+                     UINT uFrames, float inScale, float outScale, bool bInvert)
+{
+    const float a0 = s.c.a0, a1 = s.c.a1, a2 = s.c.a2, b1 = s.c.b1, b2 = s.c.b2;
+    const float c0 = s.c.c0, d0 = s.c.d0, n = s.c.n;
+    float x1[Channels], x2[Channels], y1[Channels], y2[Channels];
+    for (int ch = 0; ch < Channels; ++ch) {
+        x1[ch] = ppStates[ch]->x1;
+        x2[ch] = ppStates[ch]->x2;
+        y1[ch] = ppStates[ch]->y1;
+        y2[ch] = ppStates[ch]->y2;
+    }
+    for (UINT f = 0; f < uFrames; ++f) {
+        const UINT i0 = f * Channels;
+        float in[Channels];
+        for (int ch = 0; ch < Channels; ++ch)
+            in[ch] = pIn[i0 + ch];
+        for (int ch = 0; ch < Channels; ++ch) {
+            const float x = bScaled ? in[ch] * inScale : in[ch];
+            const float y = a0 * x + a1 * x1[ch] + a2 * x2[ch] - b1 * y1[ch] - b2 * y2[ch];
+            float out = (d0 * x + c0 * y) * n;
+            if (bInvert)
+                out = -out;
+            if (bScaled)
+                out *= outScale;
+            x2[ch] = x1[ch];
+            x1[ch] = x;
+            y2[ch] = y1[ch];
+            y1[ch] = y;
+            if (put == Put::addDry)
+                pOut[i0 + ch] = out + in[ch];
+            else if (put == Put::accumulate)
+                pOut[i0 + ch] += out;
+            else
+                pOut[i0 + ch] = out;
+        }
+    }
+    for (int ch = 0; ch < Channels; ++ch) {
+        ppStates[ch]->x1 = x1[ch];
+        ppStates[ch]->x2 = x2[ch];
+        ppStates[ch]->y1 = y1[ch];
+        ppStates[ch]->y2 = y2[ch];
+    }
+}
+
+template <int Channels, Put put>
+void runSectionBlock(const SBiquadRunSet& s, SBiquadState* const* ppStates, const float* pIn, float* pOut,
+                     UINT uFrames, float inScale, float outScale, bool bInvert)
+{
+    if (inScale == 1.0f && outScale == 1.0f)
+        runSectionBlock<Channels, put, false>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
+    else
+        runSectionBlock<Channels, put, true>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
+}
+
+template <int Channels>
+void runSectionBlock(Put put, const SBiquadRunSet& s, SBiquadState* const* ppStates, const float* pIn, float* pOut,
+                     UINT uFrames, float inScale, float outScale, bool bInvert)
+{
+    switch (put) {
+    case Put::addDry:
+        runSectionBlock<Channels, Put::addDry>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
+        break;
+    case Put::accumulate:
+        runSectionBlock<Channels, Put::accumulate>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
+        break;
+    default:
+        runSectionBlock<Channels, Put::replace>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
+        break;
+    }
+}
+
+}  // namespace
+
 bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, bool bAccumulate,
                              float fScale, bool bDryAdd)
 {
@@ -235,6 +320,19 @@ bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uN
     const bool invert = isOutputInverted();
     const float inScale = 1.0f / fScale;
     const float outScale = fScale * s.fOutputVolume;
+
+    // The block loop serves every block the trace does not watch; it leaves
+    // out the multiplication by m, which the designs always set to 1.
+    const bool tracing = m_nTraceMode != kTraceNone && m_nRowCounter < kTraceLength;
+    if (!tracing && s.c.m == 1.0f) {
+        const Put put = dry ? Put::addDry : bAccumulate ? Put::accumulate : Put::replace;
+        SBiquadState* states[2] = { m_pLeftState, m_pRightState };
+        if (uNumChannels == 1)
+            runSectionBlock<1>(put, s, states, pIn, pOut, uNumSamples, inScale, outScale, invert);
+        else
+            runSectionBlock<2>(put, s, states, pIn, pOut, uNumSamples / 2, inScale, outScale, invert);
+        return true;
+    }
 
     auto put = [&](UINT i, float f) {
         if (dry)
