@@ -3,6 +3,7 @@
 #include "modules/module_controls.h"
 #include "modules/module_math.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -221,93 +222,24 @@ float CMultiFilter::runSample(const SBiquadRunSet& s, float fX, SBiquadState* pS
 
 namespace {
 
-// How a section's result reaches the output buffer.
-enum class Put { replace, accumulate, addDry };
-
-// The sample loop of a section over a block: the state in locals, the
-// coefficients read once, the same operations in the same order as the
-// per-sample routine without tracing (so the same bits). With bUnitM the
-// multiplication by m = 1, which changes nothing, is left out; with bScaled
-// the input and output scales are applied (else both are 1).
-template <int Channels, Put put, bool bScaled>
-void runSectionBlock(const SBiquadRunSet& s, SBiquadState* const* ppStates, const float* pIn, float* pOut,
-                     UINT uFrames, float inScale, float outScale, bool bInvert)
+// Whether any value is a finite value of magnitude 2^113 or more, or
+// infinite: times 32768 it would not stay finite.
+bool anyScaledOverflow(const float* p, UINT n)
 {
-    const float a0 = s.c.a0, a1 = s.c.a1, a2 = s.c.a2, b1 = s.c.b1, b2 = s.c.b2;
-    const float c0 = s.c.c0, d0 = s.c.d0, n = s.c.n;
-    float x1[Channels], x2[Channels], y1[Channels], y2[Channels];
-    for (int ch = 0; ch < Channels; ++ch) {
-        x1[ch] = ppStates[ch]->x1;
-        x2[ch] = ppStates[ch]->x2;
-        y1[ch] = ppStates[ch]->y1;
-        y2[ch] = ppStates[ch]->y2;
-    }
-    for (UINT f = 0; f < uFrames; ++f) {
-        const UINT i0 = f * Channels;
-        float in[Channels];
-        for (int ch = 0; ch < Channels; ++ch)
-            in[ch] = pIn[i0 + ch];
-        for (int ch = 0; ch < Channels; ++ch) {
-            const float x = bScaled ? in[ch] * inScale : in[ch];
-            const float y = a0 * x + a1 * x1[ch] + a2 * x2[ch] - b1 * y1[ch] - b2 * y2[ch];
-            float out = (d0 * x + c0 * y) * n;
-            if (bInvert)
-                out = -out;
-            if (bScaled)
-                out *= outScale;
-            x2[ch] = x1[ch];
-            x1[ch] = x;
-            y2[ch] = y1[ch];
-            y1[ch] = y;
-            if (put == Put::addDry)
-                pOut[i0 + ch] = out + in[ch];
-            else if (put == Put::accumulate)
-                pOut[i0 + ch] += out;
-            else
-                pOut[i0 + ch] = out;
-        }
-    }
-    for (int ch = 0; ch < Channels; ++ch) {
-        ppStates[ch]->x1 = x1[ch];
-        ppStates[ch]->x2 = x2[ch];
-        ppStates[ch]->y1 = y1[ch];
-        ppStates[ch]->y2 = y2[ch];
-    }
-}
-
-template <int Channels, Put put>
-void runSectionBlock(const SBiquadRunSet& s, SBiquadState* const* ppStates, const float* pIn, float* pOut,
-                     UINT uFrames, float inScale, float outScale, bool bInvert)
-{
-    if (inScale == 1.0f && outScale == 1.0f)
-        runSectionBlock<Channels, put, false>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
-    else
-        runSectionBlock<Channels, put, true>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
-}
-
-template <int Channels>
-void runSectionBlock(Put put, const SBiquadRunSet& s, SBiquadState* const* ppStates, const float* pIn, float* pOut,
-                     UINT uFrames, float inScale, float outScale, bool bInvert)
-{
-    switch (put) {
-    case Put::addDry:
-        runSectionBlock<Channels, Put::addDry>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
-        break;
-    case Put::accumulate:
-        runSectionBlock<Channels, Put::accumulate>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
-        break;
-    default:
-        runSectionBlock<Channels, Put::replace>(s, ppStates, pIn, pOut, uFrames, inScale, outScale, bInvert);
-        break;
-    }
+    bool over = false;
+    for (UINT i = 0; i < n; ++i)
+        over |= std::fabs(p[i]) >= 0x1p113f;
+    return over;
 }
 
 }  // namespace
 
 bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, bool bAccumulate,
-                             float fScale, bool bDryAdd)
+                             float fScale, bool bDryAdd, bool* pRescalable)
 {
     const SBiquadRunSet& s = m_RunSets.acquire();
+    if (pRescalable)
+        *pRescalable = false;
     if (uNumChannels != 1 && uNumChannels != 2)
         return true;
     if (!m_pLeftState || !m_pRightState) {
@@ -320,17 +252,21 @@ bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uN
     const bool invert = isOutputInverted();
     const float inScale = 1.0f / fScale;
     const float outScale = fScale * s.fOutputVolume;
+    const UINT uWritten = uNumChannels == 2 ? uNumSamples - uNumSamples % 2 : uNumSamples;
+    // Whether the written output, times 32768, comes back unchanged when
+    // scaled back (asked only of replacing runs).
+    const bool noting = pRescalable && !dry && !bAccumulate;
 
     // The block loop serves every block the trace does not watch; it leaves
     // out the multiplication by m, which the designs always set to 1.
-    const bool tracing = m_nTraceMode != kTraceNone && m_nRowCounter < kTraceLength;
-    if (!tracing && s.c.m == 1.0f) {
-        const Put put = dry ? Put::addDry : bAccumulate ? Put::accumulate : Put::replace;
+    if (!isTracing() && s.c.m == 1.0f) {
+        const EBlockPut put = dry ? EBlockPut::addDry : bAccumulate ? EBlockPut::accumulate : EBlockPut::replace;
         SBiquadState* states[2] = { m_pLeftState, m_pRightState };
-        if (uNumChannels == 1)
-            runSectionBlock<1>(put, s, states, pIn, pOut, uNumSamples, inScale, outScale, invert);
-        else
-            runSectionBlock<2>(put, s, states, pIn, pOut, uNumSamples / 2, inScale, outScale, invert);
+        const bool over = runBiquadBlock(s.c, states, static_cast<int>(uNumChannels), pIn, pOut,
+                                         uNumChannels == 2 ? uNumSamples / 2 : uNumSamples, inScale, outScale,
+                                         invert, put, noting);
+        if (noting)
+            *pRescalable = !over;
         return true;
     }
 
@@ -354,7 +290,42 @@ bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uN
             put(i + 1, fr);
         }
     }
+    if (noting)
+        *pRescalable = !anyScaledOverflow(pOut, uWritten);
     return true;
+}
+
+bool CMultiFilter::processChainBlock(float* pBuffer, UINT uNumChannels, UINT uNumSamples)
+{
+    bool rescalable = false;
+    runBuffer(pBuffer, pBuffer, uNumChannels, uNumSamples, false, 1.0f, false, &rescalable);
+    return rescalable && runningSet().fOutputVolume == 1.0f;
+}
+
+bool CMultiFilter::processChainPair(CMultiFilter& first, CMultiFilter& second, float* pBuffer, UINT uNumSamples)
+{
+    const SBiquadRunSet& a = first.m_RunSets.acquire();
+    const SBiquadRunSet& b = second.m_RunSets.acquire();
+    // What the pair loop leaves out must change nothing: m = n = 1, output
+    // volume 1 (no scaling), no trace.
+    auto pairable = [](const CMultiFilter& f, const SBiquadRunSet& s) {
+        return f.m_pLeftState && f.m_pRightState && !f.isTracing() && s.c.m == 1.0f && s.c.n == 1.0f &&
+               s.fOutputVolume == 1.0f;
+    };
+    if (!pairable(first, a) || !pairable(second, b)) {
+        const bool firstRescalable = first.processChainBlock(pBuffer, 2, uNumSamples);
+        const bool secondRescalable = second.processChainBlock(pBuffer, 2, uNumSamples);
+        return firstRescalable && secondRescalable;
+    }
+    SBiquadState* firstStates[2] = { first.m_pLeftState, first.m_pRightState };
+    SBiquadState* secondStates[2] = { second.m_pLeftState, second.m_pRightState };
+    return !runBiquadPairBlock(a.c, firstStates, b.c, secondStates, pBuffer, uNumSamples / 2,
+                               first.isOutputInverted(), second.isOutputInverted());
+}
+
+bool CMultiFilter::isTracing() const
+{
+    return m_nTraceMode != kTraceNone && m_nRowCounter < kTraceLength;
 }
 
 // --- CDSPFilter operations -------------------------------------------------------

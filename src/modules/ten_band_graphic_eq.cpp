@@ -168,19 +168,16 @@ bool CTenBandGraphicEQ::runChainScaledOnce(float* pBuffer, UINT uNumChannels, UI
     std::copy(pBuffer, pBuffer + count, m_ChainInput.begin());
 
     constexpr float kToUnit = 1.0f / kEngineScale;
-    constexpr float kLargest = 0x1p113f;  // times 32768 still finite
     for (UINT i = 0; i < count; ++i)
         pBuffer[i] *= kToUnit;
     bool exact = true;
-    for (int s = 0; s < m_nChainLength && exact; ++s) {
-        m_pChain[s]->processBlock(pBuffer, pBuffer, uNumChannels, count, 0);
-        exact = m_pChain[s]->runningSet().fOutputVolume == 1.0f;
-        if (s + 1 < m_nChainLength) {
-            float largest = 0.0f;
-            for (UINT i = 0; i < count; ++i)
-                largest = std::max(largest, std::fabs(pBuffer[i]));
-            exact = exact && largest < kLargest;
-        }
+    if (uNumChannels == 2) {
+        // Two sections at a time: their recursions overlap.
+        for (int s = 0; s + 1 < m_nChainLength && exact; s += 2)
+            exact = CMultiFilter::processChainPair(*m_pChain[s], *m_pChain[s + 1], pBuffer, count);
+    } else {
+        for (int s = 0; s < m_nChainLength && exact; ++s)
+            exact = m_pChain[s]->processChainBlock(pBuffer, uNumChannels, count);
     }
     if (!exact) {
         for (int i = 0; i < m_nChainLength; ++i) {
