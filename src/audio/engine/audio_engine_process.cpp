@@ -213,12 +213,15 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
         meterPair(m_SidechainMeterL, m_SidechainMeterR, pSidechain, pSidechain + Cs - 1, Cs, frames,
                   m_fSidechainLevelL, m_fSidechainLevelR);
     }
+    // The input meters read the input as it is now; the module may write
+    // into its input buffer, so a copy waits for them.
+    float* metered = m_pMeteredInput.get();
     if (monoSum) {
         for (int f = 0; f < frames; ++f)
             mono[f] = 0.5f * pIn[2 * f] + 0.5f * pIn[2 * f + 1];
-        meterPair(m_InputMeterL, m_InputMeterR, mono, mono, 1, frames, m_fInputLevelL, m_fInputLevelR);
+        std::memcpy(metered, mono, sizeof(float) * static_cast<size_t>(frames));
     } else {
-        meterPair(m_InputMeterL, m_InputMeterR, pIn, pIn + C - 1, C, frames, m_fInputLevelL, m_fInputLevelR);
+        std::memcpy(metered, pIn, sizeof(float) * static_cast<size_t>(nCount));
     }
 
     // Processing stage.
@@ -237,7 +240,20 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
 
     // Output stage.
     applyOutputStage(mode, C, job.fOutputGain, pIn, mono, pOut, nCount);
-    meterPair(m_OutputMeterL, m_OutputMeterR, pOut, pOut + C - 1, C, frames, m_fOutputLevelL, m_fOutputLevelR);
+
+    // The input and output meters in one pass.
+    if (frames > 0) {
+        const int inStride = monoSum ? 1 : C;
+        CMeterEnvelopeDetector* detectors[4] = {&m_InputMeterL, &m_InputMeterR, &m_OutputMeterL, &m_OutputMeterR};
+        const float* samples[4] = {metered, metered + inStride - 1, pOut, pOut + C - 1};
+        const int strides[4] = {inStride, inStride, C, C};
+        float levels[4];
+        CMeterEnvelopeDetector::detectBlocks(detectors, samples, strides, levels, 4, frames);
+        m_fInputLevelL.store(levels[0], std::memory_order_relaxed);
+        m_fInputLevelR.store(levels[1], std::memory_order_relaxed);
+        m_fOutputLevelL.store(levels[2], std::memory_order_relaxed);
+        m_fOutputLevelR.store(levels[3], std::memory_order_relaxed);
+    }
 
     if (job.bCapture)
         capture(job, pIn, pOut, nCount);

@@ -101,6 +101,61 @@ struct SBlockLane {
     bool bSquare;
 };
 
+#if defined(__GNUC__)
+// With GCC and Clang the (up to) four meters step together in the lanes of
+// one vector: each lane computes exactly what the scalar code computes.
+typedef float SMeterLanes __attribute__((vector_size(16)));
+typedef int SMeterMask __attribute__((vector_size(16)));
+
+// a in the lanes where the mask is set, else b (bit by bit, so any compiler
+// with these vector types takes it).
+inline SMeterLanes selectLanes(SMeterMask mask, SMeterLanes a, SMeterLanes b)
+{
+    return reinterpret_cast<SMeterLanes>((mask & reinterpret_cast<SMeterMask>(a)) |
+                                         (~mask & reinterpret_cast<SMeterMask>(b)));
+}
+
+bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
+{
+    SMeterLanes fEnvelope = {0.0f, 0.0f, 0.0f, 0.0f};
+    SMeterLanes fAttack = fEnvelope, fRelease = fEnvelope;
+    SMeterMask bSquare = {0, 0, 0, 0};
+    // Lanes without a meter read a zero: their envelope stays 0, never limited.
+    static const float fZero = 0.0f;
+    const float* pSamples[4] = {&fZero, &fZero, &fZero, &fZero};
+    int nStride[4] = {0, 0, 0, 0};
+    for (int k = 0; k < nLanes; ++k) {
+        fEnvelope[k] = pLanes[k].fEnvelope;
+        fAttack[k] = pLanes[k].fAttack;
+        fRelease[k] = pLanes[k].fRelease;
+        bSquare[k] = pLanes[k].bSquare ? -1 : 0;
+        pSamples[k] = pLanes[k].pSamples;
+        nStride[k] = pLanes[k].nStride;
+    }
+    const SMeterMask magnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
+    const SMeterLanes fSmallest = {FLT_MIN_PLUS, FLT_MIN_PLUS, FLT_MIN_PLUS, FLT_MIN_PLUS};
+    const SMeterLanes fOne = {1.0f, 1.0f, 1.0f, 1.0f};
+    const SMeterLanes fNought = {0.0f, 0.0f, 0.0f, 0.0f};
+    SMeterMask bLimited = {0, 0, 0, 0};
+    for (int i = 0; i < nCount; ++i) {
+        const SMeterLanes x = {pSamples[0][i * nStride[0]], pSamples[1][i * nStride[1]], pSamples[2][i * nStride[2]],
+                               pSamples[3][i * nStride[3]]};
+        const SMeterLanes fAbs = reinterpret_cast<SMeterLanes>(reinterpret_cast<SMeterMask>(x) & magnitude);
+        const SMeterLanes fInput = selectLanes(bSquare, fAbs * fAbs, fAbs);
+        const SMeterLanes fCoeff = selectLanes(fInput > fEnvelope, fAttack, fRelease);
+        const SMeterLanes fNext = fInput + fCoeff * (fEnvelope - fInput);
+        // Inside [smallest normal, 1] the limit changes nothing (NaN is outside).
+        bLimited |= ~((fNext >= fSmallest) & (fNext <= fOne)) & (fNext != fNought);
+        fEnvelope = fNext;
+    }
+    for (int k = 0; k < nLanes; ++k)
+        if (bLimited[k])
+            return false;
+    for (int k = 0; k < nLanes; ++k)
+        pLanes[k].fEnvelope = fEnvelope[k];
+    return true;
+}
+#else
 template <int N>
 bool followBlockUnlimited(SBlockLane* pLanes, int nCount)
 {
@@ -143,6 +198,7 @@ bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
     default: return followBlockUnlimited<4>(pLanes, nCount);
     }
 }
+#endif
 
 } // namespace
 

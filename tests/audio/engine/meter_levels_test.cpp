@@ -21,6 +21,22 @@ namespace {
 
 enum class Routine { file, offline, live };
 
+// A module that overwrites its input buffer once it has read it: the input
+// meters still read the input as it came.
+class ScribblingModule : public CDSPFilter {
+public:
+    bool processBlock(float* pIn, float* pOut, UINT, UINT uNumSamples, UINT) override
+    {
+        for (UINT i = 0; i < uNumSamples; ++i) {
+            pOut[i] = 0.5f * pIn[i];
+            pIn[i] = 1000.0f;
+        }
+        return true;
+    }
+};
+
+enum class Module { none, biquad, scribbling };
+
 const char* routineName(Routine r)
 {
     switch (r) {
@@ -54,14 +70,15 @@ struct Case {
     int channels;
     int sidechainChannels;
     bool bandPass;
-    bool module;
+    Module module;
 };
 
 std::string describe(const Case& c)
 {
     return std::string(routineName(c.routine)) + ", mode " + std::to_string(c.mode) + ", channels " +
            std::to_string(c.channels) + ", side-chain channels " + std::to_string(c.sidechainChannels) +
-           (c.bandPass ? ", band-pass" : "") + (c.module ? ", module" : "");
+           (c.bandPass ? ", band-pass" : "") +
+           (c.module == Module::biquad ? ", biquad" : c.module == Module::scribbling ? ", scribbling module" : "");
 }
 
 // Frames per call, cycled; the live routine takes frames of two channels.
@@ -82,13 +99,16 @@ void runCase(const Case& c)
         engine.enableInputBandPass(true);
     }
     CMultiFilter filter;
-    if (c.module) {
+    ScribblingModule scribbler;
+    if (c.module == Module::biquad) {
         filter.m_uFilterType = kFilterGraphicA;
         filter.m_fFc = 2000.0f;
         filter.m_fGain = 9.0f;
         filter.initFilter(8192);
         filter.prepareForPlay();
         engine.setCurrentModule(&filter);
+    } else if (c.module == Module::scribbling) {
+        engine.setCurrentModule(&scribbler);
     }
     const int maxFrames = 4500;
     engine.allocateFileBuffers(maxFrames, c.channels, c.sidechainChannels);
@@ -175,7 +195,10 @@ TEST(MeterLevels, EveryMeterReadsAsTheDetectorFedOneSampleAtATime)
                     if (routine != Routine::file && sidechainChannels > 0)
                         continue;  // only the audio-file stream has a side-chain
                     for (bool bandPass : {false, true}) {
-                        const Case c{routine, mode, channels, sidechainChannels, bandPass, mode % 2 == 1};
+                        const Module module = mode % 3 == 0 ? Module::none
+                                              : mode % 3 == 1 ? Module::biquad
+                                                              : Module::scribbling;
+                        const Case c{routine, mode, channels, sidechainChannels, bandPass, module};
                         SCOPED_TRACE(describe(c));
                         runCase(c);
                         if (HasFatalFailure())
