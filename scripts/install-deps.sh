@@ -9,8 +9,11 @@ PACKAGES=(
   portaudio19-dev libasound2-dev libsndfile1-dev libsamplerate0-dev libpugixml-dev librtmidi-dev
   jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # FFTW: only the yardstick of the FFT benchmark and tests; the program does not link it.
+  libfftw3-dev
   fonts-dejavu-core
   locales
+  xvfb libx11-dev libxtst-dev codeblocks
 )
 
 # The tests of numbers in files run under a locale whose decimal separator is
@@ -28,6 +31,12 @@ ensure_comma_locale() {
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
     echo "warning: could not generate the de_DE.UTF-8 locale; its tests will be skipped" >&2
 }
+
+# With --fuzz also what the libFuzzer targets need (scripts/fuzz.sh): clang
+# and its runtime libraries, libFuzzer among them.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

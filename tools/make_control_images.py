@@ -23,6 +23,16 @@ will usually sit on, so that no magenta fringe is left.
     334   trackbar thumb   12 x 22 (magenta outside)
     335   trackbar channel 160 x 22 (magenta outside)
 
+The prototype panel's own pictures (a light grey panel):
+
+    361   LCD knob body    64 x 64   sets both LCD knobs' size and centre
+    221   alpha wheel face 58 x 58   the endless wheel (magenta outside)
+    368   alpha wheel dot  12 x 12   (magenta outside)
+    279   value knob face  46 x 46   (magenta outside)
+    277   value knob dot   9 x 9     (magenta outside)
+    3140, 3141  radio-style button out, in   48 x 16, stretched to the button
+    3142, 3143  push button out, in          48 x 16, stretched to the button
+
 Run from any folder:  python3 tools/make_control_images.py
 """
 
@@ -38,6 +48,7 @@ MAGENTA = (255, 0, 255)
 PANEL = (46, 50, 56)          # the graphite of the skinned panels
 ALU = (176, 181, 188)         # brushed aluminium, mid tone
 AMBER = (255, 160, 40)        # the accent of every control
+LIGHT = (240, 240, 240)       # the prototype panel's face
 SS = 4                        # samples per pixel along each axis
 
 
@@ -433,6 +444,105 @@ def trackbar_pieces():
     write_png("334", 12, 22, keyed(render(12, 22, thumb), PANEL))
 
 
+# ---------------------------------------------------------------------------
+# The prototype panel's LCD knobs and button faces
+
+def lcd_knob_body():
+    """The well both LCD knobs sit in; its size is the knobs' window size."""
+    c = 32.0
+
+    def shade(x, y):
+        d = math.hypot(x - c, y - c)
+        if d > 31.6:
+            return (0, 0, 0, 0)
+        col = lit(LIGHT, -0.18 - 0.12 * smooth(20.0, 31.0, d))
+        return col + (1.0 - smooth(30.8, 31.6, d),)
+
+    write_png("361", 64, 64, keyed(render(64, 64, shade), LIGHT))
+
+
+def knurled_knob(size, ridges, cap_share):
+    """A black knurled skirt round a brushed aluminium cap."""
+    c = size / 2.0
+    outer = c - 0.2
+    cap = outer * cap_share
+
+    def shade(x, y):
+        dx, dy = x - c, y - c
+        d = math.hypot(dx, dy)
+        if d > outer:
+            return (0, 0, 0, 0)
+        a = 1.0 - smooth(outer - 0.8, outer, d)
+        ang = math.atan2(dy, dx)
+        facing = (dx * -0.6 + dy * -0.8) / max(d, 1e-6)
+        if d > outer - 1.4:
+            col = (20, 22, 26)
+        elif d > cap:
+            ridge = math.cos(ang * ridges)
+            col = lit((70, 74, 82), 0.30 * facing + 0.16 * ridge)
+            col = lit(col, -0.35 * smooth(cap + 1.0, cap, d))
+        else:
+            col = mix((232, 235, 240), (140, 146, 155), (y - (c - cap)) / (2 * cap))
+            col = lit(col, 0.03 * math.sin(d * 5.0))
+            sheen = math.exp(-((dx + cap * 0.3) ** 2 + (dy + cap * 0.35) ** 2) / (cap * cap * 0.3))
+            col = lit(col, 0.22 * sheen)
+            col = lit(col, 0.28 * smooth(cap - 1.2, cap, d) * max(0.0, -math.sin(ang + 0.6)))
+            col = lit(col, -0.28 * smooth(cap - 1.2, cap, d) * max(0.0, math.sin(ang + 0.6)))
+        return col + (a,)
+
+    return render(size, size, shade)
+
+
+def knob_dot(size):
+    c = size / 2.0
+    r = c - 0.2
+
+    def shade(x, y):
+        d = math.hypot(x - c, y - c)
+        if d > r:
+            return (0, 0, 0, 0)
+        a = 1.0 - smooth(r - 0.7, r, d)
+        col = mix((255, 226, 160), AMBER, d / (r * 0.7))
+        if d > r * 0.72:
+            col = lit(AMBER, -0.5)
+        hl = math.exp(-((x - c * 0.8) ** 2 + (y - c * 0.75) ** 2) / (r * 0.4))
+        return lit(col, 0.5 * hl) + (a,)
+
+    return render(size, size, shade)
+
+
+def lcd_knobs():
+    lcd_knob_body()
+    write_png("221", 58, 58, keyed(knurled_knob(58, 48, 0.74), LIGHT))
+    write_png("368", 12, 12, keyed(knob_dot(12), ALU))
+    write_png("279", 46, 46, keyed(knurled_knob(46, 36, 0.78), LIGHT))
+    write_png("277", 9, 9, keyed(knob_dot(9), ALU))
+
+
+def panel_face(top, bottom, glow=None):
+    """A face without an outline: the button draws its own edge round it."""
+    w, h = 48, 16
+    rows = []
+    for py in range(h):
+        row = []
+        for px in range(w):
+            col = mix(top, bottom, (py + 0.5) / h)
+            if glow:
+                gx = abs(px + 0.5 - w / 2.0) / (w / 2.0)
+                gy = abs(py + 0.5 - h / 2.0) / (h / 2.0)
+                col = mix(col, glow, 0.45 * (1.0 - smooth(0.2, 1.0, max(gx * 0.6, gy))))
+            row.append(tuple(int(round(clamp(v, 0, 255))) for v in col))
+        rows.append(row)
+    return rows
+
+
+def panel_buttons():
+    write_png("3140", 48, 16, panel_face((250, 250, 250), (214, 216, 220)))
+    write_png("3141", 48, 16, panel_face((236, 170, 72), (255, 206, 128), glow=(255, 236, 190)))
+    write_png("3142", 48, 16, panel_face((252, 252, 252), (222, 224, 228)))
+    write_png("3143", 48, 16, panel_face((188, 192, 198), (214, 217, 222)))
+
+
 def main():
     knob_face()
     knob_ring()
@@ -443,6 +553,8 @@ def main():
     toggles()
     led_buttons()
     trackbar_pieces()
+    lcd_knobs()
+    panel_buttons()
 
 
 if __name__ == "__main__":

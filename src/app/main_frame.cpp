@@ -3,11 +3,14 @@
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "descgui/designer/vstgui_designer_view.h"
+#include "platform/ui/form_view.h"
+#include "platform/ui/gdi_system.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
 #include "prototype/view/designer_view.h"
 #include "resources/menus/main_menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -464,7 +467,15 @@ void CMainFrame::fillMenu(const char* pszMenuText, UINT nCommand, bool bModules)
         CDSPFilter* module = list.getAt(i);
         popup->InsertMenu(static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, nCommand,
                           module ? module->m_sFilterName.GetString() : "");
+        // Each item carries its position in the document's list.
+        MENUITEMINFO info;
+        info.fMask = MIIM_DATA;
+        info.dwItemData = static_cast<ULONG_PTR>(i);
+        popup->SetMenuItemInfo(static_cast<UINT>(i), &info, TRUE);
     }
+    // An empty plug-ins menu says why it is empty.
+    if (!bModules && list.GetCount() == 0)
+        popup->InsertMenu(0, MF_BYPOSITION | MF_STRING | MF_GRAYED, 0, CMainFrame::kNoUserPlugInsText);
 }
 
 void CMainFrame::fillModulesMenu() { fillMenu(kModulesMenu, CQuovinDoc::kChooseModuleCommand, true); }
@@ -590,12 +601,61 @@ void CMainFrame::ActivateFrame(int nCmdShow)
     } else if (loadWindowPlacement(&wp)) {
         if (nCmdShow != SW_SHOWNORMAL)
             wp.showCmd = static_cast<UINT>(nCmdShow);
+        keepOnWorkArea(wp.rcNormalPosition);
         SetWindowPlacement(&wp);
     } else {
+        // The first start: as large as the prototype form needs, as far as
+        // the screen allows, in the middle of the screen.
         ShowWindow(nCmdShow);
+        sizeToShowForm();
         CenterWindow(CWnd::GetDesktopWindow());
     }
     BringWindowToTop();
+}
+
+void CMainFrame::sizeToShowForm()
+{
+    auto* pForm = dynamic_cast<CFormView*>(GetActiveView());
+    if (!pForm || !pForm->GetSafeHwnd())
+        return;
+    CRect work;
+    const bool bWorkArea = SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0) != FALSE;
+    const CSize form = pForm->GetTotalSize();
+    // The bars may take another height at the new width (the tool bar wraps
+    // less): measure again until the client holds the form.
+    for (int pass = 0; pass < 3; ++pass) {
+        RecalcLayout();
+        CRect frame, client;
+        GetWindowRect(&frame);
+        pForm->GetClientRect(&client);
+        if (client.Width() == form.cx && client.Height() == form.cy)
+            return;
+        int cx = frame.Width() + form.cx - client.Width();
+        int cy = frame.Height() + form.cy - client.Height();
+        if (bWorkArea) {
+            cx = std::min(cx, work.Width());
+            cy = std::min(cy, work.Height());
+        }
+        if (cx == frame.Width() && cy == frame.Height())
+            return;
+        SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RecalcLayout();
+}
+
+void CMainFrame::keepOnWorkArea(RECT& rcNormal)
+{
+    // A placement stored on a screen that is no longer there (or larger
+    // than this one) is brought back where it can be seen.
+    CRect work;
+    if (!SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0) || work.IsRectEmpty())
+        return;
+    CRect r(rcNormal);
+    const int cx = std::min(r.Width(), work.Width());
+    const int cy = std::min(r.Height(), work.Height());
+    const int x = std::clamp(static_cast<int>(r.left), static_cast<int>(work.left), static_cast<int>(work.right) - cx);
+    const int y = std::clamp(static_cast<int>(r.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - cy);
+    rcNormal = RECT{x, y, x + cx, y + cy};
 }
 
 // --- Closing ---------------------------------------------------------------------------------

@@ -34,6 +34,8 @@ public:
     static constexpr UINT kMIDIInComboID = 7;
     static constexpr UINT kAudioFileComboID = 8;
     static constexpr int kComboWidth = 150;
+    // The one (disabled) item of "&User Plug-Ins" while no plug-in is installed.
+    static constexpr const char* kNoUserPlugInsText = "No User Plug-Ins installed";
 
     CMainFrame();
     ~CMainFrame() override;
@@ -61,9 +63,19 @@ public:
 
     // --- Window placement ("Settings"/"WindowPos") ------------------------------------
     void saveWindowPlacement(WINDOWPLACEMENT* pwp);
-    bool loadWindowPlacement(WINDOWPLACEMENT* pwp);
+    // Reads the application's profile only: usable while no frame exists.
+    static bool loadWindowPlacement(WINDOWPLACEMENT* pwp);
+    // Shows the frame at the stored placement (maximised included); without
+    // one, at the size the prototype form needs (at most the screen's work
+    // area) in the middle of the screen.
     void ActivateFrame(int nCmdShow = -1) override;
-    bool m_bCenterOnActivate = true;
+    // The frame resized so that the active form view shows its whole form,
+    // within the screen's work area.
+    void sizeToShowForm();
+    // A stored normal rectangle moved (and shrunk) into the work area.
+    static void keepOnWorkArea(RECT& rcNormal);
+    // Set: activation centres the frame and ignores the stored placement.
+    bool m_bCenterOnActivate = false;
 
     // --- Tool bar combo boxes (the prototype view fills and reads them) ---------------
     CComboBox& getPresetCombo() { return m_wndPresetCombo; }

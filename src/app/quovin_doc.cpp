@@ -87,6 +87,10 @@ BEGIN_MESSAGE_MAP(CQuovinDoc, CDocument)
     // Utilities, Help
     ON_COMMAND(32899, &CQuovinDoc::OnInstallVSTGUI4)
     ON_COMMAND(32886, &CQuovinDoc::OnCheckForNewVersion)
+    ON_COMMAND(CQuovinDoc::kCmdStatusWindow, &CQuovinDoc::OnStatusWindow)
+    ON_UPDATE_COMMAND_UI(CQuovinDoc::kCmdStatusWindow, &CQuovinDoc::OnUpdatePrototypeViewActive)
+    ON_COMMAND(CQuovinDoc::kCmdSidechainControl, &CQuovinDoc::OnSidechainControl)
+    ON_UPDATE_COMMAND_UI(CQuovinDoc::kCmdSidechainControl, &CQuovinDoc::OnUpdatePrototypeViewActive)
 END_MESSAGE_MAP()
 
 bool floatToSampleScale(const float* src, float* dst, unsigned count, bool clip)
@@ -217,6 +221,18 @@ IDocumentViewLink* CQuovinDoc::getViewLink() const
     if (!pFrame)
         return nullptr;
     return dynamic_cast<IDocumentViewLink*>(pFrame->GetActiveView());
+}
+
+void CQuovinDoc::OnStatusWindow()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->postViewMessage(kMsgShowStatusWindow);
+}
+
+void CQuovinDoc::OnSidechainControl()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->postViewMessage(kMsgShowSidechain);
 }
 
 void CQuovinDoc::addStatusText(const CString& text)

@@ -321,6 +321,15 @@ public:
     // The version the server offered at the last check, and the running one.
     CString m_strOfferedVersion;
     CString m_strRunningVersion;
+    // View menu: "Status &Window" and "Sidechain Control" ask the prototype
+    // view to show its window (messages 2069 and 2110); enabled while the
+    // prototype view is active.
+    static constexpr UINT kCmdStatusWindow = 32813;
+    static constexpr UINT kCmdSidechainControl = 32906;
+    static constexpr UINT kMsgShowStatusWindow = 2069;
+    static constexpr UINT kMsgShowSidechain = 2110;
+    void OnStatusWindow();
+    void OnSidechainControl();
 
     // --- Offline measurement (results in m_Engine.measurement()) -------------------
     bool measureImpulseResponse(bool bNormalizeToPeak, int nSampleRate)
@@ -352,6 +361,10 @@ public:
     // The "*.sir" files (new, the caller deletes; NULL when there are none);
     // with bConvert each one without a ".wav" twin is converted.
     CStringArray* listImpulseResponseFiles(bool bConvert);
+    // Start-up: the folder listed with conversion, then its first ".sir" file
+    // (in name order) loaded into the built-in convolver; false when there is
+    // none or it cannot be read.
+    bool loadFirstImpulseResponse();
     // The "*.wav" files of the same folder (new, the caller deletes; NULL when none).
     CStringArray* listWaveFiles();
     bool loadImpulseResponse(CString sirPath);

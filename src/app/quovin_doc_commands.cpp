@@ -2,6 +2,7 @@
 // and Utilities menus that are not transport commands: folders, audio and
 // side-chain files, the remote plug-in, module presets, the analyzer, the
 // TMC mode, VSTGUI4 and the project commands the prototype view carries out.
+#include "controls/clipboard_text.h"
 #include "app/quovin_doc.h"
 
 #include "app/document_view_link.h"

@@ -2,7 +2,10 @@
 // their WAV twins, through the engine's impulse-response files.
 #include "app/quovin_doc.h"
 
+#include "audio/host/user_dsp_filter.h"
 #include "platform/path.h"
+
+#include <memory>
 
 CString CQuovinDoc::getIRFolderPath() const
 {
@@ -27,4 +30,15 @@ CStringArray* CQuovinDoc::listWaveFiles()
 CStringArray* CQuovinDoc::listImpulseResponseFiles(bool bConvert)
 {
     return m_Engine.impulseResponses().listImpulseResponseFiles(bConvert, m_nSampleRate);
+}
+
+bool CQuovinDoc::loadFirstImpulseResponse()
+{
+    // Every ".sir" file gets its WAV twin; the first (in name order) becomes
+    // the built-in convolver's impulse response.
+    std::unique_ptr<CStringArray> pList(listImpulseResponseFiles(true));
+    if (!pList || pList->GetSize() == 0 || !m_pImpulseConvolverModule)
+        return false;
+    const CString path = toNativePath(joinPath(getIRFolderPath(), pList->GetAt(0)));
+    return m_Engine.impulseResponses().loadImpulseResponseInto(path, m_pImpulseConvolverModule->getPlugIn());
 }

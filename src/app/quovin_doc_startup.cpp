@@ -107,7 +107,7 @@ bool CQuovinDoc::startEngine()
     // 20
     m_Engine.impulseResponses().setFolders(getIRFolderPath(), getStockObjectsFolder(),
                                            toNativePath(m_strProjectFolder));
-    delete listImpulseResponseFiles(true);
+    loadFirstImpulseResponse();
     // 21
     if (pApp)
         pApp->closeSplash();

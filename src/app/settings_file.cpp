@@ -289,7 +289,7 @@ void CSettingsFile::setDefaultSettings()
     m_uSettingsFormat = kSettingsFormat;
     m_strProjectFolder = under("VelkariProjects");
     m_strAudioFolder = under("AudioFiles");
-    // Code::Blocks is the IDE that runs on this platform.
+    // Linux runs Code::Blocks, whose program the Debian package puts in /usr/bin.
     m_strCodeBlocksFolder = "/usr/bin";
     m_nCompiler = 4001;
     m_bCodeControl = true;

@@ -71,6 +71,21 @@ public:
     // Folder defaults: the data folder followed by these names.
     void setDefaultSettings();
 
+    // The chosen IDE kind (m_nCompiler, compiler_kinds.h).
+    int getCompilerID() const { return m_nCompiler; }
+    bool isExpressCompiler() const;
+    bool isProfessionalCompiler() const;
+    bool isCodeBlocks() const;
+    bool isVS2008() const;
+    bool isVS2010() const;
+    bool isVS2012() const;
+    bool isVS2013() const;
+    bool isVS2015() const;
+    bool isVS2008Express() const;
+    bool isVS2010Express() const;
+    bool isVS2012Express() const;
+    bool isVS2013Express() const;
+
     UINT m_uSettingsFormat;                 // 1
     CString m_strProjectFolder;             // 2
     CString m_strAudioFolder;               // 3

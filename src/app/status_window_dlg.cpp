@@ -1,4 +1,5 @@
 #include "app/status_window_dlg.h"
+#include "controls/clipboard_text.h"
 
 #include "app/utilities.h"
 #include "platform/ui/data_exchange.h"

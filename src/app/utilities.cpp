@@ -1,7 +1,6 @@
 #include "utilities.h"
 
 #include "app/global_params.h"
-#include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/folder_browser.h"
 #include "platform/number_text.h"
@@ -149,29 +148,6 @@ CString splitFirstToken(CString& text)
     token.Remove(';');
     token.Trim();
     return token;
-}
-
-bool copyTextToClipboard(CString text)
-{
-    if (!OpenClipboard(nullptr))
-        return false;
-    EmptyClipboard();
-    SetClipboardText(text);
-    CloseClipboard();
-    return true;
-}
-
-CString getTextFromClipboard()
-{
-    CString result;
-    if (OpenClipboard(nullptr)) {
-        if (IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_OEMTEXT))
-            result = GetClipboardText();
-        else
-            AfxMessageBox("There is no text data (ANSI) on the Clipboard.", MB_OK);
-        CloseClipboard();
-    }
-    return result;
 }
 
 CString getAppDataFolder()

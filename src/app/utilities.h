@@ -36,10 +36,6 @@ double intPower(double x, int n);
 // Returns the trimmed text before the first ";" and leaves the rest in text;
 // without a ";" returns "" and leaves text unchanged.
 CString splitFirstToken(CString& text);
-// false when the clipboard cannot be opened.
-bool copyTextToClipboard(CString text);
-// The clipboard's text; tells the user when it holds none.
-CString getTextFromClipboard();
 // The user's data root: $APPDATA, else $XDG_DATA_HOME, else ~/.local/share.
 CString getAppDataFolder();
 // getAppDataFolder() + separator + "Velkari": the program's data folder.

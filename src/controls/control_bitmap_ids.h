@@ -19,6 +19,18 @@
 #define IDB_LED_BUTTON_OFF 3133
 #define IDB_LED_BUTTON_ON 3134
 #define IDB_LED_BUTTON_MASK 3135
+// The prototype panel's button faces (out, in): radio-style buttons and push buttons.
+#define IDB_PANEL_RADIO_OUT 3140
+#define IDB_PANEL_RADIO_IN 3141
+#define IDB_PANEL_BUTTON_OUT 3142
+#define IDB_PANEL_BUTTON_IN 3143
+// The prototype panel's LCD knobs: the body both share, the alpha wheel's
+// face and dot, the value knob's face and dot.
+#define IDB_LCD_KNOB_BODY 361
+#define IDB_ALPHA_WHEEL_FACE 221
+#define IDB_ALPHA_WHEEL_DOT 368
+#define IDB_LCD_VALUE_KNOB_FACE 279
+#define IDB_LCD_VALUE_KNOB_DOT 277
 // The transparent trackbar's thumb and channel.
 #define IDB_TRANS_SLIDER_THUMB 334
 #define IDB_TRANS_SLIDER_CHANNEL 335

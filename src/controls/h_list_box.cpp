@@ -43,9 +43,9 @@ int CHListBox::deleteString(UINT nIndex)
 void CHListBox::resetContent()
 {
     ResetContent();
-    // An empty list scrolls over nothing.
+    // The measuring starts again; the window keeps its extent until a
+    // string wider than that extent arrives.
     m_nMaxExtent = 0;
-    SetHorizontalExtent(0);
 }
 
 void CHListBox::updateExtent(LPCTSTR lpszItem)
@@ -57,7 +57,9 @@ void CHListBox::updateExtent(LPCTSTR lpszItem)
     int width = size.cx + 3 * GetSystemMetrics(SM_CXBORDER);
     if (width > m_nMaxExtent) {
         m_nMaxExtent = width;
-        SetHorizontalExtent(m_nMaxExtent);
+        // Never narrower than the window already scrolls (an emptied list keeps its extent).
+        if (m_nMaxExtent > GetHorizontalExtent())
+            SetHorizontalExtent(m_nMaxExtent);
     }
     if (pOldFont)
         dc.SelectObject(pOldFont);

@@ -13,7 +13,8 @@ public:
     int addString(LPCTSTR lpszItem);
     int insertString(int nIndex, LPCTSTR lpszItem);
     int deleteString(UINT nIndex);
-    // Empties the list; the extent starts again from nothing.
+    // Empties the list; the widest string is measured again from nothing,
+    // but the window's horizontal extent is not lowered.
     void resetContent();
     // Widens the horizontal extent when the text (plus a small margin) is
     // wider than any string measured so far.

@@ -420,8 +420,11 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     try {
         pOb->Serialize(*this);
     } catch (...) {
-        // The half-read object is the archive's alone: free it.
-        m_loadArray[nIndex].pObject = nullptr;
+        // The half-read object is the archive's alone: free it, and forget it
+        // and everything read inside it (which it owned and freed, or which
+        // nothing can reach any more).
+        m_nObjectSchema = nSchemaSave;
+        ForgetObjectsFrom(nIndex);
         delete pOb;
         throw;
     }
@@ -435,10 +438,27 @@ bool CArchive::DiscardNewObject(CObject* pOb)
 {
     if (!pOb || pOb != m_pLastNewObject)
         return false;
-    m_loadArray[m_nLastNewIndex].pObject = nullptr;
+    ForgetObjectsFrom(m_nLastNewIndex);
     m_pLastNewObject = nullptr;
     delete pOb;
     return true;
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested)
+{
+    CObject* pOb = ReadObject(pClassRefRequested);
+    if (pOb && pOb != m_pLastNewObject)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    m_pLastNewObject = nullptr;  // the owner has it now: no longer discardable
+    return pOb;
+}
+
+void CArchive::ForgetObjectsFrom(DWORD nMark)
+{
+    for (size_t i = nMark; i < m_loadArray.size(); ++i)
+        m_loadArray[i].pObject = nullptr;
+    if (m_pLastNewObject && m_nLastNewIndex >= nMark)
+        m_pLastNewObject = nullptr;
 }
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb)

@@ -9,6 +9,11 @@
 //
 // Reading past the end of the data throws CArchiveException (endOfFile): a
 // truncated archive never yields garbage.
+//
+// Objects read are the reader's: an object whose own data fails part-way is
+// deleted by ReadObject and never handed out, and objects that an owner
+// deleted are forgotten, so a later back-reference to them is refused
+// (badIndex) instead of reaching freed memory.
 #pragma once
 
 #include "cstring.h"
@@ -152,6 +157,17 @@ public:
     // rejects it (a wrong class); objects read earlier are left alone.
     // Returns true when it deleted the object.
     bool DiscardNewObject(CObject* pOb);
+
+    // Reads an object for an owner that will delete it (an owning list): the
+    // object must be new in the archive. A back-reference to an object read
+    // before is refused with badIndex, so no object ever gets two owners.
+    // NULL for the null tag.
+    CObject* ReadOwnedObject(const CRuntimeClass* pClassRefRequested);
+    // Where the table of objects read so far ends. An owner that deletes the
+    // objects it read after a mark (on a damaged archive) calls
+    // ForgetObjectsFrom with it, so that no later back-reference reaches them.
+    DWORD GetLoadMark() const { return static_cast<DWORD>(m_loadArray.size()); }
+    void ForgetObjectsFrom(DWORD nMark);
 
     // Numbers
     CArchive& operator<<(BYTE by) { return WriteLE(by); }

@@ -251,33 +251,51 @@ public:
 
 // A list of TYPE pointers over CObList or CPtrList. Over CObList, with TYPE a
 // pointer to a CObject class, Serialize is the object list's: the count, then
-// each element as an object (loading checks that each object read is a TYPE).
+// each element as an object (loading asks the archive for the element class,
+// so an object of another class is refused before it is made).
 template <class BASE_CLASS, class TYPE>
 class CTypedPtrList : public CListImpl<TYPE> {
     static_assert(std::is_pointer_v<TYPE>, "CTypedPtrList holds pointers");
+
+protected:
+    using Element = std::remove_cv_t<std::remove_pointer_t<TYPE>>;
+    static constexpr bool kSerialisable = std::is_same_v<BASE_CLASS, CObList> && std::derived_from<Element, CObject>;
+
+    // Reads one element; with bOwned, as an owner that will delete it (no back-references).
+    static TYPE ReadElement(CArchive& ar, bool bOwned)
+        requires kSerialisable
+    {
+        const DWORD nMark = ar.GetLoadMark();
+        CObject* pOb = bOwned ? ar.ReadOwnedObject(Element::GetThisClass()) : ar.ReadObject(Element::GetThisClass());
+        TYPE pTyped = dynamic_cast<TYPE>(pOb);
+        if (pOb && !pTyped) {
+            // A class derived from the element class without run-time class
+            // information of its own: the archive's class check let it through.
+            if (bOwned) {
+                ar.ForgetObjectsFrom(nMark);
+                delete pOb;
+            } else {
+                ar.DiscardNewObject(pOb);
+            }
+            AfxThrowArchiveException(CArchiveException::badClass);
+        }
+        return pTyped;
+    }
 
 public:
     explicit CTypedPtrList(INT_PTR nBlockSize = 10) : CListImpl<TYPE>(nBlockSize) {}
 
     void Serialize(CArchive& ar) override
     {
-        using Element = std::remove_cv_t<std::remove_pointer_t<TYPE>>;
-        if constexpr (std::is_same_v<BASE_CLASS, CObList> && std::derived_from<Element, CObject>) {
+        if constexpr (kSerialisable) {
             if (ar.IsStoring()) {
                 ar.WriteCount(static_cast<DWORD_PTR>(this->GetCount()));
                 for (POSITION pos = this->GetHeadPosition(); pos;)
                     ar << static_cast<const CObject*>(this->GetNext(pos));
             } else {
                 DWORD_PTR nNewCount = ar.ReadCount();
-                while (nNewCount--) {
-                    CObject* pOb = ar.ReadObject(nullptr);
-                    TYPE pTyped = dynamic_cast<TYPE>(pOb);
-                    if (pOb && !pTyped) {
-                        ar.DiscardNewObject(pOb);
-                        AfxThrowArchiveException(CArchiveException::badClass);
-                    }
-                    this->AddTail(pTyped);
-                }
+                while (nNewCount--)
+                    this->AddTail(ReadElement(ar, false));
             }
         } else {
             CObject::Serialize(ar);

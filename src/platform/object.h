@@ -45,6 +45,7 @@ struct AFX_CLASSINIT {
 #define DECLARE_DYNAMIC(class_name) \
 public:                             \
     static CRuntimeClass class##class_name; \
+    static CRuntimeClass* GetThisClass() { return &class##class_name; } \
     virtual CRuntimeClass* GetRuntimeClass() const;
 
 #define DECLARE_DYNCREATE(class_name) \
@@ -81,6 +82,9 @@ public:                             \
 class CObject {
 public:
     static CRuntimeClass classCObject;
+    // The run-time class of the class named in code (templates use it where
+    // RUNTIME_CLASS cannot name the class).
+    static CRuntimeClass* GetThisClass() { return &classCObject; }
 
     virtual CRuntimeClass* GetRuntimeClass() const;
     virtual ~CObject() = default;

@@ -55,9 +55,7 @@ void CDSPFilterControl::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kControlSchema;
-        ar.WriteCount(static_cast<DWORD_PTR>(m_VariableList.GetCount()));
-        for (int i = 0; i < static_cast<int>(m_VariableList.GetCount()); ++i)
-            ar.WriteObject(m_VariableList.getAt(i));
+        m_VariableList.Serialize(ar);
         ar << m_nMinPos;
         ar << m_nMaxPos;
         ar << m_fNormalizedValue;
@@ -68,13 +66,15 @@ void CDSPFilterControl::Serialize(CArchive& ar)
         // Every schema number carries the same fields in the same order.
         int schema = 0;
         ar >> schema;
-        // The stored list replaces the one this control had.
+        // The stored list replaces the one this control had; the control owns
+        // each variable, so the list takes new objects only.
         m_VariableList.deleteAll();
-        const DWORD_PTR count = ar.ReadCount();
-        for (DWORD_PTR i = 0; i < count; ++i) {
-            CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CDSPFilterVariable));
-            if (pObject)
-                m_VariableList.AddTail(static_cast<CDSPFilterVariable*>(pObject));
+        m_VariableList.Serialize(ar);
+        // A null tag stands for no variable: the list keeps variables only.
+        for (POSITION pos = m_VariableList.GetHeadPosition(); pos;) {
+            const POSITION at = pos;
+            if (!m_VariableList.GetNext(pos))
+                m_VariableList.RemoveAt(at);
         }
         ar >> m_nMinPos;
         ar >> m_nMaxPos;

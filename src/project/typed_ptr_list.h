@@ -7,6 +7,12 @@
 //
 // Index access walks from the head (FindIndex), so getAt, insertAt, replaceAt
 // and deleteAt take time linear in the index.
+//
+// Serialize writes the count and each element as an object. Loading appends
+// the stored elements; the list owns each of them, so every one must be a new
+// object of the element class: a back-reference to an object read before is
+// refused (CArchiveException badIndex). On a damaged archive the elements that
+// this load appended are deleted again before the exception goes on.
 #pragma once
 
 #include "platform/collections_list.h"
@@ -22,6 +28,17 @@ public:
 
     using Base::AddTail;
     using Base::GetNext;
+
+    void Serialize(CArchive& ar) override
+    {
+        if constexpr (Base::kSerialisable) {
+            if (ar.IsLoading()) {
+                load(ar);
+                return;
+            }
+        }
+        Base::Serialize(ar);
+    }
 
     // The element at a zero-based index; NULL when the index is negative or not below the count.
     TYPE getAt(int nIndex) const
@@ -75,6 +92,40 @@ public:
     }
 
 private:
+    void load(CArchive& ar)
+    {
+        const POSITION oldTail = this->GetTailPosition();
+        const DWORD nMark = ar.GetLoadMark();
+        try {
+            DWORD_PTR nNewCount = ar.ReadCount();
+            while (nNewCount--) {
+                TYPE element = Base::ReadElement(ar, true);
+                try {
+                    this->AddTail(element);
+                } catch (...) {
+                    if (element)
+                        destroy(element);
+                    throw;
+                }
+            }
+        } catch (...) {
+            POSITION pos = oldTail;
+            if (pos)
+                this->GetNext(pos);
+            else
+                pos = this->GetHeadPosition();
+            while (pos) {
+                const POSITION at = pos;
+                TYPE element = this->GetNext(pos);
+                this->RemoveAt(at);
+                if (element)
+                    destroy(element);
+            }
+            ar.ForgetObjectsFrom(nMark);
+            throw;
+        }
+    }
+
     // Elements that are CObjects go through their virtual destructor; plain
     // records (userVariable) through their own.
     static void destroy(TYPE element)

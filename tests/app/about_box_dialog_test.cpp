@@ -150,10 +150,13 @@ TEST_F(AboutBoxTest, TheCreditsScrollOnTheLcdOnceASecond)
         EXPECT_TRUE(lcd.IsScrolling());
         EXPECT_EQ(lcd.GetLineText(0), CAboutDlg::creditLine(0));
         EXPECT_EQ(lcd.GetLineText(3), CAboutDlg::creditLine(3));
-        // A step a second: the fifth name comes in at the bottom.
-        EXPECT_FALSE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(4); }, 700));
+        // A step a second: the fifth name comes in at the bottom, and the
+        // sixth a second after it, never sooner (timed from one step to the
+        // next, which a slow machine's start-up of the dialog cannot shorten).
         EXPECT_TRUE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(4); }, 20000));
         EXPECT_EQ(lcd.GetLineText(0), CAboutDlg::creditLine(1));
+        EXPECT_FALSE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(5); }, 700));
+        EXPECT_TRUE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(5); }, 20000));
         d.EndDialog(IDOK);
     });
     CAboutDlg dlg;

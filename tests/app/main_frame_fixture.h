@@ -137,6 +137,8 @@ protected:
         }
         return texts;
     }
+    // The "&User Plug-Ins" menu holds only its disabled "none installed" item.
+    void expectNoPlugInsItem();
     std::vector<std::string> promptTexts() const
     {
         std::vector<std::string> texts;

@@ -30,7 +30,7 @@ const std::vector<Popup> kResource128 = {
       {"&Save Project As...", 32861}, {"&Clear Project", 32846}, {"&Import UI Controls from Project", 32862},
       {nullptr, 0}, {"Export Project as a &VST Project", 32883}, {"Export Project as an AU Project", 32884},
       {nullptr, 0}, {"O&pen Projects Folder", 32852}, {"Open &Current Project Folder", 32885}, {nullptr, 0},
-      {"&Exit Velkari", 57665}}},
+      {"Recent File", ID_FILE_MRU_FILE1}, {nullptr, 0}, {"&Exit Velkari", 57665}}},
     {"&Modules", {{"MultiFilter", 144}, {"10 Band EQ + Shelving", 145}}},
     {"&User Plug-Ins", {{"&Reload", 179}}},
     {"&Audio/MIDI",
@@ -124,10 +124,18 @@ TEST_F(MainFrameTest, ModulesMenuListsTheNineBuiltInModulesAsCommand999)
                                                "AllpassFilter",         "SmoothingFilter",      "Linkwitz-Riley Filter",
                                                "Ten Band EQ + shelving", "ImpulseConvolver1024", "FIR Rezizido"};
     EXPECT_EQ(itemTexts(modules), expected) << "the placeholders are gone";
-    for (int i = 0; i < modules->GetMenuItemCount(); ++i)
+    for (int i = 0; i < modules->GetMenuItemCount(); ++i) {
         EXPECT_EQ(modules->GetMenuItemID(i), 999u);
-    // No plug-in in the data folder: the plug-ins menu is empty, "&Reload" is gone.
-    EXPECT_EQ(popup(2)->GetMenuItemCount(), 0);
+        // Each item carries its position in the document's list.
+        MENUITEMINFO info;
+        info.fMask = MIIM_DATA;
+        info.dwItemData = 77;
+        ASSERT_TRUE(modules->GetMenuItemInfo(static_cast<UINT>(i), &info, TRUE));
+        EXPECT_EQ(info.dwItemData, static_cast<ULONG_PTR>(i));
+    }
+    // No plug-in in the data folder: "&Reload" is gone and one disabled item
+    // says there is none.
+    expectNoPlugInsItem();
 }
 
 TEST_F(MainFrameTest, PlugInsMenuFollowsTheDocumentsListAndClearsAndRefills)
@@ -154,9 +162,20 @@ TEST_F(MainFrameTest, PlugInsMenuFollowsTheDocumentsListAndClearsAndRefills)
     EXPECT_EQ(popup(1)->GetMenuItemCount(), 9);
     EXPECT_EQ(popup(2)->GetMenuItemCount(), 3);
 
-    // An emptied list leaves an empty popup, nothing stale.
+    for (int i = 0; i < 3; ++i) {
+        MENUITEMINFO info;
+        info.fMask = MIIM_DATA | MIIM_STATE;
+        ASSERT_TRUE(popup(2)->GetMenuItemInfo(static_cast<UINT>(i), &info, TRUE));
+        EXPECT_EQ(info.dwItemData, static_cast<ULONG_PTR>(i));
+        EXPECT_EQ(info.fState & MF_GRAYED, 0u);
+    }
+
+    // An emptied list leaves nothing stale: only the item that says so.
     doc->m_UserPlugIns.deleteAll();
     frame->fillUserPlugInsMenu();
+    expectNoPlugInsItem();
+    // Cleared (the GUI designer's tab), the menu is empty.
+    frame->clearUserPlugInsMenu();
     EXPECT_EQ(popup(2)->GetMenuItemCount(), 0);
 }
 
@@ -171,6 +190,25 @@ void hoverItem(CMenu* menu, int position)
 }
 
 void closeMenu(CMenu* menu) { emit menu->qmenu()->aboutToHide(); }
+
+}  // namespace
+
+void MainFrameTest::expectNoPlugInsItem()
+{
+    CMenu* plugIns = popup(2);
+    ASSERT_EQ(plugIns->GetMenuItemCount(), 1);
+    EXPECT_EQ(itemTexts(plugIns), (std::vector<std::string>{CMainFrame::kNoUserPlugInsText}));
+    EXPECT_TRUE(plugIns->GetMenuState(0, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_NE(plugIns->GetMenuItemID(0), static_cast<UINT>(CQuovinDoc::kChooseUserPlugInCommand))
+        << "it chooses nothing";
+    // Opened, Qt shows it disabled as well.
+    QMenu* qm = plugIns->qmenu();
+    ASSERT_NE(qm, nullptr);
+    ASSERT_EQ(qm->actions().size(), 1);
+    EXPECT_FALSE(qm->actions().at(0)->isEnabled());
+}
+
+namespace {
 
 TEST_F(MainFrameTest, ThirdPlugInHighlightedThenClosedIsTheDocumentsChoice)
 {

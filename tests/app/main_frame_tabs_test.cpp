@@ -70,6 +70,56 @@ TEST_F(MainFrameTest, GUIDesignerShowsWithALoadedPlugInAndEmptiesTheDynamicMenus
     EXPECT_EQ(popup(1)->GetMenuItemCount(), 9);
 }
 
+TEST_F(MainFrameTest, NoAnalyzerBlockIsHandedOverWhileAnotherTabIsShownOrTheCaptureIsFrozen)
+{
+    ASSERT_NE(doc, nullptr);
+    CFrameTestDesignerView::s_bHasProject = true;
+    CFrameTestDesignerView::s_bPlugInLoaded = true;
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    CAnalyzerBlockExchange& blocks = doc->m_Engine.analyzerBlocks();
+    blocks.takeLatest();
+    // Three blocks' worth of stereo audio through the audio-file routine.
+    auto play = [&] {
+        std::vector<float> in(4096, 0.25f), out(4096);
+        SF_INFO info{};
+        info.channels = 2;
+        info.samplerate = 44100;
+        for (int n = 0; n < 3; ++n)
+            doc->m_Engine.processBuffer(in.data(), out.data(), 4096, false, &info);
+        pumpEvents();
+    };
+    struct Step {
+        const char* what;
+        UINT command;  // 0: no tab switch
+        bool frozen;
+        bool handedOver;
+    };
+    const Step steps[] = {
+        {"prototype tab", 0, false, true},
+        {"GUI designer tab", kViewGUIDesigner, false, false},
+        {"back on the prototype tab", kViewPrototype, false, true},
+        {"capture frozen", 0, true, false},
+        {"capture thawed", 0, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.command) {
+            frame->SendMessage(WM_COMMAND, MAKEWPARAM(step.command, 0), 0);
+            pumpEvents();
+            ASSERT_EQ(frame->GetActiveView() == prototype(), step.command == kViewPrototype);
+        }
+        prototype()->setAnalyzerCaptureFrozen(step.frozen);
+        const int before = prototype()->getCapturedBlockCount();
+        play();
+        EXPECT_EQ(blocks.takeLatest(), false) << "the view took any block there was";
+        EXPECT_EQ(prototype()->getCapturedBlockCount() > before, step.handedOver);
+        if (!step.handedOver) {
+            EXPECT_EQ(doc->m_Engine.getCaptureIndex(), 0) << "nothing was kept for a later block";
+        }
+    }
+}
+
 TEST_F(MainFrameTest, ClosingOnTheGUIDesignerTabKeepsTheShutDownOrder)
 {
     ASSERT_NE(frame, nullptr);

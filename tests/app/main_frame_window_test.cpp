@@ -3,6 +3,14 @@
 // it closes, and what it looks like on each tab.
 #include "main_frame_fixture.h"
 
+#include "app/about_dlg.h"
+#include "platform/ui/gdi_system.h"
+#include "resources/dialogs/designer_view_dialog.h"
+
+#include <QMenu>
+
+#include <cstdio>
+
 namespace velkari::test {
 namespace {
 
@@ -100,7 +108,11 @@ TEST_F(MainFrameTest, ClosingStopsTheEngineAndUnloadsBeforeTheDocumentGoes)
     std::filesystem::remove(dataFolder() / "zuvovu.log");
     app->WriteProfileString("Settings", "WindowPos", nullptr);
 
-    frame->SendMessage(WM_CLOSE);
+    // The frame deletes itself and the document as it closes.
+    CMainFrame* closing = frame;
+    frame = nullptr;
+    doc = nullptr;
+    closing->SendMessage(WM_CLOSE);
     pumpEvents();
 
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"document closes: mode 4, no module, window up",
@@ -108,10 +120,8 @@ TEST_F(MainFrameTest, ClosingStopsTheEngineAndUnloadsBeforeTheDocumentGoes)
     EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the window is gone";
     EXPECT_TRUE(CFrameTestDesignerView::s_bCompilerClosed) << "the prototype view was active";
     WINDOWPLACEMENT wp{};
-    EXPECT_TRUE(frame->loadWindowPlacement(&wp)) << "the placement was saved";
+    EXPECT_TRUE(CMainFrame::loadWindowPlacement(&wp)) << "the placement was saved";
     EXPECT_TRUE(promptTexts().empty());
-    frame = nullptr;
-    doc = nullptr;
 }
 
 TEST_F(MainFrameTest, ClosingAMinimisedMaximisedWindowStoresShowMaximised)
@@ -133,16 +143,41 @@ TEST_F(MainFrameTest, ClosingAMinimisedMaximisedWindowStoresShowMaximised)
     EXPECT_EQ(show, 3u) << stored.str();
 }
 
-TEST_F(MainFrameTest, ActivationCentresUnlessAskedForTheStoredPlacement)
+TEST_F(MainFrameTest, ActivationAppliesTheStoredPlacementUnlessAskedToCentre)
 {
     ASSERT_NE(frame, nullptr);
-    app->WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,1440,930");
-    frame->m_bCenterOnActivate = false;
+    EXPECT_FALSE(frame->m_bCenterOnActivate) << "the stored placement is the window's";
+    app->WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,1290,730");
     frame->ActivateFrame(SW_SHOWNORMAL);
     pumpEvents();
     WINDOWPLACEMENT applied{};
     ASSERT_TRUE(frame->GetWindowPlacement(&applied));
-    EXPECT_EQ(CRect(applied.rcNormalPosition), CRect(40, 30, 1440, 930));
+    EXPECT_EQ(CRect(applied.rcNormalPosition), CRect(40, 30, 1290, 730));
+
+    // Asked to centre, the stored placement is not used.
+    frame->m_bCenterOnActivate = true;
+    frame->ActivateFrame(SW_SHOWNORMAL);
+    pumpEvents();
+    CRect centred;
+    frame->GetWindowRect(&centred);
+    CRect screen;
+    CWnd::GetDesktopWindow()->GetWindowRect(&screen);
+    EXPECT_LE(std::abs(centred.CenterPoint().x - screen.CenterPoint().x), 1);
+    frame->m_bCenterOnActivate = false;
+
+    // A placement from a larger screen, or from one to the right that is
+    // gone, is brought back onto this one.
+    struct Moved {
+        RECT stored;
+        CRect shown;
+    };
+    for (const Moved& m : {Moved{{40, 30, 1440, 930}, CRect(0, 0, 1366, 768)},
+                           Moved{{2000, 100, 2800, 700}, CRect(566, 100, 1366, 700)},
+                           Moved{{-300, -50, 500, 550}, CRect(0, 0, 800, 600)}}) {
+        RECT r = m.stored;
+        CMainFrame::keepOnWorkArea(r);
+        EXPECT_EQ(CRect(r), m.shown) << m.stored.left << "," << m.stored.top;
+    }
 
     // A malformed entry: the window is centred instead.
     app->WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840");
@@ -152,6 +187,179 @@ TEST_F(MainFrameTest, ActivationCentresUnlessAskedForTheStoredPlacement)
     CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
     frame->GetWindowRect(&now);
     EXPECT_LE(std::abs(now.CenterPoint().x - desktop.CenterPoint().x), 1);
+}
+
+TEST_F(MainFrameTest, TheFirstStartShowsTheWholePrototypeFormOnTheScreen)
+{
+    ASSERT_NE(frame, nullptr);
+    pumpEvents();
+    // No placement stored: the frame took the size the form needs.
+    CRect window, screen, client;
+    frame->GetWindowRect(&window);
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
+    ASSERT_EQ(screen, CRect(0, 0, 1366, 768)) << "the tests' screen";
+    EXPECT_TRUE(screen.PtInRect(window.TopLeft()));
+    EXPECT_LE(window.right, screen.right);
+    EXPECT_LE(window.bottom, screen.bottom);
+    EXPECT_NEAR(window.CenterPoint().x, screen.CenterPoint().x, 1);
+    CDesignerView* view = prototype();
+    view->GetClientRect(&client);
+    const CSize form = view->GetTotalSize();
+    EXPECT_GE(client.Width(), form.cx);
+    EXPECT_GE(client.Height(), form.cy);
+    EXPECT_EQ(view->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u) << "nothing to scroll";
+    // The far corner of the panel is on the screen.
+    CRect far;
+    view->GetDlgItem(IDC_ROUTE_1_2)->GetWindowRect(&far);
+    EXPECT_TRUE(screen.PtInRect(CPoint(far.right - 1, far.bottom - 1)));
+    const std::string shot = screenshotPath("main_window_first_start.png");
+    ASSERT_TRUE(AfxGrabWindowToPng(frame, shot.c_str()));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+TEST_F(MainFrameTest, AWindowSmallerThanTheFormScrollsOverIt)
+{
+    ASSERT_NE(frame, nullptr);
+    CDesignerView* view = prototype();
+    frame->MoveWindow(0, 0, 900, 500);
+    pumpEvents();
+    EXPECT_EQ(view->GetStyle() & (WS_HSCROLL | WS_VSCROLL), static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL));
+    CRect client;
+    view->GetClientRect(&client);
+    auto place = [&](int id) {
+        CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const CRect routing = place(IDC_ROUTE_1_2);
+    const CRect lcd = place(IDC_LCD);
+    EXPECT_GT(routing.right, client.right) << "out of sight until scrolled";
+    // Scrolled to the far corner, the last routing button is in sight.
+    view->ScrollToPosition(CPoint(100000, 100000));
+    const CPoint scrolled = view->GetScrollPosition();
+    EXPECT_GT(scrolled.x, 0);
+    EXPECT_GT(scrolled.y, 0);
+    const CRect routingNow = place(IDC_ROUTE_1_2);
+    CRect moved = routing;
+    moved.OffsetRect(-scrolled.x, -scrolled.y);
+    EXPECT_EQ(routingNow, moved) << "every control moved by the scroll";
+    EXPECT_LE(routingNow.right, client.right - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_LE(routingNow.bottom, client.bottom - GetSystemMetrics(SM_CYHSCROLL));
+    // The form's far edge meets the scroll bars.
+    EXPECT_EQ(scrolled.x, view->GetTotalSize().cx - (client.Width() - GetSystemMetrics(SM_CXVSCROLL)));
+    view->ScrollToPosition(CPoint(0, 0));
+    EXPECT_EQ(place(IDC_LCD), lcd);
+    // Large enough again: no bars, nothing scrolled.
+    frame->MoveWindow(0, 0, 1366, 768);
+    pumpEvents();
+    EXPECT_EQ(view->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
+}
+
+TEST_F(MainFrameTest, ThePlacementIsRestoredAtTheNextStartMaximisedIncluded)
+{
+    struct Case {
+        bool maximised;
+        CRect normal;  // the frame's window rectangle before it is maximised
+    };
+    for (const Case& c : {Case{true, CRect(100, 80, 1320, 700)}, Case{false, CRect(60, 40, 1300, 640)}}) {
+        SCOPED_TRACE(c.maximised ? "maximised" : "normal");
+        ASSERT_NE(frame, nullptr);
+        frame->ShowWindow(SW_SHOWNORMAL);
+        frame->MoveWindow(&c.normal);
+        pumpEvents();
+        WINDOWPLACEMENT before{};
+        ASSERT_TRUE(frame->GetWindowPlacement(&before));
+        if (c.maximised) {
+            frame->ShowWindow(SW_SHOWMAXIMIZED);
+            pumpEvents();
+            ASSERT_TRUE(frame->IsZoomed()) << "the platform maximises";
+        }
+        CRect shown;
+        frame->GetWindowRect(&shown);
+        frame->SendMessage(WM_CLOSE);
+        pumpEvents();
+        ASSERT_EQ(AfxGetMainWnd(), nullptr);
+        const CString stored = app->GetProfileString("Settings", "WindowPos", "");
+        unsigned flags = 0, show = 0;
+        ASSERT_EQ(std::sscanf(stored.GetString(), "%u,%u", &flags, &show), 2) << stored.str();
+        EXPECT_EQ(show, c.maximised ? 3u : 1u) << stored.str();
+
+        // The next start.
+        frame = nullptr;
+        doc = nullptr;
+        closeProgram();
+        openProgram();
+        ASSERT_NE(frame, nullptr);
+        pumpEvents();
+        EXPECT_EQ(frame->IsZoomed() != FALSE, c.maximised);
+        WINDOWPLACEMENT after{};
+        ASSERT_TRUE(frame->GetWindowPlacement(&after));
+        const CRect normal(after.rcNormalPosition), expected(before.rcNormalPosition);
+        EXPECT_EQ(normal.TopLeft(), expected.TopLeft());
+        EXPECT_EQ(normal.Width(), expected.Width());
+        EXPECT_EQ(normal.Height(), expected.Height()) << "the status bar's growth is given back once";
+        CRect now;
+        frame->GetWindowRect(&now);
+        EXPECT_EQ(now, shown);
+    }
+}
+
+TEST_F(MainFrameTest, TheAboutBoxOpensCentredOnTheMainWindow)
+{
+    ASSERT_NE(frame, nullptr);
+    frame->MoveWindow(140, 90, 1000, 620);
+    pumpEvents();
+    CRect main;
+    frame->GetWindowRect(&main);
+    bool seen = false;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        CRect box;
+        d.GetWindowRect(&box);
+        EXPECT_NEAR(box.CenterPoint().x, main.CenterPoint().x, 1);
+        EXPECT_NEAR(box.CenterPoint().y, main.CenterPoint().y, 1);
+        seen = true;
+        d.EndDialog(IDOK);
+    });
+    CAboutDlg about;
+    EXPECT_EQ(about.DoModal(), IDOK);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(MainFrameTest, TheFileMenuShowsTheStoredRecentFiles)
+{
+    ASSERT_NE(frame, nullptr);
+    CMenu* file = popup(0);
+    auto openFileMenu = [&] {
+        emit file->qmenu()->aboutToShow();
+        pumpEvents();
+        std::vector<std::string> recent;
+        for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+            const UINT id = file->GetMenuItemID(i);
+            if (id < ID_FILE_MRU_FIRST || id > ID_FILE_MRU_LAST)
+                continue;
+            CString text;
+            file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            recent.push_back(text.str() + ((file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) ? " (grey)" : ""));
+        }
+        emit file->qmenu()->aboutToHide();
+        return recent;
+    };
+    // Nothing stored: the placeholder, greyed.
+    app->LoadStdProfileSettings(4);
+    EXPECT_EQ(openFileMenu(), (std::vector<std::string>{"Recent File (grey)"}));
+
+    // The stored list, newest first, in its place before "&Exit Velkari".
+    app->WriteProfileString("Recent File List", "File1", "/audio/drums.wav");
+    app->WriteProfileString("Recent File List", "File2", "/audio/voice.wav");
+    app->LoadStdProfileSettings(4);
+    EXPECT_EQ(openFileMenu(), (std::vector<std::string>{"&1 /audio/drums.wav", "&2 /audio/voice.wav"}));
+    const int count = file->GetMenuItemCount();
+    CString last;
+    file->GetMenuString(static_cast<UINT>(count - 1), last, MF_BYPOSITION);
+    EXPECT_EQ(last, CString("&Exit Velkari"));
+    EXPECT_EQ(file->GetMenuItemID(count - 3), static_cast<UINT>(ID_FILE_MRU_FILE1 + 1));
 }
 
 TEST_F(MainFrameTest, ScreenshotsOfBothTabs)

@@ -89,13 +89,14 @@ TEST_F(QuovinAppSplashTest, ASlowStartUpClosesTheSplashAtOnce)
 
 TEST_F(QuovinAppSplashTest, TheSplashKeepsPaintingWhileTheStartUpWaits)
 {
-    CSplashThread* splash = setUpSplash(1500);
+    CSplashThread* splash = setUpSplash(3000);
     ASSERT_NE(splash, nullptr);
     m_app.startSplash();
     // A message posted now is served during the wait, not after it.
     bool served = false;
     DWORD servedAt = 0;
-    QTimer::singleShot(0, [&] {
+    QObject context;  // a message not served by the end of the test goes with it
+    QTimer::singleShot(0, &context, [&] {
         served = true;
         servedAt = GetTickCount();
     });

@@ -4,7 +4,9 @@
 
 #include "audio/host/plugin_loader.h"
 #include "audio/host/user_dsp_filter.h"
+#include "audio/engine/impulse_response_files.h"
 #include "audio/host/wave_file.h"
+#include "modules/impulse_convolver.h"
 #include "modules/oscillator.h"
 #include "platform/prompt.h"
 #include "quovin_doc_fixture.h"
@@ -124,6 +126,55 @@ TEST_F(QuovinDocTest, BuiltInListHoldsTheNineModulesInMenuOrder)
         EXPECT_EQ(pWrapper->m_hParentDLL, nullptr) << "built into the program";
     }
     EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+}
+
+TEST_F(QuovinDocTest, StartUpLoadsTheFirstImpulseResponseOfTheFolderIntoTheConvolver)
+{
+    // Two responses of 1024 values per channel in the folder (the first in
+    // name order wins), or none.
+    std::vector<float> hall(1024, 0.0f), room(1024, 0.0f);
+    const float hallStart[4] = {0.5f, -0.25f, 0.125f, 0.0625f};
+    std::copy(std::begin(hallStart), std::end(hallStart), hall.begin());
+    std::fill(room.begin(), room.begin() + 8, 0.75f);
+    struct Case {
+        bool withFiles;
+        std::vector<float> taps;  // the first taps the convolver runs on; the rest are 0
+    };
+    for (const Case& c : {Case{true, {0.5f, -0.25f, 0.125f, 0.0625f}}, Case{false, {1.0f}}}) {
+        SCOPED_TRACE(c.withFiles ? "with .sir files" : "without");
+        const fs::path folder = dataFolder() / "IR1024";
+        fs::remove_all(folder);
+        if (c.withFiles) {
+            fs::create_directories(folder);
+            CImpulseResponseFiles files;
+            for (auto [name, values] : {std::pair{"room.sir", &room}, std::pair{"hall.sir", &hall}}) {
+                std::ofstream out(folder / name, std::ios::binary);
+                out << files.saveImpulseResponse("unused", false, values->data(), values->data(), 1024).GetString();
+            }
+        }
+        ScopedPromptResponder prompts;
+        TestDocument doc;
+        ASSERT_TRUE(doc->OnNewDocument());
+        EXPECT_TRUE(promptTexts(prompts).size() <= 1u) << "at most the word on the missing sound card";
+        auto* convolver = dynamic_cast<CImpulseConvolver*>(doc->m_pImpulseConvolverModule->getPlugIn());
+        ASSERT_NE(convolver, nullptr);
+        for (int k = 0; k < 1024; ++k) {
+            const float expected = k < static_cast<int>(c.taps.size()) ? c.taps[static_cast<size_t>(k)] : 0.0f;
+            ASSERT_FLOAT_EQ(convolver->m_h_Left[k], expected) << k;
+        }
+        // The convolver runs on them: an impulse gives the taps back.
+        convolver->prepareForPlay();
+        for (int n = 0; n < 4; ++n) {
+            float in[2] = {n == 0 ? 1.0f : 0.0f, 0.0f};
+            float out[2] = {};
+            convolver->processAudioFrame(in, out, 2, 2);
+            const float expected = n < static_cast<int>(c.taps.size()) ? c.taps[static_cast<size_t>(n)] : 0.0f;
+            EXPECT_FLOAT_EQ(out[0], expected) << n;
+        }
+        // Every response got its WAV twin.
+        EXPECT_EQ(fs::exists(folder / "hall.wav"), c.withFiles);
+        EXPECT_EQ(fs::exists(folder / "room.wav"), c.withFiles);
+    }
 }
 
 TEST_F(QuovinDocTest, StartUpScansThePlugInsFolder)

@@ -175,7 +175,7 @@ TEST_F(SettingsFileTest, GarbledAndOverlongFilesReadWithoutHarm)
     EXPECT_EQ(settings.m_strAudioFolder.GetLength(), 1 << 20);
     EXPECT_EQ(settings.m_strProjectFolder, (m_data / "VelkariProjects").string())
         << "line 2 holds control characters: the default folder";
-    EXPECT_EQ(settings.m_nCompiler, 4000) << "line 5: \"-7junk\" is no compiler code, the default stays";
+    EXPECT_EQ(settings.m_nCompiler, 4001) << "line 5: \"-7junk\" is no compiler code, the default stays";
     EXPECT_TRUE(settings.m_bCodeControl) << "line 6 reads \"true\"";
     const std::vector<int>& replaced = settings.getReplacedSettingsLines();
     EXPECT_EQ(replaced.front(), 1) << "\"12abc\" is no format number";

@@ -1,4 +1,5 @@
 #include "app/utilities.h"
+#include "controls/clipboard_text.h"
 
 #include "app/global_params.h"
 #include "platform/clipboard.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,13 @@ TEST(WaveFileReaderTest, ReadsEverySupportedSampleFormat)
         {"32-bit int", {1, 1, 96000, 4, 32}, {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0xC0}, {0.5f, -0.5f}},
         {"32-bit float", {3, 1, 44100, 4, 32}, floats32({0.25f, -0.75f, 1.5f}), {0.25f, -0.75f, 1.5f}},
         {"64-bit float", {3, 2, 44100, 16, 64}, doubles64({0.125, -1.5}), {0.125f, -1.5f}},
+        // Data that is no sound: NaN is silence, infinity (or beyond a float) full scale.
+        {"32-bit float, not finite", {3, 1, 44100, 4, 32},
+         floats32({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                   -std::numeric_limits<float>::infinity()}),
+         {0.0f, 1.0f, -1.0f}},
+        {"64-bit float, beyond a float", {3, 1, 44100, 8, 64},
+         doubles64({1e300, -1e300, std::numeric_limits<double>::quiet_NaN()}), {1.0f, -1.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pName);

@@ -66,14 +66,18 @@ TEST_F(ListBoxTest, HorizontalExtentFollowsTheWidestString)
     lb.addString(narrow);
     EXPECT_EQ(lb.GetHorizontalExtent(), wideExtent);
 
-    // After a reset the extent follows the strings added since.
+    // After a reset the measuring starts again, but the window's extent is
+    // not lowered: only a string wider than the new maximum changes it.
     lb.resetContent();
     EXPECT_EQ(lb.GetCount(), 0);
     EXPECT_EQ(lb.getMaxExtent(), 0);
-    EXPECT_EQ(lb.GetHorizontalExtent(), 0);
+    EXPECT_EQ(lb.GetHorizontalExtent(), wideExtent);
     lb.addString(narrow);
     EXPECT_EQ(lb.getMaxExtent(), textWidth(lb, narrow) + margin);
-    EXPECT_EQ(lb.GetHorizontalExtent(), textWidth(lb, narrow) + margin);
+    EXPECT_EQ(lb.GetHorizontalExtent(), wideExtent);
+    const char* wider = "aaaaaa";
+    lb.addString(wider);
+    EXPECT_EQ(lb.GetHorizontalExtent(), textWidth(lb, wider) + margin);
 }
 
 TEST_F(ListBoxTest, DeletingMeasuresTheRemainingStringsAgain)

@@ -35,7 +35,7 @@ protected:
         auto plain = std::make_unique<CButton>();
         ASSERT_TRUE(plain->Create(caption, WS_CHILD | WS_VISIBLE | style, rc, &panel, id));
         ASSERT_TRUE(b.SubclassDlgItem(id, &panel));
-        plain.release();  // the window now belongs to the skin button
+        ASSERT_EQ(plain->m_hWnd, nullptr) << "the window now belongs to the skin button";
     }
 
     void click(CxSkinButton& b, QPoint at = QPoint(10, 10))

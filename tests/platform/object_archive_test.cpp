@@ -63,6 +63,28 @@ class CTestCreatable : public CTestDynamicOnly {
 };
 IMPLEMENT_DYNCREATE(CTestCreatable, CTestDynamicOnly)
 
+// Owns the object it reads; its stored marker 0 makes its read fail after that
+// object, as an unsupported layout would.
+class CTestHolder : public CObject {
+    DECLARE_SERIAL(CTestHolder)
+public:
+    ~CTestHolder() override { delete m_pChild; }
+    CObject* m_pChild = nullptr;
+    int m_nMarker = 1;
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            ar << m_pChild << m_nMarker;
+            return;
+        }
+        m_pChild = ar.ReadOwnedObject(nullptr);
+        ar >> m_nMarker;
+        if (m_nMarker == 0)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+    }
+};
+IMPLEMENT_SERIAL(CTestHolder, CObject, 1)
+
 namespace {
 
 Bytes newClassTag(WORD schema, const std::string& name)
@@ -257,6 +279,57 @@ TEST(CArchiveObjects, DiscardNewObjectSparesBackReferences)
         EXPECT_TRUE(ar.DiscardNewObject(first));
         EXPECT_EQ(archiveCause([&] { ar.ReadObject(nullptr); }), CArchiveException::badIndex)
             << "the discarded object cannot come back through a back-reference";
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// An owner takes new objects only: a back-reference, even to an object that
+// nothing owns yet, would give the object a second owner.
+TEST(CArchiveObjects, OwnedReadTakesNewObjectsOnly)
+{
+    CTestShape shape;
+    const Bytes bytes = store([&](CArchive& ar) { ar << &shape << &shape << static_cast<CObject*>(nullptr); });
+    load(bytes, [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadOwnedObject(RUNTIME_CLASS(CTestShape)));
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(ar.DiscardNewObject(first.get())) << "the owner has it, not the archive";
+        EXPECT_EQ(archiveCause([&] { ar.ReadOwnedObject(RUNTIME_CLASS(CTestShape)); }), CArchiveException::badIndex);
+        EXPECT_EQ(ar.ReadOwnedObject(RUNTIME_CLASS(CTestShape)), nullptr) << "the null tag";
+    });
+}
+
+// Objects read inside an object whose read failed went with it: a reader that
+// goes on after the exception meets badIndex, never freed memory.
+TEST(CArchiveObjects, ObjectsInsideAFailedObjectAreForgotten)
+{
+    CTestShape shape;
+    shape.m_nSides = 5;
+    CTestHolder holder;
+    holder.m_pChild = &shape;
+    holder.m_nMarker = 0;
+    const Bytes bytes = store([&](CArchive& ar) { ar << &holder << &shape; });
+    holder.m_pChild = nullptr;
+    load(bytes, [](CArchive& ar) {
+        EXPECT_EQ(archiveCause([&] { ar.ReadObject(nullptr); }), CArchiveException::badSchema);
+        EXPECT_EQ(archiveCause([&] { ar.ReadObject(nullptr); }), CArchiveException::badIndex);
+    });
+}
+
+// A discarded object takes the objects read inside it along.
+TEST(CArchiveObjects, DiscardForgetsTheObjectsReadInside)
+{
+    CTestShape shape;
+    CTestHolder holder;
+    holder.m_pChild = &shape;
+    const Bytes bytes = store([&](CArchive& ar) { ar << &holder << &shape; });
+    holder.m_pChild = nullptr;
+    load(bytes, [](CArchive& ar) {
+        CObject* read = ar.ReadObject(nullptr);
+        ASSERT_TRUE(ar.DiscardNewObject(read));
+        EXPECT_EQ(archiveCause([&] { ar.ReadObject(nullptr); }), CArchiveException::badIndex);
     });
 }
 

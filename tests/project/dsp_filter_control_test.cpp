@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -445,6 +446,104 @@ TEST(DSPFilterControlTest, TruncatedArchiveThrowsInsteadOfReadingGarbage)
         e->Delete();
     }
     EXPECT_TRUE(threw);
+}
+
+// The cause of the archive exception that loading the bytes into the object
+// throws; -1 when it throws none.
+int loadCause(CObject& object, const std::vector<BYTE>& bytes)
+{
+    try {
+        loadObject(object, bytes);
+    } catch (CArchiveException* e) {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
+}
+
+using ControlList = cqzTypedPtrList<CObList, CDSPFilterControl*>;
+
+// Two controls with two named variables each.
+void fillControls(ControlList& controls)
+{
+    for (int c = 0; c < 2; ++c) {
+        auto* control = new CDSPFilterControl;
+        control->m_nSliderPos = 10 + c;
+        for (const char* name : {"a0", "b1"}) {
+            auto* variable = new CDSPFilterVariable;
+            variable->m_sName = name;
+            control->m_VariableList.AddTail(variable);
+        }
+        controls.AddTail(control);
+    }
+}
+
+// A control owns its variables: the same variable twice in its list, or a
+// variable of another control, would be deleted twice. Such archives are
+// refused, and what was read is freed once (a double free or leak shows under
+// the sanitizers).
+TEST(DSPFilterControlTest, ArchivedVariableSharedByTwoOwnersIsRefused)
+{
+    auto* variable = new CDSPFilterVariable;
+    variable->m_sName = "a0";
+
+    CDSPFilterControl twice;
+    twice.m_VariableList.AddTail(variable);
+    twice.m_VariableList.AddTail(variable);
+    const std::vector<BYTE> sameList = storeObject(twice);
+    twice.m_VariableList.RemoveAll();
+
+    ControlList shared(10);
+    shared.AddTail(new CDSPFilterControl);
+    shared.AddTail(new CDSPFilterControl);
+    shared.getAt(0)->m_VariableList.AddTail(variable);
+    shared.getAt(1)->m_VariableList.AddTail(variable);
+    const std::vector<BYTE> twoLists = storeObject(shared);
+    shared.getAt(1)->m_VariableList.RemoveAll();
+    shared.deleteAll();
+
+    CDSPFilterControl control;
+    EXPECT_EQ(loadCause(control, sameList), CArchiveException::badIndex);
+    EXPECT_EQ(control.getVariableCount(), 0);
+
+    ControlList controls(10);
+    EXPECT_EQ(loadCause(controls, twoLists), CArchiveException::badIndex);
+    EXPECT_EQ(controls.GetCount(), 0);
+}
+
+// A variable list that names another class is refused before anything is made.
+TEST(DSPFilterControlTest, ArchivedVariableOfAnotherClassIsRefused)
+{
+    const std::string name = "CDSPFilterControl";
+    std::vector<BYTE> bytes = {1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 1, 0, static_cast<BYTE>(name.size()), 0};
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    CDSPFilterControl control;
+    EXPECT_EQ(loadCause(control, bytes), CArchiveException::badClass);
+    EXPECT_EQ(control.getVariableCount(), 0);
+}
+
+// Every cut of a valid archive of a control list throws the archive exception
+// and leaves nothing read behind; the whole archive loads.
+TEST(DSPFilterControlTest, EveryTruncationOfAControlListThrowsAndFreesWhatWasRead)
+{
+    ControlList stored(10);
+    fillControls(stored);
+    const std::vector<BYTE> bytes = storeObject(stored);
+    stored.deleteAll();
+
+    ControlList controls(10);
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        const std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+        EXPECT_EQ(loadCause(controls, cut), CArchiveException::endOfFile) << size;
+        EXPECT_EQ(controls.GetCount(), 0) << size;
+    }
+    EXPECT_EQ(loadCause(controls, bytes), -1);
+    ASSERT_EQ(controls.GetCount(), 2);
+    EXPECT_EQ(controls.getAt(1)->m_nSliderPos, 11);
+    ASSERT_EQ(controls.getAt(1)->getVariableCount(), 2);
+    EXPECT_EQ(controls.getAt(1)->getVariable(1)->m_sName, "b1");
+    controls.deleteAll();
 }
 
 TEST(OctaveTaperTest, FastApproximationsStayCloseToTheExactFunctions)

@@ -239,3 +239,156 @@ TEST(TypedPtrListArchive, ObjectOfAnotherClassIsRejected)
 }
 
 }  // namespace
+
+// A node of a tree that owns its children, counted so that a leak or a
+// second delete shows in every build (and under the sanitizers as well).
+class CTestNode : public CObject {
+    DECLARE_SERIAL(CTestNode)
+public:
+    CTestNode() { ++s_alive; }
+    ~CTestNode() override
+    {
+        m_children.deleteAll();
+        --s_alive;
+    }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_nValue;
+        else
+            ar >> m_nValue;
+        m_children.Serialize(ar);
+    }
+    CTestNode* add(int value)
+    {
+        auto* child = new CTestNode;
+        child->m_nValue = value;
+        m_children.AddTail(child);
+        return child;
+    }
+
+    int m_nValue = 0;
+    cqzTypedPtrList<CObList, CTestNode*> m_children{10};
+    static int s_alive;
+};
+IMPLEMENT_SERIAL(CTestNode, CObject, 1)
+int CTestNode::s_alive = 0;
+namespace {
+
+using Nodes = cqzTypedPtrList<CObList, CTestNode*>;
+
+class TypedPtrListLoad : public ::testing::Test {
+protected:
+    void SetUp() override { CTestNode::s_alive = 0; }
+    void TearDown() override
+    {
+        loaded.deleteAll();
+        EXPECT_EQ(CTestNode::s_alive, 0) << "every node read is deleted exactly once";
+    }
+    // Loads the bytes into `loaded`; the cause of the archive exception, -1 for none.
+    int loadInto(const Bytes& bytes)
+    {
+        return archiveCause([&] { load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); });
+    }
+
+    Nodes loaded{10};
+};
+
+TEST_F(TypedPtrListLoad, TreeRoundTripsWithEveryNodeOwnedOnce)
+{
+    {
+        Nodes stored(10);
+        auto* first = new CTestNode;
+        first->m_nValue = 1;
+        first->add(11)->add(111);
+        first->add(12);
+        stored.AddTail(first);
+        stored.AddTail(nullptr);
+        stored.AddTail(new CTestNode);
+        const Bytes bytes = store([&](CArchive& ar) { stored.Serialize(ar); });
+        stored.deleteAll();
+        EXPECT_EQ(loadInto(bytes), -1);
+    }
+    ASSERT_EQ(loaded.GetCount(), 3);
+    EXPECT_EQ(loaded.getAt(0)->m_children.getAt(0)->m_children.getAt(0)->m_nValue, 111);
+    EXPECT_EQ(loaded.getAt(0)->m_children.getAt(1)->m_nValue, 12);
+    EXPECT_EQ(loaded.getAt(1), nullptr);
+    EXPECT_EQ(CTestNode::s_alive, 5);
+}
+
+// The same object twice (a back-reference) in owning lists: in one list, in
+// two lists, and inside itself while it is still being read. Each is refused
+// and nothing read is kept.
+TEST_F(TypedPtrListLoad, BackReferencesIntoOwningListsAreRefused)
+{
+    CTestNode a;
+    CTestNode b;
+    CObList twice;  // does not own: the same pointer may stand in it twice
+    twice.AddTail(&a);
+    twice.AddTail(&a);
+    CObList shared;  // b holds a, which the list holds too
+    b.m_children.AddTail(&a);
+    shared.AddTail(&b);
+    shared.AddTail(&a);
+    CObList itself;  // a holds itself
+    a.m_children.AddTail(&a);
+    itself.AddTail(&a);
+    const Bytes cases[] = {
+        store([&](CArchive& ar) { twice.Serialize(ar); }),
+        store([&](CArchive& ar) { shared.Serialize(ar); }),
+        store([&](CArchive& ar) { itself.Serialize(ar); }),
+    };
+    a.m_children.RemoveAll();
+    b.m_children.RemoveAll();
+    for (const Bytes& bytes : cases) {
+        const int before = CTestNode::s_alive;
+        EXPECT_EQ(loadInto(bytes), CArchiveException::badIndex);
+        EXPECT_TRUE(loaded.IsEmpty());
+        EXPECT_EQ(CTestNode::s_alive, before);
+    }
+}
+
+// An object of another class is refused before it is made, so nothing that
+// it would have held is left behind.
+TEST_F(TypedPtrListLoad, ObjectOfAnotherClassIsNeverMade)
+{
+    CObList wrong;
+    CObList inner;
+    CTestNode node;
+    inner.AddTail(&node);
+    wrong.AddTail(static_cast<CObject*>(&inner));  // a list, not a node
+    const Bytes bytes = store([&](CArchive& ar) { wrong.Serialize(ar); });
+    const int before = CTestNode::s_alive;
+    EXPECT_EQ(loadInto(bytes), CArchiveException::badClass);
+    EXPECT_EQ(CTestNode::s_alive, before);
+    EXPECT_TRUE(loaded.IsEmpty());
+}
+
+// Every cut of a valid archive throws the archive exception, keeps none of the
+// nodes read before the cut and keeps what the list held before the load.
+TEST_F(TypedPtrListLoad, EveryTruncationThrowsAndKeepsNothingRead)
+{
+    Nodes stored(10);
+    auto* first = new CTestNode;
+    first->add(2)->add(3);
+    stored.AddTail(first);
+    stored.AddTail(new CTestNode);
+    const Bytes bytes = store([&](CArchive& ar) { stored.Serialize(ar); });
+    stored.deleteAll();
+
+    auto* kept = new CTestNode;
+    kept->m_nValue = 42;
+    loaded.AddTail(kept);
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(loadInto(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))),
+                  CArchiveException::endOfFile);
+        ASSERT_EQ(loaded.GetCount(), 1);
+        EXPECT_EQ(loaded.getAt(0), kept);
+        EXPECT_EQ(CTestNode::s_alive, 1);
+    }
+    EXPECT_EQ(loadInto(bytes), -1);
+    EXPECT_EQ(loaded.GetCount(), 3);
+}
+
+}  // namespace

@@ -13,4 +13,8 @@ const std::string& testRoot();
 // program running at the same time uses.
 std::string uniqueClientName(const std::string& base);
 
+// Writes the offscreen platform's description of one screen of that size
+// (a file that lives as long as the program); "" when it cannot be written.
+std::string writeOffscreenScreenConfig(int width, int height);
+
 }  // namespace velkari::test

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -56,14 +57,41 @@ class IsolationListener : public ::testing::EmptyTestEventListener {
 
 const std::string& testRoot() { return g_root; }
 
+std::string writeOffscreenScreenConfig(int width, int height)
+{
+    const fs::path path = fs::temp_directory_path() / ("velkari-screen-" + std::to_string(getpid()) + ".json");
+    std::ofstream out(path, std::ios::trunc);
+    out << "{\"screens\": [{\"name\": \"VelkariTestScreen\", \"x\": 0, \"y\": 0, \"width\": " << width
+        << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    if (!out)
+        return {};
+    // The file goes when the program ends.
+    static const struct Remover {
+        fs::path file;
+        ~Remover()
+        {
+            std::error_code ec;
+            fs::remove(file, ec);
+        }
+    } remover{path};
+    return path.string();
+}
+
 std::string uniqueClientName(const std::string& base) { return base + "-" + std::to_string(getpid()); }
 
 }  // namespace velkari::test
 
 int main(int argc, char** argv)
 {
-    // No test may need a display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No test may need a display, and none reaches the user's desktop (the
+    // tests of the IDE's remote control start an X server of their own): the
+    // windows live on one offscreen screen of 1366 x 768 pixels, the smallest
+    // screen the program is made for.
+    static const std::string screenConfig = velkari::test::writeOffscreenScreenConfig(1366, 768);
+    static const std::string platform = "offscreen:configfile=" + screenConfig;
+    setenv("QT_QPA_PLATFORM", screenConfig.empty() ? "offscreen" : platform.c_str(), 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     snd_lib_error_set_handler(velkari::test::quietSoundLibrary);
     // Test programs run side by side, each on a JACK server of its own, and
     // JACK keeps a client's socket under the client's name and the user

@@ -202,6 +202,11 @@ public:
     // Analyzer capture: the view allows it while it is active and its
     // capture is not frozen; it takes blocks on kAnalyzerBlockMessage.
     void setAnalyzerCaptureEnabled(bool bEnabled) { m_bCaptureEnabled.store(bEnabled, std::memory_order_release); }
+    // While the analyzer reads the blocks it has (the view's frozen flag) no
+    // block is captured or handed over.
+    void setAnalyzerCaptureFrozen(bool bFrozen) { m_bCaptureFrozen.store(bFrozen, std::memory_order_release); }
+    bool isAnalyzerCaptureFrozen() const { return m_bCaptureFrozen.load(std::memory_order_acquire); }
+    bool isAnalyzerCaptureEnabled() const { return m_bCaptureEnabled.load(std::memory_order_acquire); }
     CAnalyzerBlockExchange& analyzerBlocks() { return *m_pAnalyzerBlocks; }
     int getCaptureIndex() const { return m_nCaptureIndex.load(std::memory_order_acquire); }
 
@@ -386,6 +391,7 @@ private:
 
     std::atomic<bool> m_bRoutineBusy{false};
     std::atomic<bool> m_bCaptureEnabled{false};
+    std::atomic<bool> m_bCaptureFrozen{false};
     std::atomic<int> m_nChannelMode{2};
     std::atomic<int> m_nCaptureIndex{0};
     int m_nDUTReadIndex = 0;

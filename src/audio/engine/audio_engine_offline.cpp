@@ -2,25 +2,16 @@
 // new WAV file. UI thread; the gate is closed while the module runs.
 #include "audio/engine/audio_engine.h"
 
+#include "audio/engine/temporary_file_name.h"
 #include "audio/host/dsp_filter.h"
 #include "platform/folder.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
 
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// The output is written under this name beside the target and renamed over
-// it when every write has succeeded.
-CString temporaryName(const CString& target)
-{
-    CString name;
-    name.Format("%s.%d.part", target.GetString(), static_cast<int>(getpid()));
-    return name;
-}
 
 CString withoutExtension(const CString& path)
 {
@@ -88,7 +79,8 @@ bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput
         AfxMessageBox(text);
         return false;
     }
-    const CString temporary = temporaryName(sOutput);
+    // Written beside the target and renamed over it when every write has succeeded.
+    const CString temporary = temporaryFileName(sOutput);
     SF_INFO outInfo = info;
     outInfo.frames = 0;
     SNDFILE* pOut = sf_open(temporary.GetString(), SFM_WRITE, &outInfo);

@@ -261,8 +261,15 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
 
 void CAudioEngine::capture(const Job& job, const float* pIn, const float* pOut, int nCount)
 {
-    if (!m_bCaptureEnabled.load(std::memory_order_acquire) || !m_pCaptureIn || !m_pCaptureOut)
+    if (!m_pCaptureIn || !m_pCaptureOut)
         return;
+    // Only while the prototype view is the active tab and its capture is not
+    // frozen; a skipped buffer starts the next block afresh, so no block
+    // joins samples from before and after the pause.
+    if (!m_bCaptureEnabled.load(std::memory_order_acquire) || m_bCaptureFrozen.load(std::memory_order_acquire)) {
+        m_nCaptureIndex.store(0, std::memory_order_release);
+        return;
+    }
     int index = m_nCaptureIndex.load(std::memory_order_relaxed);
     int done = 0;
     while (done < nCount) {

@@ -358,7 +358,9 @@ private:
 };
 
 // Reads a PCM or IEEE-float WAV file into interleaved floats in the +-1.0
-// scale. A file it cannot read, or one with a layout it does not support, is
+// scale (floating-point data as it is, except that NaN reads as 0 and an
+// infinite value as full scale).
+// A file it cannot read, or one with a layout it does not support, is
 // refused with false; sizes are checked against the file, so a corrupt header
 // never leads to a read past the end or to an allocation larger than the file.
 class CWaveFileReader {

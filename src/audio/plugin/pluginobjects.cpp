@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <type_traits>
 
@@ -978,6 +979,19 @@ bool supportedFormat(WaveFormat& format)
     return true;
 }
 
+// Floating-point data may hold anything: a value that is no number reads as
+// silence, an infinite one (or one beyond a float's range) as full scale.
+float floatSample(double value)
+{
+    if (!(value == value))
+        return 0.0f;
+    if (value > std::numeric_limits<float>::max())
+        return 1.0f;
+    if (value < -std::numeric_limits<float>::max())
+        return -1.0f;
+    return static_cast<float>(value);
+}
+
 float convertSample(const unsigned char* p, const WaveFormat& format)
 {
     switch (format.wBitsPerSample) {
@@ -995,7 +1009,7 @@ float convertSample(const unsigned char* p, const WaveFormat& format)
             const UINT uBits = readLE32(p);
             float f;
             std::memcpy(&f, &uBits, sizeof f);
-            return f;
+            return floatSample(f);
         }
         return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(readLE32(p))) / 2147483648.0);
     case 64: {
@@ -1003,7 +1017,7 @@ float convertSample(const unsigned char* p, const WaveFormat& format)
                                     (static_cast<std::uint64_t>(readLE32(p + 4)) << 32);
         double d;
         std::memcpy(&d, &uBits, sizeof d);
-        return static_cast<float>(d);
+        return floatSample(d);
     }
     default:
         return 0.0f;

@@ -1,47 +1,12 @@
 #include "codegen/source/cpp_text.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view kReservedNames[] = {
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
-    // Value macros of the plug-in SDK.
-    "NULL", "TRUE", "FALSE",
-};
-
-bool isLetter(char ch)
-{
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
-}
-
-bool isDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
-
 bool isBlank(char ch)
 {
     return ch == ' ' || ch == '\t';
-}
-
-bool isIdentifier(std::string_view name)
-{
-    if (name.empty() || !isLetter(name.front()))
-        return false;
-    if (!std::all_of(name.begin(), name.end(), [](char ch) { return isLetter(ch) || isDigit(ch); }))
-        return false;
-    return std::find(std::begin(kReservedNames), std::end(kReservedNames), name) == std::end(kReservedNames);
 }
 
 std::string_view trimmedBlanks(std::string_view text)
@@ -55,11 +20,6 @@ std::string_view trimmedBlanks(std::string_view text)
 
 }  // namespace
 
-bool isCppIdentifier(const CString& text)
-{
-    return isIdentifier(text.str());
-}
-
 bool isCppEnumeratorList(const CString& text)
 {
     std::string_view rest = text.str();
@@ -67,7 +27,7 @@ bool isCppEnumeratorList(const CString& text)
         return true;
     for (;;) {
         const size_t nComma = rest.find(',');
-        if (!isIdentifier(trimmedBlanks(rest.substr(0, nComma))))
+        if (!isCppIdentifier(CString(trimmedBlanks(rest.substr(0, nComma)))))
             return false;
         if (nComma == std::string_view::npos)
             return true;

@@ -6,10 +6,10 @@
 
 #include "platform/cstring.h"
 
-// A name of ASCII letters, digits and underscores that does not start with a
-// digit and is neither a C++ keyword nor one of the SDK's value macros
-// (NULL, TRUE, FALSE).
-bool isCppIdentifier(const CString& text);
+// Names used as code are checked with isCppIdentifier: ASCII letters, digits
+// and underscores, not starting with a digit, neither a C++ keyword nor one
+// of the SDK's value macros (NULL, TRUE, FALSE).
+#include "project/project_names.h"
 
 // An empty text, or names that are identifiers separated by commas, with
 // blanks allowed around each name (the body of an enum declaration).

@@ -36,9 +36,12 @@ void cdxCDynamicFormView::captureInitialSize()
 {
     if (m_bHaveInitial || !m_hWnd)
         return;
+    // The controls stand where the template put them: for the form's size
+    // at least (a smaller view scrolls over it).
     CRect rc;
     GetClientRect(&rc);
-    m_szInitial = CSize(rc.Width(), rc.Height());
+    const CSize total = GetTotalSize();
+    m_szInitial = CSize(std::max(rc.Width(), static_cast<int>(total.cx)), std::max(rc.Height(), static_cast<int>(total.cy)));
     m_bHaveInitial = true;
     if ((m_nFlags & flSizeIcon) && !(m_nFlags & flNoSizeIcon) && widget() && !gripOf(widget())) {
         auto* grip = new QSizeGrip(widget());
@@ -58,11 +61,13 @@ BOOL cdxCDynamicFormView::AddSzControl(UINT nID, BYTE leftPct, BYTE topPct, BYTE
     CRect r;
     ctrl->GetWindowRect(&r);
     ScreenToClient(&r);
+    r.OffsetRect(GetScrollPosition());  // in the form's own coordinates
     if (m_bHaveInitial) {
         CRect now;
         GetClientRect(&now);
-        const int dx = now.Width() - m_szInitial.cx;
-        const int dy = now.Height() - m_szInitial.cy;
+        const CSize total = GetTotalSize();
+        const int dx = std::max(now.Width(), static_cast<int>(total.cx)) - m_szInitial.cx;
+        const int dy = std::max(now.Height(), static_cast<int>(total.cy)) - m_szInitial.cy;
         if (dx || dy) {
             // Registered late: take the control back to the initial size's frame.
             r.left -= dx * leftPct / 100;
@@ -134,10 +139,16 @@ void cdxCDynamicFormView::Layout()
 {
     if (!m_hWnd || !m_bHaveInitial)
         return;
+    // A view smaller than its form scrolls: the controls are laid out for
+    // the form's size at least, and the scroll position moves them all.
     CRect rc;
     GetClientRect(&rc);
-    const int dx = (m_Freedom & fdHoriz) ? rc.Width() - m_szInitial.cx : 0;
-    const int dy = (m_Freedom & fdVert) ? rc.Height() - m_szInitial.cy : 0;
+    const CSize total = GetTotalSize();
+    const int width = std::max(rc.Width(), static_cast<int>(total.cx));
+    const int height = std::max(rc.Height(), static_cast<int>(total.cy));
+    const int dx = (m_Freedom & fdHoriz) ? width - m_szInitial.cx : 0;
+    const int dy = (m_Freedom & fdVert) ? height - m_szInitial.cy : 0;
+    const CPoint scroll = GetScrollPosition();
     for (const Entry& e : m_controls) {
         CWnd* ctrl = GetDlgItem(static_cast<int>(e.id));
         if (!ctrl)
@@ -148,6 +159,7 @@ void cdxCDynamicFormView::Layout()
             r.right = r.left;
         if (r.bottom < r.top)
             r.bottom = r.top;
+        r.OffsetRect(-scroll.x, -scroll.y);
         ctrl->MoveWindow(&r, TRUE);
     }
     if (QSizeGrip* grip = gripOf(widget()))

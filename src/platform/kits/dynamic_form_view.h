@@ -2,7 +2,8 @@
 // A derived view registers its controls once (after the template built
 // them); each registered control keeps its rectangle from registration and
 // moves its edges by a share (0 to 100 percent) of how much the view grew
-// or shrank since then. The position of the view's top-level window can be
+// or shrank since then. A view smaller than its form does not squeeze the
+// controls below the form's size: it scrolls (CFormView). The position of the view's top-level window can be
 // kept in the profile, section "WindowPositions", under a name.
 #pragma once
 

@@ -18,6 +18,11 @@ public:
 
     HDC m_hDC = nullptr;
     HDC m_hAttribDC = nullptr;
+    // Set on a DC that stands for a printer page; drawing code that double
+    // buffers on screen draws straight onto such a DC.
+    BOOL m_bPrinting = FALSE;
+
+    BOOL IsPrinting() const { return m_bPrinting; }
 
     HDC GetSafeHdc() const { return m_hDC; }
     operator HDC() const { return m_hDC; }

@@ -6,6 +6,7 @@
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -209,17 +210,23 @@ void CFrameWnd::RecalcLayout(BOOL)
     // views by exchanging their ids lays the new one out here. The old
     // client stays a child of the frame.
     auto* mw = qobject_cast<QMainWindow*>(widget());
-    CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
-    if (!mw || !pane || !pane->widget() || mw->centralWidget() == pane->widget())
+    if (!mw)
         return;
-    const bool visible = !pane->widget()->isHidden();
-    if (QWidget* old = mw->takeCentralWidget()) {
-        const bool oldVisible = !old->isHidden();
-        old->setParent(mw);
-        old->setVisible(oldVisible);
+    CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (pane && pane->widget() && mw->centralWidget() != pane->widget()) {
+        const bool visible = !pane->widget()->isHidden();
+        if (QWidget* old = mw->takeCentralWidget()) {
+            const bool oldVisible = !old->isHidden();
+            old->setParent(mw);
+            old->setVisible(oldVisible);
+        }
+        mw->setCentralWidget(pane->widget());
+        pane->widget()->setVisible(visible);
     }
-    mw->setCentralWidget(pane->widget());
-    pane->widget()->setVisible(visible);
+    // The bars and the client take their places now, as the caller expects
+    // to measure them straight after.
+    if (QLayout* layout = mw->layout())
+        layout->activate();
 }
 
 void CFrameWnd::ActivateFrame(int nCmdShow)

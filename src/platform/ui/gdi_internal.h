@@ -20,9 +20,10 @@ namespace velkari::gdi {
 enum class Kind { Pen, Brush, Font, Bitmap, Region, Palette };
 
 // Reference counted: the owner's handle holds one reference, and every device
-// context that has the object selected holds one more.
+// context that has the object selected holds one more. Every object alive is
+// known to the layer, so that a handle is checked before it is followed.
 struct Object {
-    explicit Object(Kind k) : kind(k) {}
+    explicit Object(Kind k);
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -84,6 +85,8 @@ struct Palette : Object {
     std::vector<PALETTEENTRY> entries;
 };
 
+// The object of a handle; NULL for NULL and for a handle whose object is gone
+// (a stale handle answers as no object, as on Windows).
 Object* object(HGDIOBJ h);
 inline HGDIOBJ handle(Object* o) { return reinterpret_cast<HGDIOBJ>(o); }
 Pen* pen(HGDIOBJ h);

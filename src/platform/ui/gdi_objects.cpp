@@ -16,11 +16,41 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <unordered_set>
 
 namespace velkari::gdi {
 
+namespace {
+
+// The drawing objects alive. Never destroyed: objects may still go away
+// during static destruction.
+struct LiveObjects {
+    std::mutex lock;
+    std::unordered_set<const Object*> objects;
+};
+
+LiveObjects& liveObjects()
+{
+    static LiveObjects* live = new LiveObjects;
+    return *live;
+}
+
+}  // namespace
+
+Object::Object(Kind k) : kind(k)
+{
+    LiveObjects& live = liveObjects();
+    std::lock_guard<std::mutex> guard(live.lock);
+    live.objects.insert(this);
+}
+
 Object::~Object()
 {
+    {
+        LiveObjects& live = liveObjects();
+        std::lock_guard<std::mutex> guard(live.lock);
+        live.objects.erase(this);
+    }
     if (wrapper) {
         wrapper->m_hObject = nullptr;
         delete wrapper;
@@ -35,7 +65,16 @@ void Object::release()
         delete this;
 }
 
-Object* object(HGDIOBJ h) { return reinterpret_cast<Object*>(h); }
+Object* object(HGDIOBJ h)
+{
+    if (!h)
+        return nullptr;
+    // Compared as an address only: a stale handle is never followed.
+    auto* o = reinterpret_cast<Object*>(h);
+    LiveObjects& live = liveObjects();
+    std::lock_guard<std::mutex> guard(live.lock);
+    return live.objects.count(o) ? o : nullptr;
+}
 
 template <class T>
 static T* typed(HGDIOBJ h, Kind k)
@@ -501,8 +540,7 @@ CGdiObject::~CGdiObject()
 {
     if (m_hObject && !m_bStock)
         ::DeleteObject(m_hObject);
-    else if (m_hObject) {
-        gdi::Object* o = gdi::object(m_hObject);
+    else if (gdi::Object* o = gdi::object(m_hObject)) {
         if (o->owner == this)
             o->owner = nullptr;
     }
@@ -510,10 +548,10 @@ CGdiObject::~CGdiObject()
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
-    if (m_hObject || !hObject)
+    gdi::Object* o = gdi::object(hObject);
+    if (m_hObject || !o)
         return FALSE;
     m_hObject = hObject;
-    gdi::Object* o = gdi::object(hObject);
     if (!o->owner && !o->stock)
         o->owner = this;
     return TRUE;
@@ -522,8 +560,7 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
 HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ h = m_hObject;
-    if (h) {
-        gdi::Object* o = gdi::object(h);
+    if (gdi::Object* o = gdi::object(h)) {
         if (o->owner == this)
             o->owner = nullptr;
     }

@@ -126,3 +126,12 @@ int GetSystemMetrics(int nIndex)
     default: return 0;
     }
 }
+
+BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT)
+{
+    if (uiAction != SPI_GETWORKAREA || !pvParam)
+        return FALSE;
+    const QRect r = screenRect(true, false);
+    *static_cast<RECT*>(pvParam) = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return TRUE;
+}

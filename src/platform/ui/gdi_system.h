@@ -94,3 +94,8 @@ COLORREF GetSysColor(int nIndex);
 HBRUSH GetSysColorBrush(int nIndex);
 // Sizes of window parts and of the screen, in pixels; 0 for an unknown index.
 int GetSystemMetrics(int nIndex);
+
+// SPI_GETWORKAREA: the primary screen's area that panels and docks leave
+// free, into the RECT pvParam points at. Other actions are not known (FALSE).
+#define SPI_GETWORKAREA 0x0030
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);

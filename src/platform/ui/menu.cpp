@@ -20,6 +20,7 @@ struct CMenu::Item {
     HMENU sub = nullptr;
     QPointer<QAction> action;
     bool hilite = false;  // the item the user is on (MF_HILITE in its state)
+    ULONG_PTR data = 0;   // the application's data (MIIM_DATA)
 };
 
 struct CMenu::Data {
@@ -32,6 +33,17 @@ struct CMenu::Data {
     CMenu* attached = nullptr;
     std::unique_ptr<CMenu> temp;
     ~Data() { delete qmenu; }
+
+    // The handle is gone: the temporary wrapper (FromHandle) lets go of the
+    // data. The two hold each other, so both are freed when the last other
+    // holder lets go of the data.
+    void releaseWrapper()
+    {
+        if (temp) {
+            temp->m_hMenu = nullptr;
+            temp->m_data.reset();
+        }
+    }
 };
 
 namespace {
@@ -73,6 +85,7 @@ void destroyTree(HMENU h)
     }
     if (d->attached)
         d->attached->m_hMenu = nullptr;
+    d->releaseWrapper();
 }
 
 void setOwnerTree(HMENU h, CWnd* owner)
@@ -242,6 +255,43 @@ CMenu::Item* CMenu::findItem(UINT nID, UINT nFlags, CMenu** ppOwner) const
         }
     }
     return nullptr;
+}
+
+BOOL CMenu::SetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos)
+{
+    CMenu* owner = nullptr;
+    Item* item = lpMenuItemInfo ? findItem(uItem, fByPos ? MF_BYPOSITION : MF_BYCOMMAND, &owner) : nullptr;
+    if (!item)
+        return FALSE;
+    const MENUITEMINFO& info = *lpMenuItemInfo;
+    if (info.fMask & MIIM_DATA)
+        item->data = info.dwItemData;
+    if ((info.fMask & MIIM_ID) && !item->sub)
+        item->id = info.wID;
+    if (info.fMask & MIIM_STATE) {
+        item->flags = (item->flags & ~(MF_GRAYED | MF_DISABLED | MF_CHECKED)) |
+                      (info.fState & (MF_GRAYED | MF_DISABLED | MF_CHECKED));
+        applyState(*item);
+    }
+    if (owner && owner->m_data)
+        owner->m_data->dirty = true;
+    return TRUE;
+}
+
+BOOL CMenu::GetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos) const
+{
+    const Item* item = lpMenuItemInfo ? findItem(uItem, fByPos ? MF_BYPOSITION : MF_BYCOMMAND) : nullptr;
+    if (!item)
+        return FALSE;
+    MENUITEMINFO& info = *lpMenuItemInfo;
+    if (info.fMask & MIIM_DATA)
+        info.dwItemData = item->data;
+    if (info.fMask & MIIM_ID)
+        info.wID = item->sub ? 0xFFFFFFFFu : item->id;
+    if (info.fMask & MIIM_STATE)
+        info.fState = item->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
+    info.hSubMenu = item->sub;
+    return TRUE;
 }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)

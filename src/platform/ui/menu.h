@@ -61,6 +61,24 @@ class QAction;
 #define TPM_NONOTIFY 0x0080u
 #define TPM_RETURNCMD 0x0100u
 
+// The parts of a menu item that SetMenuItemInfo and GetMenuItemInfo pass:
+// MIIM_DATA the item's application data, MIIM_ID its command id, MIIM_STATE
+// its MF_GRAYED / MF_CHECKED state.
+#define MIIM_STATE 0x00000001u
+#define MIIM_ID 0x00000002u
+#define MIIM_DATA 0x00000020u
+
+struct MENUITEMINFO {
+    UINT cbSize = sizeof(MENUITEMINFO);
+    UINT fMask = 0;
+    UINT fType = 0;
+    UINT fState = 0;
+    UINT wID = 0;
+    HMENU hSubMenu = nullptr;
+    ULONG_PTR dwItemData = 0;
+};
+using LPMENUITEMINFO = MENUITEMINFO*;
+
 class CMenu : public CObject {
 public:
     CMenu();
@@ -96,6 +114,10 @@ public:
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
     int GetMenuString(UINT nIDItem, LPTSTR lpString, int nMaxCount, UINT nFlags) const;
     CMenu* GetSubMenu(int nPos) const;
+    // Sets or reads the parts of an item that fMask names (by position with
+    // fByPos, else by command id). FALSE when there is no such item.
+    BOOL SetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos = FALSE);
+    BOOL GetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos = FALSE) const;
 
     // Shows the menu at the screen point. With TPM_RETURNCMD returns the
     // chosen id (0: none); else posts WM_COMMAND to the window and returns

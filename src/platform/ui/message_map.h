@@ -233,6 +233,13 @@ BOOL measureItem(CCmdTarget* p, AFX_MSGARGS& a)
     return TRUE;
 }
 template <class T, auto F>
+BOOL measureItemReflect(CCmdTarget* p, AFX_MSGARGS& a)
+{
+    (self<T>(p)->*F)(reinterpret_cast<LPMEASUREITEMSTRUCT>(a.lParam));
+    a.result = TRUE;
+    return TRUE;
+}
+template <class T, auto F>
 BOOL dropFiles(CCmdTarget* p, AFX_MSGARGS& a) { (self<T>(p)->*F)(reinterpret_cast<HDROP>(a.wParam)); return TRUE; }
 template <class T, auto F>
 BOOL contextMenu(CCmdTarget* p, AFX_MSGARGS& a)
@@ -345,6 +352,10 @@ protected:                                                           \
     AFX_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, (&afx_thunk::ctlColorReflect<ThisClass, &ThisClass::CtlColor>))
 #define ON_WM_DRAWITEM_REFLECT() \
     AFX_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, 0, (&afx_thunk::drawItem<ThisClass, &ThisClass::DrawItemReflect>))
+// The control measures its own items: void MeasureItem(LPMEASUREITEMSTRUCT).
+#define ON_WM_MEASUREITEM_REFLECT() \
+    AFX_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, 0, 0, 0, \
+              (&afx_thunk::measureItemReflect<ThisClass, &ThisClass::MeasureItem>))
 
 // ---- raw messages: LRESULT handler(WPARAM, LPARAM) ----
 #define ON_MESSAGE(msg, memberFxn) AFX_ENTRY(msg, 0, 0, 0, (&afx_thunk::rawMessage<ThisClass, memberFxn>))

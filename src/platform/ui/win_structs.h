@@ -82,6 +82,43 @@ struct MEASUREITEMSTRUCT {
 };
 using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 
+// WM_WINDOWPOSCHANGING / WM_WINDOWPOSCHANGED: the window's new place (SWP_* flags).
+struct WINDOWPOS {
+    HWND hwnd = nullptr;
+    HWND hwndInsertAfter = nullptr;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    UINT flags = 0;
+};
+using LPWINDOWPOS = WINDOWPOS*;
+
+// WM_DELETEITEM: an item of an owner-drawn list (or one with item data) goes.
+struct DELETEITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    HWND hwndItem = nullptr;
+    DWORD_PTR itemData = 0;
+};
+using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
+
+// WM_COMPAREITEM: where an item goes in a sorted owner-drawn list without
+// strings. The answer is -1 when item 1 comes first, 0 when the two sort
+// alike, 1 when item 1 comes after item 2.
+struct COMPAREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    HWND hwndItem = nullptr;
+    UINT itemID1 = 0;
+    DWORD_PTR itemData1 = 0;
+    UINT itemID2 = 0;
+    DWORD_PTR itemData2 = 0;
+    DWORD dwLocaleId = 0;
+};
+using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
+
 struct TRACKMOUSEEVENT {
     DWORD cbSize = sizeof(TRACKMOUSEEVENT);
     DWORD dwFlags = 0;

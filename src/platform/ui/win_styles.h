@@ -217,6 +217,8 @@
 #define LVS_NOCOLUMNHEADER 0x4000u
 #define LVS_NOSORTHEADER 0x8000u
 #define LVS_OWNERDRAWFIXED 0x0400u
+#define LVS_ALIGNTOP 0x0000u
+#define LVS_ALIGNLEFT 0x0800u
 
 // ---- tree view styles ----
 #define TVS_HASBUTTONS 0x0001u

@@ -217,7 +217,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     w->setEnabled(!(m_dwStyle & WS_DISABLED));
     if (m_dwExStyle & WS_EX_ACCEPTFILES)
         w->setAcceptDrops(true);
-    if (!(m_dwStyle & WS_CAPTION) && !(m_dwStyle & WS_CHILD) && (m_dwStyle & WS_POPUP))
+    // A title bar takes both bits of WS_CAPTION; WS_BORDER alone is a thin frame.
+    if ((m_dwStyle & WS_CAPTION) != WS_CAPTION && !(m_dwStyle & WS_CHILD) && (m_dwStyle & WS_POPUP))
         w->setWindowFlags(w->windowFlags() | Qt::FramelessWindowHint);
     if (m_dwExStyle & WS_EX_TOPMOST)
         w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -538,8 +539,10 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
     if (!hdr)
         return FALSE;
+    // The control that sent it may take it first (reflection); so may a
+    // window that sends a notification from its own handle to itself.
     CWnd* child = FromHandle(hdr->hwndFrom);
-    if (child && child != this && child->OnChildNotify(WM_NOTIFY, static_cast<WPARAM>(hdr->idFrom), lParam, pResult))
+    if (child && child->OnChildNotify(WM_NOTIFY, static_cast<WPARAM>(hdr->idFrom), lParam, pResult))
         return TRUE;
     AFX_MSGARGS args;
     args.message = WM_NOTIFY;
@@ -627,17 +630,23 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 1;
     case WM_DRAWITEM:
-    case WM_MEASUREITEM: {
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_COMPAREITEM: {
         // Owner-draw requests go back to the control itself.
         UINT id = static_cast<UINT>(wParam);
         CWnd* child = nullptr;
         if (message == WM_DRAWITEM && lParam)
             child = FromHandle(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem);
+        else if (message == WM_DELETEITEM && lParam)
+            child = FromHandle(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)->hwndItem);
+        else if (message == WM_COMPAREITEM && lParam)
+            child = FromHandle(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)->hwndItem);
         if (!child)
             child = GetDlgItem(static_cast<int>(id));
         LRESULT r = 0;
         if (child && child != this && child->OnChildNotify(message, wParam, lParam, &r))
-            return r ? r : TRUE;
+            return message == WM_COMPAREITEM ? r : (r ? r : TRUE);
         return 0;
     }
     case WM_HSCROLL:
@@ -963,10 +972,10 @@ void CWnd::applyStyleToWidget(DWORD dwOld, DWORD dwNew)
         }
         if (visible)
             w->show();
-    } else if (!isChild && ((dwOld ^ dwNew) & WS_CAPTION)) {
+    } else if (!isChild && ((dwOld & WS_CAPTION) == WS_CAPTION) != ((dwNew & WS_CAPTION) == WS_CAPTION)) {
         bool visible = w->isVisible();
         Qt::WindowFlags f = w->windowFlags();
-        if (dwNew & WS_CAPTION)
+        if ((dwNew & WS_CAPTION) == WS_CAPTION)
             f &= ~Qt::FramelessWindowHint;
         else
             f |= Qt::FramelessWindowHint;

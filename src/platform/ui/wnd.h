@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/debug_output.h"
 #include "platform/object.h"
 #include "platform/prompt.h"
 #include "platform/types.h"
@@ -368,6 +369,14 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // gone by then is dropped. A NULL window posts to the application (CWinApp's
 // PreTranslateMessage sees it with hwnd NULL).
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Posts the WM_CHAR (WM_SYSCHAR) of a key-down: the characters typed for
+// user input, else the character of the virtual key (letters by the Shift and
+// Ctrl state, digits, Backspace, Tab, Enter, Escape, Space, the number pad).
+// FALSE when the key gives none. Messages taken from the queue are
+// translated this way unless a PreTranslateMessage swallows them.
+BOOL TranslateMessage(const MSG* lpMsg);
+// Runs the message's window procedure; its result.
+LRESULT DispatchMessage(const MSG* lpMsg);
 BOOL IsWindow(HWND hWnd);
 BOOL IsWindowVisible(HWND hWnd);
 BOOL IsWindowEnabled(HWND hWnd);
@@ -407,4 +416,3 @@ BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 // (caps lock). Known for the modifier keys and the mouse buttons.
 SHORT GetKeyState(int nVirtKey);
 SHORT GetAsyncKeyState(int nVirtKey);
-void OutputDebugString(LPCTSTR lpOutputString);

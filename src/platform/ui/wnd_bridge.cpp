@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -49,7 +50,109 @@ LPARAM pointLParam(int x, int y)
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
 }
 
+thread_local NativeInputScope* t_nativeInput = nullptr;
+
+// Whether a message is one that the event gives.
+bool messageOfEvent(UINT message, const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        return message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR;
+    case QEvent::KeyRelease:
+        return message == WM_KEYUP || message == WM_SYSKEYUP;
+    case QEvent::MouseButtonPress:
+        return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+    case QEvent::MouseButtonRelease:
+        return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+    case QEvent::MouseButtonDblClick:
+        return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+    case QEvent::MouseMove:
+        return message == WM_MOUSEMOVE;
+    default:
+        return false;
+    }
+}
+
+NativeInputScope* scopeOf(const CWnd* pWnd, UINT message)
+{
+    // Only the innermost input counts, and only for the message dispatched
+    // for it: a message sent while it is being handled has no input behind it.
+    const MSG* current = CWnd::GetCurrentMessage();
+    if (!pWnd || !t_nativeInput || !current || current->hwnd != pWnd->m_hWnd || current->message != message)
+        return nullptr;
+    return t_nativeInput;
+}
+
+// Bytes of a UTF-8 character that arrives one WM_CHAR at a time.
+thread_local QByteArray t_pendingUtf8;
+
 }  // namespace
+
+NativeInputScope::NativeInputScope(CWnd* pWnd, QEvent* pEvent, std::function<void(QEvent*)> deliver)
+    : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr), m_pEvent(pEvent), m_deliver(std::move(deliver)), m_pOuter(t_nativeInput)
+{
+    t_nativeInput = this;
+}
+
+NativeInputScope::~NativeInputScope() { t_nativeInput = m_pOuter; }
+
+QEvent* nativeInputOf(const CWnd* pWnd, UINT message)
+{
+    NativeInputScope* s = scopeOf(pWnd, message);
+    if (!s || s->m_hWnd != pWnd->m_hWnd || !messageOfEvent(message, s->m_pEvent))
+        return nullptr;
+    return s->m_pEvent;
+}
+
+bool runNativeInput(const CWnd* pWnd, UINT message)
+{
+    if (!nativeInputOf(pWnd, message))
+        return false;
+    NativeInputScope* s = t_nativeInput;
+    if (s->m_delivered || !s->m_deliver)
+        return false;
+    s->m_delivered = true;
+    s->m_deliver(s->m_pEvent);
+    return true;
+}
+
+void deliverTypedChar(QWidget* pWidget, UINT nChar)
+{
+    if (!pWidget)
+        return;
+    QString text;
+    if (nChar >= 0x80 && nChar <= 0xFF) {
+        // One byte of a UTF-8 sequence: the character goes once it is whole.
+        t_pendingUtf8.append(static_cast<char>(nChar));
+        const auto lead = static_cast<unsigned char>(t_pendingUtf8[0]);
+        const qsizetype need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (t_pendingUtf8.size() < need)
+            return;
+        text = QString::fromUtf8(t_pendingUtf8);
+        t_pendingUtf8.clear();
+    } else {
+        t_pendingUtf8.clear();
+        text = QString(QChar(static_cast<char16_t>(nChar)));
+    }
+    int key = Qt::Key_unknown;
+    switch (nChar) {
+    case 0x08: key = Qt::Key_Backspace; break;
+    case 0x09: key = Qt::Key_Tab; break;
+    case 0x0D: key = Qt::Key_Return; break;
+    case 0x1B: key = Qt::Key_Escape; break;
+    case 0x20: key = Qt::Key_Space; break;
+    default:
+        if (nChar >= '0' && nChar <= '9')
+            key = Qt::Key_0 + static_cast<int>(nChar - '0');
+        else if (nChar >= 'a' && nChar <= 'z')
+            key = Qt::Key_A + static_cast<int>(nChar - 'a');
+        else if (nChar >= 'A' && nChar <= 'Z')
+            key = Qt::Key_A + static_cast<int>(nChar - 'A');
+        break;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    static_cast<QObject*>(pWidget)->event(&press);
+}
 
 // Virtual-key code of a Qt key; 0 when the key has none.
 UINT virtualKeyOf(int key)
@@ -158,8 +261,12 @@ bool WndBridge::onMouse(QMouseEvent* e)
     Qt::MouseButtons buttons = e->buttons();
     WPARAM flags = mouseKeyFlags(buttons, e->modifiers());
     QPointer<QWidget> widget = m_pWidget;
+    NativeInputScope native(m_pWnd, e, [widget](QEvent* ev) {
+        if (widget)
+            static_cast<QObject*>(widget.data())->event(ev);
+    });
     QueuedOutcome out = dispatchQueued(m_pWnd, message, flags, pointLParam(local.x(), local.y()));
-    if (out.translated || !out.defaulted || !widget) {
+    if (out.translated || !out.defaulted || !widget || native.delivered()) {
         e->accept();
         return true;
     }
@@ -205,6 +312,10 @@ bool WndBridge::onKey(QKeyEvent* e)
     QPointer<QWidget> widget = m_pWidget;
     std::weak_ptr<bool> alive = m_pWnd->m_alive;
     HWND self = m_pWnd->m_hWnd;
+    NativeInputScope native(m_pWnd, e, [widget](QEvent* ev) {
+        if (widget)
+            static_cast<QObject*>(widget.data())->event(ev);
+    });
     if (vk) {
         QueuedOutcome out = dispatchQueued(m_pWnd, message, vk, static_cast<LPARAM>(lp));
         if (out.translated)
@@ -227,7 +338,7 @@ bool WndBridge::onKey(QKeyEvent* e)
         }
         taken = taken || charTaken;
     }
-    if (taken || !widget) {
+    if (taken || !widget || native.delivered()) {
         e->accept();
         return true;
     }
@@ -334,9 +445,21 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::FocusIn:
+        // A pop-up (a drop-down list, a menu) takes no focus from the window
+        // under it, as on Windows: neither its opening nor its closing counts.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason || m_bFocusInPopup) {
+            m_bFocusInPopup = false;
+            return false;
+        }
         w->SendMessage(WM_SETFOCUS, 0, 0);
         return false;
     case QEvent::FocusOut: {
+        QWidget* focus = QApplication::focusWidget();
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
+            (focus && focus->window()->windowType() == Qt::Popup)) {
+            m_bFocusInPopup = true;
+            return false;
+        }
         CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
         w->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next ? next->m_hWnd : nullptr), 0);
         return false;

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QMouseEvent;
 class QKeyEvent;
 
@@ -35,6 +37,8 @@ private:
 
     CWnd* m_pWnd;
     QPointer<QWidget> m_pWidget;
+    // The focus went to a pop-up over the window: it comes back unannounced.
+    bool m_bFocusInPopup = false;
 };
 
 // Runs one queued message (input, posted or timer): the pre-translation walk
@@ -46,7 +50,44 @@ struct QueuedOutcome {
     bool defaulted = false;   // the window's default processing was reached
     LRESULT result = 0;
 };
-QueuedOutcome dispatchQueued(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// With translateKeys (messages taken from the queue), a key-down that no
+// PreTranslateMessage swallowed is translated (TranslateMessage) before it is
+// dispatched, as a message loop does.
+QueuedOutcome dispatchQueued(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool translateKeys = false);
+
+// The Qt input event behind the messages that one window gets for it. The
+// bridge hands an unhandled event to the widget after the window procedure
+// has run; a control whose default processing has to happen at once (inside
+// its handler's call of Default) runs it earlier with runNativeInput, and the
+// event is then not handled a second time.
+class NativeInputScope {
+public:
+    NativeInputScope(CWnd* pWnd, QEvent* pEvent, std::function<void(QEvent*)> deliver);
+    ~NativeInputScope();
+    NativeInputScope(const NativeInputScope&) = delete;
+    NativeInputScope& operator=(const NativeInputScope&) = delete;
+    // Whether the event went to the widget during the scope.
+    bool delivered() const { return m_delivered; }
+
+private:
+    friend QEvent* nativeInputOf(const CWnd* pWnd, UINT message);
+    friend bool runNativeInput(const CWnd* pWnd, UINT message);
+    HWND m_hWnd;
+    QEvent* m_pEvent;
+    std::function<void(QEvent*)> m_deliver;
+    bool m_delivered = false;
+    NativeInputScope* m_pOuter;
+};
+
+// The input event behind the message that the window is handling now; NULL
+// for a message that was sent or posted (no user input behind it).
+QEvent* nativeInputOf(const CWnd* pWnd, UINT message);
+// Hands that event to the widget now, once; false when there is none or it
+// has gone to the widget already.
+bool runNativeInput(const CWnd* pWnd, UINT message);
+// Hands the widget a key press of one character as typed (for a WM_CHAR with
+// no input behind it), past the window's own message translation.
+void deliverTypedChar(QWidget* pWidget, UINT nChar);
 
 // Whether the calling thread is the UI thread.
 bool onUiThread();

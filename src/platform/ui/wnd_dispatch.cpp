@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStyle>
@@ -183,7 +184,7 @@ DWORD tickNow()
 
 }  // namespace
 
-QueuedOutcome dispatchQueued(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
+QueuedOutcome dispatchQueued(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool translateKeys)
 {
     QueuedOutcome out;
     MSG msg;
@@ -204,6 +205,8 @@ QueuedOutcome dispatchQueued(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lPa
     CWnd* target = CWnd::FromHandle(msg.hwnd);
     if (!target)
         return out;
+    if (translateKeys)
+        ::TranslateMessage(&msg);
     bool defaulted = false;
     out.result = callWindowProc(target, msg.message, msg.wParam, msg.lParam, &defaulted);
     out.defaulted = defaulted;
@@ -295,7 +298,7 @@ public:
         while (m_ring.pop(m)) {
             CWnd* w = CWnd::FromHandle(m.hwnd);
             if (w || !m.hwnd)
-                dispatchQueued(w, m.message, m.wParam, m.lParam);
+                dispatchQueued(w, m.message, m.wParam, m.lParam, true);
         }
     }
 
@@ -315,7 +318,7 @@ public:
             auto* p = static_cast<PostedMessageEvent*>(e);
             CWnd* w = CWnd::FromHandle(p->hwnd);
             if (w || !p->hwnd)
-                dispatchQueued(w, p->message, p->wParam, p->lParam);
+                dispatchQueued(w, p->message, p->wParam, p->lParam, true);
             return true;
         }
         if (e->type() == kSentType) {
@@ -515,6 +518,64 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     QCoreApplication::postEvent(q, new PostedMessageEvent(hWnd, message, wParam, lParam));
     return TRUE;
+}
+
+namespace {
+
+// The character a key gives when no keyboard layout is known (a key-down
+// that the program posted): letters by the Shift and Ctrl state, digits,
+// and the keys of control characters. 0 for a key without one.
+UINT charOfVirtualKey(UINT vk)
+{
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    if (vk >= 'A' && vk <= 'Z')
+        return ctrl ? vk - 'A' + 1 : shift ? vk : vk - 'A' + 'a';
+    if (vk >= '0' && vk <= '9')
+        return ctrl ? 0 : vk;
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+        return vk - VK_NUMPAD0 + '0';
+    switch (vk) {
+    case VK_BACK: return 0x08;
+    case VK_TAB: return 0x09;
+    case VK_RETURN: return 0x0D;
+    case VK_ESCAPE: return 0x1B;
+    case VK_SPACE: return 0x20;
+    case VK_DECIMAL: return '.';
+    case VK_ADD: return '+';
+    case VK_SUBTRACT: return '-';
+    case VK_MULTIPLY: return '*';
+    case VK_DIVIDE: return '/';
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+BOOL TranslateMessage(const MSG* lpMsg)
+{
+    if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    const UINT charMessage = lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    CWnd* w = CWnd::FromHandle(lpMsg->hwnd);
+    // Typed input gives the characters of its keyboard layout.
+    if (auto* key = dynamic_cast<QKeyEvent*>(w ? nativeInputOf(w, lpMsg->message) : nullptr)) {
+        const QByteArray text = key->text().toUtf8();
+        for (char ch : text)
+            ::PostMessage(lpMsg->hwnd, charMessage, static_cast<unsigned char>(ch), lpMsg->lParam);
+        return text.isEmpty() ? FALSE : TRUE;
+    }
+    const UINT ch = charOfVirtualKey(static_cast<UINT>(lpMsg->wParam));
+    if (!ch)
+        return FALSE;
+    ::PostMessage(lpMsg->hwnd, charMessage, ch, lpMsg->lParam);
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* lpMsg)
+{
+    CWnd* w = lpMsg ? CWnd::FromHandle(lpMsg->hwnd) : nullptr;
+    return w ? callWindowProc(w, lpMsg->message, lpMsg->wParam, lpMsg->lParam, nullptr) : 0;
 }
 
 BOOL IsWindow(HWND hWnd)
@@ -788,9 +849,3 @@ SHORT GetKeyState(int nVirtKey)
 }
 
 SHORT GetAsyncKeyState(int nVirtKey) { return GetKeyState(nVirtKey); }
-
-void OutputDebugString(LPCTSTR lpOutputString)
-{
-    if (lpOutputString && std::getenv("VELKARI_DEBUG_OUTPUT"))
-        std::fputs(lpOutputString, stderr);
-}

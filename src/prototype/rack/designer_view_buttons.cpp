@@ -126,24 +126,28 @@ void CDesignerView::setupAssignableButtons(bool bFromProject)
 
 void CDesignerView::syncRackButtonsFromVariables()
 {
-    if (!moduleWrapsPlugIn())
+    for (UINT uId = kFirstBankControl; uId <= kLastSwitchControl; ++uId)
+        showRackButtonVariable(uId);
+}
+
+void CDesignerView::showRackButtonVariable(UINT uControlId)
+{
+    if (!moduleWrapsPlugIn() || uControlId < kFirstBankControl || uControlId > kLastSwitchControl)
         return;
-    for (UINT uId = kFirstBankControl; uId <= kLastSwitchControl; ++uId) {
-        CDSPFilterControl* pControl = m_pModule->getControlByID(static_cast<int>(uId));
-        if (!pControl || !pControl->m_pUINTData)
-            continue;
-        const UINT uValue = loadShared(pControl->m_pUINTData);
-        if (uId >= kFirstSwitchControl) {
-            setSwitchOn(uId, uValue != 0);
-            continue;
-        }
-        if (uValue >= static_cast<UINT>(kButtonsPerBank))
-            continue;
-        const BankIds& bank = kBankIds[uId - kFirstBankControl];
-        for (int k = 0; k < kButtonsPerBank; ++k)
-            if (CWnd* pButton = GetDlgItem(bank.buttons[k]))
-                pButton->SendMessage(BM_SETCHECK, static_cast<UINT>(k) == uValue ? BST_CHECKED : BST_UNCHECKED, 0);
+    CDSPFilterControl* pControl = m_pModule->getControlByID(static_cast<int>(uControlId));
+    if (!pControl || !pControl->m_pUINTData)
+        return;
+    const UINT uValue = loadShared(pControl->m_pUINTData);
+    if (uControlId >= kFirstSwitchControl) {
+        setSwitchOn(uControlId, uValue != 0);
+        return;
     }
+    if (uValue >= static_cast<UINT>(kButtonsPerBank))
+        return;
+    const BankIds& bank = kBankIds[uControlId - kFirstBankControl];
+    for (int k = 0; k < kButtonsPerBank; ++k)
+        if (CWnd* pButton = GetDlgItem(bank.buttons[k]))
+            pButton->SendMessage(BM_SETCHECK, static_cast<UINT>(k) == uValue ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void CDesignerView::resetAssignableButtonLabels()

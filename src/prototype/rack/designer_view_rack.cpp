@@ -184,19 +184,21 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
     if (bWindow)
         SetRedraw(FALSE);
 
+    // The LCD's wheel starts again at its first control; the vector
+    // joystick's panel and puck come with the joystick window.
+    initAlphaWheelLCD();
+
     deleteRackBindings();
     resetRackControls();
     hideAllSlots();
 
-    const int count = static_cast<int>(pModule->m_Controls.GetCount());
-    auto controlAt = [pModule](int i) { return pModule->m_Controls.getAt(i); };
-
     // Sliders: a continuous control takes the slot its id names.
-    for (int i = 0; i < count; ++i) {
-        CDSPFilterControl* pControl = controlAt(i);
-        if (!pControl || pControl->m_uControlType != DSP_CONTROL_SLIDER ||
-            pControl->m_uControlId >= static_cast<UINT>(kSlotCount))
-            continue;
+    forEachControlOfType(DSP_CONTROL_SLIDER, [&](CDSPFilterControl* pControl) {
+        if (pControl->m_uControlId >= static_cast<UINT>(kSlotCount)) {
+            if (!rack::isOffRackControlId(pControl->m_uControlId))
+                reportUnplacedControl(pControl, "slider");
+            return true;
+        }
         const UINT slot = pControl->m_uControlId;
         auto* pBinding = new CDSPSliderCtrl;
         pBinding->m_pControl = pControl;
@@ -208,14 +210,12 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
         if (bWindow)
             pBinding->attachToWindow(this);
         m_SliderBindings.AddTail(pBinding);
-    }
+        return true;
+    });
 
     // Coefficients: the first direct-entry control names them for the block
     // diagram; without one the previous module's list stays.
-    for (int i = 0; i < count; ++i) {
-        CDSPFilterControl* pControl = controlAt(i);
-        if (!pControl || pControl->m_uControlType != DSP_CONTROL_DIRECT_ENTRY)
-            continue;
+    forEachControlOfType(DSP_CONTROL_DIRECT_ENTRY, [&](CDSPFilterControl* pControl) {
         const int n = pControl->getVariableCount();
         m_CoeffNames.RemoveAll();
         m_CoeffNames.SetSize(n);
@@ -226,8 +226,8 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
                 m_pCoeffValues[static_cast<size_t>(k)] = pVariable->m_pValue;
             }
         }
-        break;
-    }
+        return false;
+    });
 
     CPlugIn* pPlugIn = pModule->getPlugIn();
     if (pPlugIn)
@@ -252,6 +252,28 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
     return true;
 }
 
+void CDesignerView::forEachControlOfType(UINT uType, const std::function<bool(CDSPFilterControl*)>& visit)
+{
+    // The module walks its own list (a module built from sections walks
+    // theirs); every answer lies past the one before, and a walk that does
+    // not move on ends.
+    int position = 0;
+    for (;;) {
+        const int before = position;
+        CDSPFilterControl* pControl = m_pModule->findNextControlOfType(uType, &position);
+        if (!pControl || !visit(pControl) || position <= before)
+            return;
+    }
+}
+
+void CDesignerView::reportUnplacedControl(const CDSPFilterControl* pControl, const char* pszKind)
+{
+    CString line;
+    line.Format("The rack has no place for the %s \"%s\" (control id %u)", pszKind,
+                pControl->m_sControlName.GetString(), pControl->m_uControlId);
+    addStatusText(line);
+}
+
 void CDesignerView::bindPlugInRadioControls()
 {
     for (UINT id = rack::kFirstBankControl; id <= rack::kLastSwitchControl; ++id)
@@ -259,19 +281,23 @@ void CDesignerView::bindPlugInRadioControls()
     // At most eight radio controls, in list order; one with an id that names
     // no bank or switch still counts.
     int taken = 0;
-    const int count = static_cast<int>(m_pModule->m_Controls.GetCount());
-    for (int i = 0; i < count && taken < rack::kBankCount + rack::kSwitchCount; ++i) {
-        CDSPFilterControl* pControl = m_pModule->m_Controls.getAt(i);
-        if (!pControl || pControl->m_uControlType != DSP_CONTROL_RADIO_SWITCH)
-            continue;
+    forEachControlOfType(DSP_CONTROL_RADIO_SWITCH, [&](CDSPFilterControl* pControl) {
+        if (taken == rack::kBankCount + rack::kSwitchCount) {
+            reportUnplacedControl(pControl, "radio switch");
+            return true;
+        }
         ++taken;
+        if (pControl->m_uControlId < rack::kFirstBankControl || pControl->m_uControlId > rack::kLastSwitchControl) {
+            reportUnplacedControl(pControl, "radio switch");
+            return true;
+        }
         const int nValue = pControl->m_pUINTData ? static_cast<int>(loadShared(pControl->m_pUINTData)) : 0;
         labelBankOrSwitch(pControl->m_uControlId, pControl->m_sEnumeratedList, pControl->m_sControlName, nValue);
         showBankOrSwitch(pControl->m_uControlId, true);
         selectBankButton(pControl->m_uControlId, nValue);
-    }
+        return true;
+    });
 }
-
 void CDesignerView::selectBankButton(UINT bankControlId, int nValue)
 {
     // A bank shows the plug-in's current choice when that button is there.
@@ -292,11 +318,11 @@ void CDesignerView::bindModuleRadioControls()
     // The k-th radio control of a built-in module fills bank k: its options on
     // the buttons, its title on the bank's label and frame.
     int bank = 0;
-    const int count = static_cast<int>(m_pModule->m_Controls.GetCount());
-    for (int i = 0; i < count && bank < rack::kBankCount; ++i) {
-        CDSPFilterControl* pControl = m_pModule->m_Controls.getAt(i);
-        if (!pControl || pControl->m_uControlType != DSP_CONTROL_RADIO_SWITCH)
-            continue;
+    forEachControlOfType(DSP_CONTROL_RADIO_SWITCH, [&](CDSPFilterControl* pControl) {
+        if (bank == rack::kBankCount) {
+            reportUnplacedControl(pControl, "radio switch");
+            return true;
+        }
         const rack::BankIds& ids = rack::kBankIds[bank];
         auto* pBinding = new CDSPRadioButtonCtrl;
         pBinding->m_pControl = pControl;
@@ -322,7 +348,8 @@ void CDesignerView::bindModuleRadioControls()
         pBinding->attachToWindow(this);
         m_RadioBindings.AddTail(pBinding);
         ++bank;
-    }
+        return true;
+    });
     for (; bank < rack::kBankCount; ++bank) {
         const rack::BankIds& ids = rack::kBankIds[bank];
         for (int id : ids.buttons)

@@ -7,6 +7,7 @@
 #include "platform/ui/controls/slider_ctrl.h"
 #include "project/dsp_filter_control.h"
 #include "prototype/rack/control_value_text.h"
+#include "prototype/rack/rack_ids.h"
 #include "prototype/view/designer_view.h"
 
 #include <algorithm>
@@ -214,7 +215,13 @@ bool CDesignerView::refreshRackBindings()
 
 void CDesignerView::onPlugInSliderUpdate(LPARAM lControlId)
 {
-    // The id comes from the plug-in: only a rack slot's id can name a binding.
+    // The id comes from the plug-in: a bank's or a switch's shows its
+    // variable; otherwise only a rack slot's id can name a binding.
+    if (lControlId >= static_cast<LPARAM>(velkari::rack::kFirstBankControl) &&
+        lControlId <= static_cast<LPARAM>(velkari::rack::kLastSwitchControl)) {
+        showRackButtonVariable(static_cast<UINT>(lControlId));
+        return;
+    }
     if (lControlId < 0 || lControlId >= kSlotCount)
         return;
     if (CDSPSliderCtrl* pBinding = findSliderBindingByControlId(static_cast<int>(lControlId)))

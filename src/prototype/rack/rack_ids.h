@@ -105,6 +105,16 @@ inline constexpr int kComboCaptionIds[4] = {1475, 1476, 1477, 1478};
 inline constexpr int kLCDFrameId = 1316;
 inline constexpr int kAssignableFrameId = 1315;
 
+// Controls that live off the rack: the LCD alpha wheel's (100-1123) and
+// the user variables (0x10000 and above).
+inline constexpr UINT kFirstLCDControl = 100;
+inline constexpr UINT kLastLCDControl = 1123;
+inline constexpr UINT kFirstUserVariable = 0x10000;
+constexpr bool isOffRackControlId(UINT controlId)
+{
+    return (controlId >= kFirstLCDControl && controlId <= kLastLCDControl) || controlId >= kFirstUserVariable;
+}
+
 // ---- slot -> item ----
 // Each gives 0 for a slot outside 0-39. The name, label and frame look-ups
 // also take a bank's control id 41-44: a bank's name and label are its label

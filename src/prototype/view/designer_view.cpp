@@ -23,8 +23,16 @@
 namespace {
 
 // The panel labels and buttons that the view binds, in binding order.
-constexpr int kPanelLabelIds[] = {1494, 1363, IDC_JOYSTICK_MIX, 1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432,
-                                  1435, 1436, 1441, 1442, 1443, 1444, 1445, 1446, 1447, IDC_CPU_LABEL};
+constexpr int kPanelLabelIds[] = {
+    1494, 1363, IDC_JOYSTICK_MIX,
+    // the joystick's letters: its corners, then its lists
+    IDC_JOYSTICK_CORNER_A, IDC_JOYSTICK_CORNER_B, IDC_JOYSTICK_CORNER_C, IDC_JOYSTICK_CORNER_D,
+    IDC_JOYSTICK_LIST_A_LETTER, IDC_JOYSTICK_LIST_B_LETTER, IDC_JOYSTICK_LIST_C_LETTER, IDC_JOYSTICK_LIST_D_LETTER,
+    // the meter numbers, "L", "R", "L", "R" and the three input/output titles
+    1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432, 1435, 1436, 1441, 1442, 1443, 1444, 1445, 1446, 1447,
+    // the gain sliders' dB marks
+    1440, 1448, 1449, 1450, 1452, 1453, 1454, 1455, 1457, 1458, 1459, 1460, 1461, 1462,
+    IDC_CPU_LABEL};
 constexpr int kPanelButtonIds[] = {IDC_ROUTE_INSERT, IDC_ROUTE_AUX,   IDC_ROUTE_2_2,  IDC_ROUTE_1_1,   IDC_ROUTE_1_2,
                                    IDC_UNITY,        IDC_NEW_PROJECT, IDC_OPEN_PROJECT, IDC_MAKE_AU,   IDC_MAKE_VST,
                                    IDC_LOAD_PLUGIN,  IDC_EDIT_PROJECT, IDC_IMPORT,    IDC_REBUILD,     IDC_DEBUG,
@@ -40,6 +48,12 @@ constexpr RoutingRow kRouting[6] = {{IDC_ROUTE_INSERT, IDC_ROUTE_1_1}, {IDC_ROUT
                                     {IDC_ROUTE_INSERT, IDC_ROUTE_2_2}, {IDC_ROUTE_AUX, IDC_ROUTE_1_1},
                                     {IDC_ROUTE_AUX, IDC_ROUTE_1_2},    {IDC_ROUTE_AUX, IDC_ROUTE_2_2}};
 constexpr int kRoutingButtonIds[] = {IDC_ROUTE_INSERT, IDC_ROUTE_AUX, IDC_ROUTE_1_1, IDC_ROUTE_1_2, IDC_ROUTE_2_2};
+
+// The document's View-menu commands reach the view as its own messages.
+static_assert(CDesignerView::kCmdStatusWindow == CQuovinDoc::kCmdStatusWindow);
+static_assert(CDesignerView::kCmdSidechainControl == CQuovinDoc::kCmdSidechainControl);
+static_assert(CDesignerView::WM_VIEW_SHOW_STATUS_WINDOW == CQuovinDoc::kMsgShowStatusWindow);
+static_assert(CDesignerView::WM_VIEW_SHOW_SIDECHAIN == CQuovinDoc::kMsgShowSidechain);
 
 } // namespace
 
@@ -82,6 +96,7 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdBlockDiagram, &CDesignerView::OnUpdateBlockDiagram)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdAnalyzer, &CDesignerView::OnUpdateAnalyzer)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdStatusWindow, &CDesignerView::OnUpdateStatusWindow)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdSidechainControl, &CDesignerView::OnUpdateSidechainControl)
     // radio banks, switches, assignable buttons
     ON_CONTROL_RANGE(BN_CLICKED, 1071, 1071, &CDesignerView::onRadioBankButton)
     ON_CONTROL_RANGE(BN_CLICKED, 1074, 1076, &CDesignerView::onRadioBankButton)
@@ -192,6 +207,7 @@ void CDesignerView::OnInitialUpdate()
         applySlotLabelLook(pDoc->m_Skin.m_strSliderBoxOutline);
     GetWindowRect(&m_rcInitial);
     ScreenToClient(&m_rcInitial);
+    setupDynamicLayout();
 
     if (pDoc)
         showRoutingMode(pDoc->getChannelMode());
@@ -205,8 +221,19 @@ void CDesignerView::OnInitialUpdate()
     m_InputGainSlider.SubclassDlgItem(IDC_INPUT_GAIN, this);
     m_OutputGainSlider.loadSkinBitmaps(IDB_TRANS_SLIDER_CHANNEL, IDB_TRANS_SLIDER_THUMB);
     m_OutputGainSlider.SubclassDlgItem(IDC_OUTPUT_GAIN, this);
+    // The track pad over its place (the vector joystick comes with its window class).
+    if (!m_TrackPad.GetSafeHwnd()) {
+        CRect place;
+        if (CWnd* pPlace = GetDlgItem(IDC_TRACK_PAD_PLACEHOLDER)) {
+            pPlace->GetWindowRect(&place);
+            ScreenToClient(&place);
+        }
+        m_TrackPad.Create(nullptr, "", WS_CHILD | WS_VISIBLE, place, this, IDC_TRACK_PAD);
+    }
+    layoutTrackPad();
 
     loadPanelBitmaps();
+    applyButtonSkins();
     createToolWindows();
     allocateCaptureBuffers();
     attachModule(nullptr);
@@ -257,12 +284,12 @@ void CDesignerView::OnInitialUpdate()
         m_BankLabels[b].SetWindowText(label);
     }
     SetDlgItemText(IDC_SAMPLE_RATE_LABEL, "");
+    showJoystickControls(false);
     // The graph panes start on "Scope".
     if (m_GraphButtons[0].GetSafeHwnd())
         m_GraphButtons[0].SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     m_nGraphPaneMode = 0;
-    if (pDoc)
-        pDoc->m_Engine.setAnalyzerCaptureEnabled(true);
+    allowAnalyzerCapture(true);
 
     // The document's current module is the rack's.
     if (pDoc && pDoc->m_pCurrentModule)
@@ -272,8 +299,52 @@ void CDesignerView::OnInitialUpdate()
 
     // The view comes to the front with the keyboard focus.
     SetForegroundWindow();
+    SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetFocus();
     forceForegroundWindow(GetSafeHwnd());
+}
+
+void CDesignerView::setupDynamicLayout()
+{
+    // Nothing moves sideways; each of the four rows takes a quarter of any
+    // change of height: its outlines and sliders stretch, its value boxes,
+    // names and units (and its bank's label and buttons) move down with it.
+    for (UINT slot = 0; slot < static_cast<UINT>(kSlotCount); ++slot) {
+        const BYTE top = static_cast<BYTE>(25 * (slot / 10));
+        const BYTE bottom = static_cast<BYTE>(top + 25);
+        for (int id : {slotFrameId(slot), slotSliderId(slot), slotLabelId(slot)})
+            AddSzControl(static_cast<UINT>(id), 0, top, 0, bottom);
+        if (top > 0)
+            for (int id : {slotEditId(slot), slotUnitsId(slot), slotNameId(slot)})
+                AddSzControl(static_cast<UINT>(id), 0, top, 0, top);
+    }
+    for (int bank = 0; bank < velkari::rack::kBankCount; ++bank) {
+        const velkari::rack::BankIds& ids = velkari::rack::kBankIds[bank];
+        const BYTE top = static_cast<BYTE>(25 * bank);
+        AddSzControl(static_cast<UINT>(ids.frame), 0, top, 0, static_cast<BYTE>(top + 25));
+        if (bank > 0)
+            AddSzControl(static_cast<UINT>(ids.label), 0, top, 0, top);
+        for (int id : ids.buttons)
+            AddSzControl(static_cast<UINT>(id), 0, top, 0, top);
+    }
+    AddSzControl(static_cast<UINT>(velkari::rack::kBankColumnFrameId), 0, 0, 0, 100);
+}
+
+void CDesignerView::layoutTrackPad()
+{
+    CWnd* pPlace = GetDlgItem(IDC_TRACK_PAD_PLACEHOLDER);
+    if (!m_TrackPad.GetSafeHwnd() || !pPlace)
+        return;
+    // A square as high as the place, in the middle of it.
+    CRect r;
+    pPlace->GetWindowRect(&r);
+    ScreenToClient(&r);
+    const int side = r.Height();
+    const int x = r.left + static_cast<int>(static_cast<float>(r.Width() - side) * 0.5f);
+    m_TrackPad.SetWindowPos(nullptr, x, r.top, side, side, SWP_NOZORDER);
+    m_TrackPad.recalcCenter();
+    m_TrackPad.Invalidate(FALSE);
 }
 
 void CDesignerView::applySlotLabelLook(const CString& sLook)
@@ -289,12 +360,17 @@ void CDesignerView::applySlotLabelLook(const CString& sLook)
 
 void CDesignerView::loadPanelBitmaps()
 {
-    static constexpr UINT kKnobPartIds[3] = {IDB_KNOB_RING, IDB_KNOB_FACE, IDB_KNOB_MARKER};
-    for (int part = 0; part < 3; ++part) {
-        if (!m_KnobParts[part].GetSafeHandle())
-            m_KnobParts[part].LoadBitmap(kKnobPartIds[part]);
-        m_AlphaWheel.setPartBitmap(reinterpret_cast<HBITMAP>(m_KnobParts[part].GetSafeHandle()), part);
-        m_LCDValueKnob.setPartBitmap(reinterpret_cast<HBITMAP>(m_KnobParts[part].GetSafeHandle()), part);
+    // Body, face and dot: the alpha wheel's, then the value knob's (the body is shared).
+    static constexpr UINT kKnobPartIds[2][3] = {{IDB_LCD_KNOB_BODY, IDB_ALPHA_WHEEL_FACE, IDB_ALPHA_WHEEL_DOT},
+                                                {IDB_LCD_KNOB_BODY, IDB_LCD_VALUE_KNOB_FACE, IDB_LCD_VALUE_KNOB_DOT}};
+    cqzVMRotaryFaderCtrl* knobs[2] = {&m_AlphaWheel, &m_LCDValueKnob};
+    for (int k = 0; k < 2; ++k) {
+        for (int part = 0; part < 3; ++part) {
+            CBitmap& bitmap = m_KnobParts[k][part];
+            if (!bitmap.GetSafeHandle())
+                bitmap.LoadBitmap(kKnobPartIds[k][part]);
+            knobs[k]->setPartBitmap(reinterpret_cast<HBITMAP>(bitmap.GetSafeHandle()), part);
+        }
     }
     m_AlphaWheel.setSweepMode(true, 0, 1);
     m_AlphaWheel.setRadius(16);
@@ -306,7 +382,7 @@ void CDesignerView::loadPanelBitmaps()
     for (int s = 0; s < kSlotCount; ++s)
         m_SlotEdit[s].m_nId = velkari::rack::kSlotIds[s].edit;
     // The panel's labels in the panel's small type.
-    auto smallType = [](CTransparentStatic& label) { label.setFontHeight(-11); };
+    auto smallType = [](CTransparentStatic& label) { label.setFontHeight(-10); };
     for (CTransparentStatic& label : m_PanelLabels)
         smallType(label);
     for (int s = 0; s < kSlotCount; ++s) {
@@ -315,6 +391,44 @@ void CDesignerView::loadPanelBitmaps()
     }
     for (CTransparentStatic& label : m_BankLabels)
         smallType(label);
+}
+
+void CDesignerView::applyButtonSkins()
+{
+    CQuovinDoc* pDoc = getQuovinDoc();
+    CSkinSettings factory;
+    factory.setFactoryValues();
+    const CSkinSettings& skin = pDoc ? pDoc->m_Skin : factory;
+    // Radio-style buttons: the banks, the switches, the graph-pane and the
+    // routing buttons. A checked (or switched-on) button shows its lit face.
+    auto radioStyle = [&skin](CxSkinButton& button) {
+        button.setTextColor(skin.m_crRadioOffText);
+        button.setPressedTextColor(skin.m_crRadioOnText);
+        button.setSkinBitmaps(IDB_PANEL_RADIO_OUT, IDB_PANEL_RADIO_IN, 0, 0, 0, 0, 0, 1, 0);
+    };
+    for (auto& bank : m_RadioButtons)
+        for (CxSkinButton& button : bank)
+            radioStyle(button);
+    for (CxSkinButton& button : m_Switches) {
+        radioStyle(button);
+        button.m_bToggle = true;
+    }
+    for (CxSkinButton& button : m_GraphButtons)
+        radioStyle(button);
+    for (int id : kRoutingButtonIds)
+        if (CxSkinButton* pButton = panelButton(id))
+            radioStyle(*pButton);
+    // Push buttons: the project buttons, B1-B3, "JS Program" (a toggle) and "Unity".
+    for (int id : kPanelButtonIds) {
+        if (std::find(std::begin(kRoutingButtonIds), std::end(kRoutingButtonIds), id) != std::end(kRoutingButtonIds))
+            continue;
+        CxSkinButton* pButton = panelButton(id);
+        pButton->setTextColor(skin.m_crAssignOffText);
+        pButton->setPressedTextColor(skin.m_crAssignOnText);
+        pButton->setSkinBitmaps(IDB_PANEL_BUTTON_OUT, IDB_PANEL_BUTTON_IN, 0, 0, 0, 0, 0, 1, 0);
+    }
+    if (CxSkinButton* pProgram = panelButton(IDC_JS_PROGRAM))
+        pProgram->m_bToggle = true;
 }
 
 void CDesignerView::createToolWindows()
@@ -343,10 +457,9 @@ void CDesignerView::allocateCaptureBuffers()
 
 BOOL CDesignerView::DestroyWindow()
 {
-    if (CQuovinDoc* pDoc = getQuovinDoc()) {
+    if (CQuovinDoc* pDoc = getQuovinDoc())
         pDoc->stopWavePlayback(false);
-        pDoc->m_Engine.setAnalyzerCaptureEnabled(false);
-    }
+    allowAnalyzerCapture(false);
     auto& dispatcher = CPlugInMessageDispatcher::instance();
     if (m_pPlugInBackend && dispatcher.backend() == m_pPlugInBackend.get())
         dispatcher.setBackend(nullptr);
@@ -480,17 +593,31 @@ void CDesignerView::onRoutingOrGraphButton(HWND hSender)
     for (int i = 0; i < 4; ++i)
         if (hSender && m_GraphButtons[i].GetSafeHwnd() == hSender)
             m_nGraphPaneMode = i;
-    // The graph panes and the joystick controls come with the analyzer and the rack.
-    // The joystick, its A-D lists and its texts share the graph pane's place.
+    // The graph panes come with the analyzer. The joystick, its A-D lists
+    // and its texts share the graph pane's place.
     const bool bJoystick = m_nGraphPaneMode == 3;
     if (CWnd* pPane = GetDlgItem(IDC_GRAPH_PLACEHOLDER))
         pPane->ShowWindow(bJoystick ? SW_HIDE : SW_SHOW);
-    for (int id : {IDC_JOYSTICK_PLACEHOLDER, IDC_VECTOR_JOYSTICK_LABEL, IDC_JOYSTICK_MIX})
+    showJoystickControls(bJoystick);
+}
+
+void CDesignerView::showJoystickControls(bool bShow)
+{
+    // The joystick's place stands for the joystick until its window exists.
+    static constexpr int kJoystickItems[] = {
+        IDC_JOYSTICK_PLACEHOLDER,    IDC_VECTOR_JOYSTICK_LABEL,  IDC_JOYSTICK_MIX,           IDC_JOYSTICK_CORNER_A,
+        IDC_JOYSTICK_CORNER_B,       IDC_JOYSTICK_CORNER_C,      IDC_JOYSTICK_CORNER_D,      IDC_JOYSTICK_LIST_A_LETTER,
+        IDC_JOYSTICK_LIST_B_LETTER,  IDC_JOYSTICK_LIST_C_LETTER, IDC_JOYSTICK_LIST_D_LETTER, IDC_JS_PROGRAM};
+    auto show = [this, bShow](int id) {
         if (CWnd* pItem = GetDlgItem(id))
-            pItem->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
+            pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    };
+    for (int id : kJoystickItems)
+        show(id);
     for (int id : velkari::rack::kJoystickDropListIds)
-        if (CWnd* pItem = GetDlgItem(id))
-            pItem->ShowWindow(bJoystick ? SW_SHOW : SW_HIDE);
+        show(id);
+    for (int id : velkari::rack::kJoystickListComboIds)
+        show(id);
 }
 
 void CDesignerView::disableProjectButtons()
@@ -538,6 +665,21 @@ void CDesignerView::showSampleRate(int nSampleRate)
 }
 
 // ---- capture -------------------------------------------------------------------------
+
+void CDesignerView::allowAnalyzerCapture(bool bShown)
+{
+    if (CQuovinDoc* pDoc = getQuovinDoc()) {
+        pDoc->m_Engine.setAnalyzerCaptureEnabled(bShown);
+        pDoc->m_Engine.setAnalyzerCaptureFrozen(m_bCaptureFrozen);
+    }
+}
+
+void CDesignerView::setAnalyzerCaptureFrozen(bool bFrozen)
+{
+    m_bCaptureFrozen = bFrozen;
+    if (CQuovinDoc* pDoc = getQuovinDoc())
+        pDoc->m_Engine.setAnalyzerCaptureFrozen(bFrozen);
+}
 
 void CDesignerView::takeAnalyzerBlock()
 {

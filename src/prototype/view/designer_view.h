@@ -20,6 +20,7 @@
 #include "controls/rack_binding_slider.h"
 #include "controls/rotary_knob.h"
 #include "controls/skin_button.h"
+#include "controls/track_pad.h"
 #include "controls/transparent_static.h"
 #include "platform/collections_array.h"
 #include "platform/kits/matrix_static.h"
@@ -28,6 +29,7 @@
 #include "project/typed_ptr_list.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -36,6 +38,7 @@ class CCmdUI;
 class CComboBox;
 class CDSPFilter;
 class CDSPProject;
+class CDSPFilterControl;
 class CQuovinDoc;
 class CUICtrl;
 class CUIControlList;
@@ -125,6 +128,17 @@ public:
     virtual void toggleCustomGUI() {}
     virtual bool closeCompiler() { return true; }
 
+    // ---- what the wrapper export needs beside the program ----
+    // The data folder's "VSTFiles" holds the five VST2 SDK files.
+    virtual bool isVST2SDKPresent() const;
+    // The Audio Units template trees lie in the program's "BaseClassFiles".
+    virtual bool areAUTemplatesPresent() const;
+    // The VST wrapper template tree for the open project (the synthesiser's
+    // for an output-only project) lies in the program's "BaseClassFiles".
+    virtual bool areVSTWrapTemplatesPresent() const;
+    // Whether the open project is an output-only (synthesiser) plug-in.
+    virtual bool isProjectOutputOnly() const;
+
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
     bool isViewInitialised() const { return m_bViewInitialised; }
     CQuovinDoc* getQuovinDoc() const;
@@ -143,6 +157,9 @@ public:
     // The mode the five buttons show, -1 when they show none.
     int routingModeFromButtons() const;
     int getGraphPaneMode() const { return m_nGraphPaneMode; }
+    // The vector joystick, the ten labels round it, "JS Program" and the four
+    // assignment lists, shown or hidden together.
+    void showJoystickControls(bool bShow);
     // The gain sliders (range 0-256) at the positions of the two gains.
     void setGainSliders();
     static int sliderPositionFromGain(float fGain_dB);
@@ -154,6 +171,10 @@ public:
     int getCaptureLength() const { return m_nCaptureLength; }
     bool isCaptureBypassed() const { return m_bCaptureBypassed; }
     int getCapturedBlockCount() const { return m_nCapturedBlocks; }
+    // The analyzer freezes the capture while it reads the blocks; the engine
+    // then captures and hands over nothing, as while another tab is shown.
+    void setAnalyzerCaptureFrozen(bool bFrozen);
+    bool isAnalyzerCaptureFrozen() const { return m_bCaptureFrozen; }
 
     // ---- timers the view started and has not stopped ----
     bool isViewTimerRunning(UINT_PTR nID) const { return m_runningTimers.count(nID) != 0; }
@@ -264,6 +285,20 @@ public:
     void labelBankOrSwitch(UINT controlId, const CString& sEnumList, const CString& sName, int nValue);
     void labelBankOrSwitchFromControl(UINT controlId, const CUICtrl* pControl);
 
+    // ---- LCD alpha wheel ----
+    // Selects wheel position 0 and shows its control on the LCD (a module
+    // without a plug-in: the idle texts; a plug-in without wheel controls:
+    // the idle texts and "---").
+    void initAlphaWheelLCD();
+    // The attached plug-in's controls on the wheel, the index in its control
+    // list of the one at a wheel position (-1 when none), and that control.
+    int countAlphaWheelControls() const;
+    int findAlphaWheelControlIndex(int nPosition) const;
+    CUICtrl* findAlphaWheelControl(int nPosition) const;
+    int getAlphaWheelPos() const { return m_nAlphaWheelPos; }
+    // The value, a blank and the units, as LCD line 2 shows them.
+    static CString alphaWheelValueLine(const CUICtrl& ctrl);
+
     // The empty rack: default texts, every item enabled.
     void resetRackToDefaults();
     void setSlotEnabled(UINT slot, bool bEnable);
@@ -328,6 +363,7 @@ public:
     static constexpr UINT kCmdAnalyzer = 173;
     static constexpr UINT kCmdBlockDiagram = 177;
     static constexpr UINT kCmdStatusWindow = 32813;
+    static constexpr UINT kCmdSidechainControl = 32906;
     // The number of meters: the CPU meter, the ten control meters and the
     // four input/output meters, in this (their creation) order.
     static constexpr int kMeterTotal = 15;
@@ -359,6 +395,8 @@ public:
     void OnUpdateBlockDiagram(CCmdUI* pCmdUI);
     void OnUpdateAnalyzer(CCmdUI* pCmdUI);
     void OnUpdateStatusWindow(CCmdUI* pCmdUI);
+    // Always enabled; ticked while the side-chain dialog is shown.
+    void OnUpdateSidechainControl(CCmdUI* pCmdUI);
 
     // ---- radio banks, switches, assignable buttons ----
     // A click on a bank button (bank k, button n: value n into control 40 + k),
@@ -386,6 +424,8 @@ public:
     // again (a bank checks the button of the value, a switch is on for a
     // value other than 0); values outside a bank's eight buttons leave it as it is.
     void syncRackButtonsFromVariables();
+    // The same for one bank (41-44) or switch (45-48) of the attached plug-in.
+    void showRackButtonVariable(UINT uControlId);
 
     // ---- MIDI input ----
     // Lists the MIDI input devices in the main frame's combo after the
@@ -412,7 +452,7 @@ public:
     cqzVMRotaryFaderCtrl m_AlphaWheel;
     cqzVMRotaryFaderCtrl m_LCDValueKnob;
     CMatrixStatic m_LCD;
-    CTransparentStatic m_PanelLabels[21];
+    CTransparentStatic m_PanelLabels[43];
     CxSkinButton m_PanelButtons[20];
     CEditTrans m_SlotEdit[kSlotCount];
     CTransparentStatic m_SlotUnits[kSlotCount];
@@ -421,6 +461,7 @@ public:
     CxSkinButton m_RadioButtons[4][8];
     CTransparentStatic m_BankLabels[4];
     cqzSliderCtrl m_SlotSliders[kSlotCount];
+    CTrackPad m_TrackPad;
     cqzSliderCtrl m_InputGainSlider;
     cqzSliderCtrl m_OutputGainSlider;
 
@@ -436,8 +477,19 @@ protected:
     void startViewTimer(UINT_PTR nID, UINT nElapse);
     void stopViewTimer(UINT_PTR nID);
     void loadPanelBitmaps();
+    // Registers the rack with the resizing form: the four rows share any
+    // change of the view's height, nothing follows its width.
+    void setupDynamicLayout();
+    // The track pad as a square over its place, centred sideways.
+    void layoutTrackPad();
+    // The panel's button faces and caption colours from the document's skin:
+    // radio-style buttons (banks, switches, graph panes, routing) show their
+    // checked state lit; push buttons show theirs pressed.
+    void applyButtonSkins();
     void createToolWindows();
     void allocateCaptureBuffers();
+    // Whether the engine may capture for this view (it is the view shown).
+    void allowAnalyzerCapture(bool bShown);
     void takeAnalyzerBlock();
     void onRoutingOrGraphButton(HWND hSender);
     bool handleBuildAndIDEMessage(UINT message);
@@ -459,6 +511,7 @@ protected:
     bool m_bPlugInLoaded = false;
     bool m_bRebuildRequested = false;
     int m_nGraphPaneMode = 0;
+    int m_nAlphaWheelPos = 0;
     DWORD m_dwSlotLabelStyle = 0;
     CRect m_rcInitial;
     CString m_sPendingProjectFile;
@@ -469,13 +522,14 @@ protected:
 
     CStatusWindowDlg m_StatusWindow;
     SidechainInputDlg m_SidechainDlg;
-    CBitmap m_KnobParts[3];  // body, face and dot of both LCD knobs
+    CBitmap m_KnobParts[2][3];  // body, face and dot of the alpha wheel and of the value knob
 
     std::vector<float> m_CaptureA, m_CaptureB, m_CaptureC, m_CaptureD, m_WindowTable;
     int m_nCaptureChannels = 0;
     int m_nCaptureLength = 0;
     bool m_bCaptureBypassed = false;
     bool m_bCaptureSelector = true;
+    bool m_bCaptureFrozen = false;
     int m_nCapturedBlocks = 0;
 
     std::set<UINT_PTR> m_runningTimers;
@@ -492,6 +546,13 @@ protected:
     // and switches; a built-in module's fill banks 1-4 with bindings.
     void bindPlugInRadioControls();
     void bindModuleRadioControls();
+    // Visits the attached module's controls of one kind in the order the
+    // module's own walk gives them, until the visitor returns false.
+    void forEachControlOfType(UINT uType, const std::function<bool(CDSPFilterControl*)>& visit);
+    // A control the rack cannot place: one line in the status window.
+    void reportUnplacedControl(const CDSPFilterControl* pControl, const char* pszKind);
+    // Lines 0-3 of the LCD for the wheel control at a position (N controls).
+    void showAlphaWheelControl(int nPosition, int nCount);
     void selectBankButton(UINT bankControlId, int nValue);
     // Each occupied slot shown or hidden after its control, its display refreshed.
     void showBoundSlots();

@@ -11,6 +11,7 @@
 #include "platform/midi/short_msg.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/wait_cursor.h"
+#include "prototype/rack/rack_ids.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,9 +19,6 @@
 namespace {
 
 constexpr const char* kPianoEntry = "Velkari Piano Control";
-// The LCD's controls: ids 100-1123.
-constexpr UINT kFirstLCDControlId = 100;
-constexpr UINT kLastLCDControlId = 1123;
 
 }  // namespace
 
@@ -216,7 +214,7 @@ void CDesignerView::routeMIDIToControls(int nChannel, int nCommand, int nData1, 
         // moves only while the LCD shows it; other ids are left alone.
         if (pCtrl->uControlId < static_cast<UINT>(kSlotCount))
             moveSliderSlotFromMIDI(static_cast<int>(pCtrl->uControlId), nPosition);
-        else if (pCtrl->uControlId >= kFirstLCDControlId && pCtrl->uControlId <= kLastLCDControlId &&
+        else if (pCtrl->uControlId >= velkari::rack::kFirstLCDControl && pCtrl->uControlId <= velkari::rack::kLastLCDControl &&
                  m_AlphaWheel.m_nControlIndex == i && m_AlphaWheel.GetSafeHwnd())
             // The wheel reports the value on to the view, which sets the control.
             m_AlphaWheel.setNormalizedValue(static_cast<float>(nPosition) / 256.0f, false, true, false);

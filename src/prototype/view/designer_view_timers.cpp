@@ -119,6 +119,8 @@ void CDesignerView::serveGUIUpdateRequest()
 void CDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CTabFormView::OnShowWindow(bShow, nStatus);
+    // The analyzer's blocks are captured only while this view is the one shown.
+    allowAnalyzerCapture(bShow != FALSE);
     if (bShow) {
         if (nStatus == 3)
             startViewTimer(kDisplayTimer, 50);
@@ -159,4 +161,10 @@ void CDesignerView::OnUpdateAnalyzer(CCmdUI* pCmdUI)
 void CDesignerView::OnUpdateStatusWindow(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(m_StatusWindow.GetSafeHwnd() && m_StatusWindow.IsWindowVisible() ? 1 : 0);
+}
+
+void CDesignerView::OnUpdateSidechainControl(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible() ? 1 : 0);
 }

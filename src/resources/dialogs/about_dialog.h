@@ -53,7 +53,7 @@ inline const DialogItemTemplate kAboutBoxItems[] = {
 
 inline const DialogTemplate kAboutBoxDialog = {
     IDD_ABOUTBOX, "About Velkari(tm)", 0, 0, 300, 220,
-    DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
+    DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
     kAboutBoxItems, std::size(kAboutBoxItems)};
 
 inline const DialogTemplateRegistrar kAboutBoxDialogRegistrar{kAboutBoxDialog};

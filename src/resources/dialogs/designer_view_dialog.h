@@ -77,6 +77,25 @@
 #define IDC_VECTOR_JOYSTICK 1001
 #define IDC_UPPER_GRAPH_PANE 1092
 #define IDC_LOWER_GRAPH_PANE 1093
+#define IDC_TRACK_PAD 1359
+
+// The letters round the vector joystick (A left, B above, C right, D below
+// its diamond) and beside its assignment lists A-D.
+#define IDC_JOYSTICK_CORNER_A 1466
+#define IDC_JOYSTICK_CORNER_B 1467
+#define IDC_JOYSTICK_CORNER_C 1464
+#define IDC_JOYSTICK_CORNER_D 1465
+#define IDC_JOYSTICK_LIST_A_LETTER 1468
+#define IDC_JOYSTICK_LIST_B_LETTER 1469
+#define IDC_JOYSTICK_LIST_C_LETTER 1470
+#define IDC_JOYSTICK_LIST_D_LETTER 1471
+
+// The dB scale marks beside the gain sliders, +12 dB at the top to -60 dB
+// at the bottom in steps of 12 dB: the input/send slider's, then the
+// output/return slider's.
+inline constexpr int kInputGainScaleIds[7] = {1440, 1452, 1454, 1457, 1458, 1459, 1448};
+inline constexpr int kOutputGainScaleIds[7] = {1449, 1453, 1455, 1460, 1461, 1462, 1450};
+inline constexpr const char* kGainScaleTexts[7] = {"+12 --", "0 --", "-12 --", "-24 --", "-36 --", "-48 --", "-60 --"};
 
 // The slot grid in dialog units: slot n's outline (57 x 98) lies in row n / 10
 // and column n % 10; the bank column stands right of the last column.
@@ -94,28 +113,38 @@ struct DesignerRackGrid {
     static constexpr int kBankButtonHeight = 9;
 };
 
+// The gain sliders' dB marks: 30 units wide, ending where the slider begins.
+struct DesignerGainScale {
+    static constexpr int kTop = 280;      // the sliders' top
+    static constexpr int kTravel = 88;    // the thumb centre's travel (96 high, 4 off each end)
+    static constexpr int kInputLeft = 834;
+    static constexpr int kOutputLeft = 900;
+    static constexpr int kWidth = 30;
+};
+
 // The panel around the rack.
 inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"BUTTON", IDC_STATIC, "LCD", BS_GROUPBOX, 646, 3, 180, 104},
     {"BUTTON", IDC_LCD_FRAME, "", BS_GROUPBOX, 649, 10, 174, 94, 0, true},
     {"STATIC", IDC_LCD, "", SS_LEFT, 652, 14, 168, 40},
-    {"msctls_trackbar32", IDC_ALPHA_WHEEL, "", TBS_NOTICKS | WS_TABSTOP, 656, 58, 44, 40},
-    {"msctls_updown32", IDC_LCD_SPIN, "", UDS_ARROWKEYS, 702, 66, 10, 22},
-    {"msctls_trackbar32", IDC_LCD_VALUE_KNOB, "", TBS_NOTICKS | WS_TABSTOP, 736, 58, 44, 40},
+    // The knobs take the size of their body picture (64 x 64 pixels).
+    {"msctls_trackbar32", IDC_ALPHA_WHEEL, "", TBS_NOTICKS | WS_TABSTOP, 654, 57, 52, 47},
+    {"msctls_updown32", IDC_LCD_SPIN, "", UDS_ARROWKEYS, 710, 69, 10, 22},
+    {"msctls_trackbar32", IDC_LCD_VALUE_KNOB, "", TBS_NOTICKS | WS_TABSTOP, 728, 57, 52, 47},
     {"STATIC", IDC_CPU_METER, "", SS_BLACKFRAME, 800, 58, 8, 34, 0, true},
     {"STATIC", IDC_CPU_LABEL, "CPU", SS_CENTER, 790, 94, 28, 8},
     {"BUTTON", IDC_STATIC, "Project", BS_GROUPBOX, 646, 110, 180, 62},
-    {"BUTTON", IDC_NEW_PROJECT, "New", BS_PUSHBUTTON | WS_TABSTOP, 651, 121, 41, 14},
-    {"BUTTON", IDC_OPEN_PROJECT, "Open", BS_PUSHBUTTON | WS_TABSTOP, 694, 121, 41, 14},
-    {"BUTTON", IDC_LOAD_PLUGIN, "Load", BS_PUSHBUTTON | WS_TABSTOP, 737, 121, 41, 14},
-    {"BUTTON", IDC_EDIT_PROJECT, "Edit", BS_PUSHBUTTON | WS_TABSTOP, 780, 121, 41, 14},
-    {"BUTTON", IDC_IMPORT, "Import", BS_PUSHBUTTON | WS_TABSTOP, 651, 137, 41, 14},
-    {"BUTTON", IDC_REBUILD, "Rebuild", BS_PUSHBUTTON | WS_TABSTOP, 694, 137, 41, 14},
-    {"BUTTON", IDC_DEBUG, "Debug", BS_PUSHBUTTON | WS_TABSTOP, 737, 137, 41, 14},
-    {"BUTTON", IDC_TO_CPP, "-> C++", BS_PUSHBUTTON | WS_TABSTOP, 780, 137, 41, 14},
-    {"BUTTON", IDC_MAKE_AU, "Make AU", BS_PUSHBUTTON | WS_TABSTOP, 651, 153, 41, 14},
-    {"BUTTON", IDC_MAKE_VST, "Make VST", BS_PUSHBUTTON | WS_TABSTOP, 694, 153, 41, 14},
-    {"BUTTON", IDC_SHOW_GUI, "Show GUI", BS_PUSHBUTTON | WS_TABSTOP, 737, 153, 41, 14},
+    {"BUTTON", IDC_NEW_PROJECT, "New", BS_PUSHBUTTON | WS_TABSTOP, 650, 121, 42, 14},
+    {"BUTTON", IDC_OPEN_PROJECT, "Open", BS_PUSHBUTTON | WS_TABSTOP, 693, 121, 42, 14},
+    {"BUTTON", IDC_LOAD_PLUGIN, "Load", BS_PUSHBUTTON | WS_TABSTOP, 736, 121, 42, 14},
+    {"BUTTON", IDC_EDIT_PROJECT, "Edit", BS_PUSHBUTTON | WS_TABSTOP, 779, 121, 42, 14},
+    {"BUTTON", IDC_IMPORT, "Import", BS_PUSHBUTTON | WS_TABSTOP, 650, 137, 42, 14},
+    {"BUTTON", IDC_REBUILD, "Rebuild", BS_PUSHBUTTON | WS_TABSTOP, 693, 137, 42, 14},
+    {"BUTTON", IDC_DEBUG, "Debug", BS_PUSHBUTTON | WS_TABSTOP, 736, 137, 42, 14},
+    {"BUTTON", IDC_TO_CPP, "-> C++", BS_PUSHBUTTON | WS_TABSTOP, 779, 137, 42, 14},
+    {"BUTTON", IDC_MAKE_AU, "Make AU", BS_PUSHBUTTON | WS_TABSTOP, 650, 153, 42, 14},
+    {"BUTTON", IDC_MAKE_VST, "Make VST", BS_PUSHBUTTON | WS_TABSTOP, 693, 153, 42, 14},
+    {"BUTTON", IDC_SHOW_GUI, "Show GUI", BS_PUSHBUTTON | WS_TABSTOP, 736, 153, 42, 14, 0, true},
     {"BUTTON", IDC_STATIC, "Control Meters", BS_GROUPBOX, 646, 175, 180, 92},
     {"STATIC", velkari::rack::kMeterPlaceholderIds[0], "", SS_BLACKFRAME, 656, 187, 8, 60, 0, true},
     {"STATIC", velkari::rack::kMeterLabelIds[0], "1", SS_CENTER, 652, 250, 16, 8},
@@ -162,15 +191,23 @@ inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"COMBOBOX", velkari::rack::kComboBoxIds[3], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 768, 377, 56, 60},
     {"BUTTON", IDC_STATIC, "Analysis", BS_GROUPBOX, 832, 3, 180, 146},
     {"STATIC", IDC_GRAPH_PLACEHOLDER, "", SS_BLACKFRAME, 838, 14, 168, 88},
-    {"STATIC", IDC_JOYSTICK_PLACEHOLDER, "", SS_BLACKFRAME, 838, 14, 96, 88, 0, true},
-    {"COMBOBOX", velkari::rack::kJoystickListComboIds[0], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 16, 68, 60, 0, true},
-    {"STATIC", velkari::rack::kJoystickDropListIds[0], "", SS_BLACKFRAME, 938, 14, 68, 20, 0, true},
-    {"COMBOBOX", velkari::rack::kJoystickListComboIds[1], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 38, 68, 60, 0, true},
-    {"STATIC", velkari::rack::kJoystickDropListIds[1], "", SS_BLACKFRAME, 938, 36, 68, 20, 0, true},
-    {"COMBOBOX", velkari::rack::kJoystickListComboIds[2], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 60, 68, 60, 0, true},
-    {"STATIC", velkari::rack::kJoystickDropListIds[2], "", SS_BLACKFRAME, 938, 58, 68, 20, 0, true},
-    {"COMBOBOX", velkari::rack::kJoystickListComboIds[3], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 938, 82, 68, 60, 0, true},
-    {"STATIC", velkari::rack::kJoystickDropListIds[3], "", SS_BLACKFRAME, 938, 80, 68, 20, 0, true},
+    {"STATIC", IDC_JOYSTICK_PLACEHOLDER, "", SS_BLACKFRAME, 846, 22, 84, 72, 0, true},
+    {"STATIC", IDC_JOYSTICK_CORNER_A, "A", SS_CENTER, 838, 54, 7, 8, 0, true},
+    {"STATIC", IDC_JOYSTICK_CORNER_B, "B", SS_CENTER, 885, 13, 7, 8, 0, true},
+    {"STATIC", IDC_JOYSTICK_CORNER_C, "C", SS_CENTER, 931, 54, 7, 8, 0, true},
+    {"STATIC", IDC_JOYSTICK_CORNER_D, "D", SS_CENTER, 885, 95, 7, 8, 0, true},
+    {"STATIC", IDC_JOYSTICK_LIST_A_LETTER, "A", SS_CENTER, 939, 18, 7, 8, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[0], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 947, 16, 59, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[0], "", SS_BLACKFRAME, 947, 14, 59, 20, 0, true},
+    {"STATIC", IDC_JOYSTICK_LIST_B_LETTER, "B", SS_CENTER, 939, 40, 7, 8, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[1], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 947, 38, 59, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[1], "", SS_BLACKFRAME, 947, 36, 59, 20, 0, true},
+    {"STATIC", IDC_JOYSTICK_LIST_C_LETTER, "C", SS_CENTER, 939, 62, 7, 8, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[2], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 947, 60, 59, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[2], "", SS_BLACKFRAME, 947, 58, 59, 20, 0, true},
+    {"STATIC", IDC_JOYSTICK_LIST_D_LETTER, "D", SS_CENTER, 939, 84, 7, 8, 0, true},
+    {"COMBOBOX", velkari::rack::kJoystickListComboIds[3], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 947, 82, 59, 60, 0, true},
+    {"STATIC", velkari::rack::kJoystickDropListIds[3], "", SS_BLACKFRAME, 947, 80, 59, 20, 0, true},
     {"STATIC", IDC_VECTOR_JOYSTICK_LABEL, "Vector Joystick", SS_CENTER, 838, 104, 96, 8, 0, true},
     {"STATIC", IDC_JOYSTICK_MIX, "", SS_LEFT, 938, 104, 68, 8, 0, true},
     {"BUTTON", IDC_GRAPH_SCOPE, "Scope", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 838, 114, 40, 14},
@@ -187,25 +224,25 @@ inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"STATIC", IDC_STATIC, "Y axis", SS_LEFT, 924, 200, 60, 8},
     {"COMBOBOX", IDC_TRACK_PAD_Y, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 924, 209, 82, 60},
     {"BUTTON", IDC_STATIC, "Input / Output", BS_GROUPBOX, 832, 247, 180, 152},
-    {"STATIC", IDC_INPUT_LABEL, "Input/Send (dB)", SS_CENTER, 834, 257, 44, 22},
-    {"STATIC", IDC_OUTPUT_LABEL, "Output/Return (dB)", SS_CENTER, 878, 257, 46, 22},
-    {"msctls_trackbar32", IDC_INPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 838, 280, 14, 96},
-    {"STATIC", IDC_INPUT_METER_L, "", SS_BLACKFRAME, 855, 280, 8, 96, 0, true},
-    {"STATIC", IDC_INPUT_METER_R, "", SS_BLACKFRAME, 865, 280, 8, 96, 0, true},
-    {"msctls_trackbar32", IDC_OUTPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 882, 280, 14, 96},
-    {"STATIC", IDC_OUTPUT_METER_L, "", SS_BLACKFRAME, 899, 280, 8, 96, 0, true},
-    {"STATIC", IDC_OUTPUT_METER_R, "", SS_BLACKFRAME, 909, 280, 8, 96, 0, true},
-    {"STATIC", 1441, "L", SS_CENTER, 855, 379, 8, 8},
-    {"STATIC", 1442, "R", SS_CENTER, 865, 379, 8, 8},
-    {"STATIC", 1443, "L", SS_CENTER, 899, 379, 8, 8},
-    {"STATIC", 1444, "R", SS_CENTER, 909, 379, 8, 8},
-    {"STATIC", IDC_FX_ROUTING_LABEL, "FX Routing", SS_LEFT, 928, 258, 70, 8},
-    {"BUTTON", IDC_ROUTE_INSERT, "Insert", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 928, 270, 78, 13},
-    {"BUTTON", IDC_ROUTE_AUX, "Aux FX", BS_AUTORADIOBUTTON, 928, 284, 78, 13},
-    {"BUTTON", IDC_ROUTE_2_2, "2 -> 2", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 928, 301, 78, 13},
-    {"BUTTON", IDC_ROUTE_1_1, "1 -> 1", BS_AUTORADIOBUTTON, 928, 315, 78, 13},
-    {"BUTTON", IDC_ROUTE_1_2, "1 -> 2", BS_AUTORADIOBUTTON, 928, 329, 78, 13},
-    {"BUTTON", IDC_UNITY, "Unity", BS_PUSHBUTTON | WS_TABSTOP, 928, 346, 40, 12, 0, true},
+    {"STATIC", IDC_INPUT_LABEL, "Input/Send (dB)", SS_CENTER, 834, 256, 64, 18},
+    {"STATIC", IDC_OUTPUT_LABEL, "Output/Return (dB)", SS_CENTER, 900, 256, 64, 18},
+    {"msctls_trackbar32", IDC_INPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 864, 280, 14, 96},
+    {"STATIC", IDC_INPUT_METER_L, "", SS_BLACKFRAME, 880, 280, 8, 96, 0, true},
+    {"STATIC", IDC_INPUT_METER_R, "", SS_BLACKFRAME, 890, 280, 8, 96, 0, true},
+    {"msctls_trackbar32", IDC_OUTPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 930, 280, 14, 96},
+    {"STATIC", IDC_OUTPUT_METER_L, "", SS_BLACKFRAME, 946, 280, 8, 96, 0, true},
+    {"STATIC", IDC_OUTPUT_METER_R, "", SS_BLACKFRAME, 956, 280, 8, 96, 0, true},
+    {"STATIC", 1441, "L", SS_CENTER, 880, 379, 8, 8},
+    {"STATIC", 1442, "R", SS_CENTER, 890, 379, 8, 8},
+    {"STATIC", 1443, "L", SS_CENTER, 946, 379, 8, 8},
+    {"STATIC", 1444, "R", SS_CENTER, 956, 379, 8, 8},
+    {"STATIC", IDC_FX_ROUTING_LABEL, "FX Routing", SS_CENTER, 967, 256, 42, 18},
+    {"BUTTON", IDC_ROUTE_INSERT, "Insert", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 967, 280, 42, 13},
+    {"BUTTON", IDC_ROUTE_AUX, "Aux FX", BS_AUTORADIOBUTTON, 967, 294, 42, 13},
+    {"BUTTON", IDC_ROUTE_2_2, "2 -> 2", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 967, 311, 42, 13},
+    {"BUTTON", IDC_ROUTE_1_1, "1 -> 1", BS_AUTORADIOBUTTON, 967, 325, 42, 13},
+    {"BUTTON", IDC_ROUTE_1_2, "1 -> 2", BS_AUTORADIOBUTTON, 967, 339, 42, 13},
+    {"BUTTON", IDC_UNITY, "Unity", BS_PUSHBUTTON | WS_TABSTOP, 967, 356, 40, 12, 0, true},
 };
 
 // The bank buttons' captions: "RB" with the bank and the button number.
@@ -247,6 +284,17 @@ inline std::vector<DialogItemTemplate> makeDesignerViewItems()
         }
     }
     items.insert(items.end(), std::begin(kDesignerPanelItems), std::end(kDesignerPanelItems));
+    // The dB marks left of each gain slider, level with the thumb's centre
+    // for their gain: the thumb's travel runs from 4 units below the
+    // slider's top to 4 units above its bottom.
+    for (int k = 0; k < 7; ++k) {
+        using S = DesignerGainScale;
+        const int centre = S::kTop + 4 + (S::kTravel * k + 3) / 6;
+        items.push_back({"STATIC", kInputGainScaleIds[k], kGainScaleTexts[k], SS_RIGHT, S::kInputLeft, centre - 4,
+                         S::kWidth, 8});
+        items.push_back({"STATIC", kOutputGainScaleIds[k], kGainScaleTexts[k], SS_RIGHT, S::kOutputLeft, centre - 4,
+                         S::kWidth, 8});
+    }
     return items;
 }
 
@@ -254,7 +302,7 @@ inline const std::vector<DialogItemTemplate> kDesignerViewItems = makeDesignerVi
 
 inline const DialogTemplate kDesignerViewDialog = {
     IDD_DESIGNER_VIEW, "", 0, 0, 1016, 402,
-    DS_SETFONT | WS_CHILD, "MS Shell Dlg", 8,
+    DS_SETFONT | WS_CHILD, "MS Shell Dlg", 7,
     kDesignerViewItems.data(), kDesignerViewItems.size()};
 
 inline const DialogTemplateRegistrar kDesignerViewDialogRegistrar{kDesignerViewDialog};

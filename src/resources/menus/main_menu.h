@@ -24,6 +24,9 @@ inline const MenuItemTemplate kMainFileItems[] = {
     {MF_STRING, 32852, "O&pen Projects Folder"},
     {MF_STRING, 32885, "Open &Current Project Folder"},
     {MF_SEPARATOR, 0, nullptr},
+    // The recent-file list takes this item's place when the menu opens.
+    {MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File"},
+    {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, 57665, "&Exit Velkari"},
 };
 

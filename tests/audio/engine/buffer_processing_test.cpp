@@ -291,6 +291,39 @@ TEST_F(BufferProcessing, NoCaptureWhileTheViewDoesNotTakeIt)
     EXPECT_EQ(m_Engine.getCaptureIndex(), 0);
 }
 
+TEST_F(BufferProcessing, AFrozenCaptureHandsNothingOverAndStartsAFreshBlockAfterwards)
+{
+    m_Engine.setAnalyzerCaptureEnabled(true);
+    SF_INFO info = format(2);
+    std::vector<float> in(1024), out(1024);
+    auto play = [&](float value, int buffers) {
+        std::fill(in.begin(), in.end(), value);
+        for (int n = 0; n < buffers; ++n)
+            m_Engine.processBuffer(in.data(), out.data(), 1024, false, &info);
+    };
+    // Half a block of 0.25, then frozen for eight blocks' worth.
+    play(0.25f, 2);
+    EXPECT_EQ(m_Engine.getCaptureIndex(), 2048);
+    m_Engine.setAnalyzerCaptureFrozen(true);
+    play(0.5f, 32);
+    EXPECT_EQ(m_Host.blockPosts.load(), 0);
+    EXPECT_EQ(m_Engine.getCaptureIndex(), 0) << "the half block is dropped";
+    // Thawed: the next block is all new samples.
+    m_Engine.setAnalyzerCaptureFrozen(false);
+    play(0.75f, 4);
+    EXPECT_EQ(m_Host.blockPosts.load(), 1);
+    ASSERT_TRUE(m_Engine.analyzerBlocks().takeLatest());
+    const CAnalyzerBlock& block = m_Engine.analyzerBlocks().frontBlock();
+    for (int i = 0; i < 4096; ++i)
+        ASSERT_FLOAT_EQ(block.fInput[i], 0.75f * 32768.0f) << i;
+    // The view's own switch off does the same.
+    play(0.25f, 2);
+    m_Engine.setAnalyzerCaptureEnabled(false);
+    play(0.25f, 8);
+    EXPECT_EQ(m_Host.blockPosts.load(), 1);
+    EXPECT_EQ(m_Engine.getCaptureIndex(), 0);
+}
+
 TEST_F(BufferProcessing, BypassedCaptureGivesTheInputForBothBlocks)
 {
     ProbeModule probe(0.0f);

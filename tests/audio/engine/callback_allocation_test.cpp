@@ -1,9 +1,10 @@
 // The callback paths allocate nothing: the audio-file callback (reading the
 // file ahead, also when it is converted to the stream's rate, processing,
-// capture and hand-over), the live and oscillator routines, and the error
-// posts.
+// capture and hand-over), the live and oscillator routines, the error
+// posts, and the recorder's hand-over to its writer.
 #include "engine_test_support.h"
 
+#include "audio/engine/sound_file_recorder.h"
 #include "modules/oscillator.h"
 #include "test_environment.h"
 
@@ -153,6 +154,23 @@ TEST(CallbackAllocation, APlugInThatThrowsOnTheAudioThreadIsSilencedAndPostedWit
     EXPECT_EQ(host.errorPosts.load(), 1) << "one post, however many buffers meet the faulted plug-in";
     EXPECT_EQ(host.lastError.load(), CAudioEngine::kPlugInFault);
     EXPECT_TRUE(engine.hasPendingPlugInFault());
+}
+
+TEST(CallbackAllocation, TheRecordersHandOverAllocatesNothing)
+{
+    CSoundFileRecorder writer;
+    ASSERT_TRUE(writer.begin((testRoot() + "/work/record.wav").c_str(), 2, 48000, nullptr));
+    std::vector<float> buffer(128, 0.25f);
+    size_t allocations = 0;
+    {
+        CountAllocations counter;
+        for (int i = 0; i < 2000; ++i)
+            writer.write(buffer.data(), 64);
+        writer.write(nullptr, 64);
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_TRUE(writer.finish(nullptr));
 }
 
 }  // namespace

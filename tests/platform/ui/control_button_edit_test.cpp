@@ -120,6 +120,24 @@ TEST_F(ControlButtonEdit, SetStateShowsPressedWithoutClicking)
     EXPECT_EQ(parent.notes.size(), 0u);
 }
 
+TEST_F(ControlButtonEdit, ReleasingTheMouseEndsThePushedStateTheOwnerGave)
+{
+    // An owner-drawn button whose owner shows it pushed while the mouse is
+    // down (as skinned buttons do) is drawn released once the mouse lets go.
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    for (DWORD kind : {DWORD(BS_OWNERDRAW), DWORD(BS_PUSHBUTTON), DWORD(BS_AUTORADIOBUTTON)}) {
+        CButton b;
+        b.Create("p", WS_CHILD | WS_VISIBLE | kind, CRect(0, 0, 50, 20), &parent, 4);
+        QTest::mousePress(b.widget(), Qt::LeftButton, {}, QPoint(10, 10));
+        b.SetState(TRUE);
+        EXPECT_TRUE(b.GetState() & BST_PUSHED) << kind;
+        QTest::mouseRelease(b.widget(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_FALSE(b.GetState() & BST_PUSHED) << kind;
+        b.DestroyWindow();
+    }
+}
+
 TEST_F(ControlButtonEdit, GroupBoxMadeLastLetsClicksThroughToTheButtonsInIt)
 {
     RecordingParent parent;

@@ -20,6 +20,14 @@ protected:
     RecordingParent parent;
     CListCtrl list;
 
+    // A hook holds the test's locals: it goes with them, before the
+    // events that are still queued run.
+    void TearDown() override
+    {
+        parent.hook = nullptr;
+        UiTest::TearDown();
+    }
+
     void make(DWORD extra = 0)
     {
         ASSERT_TRUE(parent.create());
@@ -35,6 +43,14 @@ protected:
         parent.clear();
     }
     QTreeWidget* view() { return static_cast<QTreeWidget*>(list.widget()); }
+
+    // The tests' hooks capture the tests' own locals: no notification of a
+    // later repaint (while the fixture pumps its events) may reach them.
+    void TearDown() override
+    {
+        parent.hook = nullptr;
+        UiTest::TearDown();
+    }
 };
 
 TEST_F(ControlListView, ColumnsItemsAndSubItems)

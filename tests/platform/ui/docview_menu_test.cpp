@@ -80,6 +80,42 @@ TEST_F(UiTest, PopupMenuStructureAndStates)
     EXPECT_EQ(menu.GetMenuItemCount(), 3);
 }
 
+TEST_F(UiTest, ItemInfoCarriesTheApplicationsDataTheIdAndTheState)
+{
+    CMenu menu, sub;
+    buildContextMenu(menu, sub);
+    // Data by position and by command (also inside the sub-menu).
+    MENUITEMINFO set;
+    set.fMask = MIIM_DATA;
+    set.dwItemData = 4242;
+    EXPECT_TRUE(menu.SetMenuItemInfo(0, &set, TRUE));
+    set.dwItemData = 7;
+    EXPECT_TRUE(menu.SetMenuItemInfo(ID_SUB_ITEM, &set));
+    MENUITEMINFO got;
+    got.fMask = MIIM_DATA | MIIM_ID | MIIM_STATE;
+    ASSERT_TRUE(menu.GetMenuItemInfo(ID_COPY_ROW, &got));
+    EXPECT_EQ(got.dwItemData, 4242u);
+    EXPECT_EQ(got.wID, static_cast<UINT>(ID_COPY_ROW));
+    ASSERT_TRUE(menu.GetSubMenu(3)->GetMenuItemInfo(0, &got, TRUE));
+    EXPECT_EQ(got.dwItemData, 7u);
+    // Other items keep no data; a popup item reports its sub-menu.
+    ASSERT_TRUE(menu.GetMenuItemInfo(3, &got, TRUE));
+    EXPECT_EQ(got.dwItemData, 0u);
+    EXPECT_EQ(got.hSubMenu, menu.GetSubMenu(3)->m_hMenu);
+    // The state part greys and checks the item as EnableMenuItem and CheckMenuItem do.
+    MENUITEMINFO state;
+    state.fMask = MIIM_STATE;
+    state.fState = MF_GRAYED | MF_CHECKED;
+    EXPECT_TRUE(menu.SetMenuItemInfo(ID_COPY_ROW, &state));
+    EXPECT_EQ(menu.GetMenuState(ID_COPY_ROW, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED), UINT(MF_GRAYED | MF_CHECKED));
+    // The data survives a state change; nothing is found for a missing item.
+    ASSERT_TRUE(menu.GetMenuItemInfo(0, &got, TRUE));
+    EXPECT_EQ(got.dwItemData, 4242u);
+    EXPECT_FALSE(menu.SetMenuItemInfo(4711, &set));
+    EXPECT_FALSE(menu.GetMenuItemInfo(9, &got, TRUE));
+    EXPECT_FALSE(menu.GetMenuItemInfo(0, nullptr, TRUE));
+}
+
 TEST_F(UiTest, TrackPopupMenuPostsTheChosenCommand)
 {
     MenuOwner owner;

@@ -13,6 +13,12 @@ namespace {
 using velkari::test::MemoryCanvas;
 using velkari::test::uiApp;
 
+template <class H>
+HGDIOBJ untypedHandle(H h)
+{
+    return reinterpret_cast<HGDIOBJ>(h);
+}
+
 TEST(GdiObjects, RecordsComeBackAsCreated)
 {
     CPen pen(PS_DOT, 1, RGB(1, 2, 3));
@@ -48,6 +54,38 @@ TEST(GdiObjects, OwnerDeletesItsHandleAndDetachHandsItOver)
     EXPECT_EQ(CGdiObject::FromHandle(handle), &again);
     EXPECT_TRUE(again.DeleteObject());
     EXPECT_EQ(again.m_hObject, nullptr);
+}
+
+// A handle whose object was deleted is stale: every call answers as for no
+// object, without following it (a sanitizer build shows any read of the freed object).
+TEST(GdiObjects, StaleHandlesAnswerAsNoObject)
+{
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(2, 2, 1, 32, nullptr));
+    CPalette palette;
+    ASSERT_TRUE(palette.CreateHalftonePalette(nullptr));
+    LOGFONT lf;
+    lf.lfHeight = -12;
+    const HGDIOBJ handles[] = {
+        untypedHandle(::CreatePen(PS_SOLID, 1, RGB(1, 1, 1))),
+        untypedHandle(::CreateSolidBrush(RGB(2, 2, 2))),
+        untypedHandle(::CreateFontIndirect(&lf)),
+        untypedHandle(::CreateRectRgn(0, 0, 4, 4)),
+        bitmap.Detach(),
+        palette.Detach(),
+    };
+    for (HGDIOBJ h : handles) {
+        ASSERT_NE(GetObjectType(h), 0u);
+        ASSERT_TRUE(DeleteObject(h));
+        EXPECT_EQ(GetObjectType(h), 0u);
+        EXPECT_FALSE(DeleteObject(h)) << "a second delete is refused";
+        char record[sizeof(LOGFONT)];
+        EXPECT_EQ(GetObject(h, sizeof(record), record), 0);
+        EXPECT_EQ(CGdiObject::FromHandle(h), nullptr);
+        CGdiObject holder;
+        EXPECT_FALSE(holder.Attach(h));
+    }
+    EXPECT_EQ(GetObjectType(nullptr), 0u);
 }
 
 TEST(GdiObjects, StockObjectsAreSharedAndNeverDeleted)

@@ -134,6 +134,44 @@ TEST_F(UiTest, ReflectedNotificationIsTheControlsFirst)
     EXPECT_EQ(pane.log, std::vector<std::string>{"change 7"});
 }
 
+// A notification that a window sends itself from its own handle reaches its
+// reflected handler, as a child's reaches the child's.
+class SelfNotifier : public CWnd {
+public:
+    std::vector<UINT> reflected;
+    std::vector<UINT> plain;
+
+protected:
+    void OnReflected(NMHDR* hdr, LRESULT* result)
+    {
+        reflected.push_back(hdr->code);
+        *result = 5;
+    }
+    void OnPlain(NMHDR* hdr, LRESULT*) { plain.push_back(hdr->code); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SelfNotifier, CWnd)
+    ON_NOTIFY_REFLECT(NM_RETURN, &SelfNotifier::OnReflected)
+    ON_NOTIFY(NM_CLICK, 0, &SelfNotifier::OnPlain)
+END_MESSAGE_MAP()
+
+TEST_F(UiTest, ANotificationFromAWindowToItselfIsReflectedToIt)
+{
+    SelfNotifier w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "self", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    NMHDR hdr;
+    hdr.hwndFrom = w.m_hWnd;
+    hdr.idFrom = 0;
+    hdr.code = NM_RETURN;
+    EXPECT_EQ(w.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hdr)), 5);
+    // A code without a reflected entry goes to the ordinary one.
+    hdr.code = NM_CLICK;
+    w.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hdr));
+    EXPECT_EQ(w.reflected, std::vector<UINT>{static_cast<UINT>(NM_RETURN)});
+    EXPECT_EQ(w.plain, std::vector<UINT>{static_cast<UINT>(NM_CLICK)});
+}
+
 // WindowProc runs before the map and can take a message or pass it on.
 class ProcPane : public BasePane {
 public:

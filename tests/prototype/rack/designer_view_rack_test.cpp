@@ -138,16 +138,6 @@ protected:
         module.createControls();
         view->attachModule(&module);
     }
-    CWnd* item(int id) { return view->GetDlgItem(id); }
-    bool visible(int id) { return item(id) && (item(id)->GetStyle() & WS_VISIBLE) != 0; }
-    bool enabled(int id) { return item(id) && item(id)->IsWindowEnabled(); }
-    bool checked(int id) { return item(id) && item(id)->SendMessage(BM_GETCHECK) == BST_CHECKED; }
-    CString text(int id)
-    {
-        CString s;
-        view->GetDlgItemText(id, s);
-        return s;
-    }
     CPoint centreOf(int id)
     {
         CRect r;

@@ -20,6 +20,7 @@
 
 #include "../../platform/ui/ui_test_support.h"
 
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -219,6 +220,74 @@ TEST_F(RackButtonsTest, OnThePlugInsGUIUpdateRequestBanksAndSwitchesShowItsVaria
     EXPECT_FALSE(skinButton(1797).m_bToggleOn);
     // Showing the plug-in's own values tells it nothing.
     EXPECT_TRUE(plugIn->changes.empty());
+}
+
+// The face a button shows now, a few pixels in from its left edge (clear of its caption).
+QRgb faceOf(CWnd* pButton)
+{
+    pumpEvents();
+    const QImage image = pButton->widget()->grab().toImage();
+    return image.pixel(4, image.height() / 2);
+}
+
+// The lit face of a selected button is warm (amber), the others grey.
+bool isLit(QRgb face) { return qRed(face) - qBlue(face) > 60; }
+
+TEST_F(RackButtonsTest, TheSelectedButtonOfABankShowsItAfterAClickAndAfterThePlugInsValue)
+{
+    attachPlugIn();
+    const velkari::rack::BankIds& bank = velkari::rack::kBankIds[1];
+    auto litButtons = [&] {
+        std::vector<int> lit;
+        for (int id : bank.buttons)
+            if (isLit(faceOf(view->GetDlgItem(id))))
+                lit.push_back(id);
+        return lit;
+    };
+    EXPECT_EQ(litButtons(), std::vector<int>{bank.buttons[0]}) << "the first choice at the start";
+
+    click(bank.buttons[2]);
+    EXPECT_EQ(plugIn->uBank[1], 2u);
+    EXPECT_EQ(litButtons(), std::vector<int>{bank.buttons[2]}) << "after a click";
+
+    // The plug-in sets its variable and tells the view which control changed.
+    plugIn->uBank[1] = 5;
+    view->SendMessage(CDesignerView::WM_PLUGIN_SLIDER_UPDATE, 0, 42);
+    EXPECT_EQ(litButtons(), std::vector<int>{bank.buttons[5]}) << "after the plug-in's value";
+    EXPECT_TRUE(skinButton(bank.buttons[5]).isChecked());
+    EXPECT_TRUE(plugIn->changes.size() == 1u) << "showing the plug-in's value tells it nothing";
+
+    // Its GUI-update request shows a new value the same way.
+    plugIn->uBank[1] = 7;
+    plugIn->sendUpdateGUI();
+    view->SendMessage(WM_TIMER, CDesignerView::kDisplayTimer, 0);
+    EXPECT_EQ(litButtons(), std::vector<int>{bank.buttons[7]});
+
+    // A switch shows its on state the same way, after a click and after a value.
+    CWnd* sw = view->GetDlgItem(1796);
+    EXPECT_FALSE(isLit(faceOf(sw)));
+    click(1796);
+    EXPECT_TRUE(isLit(faceOf(sw)));
+    plugIn->uSwitch[2] = 0;
+    view->SendMessage(CDesignerView::WM_PLUGIN_SLIDER_UPDATE, 0, 47);
+    EXPECT_FALSE(skinButton(1796).m_bToggleOn);
+    EXPECT_FALSE(isLit(faceOf(sw)));
+}
+
+TEST_F(RackButtonsTest, ABuiltInModulesBankShowsItsChoiceLit)
+{
+    ChoiceModule builtIn;
+    view->attachModule(&builtIn);
+    pumpEvents();
+    const velkari::rack::BankIds& bank = velkari::rack::kBankIds[0];
+    // LOW, MID, HIGH, then the title: LOW (10) is the module's choice.
+    EXPECT_TRUE(isLit(faceOf(view->GetDlgItem(bank.buttons[0]))));
+    EXPECT_FALSE(isLit(faceOf(view->GetDlgItem(bank.buttons[1]))));
+    click(bank.buttons[2]);
+    EXPECT_EQ(builtIn.uChoice, 30u);
+    EXPECT_FALSE(isLit(faceOf(view->GetDlgItem(bank.buttons[0]))));
+    EXPECT_TRUE(isLit(faceOf(view->GetDlgItem(bank.buttons[2]))));
+    view->forgetModule();
 }
 
 TEST_F(RackButtonsTest, AssignableButtonsAndTheTrackPadLabelSendTheirEvents)

@@ -175,9 +175,10 @@ TEST(DesignerViewForm, IdsAreUniqueAndTheWindowsTheViewMakesUseFreeIds)
                    1375, 1376, 1377, 1378, 1379, 1385, 1386, 1387, 1388, 1425, 1436, 1474, 1358, 1366, 1519, 1520,
                    1487, 1151, 1166, 1171, 1179, 1213, 1182, 1186})
         EXPECT_EQ(ids.count(id), 1u) << id;
-    // The graph panes are windows of their own: their ids are no item's.
+    // The graph panes and the track pad are windows of their own: their ids are no item's.
     EXPECT_EQ(ids.count(IDC_UPPER_GRAPH_PANE), 0u);
     EXPECT_EQ(ids.count(IDC_LOWER_GRAPH_PANE), 0u);
+    EXPECT_EQ(ids.count(IDC_TRACK_PAD), 0u);
     EXPECT_NE(IDC_UPPER_GRAPH_PANE, IDC_VECTOR_JOYSTICK);
     EXPECT_NE(IDC_LOWER_GRAPH_PANE, IDC_VECTOR_JOYSTICK);
 }

@@ -1,6 +1,7 @@
 // The prototype view on a real main window (offscreen), for the view's and
-// the rack's tests. IMPLEMENT_DYNCREATE is here: include it from one source
-// file of a test program.
+// the rack's tests. IMPLEMENT_DYNCREATE is here: a test program's further
+// source files define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED before they
+// include it.
 #pragma once
 
 #include "app/main_frame.h"
@@ -31,7 +32,9 @@ public:
     bool hasProject() const override { return s_bHasProject; }
     CString getProjectName() const override { return s_bHasProject ? CString("MyDelay") : CString(); }
 };
+#ifndef VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 IMPLEMENT_DYNCREATE(CTestDesignerView, CDesignerView)
+#endif
 
 inline CString windowText(const CWnd& w)
 {
@@ -55,6 +58,17 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return doc->m_pCurrentModule == doc->m_BuiltInModules.getAt(position); }));
     }
     CString line(int n) { return view->getLCD().GetLineText(n); }
+    // A form item of the view and what it shows.
+    CWnd* item(int id) { return view->GetDlgItem(id); }
+    bool visible(int id) { return item(id) && (item(id)->GetStyle() & WS_VISIBLE) != 0; }
+    bool enabled(int id) { return item(id) && item(id)->IsWindowEnabled(); }
+    bool checked(int id) { return item(id) && item(id)->SendMessage(BM_GETCHECK) == BST_CHECKED; }
+    CString text(int id)
+    {
+        CString s;
+        view->GetDlgItemText(id, s);
+        return s;
+    }
     // A picture of the main window, shown at the size the panel needs, into
     // VELKARI_SCREENSHOT_DIR (or the build's screenshot folder) and beside
     // the test program.

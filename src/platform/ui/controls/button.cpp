@@ -93,6 +93,9 @@ public:
     {
         this->setAutoExclusive(false);
         QObject::connect(this, &QAbstractButton::clicked, this, [this] { onClicked(); });
+        // Letting go of the button ends the pushed look its owner may have
+        // given it (BM_SETSTATE), as a button's own release does.
+        QObject::connect(this, &QAbstractButton::released, this, [this] { state.highlighted = false; });
     }
     ButtonState state;
 

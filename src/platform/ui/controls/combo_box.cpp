@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
@@ -63,22 +64,52 @@ public:
     int droppedWidth = 0;
     int fixedItemHeight = 0;
     bool dropped = false;
+    // The height the window was made with: the box and its dropped list
+    // together, as a drop-down's rectangle gives them (0: not known).
+    int windowHeight = 0;
+    // The list closed; CBN_CLOSEUP is still to be sent.
+    bool closeUpPending = false;
+
+    // The dropped list's height: what the window's height leaves below the box.
+    int listHeight() const { return windowHeight > height() ? windowHeight - height() : 0; }
 
     void showPopup() override
     {
+        sendCloseUp();
         notifyCommand(this, CBN_DROPDOWN);
         if (droppedWidth > 0)
             view()->setMinimumWidth(droppedWidth);
         dropped = true;
         QComboBox::showPopup();
+        // The list drops below the box, as high as the window's rectangle says.
+        if (const int h = listHeight(); h > 0) {
+            QWidget* popup = view()->window();
+            const QPoint below = mapToGlobal(QPoint(0, height()));
+            popup->setGeometry(below.x(), below.y(), std::max(popup->width(), width()), h);
+        }
     }
     void hidePopup() override
     {
         QComboBox::hidePopup();
         if (dropped) {
             dropped = false;
-            notifyCommand(this, CBN_CLOSEUP);
+            // A choice from the list is made after the list closes: the parent
+            // hears of the close-up once the choice stands (below, or on the
+            // next turn of the event loop when nothing was chosen).
+            closeUpPending = true;
+            QPointer<ComboWidget> self = this;
+            QMetaObject::invokeMethod(this, [self] {
+                if (self)
+                    self->sendCloseUp();
+            }, Qt::QueuedConnection);
         }
+    }
+    void sendCloseUp()
+    {
+        if (!closeUpPending)
+            return;
+        closeUpPending = false;
+        notifyCommand(this, CBN_CLOSEUP);
     }
 
 protected:
@@ -136,8 +167,12 @@ QWidget* CComboBox::createWidget(QWidget* pParentWidget)
     if (ownerDraw(style))
         c->setItemDelegate(new OwnerDrawDelegate(c));
     QObject::connect(c, &QComboBox::activated, c, [c](int) {
+        QPointer<ComboWidget> alive = c;
         notifyCommand(c, CBN_SELENDOK);
-        notifyCommand(c, CBN_SELCHANGE);
+        if (alive)
+            notifyCommand(c, CBN_SELCHANGE);
+        if (alive)
+            c->sendCloseUp();
     });
     if (c->lineEdit()) {
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString&) {
@@ -283,10 +318,12 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case CB_GETDROPPEDWIDTH:
         return c->droppedWidth > 0 ? c->droppedWidth : c->width();
     case CB_SHOWDROPDOWN:
-        if (wParam)
+        if (wParam) {
             c->showPopup();
-        else
+        } else {
             c->hidePopup();
+            c->sendCloseUp();
+        }
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return c->dropped ? TRUE : FALSE;
@@ -294,7 +331,8 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (auto* r = reinterpret_cast<RECT*>(lParam)) {
             const QPoint g = c->mapToGlobal(QPoint(0, 0));
             const int w = c->droppedWidth > 0 ? c->droppedWidth : c->width();
-            *r = CRect(g.x(), g.y(), g.x() + w, g.y() + c->height() + c->view()->sizeHint().height());
+            const int list = c->listHeight() > 0 ? c->listHeight() : c->view()->sizeHint().height();
+            *r = CRect(g.x(), g.y(), g.x() + w, g.y() + c->height() + list);
         }
         return TRUE;
     }
@@ -346,6 +384,10 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     }
+    case WM_CREATE:
+        if (const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam))
+            c->windowHeight = cs->cy;
+        return CWnd::DefWindowProc(message, wParam, lParam);
     case WM_SETFOCUS:
         CWnd::DefWindowProc(message, wParam, lParam);
         notifyCommand(this, CBN_SETFOCUS);

@@ -1,7 +1,10 @@
 // CComboBox: simple, drop-down and drop-list combo boxes with item data,
 // sorted lists, case-insensitive prefix and exact search, owner-drawn items
 // (fixed or variable height). A selection by the user reaches the parent as
-// CBN_SELCHANGE; opening and closing the list as CBN_DROPDOWN / CBN_CLOSEUP.
+// CBN_SELCHANGE; opening and closing the list as CBN_DROPDOWN / CBN_CLOSEUP
+// (after the choice made in the list). A drop-down's window rectangle holds
+// the box and its dropped list: the list opens below the box as high as the
+// rest of the rectangle.
 #pragma once
 
 #include "platform/ui/gdi_types.h"

@@ -52,22 +52,35 @@ void applyWindowFont(CWnd* pCtl, QWidget* w);
 // match, or the whole text with `exact`. -1 when nothing matches.
 int findItem(const QStringList& items, int start, const QString& text, bool exact);
 
-// A reflected owner-draw request (WM_DRAWITEM, and WM_MEASUREITEM for controls
-// that measure their items): the control's own map may take it first, else
-// the control's DrawItem / MeasureItem answers. Other messages go to the base.
+// A reflected owner-draw request (WM_DRAWITEM; WM_MEASUREITEM, WM_DELETEITEM
+// and WM_COMPAREITEM for controls that measure, delete and compare their
+// items): the control's own map may take it first, else the control's
+// DrawItem / MeasureItem / DeleteItem / CompareItem answers. Other messages
+// go to the base.
 template <class Control>
 BOOL reflectOwnerDraw(Control* ctl, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     constexpr bool measures = requires(Control* c, LPMEASUREITEMSTRUCT m) { c->MeasureItem(m); };
-    const bool owned = message == WM_DRAWITEM || (measures && message == WM_MEASUREITEM);
+    constexpr bool deletes = requires(Control* c, LPDELETEITEMSTRUCT d) { c->DeleteItem(d); };
+    constexpr bool compares = requires(Control* c, LPCOMPAREITEMSTRUCT d) { c->CompareItem(d); };
+    const bool owned = message == WM_DRAWITEM || (measures && message == WM_MEASUREITEM) ||
+                       (deletes && message == WM_DELETEITEM) || (compares && message == WM_COMPAREITEM);
     if (!owned)
         return ctl->CWnd::OnChildNotify(message, wParam, lParam, pResult);
     if (ctl->CWnd::OnChildNotify(message, wParam, lParam, pResult))
         return TRUE;
     if (message == WM_DRAWITEM) {
         ctl->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    } else if constexpr (measures) {
-        ctl->MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    } else if (message == WM_MEASUREITEM) {
+        if constexpr (measures)
+            ctl->MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    } else if (message == WM_DELETEITEM) {
+        if constexpr (deletes)
+            ctl->DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+    } else if constexpr (compares) {
+        const int order = ctl->CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+        if (pResult)
+            *pResult = order;
     }
     return TRUE;
 }

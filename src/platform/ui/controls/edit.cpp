@@ -10,6 +10,7 @@
 #include "platform/ui/control_colours.h"
 #include "platform/ui/control_registry.h"
 #include "platform/ui/controls/control_support.h"
+#include "platform/ui/wnd_bridge.h"
 
 #include <climits>
 #include <cstring>
@@ -364,6 +365,16 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLEAR:
         return DefWindowProc(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+    case WM_CHAR:
+        // A typed character goes into the text now (so that a handler that
+        // asked for the default processing sees it there); one that the
+        // program sent or posted is typed as well.
+        CWnd::DefWindowProc(message, wParam, lParam);
+        if (nativeInputOf(this, message))
+            runNativeInput(this, message);
+        else
+            deliverTypedChar(w, static_cast<UINT>(wParam));
+        return 0;
     case WM_SETFOCUS:
         CWnd::DefWindowProc(message, wParam, lParam);
         notifyCommand(this, EN_SETFOCUS);

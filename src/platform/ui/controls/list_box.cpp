@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 
 #include "platform/ui/control_registry.h"
 #include "platform/ui/controls/control_support.h"
+#include "platform/ui/gdi_system.h"
 
 #include <cstring>
 
@@ -41,6 +43,25 @@ public:
     {
         for (int i = 0; i < count(); ++i)
             sizeItem(item(i));
+    }
+
+protected:
+    // The parent may give the list its background (WM_CTLCOLORLISTBOX),
+    // painted under the items. Items added since the last layout are laid
+    // out before they are painted.
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            executeDelayedItemsLayout();
+            if (CWnd* w = windowOf(this)) {
+                QPainter p(viewport());
+                const ControlColours c =
+                    askColours(w, p, WM_CTLCOLORLISTBOX, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
+                if (c.given && c.fill)
+                    p.fillRect(viewport()->rect(), c.background);
+            }
+        }
+        return QListWidget::viewportEvent(e);
     }
 };
 
@@ -83,6 +104,46 @@ QStringList itemsOf(const QListWidget* l)
 
 const ControlClassRegistrar s_register("LISTBOX", []() -> CWnd* { return new CListBox; });
 
+DWORD_PTR itemDataOf(const QListWidgetItem* item) { return static_cast<DWORD_PTR>(item->data(kDataRole).toULongLong()); }
+
+// WM_DELETEITEM for an item that goes, as Windows sends it.
+void sendDeleteItem(CWnd* pList, int index, DWORD_PTR data)
+{
+    if (!pList || !pList->m_hWnd || (!ownerDraw(pList->GetStyle()) && data == 0))
+        return;
+    CWnd* parent = pList->GetParent();
+    if (!parent)
+        return;
+    DELETEITEMSTRUCT dis;
+    dis.CtlType = ODT_LISTBOX;
+    dis.CtlID = static_cast<UINT>(pList->GetDlgCtrlID());
+    dis.itemID = static_cast<UINT>(index);
+    dis.hwndItem = pList->GetSafeHwnd();
+    dis.itemData = data;
+    parent->SendMessage(WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
+// Where a new item of a sorted owner-drawn list without strings goes: after
+// every item that the parent sorts before it or alike.
+int sortedPlace(CWnd* pList, const ListWidget* l, DWORD_PTR data)
+{
+    CWnd* parent = pList->GetParent();
+    int at = 0;
+    for (; parent && at < l->count(); ++at) {
+        COMPAREITEMSTRUCT cis;
+        cis.CtlType = ODT_LISTBOX;
+        cis.CtlID = static_cast<UINT>(pList->GetDlgCtrlID());
+        cis.hwndItem = pList->GetSafeHwnd();
+        cis.itemID1 = static_cast<UINT>(at);
+        cis.itemData1 = itemDataOf(l->item(at));
+        cis.itemID2 = static_cast<UINT>(-1);
+        cis.itemData2 = data;
+        if (static_cast<int>(parent->SendMessage(WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis))) > 0)
+            break;
+    }
+    return at;
+}
+
 }  // namespace
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -101,6 +162,8 @@ QWidget* CListBox::createWidget(QWidget* pParentWidget)
     l->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollBarPolicy((style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     l->setUniformItemSizes(false);
+    // Only WS_BORDER gives the list a frame.
+    l->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (ownerDraw(style))
         l->setItemDelegate(new OwnerDrawDelegate(l));
@@ -144,6 +207,8 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             at = 0;
             while (at < count && l->item(at)->text().compare(text, Qt::CaseInsensitive) <= 0)
                 ++at;
+        } else if (message == LB_ADDSTRING && (style & LBS_SORT)) {
+            at = sortedPlace(this, l, static_cast<DWORD_PTR>(lParam));
         }
         Quiet q(l);
         auto* item = new QListWidgetItem(text);
@@ -161,15 +226,22 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case LB_DELETESTRING: {
         if (index < 0 || index >= count)
             return LB_ERR;
+        sendDeleteItem(this, index, itemDataOf(l->item(index)));
         Quiet q(l);
         delete l->takeItem(index);
         return l->count();
     }
     case LB_RESETCONTENT: {
+        for (int i = 0; i < count; ++i)
+            sendDeleteItem(this, i, itemDataOf(l->item(i)));
         Quiet q(l);
         l->clear();
         return 0;
     }
+    case WM_DESTROY:
+        for (int i = 0; i < count; ++i)
+            sendDeleteItem(this, i, itemDataOf(l->item(i)));
+        return CWnd::DefWindowProc(message, wParam, lParam);
     case LB_GETCOUNT:
         return count;
     case LB_GETCURSEL: {
@@ -351,6 +423,8 @@ BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 
 void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
 void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
+int CListBox::CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
 
 #define VELKARI_SEND(msg, w, l) const_cast<CListBox*>(this)->SendMessage((msg), (w), (l))
 #define VELKARI_IDX(n) static_cast<WPARAM>(static_cast<std::intptr_t>(n))

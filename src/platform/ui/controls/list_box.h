@@ -2,6 +2,13 @@
 // case-insensitive prefix and exact search, owner-drawn items (fixed or
 // variable height) and a horizontal scroll extent. With LBS_NOTIFY the
 // parent gets LBN_SELCHANGE and LBN_DBLCLK.
+//
+// As Windows does, the parent gets WM_DELETEITEM for every item of an
+// owner-drawn list (or with item data) that goes, by LB_DELETESTRING,
+// LB_RESETCONTENT or the list's destruction, and WM_COMPAREITEM to place a
+// new item of a sorted owner-drawn list without strings; both are reflected
+// to DeleteItem / CompareItem. WM_CTLCOLORLISTBOX from the parent gives the
+// background of the list's empty part.
 #pragma once
 
 #include "platform/ui/gdi_types.h"
@@ -85,6 +92,9 @@ public:
     // Owner-drawn list boxes: the parent passes WM_DRAWITEM / WM_MEASUREITEM back here.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    virtual void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
+    // -1, 0 or 1 (see COMPAREITEMSTRUCT); 0 by default.
+    virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);
 
 protected:
     QWidget* createWidget(QWidget* pParentWidget) override;

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/control_support.h"
 #include "platform/ui/dc_state.h"
 #include "platform/ui/gdi_internal.h"
+#include "platform/ui/wnd_bridge.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +23,7 @@ using namespace velkari;
 using namespace velkari::ui;
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 
 namespace {
 
@@ -30,6 +32,7 @@ constexpr int kParamRole = Qt::UserRole + 1;
 struct Column {
     int fmt = LVCFMT_LEFT;
     int subItem = 0;
+    LPARAM headerData = 0;  // the header item's lParam
 };
 
 class ListView;
@@ -41,6 +44,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     ListView* m_view;
@@ -79,6 +83,29 @@ public:
     QTreeWidgetItem* editing = nullptr;
     QPointer<QLineEdit> editor;
     bool editAccepted = false;
+    // Owner-drawn rows (LVS_OWNERDRAWFIXED): the height the parent gave
+    // (WM_MEASUREITEM); 0 until asked.
+    int ownerRowHeight = 0;
+
+    // The viewport's input as the list's own: the view's handling of an event
+    // runs when the list's default processing asks for it.
+    bool nativeViewportEvent(QEvent* e) { return viewportEvent(e); }
+
+    // Asks the parent for the height of the rows again (owner-drawn lists).
+    void measureRows()
+    {
+        CWnd* w = control();
+        if (!w || !(w->GetStyle() & LVS_OWNERDRAWFIXED))
+            return;
+        const int natural = fontMetrics().height() + 4;
+        const UINT h = sendMeasureItem(w, ODT_LISTVIEW, 0, static_cast<UINT>(natural), 0);
+        const int height = h > 0 ? static_cast<int>(h) : natural;
+        if (height == ownerRowHeight)
+            return;
+        ownerRowHeight = height;
+        doItemsLayout();
+        viewport()->update();
+    }
 
     int rowOf(const QTreeWidgetItem* item) const { return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1; }
     QTreeWidgetItem* at(int row) const { return (row >= 0 && row < topLevelItemCount()) ? topLevelItem(row) : nullptr; }
@@ -202,8 +229,13 @@ protected:
             if (!isEnabled())
                 state |= ODS_DISABLED;
             QTreeWidgetItem* item = at(index.row());
+            // The item's rectangle starts where column 0 starts, scrolled
+            // with the list, and spans every column.
+            const int left = -header()->offset();
+            const QRect rc(left, option.rect.top(), std::max(header()->length(), viewport()->width() - left),
+                           option.rect.height());
             sendDrawItem(w, *painter, ODT_LISTVIEW, static_cast<UINT>(index.row()), ODA_DRAWENTIRE, state,
-                         option.rect, item ? static_cast<DWORD_PTR>(item->data(0, kParamRole).toLongLong()) : 0);
+                         rc, item ? static_cast<DWORD_PTR>(item->data(0, kParamRole).toLongLong()) : 0);
             return;
         }
         QTreeWidget::drawRow(painter, option, index);
@@ -289,6 +321,73 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return w;
 }
 
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (m_view->ownerRowHeight > 0)
+        size.setHeight(m_view->ownerRowHeight);
+    return size;
+}
+
+// Input on the viewport (where the rows are) reaches the list as its own
+// mouse messages, in the list's coordinates; the view handles an event only
+// when the list's default processing runs.
+class ViewportInput : public QObject {
+public:
+    explicit ViewportInput(ListView* view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_view->viewport())
+            return false;
+        UINT message = 0;
+        auto* e = dynamic_cast<QMouseEvent*>(event);
+        if (!e)
+            return false;
+        const Qt::MouseButton b = e->button();
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            message = b == Qt::LeftButton ? WM_LBUTTONDOWN : b == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+            break;
+        case QEvent::MouseButtonRelease:
+            message = b == Qt::LeftButton ? WM_LBUTTONUP : b == Qt::RightButton ? WM_RBUTTONUP : 0;
+            break;
+        case QEvent::MouseButtonDblClick:
+            message = b == Qt::LeftButton ? WM_LBUTTONDBLCLK : b == Qt::RightButton ? WM_RBUTTONDBLCLK : 0;
+            break;
+        case QEvent::MouseMove:
+            message = WM_MOUSEMOVE;
+            break;
+        default:
+            return false;
+        }
+        CWnd* w = m_view->control();
+        if (!message || !w)
+            return false;
+        const QPoint p = m_view->mapFromGlobal(e->globalPosition().toPoint());
+        WPARAM flags = 0;
+        if (e->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+        if (e->buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+        if (e->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+        if (e->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+        QPointer<ListView> view = m_view;
+        NativeInputScope native(w, event, [view](QEvent* ev) {
+            if (view)
+                view->nativeViewportEvent(ev);
+        });
+        dispatchQueued(w, message, flags,
+                       MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y()))));
+        // Handled by the list (its default processing ran the view's part) or
+        // taken by its handler: either way it goes no further.
+        event->accept();
+        return true;
+    }
+
+private:
+    ListView* m_view;
+};
+
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
     // The parent decides whether the new label stands.
@@ -337,6 +436,31 @@ QWidget* CListCtrl::createWidget(QWidget* pParentWidget)
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
     v->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
+    // A click gives the list the focus in its default processing (so that
+    // the list's handler runs before anything else hears of the click).
+    v->setFocusPolicy(Qt::TabFocus);
+    new ViewportInput(v);
+    // The user's scrolling reaches the list as WM_HSCROLL / WM_VSCROLL with
+    // no scroll-bar control (the list's own bars) before the list moves.
+    for (QScrollBar* bar : {v->horizontalScrollBar(), v->verticalScrollBar()}) {
+        const bool vertical = bar == v->verticalScrollBar();
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, v, [v, bar, vertical](int action) {
+            UINT code = SB_ENDSCROLL;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+            case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+            case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+            case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+            case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+            case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+            case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+            default: return;
+            }
+            if (CWnd* w = v->control())
+                w->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL,
+                               MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(bar->sliderPosition())), 0);
+        });
+    }
     QObject::connect(v, &QTreeWidget::itemSelectionChanged, v, [v] { v->reportStates(); });
     QObject::connect(v, &QTreeWidget::currentItemChanged, v,
                      [v](QTreeWidgetItem*, QTreeWidgetItem*) { v->reportStates(); });
@@ -472,8 +596,17 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         auto* item = reinterpret_cast<LVITEM*>(lParam);
         if (!item)
             return FALSE;
+        // A single-selection list keeps one selected item: selecting one
+        // deselects the others, and "every item" selects none.
+        const bool single = v->selectionMode() == QAbstractItemView::SingleSelection;
+        const bool selecting = (item->stateMask & LVIS_SELECTED) && (item->state & LVIS_SELECTED);
+        if (single && selecting && index != -1 && v->at(index)) {
+            for (QTreeWidgetItem* other : v->selectedItems())
+                if (other != v->at(index))
+                    other->setSelected(false);
+        }
         auto apply = [&](QTreeWidgetItem* row) {
-            if (item->stateMask & LVIS_SELECTED)
+            if ((item->stateMask & LVIS_SELECTED) && !(single && selecting && index == -1))
                 row->setSelected((item->state & LVIS_SELECTED) != 0);
             if (item->stateMask & LVIS_FOCUSED) {
                 if (item->state & LVIS_FOCUSED)
@@ -815,11 +948,127 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: {
         LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
         applyWindowFont(this, v);
+        v->measureRows();
         return r;
+    }
+    case WM_WINDOWPOSCHANGED:
+        // An owner-drawn list measures its rows again when it is placed.
+        v->measureRows();
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE: {
+        CWnd::DefWindowProc(message, wParam, lParam);
+        // A press gives the list the focus (an editor over it loses it now),
+        // then the view moves the selection.
+        if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && !v->hasFocus())
+            v->setFocus(Qt::MouseFocusReason);
+        if (runNativeInput(this, message))
+            return 0;
+        // A message with no input behind it (sent by the program) clicks at its point.
+        const QEvent::Type type = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ? QEvent::MouseButtonPress
+                                  : message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK
+                                      ? QEvent::MouseButtonDblClick
+                                      : QEvent::None;
+        if (type == QEvent::None)
+            return 0;
+        const Qt::MouseButton button =
+            message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? Qt::RightButton : Qt::LeftButton;
+        const QPoint p(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                       static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
+        const QPoint local = v->viewport()->mapFrom(v, p);
+        const QPoint global = v->mapToGlobal(p);
+        const Qt::KeyboardModifiers mods = (wParam & MK_CONTROL ? Qt::ControlModifier : Qt::NoModifier) |
+                                           (wParam & MK_SHIFT ? Qt::ShiftModifier : Qt::NoModifier);
+        QMouseEvent press(type, local, global, button, button, mods);
+        v->nativeViewportEvent(&press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, mods);
+        v->nativeViewportEvent(&release);
+        return 0;
     }
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+CListCtrl::~CListCtrl()
+{
+    // The header's window goes with the list's; the object goes now.
+    if (m_pHeader && m_pHeader->m_hWnd)
+        m_pHeader->UnsubclassWindow();
+    delete m_pHeader;
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl()
+{
+    auto* v = dynamic_cast<ListView*>(widget());
+    if (!v)
+        return nullptr;
+    if (!m_pHeader)
+        m_pHeader = new CHeaderCtrl;
+    if (!m_pHeader->m_hWnd) {
+        // Set up before it takes the header's widget: a child of the list.
+        m_pHeader->ModifyStyle(0, WS_CHILD | WS_VISIBLE);
+        m_pHeader->attachWidget(v->header());
+    }
+    return m_pHeader;
+}
+
+LRESULT CHeaderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* v = widget() ? dynamic_cast<ListView*>(widget()->parentWidget()) : nullptr;
+    if (!v || (message != HDM_GETITEMCOUNT && message != HDM_GETITEM && message != HDM_SETITEM))
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    if (message == HDM_GETITEMCOUNT)
+        return v->columnCount();
+    const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+    auto* item = reinterpret_cast<HDITEM*>(lParam);
+    if (!item || index < 0 || index >= v->columnCount())
+        return FALSE;
+    Column& column = v->columns[static_cast<size_t>(index)];
+    if (message == HDM_SETITEM) {
+        if (item->mask & HDI_TEXT)
+            v->headerItem()->setText(index, qs(item->pszText));
+        if (item->mask & HDI_WIDTH)
+            v->setColumnWidth(index, item->cxy);
+        if (item->mask & HDI_FORMAT)
+            column.fmt = item->fmt & HDF_JUSTIFYMASK;
+        if (item->mask & HDI_LPARAM)
+            column.headerData = item->lParam;
+        v->viewport()->update();
+        return TRUE;
+    }
+    if (item->mask & HDI_TEXT)
+        copyText(v->headerItem()->text(index), item->pszText, item->cchTextMax);
+    if (item->mask & HDI_WIDTH)
+        item->cxy = v->columnWidth(index);
+    if (item->mask & HDI_FORMAT)
+        item->fmt = (column.fmt & LVCFMT_JUSTIFYMASK) | HDF_STRING;
+    if (item->mask & HDI_LPARAM)
+        item->lParam = column.headerData;
+    return TRUE;
+}
+
+int CHeaderCtrl::GetItemCount() const { return static_cast<int>(const_cast<CHeaderCtrl*>(this)->SendMessage(HDM_GETITEMCOUNT)); }
+BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pHeaderItem) const
+{
+    return static_cast<BOOL>(const_cast<CHeaderCtrl*>(this)->SendMessage(HDM_GETITEM, static_cast<WPARAM>(nPos),
+                                                                         reinterpret_cast<LPARAM>(pHeaderItem)));
+}
+BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* pHeaderItem)
+{
+    return static_cast<BOOL>(SendMessage(HDM_SETITEM, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
+}
+
+void CListCtrl::PreSubclassWindow()
+{
+    CWnd::PreSubclassWindow();
+    if (auto* v = dynamic_cast<ListView*>(widget()))
+        v->measureRows();
 }
 
 BOOL CListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

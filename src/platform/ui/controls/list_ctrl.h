@@ -4,6 +4,8 @@
 // editing. The parent hears of state changes (LVN_ITEMCHANGED, for the
 // program's changes too, as on Windows), column clicks (LVN_COLUMNCLICK),
 // clicks (NM_CLICK, NM_DBLCLK, NM_RCLICK) and focus (NM_SETFOCUS, NM_KILLFOCUS).
+// Clicks on the rows reach the list itself as mouse messages first, and the
+// user's scrolling as WM_HSCROLL / WM_VSCROLL.
 #pragma once
 
 #include "platform/collections_list.h"
@@ -201,13 +203,64 @@ struct NMLVCUSTOMDRAW {
 };
 using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 
+// ---- the header of a report list ----
+#define HDM_FIRST 0x1200
+#define HDM_GETITEMCOUNT (HDM_FIRST + 0)
+#define HDM_GETITEM (HDM_FIRST + 3)
+#define HDM_SETITEM (HDM_FIRST + 4)
+#define HDI_WIDTH 0x0001u
+#define HDI_HEIGHT HDI_WIDTH
+#define HDI_TEXT 0x0002u
+#define HDI_FORMAT 0x0004u
+#define HDI_LPARAM 0x0008u
+#define HDF_LEFT 0x0000
+#define HDF_RIGHT 0x0001
+#define HDF_CENTER 0x0002
+#define HDF_JUSTIFYMASK 0x0003
+#define HDF_STRING 0x4000
+
+struct HDITEM {
+    UINT mask = 0;
+    int cxy = 0;
+    LPSTR pszText = nullptr;
+    HBITMAP hbm = nullptr;
+    int cchTextMax = 0;
+    int fmt = 0;
+    LPARAM lParam = 0;
+    int iImage = 0;
+    int iOrder = 0;
+};
+using LPHDITEM = HDITEM*;
+
+// The header of a report list: one item per column, with the column's
+// heading, width and alignment (HDF_LEFT, HDF_CENTER, HDF_RIGHT, with
+// HDF_STRING) and a value of the program's own (lParam, 0 for a new column).
+class CHeaderCtrl : public CWnd {
+    DECLARE_DYNAMIC(CHeaderCtrl)
+public:
+    int GetItemCount() const;
+    BOOL GetItem(int nPos, HDITEM* pHeaderItem) const;
+    BOOL SetItem(int nPos, HDITEM* pHeaderItem);
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    friend class CListCtrl;
+};
+
 // Sort callback: negative, zero or positive for the two items' data.
 using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 public:
+    CListCtrl() = default;
+    ~CListCtrl() override;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // The list's header (NULL without a window); it lives as long as the list.
+    CHeaderCtrl* GetHeaderCtrl();
 
     // ---- columns ----
     int InsertColumn(int nCol, const LVCOLUMN* pColumn);
@@ -283,8 +336,20 @@ public:
     // Owner-drawn lists (LVS_OWNERDRAWFIXED) draw each row here when the parent passes WM_DRAWITEM back.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
+    // An owner-drawn list (LVS_OWNERDRAWFIXED) asks its parent for the height
+    // of its rows (WM_MEASUREITEM, which the parent may pass back to the
+    // control) when it gets its window, its font (WM_SETFONT) or a new place
+    // (WM_WINDOWPOSCHANGED); every row has that height.
+    void PreSubclassWindow() override;
+
+private:
+    CHeaderCtrl* m_pHeader = nullptr;
+
 protected:
     QWidget* createWidget(QWidget* pParentWidget) override;
+    // Mouse messages: a button press gives the list the focus, then the list
+    // moves its selection as the click asks; a press or double click that
+    // the program sends clicks at its point.
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

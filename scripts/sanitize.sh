@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (GCC)
+# into ./build-asan (or $VELKARI_SANITIZE_BUILD_DIR) and runs the whole test
+# suite there. Any sanitizer report fails the test that met it. Extra
+# arguments go to ctest (for example: scripts/sanitize.sh -R CArchive).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${VELKARI_SANITIZE_BUILD_DIR:-build-asan}"
+./scripts/install-deps.sh
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARI_SANITIZE=ON
+fi
+cmake --build "$BUILD_DIR" -j "${VELKARI_JOBS:-4}"
+
+# Reports name the source line; leaks are reported at each program's exit.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+cd "$BUILD_DIR"
+ctest --output-on-failure -j "${VELKARI_JOBS:-4}" "$@"

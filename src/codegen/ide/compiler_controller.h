@@ -1,0 +1,124 @@
+// CCompilerController: the external IDE as the program drives it. It keeps
+// the IDE process that the program started, finds the IDE's main window for
+// the open project by its title, reads the IDE's state from that title, and
+// sends the IDE Save All, Build, Start Debugging and Stop Debugging as
+// keystroke scripts, handing the foreground back to the program's main
+// window after each command.
+//
+// The searches and commands follow the kind of the IDE that the program
+// started; for an IDE it did not start they follow the kind the document
+// has chosen. An IDE that the user started can be adopted: it is then
+// closed through its window, as it has no process handle here.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/desktop/desktop.h"
+#include "platform/types.h"
+
+#include <functional>
+#include <vector>
+
+class CKeystrokeEngine;
+
+// One search of the IDE's main window.
+struct IDEWindowSearch {
+    DWORD dwProcessId = 0;  // out: the process that owns the window found
+    CString sTitle;         // out: its whole title; empty when none
+    CString sProjectName;   // in
+    int nState = 0;         // out: 0 idle, 1 running, 2 debugging
+    DesktopWindow hWnd = 0; // out: the window found
+};
+
+enum class IDECommand { SaveAll, Build, StartDebugging, StopDebugging };
+
+// One keystroke script of a command, with how it is played.
+struct IDEKeyScript {
+    CString keys;
+    bool autoActivate = true;
+    bool adjustShowState = true;
+};
+
+class CCompilerController {
+public:
+    static constexpr DWORD kNoId = 0xFFFFFFFFu;
+    // What isIDEWindowOpen answers for a window whose process is not known.
+    static constexpr DWORD kUnknownProcess = 0xFFFFFFFEu;
+    // The pause after every command but Save All.
+    static constexpr DWORD kCommandPauseMs = 500;
+
+    // Title states as getIDEState reads them.
+    enum : int { kStateIdle = 0, kStateRunning = 1, kStateDebugging = 2, kStateLoading = 3, kStateNoIDE = 4 };
+
+    CCompilerController();
+    ~CCompilerController();
+    CCompilerController(const CCompilerController&) = delete;
+    CCompilerController& operator=(const CCompilerController&) = delete;
+
+    // Forgets the IDE (the process runs on).
+    void reset();
+    static bool isProcessAlive(DWORD processId);
+
+    // The process id of the project's IDE window (kUnknownProcess when the
+    // window names none); 0 when there is no such window.
+    DWORD isIDEWindowOpen(const CString& projectName);
+    // True with the title state when the window is found; false with 3
+    // (the started IDE still loads) or 4 (no IDE) otherwise.
+    bool getIDEState(const CString& projectName, int& state);
+
+    void activateIDE(const CString& projectName);
+    void minimizeIDE(const CString& projectName);
+    void maximizeIDE(const CString& projectName);
+    void hideIDE(const CString& projectName);
+    void prepareIDEWindow(const CString& projectName);
+    bool closeExpressStartPage();
+
+    // False when the IDE window is not found; true otherwise, whatever the
+    // playing did.
+    bool sendKeys(const CString& projectName, const CString& keys, bool autoActivate, bool adjustShowState);
+    void saveAll(const CString& projectName);
+    void build(const CString& projectName);
+    void startDebugging(const CString& projectName);
+    void stopDebugging(const CString& projectName);
+
+    // Takes over the project's IDE window that the user started; false when
+    // the program started the IDE itself or no such window exists.
+    bool adoptIDE(const CString& projectName);
+    bool isAdopted() const { return m_bAdopted; }
+    // Asks the project's IDE window to close, as its close box would.
+    bool closeIDEWindow(const CString& projectName);
+    // Waits (bounded) until the project's IDE window is gone.
+    bool waitForIDEWindowGone(const CString& projectName, DWORD timeoutMs);
+
+    // The document's chosen kind, read for an IDE that the program did not
+    // start; the pointed-to value must outlive the controller's use.
+    void setDocumentKind(const int* pKind) { m_pDocumentKind = pKind; }
+    // The kind that the searches and commands follow now.
+    int searchKind() const;
+    // Makes the program's main window the foreground window again.
+    void returnForeground();
+    // Replaces the hand-back of the foreground to the main window (tests).
+    void setForegroundReturn(std::function<void()> handBack) { m_returnForeground = std::move(handBack); }
+
+    // Whether a window title shows the project's IDE of a kind, with the
+    // state it reads.
+    static bool matchIDETitle(int kind, const CString& title, const CString& projectName, int& state);
+    // The scripts that a command plays for a kind, in order.
+    static std::vector<IDEKeyScript> commandScripts(int kind, IDECommand command);
+
+    int m_nIDEKind;
+    bool m_bLaunched;
+    HANDLE m_hProcess;
+    HANDLE m_hThread;
+    DWORD m_dwProcessId;
+    DWORD m_dwThreadId;
+    bool m_bAdopted = false;
+
+private:
+    bool searchIDEWindow(IDEWindowSearch& search) const;
+    // Runs the action on an engine set up on the IDE window, when there is one.
+    void withIDEWindow(const CString& projectName, const std::function<void(CKeystrokeEngine&)>& action);
+    void runCommand(const CString& projectName, IDECommand command);
+
+    const int* m_pDocumentKind = nullptr;
+    std::function<void()> m_returnForeground;
+};

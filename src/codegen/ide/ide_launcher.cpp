@@ -1,0 +1,275 @@
+#include "codegen/ide/ide_launcher.h"
+
+#include "app/compiler_kinds.h"
+#include "app/settings_file.h"
+#include "platform/path.h"
+#include "platform/process.h"
+#include "platform/prompt.h"
+#include "platform/registry.h"
+#include "platform/sync_clock.h"
+#include "project/dsp_project.h"
+
+namespace {
+
+constexpr DWORD kRegistryBufferBytes = 1024;
+
+// The default value of a key under HKEY_LOCAL_MACHINE; "" when the key or
+// the value cannot be read.
+CString readMachineDefault(const char* subKey)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, subKey, 0, KEY_READ, &key) != static_cast<LONG>(ERROR_SUCCESS))
+        return CString();
+    char buffer[kRegistryBufferBytes] = {};
+    DWORD size = sizeof(buffer);
+    DWORD type = 0;
+    const LONG result = RegQueryValueEx(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    if (result != static_cast<LONG>(ERROR_SUCCESS))
+        return CString();
+    buffer[sizeof(buffer) - 1] = '\0';
+    return CString(buffer);
+}
+
+struct FolderRule {
+    const char* from;
+    const char* to;
+    bool onlyWhenNoneMatched;  // an "else" row
+};
+
+// The installation-folder moves per kind, in order.
+std::vector<FolderRule> folderRules(int kind)
+{
+    switch (kind) {
+    case kCompilerVC2008Express:
+        return {{"10.0", "9.0", false}, {"11.0", "9.0", true}, {"12.0", "9.0", true}};
+    case kCompilerVC2010Express:
+        return {{"11.0", "10.0", false}, {"12.0", "10.0", false}};
+    case kCompilerVC2012Express:
+        return {{"10.0", "11.0", false}, {"12.0", "11.0", false}};
+    case kCompilerVC2013Express:
+        return {{"10.0", "12.0", false}, {"11.0", "12.0", false}};
+    case kCompilerVC2008Professional:
+        return {{"10.0", "9.0", false}, {"11.0", "9.0", true}, {"12.0", "9.0", true}, {"14.0", "9.0", true}};
+    case kCompilerVC2010Professional:
+        return {{"11.0", "10.0", false}, {"12.0", "10.0", false}, {"14.0", "10.0", false}};
+    case kCompilerVC2012Professional:
+        return {{"10.0", "11.0", false}, {"12.0", "11.0", false}, {"14.0", "11.0", false}};
+    case kCompilerVC2013Professional:
+        return {{"10.0", "12.0", false}, {"11.0", "12.0", false}, {"14.0", "12.0", false}};
+    case kCompilerVC2015Professional:
+        return {{"10.0", "14.0", false}, {"11.0", "14.0", false}, {"12.0", "14.0", false}};
+    default:
+        return {};
+    }
+}
+
+CString trimmed(CString text)
+{
+    text.Trim();
+    return text;
+}
+
+}  // namespace
+
+CCodeCentralIDE::CCodeCentralIDE() : m_bCompilerStarted(FALSE) {}
+
+CCodeCentralIDE::~CCodeCentralIDE() = default;
+
+void CCodeCentralIDE::setDocument(CSettingsFile* pDoc)
+{
+    m_pDoc = pDoc;
+    handDocumentKind();
+}
+
+void CCodeCentralIDE::handDocumentKind() { m_compiler.setDocumentKind(m_pDoc ? &m_pDoc->m_nCompiler : nullptr); }
+
+CString CCodeCentralIDE::projectName() const { return m_pProject ? m_pProject->m_sProjectName : CString(); }
+
+CString CCodeCentralIDE::getVCExpressPath()
+{
+    return readMachineDefault("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\VCExpress.exe");
+}
+
+CString CCodeCentralIDE::getWDExpressPath()
+{
+    CString path = readMachineDefault("Software\\Classes\\Applications\\WDExpress.exe\\shell\\open\\command");
+    path.Replace("%1", "");
+    path.Remove('"');
+    return path;
+}
+
+CString CCodeCentralIDE::getDevenvPath()
+{
+    return readMachineDefault("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\devenv.exe");
+}
+
+CString CCodeCentralIDE::redirectInstallFolder(int kind, const CString& path)
+{
+    CString result = path;
+    bool matched = false;
+    for (const FolderRule& rule : folderRules(kind)) {
+        if (rule.onlyWhenNoneMatched && matched)
+            continue;
+        const CString from = CString("Microsoft Visual Studio ") + rule.from;
+        const CString to = CString("Microsoft Visual Studio ") + rule.to;
+        if (result.Replace(from, to) > 0)
+            matched = true;
+    }
+    return result;
+}
+
+CString CCodeCentralIDE::compilerProgramPath(int kind, const CString& codeBlocksFolder)
+{
+    CString path;
+    if (isExpressCompilerKind(kind)) {
+        path = (kind == kCompilerVC2012Express || kind == kCompilerVC2013Express) ? getWDExpressPath()
+                                                                                    : getVCExpressPath();
+        path = redirectInstallFolder(kind, path);
+    } else if (isProfessionalCompilerKind(kind)) {
+        path = redirectInstallFolder(kind, getDevenvPath());
+    } else if (isCodeBlocksKind(kind)) {
+        path = joinPath(trimmed(codeBlocksFolder), "codeblocks");
+    } else {
+        path = getVCExpressPath();
+    }
+    // A blank left by the registry's command ("... %1") is no part of the path.
+    return trimmed(path);
+}
+
+CString CCodeCentralIDE::compilerProjectFile(int kind, const CString& projectFilePath)
+{
+    const char* extension = nullptr;
+    if (isVS2008Kind(kind))
+        extension = ".vcproj";
+    else if (isVisualStudioKind(kind))
+        extension = ".vcxproj";
+    else if (isCodeBlocksKind(kind))
+        extension = ".cbp";
+    CString file = projectFilePath;
+    const CString prj = ".prj";
+    if (extension && file.GetLength() >= prj.GetLength() && file.Right(prj.GetLength()) == prj)
+        file = file.Left(file.GetLength() - prj.GetLength()) + extension;
+    return file;
+}
+
+CString CCodeCentralIDE::compilerCommandLine(int kind, const CString& programPath, const CString& projectFile)
+{
+    const CString quotedProject = QuoteCommandLineArgument(projectFile, true);
+    if (isCodeBlocksKind(kind))
+        return QuoteCommandLineArgument(programPath) + " " + quotedProject;
+    return " " + quotedProject;
+}
+
+std::vector<CString> CCodeCentralIDE::compilerArguments(int kind, const CString& programPath,
+                                                        const CString& commandLine)
+{
+    std::vector<CString> words = CommandLineToArguments(commandLine);
+    // Code::Blocks' command line names the program itself.
+    if (isCodeBlocksKind(kind) && !words.empty())
+        words.erase(words.begin());
+    std::vector<CString> arguments{programPath};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    return arguments;
+}
+
+CString CCodeCentralIDE::launchFailureText(const CString& programPath, const CString& commandLine)
+{
+    return "Error in CreateProcess() for the compiler path: " + programPath + "\n and command prompt: " + commandLine +
+           "\n\nCheck your compiler choice in View->Properties.\n\nIn Win7 and Win8 you must be logged in as "
+           "Administrator to spawn this process.";
+}
+
+bool CCodeCentralIDE::launchCompiler()
+{
+    handDocumentKind();
+    if (!m_pDoc || !m_pDoc->m_bCodeControl) {
+        m_compiler.m_bLaunched = false;
+        return true;
+    }
+    const int kind = m_pDoc->m_nCompiler;
+    const CString program = compilerProgramPath(kind, m_pDoc->m_strCodeBlocksFolder);
+    const CString projectFile = compilerProjectFile(kind, m_pProject ? m_pProject->m_sProjectFile : CString());
+    const CString commandLine = compilerCommandLine(kind, program, projectFile);
+
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessWithArguments(program, compilerArguments(kind, program, commandLine), &info)) {
+        AfxMessageBox(launchFailureText(program, commandLine), MB_OK);
+        return false;
+    }
+    if (m_compiler.m_hProcess)
+        CloseHandle(m_compiler.m_hProcess);
+    m_compiler.m_bLaunched = true;
+    m_compiler.m_bAdopted = false;
+    m_compiler.m_hProcess = info.hProcess;
+    m_compiler.m_hThread = info.hThread;
+    m_compiler.m_dwProcessId = info.dwProcessId;
+    m_compiler.m_dwThreadId = info.dwThreadId;
+    m_compiler.m_nIDEKind = kind;
+    if (!m_pDoc->m_bShowCompiler)
+        m_compiler.minimizeIDE(projectName());
+    m_compiler.returnForeground();
+    m_bCompilerStarted = TRUE;
+    return true;
+}
+
+bool CCodeCentralIDE::closeCompiler()
+{
+    handDocumentKind();
+    if (!m_pDoc || !m_pDoc->m_bCloseCompiler)
+        return true;
+    if (!m_pDoc->m_bCodeControl) {
+        m_compiler.m_bLaunched = false;
+        return true;
+    }
+    if ((!m_compiler.m_bLaunched && !m_compiler.isAdopted()) || !m_pProject)
+        return true;
+
+    // Save All, time for the IDE to write its files, then a close request
+    // through its window: the IDE ends by itself, with nothing lost.
+    const CString name = projectName();
+    m_compiler.saveAll(name);
+    const bool windowFound = m_compiler.isIDEWindowOpen(name) != 0;
+    if (windowFound) {
+        Sleep(m_dwSaveWaitMs);
+        m_compiler.closeIDEWindow(name);
+    }
+    if (m_compiler.m_bLaunched && m_compiler.m_hProcess) {
+        // Only a process that has not ended after the bounded wait is
+        // terminated; one whose window was never found has nothing to save.
+        if (!windowFound || WaitForSingleObject(m_compiler.m_hProcess, m_dwCloseWaitMs) != WAIT_OBJECT_0) {
+            DWORD exitCode = 0;
+            GetExitCodeProcess(m_compiler.m_hProcess, &exitCode);
+            if (exitCode == STILL_ACTIVE) {
+                TerminateProcess(m_compiler.m_hProcess, exitCode);
+                WaitForSingleObject(m_compiler.m_hProcess, m_dwTerminateWaitMs);
+            }
+        }
+    } else if (windowFound) {
+        // An adopted IDE is the user's own process: it is asked, never ended.
+        m_compiler.waitForIDEWindowGone(name, m_dwCloseWaitMs);
+    }
+    if (m_compiler.m_hProcess)
+        CloseHandle(m_compiler.m_hProcess);
+    if (m_compiler.m_hThread)
+        CloseHandle(m_compiler.m_hThread);
+    m_compiler.m_bLaunched = false;
+    m_compiler.m_bAdopted = false;
+    m_compiler.m_dwProcessId = CCompilerController::kNoId;
+    m_compiler.m_dwThreadId = CCompilerController::kNoId;
+    m_compiler.m_hProcess = nullptr;
+    m_compiler.m_hThread = nullptr;
+    return true;
+}
+
+void CCodeCentralIDE::saveAndCloseCompiler()
+{
+    handDocumentKind();
+    if (!m_pDoc || !m_pDoc->m_bCloseCompiler || !m_pProject)
+        return;
+    const CString name = projectName();
+    if (m_compiler.isIDEWindowOpen(name)) {
+        m_compiler.saveAll(name);
+        closeCompiler();
+    }
+}

@@ -1,0 +1,74 @@
+// CCodeCentralIDE: the start and the close of the external IDE on the open
+// project, the IDE half of the prototype view's code services
+// (CCodeCentralServices derives from it). Starting finds the IDE's program
+// for the chosen kind (the profile's registry keys for the Visual Studio
+// kinds, the Code::Blocks folder for Code::Blocks), names the project's IDE
+// project file and starts the program with an argument vector; closing has
+// the IDE save all files, asks its window to close and ends the process only
+// when it has not gone after a bounded wait.
+#pragma once
+
+#include "codegen/ide/compiler_controller.h"
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+#include <vector>
+
+class CDSPProject;
+class CSettingsFile;
+
+class CCodeCentralIDE {
+public:
+    CCodeCentralIDE();
+    ~CCodeCentralIDE();
+    CCodeCentralIDE(const CCodeCentralIDE&) = delete;
+    CCodeCentralIDE& operator=(const CCodeCentralIDE&) = delete;
+
+    // True when the IDE was started or starting is switched off; false
+    // (after the start message) when the program could not be started.
+    bool launchCompiler();
+    // Always true.
+    bool closeCompiler();
+    void saveAndCloseCompiler();
+
+    // The registry's program paths ("" when not set); every "%1" and every
+    // double quote is removed from WDExpress's command.
+    static CString getVCExpressPath();
+    static CString getWDExpressPath();
+    static CString getDevenvPath();
+
+    // The program a kind starts, without blanks around it.
+    static CString compilerProgramPath(int kind, const CString& codeBlocksFolder);
+    // The program path moved to the installation folder of the kind's version.
+    static CString redirectInstallFolder(int kind, const CString& path);
+    // The project's IDE project file for a kind (".vcproj", ".vcxproj", ".cbp").
+    static CString compilerProjectFile(int kind, const CString& projectFilePath);
+    // The command-line text: for Code::Blocks the program and the quoted
+    // project file, for the others a blank and the quoted project file.
+    static CString compilerCommandLine(int kind, const CString& programPath, const CString& projectFile);
+    // The argument vector the command line stands for (the program first).
+    static std::vector<CString> compilerArguments(int kind, const CString& programPath, const CString& commandLine);
+    // The message shown when the program cannot be started.
+    static CString launchFailureText(const CString& programPath, const CString& commandLine);
+
+    // The document's settings and the open project (not owned; the
+    // document's kind is handed to the controller).
+    void setDocument(CSettingsFile* pDoc);
+    void setProject(CDSPProject* pProject) { m_pProject = pProject; }
+
+    CCompilerController m_compiler;
+    int m_bCompilerStarted;
+    CDSPProject* m_pProject = nullptr;
+    CSettingsFile* m_pDoc = nullptr;
+
+    // The bounded waits of a close: for the IDE to write its files after
+    // Save All, for it to end after its window was asked to close, and for
+    // a terminated process to be gone.
+    DWORD m_dwSaveWaitMs = 1500;
+    DWORD m_dwCloseWaitMs = 15000;
+    DWORD m_dwTerminateWaitMs = 5000;
+
+private:
+    void handDocumentKind();
+    CString projectName() const;
+};

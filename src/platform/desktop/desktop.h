@@ -1,0 +1,92 @@
+// The desktop of other programs' windows: top-level windows with their
+// titles, classes, child texts and owning processes, their show state and
+// position, the keyboard focus, and synthesised keys. The remote control of
+// the external IDE works on it.
+//
+// One seam: the program works on the X11 display that DISPLAY names (an X11
+// or XWayland session); without one it sees an empty desktop on which no
+// window is ever found and keys go nowhere. Tests install a fake desktop or
+// an X11 desktop on a display of their own.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+#include "platform/virtual_keys.h"
+
+#include <cstdint>
+#include <vector>
+
+// A window of the desktop (an X11 window id); 0 is no window.
+using DesktopWindow = std::uint64_t;
+
+// The show states a window can be put in.
+enum class DesktopShow { Minimize, Maximize, Restore, Hide };
+
+// Flags of a synthesised key event.
+#define KEYEVENTF_EXTENDEDKEY 0x0001u
+#define KEYEVENTF_KEYUP 0x0002u
+
+class IDesktop {
+public:
+    virtual ~IDesktop() = default;
+
+    // ---- windows ----
+    // The top-level windows, the topmost first.
+    virtual std::vector<DesktopWindow> topLevelWindows() = 0;
+    // Every descendant of a window, parents before their children.
+    virtual std::vector<DesktopWindow> childWindows(DesktopWindow window) = 0;
+    virtual bool windowExists(DesktopWindow window) = 0;
+    // The window's title (a child's text); "" when it has none.
+    virtual CString windowText(DesktopWindow window) = 0;
+    // The window's class name; "" when it has none.
+    virtual CString windowClass(DesktopWindow window) = 0;
+    // The id of the process that owns the window; 0 when unknown.
+    virtual DWORD windowProcessId(DesktopWindow window) = 0;
+
+    // The top-level window that has the keyboard focus; 0 when none.
+    virtual DesktopWindow foregroundWindow() = 0;
+    // Raises the window and gives it the keyboard focus; false when it could
+    // not have it (gone, or not shown).
+    virtual bool setForegroundWindow(DesktopWindow window) = 0;
+    // Asks the window to close, as its close box would; false when the
+    // window is gone or takes no such request.
+    virtual bool postCloseRequest(DesktopWindow window) = 0;
+    virtual bool showWindow(DesktopWindow window, DesktopShow show) = 0;
+    virtual bool isWindowMaximized(DesktopWindow window) = 0;
+    // The window's rectangle in screen coordinates.
+    virtual bool getWindowRect(DesktopWindow window, RECT& rect) = 0;
+    virtual bool moveWindow(DesktopWindow window, int x, int y, int width, int height) = 0;
+
+    // ---- keyboard ----
+    // The key and shift state that type the character on the current
+    // layout: the virtual key in the low byte, the shift state in the high
+    // byte (1 SHIFT, 2 CTRL, 4 ALT); -1 when the layout has no key for it.
+    virtual SHORT vkKeyScan(char32_t ch) = 0;
+    // The hardware scan code of a virtual key; 0 when it has none.
+    virtual UINT scanCodeOfKey(UINT vk) = 0;
+    // The state of a key: the high bit set while it is down, the low bit set
+    // while its lock (caps, num, scroll) is on.
+    virtual SHORT keyState(int vk) = 0;
+    // Presses (or, with KEYEVENTF_KEYUP, releases) a key as the keyboard
+    // would: it goes to the window that has the focus.
+    virtual bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) = 0;
+};
+
+// The desktop in use: the installed one, else the default (the X11 display
+// that DISPLAY names, opened at the first call, or the empty desktop).
+IDesktop& GetDesktop();
+// Installs a desktop (not owned) and returns the one installed before;
+// NULL goes back to the default.
+IDesktop* SetDesktop(IDesktop* pDesktop);
+
+// Installs a desktop for as long as the object lives.
+class CScopedDesktop {
+public:
+    explicit CScopedDesktop(IDesktop& desktop) : m_pPrevious(SetDesktop(&desktop)) {}
+    ~CScopedDesktop() { SetDesktop(m_pPrevious); }
+    CScopedDesktop(const CScopedDesktop&) = delete;
+    CScopedDesktop& operator=(const CScopedDesktop&) = delete;
+
+private:
+    IDesktop* m_pPrevious;
+};

@@ -1,0 +1,207 @@
+#include "fake_desktop.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string windowName(DesktopWindow window) { return std::to_string(window); }
+
+}  // namespace
+
+DesktopWindow CFakeDesktop::addWindow(const CString& text, const CString& className, DWORD processId,
+                                      DesktopWindow parent)
+{
+    const DesktopWindow id = m_next++;
+    FakeDesktopWindow& w = m_windows[id];
+    w.text = text;
+    w.className = className;
+    w.processId = processId;
+    w.parent = parent;
+    m_order.push_back(id);
+    if (!parent)
+        m_stack.push_back(id);
+    return id;
+}
+
+void CFakeDesktop::removeWindow(DesktopWindow window)
+{
+    for (DesktopWindow child : childWindows(window))
+        m_windows.erase(child);
+    m_windows.erase(window);
+    const auto gone = [this](DesktopWindow w) { return !m_windows.count(w); };
+    m_order.erase(std::remove_if(m_order.begin(), m_order.end(), gone), m_order.end());
+    m_stack.erase(std::remove_if(m_stack.begin(), m_stack.end(), gone), m_stack.end());
+    if (!m_windows.count(m_foreground))
+        m_foreground = 0;
+}
+
+FakeDesktopWindow* CFakeDesktop::window(DesktopWindow window)
+{
+    const auto it = m_windows.find(window);
+    return it == m_windows.end() ? nullptr : &it->second;
+}
+
+std::vector<DesktopWindow> CFakeDesktop::topLevelWindows()
+{
+    ++listReads;
+    return std::vector<DesktopWindow>(m_stack.rbegin(), m_stack.rend());
+}
+
+std::vector<DesktopWindow> CFakeDesktop::childWindows(DesktopWindow parent)
+{
+    std::vector<DesktopWindow> result;
+    for (DesktopWindow id : m_order) {
+        if (m_windows[id].parent == parent) {
+            result.push_back(id);
+            for (DesktopWindow grandChild : childWindows(id))
+                result.push_back(grandChild);
+        }
+    }
+    return result;
+}
+
+bool CFakeDesktop::windowExists(DesktopWindow w) { return m_windows.count(w) != 0; }
+
+CString CFakeDesktop::windowText(DesktopWindow w) { return window(w) ? window(w)->text : CString(); }
+
+CString CFakeDesktop::windowClass(DesktopWindow w) { return window(w) ? window(w)->className : CString(); }
+
+DWORD CFakeDesktop::windowProcessId(DesktopWindow w) { return window(w) ? window(w)->processId : 0; }
+
+DesktopWindow CFakeDesktop::foregroundWindow() { return m_foreground; }
+
+bool CFakeDesktop::setForegroundWindow(DesktopWindow w)
+{
+    log.push_back("foreground " + windowName(w));
+    FakeDesktopWindow* p = window(w);
+    if (!p || !p->visible)
+        return false;
+    m_foreground = w;
+    m_stack.erase(std::remove(m_stack.begin(), m_stack.end(), w), m_stack.end());
+    m_stack.push_back(w);
+    return true;
+}
+
+bool CFakeDesktop::postCloseRequest(DesktopWindow w)
+{
+    log.push_back("close " + windowName(w));
+    FakeDesktopWindow* p = window(w);
+    if (!p)
+        return false;
+    ++p->closeRequests;
+    if (p->closesOnRequest)
+        removeWindow(w);
+    if (afterCloseRequest)
+        afterCloseRequest(w);
+    return true;
+}
+
+bool CFakeDesktop::showWindow(DesktopWindow w, DesktopShow show)
+{
+    static const char* const kNames[] = {"minimize", "maximize", "restore", "hide"};
+    log.push_back(std::string(kNames[static_cast<int>(show)]) + " " + windowName(w));
+    FakeDesktopWindow* p = window(w);
+    if (!p)
+        return false;
+    switch (show) {
+    case DesktopShow::Minimize:
+        p->minimized = true;
+        p->visible = true;
+        break;
+    case DesktopShow::Maximize:
+        p->maximized = true;
+        p->minimized = false;
+        p->visible = true;
+        break;
+    case DesktopShow::Restore:
+        p->minimized = p->maximized = false;
+        p->visible = true;
+        break;
+    case DesktopShow::Hide:
+        p->visible = false;
+        if (m_foreground == w)
+            m_foreground = 0;
+        break;
+    }
+    return true;
+}
+
+bool CFakeDesktop::isWindowMaximized(DesktopWindow w) { return window(w) && window(w)->maximized; }
+
+bool CFakeDesktop::getWindowRect(DesktopWindow w, RECT& rect)
+{
+    if (!window(w))
+        return false;
+    rect = window(w)->rect;
+    return true;
+}
+
+bool CFakeDesktop::moveWindow(DesktopWindow w, int x, int y, int width, int height)
+{
+    log.push_back("move " + windowName(w) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+                  std::to_string(width) + " " + std::to_string(height));
+    FakeDesktopWindow* p = window(w);
+    if (!p)
+        return false;
+    p->rect = RECT{x, y, x + width, y + height};
+    return true;
+}
+
+SHORT CFakeDesktop::vkKeyScan(char32_t ch)
+{
+    // The US layout.
+    if (ch >= U'a' && ch <= U'z')
+        return static_cast<SHORT>('A' + (ch - U'a'));
+    if (ch >= U'A' && ch <= U'Z')
+        return static_cast<SHORT>(0x100 | ('A' + (ch - U'A')));
+    if (ch >= U'0' && ch <= U'9')
+        return static_cast<SHORT>(ch);
+    static const struct {
+        char32_t ch;
+        SHORT code;
+    } kKeys[] = {
+        {U' ', VK_SPACE},         {U'\r', VK_RETURN},       {U'\n', VK_RETURN},        {U'\t', VK_TAB},
+        {U'\b', VK_BACK},         {U';', VK_OEM_1},         {U':', 0x100 | VK_OEM_1},  {U'=', VK_OEM_PLUS},
+        {U'+', 0x100 | VK_OEM_PLUS}, {U',', VK_OEM_COMMA},  {U'<', 0x100 | VK_OEM_COMMA}, {U'-', VK_OEM_MINUS},
+        {U'_', 0x100 | VK_OEM_MINUS}, {U'.', VK_OEM_PERIOD}, {U'>', 0x100 | VK_OEM_PERIOD}, {U'/', VK_OEM_2},
+        {U'?', 0x100 | VK_OEM_2}, {U'`', VK_OEM_3},         {U'~', 0x100 | VK_OEM_3},  {U'[', VK_OEM_4},
+        {U'{', 0x100 | VK_OEM_4}, {U'\\', VK_OEM_5},        {U'|', 0x100 | VK_OEM_5},  {U']', VK_OEM_6},
+        {U'}', 0x100 | VK_OEM_6}, {U'\'', VK_OEM_7},        {U'"', 0x100 | VK_OEM_7},  {U'!', 0x100 | '1'},
+        {U'@', 0x100 | '2'},      {U'#', 0x100 | '3'},      {U'$', 0x100 | '4'},       {U'%', 0x100 | '5'},
+        {U'^', 0x100 | '6'},      {U'&', 0x100 | '7'},      {U'*', 0x100 | '8'},       {U'(', 0x100 | '9'},
+        {U')', 0x100 | '0'},
+    };
+    for (const auto& k : kKeys)
+        if (k.ch == ch)
+            return k.code;
+    return -1;
+}
+
+UINT CFakeDesktop::scanCodeOfKey(UINT vk)
+{
+    // A made-up code whose high bits show that only the low byte is sent.
+    return 0x100u | ((vk * 3u) & 0xFFu);
+}
+
+SHORT CFakeDesktop::keyState(int vk)
+{
+    SHORT state = 0;
+    if (m_locks[vk])
+        state |= 1;
+    if (m_pressed.count(static_cast<BYTE>(vk)))
+        state |= static_cast<SHORT>(0x8000);
+    return state;
+}
+
+bool CFakeDesktop::sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags)
+{
+    FakeKeyEvent event{vk, scanCode, flags, m_foreground};
+    if (event.isRelease())
+        m_pressed.erase(vk);
+    else
+        m_pressed.insert(vk);
+    keyEvents.push_back(event);
+    if (afterKey)
+        afterKey(event);
+    return true;
+}

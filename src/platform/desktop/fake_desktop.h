@@ -1,0 +1,88 @@
+// A desktop held in memory, for tests: windows with titles, classes, child
+// texts and processes, a foreground window, show states and places, and a
+// keyboard of the US layout that records every key event with the window
+// it went to. Every window action is written to a log.
+#pragma once
+
+#include "desktop.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct FakeDesktopWindow {
+    CString text;
+    CString className;
+    DWORD processId = 0;
+    DesktopWindow parent = 0;  // 0: a top-level window
+    bool visible = true;
+    bool minimized = false;
+    bool maximized = false;
+    RECT rect{0, 0, 200, 100};
+    bool closesOnRequest = true;  // a close request removes it
+    int closeRequests = 0;
+};
+
+struct FakeKeyEvent {
+    BYTE vk = 0;
+    BYTE scanCode = 0;
+    DWORD flags = 0;
+    DesktopWindow target = 0;  // the foreground window it went to
+
+    bool isRelease() const { return (flags & KEYEVENTF_KEYUP) != 0; }
+};
+
+class CFakeDesktop : public IDesktop {
+public:
+    // A new window on top of the others (a child when parent is given).
+    DesktopWindow addWindow(const CString& text, const CString& className = CString(), DWORD processId = 0,
+                            DesktopWindow parent = 0);
+    // Removes the window and its children.
+    void removeWindow(DesktopWindow window);
+    FakeDesktopWindow* window(DesktopWindow window);
+    // Gives the focus without writing to the log.
+    void focus(DesktopWindow window) { m_foreground = window; }
+    void setLockState(int vk, bool on) { m_locks[vk] = on; }
+    // The keys now held down.
+    const std::set<BYTE>& pressedKeys() const { return m_pressed; }
+
+    // Every key event, in order.
+    std::vector<FakeKeyEvent> keyEvents;
+    // Every window action, e.g. "foreground 3", "minimize 3", "move 3 10 20 300 200", "close 3".
+    std::vector<std::string> log;
+    // Runs after every key event (a test closes or unfocuses windows here).
+    std::function<void(const FakeKeyEvent&)> afterKey;
+    // Runs after every close request (a test plays the window's program here).
+    std::function<void(DesktopWindow)> afterCloseRequest;
+    // How many times the top-level list was read (one per search).
+    int listReads = 0;
+
+    std::vector<DesktopWindow> topLevelWindows() override;
+    std::vector<DesktopWindow> childWindows(DesktopWindow window) override;
+    bool windowExists(DesktopWindow window) override;
+    CString windowText(DesktopWindow window) override;
+    CString windowClass(DesktopWindow window) override;
+    DWORD windowProcessId(DesktopWindow window) override;
+    DesktopWindow foregroundWindow() override;
+    bool setForegroundWindow(DesktopWindow window) override;
+    bool postCloseRequest(DesktopWindow window) override;
+    bool showWindow(DesktopWindow window, DesktopShow show) override;
+    bool isWindowMaximized(DesktopWindow window) override;
+    bool getWindowRect(DesktopWindow window, RECT& rect) override;
+    bool moveWindow(DesktopWindow window, int x, int y, int width, int height) override;
+    SHORT vkKeyScan(char32_t ch) override;
+    UINT scanCodeOfKey(UINT vk) override;
+    SHORT keyState(int vk) override;
+    bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override;
+
+private:
+    std::map<DesktopWindow, FakeDesktopWindow> m_windows;
+    std::vector<DesktopWindow> m_order;  // creation order; top-level stacking is m_stack
+    std::vector<DesktopWindow> m_stack;  // top-level windows, bottom first
+    DesktopWindow m_next = 0x100;
+    DesktopWindow m_foreground = 0;
+    std::map<int, bool> m_locks;
+    std::set<BYTE> m_pressed;
+};

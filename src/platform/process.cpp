@@ -1,0 +1,333 @@
+#include "process.h"
+
+#include "last_error.h"
+#include "sync_clock.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <spawn.h>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct ProcessState {
+    pid_t pid = 0;
+    bool child = false;  // started here, so reaped here
+    bool ended = false;
+    DWORD exitCode = 0;
+    bool terminated = false;
+    DWORD terminationCode = 0;
+};
+
+// Children started here and not yet reaped, so that every handle of one
+// child (its own and those opened by id) shares what the reaping learnt.
+std::mutex g_processMutex;
+std::map<pid_t, std::shared_ptr<ProcessState>> g_children;
+
+// A process that is a zombie of another parent has ended all the same.
+bool isZombie(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const auto close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
+
+// Brings the state up to date without waiting. Holds g_processMutex.
+void refresh(ProcessState& state)
+{
+    if (state.ended)
+        return;
+    if (state.child) {
+        int status = 0;
+        const pid_t result = waitpid(state.pid, &status, WNOHANG);
+        if (result == 0)
+            return;
+        state.ended = true;
+        g_children.erase(state.pid);
+        if (result < 0)
+            return;
+        if (state.terminated)
+            state.exitCode = state.terminationCode;
+        else if (WIFEXITED(status))
+            state.exitCode = static_cast<DWORD>(WEXITSTATUS(status));
+        else if (WIFSIGNALED(status))
+            state.exitCode = 128u + static_cast<DWORD>(WTERMSIG(status));
+        return;
+    }
+    if ((kill(state.pid, 0) == 0 || errno == EPERM) && !isZombie(state.pid))
+        return;
+    state.ended = true;
+    state.exitCode = state.terminated ? state.terminationCode : 0;
+}
+
+// Children whose handles are all closed are reaped on the next call.
+void reapForgottenChildren()
+{
+    for (auto it = g_children.begin(); it != g_children.end();) {
+        auto state = it++->second;
+        if (state.use_count() == 2)  // the map's and this one
+            refresh(*state);
+    }
+}
+
+class CProcessObject : public CKernelObject {
+public:
+    explicit CProcessObject(std::shared_ptr<ProcessState> state) : m_state(std::move(state)) {}
+
+    DWORD Wait(DWORD dwMilliseconds) override
+    {
+        const DWORD start = GetTickCount();
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(g_processMutex);
+                refresh(*m_state);
+                if (m_state->ended)
+                    return WAIT_OBJECT_0;
+            }
+            const DWORD waited = GetTickCount() - start;
+            if (dwMilliseconds != INFINITE && waited >= dwMilliseconds)
+                return WAIT_TIMEOUT;
+            DWORD pause = 10;
+            if (dwMilliseconds != INFINITE && dwMilliseconds - waited < pause)
+                pause = dwMilliseconds - waited;
+            Sleep(pause);
+        }
+    }
+
+    ProcessState& state() { return *m_state; }
+
+private:
+    std::shared_ptr<ProcessState> m_state;
+};
+
+CProcessObject* processOf(HANDLE h)
+{
+    auto* object = dynamic_cast<CProcessObject*>(CKernelObject::FromHandle(h));
+    if (!object)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return object;
+}
+
+DWORD errorOfErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+        return ERROR_ACCESS_DENIED;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+        return ERROR_INVALID_PARAMETER;
+    }
+}
+
+}  // namespace
+
+BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
+                                PROCESS_INFORMATION* lpProcessInformation)
+{
+    if (!lpApplicationName || !*lpApplicationName || !lpProcessInformation) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::vector<char*> argv;
+    std::vector<std::string> copies;
+    copies.reserve(arguments.size() + 1);
+    if (arguments.empty())
+        copies.emplace_back(lpApplicationName);
+    for (const CString& argument : arguments)
+        copies.push_back(argument.str());
+    for (std::string& copy : copies)
+        argv.push_back(copy.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t noSignals, defaultSignals;
+    sigemptyset(&noSignals);
+    sigfillset(&defaultSignals);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+    posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    int error = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_processMutex);
+        reapForgottenChildren();
+        error = posix_spawn(&pid, lpApplicationName, &actions, &attributes, argv.data(), environ);
+        if (error == 0) {
+            auto state = std::make_shared<ProcessState>();
+            state->pid = pid;
+            state->child = true;
+            g_children[pid] = state;
+            lpProcessInformation->hProcess = (new CProcessObject(state))->ToHandle();
+        }
+    }
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        SetLastError(errorOfErrno(error));
+        return FALSE;
+    }
+    lpProcessInformation->hThread = nullptr;
+    lpProcessInformation->dwProcessId = static_cast<DWORD>(pid);
+    lpProcessInformation->dwThreadId = static_cast<DWORD>(pid);
+    return TRUE;
+}
+
+HANDLE OpenProcess(DWORD, BOOL, DWORD dwProcessId)
+{
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> lock(g_processMutex);
+    std::shared_ptr<ProcessState> state;
+    const auto it = g_children.find(pid);
+    if (it != g_children.end()) {
+        state = it->second;
+    } else {
+        state = std::make_shared<ProcessState>();
+        state->pid = pid;
+    }
+    refresh(*state);
+    if (state->ended) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return (new CProcessObject(state))->ToHandle();
+}
+
+BOOL TerminateProcess(HANDLE hProcess, UINT uExitCode)
+{
+    CProcessObject* process = processOf(hProcess);
+    if (!process)
+        return FALSE;
+    std::lock_guard<std::mutex> lock(g_processMutex);
+    ProcessState& state = process->state();
+    refresh(state);
+    if (state.ended) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (kill(state.pid, SIGKILL) != 0) {
+        SetLastError(errorOfErrno(errno));
+        return FALSE;
+    }
+    state.terminated = true;
+    state.terminationCode = uExitCode;
+    return TRUE;
+}
+
+BOOL GetExitCodeProcess(HANDLE hProcess, DWORD* lpExitCode)
+{
+    CProcessObject* process = processOf(hProcess);
+    if (!process || !lpExitCode)
+        return FALSE;
+    std::lock_guard<std::mutex> lock(g_processMutex);
+    refresh(process->state());
+    *lpExitCode = process->state().ended ? process->state().exitCode : STILL_ACTIVE;
+    return TRUE;
+}
+
+DWORD GetProcessId(HANDLE hProcess)
+{
+    CProcessObject* process = processOf(hProcess);
+    return process ? static_cast<DWORD>(process->state().pid) : 0;
+}
+
+std::vector<CString> CommandLineToArguments(const CString& commandLine)
+{
+    std::vector<CString> arguments;
+    const std::string& text = commandLine.str();
+    size_t i = 0;
+    const size_t n = text.size();
+    for (;;) {
+        while (i < n && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        if (i >= n)
+            break;
+        std::string argument;
+        bool quoted = false;
+        while (i < n && (quoted || (text[i] != ' ' && text[i] != '\t'))) {
+            if (text[i] == '\\') {
+                size_t backslashes = 0;
+                while (i < n && text[i] == '\\') {
+                    ++backslashes;
+                    ++i;
+                }
+                if (i < n && text[i] == '"') {
+                    argument.append(backslashes / 2, '\\');
+                    if (backslashes % 2) {
+                        argument += '"';
+                        ++i;
+                    }
+                    // An even count leaves the quote to group below.
+                } else {
+                    argument.append(backslashes, '\\');
+                }
+                continue;
+            }
+            if (text[i] == '"') {
+                quoted = !quoted;
+                ++i;
+                continue;
+            }
+            argument += text[i++];
+        }
+        arguments.emplace_back(std::move(argument));
+    }
+    return arguments;
+}
+
+CString QuoteCommandLineArgument(const CString& argument, bool bAlways)
+{
+    const std::string& text = argument.str();
+    if (!bAlways && !text.empty() && text.find_first_of(" \t\"") == std::string::npos)
+        return argument;
+    std::string quoted = "\"";
+    size_t backslashes = 0;
+    for (char ch : text) {
+        if (ch == '\\') {
+            ++backslashes;
+            continue;
+        }
+        if (ch == '"') {
+            quoted.append(backslashes * 2 + 1, '\\');
+        } else {
+            quoted.append(backslashes, '\\');
+        }
+        backslashes = 0;
+        quoted += ch;
+    }
+    // Backslashes before the closing quote are doubled so that it closes.
+    quoted.append(backslashes * 2, '\\');
+    quoted += '"';
+    return CString(quoted);
+}

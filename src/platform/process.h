@@ -1,0 +1,57 @@
+// Processes: programs started with an argument vector (never through a
+// shell) and followed through kernel-object handles, as Win32 has them:
+// WaitForSingleObject on a process handle waits until the process has
+// ended, CloseHandle lets the handle go (the process runs on).
+//
+// The command-line text of a program is built and read with the quoting
+// rules of Windows command lines, so that a text and its argument vector
+// turn into each other without loss.
+#pragma once
+
+#include "cstring.h"
+#include "sync_handle.h"
+#include "types.h"
+
+#include <vector>
+
+#define STILL_ACTIVE 259u
+#define PROCESS_TERMINATE 0x0001u
+#define PROCESS_QUERY_INFORMATION 0x0400u
+#define SYNCHRONIZE 0x00100000u
+
+struct PROCESS_INFORMATION {
+    HANDLE hProcess;
+    HANDLE hThread;
+    DWORD dwProcessId;
+    DWORD dwThreadId;
+};
+
+// Starts the program at lpApplicationName with the arguments (the first is
+// the program's own name). The program gets the caller's environment and
+// current folder, no open descriptor of the caller (its standard streams
+// read and write /dev/null) and a process group of its own. On success the
+// information holds the process handle and id; a process has no handle of
+// its main thread (hThread NULL), whose id is the process id. FALSE when the
+// program cannot be started, with GetLastError() telling why.
+BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
+                                PROCESS_INFORMATION* lpProcessInformation);
+
+// A handle of a running process by its id; NULL (ERROR_INVALID_PARAMETER)
+// when no such process runs.
+HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwProcessId);
+// Ends the process at once; its exit code becomes uExitCode.
+BOOL TerminateProcess(HANDLE hProcess, UINT uExitCode);
+// STILL_ACTIVE while the process runs, then its exit code (128 + the signal
+// for a process ended by a signal that was not sent by TerminateProcess).
+BOOL GetExitCodeProcess(HANDLE hProcess, DWORD* lpExitCode);
+DWORD GetProcessId(HANDLE hProcess);
+
+// The arguments of a command-line text: blanks and tabs separate them,
+// double quotes group them, 2n backslashes before a quote give n
+// backslashes and a grouping quote, 2n+1 give n backslashes and a literal
+// quote, other backslashes are literal.
+std::vector<CString> CommandLineToArguments(const CString& commandLine);
+// The argument as a command line writes it: unchanged when it holds no
+// blank, tab or quote and is not empty (and bAlways is false), else in
+// double quotes with its quotes and the backslashes before them escaped.
+CString QuoteCommandLineArgument(const CString& argument, bool bAlways = false);

@@ -1,0 +1,46 @@
+// Whether the files that the VST and Audio Units exports copy from are there.
+#include "prototype/view/designer_view.h"
+
+#include "app/utilities.h"
+#include "platform/data_folder.h"
+#include "platform/folder.h"
+#include "platform/path.h"
+#include "project/dsp_project.h"
+
+namespace {
+
+bool isFolder(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+bool CDesignerView::isProjectOutputOnly() const
+{
+    return m_pProject && m_pProject->m_bOutputOnlyPlugIn;
+}
+
+bool CDesignerView::isVST2SDKPresent() const
+{
+    const CString folder = joinPath(getDataFolder(), "VSTFiles");
+    if (!isFolder(folder))
+        return false;
+    for (const char* name : {"aeffect.h", "aeffectx.h", "audioeffect.h", "audioeffectx.h", "vstplug.def"})
+        if (!PathFileExists(joinPath(folder, name)))
+            return false;
+    return true;
+}
+
+bool CDesignerView::areAUTemplatesPresent() const
+{
+    const CString folder = joinPath(getAppFolder(), "BaseClassFiles\\AUFiles");
+    return isFolder(joinPath(folder, "OS10.6")) && isFolder(joinPath(folder, "OS10.7"));
+}
+
+bool CDesignerView::areVSTWrapTemplatesPresent() const
+{
+    const CString folder = joinPath(getAppFolder(), "BaseClassFiles\\VST Files");
+    return isFolder(joinPath(folder, isProjectOutputOnly() ? "MultiFilterSynthWrap" : "MultiFilterWrap"));
+}

@@ -1,0 +1,282 @@
+// The FFT: refused lengths and null arrays leave the outputs alone, the null
+// imaginary input, impulse and constant, forward then inverse, the bit helpers
+// and bin frequencies; the transform of random data against a direct DFT and
+// against FFTW, in double and single precision.
+#include "analyzer/fft.h"
+
+#include <fftw3.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Complex = std::complex<long double>;
+
+std::vector<double> randomSignal(unsigned n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> dist(-1.0, 1.0);
+    std::vector<double> x(n);
+    for (double& v : x)
+        v = dist(rng);
+    return x;
+}
+
+// One bin of the direct DFT, in long double with exact angles (t k mod n).
+Complex directBin(const std::vector<double>& re, const std::vector<double>& im, unsigned k, bool inverse)
+{
+    const size_t n = re.size();
+    const long double sign = inverse ? 1.0L : -1.0L;
+    Complex sum = 0;
+    for (size_t t = 0; t < n; ++t) {
+        const unsigned long long tk = (static_cast<unsigned long long>(t) * k) % n;
+        const long double angle = sign * 2.0L * std::numbers::pi_v<long double> * static_cast<long double>(tk) / n;
+        sum += Complex(re[t], im.empty() ? 0.0 : im[t]) * Complex(std::cos(angle), std::sin(angle));
+    }
+    if (inverse)
+        sum /= static_cast<long double>(n);
+    return sum;
+}
+
+// The twiddle recurrence loses accuracy with the block length (its error grows
+// about as n squared times the double epsilon): what a double transform of
+// length n may differ from the exact one, relative to the signal's size. At
+// 131072 points that is single precision.
+double recurrenceTolerance(unsigned n)
+{
+    return std::max(1e-14, 1e-16 * static_cast<double>(n) * static_cast<double>(n) / 4.0);
+}
+
+// Single-precision data, relative to the signal's size.
+constexpr double kFloatTolerance = 2e-6;
+
+double l2(const std::vector<double>& x)
+{
+    double s = 0.0;
+    for (double v : x)
+        s += v * v;
+    return std::sqrt(s);
+}
+
+// Bins to check: all of them for short transforms, else the edges and a spread
+// of random ones (each direct bin costs n operations).
+std::vector<unsigned> binsToCheck(unsigned n)
+{
+    std::vector<unsigned> bins;
+    if (n <= 4096) {
+        for (unsigned k = 0; k < n; ++k)
+            bins.push_back(k);
+        return bins;
+    }
+    bins = {0u, 1u, 2u, n / 4, n / 2 - 1, n / 2, n / 2 + 1, n - 2, n - 1};
+    std::mt19937 rng(n);
+    std::uniform_int_distribution<unsigned> pick(0, n - 1);
+    for (int i = 0; i < 48; ++i)
+        bins.push_back(pick(rng));
+    return bins;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(FFTTest, RefusedLengthsAndNullArraysLeaveTheOutputsAsTheyWere)
+{
+    const std::vector<double> in(1024, 1.0);
+    const std::vector<float> inF(1024, 1.0f);
+    struct Case {
+        unsigned n;
+        bool nullRe, nullReOut, nullImOut;
+    };
+    const Case cases[] = {
+        {0, false, false, false},   {1, false, false, false},   {3, false, false, false},
+        {1000, false, false, false}, {6, false, false, false},  {1024, true, false, false},
+        {1024, false, true, false}, {1024, false, false, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> re(1024, 7.5), im(1024, -3.25);
+        std::vector<float> reF(1024, 7.5f), imF(1024, -3.25f);
+        CFFT fft;
+        fft.transformDouble(c.n, false, c.nullRe ? nullptr : in.data(), nullptr, c.nullReOut ? nullptr : re.data(),
+                            c.nullImOut ? nullptr : im.data());
+        fft.transformFloat(c.n, true, c.nullRe ? nullptr : inF.data(), nullptr, c.nullReOut ? nullptr : reF.data(),
+                           c.nullImOut ? nullptr : imF.data());
+        fftTransform(c.n, false, c.nullRe ? nullptr : in.data(), nullptr, c.nullReOut ? nullptr : re.data(),
+                     c.nullImOut ? nullptr : im.data());
+        for (size_t i = 0; i < re.size(); ++i) {
+            ASSERT_EQ(re[i], 7.5) << "n " << c.n << " i " << i;
+            ASSERT_EQ(im[i], -3.25) << "n " << c.n << " i " << i;
+            ASSERT_EQ(reF[i], 7.5f) << "n " << c.n << " i " << i;
+            ASSERT_EQ(imF[i], -3.25f) << "n " << c.n << " i " << i;
+        }
+    }
+}
+
+TEST(FFTTest, NullImaginaryInputCountsAsZeros)
+{
+    const unsigned n = 256;
+    const std::vector<double> x = randomSignal(n, 1);
+    const std::vector<double> zeros(n, 0.0);
+    std::vector<double> re1(n), im1(n), re2(n), im2(n);
+    CFFT fft;
+    fft.transformDouble(n, false, x.data(), nullptr, re1.data(), im1.data());
+    fft.transformDouble(n, false, x.data(), zeros.data(), re2.data(), im2.data());
+    EXPECT_EQ(re1, re2);
+    EXPECT_EQ(im1, im2);
+    // A real input has a conjugate-symmetric spectrum.
+    for (unsigned k = 1; k < n; ++k) {
+        EXPECT_NEAR(re1[k], re1[n - k], recurrenceTolerance(n) * l2(x)) << k;
+        EXPECT_NEAR(im1[k], -im1[n - k], recurrenceTolerance(n) * l2(x)) << k;
+    }
+}
+
+TEST(FFTTest, ImpulseConstantAndForwardThenInverse)
+{
+    for (unsigned n : {2u, 8u, 1024u, 65536u}) {
+        std::vector<double> impulse(n, 0.0), constant(n, 1.0), re(n), im(n);
+        impulse[0] = 1.0;
+        CFFT fft;
+        fft.transformDouble(n, false, impulse.data(), nullptr, re.data(), im.data());
+        for (unsigned k = 0; k < n; ++k) {
+            ASSERT_NEAR(re[k], 1.0, 1e-12) << "n " << n << " bin " << k;
+            ASSERT_NEAR(im[k], 0.0, 1e-12) << "n " << n << " bin " << k;
+        }
+        fft.transformDouble(n, false, constant.data(), nullptr, re.data(), im.data());
+        EXPECT_NEAR(re[0], static_cast<double>(n), 1e-9 * n);
+        for (unsigned k = 1; k < n; ++k) {
+            ASSERT_NEAR(re[k], 0.0, 1e-9) << "n " << n << " bin " << k;
+            ASSERT_NEAR(im[k], 0.0, 1e-9) << "n " << n << " bin " << k;
+        }
+
+        // Forward then inverse gives the signal back, in both precisions.
+        const std::vector<double> x = randomSignal(n, n);
+        std::vector<double> back(n), backIm(n);
+        fft.transformDouble(n, false, x.data(), nullptr, re.data(), im.data());
+        fft.transformDouble(n, true, re.data(), im.data(), back.data(), backIm.data());
+        std::vector<float> xf(x.begin(), x.end()), reF(n), imF(n), backF(n), backImF(n);
+        fft.transformFloat(n, false, xf.data(), nullptr, reF.data(), imF.data());
+        fft.transformFloat(n, true, reF.data(), imF.data(), backF.data(), backImF.data());
+        const double tol = recurrenceTolerance(n);
+        for (unsigned t = 0; t < n; ++t) {
+            ASSERT_NEAR(back[t], x[t], tol) << "n " << n << " t " << t;
+            ASSERT_NEAR(backIm[t], 0.0, tol) << "n " << n << " t " << t;
+            ASSERT_NEAR(backF[t], xf[t], 1e-4) << "n " << n << " t " << t;
+            ASSERT_NEAR(backImF[t], 0.0f, 1e-4) << "n " << n << " t " << t;
+        }
+    }
+}
+
+TEST(FFTTest, BitHelpersAndBinFrequencies)
+{
+    struct Bits {
+        unsigned n;
+        bool power;
+        unsigned bits;
+    };
+    const Bits table[] = {{0, false, 0},  {1, false, 0},    {2, true, 1},       {3, false, 0},
+                          {6, false, 1},  {1000, false, 3}, {1024, true, 10},   {131072, true, 17},
+                          {0x80000000u, true, 31}};
+    for (const Bits& b : table) {
+        EXPECT_EQ(CFFT::isPowerOfTwo(b.n), b.power) << b.n;
+        EXPECT_EQ(fftIsPowerOfTwo(b.n), b.power) << b.n;
+        EXPECT_EQ(CFFT::bitsNeeded(b.n), b.bits) << b.n;
+        EXPECT_EQ(fftBitsNeeded(b.n), b.bits) << b.n;
+    }
+
+    struct Reverse {
+        unsigned index, bits, result;
+    };
+    const Reverse reversals[] = {{1, 10, 512}, {0, 10, 0}, {3, 3, 6}, {6, 3, 3}, {0b1011, 4, 0b1101},
+                                 {0xFF01, 4, 8} /* higher bits ignored */, {5, 0, 0}, {1, 1, 1}};
+    for (const Reverse& r : reversals) {
+        EXPECT_EQ(CFFT::reverseBits(r.index, r.bits), r.result) << r.index << " " << r.bits;
+        EXPECT_EQ(fftReverseBits(r.index, r.bits), r.result) << r.index << " " << r.bits;
+    }
+
+    struct Bin {
+        unsigned n, k;
+        double fraction;
+    };
+    const Bin bins[] = {{1024, 0, 0.0},           {1024, 1, 1.0 / 1024}, {1024, 512, 0.5},  {1024, 513, -511.0 / 1024},
+                        {1024, 1023, -1.0 / 1024}, {1024, 1024, 0.0},     {1024, 5000, 0.0}, {7, 3, 3.0 / 7},
+                        {7, 4, -3.0 / 7}};
+    for (const Bin& b : bins) {
+        EXPECT_DOUBLE_EQ(CFFT::binToNormalizedFrequency(b.n, b.k), b.fraction) << b.n << " " << b.k;
+        EXPECT_DOUBLE_EQ(fftBinToHz(48000, b.n, b.k), b.fraction * 48000) << b.n << " " << b.k;
+    }
+}
+
+TEST(FFTTest, RandomDataMatchesTheDirectDft)
+{
+    for (unsigned n : {2u, 4u, 16u, 128u, 1024u, 4096u, 32768u, 131072u}) {
+        const std::vector<double> x = randomSignal(n, 7 + n);
+        const std::vector<double> y = randomSignal(n, 11 + n);
+        std::vector<double> re(n), im(n);
+        CFFT fft;
+        fft.transformDouble(n, false, x.data(), y.data(), re.data(), im.data());
+        std::vector<float> xf(x.begin(), x.end()), yf(y.begin(), y.end()), reF(n), imF(n);
+        fft.transformFloat(n, false, xf.data(), yf.data(), reF.data(), imF.data());
+        std::vector<double> inv(n), invIm(n);
+        fft.transformDouble(n, true, x.data(), y.data(), inv.data(), invIm.data());
+
+        const double energy = std::hypot(l2(x), l2(y));
+        const double tolDouble = recurrenceTolerance(n) * energy;
+        const double tolFloat = kFloatTolerance * energy;
+        for (unsigned k : binsToCheck(n)) {
+            const Complex want = directBin(x, y, k, false);
+            ASSERT_NEAR(re[k], static_cast<double>(want.real()), tolDouble) << "n " << n << " bin " << k;
+            ASSERT_NEAR(im[k], static_cast<double>(want.imag()), tolDouble) << "n " << n << " bin " << k;
+            ASSERT_NEAR(reF[k], static_cast<double>(want.real()), tolFloat) << "n " << n << " bin " << k;
+            ASSERT_NEAR(imF[k], static_cast<double>(want.imag()), tolFloat) << "n " << n << " bin " << k;
+            const Complex back = directBin(x, y, k, true);
+            ASSERT_NEAR(inv[k], static_cast<double>(back.real()), tolDouble / n) << "n " << n << " bin " << k;
+            ASSERT_NEAR(invIm[k], static_cast<double>(back.imag()), tolDouble / n) << "n " << n << " bin " << k;
+        }
+    }
+}
+
+TEST(FFTTest, RandomDataMatchesFftw)
+{
+    for (unsigned n : {2u, 64u, 1024u, 8192u, 65536u, 131072u}) {
+        const std::vector<double> x = randomSignal(n, 3 * n);
+        std::vector<double> re(n), im(n), back(n), backIm(n);
+        CFFT fft;
+        fft.transformDouble(n, false, x.data(), nullptr, re.data(), im.data());
+        fft.transformDouble(n, true, re.data(), im.data(), back.data(), backIm.data());
+
+        fftw_complex* in = fftw_alloc_complex(n);
+        fftw_complex* out = fftw_alloc_complex(n);
+        fftw_plan forward = fftw_plan_dft_1d(static_cast<int>(n), in, out, FFTW_FORWARD, FFTW_ESTIMATE);
+        for (unsigned i = 0; i < n; ++i) {
+            in[i][0] = x[i];
+            in[i][1] = 0.0;
+        }
+        fftw_execute(forward);
+        const double tol = recurrenceTolerance(n) * l2(x);
+        for (unsigned k = 0; k < n; ++k) {
+            ASSERT_NEAR(re[k], out[k][0], tol) << "n " << n << " bin " << k;
+            ASSERT_NEAR(im[k], out[k][1], tol) << "n " << n << " bin " << k;
+        }
+        // FFTW's backward transform is unscaled; ours divides by n.
+        fftw_plan backward = fftw_plan_dft_1d(static_cast<int>(n), in, out, FFTW_BACKWARD, FFTW_ESTIMATE);
+        for (unsigned k = 0; k < n; ++k) {
+            in[k][0] = re[k];
+            in[k][1] = im[k];
+        }
+        fftw_execute(backward);
+        for (unsigned t = 0; t < n; ++t) {
+            ASSERT_NEAR(back[t], out[t][0] / n, recurrenceTolerance(n)) << "n " << n << " t " << t;
+            ASSERT_NEAR(backIm[t], out[t][1] / n, recurrenceTolerance(n)) << "n " << n << " t " << t;
+        }
+        fftw_destroy_plan(forward);
+        fftw_destroy_plan(backward);
+        fftw_free(in);
+        fftw_free(out);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The real Code::Blocks under the test's own Xvfb, with a configuration the
+// test writes into a temporary HOME (so that no first-start dialog shows):
+// the controller starts it on a small project, finds its window by the
+// project's name, types an edit, has it saved with Save All, builds the
+// project with the build key and closes the IDE politely.
+#include "app/compiler_kinds.h"
+#include "app/settings_file.h"
+#include "codegen/ide/ide_launcher.h"
+#include "platform/desktop/x11_desktop.h"
+#include "platform/process.h"
+#include "platform/prompt.h"
+#include "platform/sync_clock.h"
+#include "project/dsp_project.h"
+#include "test_environment.h"
+#include "codeblocks_session.h"
+#include "xvfb_server.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace velkari::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A shared object of one source file, built into the given file; its
+// layout has the source open in the editor.
+void writeProject(const fs::path& folder, const fs::path& output)
+{
+    fs::create_directories(folder);
+    std::ofstream(folder / "Echo.cbp")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+           "<CodeBlocks_project_file>\n"
+           "\t<FileVersion major=\"1\" minor=\"6\" />\n"
+           "\t<Project>\n"
+           "\t\t<Option title=\"Echo\" />\n"
+           "\t\t<Option compiler=\"gcc\" />\n"
+           "\t\t<Build>\n"
+           "\t\t\t<Target title=\"Release\">\n"
+           "\t\t\t\t<Option output=\""
+        << output.string()
+        << "\" prefix_auto=\"0\" extension_auto=\"0\" />\n"
+           "\t\t\t\t<Option object_output=\"obj/\" />\n"
+           "\t\t\t\t<Option type=\"3\" />\n"
+           "\t\t\t\t<Option compiler=\"gcc\" />\n"
+           "\t\t\t\t<Compiler>\n"
+           "\t\t\t\t\t<Add option=\"-fPIC\" />\n"
+           "\t\t\t\t</Compiler>\n"
+           "\t\t\t</Target>\n"
+           "\t\t</Build>\n"
+           "\t\t<Unit filename=\"echo.cpp\" />\n"
+           "\t</Project>\n"
+           "</CodeBlocks_project_file>\n";
+    std::ofstream(folder / "echo.cpp") << "extern \"C\" int echoValue() { return 42; }\n";
+    std::ofstream(folder / "Echo.layout")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+           "<CodeBlocks_layout_file>\n"
+           "\t<FileVersion major=\"1\" minor=\"0\" />\n"
+           "\t<ActiveTarget name=\"Release\" />\n"
+           "\t<File name=\"echo.cpp\" open=\"1\" top=\"1\" tabpos=\"1\" split=\"0\" active=\"1\" splitpos=\"0\" "
+           "zoom_1=\"0\" zoom_2=\"0\">\n"
+           "\t\t<Cursor>\n\t\t\t<Cursor1 position=\"0\" topLine=\"0\" />\n\t\t</Cursor>\n"
+           "\t</File>\n"
+           "</CodeBlocks_layout_file>\n";
+}
+
+// Polls until the condition holds or the time is up (a loaded machine may
+// take long to start an IDE or to build).
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(250);
+    }
+    return true;
+}
+
+class CodeBlocksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(access("/usr/bin/codeblocks", X_OK), 0) << "Code::Blocks is missing: run scripts/install-deps.sh";
+        std::string reason;
+        if (!m_session.acquire(900, reason))
+            GTEST_SKIP() << reason;
+        ASSERT_TRUE(m_xvfb.start()) << m_xvfb.error();
+        m_root = testRoot();
+        const fs::path home = m_root / "home";
+        writeCodeBlocksConfiguration(home / ".config");
+        m_output = m_root / "data" / "PlugIns" / "Echo.so";
+        fs::create_directories(m_output.parent_path());
+        m_folder = m_root / "projects" / "Echo";
+        writeProject(m_folder, m_output);
+
+        // The IDE inherits the program's environment: its HOME, its
+        // configuration folder and its display are the test's own.
+        remember("HOME");
+        remember("XDG_CONFIG_HOME");
+        remember("DISPLAY");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        setenv("DISPLAY", m_xvfb.displayName().c_str(), 1);
+        m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
+        ASSERT_TRUE(m_desktop->isOpen());
+        m_scope = std::make_unique<CScopedDesktop>(*m_desktop);
+
+        m_settings = std::make_unique<CSettingsFile>((m_root / "data").c_str());
+        ASSERT_EQ(m_settings->m_nCompiler, kCompilerCodeBlocks) << "Linux defaults to Code::Blocks";
+        ASSERT_EQ(m_settings->m_strCodeBlocksFolder, CString("/usr/bin"));
+        m_project.m_sProjectName = "Echo";
+        m_project.m_sProjectFile = (m_folder / "Echo.prj").c_str();
+        m_ide.setDocument(m_settings.get());
+        m_ide.setProject(&m_project);
+        m_ide.m_dwCloseWaitMs = 60000;
+    }
+
+    void TearDown() override
+    {
+        // Whatever failed, the IDE does not outlive the test.
+        if (m_ide.m_compiler.m_hProcess) {
+            TerminateProcess(m_ide.m_compiler.m_hProcess, 1);
+            WaitForSingleObject(m_ide.m_compiler.m_hProcess, 10000);
+        }
+        m_ide.m_compiler.reset();
+        m_scope.reset();
+        for (const auto& [name, old] : m_environment) {
+            if (old.second)
+                setenv(name.c_str(), old.first.c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+    // The titles on the display, for a failure's message.
+    std::string windowTitles()
+    {
+        std::string titles;
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            titles += "\"" + m_desktop->windowText(w).str() + "\" ";
+        return titles;
+    }
+
+    void remember(const char* name)
+    {
+        const char* old = std::getenv(name);
+        m_environment[name] = {old ? old : "", old != nullptr};
+    }
+
+    CodeBlocksSession m_session;
+    XvfbServer m_xvfb;
+    fs::path m_root, m_folder, m_output;
+    std::map<std::string, std::pair<std::string, bool>> m_environment;
+    std::unique_ptr<CX11Desktop> m_desktop;
+    std::unique_ptr<CScopedDesktop> m_scope;
+    std::unique_ptr<CSettingsFile> m_settings;
+    CDSPProject m_project;
+    CCodeCentralIDE m_ide;
+};
+
+TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
+{
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(m_ide.m_compiler.m_bLaunched);
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(watch, nullptr);
+
+    // Loading: no window yet, the process lives; then the project's window.
+    bool shown = waitUntil(
+        [&] {
+            int state = -1;
+            // Without a window the state says whether the IDE still loads.
+            return m_ide.m_compiler.getIDEState("Echo", state) || state != CCompilerController::kStateLoading;
+        },
+        180000);
+    ASSERT_TRUE(shown) << "Code::Blocks showed no window for the project; windows: " << windowTitles();
+    int state = -1;
+    ASSERT_TRUE(m_ide.m_compiler.getIDEState("Echo", state)) << "Code::Blocks ended while loading";
+    EXPECT_EQ(state, CCompilerController::kStateIdle);
+    EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), pid) << "the window of the process it started";
+    EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Ech"), 0u) << "a shorter name is another project";
+    // The title names the project between brackets and, once the editor
+    // is up, the open file; a changed file is marked with "*".
+    const auto titled = [&](const char* text) {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find(text) >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return titled("echo.cpp [Echo] - Code::Blocks"); }, 60000)) << windowTitles();
+
+    // An edit typed into the open editor reaches the disk with Save All.
+    ASSERT_TRUE(m_ide.m_compiler.sendKeys("Echo", "// saved by the test<ENTER>", true, true));
+    ASSERT_TRUE(waitUntil([&] { return titled("*echo.cpp [Echo]"); }, 30000)) << "the edit arrived: " << windowTitles();
+    m_ide.m_compiler.saveAll("Echo");
+    EXPECT_TRUE(waitUntil([&] { return readFile(m_folder / "echo.cpp").rfind("// saved by the test\n", 0) == 0; },
+                          30000))
+        << readFile(m_folder / "echo.cpp");
+    EXPECT_TRUE(waitUntil([&] { return !titled("*echo.cpp"); }, 30000)) << windowTitles();
+
+    // The build key builds the shared object, which loads.
+    m_ide.m_compiler.build("Echo");
+    void* library = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            library = fs::exists(m_output) ? dlopen(m_output.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+            return library != nullptr;
+        },
+        180000))
+        << "no " << m_output;
+    if (library) {
+        using EchoValue = int (*)();
+        const auto echoValue = reinterpret_cast<EchoValue>(dlsym(library, "echoValue"));
+        ASSERT_NE(echoValue, nullptr);
+        EXPECT_EQ(echoValue(), 42);
+        dlclose(library);
+    }
+
+    // Close: Save All, a wait, the close request; the IDE quits by itself.
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(m_ide.closeCompiler());
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LT(took, m_ide.m_dwSaveWaitMs + m_ide.m_dwCloseWaitMs + m_ide.m_dwTerminateWaitMs + 10000)
+        << "the close never waits longer than its bounded waits";
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "Code::Blocks has ended";
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(watch, &code);
+    EXPECT_NE(code, STILL_ACTIVE) << "it quit on the close request and was not terminated";
+    CloseHandle(watch);
+    EXPECT_FALSE(m_ide.m_compiler.m_bLaunched);
+    EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), 0u);
+    EXPECT_TRUE(prompts.prompts().empty());
+    std::cout << "Code::Blocks closed " << took << " ms after the close began" << std::endl;
+}
+
+}  // namespace
+}  // namespace velkari::test

@@ -1,0 +1,253 @@
+// The compiler controller on a desktop held in memory: the IDE window per
+// kind, its state, the command scripts per kind, and the foreground handed
+// back to the program.
+#include "app/compiler_kinds.h"
+#include "codegen/ide/compiler_controller.h"
+#include "ide_test_support.h"
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+namespace velkari::test {
+namespace {
+
+class CompilerControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_program = m_desktop.addWindow("Velkari");
+        m_desktop.focus(m_program);
+        m_controller.setDocumentKind(&m_documentKind);
+        m_controller.setForegroundReturn([this] {
+            ++m_handBacks;
+            m_desktop.focus(m_program);
+        });
+    }
+
+    CFakeDesktop m_desktop;
+    CScopedDesktop m_scope{m_desktop};
+    CCompilerController m_controller;
+    int m_documentKind = kCompilerCodeBlocks;
+    DesktopWindow m_program = 0;
+    int m_handBacks = 0;
+};
+
+TEST(CompilerTitleTest, WindowTitlesShowTheProjectPerKind)
+{
+    const struct {
+        int kind;
+        const char* title;
+        bool shows;
+        int state;
+    } cases[] = {
+        // Code::Blocks: the project between brackets, whatever file the editor shows.
+        {4001, " [Echo] - Code::Blocks svn build", true, 0},
+        {4001, "Echo.cpp [Echo] - Code::Blocks 20.03", true, 0},
+        {4001, "*echo.cpp [Echo] - Code::Blocks svn build", true, 0},
+        {4001, " [Echo2] - Code::Blocks 20.03", false, 0},
+        {4001, " [MyEcho] - Code::Blocks 20.03", false, 0},
+        {4001, "Echo - Code::Blocks 20.03", false, 0},
+        {4001, " [Echo] - Some Editor", false, 0},
+        {4001, " [Echo] (Running) - Code::Blocks", true, 0},
+        // Visual C++ (the Express 2008/2010 kinds and any unknown code).
+        {4000, "Echo - Microsoft Visual C++ 2008 Express Edition", true, 0},
+        {4002, "Echo (Running) - Microsoft Visual C++ 2010 Express", true, 1},
+        {4002, "Echo (Debugging) - Microsoft Visual C++ 2010 Express", true, 2},
+        {0, "Echo - Microsoft Visual C++ 2010 Express", true, 0},
+        {0, "Echo - Microsoft Visual Studio 2015", false, 0},
+        {9999, "Echo - Microsoft Visual C++ 2010 Express", true, 0},
+        {4000, "Echo2 - Microsoft Visual C++ 2008 Express Edition", false, 0},
+        {4000, "My Echo - Microsoft Visual C++ 2008 Express Edition", false, 0},
+        {4000, "echo - Microsoft Visual C++ 2008 Express Edition", false, 0},
+        // Visual Studio (the professional kinds and the 2012/2013 Express kinds).
+        {4005, "Echo - Microsoft Visual Studio Express 2012 for Windows Desktop", true, 0},
+        {4007, "Echo (Running) - Microsoft Visual Studio Express 2013", true, 1},
+        {4009, "Echo (Running) - Microsoft Visual Studio", true, 1},
+        {4008, "Echo (Debugging) - Microsoft Visual Studio", true, 2},
+        {4003, "Echo - Microsoft Visual C++ 2008", false, 0},
+        {4009, "EchoX - Microsoft Visual Studio", false, 0},
+        {4004, "Start Page - Microsoft Visual Studio", false, 0},
+    };
+    for (const auto& c : cases) {
+        int state = -1;
+        EXPECT_EQ(CCompilerController::matchIDETitle(c.kind, c.title, "Echo", state), c.shows)
+            << c.kind << " \"" << c.title << '"';
+        if (c.shows) {
+            EXPECT_EQ(state, c.state) << c.title;
+        }
+    }
+}
+
+TEST(CompilerScriptTest, EveryKindHasItsCommandScripts)
+{
+    using S = std::vector<std::string>;
+    const auto scripts = [](int kind, IDECommand command) {
+        S texts;
+        for (const IDEKeyScript& s : CCompilerController::commandScripts(kind, command))
+            texts.push_back(s.keys.str() + (s.autoActivate ? " A" : " -") + (s.adjustShowState ? "S" : "-"));
+        return texts;
+    };
+    for (int kind : {0, 4000, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009})
+        EXPECT_EQ(scripts(kind, IDECommand::SaveAll), S{"<CTRL+SHIFT>S AS"}) << kind;
+    for (int kind : {4000, 4002, 4003, 4004, 4005, 4006, 4007})
+        EXPECT_EQ(scripts(kind, IDECommand::Build), S{"<F7> A-"}) << kind;
+    for (int kind : {4008, 4009})
+        EXPECT_EQ(scripts(kind, IDECommand::Build), (S{"<CTRL+SHIFT>B A-", "<F7> A-"})) << kind;
+    EXPECT_EQ(scripts(0, IDECommand::Build), S{"<F7> AS"});
+    EXPECT_EQ(scripts(4001, IDECommand::Build), S{"<CTRL><F9> AS"}) << "Code::Blocks' Build asks nothing";
+    for (int kind : {0, 4000, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009}) {
+        EXPECT_EQ(scripts(kind, IDECommand::StartDebugging), S{"<F5> AS"}) << kind;
+        EXPECT_EQ(scripts(kind, IDECommand::StopDebugging), S{"<SHIFT><F5> AS"}) << kind;
+    }
+    EXPECT_EQ(scripts(4001, IDECommand::StartDebugging), S{"<CTRL><F10> AS"});
+    EXPECT_EQ(scripts(4001, IDECommand::StopDebugging), S{"<SHIFT><F8> AS"});
+}
+
+TEST_F(CompilerControllerTest, TheIDEOfTheProjectIsFoundByTheKindInUse)
+{
+    const DesktopWindow other = m_desktop.addWindow(" [Echo2] - Code::Blocks 20.03", "codeblocks", 4242);
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo"), 0u) << "Echo2's IDE is not Echo's";
+    const DesktopWindow cb = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 4343);
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo"), 4343u) << "a hand-started IDE of the document's kind";
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo2"), 4242u);
+    m_desktop.window(cb)->processId = 0;
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo"), CCompilerController::kUnknownProcess);
+
+    // Before any start and without a document the search looks for Visual C++.
+    m_controller.setDocumentKind(nullptr);
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo"), 0u);
+    const DesktopWindow vs2015 = m_desktop.addWindow("Echo - Microsoft Visual Studio", "", 77);
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo"), 0u);
+    m_desktop.addWindow("Echo - Microsoft Visual C++ 2010 Express", "", 78);
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo"), 78u);
+
+    // The kind the program started wins over the document's.
+    m_controller.setDocumentKind(&m_documentKind);
+    m_controller.m_nIDEKind = kCompilerVC2015Professional;
+    EXPECT_EQ(m_controller.searchKind(), kCompilerVC2015Professional);
+    EXPECT_EQ(m_controller.isIDEWindowOpen("Echo"), 77u);
+    m_desktop.window(vs2015)->text = "Echo (Running) - Microsoft Visual Studio";
+    int state = -1;
+    EXPECT_TRUE(m_controller.getIDEState("Echo", state));
+    EXPECT_EQ(state, CCompilerController::kStateRunning);
+    EXPECT_NE(other, cb);
+}
+
+TEST_F(CompilerControllerTest, WithoutAWindowTheStateTellsALoadingIDEFromNone)
+{
+    int state = -1;
+    EXPECT_FALSE(m_controller.getIDEState("Echo", state));
+    EXPECT_EQ(state, CCompilerController::kStateNoIDE);
+
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &info));
+    m_controller.m_dwProcessId = info.dwProcessId;
+    EXPECT_TRUE(CCompilerController::isProcessAlive(info.dwProcessId));
+    EXPECT_FALSE(m_controller.getIDEState("Echo", state));
+    EXPECT_EQ(state, CCompilerController::kStateLoading) << "the started IDE still loads";
+
+    TerminateProcess(info.hProcess, 1);
+    WaitForSingleObject(info.hProcess, 10000);
+    CloseHandle(info.hProcess);
+    EXPECT_FALSE(CCompilerController::isProcessAlive(info.dwProcessId));
+    EXPECT_FALSE(m_controller.getIDEState("Echo", state));
+    EXPECT_EQ(state, CCompilerController::kStateNoIDE);
+    EXPECT_FALSE(CCompilerController::isProcessAlive(CCompilerController::kNoId));
+}
+
+TEST_F(CompilerControllerTest, CommandsTypeIntoTheIDEAndHandTheForegroundBack)
+{
+    const DesktopWindow ide = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 99);
+    m_desktop.focus(m_program);
+
+    m_controller.saveAll("Echo");
+    EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents), "+CTRL +SHIFT +SHIFT +S -S -SHIFT -CTRL -SHIFT -CTRL -ALT -SHIFT");
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(m_desktop.keyEvents[i].target, ide) << i;
+    EXPECT_EQ(m_handBacks, 1);
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+
+    m_desktop.keyEvents.clear();
+    m_controller.build("Echo");
+    EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents), "+CTRL +F9 -F9 -CTRL -CTRL -ALT -SHIFT");
+    EXPECT_EQ(m_desktop.keyEvents[1].target, ide);
+    EXPECT_EQ(m_handBacks, 2);
+
+    m_desktop.keyEvents.clear();
+    m_controller.startDebugging("Echo");
+    m_controller.stopDebugging("Echo");
+    EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents),
+              "+CTRL +F10 -F10 -CTRL -CTRL -ALT -SHIFT +SHIFT +F8 -F8 -SHIFT -CTRL -ALT -SHIFT");
+    EXPECT_EQ(m_handBacks, 4);
+}
+
+TEST_F(CompilerControllerTest, TheTwoBuildScriptsOfVisualStudio2013EachCheckTheWindow)
+{
+    m_controller.m_nIDEKind = kCompilerVC2013Professional;
+    m_desktop.addWindow("Echo - Microsoft Visual Studio", "", 5);
+    const int reads = m_desktop.listReads;
+    m_controller.build("Echo");
+    EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents),
+              "+CTRL +SHIFT +SHIFT +B -B -SHIFT -CTRL -SHIFT -CTRL -ALT -SHIFT +F7 -F7 -CTRL -ALT -SHIFT");
+    EXPECT_GE(m_desktop.listReads - reads, 2 * 4) << "per script: the search, the engine's, the check, one per key";
+}
+
+TEST_F(CompilerControllerTest, WithoutTheIDEWindowNothingIsTypedButTheForegroundComesBack)
+{
+    EXPECT_FALSE(m_controller.sendKeys("Echo", "<F7>", true, true));
+    m_controller.build("Echo");
+    EXPECT_TRUE(m_desktop.keyEvents.empty());
+    EXPECT_EQ(m_handBacks, 1);
+    m_controller.activateIDE("Echo");
+    m_controller.minimizeIDE("Echo");
+    m_controller.maximizeIDE("Echo");
+    m_controller.hideIDE("Echo");
+    EXPECT_TRUE(m_desktop.log.empty());
+    EXPECT_FALSE(m_controller.closeExpressStartPage());
+}
+
+TEST_F(CompilerControllerTest, WindowOperationsAndTheStartPage)
+{
+    const DesktopWindow ide = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 99);
+    m_controller.minimizeIDE("Echo");
+    EXPECT_TRUE(m_desktop.window(ide)->minimized);
+    m_controller.maximizeIDE("Echo");
+    EXPECT_TRUE(m_desktop.window(ide)->maximized);
+    m_controller.hideIDE("Echo");
+    EXPECT_FALSE(m_desktop.window(ide)->visible);
+
+    const DesktopWindow page = m_desktop.addWindow("Start Page - Microsoft Visual Studio Express 2012", "", 3);
+    m_desktop.focus(m_program);
+    m_desktop.keyEvents.clear();
+    EXPECT_TRUE(m_controller.closeExpressStartPage());
+    EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents), "+ALT +F4 -F4 -ALT -CTRL -ALT -SHIFT");
+    EXPECT_EQ(m_desktop.keyEvents[1].target, page);
+}
+
+TEST_F(CompilerControllerTest, AHandStartedIDEIsAdoptedAndClosedThroughItsWindow)
+{
+    EXPECT_FALSE(m_controller.adoptIDE("Echo")) << "no window to adopt";
+    const DesktopWindow ide = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 4711);
+    ASSERT_TRUE(m_controller.adoptIDE("Echo"));
+    EXPECT_TRUE(m_controller.isAdopted());
+    EXPECT_FALSE(m_controller.m_bLaunched);
+    EXPECT_EQ(m_controller.m_dwProcessId, 4711u);
+    EXPECT_EQ(m_controller.m_nIDEKind, kCompilerCodeBlocks);
+
+    m_desktop.window(ide)->closesOnRequest = false;
+    EXPECT_TRUE(m_controller.closeIDEWindow("Echo"));
+    EXPECT_EQ(m_desktop.window(ide)->closeRequests, 1);
+    EXPECT_FALSE(m_controller.waitForIDEWindowGone("Echo", 50));
+    m_desktop.removeWindow(ide);
+    EXPECT_TRUE(m_controller.waitForIDEWindowGone("Echo", 50));
+
+    m_controller.reset();
+    EXPECT_FALSE(m_controller.isAdopted());
+    EXPECT_EQ(m_controller.m_nIDEKind, 0);
+    EXPECT_EQ(m_controller.m_dwProcessId, CCompilerController::kNoId);
+    EXPECT_EQ(m_controller.m_dwThreadId, CCompilerController::kNoId);
+    EXPECT_EQ(m_controller.m_hProcess, nullptr);
+}
+
+}  // namespace
+}  // namespace velkari::test

@@ -1,0 +1,345 @@
+// The IDE's program, project file and command line per kind, the start and
+// its failure message, and the close: Save All, a bounded wait, a close
+// request through the window, and termination only after a further wait.
+#include "app/compiler_kinds.h"
+#include "app/settings_file.h"
+#include "codegen/ide/ide_launcher.h"
+#include "ide_test_support.h"
+#include "platform/process.h"
+#include "platform/prompt.h"
+#include "platform/registry.h"
+#include "project/dsp_project.h"
+#include "test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace velkari::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> words(const std::vector<CString>& arguments)
+{
+    std::vector<std::string> result;
+    for (const CString& a : arguments)
+        result.push_back(a.str());
+    return result;
+}
+
+void setMachineDefault(const char* subKey, const char* value)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKey(HKEY_LOCAL_MACHINE, subKey, &key), static_cast<LONG>(ERROR_SUCCESS));
+    ASSERT_EQ(RegSetValueEx(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                            static_cast<DWORD>(std::strlen(value) + 1)),
+              static_cast<LONG>(ERROR_SUCCESS));
+    RegCloseKey(key);
+}
+
+const char* const kVCExpressKey = "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\VCExpress.exe";
+const char* const kWDExpressKey = "Software\\Classes\\Applications\\WDExpress.exe\\shell\\open\\command";
+const char* const kDevenvKey = "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\devenv.exe";
+
+TEST(IDEProgramTest, RegistryLookupsReadTheProfilesKeys)
+{
+    EXPECT_EQ(CCodeCentralIDE::getVCExpressPath(), CString());
+    EXPECT_EQ(CCodeCentralIDE::getWDExpressPath(), CString());
+    EXPECT_EQ(CCodeCentralIDE::getDevenvPath(), CString());
+    setMachineDefault(kVCExpressKey, "C:\\Program Files\\Microsoft Visual Studio 10.0\\VC\\VCExpress.exe");
+    setMachineDefault(kWDExpressKey,
+                      "\"C:\\Program Files\\Microsoft Visual Studio 12.0\\Common7\\IDE\\WDExpress.exe\" \"%1\"");
+    setMachineDefault(kDevenvKey, "C:\\Program Files\\Microsoft Visual Studio 12.0\\Common7\\IDE\\devenv.exe");
+    EXPECT_EQ(CCodeCentralIDE::getVCExpressPath(),
+              CString("C:\\Program Files\\Microsoft Visual Studio 10.0\\VC\\VCExpress.exe"));
+    EXPECT_EQ(CCodeCentralIDE::getWDExpressPath(),
+              CString("C:\\Program Files\\Microsoft Visual Studio 12.0\\Common7\\IDE\\WDExpress.exe "))
+        << "quotes and %1 removed, the blank before it stays";
+    EXPECT_EQ(CCodeCentralIDE::getDevenvPath(),
+              CString("C:\\Program Files\\Microsoft Visual Studio 12.0\\Common7\\IDE\\devenv.exe"));
+
+    // The program a kind starts: redirected to its version, without the blank.
+    const struct {
+        int kind;
+        const char* expected;
+    } programs[] = {
+        {4000, "C:\\Program Files\\Microsoft Visual Studio 9.0\\VC\\VCExpress.exe"},
+        {4002, "C:\\Program Files\\Microsoft Visual Studio 10.0\\VC\\VCExpress.exe"},
+        {4005, "C:\\Program Files\\Microsoft Visual Studio 11.0\\Common7\\IDE\\WDExpress.exe"},
+        {4007, "C:\\Program Files\\Microsoft Visual Studio 12.0\\Common7\\IDE\\WDExpress.exe"},
+        {4003, "C:\\Program Files\\Microsoft Visual Studio 9.0\\Common7\\IDE\\devenv.exe"},
+        {4004, "C:\\Program Files\\Microsoft Visual Studio 10.0\\Common7\\IDE\\devenv.exe"},
+        {4009, "C:\\Program Files\\Microsoft Visual Studio 14.0\\Common7\\IDE\\devenv.exe"},
+        {4001, "/opt/cb/codeblocks"},
+        {0, "C:\\Program Files\\Microsoft Visual Studio 10.0\\VC\\VCExpress.exe"},
+    };
+    for (const auto& p : programs)
+        EXPECT_EQ(CCodeCentralIDE::compilerProgramPath(p.kind, " /opt/cb "), CString(p.expected)) << p.kind;
+    EXPECT_EQ(CCodeCentralIDE::compilerProgramPath(4001, "/usr/bin/"), CString("/usr/bin/codeblocks"));
+}
+
+TEST(IDEProgramTest, InstallFoldersMoveToTheKindsVersion)
+{
+    const auto at = [](const char* version) { return CString("X:\\Microsoft Visual Studio ") + version + "\\devenv.exe"; };
+    const struct {
+        int kind;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {4000, "10.0", "9.0"},  {4000, "11.0", "9.0"},  {4000, "12.0", "9.0"},  {4000, "14.0", "14.0"},
+        {4002, "11.0", "10.0"}, {4002, "12.0", "10.0"}, {4002, "14.0", "14.0"}, {4005, "10.0", "11.0"},
+        {4005, "12.0", "11.0"}, {4007, "10.0", "12.0"}, {4007, "11.0", "12.0"}, {4003, "10.0", "9.0"},
+        {4003, "11.0", "9.0"},  {4003, "12.0", "9.0"},  {4003, "14.0", "9.0"},  {4004, "11.0", "10.0"},
+        {4004, "12.0", "10.0"}, {4004, "14.0", "10.0"}, {4006, "10.0", "11.0"}, {4006, "12.0", "11.0"},
+        {4006, "14.0", "11.0"}, {4008, "10.0", "12.0"}, {4008, "11.0", "12.0"}, {4008, "14.0", "12.0"},
+        {4009, "10.0", "14.0"}, {4009, "11.0", "14.0"}, {4009, "12.0", "14.0"}, {4001, "10.0", "10.0"},
+        {0, "12.0", "12.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CCodeCentralIDE::redirectInstallFolder(c.kind, at(c.from)), at(c.to)) << c.kind << " " << c.from;
+
+    // "else" rows run only while no earlier row matched; "then" rows always.
+    const CString both = "A\\Microsoft Visual Studio 10.0;B\\Microsoft Visual Studio 11.0";
+    EXPECT_EQ(CCodeCentralIDE::redirectInstallFolder(4000, both),
+              CString("A\\Microsoft Visual Studio 9.0;B\\Microsoft Visual Studio 11.0"));
+    EXPECT_EQ(CCodeCentralIDE::redirectInstallFolder(4009, both),
+              CString("A\\Microsoft Visual Studio 14.0;B\\Microsoft Visual Studio 14.0"));
+}
+
+TEST(IDECommandLineTest, ProjectFilesAndCommandLinesPerKind)
+{
+    const struct {
+        int kind;
+        const char* projectFile;
+    } files[] = {
+        {4000, "/p/Echo/Echo.vcproj"},  {4003, "/p/Echo/Echo.vcproj"},  {4001, "/p/Echo/Echo.cbp"},
+        {4002, "/p/Echo/Echo.vcxproj"}, {4004, "/p/Echo/Echo.vcxproj"}, {4005, "/p/Echo/Echo.vcxproj"},
+        {4006, "/p/Echo/Echo.vcxproj"}, {4007, "/p/Echo/Echo.vcxproj"}, {4008, "/p/Echo/Echo.vcxproj"},
+        {4009, "/p/Echo/Echo.vcxproj"}, {0, "/p/Echo/Echo.prj"},
+    };
+    for (const auto& f : files)
+        EXPECT_EQ(CCodeCentralIDE::compilerProjectFile(f.kind, "/p/Echo/Echo.prj"), CString(f.projectFile)) << f.kind;
+    EXPECT_EQ(CCodeCentralIDE::compilerProjectFile(4001, "/p/x.prj.d/Echo.prj"), CString("/p/x.prj.d/Echo.cbp"))
+        << "only the extension changes";
+
+    // The examples: Code::Blocks names its program, Visual Studio only the project.
+    const CString cbLine = CCodeCentralIDE::compilerCommandLine(4001, "F/codeblocks", "P/Echo.cbp");
+    EXPECT_EQ(cbLine, CString("F/codeblocks \"P/Echo.cbp\""));
+    EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4001, "F/codeblocks", cbLine)),
+              (std::vector<std::string>{"F/codeblocks", "P/Echo.cbp"}));
+    const CString vsLine = CCodeCentralIDE::compilerCommandLine(4004, "D/devenv.exe", "P\\Echo.vcxproj");
+    EXPECT_EQ(vsLine, CString(" \"P\\Echo.vcxproj\""));
+    EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4004, "D/devenv.exe", vsLine)),
+              (std::vector<std::string>{"D/devenv.exe", "P\\Echo.vcxproj"}));
+
+    // Blanks and quotes in the paths survive the text: it is quoted, then split.
+    const CString program = "/opt/Code Blocks/codeblocks";
+    const CString project = "/home/u/My \"best\" Echo/Echo.cbp";
+    const CString line = CCodeCentralIDE::compilerCommandLine(4001, program, project);
+    EXPECT_EQ(line, CString("\"/opt/Code Blocks/codeblocks\" \"/home/u/My \\\"best\\\" Echo/Echo.cbp\""));
+    EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4001, program, line)),
+              (std::vector<std::string>{program.str(), project.str()}));
+}
+
+// A project and settings for the start and the close, with a stand-in for
+// Code::Blocks: a program of the test's own in a folder of its own.
+class IDELauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::path(testRoot());
+        fs::create_directories(m_root / "bin");
+        fs::create_directories(m_root / "Echo");
+        m_settings = std::make_unique<CSettingsFile>((m_root / "data").c_str());
+        m_settings->m_nCompiler = kCompilerCodeBlocks;
+        m_settings->m_strCodeBlocksFolder = (m_root / "bin").c_str();
+        m_settings->m_bCodeControl = true;
+        m_settings->m_bCloseCompiler = true;
+        m_settings->m_bShowCompiler = true;
+        m_project.m_sProjectName = "Echo";
+        m_project.m_sProjectFile = (m_root / "Echo" / "Echo.prj").c_str();
+        m_ide.setDocument(m_settings.get());
+        m_ide.setProject(&m_project);
+        m_ide.m_compiler.setForegroundReturn([this] { ++m_handBacks; });
+        m_ide.m_dwSaveWaitMs = 10;
+        m_ide.m_dwCloseWaitMs = 300;
+        m_ide.m_dwTerminateWaitMs = 5000;
+    }
+
+    // A stand-in IDE that sleeps until it is ended (it takes the project
+    // file as its argument, as Code::Blocks does).
+    void installStandIn()
+    {
+        const fs::path program = m_root / "bin" / "codeblocks";
+        std::ofstream(program) << "#!/bin/sh\nexec sleep 600\n";
+        fs::permissions(program, fs::perms::owner_all);
+    }
+
+    fs::path m_root;
+    std::unique_ptr<CSettingsFile> m_settings;
+    CDSPProject m_project;
+    CCodeCentralIDE m_ide;
+    CFakeDesktop m_desktop;
+    CScopedDesktop m_scope{m_desktop};
+    int m_handBacks = 0;
+};
+
+TEST_F(IDELauncherTest, AProgramThatCannotStartGivesTheStartMessage)
+{
+    ScopedPromptResponder prompts;
+    EXPECT_FALSE(m_ide.launchCompiler());
+    ASSERT_EQ(prompts.prompts().size(), 1u);
+    const std::string folder = (m_root / "bin").string();
+    const std::string project = (m_root / "Echo" / "Echo.cbp").string();
+    EXPECT_EQ(prompts.prompts()[0].text.str(),
+              "Error in CreateProcess() for the compiler path: " + folder + "/codeblocks\n and command prompt: " + folder +
+                  "/codeblocks \"" + project +
+                  "\"\n\nCheck your compiler choice in View->Properties.\n\nIn Win7 and Win8 you must be logged in as "
+                  "Administrator to spawn this process.");
+    EXPECT_EQ(prompts.prompts()[0].buttons(), MB_OK);
+    EXPECT_FALSE(m_ide.m_compiler.m_bLaunched);
+    EXPECT_FALSE(m_ide.m_bCompilerStarted);
+
+    // A Visual Studio kind whose program the profile does not name: an empty path.
+    prompts.clear();
+    m_settings->m_nCompiler = kCompilerVC2010Professional;
+    EXPECT_FALSE(m_ide.launchCompiler());
+    ASSERT_EQ(prompts.prompts().size(), 1u);
+    EXPECT_EQ(prompts.prompts()[0].text.str().rfind("Error in CreateProcess() for the compiler path: \n and command prompt:  \"" +
+                                                        (m_root / "Echo" / "Echo.vcxproj").string() + "\"\n\n",
+                                                    0),
+              0u);
+}
+
+TEST_F(IDELauncherTest, CppControlOffStartsAndClosesNothing)
+{
+    installStandIn();
+    m_settings->m_bCodeControl = false;
+    ScopedPromptResponder prompts;
+    EXPECT_TRUE(m_ide.launchCompiler());
+    EXPECT_FALSE(m_ide.m_compiler.m_bLaunched);
+    EXPECT_EQ(m_ide.m_compiler.m_hProcess, nullptr);
+    EXPECT_FALSE(m_ide.m_bCompilerStarted);
+
+    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 1);
+    ASSERT_TRUE(m_ide.m_compiler.adoptIDE("Echo"));
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_TRUE(m_desktop.keyEvents.empty()) << "not even Save All";
+    EXPECT_TRUE(m_desktop.log.empty());
+    // Saving is no close: the IDE saves its files and stays.
+    m_ide.saveAndCloseCompiler();
+    EXPECT_FALSE(m_desktop.keyEvents.empty());
+    EXPECT_EQ(m_desktop.window(window)->closeRequests, 0);
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
+TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWait)
+{
+    installStandIn();
+    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(m_ide.m_compiler.m_bLaunched);
+    EXPECT_EQ(m_ide.m_compiler.m_nIDEKind, kCompilerCodeBlocks);
+    EXPECT_TRUE(m_ide.m_bCompilerStarted);
+    EXPECT_EQ(m_handBacks, 1) << "the program's window comes back to the front";
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(watch, nullptr);
+
+    // The stand-in shows its window but ignores the close request.
+    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+    m_desktop.window(window)->closesOnRequest = false;
+    std::vector<std::string> order;
+    m_desktop.afterKey = [&](const FakeKeyEvent& e) {
+        if (e.vk == 'S' && !e.isRelease())
+            order.push_back("save all");
+    };
+    m_desktop.afterCloseRequest = [&](DesktopWindow) {
+        DWORD running = 0;
+        GetExitCodeProcess(watch, &running);
+        order.push_back(running == STILL_ACTIVE ? "close request" : "close request after the end");
+    };
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_EQ(m_desktop.window(window)->closeRequests, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "ended after the bounded wait";
+    DWORD code = 0;
+    GetExitCodeProcess(watch, &code);
+    EXPECT_EQ(code, STILL_ACTIVE) << "terminated with the code it reported";
+    CloseHandle(watch);
+    EXPECT_FALSE(m_ide.m_compiler.m_bLaunched);
+    EXPECT_EQ(m_ide.m_compiler.m_hProcess, nullptr);
+    EXPECT_EQ(m_ide.m_compiler.m_dwProcessId, CCompilerController::kNoId);
+    EXPECT_EQ(m_ide.m_compiler.m_dwThreadId, CCompilerController::kNoId);
+}
+
+TEST_F(IDELauncherTest, AnIDEThatEndsOnTheCloseRequestIsNotTerminated)
+{
+    installStandIn();
+    m_ide.m_dwCloseWaitMs = 30000;
+    ASSERT_TRUE(m_ide.launchCompiler());
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+    m_desktop.window(window)->closesOnRequest = false;
+    // The stand-in quits when its window is asked to close.
+    m_desktop.afterCloseRequest = [pid](DesktopWindow) { kill(static_cast<pid_t>(pid), SIGTERM); };
+    EXPECT_TRUE(m_ide.closeCompiler());
+    DWORD code = 0;
+    GetExitCodeProcess(watch, &code);
+    EXPECT_EQ(code, 128u + SIGTERM) << "it ended by itself, not by termination";
+    CloseHandle(watch);
+}
+
+TEST_F(IDELauncherTest, AnAdoptedIDEIsClosedThroughItsWindowAndNeverTerminated)
+{
+    PROCESS_INFORMATION user{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &user));
+    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", user.dwProcessId);
+    ASSERT_TRUE(m_ide.m_compiler.adoptIDE("Echo"));
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_EQ(m_desktop.window(window), nullptr) << "its window was asked to close, and closed";
+    EXPECT_FALSE(m_desktop.keyEvents.empty()) << "Save All first";
+    EXPECT_EQ(WaitForSingleObject(user.hProcess, 0), WAIT_TIMEOUT) << "the user's process is left alone";
+    EXPECT_FALSE(m_ide.m_compiler.isAdopted());
+    TerminateProcess(user.hProcess, 0);
+    CloseHandle(user.hProcess);
+
+    // Without adoption a hand-started IDE is not the program's to close.
+    m_desktop.keyEvents.clear();
+    const DesktopWindow again = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 5);
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_TRUE(m_desktop.keyEvents.empty());
+    EXPECT_EQ(m_desktop.window(again)->closeRequests, 0);
+
+    // saveAndCloseCompiler finds the window and closes it through the same road.
+    ASSERT_TRUE(m_ide.m_compiler.adoptIDE("Echo"));
+    m_ide.saveAndCloseCompiler();
+    EXPECT_EQ(m_desktop.window(again), nullptr);
+
+    // With the close setting off nothing is closed.
+    const DesktopWindow kept = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 6);
+    ASSERT_TRUE(m_ide.m_compiler.adoptIDE("Echo"));
+    m_settings->m_bCloseCompiler = false;
+    EXPECT_TRUE(m_ide.closeCompiler());
+    m_ide.saveAndCloseCompiler();
+    EXPECT_EQ(m_desktop.window(kept)->closeRequests, 0);
+}
+
+TEST_F(IDELauncherTest, StartingMinimisedMinimisesTheWindowOnceItIsThere)
+{
+    installStandIn();
+    m_settings->m_bShowCompiler = false;
+    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 1);
+    ASSERT_TRUE(m_ide.launchCompiler());
+    EXPECT_TRUE(m_desktop.window(window)->minimized);
+    m_ide.m_dwCloseWaitMs = 10;
+    m_desktop.window(window)->closesOnRequest = false;
+    m_ide.closeCompiler();
+}
+
+}  // namespace
+}  // namespace velkari::test

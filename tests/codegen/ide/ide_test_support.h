@@ -1,0 +1,108 @@
+// Shared pieces of the remote-control tests: key lists and key events as
+// short texts, and a desktop that runs a test's step after every key.
+#pragma once
+
+#include "codegen/ide/keystroke_engine.h"
+#include "platform/desktop/fake_desktop.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velkari::test {
+
+inline std::string keyName(BYTE vk)
+{
+    switch (vk) {
+    case VK_SHIFT:
+        return "SHIFT";
+    case VK_CONTROL:
+        return "CTRL";
+    case VK_MENU:
+        return "ALT";
+    case VK_RETURN:
+        return "ENTER";
+    case VK_SPACE:
+        return "SPACE";
+    case VK_CAPITAL:
+        return "CAPSLOCK";
+    default:
+        break;
+    }
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        return std::string(1, static_cast<char>(vk));
+    if (vk >= VK_F1 && vk <= VK_F12)
+        return "F" + std::to_string(vk - VK_F1 + 1);
+    return "#" + std::to_string(vk);
+}
+
+// "CTRL+ F11 CTRL-": "+" a press only, "-" a release only, nothing a press
+// and release; lock items, delays and repeats by their kind.
+inline std::string renderKeyList(const std::vector<KeyItem>& items)
+{
+    static const char* const kTypes[] = {"",          "SHIFT_LOCK", "SHIFT_UNLOCK", "CTRL_LOCK", "CTRL_UNLOCK",
+                                         "ALT_LOCK",  "ALT_UNLOCK", "DELAY",        "REPEAT",    "END_REPEAT"};
+    std::string text;
+    for (const KeyItem& item : items) {
+        if (!text.empty())
+            text += ' ';
+        if (item.type == KEYITEM_KEY)
+            text += keyName(item.vk) + (item.action == KEY_DOWN ? "+" : item.action == KEY_UP ? "-" : "");
+        else if (item.type == KEYITEM_DELAY || item.type == KEYITEM_REPEAT)
+            text += std::string(kTypes[item.type]) + "(" + std::to_string(item.value) + ")";
+        else
+            text += kTypes[item.type];
+    }
+    return text;
+}
+
+// "+CTRL +A -A -CTRL": every press and release in order.
+inline std::string renderKeyEvents(const std::vector<FakeKeyEvent>& events)
+{
+    std::string text;
+    for (const FakeKeyEvent& e : events) {
+        if (!text.empty())
+            text += ' ';
+        text += (e.isRelease() ? "-" : "+") + keyName(e.vk);
+    }
+    return text;
+}
+
+// Another desktop with a step of the test's own after every key sent: it
+// closes or unfocuses windows exactly between two keys.
+class HookedDesktop : public IDesktop {
+public:
+    explicit HookedDesktop(IDesktop& inner) : m_inner(inner) {}
+    std::function<void(BYTE vk, DWORD flags)> afterKey;
+    int keysSent = 0;
+
+    std::vector<DesktopWindow> topLevelWindows() override { return m_inner.topLevelWindows(); }
+    std::vector<DesktopWindow> childWindows(DesktopWindow w) override { return m_inner.childWindows(w); }
+    bool windowExists(DesktopWindow w) override { return m_inner.windowExists(w); }
+    CString windowText(DesktopWindow w) override { return m_inner.windowText(w); }
+    CString windowClass(DesktopWindow w) override { return m_inner.windowClass(w); }
+    DWORD windowProcessId(DesktopWindow w) override { return m_inner.windowProcessId(w); }
+    DesktopWindow foregroundWindow() override { return m_inner.foregroundWindow(); }
+    bool setForegroundWindow(DesktopWindow w) override { return m_inner.setForegroundWindow(w); }
+    bool postCloseRequest(DesktopWindow w) override { return m_inner.postCloseRequest(w); }
+    bool showWindow(DesktopWindow w, DesktopShow s) override { return m_inner.showWindow(w, s); }
+    bool isWindowMaximized(DesktopWindow w) override { return m_inner.isWindowMaximized(w); }
+    bool getWindowRect(DesktopWindow w, RECT& r) override { return m_inner.getWindowRect(w, r); }
+    bool moveWindow(DesktopWindow w, int x, int y, int cx, int cy) override { return m_inner.moveWindow(w, x, y, cx, cy); }
+    SHORT vkKeyScan(char32_t ch) override { return m_inner.vkKeyScan(ch); }
+    UINT scanCodeOfKey(UINT vk) override { return m_inner.scanCodeOfKey(vk); }
+    SHORT keyState(int vk) override { return m_inner.keyState(vk); }
+    bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override
+    {
+        const bool sent = m_inner.sendKeyEvent(vk, scanCode, flags);
+        ++keysSent;
+        if (afterKey)
+            afterKey(vk, flags);
+        return sent;
+    }
+
+private:
+    IDesktop& m_inner;
+};
+
+}  // namespace velkari::test

@@ -1,0 +1,139 @@
+// Processes started with an argument vector, followed through handles, and
+// the command-line text that stands for an argument vector.
+#include "platform/last_error.h"
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> words(const std::vector<CString>& arguments)
+{
+    std::vector<std::string> result;
+    for (const CString& a : arguments)
+        result.push_back(a.str());
+    return result;
+}
+
+// Runs a program to its end; its exit code, or -1 when it did not start.
+long runToEnd(const std::vector<CString>& arguments)
+{
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessWithArguments(arguments[0], arguments, &info))
+        return -1;
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+    CloseHandle(info.hProcess);
+    return static_cast<long>(code);
+}
+
+TEST(CommandLineTest, SplitsLikeAWindowsCommandLine)
+{
+    const struct {
+        const char* line;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"", {}},
+        {"   \t ", {}},
+        {"/usr/bin/codeblocks \"/p/Echo.cbp\"", {"/usr/bin/codeblocks", "/p/Echo.cbp"}},
+        {" \"C:\\P\\Echo.vcxproj\"", {"C:\\P\\Echo.vcxproj"}},
+        {"a\tb  c", {"a", "b", "c"}},
+        {"\"with blank\" x", {"with blank", "x"}},
+        {"ab\"c d\"ef", {"abc def"}},
+        {"\"\"", {""}},
+        {"a\\\\b", {"a\\\\b"}},                // backslashes not before a quote stay
+        {"\"a\\\"b\"", {"a\"b"}},              // \" is a literal quote
+        {"\"a\\\\\" b", {"a\\", "b"}},         // \\" is a backslash and a closing quote
+        {"\"a\\\\\\\"b\"", {"a\\\"b"}},        // \\\" is a backslash and a literal quote
+        {"\"unclosed text", {"unclosed text"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(words(CommandLineToArguments(c.line)), c.expected) << c.line;
+}
+
+TEST(CommandLineTest, QuotedArgumentsComeBackUnchanged)
+{
+    const std::vector<CString> arguments = {
+        "/plain/path",      "with blank",  "tab\there", "quote\"inside",  "trailing\\",
+        "blank and end\\",  "\\\"mixed\\", "",          "C:\\P\\Echo.cbp", "ünïcode ✓",
+    };
+    CString line;
+    for (const CString& a : arguments)
+        line += QuoteCommandLineArgument(a) + " ";
+    EXPECT_EQ(words(CommandLineToArguments(line)), words(arguments)) << line.GetString();
+
+    EXPECT_EQ(QuoteCommandLineArgument("/usr/bin/codeblocks"), CString("/usr/bin/codeblocks"));
+    EXPECT_EQ(QuoteCommandLineArgument("/p/Echo.cbp", true), CString("\"/p/Echo.cbp\""));
+    EXPECT_EQ(QuoteCommandLineArgument("a\"b"), CString("\"a\\\"b\""));
+}
+
+TEST(ProcessTest, ArgumentsReachTheProgramAsTheyAreAndExitCodesComeBack)
+{
+    EXPECT_EQ(runToEnd({"/bin/true"}), 0);
+    EXPECT_EQ(runToEnd({"/bin/false"}), 1);
+    // No shell splits or expands them.
+    EXPECT_EQ(runToEnd({"/usr/bin/test", "a b\"c\\ $HOME *", "=", "a b\"c\\ $HOME *"}), 0);
+    EXPECT_EQ(runToEnd({"/usr/bin/test", "a b", "=", "a"}), 1);
+}
+
+TEST(ProcessTest, TheProgramInheritsNoDescriptor)
+{
+    const int fd = open("/dev/null", O_RDONLY);  // without close-on-exec
+    ASSERT_GE(fd, 3);
+    const CString path = CString("/proc/self/fd/") + std::to_string(fd).c_str();
+    EXPECT_EQ(runToEnd({"/usr/bin/test", "-e", path}), 1);
+    EXPECT_EQ(runToEnd({"/usr/bin/test", "-e", "/proc/self/fd/2"}), 0) << "the standard streams are open";
+    close(fd);
+}
+
+TEST(ProcessTest, AMissingProgramIsAFailureWithItsReason)
+{
+    PROCESS_INFORMATION info{};
+    EXPECT_FALSE(CreateProcessWithArguments("/no/such/folder/codeblocks", {"/no/such/folder/codeblocks"}, &info));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(CreateProcessWithArguments("", {}, &info));
+}
+
+TEST(ProcessTest, HandlesFollowARunningProcessUntilItIsTerminated)
+{
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &info));
+    EXPECT_GT(info.dwProcessId, 0u);
+    EXPECT_EQ(info.hThread, nullptr);
+    EXPECT_EQ(info.dwThreadId, info.dwProcessId);
+    EXPECT_EQ(GetProcessId(info.hProcess), info.dwProcessId);
+
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+    EXPECT_EQ(code, STILL_ACTIVE);
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_TIMEOUT);
+
+    // A second handle by id sees the same process and learns its end.
+    HANDLE byId = OpenProcess(SYNCHRONIZE, FALSE, info.dwProcessId);
+    ASSERT_NE(byId, nullptr);
+    ASSERT_TRUE(TerminateProcess(info.hProcess, 7));
+    EXPECT_EQ(WaitForSingleObject(byId, 10000), WAIT_OBJECT_0);
+    EXPECT_TRUE(GetExitCodeProcess(byId, &code));
+    EXPECT_EQ(code, 7u);
+    EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+    EXPECT_EQ(code, 7u);
+    EXPECT_FALSE(TerminateProcess(info.hProcess, 1)) << "it has ended";
+    EXPECT_EQ(OpenProcess(SYNCHRONIZE, FALSE, info.dwProcessId), nullptr) << "no such process any more";
+    CloseHandle(byId);
+    CloseHandle(info.hProcess);
+
+    // A process of another parent is followed all the same.
+    HANDLE parent = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(getppid()));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(WaitForSingleObject(parent, 0), WAIT_TIMEOUT);
+    CloseHandle(parent);
+    EXPECT_EQ(OpenProcess(SYNCHRONIZE, FALSE, 0xFFFFFFFFu), nullptr);
+}
+
+}  // namespace
