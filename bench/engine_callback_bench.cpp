@@ -10,6 +10,10 @@
 // (440 Hz left, 660 Hz right, -6 dBFS) into the PortAudio stream's inputs.
 //   BM_CallbackBody       both bodies in every period, in turns; the median
 //                         of each over 1500 periods (ns, ns_plain, ratio_plain).
+//                         Each then runs once more at once, its code and data
+//                         still in the caches (ns_warm, ns_plain_warm,
+//                         ratio_plain_warm): the first runs meet what JACK and
+//                         PortAudio left in the caches between periods.
 //                         With a module (identity plug-in, multi-mode biquad)
 //                         the engine's body is shown beside the same plain one.
 //   BM_CallbackThreadCpu  the whole callback thread's CPU time per period
@@ -248,7 +252,8 @@ enum class Run { both, engineOnly, plainOnly };
 
 // What one stream run measures.
 struct Measured {
-    std::vector<long long> engineNs, plainNs;  // per period (both)
+    std::vector<long long> engineNs, plainNs;  // per period (both), first run in the period
+    std::vector<long long> engineWarmNs, plainWarmNs;  // the same, run again at once
     long long threadCpuNs = 0;                 // over the periods counted (engine or plain only)
     long periods = 0;
     float inputPeak = 0.0f;
@@ -289,17 +294,24 @@ int streamCallback(const void* pInput, void* pOutput, unsigned long frames, cons
             s->plain->run(in, s->scratch.data(), frames);
             return nowNs(CLOCK_MONOTONIC) - t0;
         };
-        long long e = 0, p = 0;
+        long long e = 0, p = 0, eWarm = 0, pWarm = 0;
         if (call % 2 == 0) {
             e = engineBody();
             p = plainBody();
+            eWarm = engineBody();
+            pWarm = plainBody();
         } else {
             p = plainBody();
             e = engineBody();
+            pWarm = plainBody();
+            eWarm = engineBody();
         }
         if (call >= kWarmUp && static_cast<size_t>(call - kWarmUp) < s->measured->engineNs.size()) {
-            s->measured->engineNs[static_cast<size_t>(call - kWarmUp)] = e;
-            s->measured->plainNs[static_cast<size_t>(call - kWarmUp)] = p;
+            const size_t k = static_cast<size_t>(call - kWarmUp);
+            s->measured->engineNs[k] = e;
+            s->measured->plainNs[k] = p;
+            s->measured->engineWarmNs[k] = eWarm;
+            s->measured->plainWarmNs[k] = pWarm;
         }
     } else if (s->run == Run::engineOnly) {
         CAudioEngine::inputStreamCallback(pInput, pOutput, frames, time, flags, s->engine);
@@ -320,6 +332,8 @@ bool runStream(StreamState& s, Measured& m, std::string& error)
 {
     m.engineNs.assign(kPeriods, 0);
     m.plainNs.assign(kPeriods, 0);
+    m.engineWarmNs.assign(kPeriods, 0);
+    m.plainWarmNs.assign(kPeriods, 0);
     m.periods = kPeriods;
     s.measured = &m;
     s.calls = 0;
@@ -442,7 +456,7 @@ void BM_CallbackBody(benchmark::State& state)
         return;
     }
     PlainCallback plain(bench.releaseCoefficient());
-    double engineNs = 0.0, plainNs = 0.0;
+    double engineNs = 0.0, plainNs = 0.0, engineWarmNs = 0.0, plainWarmNs = 0.0;
     for (auto _ : state) {
         StreamState s;
         s.engine = &bench.engine;
@@ -456,12 +470,18 @@ void BM_CallbackBody(benchmark::State& state)
         }
         engineNs += static_cast<double>(median(m.engineNs));
         plainNs += static_cast<double>(median(m.plainNs));
+        engineWarmNs += static_cast<double>(median(m.engineWarmNs));
+        plainWarmNs += static_cast<double>(median(m.plainWarmNs));
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["ns"] = engineNs / runs;
     state.counters["ns_plain"] = plainNs / runs;
-    if (kind == kNoModule)
+    state.counters["ns_warm"] = engineWarmNs / runs;
+    state.counters["ns_plain_warm"] = plainWarmNs / runs;
+    if (kind == kNoModule) {
         state.counters["ratio_plain"] = engineNs / plainNs;
+        state.counters["ratio_plain_warm"] = engineWarmNs / plainWarmNs;
+    }
     state.SetLabel(moduleLabel(kind));
 }
 BENCHMARK(BM_CallbackBody)
@@ -511,6 +531,8 @@ BENCHMARK(BM_CallbackThreadCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 VELKARI_BENCH_GOAL("BM_CallbackBody/module:0", "ratio_plain", 1.5,
                    "callback body / plain callback doing the same work");
+VELKARI_BENCH_GOAL("BM_CallbackBody/module:0", "ratio_plain_warm", 1.5,
+                   "the same, both run again at once (caches warm)");
 VELKARI_BENCH_GOAL("BM_CallbackThreadCpu", "ratio_plain", 1.5,
                    "callback thread CPU per period / plain callback's");
 

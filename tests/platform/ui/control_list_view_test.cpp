@@ -43,14 +43,6 @@ protected:
         parent.clear();
     }
     QTreeWidget* view() { return static_cast<QTreeWidget*>(list.widget()); }
-
-    // The tests' hooks capture the tests' own locals: no notification of a
-    // later repaint (while the fixture pumps its events) may reach them.
-    void TearDown() override
-    {
-        parent.hook = nullptr;
-        UiTest::TearDown();
-    }
 };
 
 TEST_F(ControlListView, ColumnsItemsAndSubItems)
