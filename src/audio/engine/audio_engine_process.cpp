@@ -213,22 +213,25 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
         meterPair(m_SidechainMeterL, m_SidechainMeterR, pSidechain, pSidechain + Cs - 1, Cs, frames,
                   m_fSidechainLevelL, m_fSidechainLevelR);
     }
-    // The input meters read the input as it is now; the module may write
-    // into its input buffer, so a copy waits for them.
-    float* metered = m_pMeteredInput.get();
-    if (monoSum) {
+    if (monoSum)
         for (int f = 0; f < frames; ++f)
             mono[f] = 0.5f * pIn[2 * f] + 0.5f * pIn[2 * f + 1];
-        std::memcpy(metered, mono, sizeof(float) * static_cast<size_t>(frames));
-    } else {
-        std::memcpy(metered, pIn, sizeof(float) * static_cast<size_t>(nCount));
+    // The input meters read the input as it is now. A module may write into
+    // its input buffer, and output written in place overwrites it, so then a
+    // copy waits for them; else nothing writes there before they run.
+    const bool moduleRuns = job.bRunModule && job.pModule && !job.bBypass && !job.bListen;
+    const float* metered = monoSum ? mono : pIn;
+    if (moduleRuns || pOut == pIn) {
+        const int metering = monoSum ? frames : nCount;
+        std::memcpy(m_pMeteredInput.get(), metered, sizeof(float) * static_cast<size_t>(metering));
+        metered = m_pMeteredInput.get();
     }
 
     // Processing stage.
     if (job.bRunModule) {
         const float* pSource = (job.bListen && pSidechain) ? pSidechain : pIn;
         const int sourceChannels = (job.bListen && pSidechain) ? job.nSidechainChannels : C;
-        if (job.pModule && !job.bBypass && !job.bListen) {
+        if (moduleRuns) {
             zero(pOut, nCount);
             callModule(job, job.pModule, pIn, pOut, pSidechain, nCount);
         } else {
