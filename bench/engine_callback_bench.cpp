@@ -8,8 +8,10 @@
 //
 // The material is real: the benchmark's own JACK client plays a test tone
 // (440 Hz left, 660 Hz right, -6 dBFS) into the PortAudio stream's inputs.
-//   BM_CallbackBody       both bodies in every period, in turns; the median
-//                         of each over 1500 periods (ns, ns_plain, ratio_plain).
+//   BM_CallbackBody       both bodies in every period, in turns (each first in
+//                         every other period); of each over 1500 periods the
+//                         mean of its median in first and in second place
+//                         (ns, ns_plain, ratio_plain).
 //                         Each then runs once more at once, its code and data
 //                         still in the caches (ns_warm, ns_plain_warm,
 //                         ratio_plain_warm): the first runs meet what JACK and
@@ -384,6 +386,19 @@ long long median(std::vector<long long> v)
     return v[v.size() / 2];
 }
 
+// A body's figure over the periods: the periods where it ran first and
+// those where it ran second each give a median, and the figure is their
+// mean, so that neither place in the period weighs more (the first body
+// after the thread wakes runs slower, and one median over both places
+// would fall between the two groups, anywhere).
+double placeFairMedian(const std::vector<long long>& v)
+{
+    std::vector<long long> even, odd;
+    for (size_t k = 0; k < v.size(); ++k)
+        (k % 2 == 0 ? even : odd).push_back(v[k]);
+    return 0.5 * (static_cast<double>(median(even)) + static_cast<double>(median(odd)));
+}
+
 enum ModuleKind { kNoModule = 0, kIdentityPlugIn = 1, kMultiModeBiquad = 2 };
 
 class IdentityPlugIn : public CPlugIn {
@@ -468,10 +483,10 @@ void BM_CallbackBody(benchmark::State& state)
             state.SkipWithError(error.c_str());
             return;
         }
-        engineNs += static_cast<double>(median(m.engineNs));
-        plainNs += static_cast<double>(median(m.plainNs));
-        engineWarmNs += static_cast<double>(median(m.engineWarmNs));
-        plainWarmNs += static_cast<double>(median(m.plainWarmNs));
+        engineNs += placeFairMedian(m.engineNs);
+        plainNs += placeFairMedian(m.plainNs);
+        engineWarmNs += placeFairMedian(m.engineWarmNs);
+        plainWarmNs += placeFairMedian(m.plainWarmNs);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["ns"] = engineNs / runs;
