@@ -1,13 +1,20 @@
-// Offline processing throughput: a 60-second 48 kHz stereo file processed
-// into a new WAV file through the identity plug-in (the plug-in wrapper's
-// per-frame path) and through the multi-mode biquad, in times real time,
-// against a plain libsndfile read-and-write copy of the same file.
+// Offline processing of a 60-second 48 kHz stereo file into a new WAV file
+// (CAudioEngine::processWaveFile: reading, the input gain and meters, the
+// module, the output stage and meters, writing), side by side with a plain
+// libsndfile read-and-write copy of the same file in blocks of the same
+// size: each repetition runs the copy and the processing in turns, the
+// order alternating. Modules: the identity plug-in (the wrapper's per-frame
+// path) and the multi-mode biquad.
+// Counters: ms and ms_copy (CPU time of the thread, per file), ratio_copy;
+// wall_ms, wall_ms_copy and wall_ratio_copy (elapsed time, which on a busy
+// machine also holds the time others had the processor); x_realtime.
+#include "side_by_side.h"
+
 #include "audio/engine/audio_engine.h"
 #include "audio/host/user_dsp_filter.h"
 #include "audio/plugin/plugin.h"
 #include "modules/multi_filter.h"
 
-#include <benchmark/benchmark.h>
 #include <sndfile.h>
 
 #include <chrono>
@@ -24,7 +31,7 @@ namespace {
 
 constexpr int kRate = 48000;
 constexpr int kSeconds = 60;
-constexpr double kFileSeconds = kSeconds;
+constexpr int kBlockSamples = 8192;  // the engine's offline block
 
 class IdentityPlugIn : public CPlugIn {
 public:
@@ -74,54 +81,44 @@ BenchFiles& files()
     return f;
 }
 
-// A plain read-and-write copy in 8192-sample blocks; seconds taken.
-double plainCopy()
+// A plain read-and-write copy in blocks of the engine's size.
+bool plainCopy()
 {
-    const auto start = std::chrono::steady_clock::now();
     SF_INFO info{};
     SNDFILE* in = sf_open(files().input.c_str(), SFM_READ, &info);
+    if (!in)
+        return false;
     const std::string out = files().folder + "/copy.wav";
     SF_INFO outInfo = info;
+    outInfo.frames = 0;
     SNDFILE* o = sf_open(out.c_str(), SFM_WRITE, &outInfo);
-    std::vector<float> block(8192);
+    if (!o) {
+        sf_close(in);
+        return false;
+    }
+    std::vector<float> block(kBlockSamples);
     sf_count_t n;
-    while ((n = sf_read_float(in, block.data(), 8192)) > 0)
+    while ((n = sf_read_float(in, block.data(), kBlockSamples)) > 0)
         sf_write_float(o, block.data(), n);
     sf_close(o);
     sf_close(in);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return true;
 }
 
-double copySeconds()
-{
-    static const double best = [] {
-        double b = 1e9;
-        for (int i = 0; i < 3; ++i)
-            b = std::min(b, plainCopy());
-        return b;
-    }();
-    return best;
-}
+struct Times {
+    double cpu = 0.0, wall = 0.0;
+};
 
-void report(benchmark::State& state, double seconds)
+template <class Run>
+bool timed(Times& t, Run&& run)
 {
-    state.counters["x_realtime"] = kFileSeconds / seconds;
-    state.counters["copy_x_realtime"] = kFileSeconds / copySeconds();
-    state.counters["ratio_to_copy"] = seconds / copySeconds();
+    const double cpu = velkari_bench::threadCpuNs();
+    const auto wall = std::chrono::steady_clock::now();
+    const bool ok = run();
+    t.wall += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - wall).count();
+    t.cpu += velkari_bench::threadCpuNs() - cpu;
+    return ok;
 }
-
-void BM_PlainLibsndfileCopy(benchmark::State& state)
-{
-    files();
-    double total = 0.0;
-    for (auto _ : state) {
-        const double s = plainCopy();
-        state.SetIterationTime(s);
-        total += s;
-    }
-    report(state, total / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_PlainLibsndfileCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void runEngine(benchmark::State& state, CDSPFilter& module)
 {
@@ -129,20 +126,29 @@ void runEngine(benchmark::State& state, CDSPFilter& module)
     CAudioEngine engine;
     engine.setCurrentModule(&module);
     const std::string out = files().folder + "/processed.wav";
-    double total = 0.0;
+    auto process = [&] { return engine.processWaveFile(files().input.c_str(), out.c_str()); };
+    Times engineTimes, copyTimes;
+    bool engineFirst = true;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!engine.processWaveFile(files().input.c_str(), out.c_str())) {
-            state.SkipWithError("offline processing failed");
+        const bool ok = engineFirst ? timed(engineTimes, process) && timed(copyTimes, plainCopy)
+                                    : timed(copyTimes, plainCopy) && timed(engineTimes, process);
+        if (!ok) {
+            state.SkipWithError("offline processing or the copy failed");
             break;
         }
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(s);
-        total += s;
+        engineFirst = !engineFirst;
     }
     engine.setCurrentModule(nullptr);
-    if (state.iterations() > 0)
-        report(state, total / static_cast<double>(state.iterations()));
+    const double runs = static_cast<double>(state.iterations());
+    if (runs <= 0.0 || copyTimes.cpu <= 0.0)
+        return;
+    state.counters["ms"] = engineTimes.cpu / runs * 1e-6;
+    state.counters["ms_copy"] = copyTimes.cpu / runs * 1e-6;
+    state.counters["ratio_copy"] = engineTimes.cpu / copyTimes.cpu;
+    state.counters["wall_ms"] = engineTimes.wall / runs * 1e-6;
+    state.counters["wall_ms_copy"] = copyTimes.wall / runs * 1e-6;
+    state.counters["wall_ratio_copy"] = engineTimes.wall / copyTimes.wall;
+    state.counters["x_realtime"] = kSeconds / (engineTimes.wall / runs * 1e-9);
 }
 
 void BM_OfflineIdentityPlugIn(benchmark::State& state)
@@ -154,7 +160,7 @@ void BM_OfflineIdentityPlugIn(benchmark::State& state)
     runEngine(state, module);
     module.deletePlugIn();
 }
-BENCHMARK(BM_OfflineIdentityPlugIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OfflineIdentityPlugIn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OfflineMultiModeBiquad(benchmark::State& state)
 {
@@ -165,6 +171,13 @@ void BM_OfflineMultiModeBiquad(benchmark::State& state)
     filter.initFilter(8192);
     runEngine(state, filter);
 }
-BENCHMARK(BM_OfflineMultiModeBiquad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OfflineMultiModeBiquad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+VELKARI_BENCH_GOAL("BM_OfflineIdentityPlugIn", "ratio_copy", 1.3,
+                   "offline processing (identity plug-in) / plain copy, CPU");
+VELKARI_BENCH_GOAL("BM_OfflineIdentityPlugIn", "wall_ratio_copy", 1.3,
+                   "offline processing (identity plug-in) / plain copy, elapsed");
 
 }  // namespace
+
+VELKARI_BENCH_MAIN();

@@ -1,9 +1,9 @@
 // What converting a file to the stream's rate costs the reader thread: one
 // 64-frame buffer's worth of stereo output (44.1 kHz to 48 kHz and the way
 // back), and one 4096-frame chunk as the reader converts at a time.
-#include "audio/engine/sample_rate_converter.h"
+#include "side_by_side.h"
 
-#include <benchmark/benchmark.h>
+#include "audio/engine/sample_rate_converter.h"
 
 #include <cmath>
 #include <vector>
@@ -51,3 +51,5 @@ BENCHMARK(BM_ConvertStereo)
     ->ArgNames({"from", "to", "frames"});
 
 }  // namespace
+
+VELKARI_BENCH_MAIN();

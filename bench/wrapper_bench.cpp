@@ -1,22 +1,38 @@
-// Cost of the plug-in wrapper per 64-frame stereo buffer, for a gain plug-in
-// on each of its three processing paths, against a plain loop doing the same
-// multiplication. Counters: ns_per_buffer and ratio_to_plain_loop.
-#include "audio/host/user_dsp_filter.h"
+// Cost of the plug-in wrapper per 64-frame stereo buffer for a gain plug-in,
+// on each of its three processing paths, side by side with the same work
+// done without the wrapper:
+//  - interleaved buffer: the plain loop is the very gain loop the plug-in
+//    runs (one function, aligned, compiled once), called directly;
+//  - per frame: a loop calling the same plug-in's processAudioFrame directly;
+//  - channel buffers: the buffer split into two channel buffers, the gain
+//    loop on each and the channels interleaved back, written plainly.
+// Streaming hands the stream's +-1.0 material over unscaled; offline material
+// is in the +-32768 scale, which the wrapper scales for the plug-in and back:
+// its baselines scale alike.
+#include "side_by_side.h"
 
+#include "audio/host/user_dsp_filter.h"
 #include "audio/plugin/plugin.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr UINT kFrames = 64;
 constexpr UINT kSamples = kFrames * 2;
+constexpr int kBatch = 4000;
 
 enum Path { perFrame = 0, interleaved = 1, channelBuffers = 2 };
+
+// The gain loop of the plug-in and of the plain baselines: one copy of the
+// code for both (no inlining, no specialised clone), aligned alike.
+__attribute__((noipa, aligned(64))) void gainLoop(const float* pIn, float* pOut, UINT uSamples, float fGain)
+{
+    for (UINT i = 0; i < uSamples; ++i)
+        pOut[i] = pIn[i] * fGain;
+}
 
 class GainPlugIn : public CPlugIn {
 public:
@@ -34,15 +50,13 @@ public:
     }
     bool processInterleavedBuffer(float* pIn, float* pOut, UINT, UINT, UINT uSamples) override
     {
-        for (UINT i = 0; i < uSamples; ++i)
-            pOut[i] = pIn[i] * m_fGain;
+        gainLoop(pIn, pOut, uSamples, m_fGain);
         return true;
     }
     bool processChannelBuffers(float** ppIn, float** ppOut, UINT uChannels, UINT uFrames) override
     {
         for (UINT c = 0; c < uChannels; ++c)
-            for (UINT f = 0; f < uFrames; ++f)
-                ppOut[c][f] = ppIn[c][f] * m_fGain;
+            gainLoop(ppIn[c], ppOut[c], uFrames, m_fGain);
         return true;
     }
     float m_fGain = 0.5f;
@@ -56,95 +70,118 @@ std::vector<float> material(float scale)
     return in;
 }
 
-void plainLoop(const float* pIn, float* pOut, float gain)
+const char* pathName(int path)
 {
-    for (UINT i = 0; i < kSamples; ++i)
-        pOut[i] = pIn[i] * gain;
+    return path == perFrame ? "perFrame" : path == interleaved ? "interleaved" : "channelBuffers";
 }
 
-// Nanoseconds per buffer of the plain loop: the best of a few runs, measured once.
-double plainLoopNs()
+// The plug-in reached as the host reaches it: through a pointer the
+// compiler cannot see through.
+CPlugIn* opaque(CPlugIn* p)
 {
-    static const double ns = [] {
-        std::vector<float> in = material(1.0f), out(kSamples);
-        float gain = 0.5f;
-        constexpr int rounds = 100000;
-        double best = 0.0;
-        for (int run = 0; run < 7; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int r = 0; r < rounds; ++r) {
-                benchmark::DoNotOptimize(gain);
-                plainLoop(in.data(), out.data(), gain);
-                benchmark::DoNotOptimize(out.data());
-                benchmark::ClobberMemory();
-            }
-            const auto stop = std::chrono::steady_clock::now();
-            const double perBuffer = std::chrono::duration<double, std::nano>(stop - start).count() / rounds;
-            if (run == 0 || perBuffer < best)
-                best = perBuffer;
+    benchmark::DoNotOptimize(p);
+    return p;
+}
+
+// What each path does, written plainly; fIn/fOut are the scales (1 when streaming).
+struct Plain {
+    Plain(int path, float fIn, float fOut) : gain(path), path(path), fIn(fIn), fOut(fOut), plugIn(opaque(&gain)) {}
+
+    void run(const float* pIn, float* pOut)
+    {
+        const float* src = pIn;
+        if (fIn != 1.0f) {
+            for (UINT i = 0; i < kSamples; ++i)
+                scaled[i] = pIn[i] * fIn;
+            src = scaled;
         }
-        return best;
-    }();
-    return ns;
-}
-
-void report(benchmark::State& state, std::chrono::steady_clock::duration elapsed)
-{
-    const double perBuffer =
-        std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(state.iterations());
-    state.counters["ns_per_buffer"] = perBuffer;
-    state.counters["ratio_to_plain_loop"] = perBuffer / plainLoopNs();
-}
-
-void BM_PlainLoop(benchmark::State& state)
-{
-    std::vector<float> in = material(1.0f), out(kSamples);
-    float gain = 0.5f;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(gain);
-        plainLoop(in.data(), out.data(), gain);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
+        switch (path) {
+        case perFrame:
+            for (UINT f = 0; f < kFrames; ++f)
+                plugIn->processAudioFrame(const_cast<float*>(src) + 2 * f, pOut + 2 * f, 2, 2);
+            break;
+        case interleaved:
+            gainLoop(src, pOut, kSamples, gain.m_fGain);
+            break;
+        default:
+            for (UINT f = 0; f < kFrames; ++f) {
+                left[f] = src[2 * f];
+                right[f] = src[2 * f + 1];
+            }
+            gainLoop(left, left, kFrames, gain.m_fGain);
+            gainLoop(right, right, kFrames, gain.m_fGain);
+            for (UINT f = 0; f < kFrames; ++f) {
+                pOut[2 * f] = left[f];
+                pOut[2 * f + 1] = right[f];
+            }
+            break;
+        }
+        if (fOut != 1.0f)
+            for (UINT i = 0; i < kSamples; ++i)
+                pOut[i] *= fOut;
     }
-    report(state, std::chrono::steady_clock::now() - start);
-}
-BENCHMARK(BM_PlainLoop);
 
-// Offline measurement: the +-32768 material is scaled for the plug-in and back.
-void BM_WrapperOffline(benchmark::State& state)
+    GainPlugIn gain;
+    int path;
+    float fIn, fOut;
+    CPlugIn* plugIn;
+    float scaled[kSamples] = {};
+    float left[kFrames] = {}, right[kFrames] = {};
+};
+
+void runPath(benchmark::State& state, bool bOffline)
 {
-    GainPlugIn plugIn(static_cast<int>(state.range(0)));
+    const int path = static_cast<int>(state.range(0));
+    GainPlugIn plugIn(path);
     auto module = std::make_unique<CUserDSPFilter>();
     module->setPlugIn(&plugIn);
     module->prepareForPlay();
-    std::vector<float> in = material(32768.0f), out(kSamples);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        module->processBuffer(in.data(), out.data(), 2, kSamples, 0);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    report(state, std::chrono::steady_clock::now() - start);
-}
-BENCHMARK(BM_WrapperOffline)->ArgName("path")->Arg(perFrame)->Arg(interleaved)->Arg(channelBuffers);
+    const float scale = bOffline ? 32768.0f : 1.0f;
+    std::vector<float> in = material(scale), out(kSamples), plainOut(kSamples);
+    Plain plain(path, 1.0f / scale, scale);
 
-// Streaming: the stream's +-1.0 material passes unscaled (routing 2: stereo in and out).
+    velkari_bench::Contender wrapper{"wrapper", [&](int n) {
+                                         for (int i = 0; i < n; ++i) {
+                                             if (bOffline)
+                                                 module->processBuffer(in.data(), out.data(), 2, kSamples, 0);
+                                             else
+                                                 module->processWithSidechain(in.data(), out.data(), 2, 2, kSamples,
+                                                                              0, nullptr, 0, false);
+                                             benchmark::DoNotOptimize(out.data());
+                                             benchmark::ClobberMemory();
+                                         }
+                                     }};
+    velkari_bench::Contender direct{path == perFrame ? "direct" : "plain", [&](int n) {
+                                        for (int i = 0; i < n; ++i) {
+                                            plain.run(in.data(), plainOut.data());
+                                            benchmark::DoNotOptimize(plainOut.data());
+                                            benchmark::ClobberMemory();
+                                        }
+                                    }};
+    velkari_bench::sideBySide(state, kBatch, wrapper, {direct});
+    if (out != plainOut)
+        state.SkipWithError("the wrapper and the plain loop disagree");
+    state.SetLabel(pathName(path));
+}
+
+// Streaming: the stream's +-1.0 material, routing 2 (stereo in and out).
 void BM_WrapperStreaming(benchmark::State& state)
 {
-    GainPlugIn plugIn(static_cast<int>(state.range(0)));
-    auto module = std::make_unique<CUserDSPFilter>();
-    module->setPlugIn(&plugIn);
-    module->prepareForPlay();
-    std::vector<float> in = material(1.0f), out(kSamples);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        module->processWithSidechain(in.data(), out.data(), 2, 2, kSamples, kSamples, nullptr, 0, false);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    report(state, std::chrono::steady_clock::now() - start);
+    runPath(state, false);
 }
 BENCHMARK(BM_WrapperStreaming)->ArgName("path")->Arg(perFrame)->Arg(interleaved)->Arg(channelBuffers);
 
+// Offline measurement: +-32768 material scaled for the plug-in and back.
+void BM_WrapperOffline(benchmark::State& state)
+{
+    runPath(state, true);
+}
+BENCHMARK(BM_WrapperOffline)->ArgName("path")->Arg(perFrame)->Arg(interleaved)->Arg(channelBuffers);
+
+VELKARI_BENCH_GOAL("BM_WrapperStreaming/path:1", "ratio_plain", 1.2, "wrapper interleaved path / plain loop");
+VELKARI_BENCH_GOAL("BM_WrapperStreaming/path:0", "ratio_direct", 1.2,
+                   "wrapper per-frame path / processAudioFrame called directly");
+
 }  // namespace
+
+VELKARI_BENCH_MAIN();

@@ -49,6 +49,13 @@ void CLEDMeter::readBoundLevel()
     Invalidate(FALSE);
 }
 
+bool CLEDMeter::showsLevel(float level) const
+{
+    if ((level > 1.0f ? 1.0f : level) != m_fLevel)
+        return false;
+    return !GetSafeHwnd() || (m_fPrevLevel == m_fLevel && !m_bPeakTick);
+}
+
 bool CLEDMeter::isReadableLevelAddress(const float* p)
 {
     return p && reinterpret_cast<std::uintptr_t>(p) % std::atomic_ref<float>::required_alignment == 0;

@@ -22,6 +22,10 @@ public:
     // lights nothing.
     void setLevel(float level) { m_fLevel = level > 1.0f ? 1.0f : level; }
     float getLevel() const { return m_fLevel; }
+    // True when setLevel(level) and a repaint would show nothing new: the
+    // level is the one held and, for a window, the last paint drew it and
+    // no peak step waits for the next paint.
+    bool showsLevel(float level) const;
     void requestRedraw(bool forceFull, bool reset);
     // Takes the bound variable's value (another thread may be writing it: it
     // is read whole, as an atomic), through the envelope detector unless the

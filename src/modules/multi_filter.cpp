@@ -3,6 +3,7 @@
 #include "modules/module_controls.h"
 #include "modules/module_math.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -219,10 +220,26 @@ float CMultiFilter::runSample(const SBiquadRunSet& s, float fX, SBiquadState* pS
     return out;
 }
 
+namespace {
+
+// Whether any value is a finite value of magnitude 2^113 or more, or
+// infinite: times 32768 it would not stay finite.
+bool anyScaledOverflow(const float* p, UINT n)
+{
+    bool over = false;
+    for (UINT i = 0; i < n; ++i)
+        over |= std::fabs(p[i]) >= 0x1p113f;
+    return over;
+}
+
+}  // namespace
+
 bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, bool bAccumulate,
-                             float fScale, bool bDryAdd)
+                             float fScale, bool bDryAdd, bool* pRescalable)
 {
     const SBiquadRunSet& s = m_RunSets.acquire();
+    if (pRescalable)
+        *pRescalable = false;
     if (uNumChannels != 1 && uNumChannels != 2)
         return true;
     if (!m_pLeftState || !m_pRightState) {
@@ -235,6 +252,23 @@ bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uN
     const bool invert = isOutputInverted();
     const float inScale = 1.0f / fScale;
     const float outScale = fScale * s.fOutputVolume;
+    const UINT uWritten = uNumChannels == 2 ? uNumSamples - uNumSamples % 2 : uNumSamples;
+    // Whether the written output, times 32768, comes back unchanged when
+    // scaled back (asked only of replacing runs).
+    const bool noting = pRescalable && !dry && !bAccumulate;
+
+    // The block loop serves every block the trace does not watch; it leaves
+    // out the multiplication by m, which the designs always set to 1.
+    if (!isTracing() && s.c.m == 1.0f) {
+        const EBlockPut put = dry ? EBlockPut::addDry : bAccumulate ? EBlockPut::accumulate : EBlockPut::replace;
+        SBiquadState* states[2] = { m_pLeftState, m_pRightState };
+        const bool over = runBiquadBlock(s.c, states, static_cast<int>(uNumChannels), pIn, pOut,
+                                         uNumChannels == 2 ? uNumSamples / 2 : uNumSamples, inScale, outScale,
+                                         invert, put, noting);
+        if (noting)
+            *pRescalable = !over;
+        return true;
+    }
 
     auto put = [&](UINT i, float f) {
         if (dry)
@@ -256,7 +290,42 @@ bool CMultiFilter::runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uN
             put(i + 1, fr);
         }
     }
+    if (noting)
+        *pRescalable = !anyScaledOverflow(pOut, uWritten);
     return true;
+}
+
+bool CMultiFilter::processChainBlock(float* pBuffer, UINT uNumChannels, UINT uNumSamples)
+{
+    bool rescalable = false;
+    runBuffer(pBuffer, pBuffer, uNumChannels, uNumSamples, false, 1.0f, false, &rescalable);
+    return rescalable && runningSet().fOutputVolume == 1.0f;
+}
+
+bool CMultiFilter::processChainPair(CMultiFilter& first, CMultiFilter& second, float* pBuffer, UINT uNumSamples)
+{
+    const SBiquadRunSet& a = first.m_RunSets.acquire();
+    const SBiquadRunSet& b = second.m_RunSets.acquire();
+    // What the pair loop leaves out must change nothing: m = n = 1, output
+    // volume 1 (no scaling), no trace.
+    auto pairable = [](const CMultiFilter& f, const SBiquadRunSet& s) {
+        return f.m_pLeftState && f.m_pRightState && !f.isTracing() && s.c.m == 1.0f && s.c.n == 1.0f &&
+               s.fOutputVolume == 1.0f;
+    };
+    if (!pairable(first, a) || !pairable(second, b)) {
+        const bool firstRescalable = first.processChainBlock(pBuffer, 2, uNumSamples);
+        const bool secondRescalable = second.processChainBlock(pBuffer, 2, uNumSamples);
+        return firstRescalable && secondRescalable;
+    }
+    SBiquadState* firstStates[2] = { first.m_pLeftState, first.m_pRightState };
+    SBiquadState* secondStates[2] = { second.m_pLeftState, second.m_pRightState };
+    return !runBiquadPairBlock(a.c, firstStates, b.c, secondStates, pBuffer, uNumSamples / 2,
+                               first.isOutputInverted(), second.isOutputInverted());
+}
+
+bool CMultiFilter::isTracing() const
+{
+    return m_nTraceMode != kTraceNone && m_nRowCounter < kTraceLength;
 }
 
 // --- CDSPFilter operations -------------------------------------------------------

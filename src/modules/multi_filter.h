@@ -5,17 +5,10 @@
 #pragma once
 
 #include "audio/host/dsp_filter.h"
+#include "modules/biquad_block.h"
 #include "modules/biquad_design.h"
 #include "modules/coefficient_exchange.h"
 #include "modules/module_controls.h"
-
-// Delay state of one channel of a section.
-struct SBiquadState {
-    float x1 = 0.0f;
-    float x2 = 0.0f;
-    float y1 = 0.0f;
-    float y2 = 0.0f;
-};
 
 // One sample through a section without tracing: y = m (a0 x + a1 x1 + a2 x2
 // - b1 y1 - b2 y2), output n (d0 x + c0 y); the state moves on.
@@ -141,6 +134,17 @@ public:
     SBiquadState* m_pLeftState = nullptr;
     SBiquadState* m_pRightState = nullptr;
 
+    // processBlock in place, for a chain of sections that scales its material
+    // from +-32768 to +-1.0 once for all of them (the ten-band EQ): true when
+    // this section's output, scaled to +-32768 and back as processBuffer
+    // would scale it, comes back bit for bit (every value below 2^113 in
+    // magnitude, output volume 1).
+    bool processChainBlock(float* pBuffer, UINT uNumChannels, UINT uNumSamples);
+    // processChainBlock of first, then of second, on a stereo buffer; in one
+    // loop that runs both when nothing they leave out matters (the same bits
+    // either way). True when both outputs come back so.
+    static bool processChainPair(CMultiFilter& first, CMultiFilter& second, float* pBuffer, UINT uNumSamples);
+
     // The set the audio thread runs on now (after the last buffer started).
     const SBiquadRunSet& runningSet() const { return m_RunSets.current(); }
 
@@ -189,6 +193,8 @@ protected:
     // per sample (HP/LP, all-pass) or only by counting (Linkwitz-Riley).
     enum : int { kTraceNone = 0, kTraceRows = 1, kTraceCount = 2 };
     int m_nTraceMode = kTraceNone;
+    // Whether the trace watches the next sample.
+    bool isTracing() const;
     // Type 303 adds the dry input in processBuffer (CMultiFilter only).
     bool m_bDryAddGraphicB = true;
     // Whether every output sample is negated (Linkwitz-Riley sections).
@@ -198,8 +204,10 @@ protected:
     float runSample(const SBiquadRunSet& s, float fX, SBiquadState* pState, bool bLeft, bool bInvert);
 
     // The common buffer loop; scale 32768 for processBuffer, 1 for processBlock.
+    // With pRescalable (replacing runs only), whether every output written,
+    // times 32768, stays finite.
     bool runBuffer(float* pIn, float* pOut, UINT uNumChannels, UINT uNumSamples, bool bAccumulate, float fScale,
-                   bool bDryAdd);
+                   bool bDryAdd, bool* pRescalable = nullptr);
 
     void setOutputVolumeFromSlider(CDSPFilterControl* pControl, int nPosition);
     void setOutputVolumeFromText(CDSPFilterControl* pControl, const CString& sText);

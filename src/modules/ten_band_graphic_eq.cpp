@@ -1,7 +1,11 @@
 #include "modules/ten_band_graphic_eq.h"
 
+#include "modules/module_math.h"
 #include "modules/multi_filter.h"
 #include "modules/section_list_ops.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +66,7 @@ CFloatArray* CTenBandGraphicEQ::getParameterTable()
 
 bool CTenBandGraphicEQ::initFilter(int nMaxBufferLength)
 {
+    m_ChainInput.assign(static_cast<size_t>(std::max(nMaxBufferLength, kMinChunk)), 0.0f);
     m_nChainLength = 0;
     m_Sections.deleteAll();
     int counter = 0;
@@ -126,10 +131,64 @@ bool CTenBandGraphicEQ::processBuffer(float* pIn, float* pOut, UINT uNumChannels
     // The output buffer is the scratch: the caller's input stays as it is.
     for (UINT i = 0; i < uNumSamples; ++i)
         pOut[i] = pIn[i] * 0.25f;
-    for (int i = 0; i < m_nChainLength; ++i)
-        m_pChain[i]->processBuffer(pOut, pOut, uNumChannels, uNumSamples, 0);
+    const UINT chunk = static_cast<UINT>(m_ChainInput.size());
+    for (UINT done = 0; done < uNumSamples;) {
+        // Whole frames per chunk; the last chunk takes what is left.
+        const UINT n = uNumSamples - done <= chunk ? uNumSamples - done : chunk - chunk % 2;
+        if (!runChainScaledOnce(pOut + done, uNumChannels, n))
+            for (int i = 0; i < m_nChainLength; ++i)
+                m_pChain[i]->processBuffer(pOut + done, pOut + done, uNumChannels, n, 0);
+        done += n;
+    }
     for (UINT i = 0; i < uNumSamples; ++i)
         pOut[i] *= 4.0f;
+    return true;
+}
+
+bool CTenBandGraphicEQ::runChainScaledOnce(float* pBuffer, UINT uNumChannels, UINT uNumSamples)
+{
+    // Each section on its own takes its input from the +-32768 scale and
+    // gives its output back in it. Between two sections of unit volume the
+    // two scalings cancel exactly (both are powers of two) as long as the
+    // output is below 2^113, where the scaled value would overflow: the chain
+    // runs in the +-1.0 scale, scaled once on the way in and once on the way
+    // out, and a block with an output that large is run again section by
+    // section from the state it started with, so every bit is as before.
+    if ((uNumChannels != 1 && uNumChannels != 2) || m_nChainLength != kSectionCount || uNumSamples == 0)
+        return false;
+    for (int i = 0; i < m_nChainLength; ++i)
+        if (!m_pChain[i]->m_pLeftState || !m_pChain[i]->m_pRightState)
+            return false;
+    const UINT count = uNumChannels == 2 ? uNumSamples - uNumSamples % 2 : uNumSamples;
+    SBiquadState saved[kSectionCount][2];
+    for (int i = 0; i < m_nChainLength; ++i) {
+        saved[i][0] = *m_pChain[i]->m_pLeftState;
+        saved[i][1] = *m_pChain[i]->m_pRightState;
+    }
+    std::copy(pBuffer, pBuffer + count, m_ChainInput.begin());
+
+    constexpr float kToUnit = 1.0f / kEngineScale;
+    for (UINT i = 0; i < count; ++i)
+        pBuffer[i] *= kToUnit;
+    bool exact = true;
+    if (uNumChannels == 2) {
+        // Two sections at a time: their recursions overlap.
+        for (int s = 0; s + 1 < m_nChainLength && exact; s += 2)
+            exact = CMultiFilter::processChainPair(*m_pChain[s], *m_pChain[s + 1], pBuffer, count);
+    } else {
+        for (int s = 0; s < m_nChainLength && exact; ++s)
+            exact = m_pChain[s]->processChainBlock(pBuffer, uNumChannels, count);
+    }
+    if (!exact) {
+        for (int i = 0; i < m_nChainLength; ++i) {
+            *m_pChain[i]->m_pLeftState = saved[i][0];
+            *m_pChain[i]->m_pRightState = saved[i][1];
+        }
+        std::copy(m_ChainInput.begin(), m_ChainInput.begin() + count, pBuffer);
+        return false;
+    }
+    for (UINT i = 0; i < count; ++i)
+        pBuffer[i] *= kEngineScale;
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "audio/host/dsp_filter.h"
 
+#include <vector>
+
 class CMultiFilter;
 
 class CTenBandGraphicEQ : public CDSPFilter {
@@ -46,6 +48,14 @@ public:
     cqzTypedPtrList<CObList, CMultiFilter*> m_Sections;  // owned
 
 private:
+    // The chain over one chunk of the buffer (at most m_ChainInput's size),
+    // in place, scaled once in and once out; false (and nothing changed) when
+    // that cannot give the same bits as scaling per section.
+    bool runChainScaledOnce(float* pBuffer, UINT uNumChannels, UINT uNumSamples);
+
+    static constexpr int kMinChunk = 8192;
+    // The chain's input of the chunk in progress, for a run section by section.
+    std::vector<float> m_ChainInput = std::vector<float>(kMinChunk, 0.0f);
     // The processing order: low shelf, the ten bands, high shelf.
     CMultiFilter* m_pChain[kSectionCount] = {};
     int m_nChainLength = 0;

@@ -232,6 +232,37 @@ TEST_F(LedMeterTest, UnchangedLevelPaintDrawsNothing)
     mem.SelectObject(old);
 }
 
+// showsLevel: true only when setting that level and repainting would show
+// nothing new (its owner's idle tick then skips the repaint).
+TEST_F(LedMeterTest, ShowsLevelOnlyWhenTheLastPaintDrewItAndNoPeakStepWaits)
+{
+    // A meter without a window holds a level and shows nothing else.
+    CLEDMeter unmade;
+    unmade.setLevel(0.5f);
+    EXPECT_TRUE(unmade.showsLevel(0.5f));
+    EXPECT_FALSE(unmade.showsLevel(0.25f));
+
+    create(true);
+    meter.setLevel(0.5f);
+    EXPECT_FALSE(meter.showsLevel(0.5f)) << "set but not painted yet";
+    paint();
+    EXPECT_TRUE(meter.showsLevel(0.5f));
+    EXPECT_FALSE(meter.showsLevel(0.6f));
+    EXPECT_FALSE(meter.showsLevel(std::numeric_limits<float>::quiet_NaN()));
+    // Levels above one are held as one.
+    meter.setLevel(3.0f);
+    paint();
+    EXPECT_TRUE(meter.showsLevel(1.0f));
+    EXPECT_TRUE(meter.showsLevel(2.0f));
+    // The refresh timer's peak step waits for a paint.
+    meter.setLevel(0.3f);
+    paint();
+    meter.SendMessage(WM_TIMER, 5, 0);
+    EXPECT_FALSE(meter.showsLevel(0.3f));
+    paint();
+    EXPECT_TRUE(meter.showsLevel(0.3f));
+}
+
 struct SchemeCase {
     int scheme;
     COLORREF on;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -140,4 +143,58 @@ TEST(TenBandGraphicEQTest, ParameterTableGathersTheSectionsTables)
     const CFloatArray* t = eq.getParameterTable();
     EXPECT_EQ(t->getRows(), 12 * 65);
     EXPECT_EQ(t->getCols(), 13);
+}
+
+TEST(TenBandGraphicEQTest, TheChainGivesTheBitsOfEverySectionScalingItsOwnBuffer)
+{
+    // Each section on its own scales its buffer from +-32768 to +-1.0 and
+    // back. Two equalisers set alike: one processes, the other's sections run
+    // one after the other exactly so. Material: full-scale noise, huge values,
+    // values in the denormal range, non-finite samples, blocks of odd length
+    // and longer than 8192. At 22.05 kHz the 16 kHz band lies above the
+    // Nyquist frequency and its section is unstable: its output grows until
+    // the scaled value overflows, and on past that.
+    const int order[12] = { 10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11 };
+    std::vector<float> material = noise(2 * 9000);
+    for (size_t i = 3000; i < 3400; ++i)
+        material[i] *= 1e31f;
+    for (size_t i = 5000; i < 5400; ++i)
+        material[i] *= 1e-42f;
+    material[6001] = std::numeric_limits<float>::quiet_NaN();
+    material[7002] = std::numeric_limits<float>::infinity();
+    for (int rate : { 44100, 22050 })
+        for (UINT channels : { 2u, 1u }) {
+            auto setUp = [rate](CTenBandGraphicEQ& eq) {
+                selectModule(eq, rate);
+                for (int band = 0; band < 12; ++band)
+                    eq.setControlValue(band, (40 + 53 * band) % 257);
+                eq.setControlValue(9, 256);
+                eq.prepareForPlay();
+            };
+            CTenBandGraphicEQ eq, sections;
+            setUp(eq);
+            setUp(sections);
+            size_t done = 0;
+            for (UINT n : { 128u, 129u, 4000u, 10000u, 64u, 3u }) {
+                if (done + n > material.size())
+                    break;
+                SCOPED_TRACE("rate " + std::to_string(rate) + ", channels " + std::to_string(channels) +
+                             ", block of " + std::to_string(n));
+                const std::vector<float> in(material.begin() + static_cast<long>(done),
+                                            material.begin() + static_cast<long>(done + n));
+                std::vector<float> out(n);
+                eq.processBuffer(const_cast<float*>(in.data()), out.data(), channels, n, 0);
+                std::vector<float> want(n);
+                for (UINT i = 0; i < n; ++i)
+                    want[i] = in[i] * 0.25f;
+                for (int s : order)
+                    sections.getSection(s)->processBuffer(want.data(), want.data(), channels, n, 0);
+                for (float& v : want)
+                    v *= 4.0f;
+                for (UINT i = 0; i < n; ++i)
+                    ASSERT_EQ(0, std::memcmp(&out[i], &want[i], sizeof(float)))
+                        << "sample " << i << ": " << out[i] << " instead of " << want[i];
+                done += n;
+            }
+        }
 }

@@ -246,6 +246,15 @@ void SidechainInputDlg::updateMeters()
     m_btnEnable.Invalidate(TRUE);
 }
 
+bool SidechainInputDlg::metersShowDocument() const
+{
+    if (!m_pDoc || !GetSafeHwnd())
+        return true;
+    return m_MeterL.showsLevel(m_pDoc->m_fSidechainLevelL.load(std::memory_order_relaxed)) &&
+           m_MeterR.showsLevel(m_pDoc->m_fSidechainLevelR.load(std::memory_order_relaxed)) &&
+           m_btnEnable.m_bToggleOn == m_pDoc->m_bSidechainEnabled.load();
+}
+
 void SidechainInputDlg::resetMeters()
 {
     if (!GetSafeHwnd())

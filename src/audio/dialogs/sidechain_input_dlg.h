@@ -38,6 +38,8 @@ public:
     // Called by the owner.
     void syncFromDocument();
     void updateMeters();
+    // True when updateMeters would change nothing on the screen.
+    bool metersShowDocument() const;
     void resetMeters();
     void redrawMeters();
 

@@ -92,6 +92,8 @@ void CAudioEngine::allocateCommonBuffers()
 {
     if (!m_pMonoBuffer)
         m_pMonoBuffer = std::make_unique<float[]>(kMonoBufferSize);
+    if (!m_pMeteredInput)
+        m_pMeteredInput = std::make_unique<float[]>(kMaxBlockSamples);
     if (!m_pCaptureIn)
         m_pCaptureIn = std::make_unique<float[]>(kCaptureLength);
     if (!m_pCaptureOut)

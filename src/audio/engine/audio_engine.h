@@ -400,6 +400,9 @@ private:
 
     // Buffers (sizes in samples).
     std::unique_ptr<float[]> m_pMonoBuffer;        // kMonoBufferSize
+    // What the input meters read of a pass (the input after its gain, or the
+    // mono sum), kept while the module runs: the meters run after it, all four together.
+    std::unique_ptr<float[]> m_pMeteredInput;      // kMaxBlockSamples
     std::unique_ptr<float[]> m_pCaptureIn;         // kCaptureLength
     std::unique_ptr<float[]> m_pCaptureOut;        // kCaptureLength
     std::unique_ptr<float[]> m_pFileBuffer;        // m_nFileBufferFrames x file channels

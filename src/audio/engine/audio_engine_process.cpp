@@ -40,9 +40,62 @@ void zero(float* p, int n)
 // channel the source lacks takes the source's last channel.
 void copyFrames(const float* pSrc, int nSrcChannels, float* pDst, int nDstChannels, int nFrames)
 {
+    if (nSrcChannels == nDstChannels) {
+        if (pSrc != pDst && nFrames > 0)
+            std::memmove(pDst, pSrc, sizeof(float) * static_cast<size_t>(nFrames) * static_cast<size_t>(nDstChannels));
+        return;
+    }
     for (int f = 0; f < nFrames; ++f)
         for (int c = 0; c < nDstChannels; ++c)
             pDst[f * nDstChannels + c] = pSrc[f * nSrcChannels + std::min(c, nSrcChannels - 1)];
+}
+
+// The routing mode's output stage over nCount samples of C-channel frames:
+// mode 0 copies left to right, modes 0-2 apply the output gain, modes 3-5 add
+// the dry signal (the mono sum in modes 3 and 4 of a stereo buffer).
+void applyOutputStage(int mode, int C, float g, const float* pIn, const float* mono, float* pOut, int nCount)
+{
+    const int frames = nCount / C;
+    if (C != 2) {
+        if (mode <= 2)
+            for (int i = 0; i < nCount; ++i)
+                pOut[i] = pOut[i] * g;
+        else
+            for (int i = 0; i < nCount; ++i)
+                pOut[i] = g * pOut[i] + pIn[i];
+        return;
+    }
+    switch (mode) {
+    case 0:
+        for (int f = 0; f < frames; ++f) {
+            const float l = pOut[2 * f];
+            pOut[2 * f] = l * g;
+            pOut[2 * f + 1] = l * g;
+        }
+        break;
+    case 1:
+    case 2:
+        for (int i = 0; i < 2 * frames; ++i)
+            pOut[i] *= g;
+        break;
+    case 3:
+        for (int f = 0; f < frames; ++f) {
+            const float l = g * pOut[2 * f] + mono[f];
+            pOut[2 * f] = l;
+            pOut[2 * f + 1] = l;
+        }
+        break;
+    case 4:
+        for (int f = 0; f < frames; ++f) {
+            pOut[2 * f] = g * pOut[2 * f] + mono[f];
+            pOut[2 * f + 1] = g * pOut[2 * f + 1] + mono[f];
+        }
+        break;
+    default:  // 5
+        for (int i = 0; i < 2 * frames; ++i)
+            pOut[i] = g * pOut[i] + pIn[i];
+        break;
+    }
 }
 
 // Stream scale to the analyzer's +-32768 scale, clipped to [-32768, 32768].
@@ -50,6 +103,23 @@ void toSampleScale(const float* pSrc, float* pDst, int n)
 {
     for (int i = 0; i < n; ++i)
         pDst[i] = std::clamp(pSrc[i] * 32768.0f, -32768.0f, 32768.0f);
+}
+
+// Two meters over the frames of a block; their levels when there is a frame.
+void meterPair(CMeterEnvelopeDetector& left, CMeterEnvelopeDetector& right, const float* pLeft,
+               const float* pRight, int nStride, int nFrames, std::atomic<float>& levelL,
+               std::atomic<float>& levelR)
+{
+    // Without a frame the levels stay as they are.
+    if (nFrames <= 0)
+        return;
+    CMeterEnvelopeDetector* detectors[2] = {&left, &right};
+    const float* samples[2] = {pLeft, pRight};
+    const int strides[2] = {nStride, nStride};
+    float values[2];
+    CMeterEnvelopeDetector::detectBlocks(detectors, samples, strides, values, 2, nFrames);
+    levelL.store(values[0], std::memory_order_relaxed);
+    levelR.store(values[1], std::memory_order_relaxed);
 }
 
 bool isMonoSumMode(int mode)
@@ -140,39 +210,28 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
         const float gSc = job.fSidechainGain;
         for (int j = 0; j < frames * Cs; ++j)
             pSidechain[j] *= gSc;
-        float levelL = m_fSidechainLevelL.load(std::memory_order_relaxed);
-        float levelR = m_fSidechainLevelR.load(std::memory_order_relaxed);
-        for (int f = 0; f < frames; ++f) {
-            levelL = m_SidechainMeterL.detect(pSidechain[f * Cs]);
-            levelR = m_SidechainMeterR.detect(pSidechain[f * Cs + Cs - 1]);
-        }
-        m_fSidechainLevelL.store(levelL, std::memory_order_relaxed);
-        m_fSidechainLevelR.store(levelR, std::memory_order_relaxed);
+        meterPair(m_SidechainMeterL, m_SidechainMeterR, pSidechain, pSidechain + Cs - 1, Cs, frames,
+                  m_fSidechainLevelL, m_fSidechainLevelR);
     }
-    {
-        float levelL = m_fInputLevelL.load(std::memory_order_relaxed);
-        float levelR = m_fInputLevelR.load(std::memory_order_relaxed);
-        if (monoSum) {
-            for (int f = 0; f < frames; ++f) {
-                mono[f] = 0.5f * pIn[2 * f] + 0.5f * pIn[2 * f + 1];
-                levelL = m_InputMeterL.detect(mono[f]);
-                levelR = m_InputMeterR.detect(mono[f]);
-            }
-        } else {
-            for (int f = 0; f < frames; ++f) {
-                levelL = m_InputMeterL.detect(pIn[f * C]);
-                levelR = m_InputMeterR.detect(pIn[f * C + C - 1]);
-            }
-        }
-        m_fInputLevelL.store(levelL, std::memory_order_relaxed);
-        m_fInputLevelR.store(levelR, std::memory_order_relaxed);
+    if (monoSum)
+        for (int f = 0; f < frames; ++f)
+            mono[f] = 0.5f * pIn[2 * f] + 0.5f * pIn[2 * f + 1];
+    // The input meters read the input as it is now. A module may write into
+    // its input buffer, and output written in place overwrites it, so then a
+    // copy waits for them; else nothing writes there before they run.
+    const bool moduleRuns = job.bRunModule && job.pModule && !job.bBypass && !job.bListen;
+    const float* metered = monoSum ? mono : pIn;
+    if (moduleRuns || pOut == pIn) {
+        const int metering = monoSum ? frames : nCount;
+        std::memcpy(m_pMeteredInput.get(), metered, sizeof(float) * static_cast<size_t>(metering));
+        metered = m_pMeteredInput.get();
     }
 
     // Processing stage.
     if (job.bRunModule) {
         const float* pSource = (job.bListen && pSidechain) ? pSidechain : pIn;
         const int sourceChannels = (job.bListen && pSidechain) ? job.nSidechainChannels : C;
-        if (job.pModule && !job.bBypass && !job.bListen) {
+        if (moduleRuns) {
             zero(pOut, nCount);
             callModule(job, job.pModule, pIn, pOut, pSidechain, nCount);
         } else {
@@ -183,49 +242,20 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
     }
 
     // Output stage.
-    const float g = job.fOutputGain;
-    if (C == 2) {
-        for (int f = 0; f < frames; ++f) {
-            float& l = pOut[2 * f];
-            float& r = pOut[2 * f + 1];
-            switch (mode) {
-            case 0:
-                r = l;
-                l *= g;
-                r *= g;
-                break;
-            case 1:
-            case 2:
-                l *= g;
-                r *= g;
-                break;
-            case 3:
-                l = g * l + mono[f];
-                r = l;
-                break;
-            case 4:
-                l = g * l + mono[f];
-                r = g * r + mono[f];
-                break;
-            default:  // 5
-                l = g * l + pIn[2 * f];
-                r = g * r + pIn[2 * f + 1];
-                break;
-            }
-        }
-    } else {
-        for (int i = 0; i < nCount; ++i)
-            pOut[i] = mode <= 2 ? pOut[i] * g : g * pOut[i] + pIn[i];
-    }
-    {
-        float levelL = m_fOutputLevelL.load(std::memory_order_relaxed);
-        float levelR = m_fOutputLevelR.load(std::memory_order_relaxed);
-        for (int f = 0; f < frames; ++f) {
-            levelL = m_OutputMeterL.detect(pOut[f * C]);
-            levelR = m_OutputMeterR.detect(pOut[f * C + C - 1]);
-        }
-        m_fOutputLevelL.store(levelL, std::memory_order_relaxed);
-        m_fOutputLevelR.store(levelR, std::memory_order_relaxed);
+    applyOutputStage(mode, C, job.fOutputGain, pIn, mono, pOut, nCount);
+
+    // The input and output meters in one pass.
+    if (frames > 0) {
+        const int inStride = monoSum ? 1 : C;
+        CMeterEnvelopeDetector* detectors[4] = {&m_InputMeterL, &m_InputMeterR, &m_OutputMeterL, &m_OutputMeterR};
+        const float* samples[4] = {metered, metered + inStride - 1, pOut, pOut + C - 1};
+        const int strides[4] = {inStride, inStride, C, C};
+        float levels[4];
+        CMeterEnvelopeDetector::detectBlocks(detectors, samples, strides, levels, 4, frames);
+        m_fInputLevelL.store(levels[0], std::memory_order_relaxed);
+        m_fInputLevelR.store(levels[1], std::memory_order_relaxed);
+        m_fOutputLevelL.store(levels[2], std::memory_order_relaxed);
+        m_fOutputLevelR.store(levels[3], std::memory_order_relaxed);
     }
 
     if (job.bCapture)

@@ -213,7 +213,7 @@ bool CUserDSPFilter::processBuffer(float* pIn, float* pOut, UINT uNumChannels, U
     if (!pIn || !pOut)
         return uNumSamples == 0;
     const Routing routing{uNumChannels, uNumChannels, uNumChannels};
-    const UINT uFrames = uNumSamples / uNumChannels;
+    const UINT uFrames = uNumSamples >> (uNumChannels - 1);  // 1 or 2 channels
     if (runPlugIn(pIn, pOut, routing, uFrames, 1.0f / kHostScale, kHostScale, Sidechain{nullptr, 0, false}))
         return true;
     silence(pOut, routing, uFrames);
@@ -224,27 +224,40 @@ bool CUserDSPFilter::processWithSidechain(float* pIn, float* pOut, UINT uChannel
                                           UINT uNumSamples, UINT /*uUnused*/, float* pSidechain,
                                           UINT uNumSidechainChannels, bool bSidechainEnabled)
 {
-    if (!m_pPlugIn)
+    CPlugIn* pPlugIn = m_pPlugIn;
+    if (!pPlugIn)
         return false;
     if (uNumChannels != 1 && uNumChannels != 2)
         return false;
 
-    Routing routing{uNumChannels, uNumChannels, uNumChannels};
+    // Modes 0 and 3: mono in, mono out; 1 and 4: mono in, stereo out; 2 and
+    // 5: stereo in, stereo out. Others keep the buffer's channels. A frame of
+    // the output buffer cannot hold more channels than it has.
+    static constexpr UINT kModeInputs[6] = {1, 1, 2, 1, 1, 2};
+    static constexpr UINT kModeOutputs[6] = {1, 2, 2, 1, 2, 2};
+    UINT inputs = uNumChannels, outputs = uNumChannels;
     if (uChannelMode <= 5) {
-        // Modes 0 and 3: mono in, mono out; 1 and 4: mono in, stereo out;
-        // 2 and 5: stereo in, stereo out. Others keep the buffer's channels.
-        const UINT mode = uChannelMode % 3;
-        routing.inputs = mode == 2 ? 2 : 1;
-        routing.outputs = mode == 0 ? 1 : 2;
+        inputs = kModeInputs[uChannelMode];
+        outputs = std::min(kModeOutputs[uChannelMode], uNumChannels);
     }
-    // A frame of the output buffer cannot hold more channels than it has.
-    routing.outputs = std::min(routing.outputs, routing.outputStride);
 
     if (!pIn || !pOut)
         return uNumSamples == 0;
-    const Sidechain sidechain{uNumSidechainChannels > 0 ? pSidechain : nullptr, uNumSidechainChannels,
-                              bSidechainEnabled};
-    const UINT uFrames = uNumSamples / routing.inputs;
+    const UINT uFrames = uNumSamples >> (inputs - 1);  // 1 or 2 inputs
+    const bool bSidechain = uNumSidechainChannels > 0 && pSidechain;
+
+    // The usual streaming case of the interleaved path: the caller's buffers
+    // handed over as they are, in one call.
+    if (pPlugIn->m_bWantInterleavedBuffer && !bSidechain && outputs == uNumChannels && uFrames - 1u < kMaxFrames) {
+        if (call("processInterleavedBuffer",
+                 [&] { pPlugIn->processInterleavedBuffer(pIn, pOut, inputs, outputs, uFrames * inputs); }))
+            return true;
+        std::fill(pOut, pOut + static_cast<size_t>(uFrames) * uNumChannels, 0.0f);
+        return false;
+    }
+
+    const Routing routing{inputs, outputs, uNumChannels};
+    const Sidechain sidechain{bSidechain ? pSidechain : nullptr, uNumSidechainChannels, bSidechainEnabled};
     if (runPlugIn(pIn, pOut, routing, uFrames, 1.0f, 1.0f, sidechain))
         return true;
     silence(pOut, routing, uFrames);
@@ -263,9 +276,12 @@ bool CUserDSPFilter::runPlugIn(float* pIn, float* pOut, const Routing& routing, 
         return false;
     if (uFrames == 0)
         return true;
-    if (!m_pPlugIn->m_bWantInterleavedBuffer && !m_pPlugIn->m_bWantChannelBuffers)
-        return runFrames(pIn, pOut, routing, uFrames, fInScale, fOutScale, sidechain);
-    // The buffer paths work in passes that fit the work buffers.
+    CPlugIn* pPlugIn = m_pPlugIn;
+    const bool bFrames = !pPlugIn->m_bWantInterleavedBuffer && !pPlugIn->m_bWantChannelBuffers;
+    // Streamed frames need no work buffer: the whole block in one pass.
+    if (bFrames && fInScale == 1.0f && fOutScale == 1.0f)
+        return runFramePass(pIn, pOut, routing, uFrames, fInScale, fOutScale, sidechain);
+    // The other paths work in passes that fit the work buffers.
     for (UINT done = 0; done < uFrames;) {
         const UINT frames = std::min(uFrames - done, kMaxFrames);
         float* pPassIn = pIn + static_cast<size_t>(done) * routing.inputs;
@@ -273,9 +289,13 @@ bool CUserDSPFilter::runPlugIn(float* pIn, float* pOut, const Routing& routing, 
         Sidechain passSidechain = sidechain;
         if (passSidechain.pSamples)
             passSidechain.pSamples += static_cast<size_t>(done) * sidechain.uChannels;
-        const bool bDone = m_pPlugIn->m_bWantInterleavedBuffer
-                               ? runInterleavedPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain)
-                               : runChannelPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain);
+        bool bDone = false;
+        if (bFrames)
+            bDone = runFramePass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain);
+        else if (pPlugIn->m_bWantInterleavedBuffer)
+            bDone = runInterleavedPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain);
+        else
+            bDone = runChannelPass(pPassIn, pPassOut, routing, frames, fInScale, fOutScale, passSidechain);
         if (!bDone)
             return false;
         done += frames;
@@ -283,44 +303,80 @@ bool CUserDSPFilter::runPlugIn(float* pIn, float* pOut, const Routing& routing, 
     return true;
 }
 
-bool CUserDSPFilter::runFrames(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
-                               float fOutScale, const Sidechain& sidechain)
+const float* CUserDSPFilter::scaledInput(const float* pIn, UINT uSamples, float fInScale)
 {
-    SIDECHAIN_INFO info;
-    if (sidechain.pSamples) {
-        info.uNumSidechainChannels = sidechain.uChannels;
-        info.bSidechainEnabled = sidechain.bEnabled;
-    }
-    float sidechainFrame[2] = {0.0f, 0.0f};
-    float scaledFrame[2] = {0.0f, 0.0f};
-    const bool scaleIn = fInScale != 1.0f;
-    const bool scaleOut = fOutScale != 1.0f;
-    CPlugIn* pPlugIn = m_pPlugIn;
+    if (fInScale == 1.0f)
+        return pIn;
+    // Buffers 0 and 1 as one buffer of 2 x kMaxFrames samples.
+    float* __restrict pScaled = m_pWorkBuffers[0];
+    for (UINT j = 0; j < uSamples; ++j)
+        pScaled[j] = pIn[j] * fInScale;
+    return pScaled;
+}
 
-    for (UINT f = 0; f < uFrames; ++f) {
-        float* pFrameIn = pIn + static_cast<size_t>(f) * routing.inputs;
-        float* pFrameOut = pOut + static_cast<size_t>(f) * routing.outputStride;
-        if (sidechain.pSamples) {
-            const float* pScFrame = sidechain.pSamples + static_cast<size_t>(f) * sidechain.uChannels;
-            sidechainFrame[0] = pScFrame[0];
-            sidechainFrame[1] = sidechain.uChannels > 1 ? pScFrame[1] : 0.0f;
-            info.pFrameSidechain = sidechainFrame;
-            if (!call("setSidechainInfo", [&] { pPlugIn->setSidechainInfo(&info); }))
-                return false;
-        }
-        if (scaleIn) {
-            // The caller's input stays as it is: the plug-in reads a scaled copy.
-            for (UINT c = 0; c < routing.inputs; ++c)
-                scaledFrame[c] = pFrameIn[c] * fInScale;
-            pFrameIn = scaledFrame;
-        }
-        if (!call("processAudioFrame",
-                  [&] { pPlugIn->processAudioFrame(pFrameIn, pFrameOut, routing.inputs, routing.outputs); }))
-            return false;
-        if (scaleOut)
-            for (UINT c = 0; c < routing.outputs; ++c)
-                pFrameOut[c] *= fOutScale;
+void CUserDSPFilter::scaleOutput(float* pOut, const Routing& routing, UINT uFrames, float fOutScale)
+{
+    if (fOutScale == 1.0f)
+        return;
+    if (routing.outputs == routing.outputStride) {
+        const UINT samples = uFrames * routing.outputs;
+        for (UINT j = 0; j < samples; ++j)
+            pOut[j] *= fOutScale;
+        return;
     }
+    for (UINT f = 0; f < uFrames; ++f)
+        for (UINT c = 0; c < routing.outputs; ++c)
+            pOut[static_cast<size_t>(f) * routing.outputStride + c] *= fOutScale;
+}
+
+bool CUserDSPFilter::runFramePass(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
+                                  float fOutScale, const Sidechain& sidechain)
+{
+    CPlugIn* pPlugIn = m_pPlugIn;
+    const UINT inputs = routing.inputs, outputs = routing.outputs, stride = routing.outputStride;
+    // The plug-in reads the input scaled once for the pass (the caller's input stays as it is).
+    float* pFrames = const_cast<float*>(scaledInput(pIn, uFrames * inputs, fInScale));
+
+    if (!sidechain.pSamples) {
+        // One guard for the pass. A fault raised meanwhile on another thread
+        // ends the pass before the next frame, as a guard per call would.
+        bool bRefused = false;
+        const bool bReturned = call("processAudioFrame", [&] {
+            for (UINT f = 0; f < uFrames; ++f) {
+                if (isPlugInFaulted()) {
+                    bRefused = true;
+                    return;
+                }
+                pPlugIn->processAudioFrame(pFrames + static_cast<size_t>(f) * inputs,
+                                           pOut + static_cast<size_t>(f) * stride, inputs, outputs);
+            }
+        });
+        if (!bReturned || bRefused)
+            return false;
+        scaleOutput(pOut, routing, uFrames, fOutScale);
+        return true;
+    }
+
+    // With a side-chain, each frame's side-chain sample(s) are handed over
+    // first: two calls a frame, each guarded on its own.
+    SIDECHAIN_INFO info;
+    info.uNumSidechainChannels = sidechain.uChannels;
+    info.bSidechainEnabled = sidechain.bEnabled;
+    float sidechainFrame[2] = {0.0f, 0.0f};
+    info.pFrameSidechain = sidechainFrame;
+    const bool bTwo = sidechain.uChannels > 1;
+    for (UINT f = 0; f < uFrames; ++f) {
+        const float* pScFrame = sidechain.pSamples + static_cast<size_t>(f) * sidechain.uChannels;
+        sidechainFrame[0] = pScFrame[0];
+        sidechainFrame[1] = bTwo ? pScFrame[1] : 0.0f;
+        if (!call("setSidechainInfo", [&] { pPlugIn->setSidechainInfo(&info); }))
+            return false;
+        float* pFrameIn = pFrames + static_cast<size_t>(f) * inputs;
+        float* pFrameOut = pOut + static_cast<size_t>(f) * stride;
+        if (!call("processAudioFrame", [&] { pPlugIn->processAudioFrame(pFrameIn, pFrameOut, inputs, outputs); }))
+            return false;
+    }
+    scaleOutput(pOut, routing, uFrames, fOutScale);
     return true;
 }
 
@@ -328,16 +384,10 @@ bool CUserDSPFilter::runInterleavedPass(float* pIn, float* pOut, const Routing& 
                                         float fInScale, float fOutScale, const Sidechain& sidechain)
 {
     const UINT inSamples = uFrames * routing.inputs;
-    const UINT outSamples = uFrames * routing.outputs;
     CPlugIn* pPlugIn = m_pPlugIn;
 
     // Input: the caller's buffer, or a scaled copy of it in buffers 0-1.
-    float* pPlugInIn = pIn;
-    if (fInScale != 1.0f) {
-        pPlugInIn = m_pWorkBuffers[0];
-        for (UINT j = 0; j < inSamples; ++j)
-            pPlugInIn[j] = pIn[j] * fInScale;
-    }
+    float* pPlugInIn = const_cast<float*>(scaledInput(pIn, inSamples, fInScale));
     // Output: straight into the caller's buffer when its frames have as many
     // channels as the plug-in writes, else through buffers 4-5 and spread.
     const bool spread = routing.outputs != routing.outputStride;
@@ -359,15 +409,15 @@ bool CUserDSPFilter::runInterleavedPass(float* pIn, float* pOut, const Routing& 
         }))
         return false;
 
-    if (spread) {
-        for (UINT f = 0; f < uFrames; ++f)
-            for (UINT c = 0; c < routing.outputs; ++c)
-                pOut[static_cast<size_t>(f) * routing.outputStride + c] =
-                    pPlugInOut[static_cast<size_t>(f) * routing.outputs + c] * fOutScale;
-    } else if (fOutScale != 1.0f) {
-        for (UINT j = 0; j < outSamples; ++j)
-            pOut[j] *= fOutScale;
+    if (!spread) {
+        scaleOutput(pOut, routing, uFrames, fOutScale);
+        return true;
     }
+    // One channel written into frames of two: the first sample of each.
+    const float* __restrict pWritten = pPlugInOut;
+    const UINT stride = routing.outputStride;
+    for (UINT f = 0; f < uFrames; ++f)
+        pOut[static_cast<size_t>(f) * stride] = pWritten[f] * fOutScale;
     return true;
 }
 
@@ -375,15 +425,31 @@ bool CUserDSPFilter::runChannelPass(const float* pIn, float* pOut, const Routing
                                     float fInScale, float fOutScale, const Sidechain& sidechain)
 {
     CPlugIn* pPlugIn = m_pPlugIn;
-    for (UINT f = 0; f < uFrames; ++f)
-        for (UINT c = 0; c < routing.inputs; ++c)
-            m_pWorkBuffers[c][f] = pIn[static_cast<size_t>(f) * routing.inputs + c] * fInScale;
+    float* __restrict pIn0 = m_pWorkBuffers[0];
+    float* __restrict pIn1 = m_pWorkBuffers[1];
+    if (routing.inputs == 1) {
+        for (UINT f = 0; f < uFrames; ++f)
+            pIn0[f] = pIn[f] * fInScale;
+    } else {
+        for (UINT f = 0; f < uFrames; ++f) {
+            pIn0[f] = pIn[2 * static_cast<size_t>(f)] * fInScale;
+            pIn1[f] = pIn[2 * static_cast<size_t>(f) + 1] * fInScale;
+        }
+    }
 
     if (sidechain.pSamples) {
-        for (UINT f = 0; f < uFrames; ++f) {
-            const float* pScFrame = sidechain.pSamples + static_cast<size_t>(f) * sidechain.uChannels;
-            m_pWorkBuffers[2][f] = pScFrame[0];
-            m_pWorkBuffers[3][f] = sidechain.uChannels > 1 ? pScFrame[1] : pScFrame[0];
+        float* __restrict pSc0 = m_pWorkBuffers[2];
+        float* __restrict pSc1 = m_pWorkBuffers[3];
+        const UINT Cs = sidechain.uChannels;
+        const float* pSc = sidechain.pSamples;
+        if (Cs > 1) {
+            for (UINT f = 0; f < uFrames; ++f) {
+                pSc0[f] = pSc[static_cast<size_t>(f) * Cs];
+                pSc1[f] = pSc[static_cast<size_t>(f) * Cs + 1];
+            }
+        } else {
+            for (UINT f = 0; f < uFrames; ++f)
+                pSc0[f] = pSc1[f] = pSc[f];
         }
         SIDECHAIN_INFO info;
         info.ppChannelSidechain = &m_pWorkBuffers[2];
@@ -399,12 +465,17 @@ bool CUserDSPFilter::runChannelPass(const float* pIn, float* pOut, const Routing
         }))
         return false;
 
-    for (UINT f = 0; f < uFrames; ++f) {
-        float* pFrameOut = pOut + static_cast<size_t>(f) * routing.outputStride;
-        for (UINT c = 0; c < routing.outputs; ++c) {
-            // One channel processed into two outputs: both get it.
-            const UINT source = c < routing.inputs ? c : 0;
-            pFrameOut[c] = m_pWorkBuffers[4 + source][f] * fOutScale;
+    // One channel processed into two outputs: both get it.
+    const float* __restrict pOut0 = m_pWorkBuffers[4];
+    const float* __restrict pOut1 = routing.inputs > 1 ? m_pWorkBuffers[5] : m_pWorkBuffers[4];
+    const UINT stride = routing.outputStride;
+    if (routing.outputs == 1) {
+        for (UINT f = 0; f < uFrames; ++f)
+            pOut[static_cast<size_t>(f) * stride] = pOut0[f] * fOutScale;
+    } else {
+        for (UINT f = 0; f < uFrames; ++f) {
+            pOut[2 * static_cast<size_t>(f)] = pOut0[f] * fOutScale;
+            pOut[2 * static_cast<size_t>(f) + 1] = pOut1[f] * fOutScale;
         }
     }
     return true;

@@ -81,13 +81,19 @@ private:
     // the output is then incomplete.
     bool runPlugIn(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale, float fOutScale,
                    const Sidechain& sidechain);
-    bool runFrames(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale, float fOutScale,
-                   const Sidechain& sidechain);
-    // One pass of at most kMaxFrames frames.
+    // One pass of at most kMaxFrames frames (the per-frame path of streamed
+    // material takes any number).
+    bool runFramePass(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
+                      float fOutScale, const Sidechain& sidechain);
     bool runInterleavedPass(float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
                             float fOutScale, const Sidechain& sidechain);
     bool runChannelPass(const float* pIn, float* pOut, const Routing& routing, UINT uFrames, float fInScale,
                         float fOutScale, const Sidechain& sidechain);
+    // The pass's input times fInScale in buffers 0-1 (the caller's buffer
+    // when the scale is 1).
+    const float* scaledInput(const float* pIn, UINT uSamples, float fInScale);
+    // The channels the plug-in wrote, times fOutScale.
+    static void scaleOutput(float* pOut, const Routing& routing, UINT uFrames, float fOutScale);
     static void silence(float* pOut, const Routing& routing, UINT uFrames);
 
     // A guarded call of the plug-in; true when it returned.

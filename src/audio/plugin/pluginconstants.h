@@ -212,6 +212,19 @@ public:
     void reset();
     // Feeds one sample and returns the meter value (0..1).
     float detect(float x);
+    // Feeds nCount samples, nStride apart, and returns the meter value after
+    // the last: what detect returns for it. The envelope advances sample by
+    // sample as with detect; the logarithm is taken once, for the last value.
+    // With no samples, the value of the envelope as it stands.
+    float detectBlock(const float* pSamples, int nCount, int nStride = 1);
+    // detectBlock for nDetectors detectors at once over nCount samples each,
+    // detector i reading ppSamples[i] every pStrides[i] samples, its value
+    // going to pValues[i]. One pass serves up to four meters: cheaper than
+    // one detectBlock after another.
+    static void detectBlocks(CMeterEnvelopeDetector* const* ppDetectors, const float* const* ppSamples,
+                             const int* pStrides, float* pValues, int nDetectors, int nCount);
+    // The meter value of the envelope as it stands: what the last detect returned.
+    float getMeterValue() const;
 
     float getAttackCoefficient() const { return m_fAttackCoeff; }
     float getReleaseCoefficient() const { return m_fReleaseCoeff; }

@@ -42,28 +42,164 @@ float detectorCoefficient(bool bAnalogTC, float fTime_ms, float fSampleRate)
     return timeConstantCoefficient(bAnalogTC ? ENVELOPE_ANALOG_TC : ENVELOPE_DIGITAL_TC, fTime_ms, fSampleRate);
 }
 
-// One step of the envelope follower of both detectors: the rectified input
-// (squared for MS and RMS) followed with the attack or the release
-// coefficient, kept within 0..1. Returns the detected value (its root for RMS).
-float followEnvelope(float x, int nDetectMode, float fAttackCoeff, float fReleaseCoeff, float& fEnvelopeState)
+// What the follower keeps of a new envelope value: magnitudes below the
+// smallest normal float, negative values and NaN give 0, values above 1 give
+// 1. (The same as flushing denormals, then clearing what is not >= 0, then
+// clamping at 1.)
+inline float limitEnvelope(float fEnvelope)
 {
-    float fInput = std::fabs(x);
-    if (nDetectMode == DETECT_MODE_MS || nDetectMode == DETECT_MODE_RMS)
-        fInput = fInput * fInput;
-
-    const float fCoeff = fInput > fEnvelopeState ? fAttackCoeff : fReleaseCoeff;
-    float fEnvelope = flushDenormal(fInput + fCoeff * (fEnvelopeState - fInput));
-    if (!(fEnvelope >= 0.0f)) // negative or NaN
-        fEnvelope = 0.0f;
-    if (fEnvelope > 1.0f)
-        fEnvelope = 1.0f;
-    fEnvelopeState = fEnvelope;
-
-    float fValue = fEnvelope;
-    if (nDetectMode == DETECT_MODE_RMS)
-        fValue = std::sqrt(fValue);
-    return fValue;
+    return fEnvelope >= FLT_MIN_PLUS ? (fEnvelope > 1.0f ? 1.0f : fEnvelope) : 0.0f;
 }
+
+// The detector input: the rectified sample, squared for MS and RMS.
+inline float detectorInput(float x, bool bSquare)
+{
+    const float fInput = std::fabs(x);
+    return bSquare ? fInput * fInput : fInput;
+}
+
+inline bool squaresInput(int nDetectMode)
+{
+    return nDetectMode == DETECT_MODE_MS || nDetectMode == DETECT_MODE_RMS;
+}
+
+// One step of the envelope follower of both detectors: the detector input
+// followed with the attack or the release coefficient, kept within 0..1.
+inline float followEnvelope(float fInput, float fAttackCoeff, float fReleaseCoeff, float fEnvelopeState)
+{
+    const float fCoeff = fInput > fEnvelopeState ? fAttackCoeff : fReleaseCoeff;
+    return limitEnvelope(fInput + fCoeff * (fEnvelopeState - fInput));
+}
+
+// The detected value of an envelope (its root for RMS).
+inline float detectedValue(float fEnvelope, int nDetectMode)
+{
+    return nDetectMode == DETECT_MODE_RMS ? std::sqrt(fEnvelope) : fEnvelope;
+}
+
+// The meter's 0..1 reading of a detected value: -60 dB and below read 0.
+float meterReading(float fValue, bool bLog)
+{
+    if (!bLog)
+        return fValue;
+    if (fValue <= 0.0f)
+        return 0.0f;
+    float fdB = 20.0f * std::log10(fValue);
+    if (fdB < -60.0f)
+        fdB = -60.0f;
+    return (fdB + 60.0f) / 60.0f;
+}
+
+// The follower over a block for up to four meters at once, without the
+// limit in the loop: values inside 0..1 (the usual case) need none, and the
+// chain from one sample to the next is shorter without it. Whether the limit
+// would have changed any value is noted on the side; then the block is not
+// taken (false) and the state is left as it was, for the exact loop.
+struct SBlockLane {
+    const float* pSamples;
+    int nStride;
+    float fAttack, fRelease, fEnvelope;
+    bool bSquare;
+};
+
+#if defined(__GNUC__)
+// With GCC and Clang the (up to) four meters step together in the lanes of
+// one vector: each lane computes exactly what the scalar code computes.
+typedef float SMeterLanes __attribute__((vector_size(16)));
+typedef int SMeterMask __attribute__((vector_size(16)));
+
+// a in the lanes where the mask is set, else b (bit by bit, so any compiler
+// with these vector types takes it).
+inline SMeterLanes selectLanes(SMeterMask mask, SMeterLanes a, SMeterLanes b)
+{
+    return reinterpret_cast<SMeterLanes>((mask & reinterpret_cast<SMeterMask>(a)) |
+                                         (~mask & reinterpret_cast<SMeterMask>(b)));
+}
+
+bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
+{
+    SMeterLanes fEnvelope = {0.0f, 0.0f, 0.0f, 0.0f};
+    SMeterLanes fAttack = fEnvelope, fRelease = fEnvelope;
+    SMeterMask bSquare = {0, 0, 0, 0};
+    // Lanes without a meter read a zero: their envelope stays 0, never limited.
+    static const float fZero = 0.0f;
+    const float* pSamples[4] = {&fZero, &fZero, &fZero, &fZero};
+    int nStride[4] = {0, 0, 0, 0};
+    for (int k = 0; k < nLanes; ++k) {
+        fEnvelope[k] = pLanes[k].fEnvelope;
+        fAttack[k] = pLanes[k].fAttack;
+        fRelease[k] = pLanes[k].fRelease;
+        bSquare[k] = pLanes[k].bSquare ? -1 : 0;
+        pSamples[k] = pLanes[k].pSamples;
+        nStride[k] = pLanes[k].nStride;
+    }
+    const SMeterMask magnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
+    const SMeterLanes fSmallest = {FLT_MIN_PLUS, FLT_MIN_PLUS, FLT_MIN_PLUS, FLT_MIN_PLUS};
+    const SMeterLanes fOne = {1.0f, 1.0f, 1.0f, 1.0f};
+    const SMeterLanes fNought = {0.0f, 0.0f, 0.0f, 0.0f};
+    SMeterMask bLimited = {0, 0, 0, 0};
+    for (int i = 0; i < nCount; ++i) {
+        const SMeterLanes x = {pSamples[0][i * nStride[0]], pSamples[1][i * nStride[1]], pSamples[2][i * nStride[2]],
+                               pSamples[3][i * nStride[3]]};
+        const SMeterLanes fAbs = reinterpret_cast<SMeterLanes>(reinterpret_cast<SMeterMask>(x) & magnitude);
+        const SMeterLanes fInput = selectLanes(bSquare, fAbs * fAbs, fAbs);
+        const SMeterLanes fCoeff = selectLanes(fInput > fEnvelope, fAttack, fRelease);
+        const SMeterLanes fNext = fInput + fCoeff * (fEnvelope - fInput);
+        // Inside [smallest normal, 1] the limit changes nothing (NaN is outside).
+        bLimited |= ~((fNext >= fSmallest) & (fNext <= fOne)) & (fNext != fNought);
+        fEnvelope = fNext;
+    }
+    for (int k = 0; k < nLanes; ++k)
+        if (bLimited[k])
+            return false;
+    for (int k = 0; k < nLanes; ++k)
+        pLanes[k].fEnvelope = fEnvelope[k];
+    return true;
+}
+#else
+template <int N>
+bool followBlockUnlimited(SBlockLane* pLanes, int nCount)
+{
+    float fEnvelope[N], fAttack[N], fRelease[N];
+    const float* pSamples[N];
+    int nStride[N];
+    bool bSquare[N];
+    for (int k = 0; k < N; ++k) {
+        fEnvelope[k] = pLanes[k].fEnvelope;
+        fAttack[k] = pLanes[k].fAttack;
+        fRelease[k] = pLanes[k].fRelease;
+        pSamples[k] = pLanes[k].pSamples;
+        nStride[k] = pLanes[k].nStride;
+        bSquare[k] = pLanes[k].bSquare;
+    }
+    bool bLimited = false;
+    for (int i = 0; i < nCount; ++i) {
+        for (int k = 0; k < N; ++k) {
+            const float fInput = detectorInput(pSamples[k][i * nStride[k]], bSquare[k]);
+            const float fCoeff = fInput > fEnvelope[k] ? fAttack[k] : fRelease[k];
+            const float fNext = fInput + fCoeff * (fEnvelope[k] - fInput);
+            // Never -0 (the input is not): != sees every change the limit makes.
+            bLimited |= limitEnvelope(fNext) != fNext;
+            fEnvelope[k] = fNext;
+        }
+    }
+    if (bLimited)
+        return false;
+    for (int k = 0; k < N; ++k)
+        pLanes[k].fEnvelope = fEnvelope[k];
+    return true;
+}
+
+bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
+{
+    switch (nLanes) {
+    case 1: return followBlockUnlimited<1>(pLanes, nCount);
+    case 2: return followBlockUnlimited<2>(pLanes, nCount);
+    case 3: return followBlockUnlimited<3>(pLanes, nCount);
+    default: return followBlockUnlimited<4>(pLanes, nCount);
+    }
+}
+#endif
 
 } // namespace
 
@@ -367,17 +503,71 @@ float CMeterEnvelopeDetector::detect(float x)
 {
     if (m_bUsePreFilter)
         x = m_PreFilter.doBiQuad(x);
+    m_fEnvelope = followEnvelope(detectorInput(x, squaresInput(m_nDetectMode)), m_fAttackCoeff, m_fReleaseCoeff,
+                                 m_fEnvelope);
+    return getMeterValue();
+}
 
-    const float fValue = followEnvelope(x, m_nDetectMode, m_fAttackCoeff, m_fReleaseCoeff, m_fEnvelope);
+float CMeterEnvelopeDetector::getMeterValue() const
+{
+    return meterReading(detectedValue(m_fEnvelope, m_nDetectMode), m_bLogDetector);
+}
 
-    if (!m_bLogDetector)
-        return fValue;
-    if (fValue <= 0.0f)
-        return 0.0f;
-    float fdB = 20.0f * std::log10(fValue);
-    if (fdB < -60.0f)
-        fdB = -60.0f;
-    return (fdB + 60.0f) / 60.0f;
+float CMeterEnvelopeDetector::detectBlock(const float* pSamples, int nCount, int nStride)
+{
+    CMeterEnvelopeDetector* pThis = this;
+    float fValue = 0.0f;
+    detectBlocks(&pThis, &pSamples, &nStride, &fValue, 1, nCount);
+    return fValue;
+}
+
+void CMeterEnvelopeDetector::detectBlocks(CMeterEnvelopeDetector* const* ppDetectors, const float* const* ppSamples,
+                                          const int* pStrides, float* pValues, int nDetectors, int nCount)
+{
+    constexpr int kMaxLanes = 4;
+    SBlockLane lanes[kMaxLanes];
+    CMeterEnvelopeDetector* pLaneDetectors[kMaxLanes];
+    int nLanes = 0;
+    // The exact loop, sample by sample, for one detector.
+    auto followExactly = [nCount](CMeterEnvelopeDetector* pDetector, const float* pSamples, int nStride) {
+        const bool bSquare = squaresInput(pDetector->m_nDetectMode);
+        float fEnvelope = pDetector->m_fEnvelope;
+        for (int i = 0; i < nCount; ++i) {
+            float x = pSamples[i * nStride];
+            if (pDetector->m_bUsePreFilter)
+                x = pDetector->m_PreFilter.doBiQuad(x);
+            fEnvelope = followEnvelope(detectorInput(x, bSquare), pDetector->m_fAttackCoeff,
+                                       pDetector->m_fReleaseCoeff, fEnvelope);
+        }
+        pDetector->m_fEnvelope = fEnvelope;
+    };
+    auto runLanes = [&] {
+        if (!followBlockUnlimited(lanes, nLanes, nCount))
+            for (int k = 0; k < nLanes; ++k)
+                followExactly(pLaneDetectors[k], lanes[k].pSamples, lanes[k].nStride);
+        else
+            for (int k = 0; k < nLanes; ++k)
+                pLaneDetectors[k]->m_fEnvelope = lanes[k].fEnvelope;
+        nLanes = 0;
+    };
+    for (int i = 0; i < nDetectors; ++i) {
+        CMeterEnvelopeDetector* pDetector = ppDetectors[i];
+        if (nCount <= 0)
+            continue;
+        if (pDetector->m_bUsePreFilter) {
+            followExactly(pDetector, ppSamples[i], pStrides[i]);
+            continue;
+        }
+        lanes[nLanes] = SBlockLane{ppSamples[i], pStrides[i], pDetector->m_fAttackCoeff, pDetector->m_fReleaseCoeff,
+                                   pDetector->m_fEnvelope, squaresInput(pDetector->m_nDetectMode)};
+        pLaneDetectors[nLanes++] = pDetector;
+        if (nLanes == kMaxLanes)
+            runLanes();
+    }
+    if (nLanes > 0)
+        runLanes();
+    for (int i = 0; i < nDetectors; ++i)
+        pValues[i] = ppDetectors[i]->getMeterValue();
 }
 
 // ---------------------------------------------------------------------------
@@ -416,7 +606,9 @@ void CEnvelopeDetector::setTCModeAnalog(bool bAnalogTC)
 
 float CEnvelopeDetector::detect(float x)
 {
-    const float fValue = followEnvelope(x, m_nDetectMode, m_fAttackCoeff, m_fReleaseCoeff, m_fEnvelope);
+    m_fEnvelope = followEnvelope(detectorInput(x, squaresInput(m_nDetectMode)), m_fAttackCoeff, m_fReleaseCoeff,
+                                 m_fEnvelope);
+    const float fValue = detectedValue(m_fEnvelope, m_nDetectMode);
 
     if (!m_bLogDetector)
         return fValue;

@@ -436,8 +436,11 @@ public:
     CLEDMeter* meterAt(int nIndex);
     // The placeholder item of that meter; 0 outside.
     static int meterPlaceholderAt(int nIndex);
-    // The display tick of timer 4.
-    void runDisplayTick();
+    // The display tick of timer 4. False when nothing played and nothing it
+    // shows had changed: that tick returned at once.
+    bool runDisplayTick();
+    // True when a tick with nothing playing would leave every display as it is.
+    bool idleTickChangesNothing(CQuovinDoc* pDoc, int nMode);
 
     void OnUpdateBlockDiagram(CCmdUI* pCmdUI);
     // Command 177 (View > Block Diagram): the block diagram shown at the

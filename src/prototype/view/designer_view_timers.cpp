@@ -30,10 +30,35 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
     CTabFormView::OnTimer(nIDEvent);
 }
 
-void CDesignerView::runDisplayTick()
+bool CDesignerView::idleTickChangesNothing(CQuovinDoc* pDoc, int nMode)
+{
+    // Meters, the custom GUI's idle step and the ends of playback and of the
+    // oscillator only concern audio that runs (the oscillator window counts).
+    if (isAudioRunningMode(nMode) || nMode == CQuovinDoc::kModeOscillator)
+        return false;
+    if (CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr)
+        if (std::atomic_ref<UINT>(pPlugIn->m_uPlugInEx[PLUGIN_EX_GUI_UPDATE_PENDING]).load(
+                std::memory_order_acquire) == 1)
+            return false;
+    if (pDoc && !m_CPUMeter.showsLevel(static_cast<float>(pDoc->getStreamCpuLoad())))
+        return false;
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame()))
+        if (pFrame->getMIDIPaneText(1) != m_sMIDIType || pFrame->getMIDIPaneText(2) != m_sMIDIData1 ||
+            pFrame->getMIDIPaneText(3) != m_sMIDIData2 || pFrame->getMIDIPaneText(4) != m_sMIDIChannel)
+            return false;
+    if (m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible() && !m_SidechainDlg.metersShowDocument())
+        return false;
+    return true;
+}
+
+bool CDesignerView::runDisplayTick()
 {
     CQuovinDoc* pDoc = getQuovinDoc();
     const int nMode = pDoc ? pDoc->getTransportMode() : CQuovinDoc::kModeIdle;
+    // Twenty times a second with nothing playing: a tick that would change
+    // nothing on the screen costs no window work and no repaint.
+    if (idleTickChangesNothing(pDoc, nMode))
+        return false;
     const bool bOscillatorLoop = pDoc && pDoc->m_bOscillatorLoop.load(std::memory_order_acquire);
 
     // 1. Meters, only while audio runs.
@@ -78,6 +103,7 @@ void CDesignerView::runDisplayTick()
     // 8. The side-chain levels.
     if (m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible())
         m_SidechainDlg.updateMeters();
+    return true;
 }
 
 int CDesignerView::sendHostMessage(UINT uCode, bool* pAnswer)

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -360,6 +361,65 @@ TEST_F(DesignerViewMetersTest, TheDisplayTickDoesWhatEachTransportModeNeeds)
     const int idleBefore = plugIn->m_nHostMessages[HOST_MSG_GUI_TIMER];
     tick();
     EXPECT_EQ(plugIn->m_nHostMessages[HOST_MSG_GUI_TIMER], idleBefore);
+}
+
+// With nothing playing, a tick that would leave every display as it is
+// returns at once; each change it shows (MIDI texts, the CPU meter's level,
+// the side-chain meters and enable button, a GUI update request) makes the next tick a full one, which shows it. While audio runs
+// every tick is a full one.
+TEST_F(DesignerViewMetersTest, AnIdleTickReturnsAtOnceUntilSomethingItShowsChanges)
+{
+    attachMeterPlugIn();
+    SidechainInputDlg& sidechain = view->getSidechainDialog();
+    sidechain.ShowWindow(SW_SHOW);
+    doc->m_fSidechainLevelL = 0.0f;
+    doc->m_fSidechainLevelR = 0.0f;
+    UINT& request = plugIn->m_uPlugInEx[PLUGIN_EX_GUI_UPDATE_PENDING];
+    // A tick, then the paints it asked for.
+    auto settle = [&] {
+        tick();
+        pumpEvents();
+    };
+    int round = 0;  // each round changes things to new values
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> expectShown;
+    };
+    const Change changes[] = {
+        {"MIDI texts", [&] { view->setMIDIStatusTexts(":", "Note Off", "Ch 3", std::to_string(round).c_str()); },
+         [&] { EXPECT_EQ(frame->getMIDIPaneText(4), CString(std::to_string(round).c_str())); }},
+        {"CPU meter level", [&] { view->m_CPUMeter.setLevel(0.9f); },
+         [&] { EXPECT_FLOAT_EQ(view->m_CPUMeter.getLevel(), 0.0f); }},
+        {"side-chain level", [&] { doc->m_fSidechainLevelR = 0.25f * static_cast<float>(round); },
+         [&] { EXPECT_FLOAT_EQ(sidechain.m_MeterR.getLevel(), 0.25f * static_cast<float>(round)); }},
+        {"side-chain enabled", [&] { doc->m_bSidechainEnabled = !doc->m_bSidechainEnabled.load(); },
+         [&] { EXPECT_EQ(sidechain.m_btnEnable.m_bToggleOn, doc->m_bSidechainEnabled.load()); }},
+        {"GUI update request", [&] { plugIn->sendUpdateGUI(); }, [&] { EXPECT_EQ(request, 0u); }},
+    };
+    for (int mode : {CQuovinDoc::kModeStopped, CQuovinDoc::kModePaused, CQuovinDoc::kModeIdle}) {
+        doc->m_nTransportMode = mode;
+        ++round;
+        settle();
+        for (const Change& c : changes) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ": " << c.what);
+            EXPECT_FALSE(view->runDisplayTick());
+            c.make();
+            EXPECT_TRUE(view->runDisplayTick());
+            c.expectShown();
+            pumpEvents();
+        }
+        EXPECT_FALSE(view->runDisplayTick());
+    }
+    // Audio running (or the oscillator window open): always the full tick.
+    for (int mode : {CQuovinDoc::kModePlaying, CQuovinDoc::kModeSoundCardInput, CQuovinDoc::kModeOscillator,
+                     CQuovinDoc::kModeUserOscillator}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        doc->m_nTransportMode = mode;
+        doc->m_Engine.m_bStreamWAVRunning = true;  // a file still playing
+        settle();
+        EXPECT_TRUE(view->runDisplayTick());
+    }
 }
 
 TEST_F(DesignerViewMetersTest, AFilePlayedOnceStopsOnTheNextTickUnlessInTestAndMeasureMode)
