@@ -48,7 +48,9 @@ TEST_F(ServicesFixture, ANewProjectHasExactlyItsFilesWithTheTemplateWordsReplace
     const std::set<std::string> expected = {
         "Presets/", "resources/", "Echo.h", "Echo.cpp", "VelkariDLL.h", "VelkariDLL.cpp", "plugin.h", "plugin.cpp",
         "pluginobjects.cpp", "pluginconstants.h", "plugin_types.h", "vst3plug.def", "Echo.vcproj", "Echo.vcproj.user",
-        "Echo.vcxproj.user", "Echo.layout", "Echo.vcxproj.filters", "Echo.vcxproj", "Echo.cbp", "Echo.sln"};
+        "Echo.vcxproj.user", "Echo.layout", "Echo.vcxproj.filters", "Echo.vcxproj", "Echo.cbp", "Echo.sln",
+        // The default GUI description beside the sources.
+        "Velkari.uidesc"};
     EXPECT_EQ(treeOf(folder), expected);
 
     const std::string plugIns = joinPath(getDataFolder(), "PlugIns").str();
