@@ -46,7 +46,7 @@ struct AFX_CLASSINIT {
 public:                             \
     static CRuntimeClass class##class_name; \
     static CRuntimeClass* GetThisClass() { return &class##class_name; } \
-    virtual CRuntimeClass* GetRuntimeClass() const;
+    CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
     DECLARE_DYNAMIC(class_name)       \

@@ -18,6 +18,7 @@
 #include "platform/prompt.h"
 
 #include <array>
+#include <iterator>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -117,6 +118,7 @@ constexpr RecordField kRecordFields[] = {
 // Record layouts 1-11: how many of the fields above each one holds.
 constexpr int kLayoutFieldCount[] = {0, 11, 13, 17, 18, 19, 22, 23, 25, 29, 30, 33};
 constexpr int kCurrentLayout = 11;
+static_assert(std::size(kLayoutFieldCount) == kCurrentLayout + 1, "a field count for every layout");
 
 void ioRecord(CArchive& ar, CUICtrl& ctrl, int nLayout)
 {

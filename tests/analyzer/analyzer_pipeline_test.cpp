@@ -217,8 +217,9 @@ TEST_F(AnalyzerWindowTest, TheOscilloscopeFollowsTheTriggerLink)
         EXPECT_EQ(dlg.upperGraph().m_bExternalTrigger, link == 2);
         EXPECT_EQ(dlg.lowerGraph().m_bExternalTrigger, link == 1);
         feed(2, tone(8, 1024, 8000.0f));
-        if (link == 1)
+        if (link == 1) {
             EXPECT_EQ(dlg.lowerGraph().m_nTriggerIndex, dlg.upperGraph().m_nTriggerIndex);
+        }
     }
     EXPECT_GT(dlg.upperGraph().getBlockCount(), 0);
     EXPECT_GT(dlg.lowerGraph().getBlockCount(), 0);

@@ -54,14 +54,6 @@ QImage picture(UINT id) { return QImage(QString(":/velkari/bitmap/%1.png").arg(i
 
 bool isKey(QRgb c) { return qRed(c) == 255 && qGreen(c) == 0 && qBlue(c) == 255; }
 
-double luminance(const QImage& image)
-{
-    double sum = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            sum += qGray(image.pixel(x, y));
-    return sum / (image.width() * image.height());
-}
 
 TEST_F(ThemeImagesTest, EveryThemeBitmapIsAResourceOfItsBoundSize)
 {
@@ -132,10 +124,13 @@ TEST_F(ThemeImagesTest, KnobDotsRunOnTheirFacesAllRoundTheSweep)
                 const double cx = c + std::sin(theta) * radius;
                 const double cy = c + std::cos(theta) * radius;
                 const double r = s.dot / 2.0 - 0.75;
-                for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
-                    for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
-                        if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r)
+                for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y) {
+                    for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x) {
+                        if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r) {
                             ASSERT_FALSE(isKey(image.pixel(x, y))) << "angle " << p << " at " << x << "," << y;
+                        }
+                    }
+                }
             }
         }
     }

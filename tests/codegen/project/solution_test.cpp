@@ -48,8 +48,9 @@ TEST_F(ServicesFixture, EachKindGetsItsToolsetLinkerLineAndSolutionHeader)
         const std::string vcxproj = textOf(folderOf("Echo") / "Echo.vcxproj");
         EXPECT_EQ(countOf(vcxproj, std::string("<PlatformToolset>") + c.toolset + "</PlatformToolset>"), 2);
         EXPECT_EQ(countOf(vcxproj, kSafeHandlers), c.bLinkerLine ? 2 : 0);
-        if (c.bLinkerLine)
+        if (c.bLinkerLine) {
             EXPECT_NE(vcxproj.find(std::string("  ") + kSafeHandlers + "\n    </Link>"), std::string::npos);
+        }
         const std::string sln = textOf(folderOf("Echo") / "Echo.sln");
         EXPECT_NE(sln.find(std::string("Microsoft Visual Studio Solution File, ") + c.format), std::string::npos);
         EXPECT_NE(sln.find(c.product), std::string::npos);
@@ -125,8 +126,9 @@ TEST_F(ServicesFixture, ASolutionThatIsNoneIsRefusedBeforeAnythingIsMade)
         ASSERT_EQ(m_prompts.prompts().size(), 1u);
         EXPECT_EQ(m_prompts.prompts()[0].text, CString(c.message));
         EXPECT_FALSE(fs::exists(folderOf("Echo")));
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(readBytes(bad), c.text);
+        }
     }
     // Reading the missing solution made none.
     const fs::path missing = m_projects / "Missing.sln";
