@@ -1,6 +1,6 @@
 // CFIRDesignCalculator: what the analyzer's FIR design panel computes, free of
 // any window: the band-edge labels per filter type, the order rules of the
-// order box, spin control and track bar, the checks of a specification with
+// order box, spin control and track bar, the checks of a filter design with
 // their messages, the "Optimal Method" (equiripple) and "Frequency Sampling
 // Method" designs written into the current target, and "Complement".
 //
@@ -17,7 +17,7 @@
 
 enum class FIRFilterType { LowPass, HighPass, BandPass, BandStop };
 
-// The specification controls as the panel holds them (texts as typed).
+// The design controls as the panel holds them (texts as typed).
 struct SFIRDesignSpec {
     FIRFilterType type = FIRFilterType::LowPass;
     CString edges[4] = {"500.0", "2000.0", "5000.0", "7000.0"};  // Hz
@@ -45,7 +45,7 @@ struct SFIRDesignOutcome {
     enum class Result {
         Designed,      // the target holds the new taps
         NoTarget,      // a target pointer is missing: nothing happened
-        Refused,       // the specification failed a check: message
+        Refused,       // the design settings failed a check: message
         NotConverged,  // the design did not converge: message, target kept
         NoCurve,       // no channel had its amplitude samples: nothing happened
     };
@@ -106,7 +106,7 @@ public:
     // passband lies.
     static int equirippleTapCount(FIRFilterType type, int order);
 
-    // Checks the specification and designs by the "Optimal Method" into the
+    // Checks the design settings and designs by the "Optimal Method" into the
     // target: every edge at half the sample rate is taken at 0.99 of it,
     // edges are normalised to the sample rate, the weights are 1 and
     // (10^(ripple/20) - 1) / 10^(-atten/20) as the type puts them (all 1 with

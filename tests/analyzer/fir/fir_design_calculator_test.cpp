@@ -1,5 +1,5 @@
 // The FIR design panel's calculations: labels, order rules, tap counts, the
-// checks of a specification with their messages, both design methods written
+// checks of a filter design with their messages, both design methods written
 // into a target and "Complement".
 #include "analyzer/fir/equiripple_design.h"
 #include "analyzer/fir/fir_design_calculator.h"
@@ -131,7 +131,7 @@ TEST(FIRDesignCalculator, TapCountsNeverPassTheTarget)
             << "type " << static_cast<int>(c.type) << " order " << c.order;
 }
 
-TEST(FIRDesignCalculator, BadSpecificationsAreRefusedWithTheirTypesMessage)
+TEST(FIRDesignCalculator, BadDesignSettingsAreRefusedWithTheirTypesMessage)
 {
     const struct {
         SFIRDesignSpec spec;
