@@ -3,6 +3,7 @@
 #include "app/quovin_doc.h"
 #include "app/utilities.h"
 #include "audio/host/dsp_filter.h"
+#include "platform/number_text.h"
 #include "platform/prompt.h"
 #include "platform/ui/controls/slider_ctrl.h"
 #include "project/control_taper.h"
@@ -232,9 +233,8 @@ void COscDialog::onEditCommitted(int nEditId)
 
 void COscDialog::setFrequencyDisplay(float fHz)
 {
-    CString text;
-    text.Format("%f", static_cast<double>(fHz));
-    SetDlgItemText(IDC_OSC_FREQ_EDIT, text);
+    // Read back by the C-locale reader below, so written in the C locale too.
+    SetDlgItemText(IDC_OSC_FREQ_EDIT, formatFixed(static_cast<double>(fHz), 6));
     onEditCommitted(IDC_OSC_FREQ_EDIT);
 }
 
