@@ -137,11 +137,12 @@ CRect CSlider::handleRectFor(float fraction) const
 
 CRect CSlider::getHandleRect() const { return handleRectFor(getValueNormalized()); }
 
-void CSlider::draw(CDrawContext* context)
+void CSlider::draw(CDrawContext* context) { drawSlider(context, getValueNormalized(), getValueNormalized()); }
+
+void CSlider::drawSlider(CDrawContext* context, float fraction, float handleFraction)
 {
     if (CBitmap* bitmap = getDrawBackground())
         bitmap->draw(context, m_size, m_offset);
-    const float fraction = getValueNormalized();
     context->setDrawMode(kAliasing);
     context->setLineWidth(1);
     if (m_drawStyle & kDrawBack) {
@@ -172,7 +173,7 @@ void CSlider::draw(CDrawContext* context)
         context->setFrameColor(m_frameColor);
         context->drawRect(m_size, kDrawStroked);
     }
-    const CRect handle = handleRectFor(fraction);
+    const CRect handle = handleRectFor(handleFraction);
     if (m_handle && m_handle->isLoaded()) {
         if (!m_transparentHandle) {
             context->setFillColor(m_backColor);

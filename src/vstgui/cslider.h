@@ -81,6 +81,9 @@ public:
 
     void setViewSize(const CRect& rect, bool invalid = true) override;
     void draw(CDrawContext* context) override;
+    // Draws the slider with its value bar for fraction and its handle for
+    // handleFraction (both normalised).
+    void drawSlider(CDrawContext* context, float fraction, float handleFraction);
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;

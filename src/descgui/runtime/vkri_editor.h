@@ -30,7 +30,10 @@ class CPlugIn;
 class CUICtrl;
 namespace VSTGUI {
 class CBitmap;
+class CControlListener;
 class CFontDesc;
+class CFrame;
+class CTextLabel;
 class CView;
 class CViewContainer;
 }  // namespace VSTGUI
@@ -255,6 +258,98 @@ public:
     // number, that number's position, the tag table, the control list), or none.
     CUICtrl* controlForTagName(const char* tagName) const;
 
+    // ---- the view tree built from the description ----
+    // Kind codes of containers ("VTPT") and controls ("VCTP").
+    enum ContainerKind {
+        kKnobGroupKind = 0,
+        kSliderGroupKind = 1,
+        kTwoStateSwitchGroupKind = 2,
+        kRadioButtonGroupKind = 3,
+        kAssignButtonGroupKind = 4,
+        kMeterGroupKind = 5,
+        kLcdControlKind = 6,
+        kJoystickControlKind = 7,
+        kImageControlKind = 9,
+        kUserViewContainerKind = 16,
+        kLcdInnerContainerKind = 20,
+        kSwitchViewKind = 22
+    };
+    enum ControlKind {
+        kTextLabelKind = 8,
+        kKnobKind = 10,
+        kSliderKind = 11,
+        kTextEditKind = 12,
+        kOptionMenuKind = 13,
+        kKickButtonKind = 14,
+        kOnOffButtonKind = 15,
+        kXYPadKind = 17,
+        kLedMeterKind = 18,
+        kAnalogMeterKind = 19,
+        kUserViewKind = 21,
+        kVerticalSwitchKind = 23,
+        kHorizontalSwitchKind = 24
+    };
+    // The container kind of a "vkritemplate-type" text (switchView: also
+    // "uiSwitchView"); -1 for any other text.
+    static int containerKindOfType(const char* type, bool switchView);
+
+    // Builds the shown template into the frame, every list emptied first.
+    void createViews();
+    // Builds the view of the element (with its children) into the container;
+    // true.
+    bool addChildViewsFromNode(VSTGUI::CViewContainer* container, pugi::xml_node element, bool forceSwitchKind);
+    // Builds the view of the element for a switch view's page or a design
+    // preview, added to the container when one is given; answers a created
+    // container, none for the other classes.
+    VSTGUI::CViewContainer* createViewFromNode(VSTGUI::CViewContainer* container, pugi::xml_node element);
+    VSTGUI::CViewContainer* createContainerFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap, bool append,
+                                                    bool asUserViewContainer, bool asLcdInnerContainer,
+                                                    bool registerContainer);
+    VSTGUI::CViewContainer* createSwitchViewFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap, bool append,
+                                                     bool forceSwitchKind);
+    VSTGUI::CView* createUserViewFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap, bool append);
+    // Design mode only: the named template built (unregistered) as the only
+    // child of the container.
+    bool instantiateTemplateInto(VSTGUI::CViewContainer* container, const char* templateName);
+    // Removes the view built from the element, and the element; false
+    // without a template element.
+    bool removeViewByNode(VSTGUI::CFrame* frame, pugi::xml_node element, pugi::xml_node templateElement);
+    // Rewrites the registry records of group templates and typed labels.
+    bool refreshGroupRegistry();
+    // The largest right and bottom edges of the views in the frame, plus the
+    // margins; false when nothing was measured.
+    bool computeContentSize(std::string& widthText, std::string& heightText, int marginWidth, int marginHeight) const;
+    void computeGroupContainerSize(VSTGUI::CViewContainer* container, descgui::ContainerRecord& record,
+                                   bool includeBitmap) const;
+    // The font the view element's "font" names (the caller owns a reference).
+    VSTGUI::CFontDesc* createFontByName(pugi::xml_node viewElement) const;
+    // Views built from now on go into the lists (true but while a design
+    // preview is built).
+    void setRegisterViews(bool on) { m_bRegisterViews = on; }
+    bool getRegisterViews() const { return m_bRegisterViews; }
+    // The labels of the LCD control that the LCD run time writes into.
+    VSTGUI::CTextLabel* getLcdTitleLabel() const { return m_pLcdTitleLabel; }
+    VSTGUI::CTextLabel* getLcdCountLabel() const { return m_pLcdCountLabel; }
+
+    // ---- control creation (the caller adds the view to its container) ----
+    VSTGUI::CView* createTextLabelFromNode(pugi::xml_node element);
+    VSTGUI::CView* createTextEditFromNode(pugi::xml_node element);
+    VSTGUI::CView* createXYPadFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    VSTGUI::CView* createOptionMenuFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    VSTGUI::CView* createKickButtonFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    VSTGUI::CView* createMeterFromNode(pugi::xml_node element, VSTGUI::CBitmap* onBitmap, VSTGUI::CBitmap* offBitmap);
+    VSTGUI::CView* createOnOffButtonFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    VSTGUI::CView* createHorizontalSwitchFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    VSTGUI::CView* createVerticalSwitchFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    VSTGUI::CView* createSliderFromNode(pugi::xml_node element, VSTGUI::CBitmap* handleBitmap,
+                                       VSTGUI::CBitmap* bitmap);
+    VSTGUI::CView* createKnobFromNode(pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    // The text attributes shared by labels and text edits.
+    void applyTextAttributes(VSTGUI::CTextLabel* view, pugi::xml_node element);
+    // The number of the control-tag the element's attribute names; -1 when
+    // the name or its "tag" is missing.
+    int resolveControlTag(pugi::xml_node element, const char* attribute = "control-tag") const;
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
@@ -269,4 +364,32 @@ private:
     std::array<descgui::CViewList, kViewListCount> m_Lists;
     // Templates whose views removeTemplateViews is walking.
     std::vector<pugi::xml_node> m_templatesBeingRemoved;
+
+    // ---- the view tree built from the description ----
+    // The control listener of every control built: the editor.
+    VSTGUI::CControlListener* controlListener();
+    // Marks the view with its element and kind code and lists it.
+    void finishControl(VSTGUI::CView* view, pugi::xml_node element, ControlKind kind, ViewListKind list);
+    // The control of a class that is not a container, with the bitmaps its
+    // element names (a meter with one bitmap uses it for both with
+    // meterFallback, and is not made without any); none for other classes.
+    VSTGUI::CView* createControlOfClass(pugi::xml_node element, const std::string& cls, bool meterFallback);
+    // Builds the views of a template or of an element's "view" children.
+    void addChildrenOf(VSTGUI::CViewContainer* container, pugi::xml_node element, bool parentIsFrame);
+    // The background, colour, draw style, transparency and mouse setting
+    // that containers and switch views share.
+    void applyContainerLooks(VSTGUI::CViewContainer* container, pugi::xml_node element, VSTGUI::CBitmap* bitmap);
+    // The kind code of a container, from its "vkritemplate-type" or the
+    // registry record of its template (written into the element); -1 none.
+    int containerKindOf(pugi::xml_node element, bool switchView);
+    void registerGroupElement(pugi::xml_node element);
+    // Guards against a template that holds an instance of itself: the
+    // templates being built (or registered) further out.
+    bool enterTemplate(pugi::xml_node templateElement);
+    void leaveTemplate(pugi::xml_node templateElement);
+
+    bool m_bRegisterViews = true;
+    VSTGUI::CTextLabel* m_pLcdTitleLabel = nullptr;
+    VSTGUI::CTextLabel* m_pLcdCountLabel = nullptr;
+    std::vector<pugi::xml_node> m_templatesBeingBuilt;
 };

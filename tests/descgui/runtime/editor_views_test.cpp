@@ -345,15 +345,15 @@ TEST_F(EditorViewsTest, ElementOperationsAppendCopyAndRemoveOnlyTheirOwnChildren
 TEST_F(EditorViewsTest, TheSystemsOwnClassesCarryTheirSettings)
 {
     auto* knobView = new CVKRIKnob(CRect(0, 0, 42, 42), nullptr, 0, 80, 42, nullptr, CPoint(), true);
-    knobView->setStepCount(4);
-    EXPECT_EQ(knobView->getStepCount(), 4);
+    knobView->setSwitchSteps(4);
+    EXPECT_EQ(knobView->getSwitchSteps(), 4);
     EXPECT_TRUE(knobView->isSwitchView());
     EXPECT_TRUE(knobView->isTypeOf("CVKRIKnob"));
     EXPECT_TRUE(knobView->isTypeOf("CAnimKnob"));
     auto* slider = new CHorizontalVKRISlider(CRect(0, 0, 96, 32), nullptr, 0, 0, 80, nullptr, nullptr, CPoint());
-    slider->setSwitchMode(true);
-    slider->setStepCount(2);
-    EXPECT_TRUE(slider->getSwitchMode());
+    slider->setSwitchView(true);
+    slider->setSwitchSteps(2);
+    EXPECT_TRUE(slider->isSwitchView());
     EXPECT_FALSE(slider->isVertical());
     EXPECT_TRUE(slider->isTypeOf("CHorizontalVKRISlider"));
     auto* kick = new CVKRIKickButton(CRect(0, 0, 10, 10), nullptr, 0, nullptr, CPoint());
