@@ -359,6 +359,12 @@ TEST_F(ViewTreeTest, AContainersTypeComesFromTheRegistryAndIsWrittenIntoItsEleme
     EXPECT_FALSE(editorView(4).attribute("vkrilabel-type"));
     EXPECT_EQ(editor.getLcdCountLabel(), frame->getView(3));
     EXPECT_EQ(editor.getLcdTitleLabel(), frame->getView(4));
+    // A new build without them forgets the old ones.
+    frame->removeAll();
+    ASSERT_TRUE(load(description("", "", "", "", "", "<template name=\"Editor\"/>")));
+    editor.createViews();
+    EXPECT_EQ(editor.getLcdCountLabel(), nullptr);
+    EXPECT_EQ(editor.getLcdTitleLabel(), nullptr);
 }
 
 TEST_F(ViewTreeTest, ContainerKindCodesFollowTheTemplateType)
@@ -463,7 +469,7 @@ TEST_F(ViewTreeTest, RemovalByElementTakesViewListEntryAndElement)
 
 TEST_F(ViewTreeTest, ContentSizeIsTheFarthestEdgeOfTheFramesViewsElements)
 {
-    ASSERT_TRUE(load(description("", "", "", "", "",
+    ASSERT_TRUE(load(description("", "", "", "<bitmap name=\"knob\" path=\"knob.png\"/>", "",
                                  "<template name=\"Editor\" size=\"400, 300\">"
                                  "<view class=\"CTextLabel\" origin=\"10, 10\" size=\"100, 16\"/>"
                                  "<view class=\"CViewContainer\" origin=\"300, 200\" size=\"120, 40\">"
@@ -481,7 +487,15 @@ TEST_F(ViewTreeTest, ContentSizeIsTheFarthestEdgeOfTheFramesViewsElements)
     EXPECT_EQ(h, "255");
 
     descgui::ContainerRecord record;
-    editor.computeGroupContainerSize(static_cast<CViewContainer*>(frame->getView(1)), record, false);
+    record.bitmap = "knob";
+    auto* container = static_cast<CViewContainer*>(frame->getView(1));
+    editor.computeGroupContainerSize(container, record, false);
+    EXPECT_EQ(record.size, "900, 900");
+    // With its bitmap (42 x 3360) when the description has it.
+    editor.computeGroupContainerSize(container, record, true);
+    EXPECT_EQ(record.size, "900, 3360");
+    record.bitmap = "absent";
+    editor.computeGroupContainerSize(container, record, true);
     EXPECT_EQ(record.size, "900, 900");
 }
 
