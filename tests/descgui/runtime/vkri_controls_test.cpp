@@ -356,6 +356,18 @@ TEST(VkriControlsTest, JoystickDragStopsAtTheDiamondsEdge)
     EXPECT_FALSE(pad.isTracking());
     EXPECT_EQ(listener.sequence(), (std::vector<std::string>{"begin", "value", "value", "end"}));
 
+    // With stop-tracking-on-exit, leaving the pad ends the drag.
+    RecordingListener exitListener;
+    CVKRIXYPad leaving(CRect(0, 0, 110, 110));
+    leaving.setJoystick(true);
+    leaving.setStopTrackingOnMouseExit(true);
+    leaving.setListener(&exitListener);
+    leaving.onMouseDown(p, kLeft);
+    CPoint gone(150, 55);
+    EXPECT_EQ(leaving.onMouseMoved(gone, kLeft), kMouseMoveEventHandledButDontNeedMoreEvents);
+    EXPECT_FALSE(leaving.isEditing());
+    EXPECT_EQ(exitListener.sequence().back(), "end");
+
     // A track pad follows the pointer anywhere on it.
     RecordingListener trackListener;
     CVKRIXYPad track(CRect(0, 0, 110, 110));
