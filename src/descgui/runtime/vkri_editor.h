@@ -287,6 +287,9 @@ public:
     // The knob action 0 circular, 1 relative circular, anything else linear.
     VSTGUI::int32 getKnobMode() const override;
     int getKnobActionSetting() const { return m_nKnobAction; }
+    // Whether a "PNG" resource of that name is in the program or in the
+    // loaded plug-in's module.
+    static bool findPngResource(const char* name);
     // Called by the prototype view after opening a plug-in's GUI; no effect.
     void reservedPluginCall() {}
 

@@ -3,6 +3,7 @@
 // hook, the knob mode and closing again.
 #include "descgui_test_support.h"
 
+#include "audio/plugin/plugin.h"
 #include "descgui/runtime/frame_tool_tip.h"
 #include "descgui/runtime/view_tie.h"
 #include "descgui/runtime/vkri_frame.h"
@@ -266,6 +267,46 @@ TEST_F(EditorOpenTest, TheTimerFiresEvery50MsFromTheStartAndItsTicksRunTheIdleWo
     editor.close();
     EXPECT_EQ(editor.getTimer(), nullptr);
     EXPECT_EQ(editor.notify(nullptr, CVSTGUITimer::kMsgTimer), kMessageNotified);
+}
+
+TEST_F(EditorOpenTest, TicksFeedTheMetersFromThePlugInOutsideDesignModeOnly)
+{
+    const std::string text = description(
+        "", "", "", "<bitmap name=\"on\" path=\"vuledon.png\"/><bitmap name=\"off\" path=\"vuledoff.png\"/>",
+        "<control-tag name=\"Level\" tag=\"0\"/>",
+        "<template name=\"Editor\" size=\"200, 100\"><view class=\"CVuMeter\" origin=\"10, 10\" size=\"17, 86\" "
+        "bitmap=\"on\" off-bitmap=\"off\" num-led=\"10\" orientation=\"vertical\" control-tag=\"Level\"/></template>");
+    float level = 0.6f;
+    CPlugIn plugIn;
+    CUICtrl meterControl;
+    meterControl.m_pCurrentMeterValue = &level;
+    plugIn.m_UIControlList.append(meterControl);
+    const int table[] = {0};
+    for (bool design : {false, true}) {
+        SCOPED_TRACE(design ? "design" : "run");
+        ASSERT_TRUE(editor.open(parent(), nullptr, text.c_str(), text.size(), design, 200, 100, 0, 0, &plugIn,
+                                nullptr, nullptr));
+        editor.setTagTable(table, 1);
+        ASSERT_EQ(editor.viewList(CVkriVSTEditor::kMeters).count(), 1);
+        auto* meter = dynamic_cast<CControl*>(editor.viewList(CVkriVSTEditor::kMeters).at(0));
+        ASSERT_NE(meter, nullptr);
+        meter->setValue(0);
+        editor.notify(editor.getTimer(), CVSTGUITimer::kMsgTimer);
+        EXPECT_FLOAT_EQ(meter->getValue(), design ? 0.f : 0.6f);
+        editor.setTagTable(nullptr, 0);
+        editor.close();
+    }
+}
+
+TEST_F(EditorOpenTest, ClosingLetsTheFrameGo)
+{
+    ASSERT_TRUE(openText(kPlain, false));
+    CVkriFrame* f = vframe();
+    f->remember();
+    editor.close();
+    EXPECT_EQ(f->getNbReference(), 1);
+    EXPECT_EQ(editor.getFrame(), nullptr);
+    f->forget();
 }
 
 TEST_F(EditorOpenTest, KeysStillReachTheFocusViewWithTheHookRegistered)

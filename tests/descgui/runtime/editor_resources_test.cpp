@@ -279,8 +279,12 @@ TEST_F(EditorResourcesTest, ImagesTheProgramLacksComeFromTheLoadedPlugInsModule)
     // No plug-in loaded: only the program's images.
     g_hCurrentPlugInModule = nullptr;
     EXPECT_EQ(editor.loadNamedBitmap("own"), nullptr);
+    EXPECT_FALSE(CVkriVSTEditor::findPngResource("only-in-module.png"));
+    EXPECT_TRUE(CVkriVSTEditor::findPngResource("knob.png"));
 
     g_hCurrentPlugInModule = kModule;
+    EXPECT_TRUE(CVkriVSTEditor::findPngResource("only-in-module.png"));
+    EXPECT_FALSE(CVkriVSTEditor::findPngResource("nowhere.png"));
     CBitmap* own = editor.loadNamedBitmap("own");
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->getWidth(), 17);

@@ -229,6 +229,8 @@ TEST_F(VkriFrameTest, TheNudgeMovesTheDropContainerElseTheSelectedView)
 TEST_F(VkriFrameTest, SelectionAndDropContainerComeAndGoWithTheirOutline)
 {
     make(true);
+    EXPECT_TRUE(frame->isTypeOf("CVkriFrame"));
+    EXPECT_TRUE(frame->isTypeOf("CFrame"));
     EXPECT_TRUE(frame->focusDrawingEnabled());
     EXPECT_EQ(frame->getDropContainer(), frame);
     auto* view = new CView(CRect(10, 10, 30, 30));
