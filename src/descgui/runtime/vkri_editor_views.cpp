@@ -126,6 +126,9 @@ void CVkriVSTEditor::createViews()
 {
     for (descgui::CViewList& list : m_Lists)
         list.clear();
+    // The LCD's labels are those of the new build, if it has any.
+    m_pLcdTitleLabel = nullptr;
+    m_pLcdCountLabel = nullptr;
     if (!frame)
         return;
     int count = 0;

@@ -359,6 +359,12 @@ TEST_F(ViewTreeTest, AContainersTypeComesFromTheRegistryAndIsWrittenIntoItsEleme
     EXPECT_FALSE(editorView(4).attribute("vkrilabel-type"));
     EXPECT_EQ(editor.getLcdCountLabel(), frame->getView(3));
     EXPECT_EQ(editor.getLcdTitleLabel(), frame->getView(4));
+    // A new build without them forgets the old ones.
+    frame->removeAll();
+    ASSERT_TRUE(load(description("", "", "", "", "", "<template name=\"Editor\"/>")));
+    editor.createViews();
+    EXPECT_EQ(editor.getLcdCountLabel(), nullptr);
+    EXPECT_EQ(editor.getLcdTitleLabel(), nullptr);
 }
 
 TEST_F(ViewTreeTest, ContainerKindCodesFollowTheTemplateType)
@@ -463,7 +469,7 @@ TEST_F(ViewTreeTest, RemovalByElementTakesViewListEntryAndElement)
 
 TEST_F(ViewTreeTest, ContentSizeIsTheFarthestEdgeOfTheFramesViewsElements)
 {
-    ASSERT_TRUE(load(description("", "", "", "", "",
+    ASSERT_TRUE(load(description("", "", "", "<bitmap name=\"knob\" path=\"knob.png\"/>", "",
                                  "<template name=\"Editor\" size=\"400, 300\">"
                                  "<view class=\"CTextLabel\" origin=\"10, 10\" size=\"100, 16\"/>"
                                  "<view class=\"CViewContainer\" origin=\"300, 200\" size=\"120, 40\">"
@@ -481,7 +487,15 @@ TEST_F(ViewTreeTest, ContentSizeIsTheFarthestEdgeOfTheFramesViewsElements)
     EXPECT_EQ(h, "255");
 
     descgui::ContainerRecord record;
-    editor.computeGroupContainerSize(static_cast<CViewContainer*>(frame->getView(1)), record, false);
+    record.bitmap = "knob";
+    auto* container = static_cast<CViewContainer*>(frame->getView(1));
+    editor.computeGroupContainerSize(container, record, false);
+    EXPECT_EQ(record.size, "900, 900");
+    // With its bitmap (42 x 3360) when the description has it.
+    editor.computeGroupContainerSize(container, record, true);
+    EXPECT_EQ(record.size, "900, 3360");
+    record.bitmap = "absent";
+    editor.computeGroupContainerSize(container, record, true);
     EXPECT_EQ(record.size, "900, 900");
 }
 
@@ -503,6 +517,91 @@ TEST_F(ViewTreeTest, FontsByNameTakeTheDescriptionsFontOrABuiltInOne)
         EXPECT_EQ(f, builtIn);
         f->forget();
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace VSTGUI;
+
+// One description with every kind of control in the program's own images,
+// built into the frame and saved as a picture for people to look at.
+TEST_F(ViewTreeTest, APictureOfEveryControlBuiltFromOneDescription)
+{
+    const std::string bitmaps =
+        "<bitmap name=\"knob\" path=\"knob.png\"/>"
+        "<bitmap name=\"frame\" path=\"groupframe.png\" nineparttiled-offsets=\"25, 25, 25, 25\"/>"
+        "<bitmap name=\"ledon\" path=\"vuledon.png\"/><bitmap name=\"ledoff\" path=\"vuledoff.png\"/>"
+        "<bitmap name=\"ledoninv\" path=\"vuledoninv.png\"/><bitmap name=\"ledoffinv\" path=\"vuledoffinv.png\"/>"
+        "<bitmap name=\"analog\" path=\"medanalogvumeter.png\"/>"
+        "<bitmap name=\"vgroove\" path=\"vsbackground.png\"/><bitmap name=\"vhandle\" path=\"vshandle.png\"/>"
+        "<bitmap name=\"hgroove\" path=\"hsbackground.png\"/>"
+        "<bitmap name=\"radio\" path=\"rbstripamber4.png\"/><bitmap name=\"kick\" path=\"medprophetbutton.png\"/>"
+        "<bitmap name=\"onoff\" path=\"amberonoff.png\"/>";
+    ASSERT_TRUE(load(description(
+        "<font name=\"caption\" font-name=\"Arial\" size=\"11\" bold=\"true\"/>",
+        "<color name=\"panel\" rgba=\"#3a3e46ff\"/><color name=\"ink\" rgba=\"#e6e8ecff\"/>", "", bitmaps,
+        "<control-tag name=\"JOYSTICK\" tag=\"32775\"/>",
+        "<template name=\"Editor\" size=\"400, 300\">"
+        "<view class=\"CViewContainer\" origin=\"0, 0\" size=\"400, 300\" background-color=\"panel\">"
+        "<view class=\"CViewContainer\" origin=\"5, 5\" size=\"100, 100\" template=\"KG\" bitmap=\"frame\"/>"
+        "<view class=\"CVuMeter\" origin=\"112, 8\" size=\"17, 86\" bitmap=\"ledon\" off-bitmap=\"ledoff\" "
+        "num-led=\"10\" orientation=\"vertical\"/>"
+        "<view class=\"CVuMeter\" origin=\"136, 8\" size=\"17, 86\" bitmap=\"ledoninv\" off-bitmap=\"ledoffinv\" "
+        "num-led=\"10\" orientation=\"vertical\" custom-view-name=\"InvertedMeterView\"/>"
+        "<view class=\"CVuMeter\" origin=\"160, 8\" size=\"122, 65\" bitmap=\"analog\" num-led=\"80\" "
+        "custom-view-name=\"AnalogMeterView_H65_Z52\"/>"
+        "<view class=\"CSlider\" origin=\"290, 5\" size=\"34, 96\" bitmap=\"vgroove\" handle-bitmap=\"vhandle\" "
+        "orientation=\"vertical\"/>"
+        "<view class=\"CSlider\" origin=\"5, 115\" size=\"96, 32\" bitmap=\"hgroove\"/>"
+        "<view class=\"CVerticalSwitch\" origin=\"110, 112\" size=\"58, 72\" bitmap=\"radio\" sub-pixmaps=\"4\" "
+        "height-of-one-image=\"72\" max-value=\"3\"/>"
+        "<view class=\"CKickButton\" origin=\"175, 112\" size=\"25, 35\" bitmap=\"kick\"/>"
+        "<view class=\"COnOffButton\" origin=\"210, 112\" size=\"60, 20\" bitmap=\"onoff\"/>"
+        "<view class=\"CXYPad\" origin=\"282, 110\" size=\"110, 110\" control-tag=\"JOYSTICK\" back-color=\"~ GreyCColor\" "
+        "frame-color=\"ink\" font-color=\"~ RedCColor\" round-rect-radius=\"12\"/>"
+        "<view class=\"CXYPad\" origin=\"5, 160\" size=\"96, 96\" back-color=\"~ BlackCColor\" "
+        "font-color=\"~ YellowCColor\" round-rect-radius=\"12\"/>"
+        "<view class=\"CTextLabel\" origin=\"110, 195\" size=\"160, 16\" title=\"Every control\" font=\"caption\" "
+        "font-color=\"ink\" transparent=\"true\" text-alignment=\"left\"/>"
+        "<view class=\"COptionMenu\" origin=\"110, 215\" size=\"80, 18\" title=\"SEL 1\" back-color=\"~ BlackCColor\" "
+        "font-color=\"ink\"/>"
+        "<view class=\"CTextEdit\" origin=\"110, 240\" size=\"80, 18\" title=\"12.5 dB\" back-color=\"~ BlackCColor\" "
+        "font-color=\"ink\"/>"
+        "<view class=\"CView\" origin=\"200, 215\" size=\"40, 40\"/>"
+        "</view>"
+        "</template>"
+        "<template name=\"KG\" class=\"CViewContainer\" size=\"100, 100\" transparent=\"true\">"
+        "<view class=\"CTextLabel\" origin=\"0, 8\" size=\"100, 14\" title=\"Cutoff\" font=\"caption\" "
+        "font-color=\"ink\" transparent=\"true\"/>"
+        "<view class=\"CAnimKnob\" origin=\"29, 30\" size=\"42, 42\" bitmap=\"knob\" sub-pixmaps=\"80\" "
+        "height-of-one-image=\"42\"/>"
+        "</template>")));
+    editor.createViews();
+    ASSERT_EQ(frame->getNbViews(), 1);
+    auto values = [&](CVkriVSTEditor::ViewListKind kind, std::initializer_list<float> v) {
+        int i = 0;
+        for (float value : v)
+            static_cast<CControl*>(editor.viewList(kind).at(i++))->setValue(value);
+    };
+    values(CVkriVSTEditor::kMeters, {0.6f, 0.6f, 0.5f});
+    values(CVkriVSTEditor::kKnobs, {0.5f});
+    values(CVkriVSTEditor::kSliders, {0.3f, 0.7f});
+    values(CVkriVSTEditor::kVerticalSwitches, {2.f});
+    values(CVkriVSTEditor::kOnOffButtons, {1.f});
+    auto* pads = &editor.viewList(CVkriVSTEditor::kXYPads);
+    static_cast<CControl*>(pads->at(0))->setValue(CXYPad::calculateValue(0.3f, 0.6f));
+    static_cast<CControl*>(pads->at(1))->setValue(CXYPad::calculateValue(0.7f, 0.7f));
+    frame->invalid();
+    velkari::test::pumpEvents();
+    const QImage picture = frame->getPlatformWidget()->grab().toImage();
+    picture.save(QString::fromStdString(
+        velkari::test::screenshotFile("uidesc_every_control.png", VELKARI_DEFAULT_SCREENSHOT_DIR)));
+    ASSERT_EQ(picture.width(), 400);
+    // The user view's black box, and the panel's colour beside it.
+    EXPECT_EQ(QColor(picture.pixel(220, 235)).rgb() & 0xFFFFFF, 0u);
+    EXPECT_EQ(QColor(picture.pixel(250, 290)), QColor(0x3a, 0x3e, 0x46));
 }
 
 }  // namespace
