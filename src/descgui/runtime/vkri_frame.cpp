@@ -39,6 +39,19 @@ bool CVkriFrame::isTypeOf(IdStringPtr type) const
     return std::strcmp(type, "CVkriFrame") == 0 || CFrame::isTypeOf(type);
 }
 
+void CVkriFrame::onViewRemoved(CView* view)
+{
+    if (view == m_pSelectedView)
+        m_pSelectedView = nullptr;
+    if (view == m_pDragView) {
+        m_pDragView = nullptr;
+        m_bPlacingNewGroup = m_bPlacingNewControl = false;
+    }
+    if (view == m_pDropContainer)
+        m_pDropContainer = this;
+    CFrame::onViewRemoved(view);
+}
+
 void CVkriFrame::setGridSize(int size) { m_nGridSize = std::max(1, size); }
 
 // ---------------------------------------------------------------------------

@@ -100,6 +100,8 @@ public:
     VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
     VSTGUI::int32 onKeyDown(VSTGUI::VstKeyCode& keyCode) override { return CFrame::onKeyDown(keyCode); }
     bool isTypeOf(VSTGUI::IdStringPtr type) const override;
+    // A view leaving the tree is no longer selected, dragged or dropped into.
+    void onViewRemoved(VSTGUI::CView* view) override;
 
 private:
     // Puts the tool tip back into the frame when the frame's views were

@@ -268,6 +268,34 @@ TEST_F(VkriFrameTest, SelectionAndDropContainerComeAndGoWithTheirOutline)
     EXPECT_FALSE(make(false)->focusDrawingEnabled());
 }
 
+TEST_F(VkriFrameTest, AViewTakenOutOfTheTreeIsNoLongerSelectedDraggedOrDroppedInto)
+{
+    make(true);
+    auto* box = new CViewContainer(CRect(100, 100, 200, 200));
+    auto* inner = new CView(CRect(10, 10, 30, 30));
+    auto* dragged = new CView(CRect(0, 0, 20, 20));
+    box->addView(inner);
+    frame->addView(box);
+    frame->addView(dragged);
+    frame->selectView(inner);
+    frame->setDropContainer(box, true);
+    frame->setDragView(dragged);
+    frame->setPlacingNewControl(true);
+
+    frame->removeView(box, true);
+    EXPECT_EQ(frame->getSelectedView(), nullptr);
+    EXPECT_EQ(frame->getDropContainer(), frame);
+    EXPECT_EQ(frame->getFocusView(), nullptr);
+    EXPECT_EQ(frame->getDragView(), dragged);
+    frame->removeView(dragged, true);
+    EXPECT_EQ(frame->getDragView(), nullptr);
+    EXPECT_FALSE(frame->isPlacingNewControl());
+    // Nothing left to move.
+    frame->nudgeSelection(0);
+    CPoint where(10, 10);
+    frame->onMouseDown(where, CButtonState(kLButton));
+}
+
 TEST_F(VkriFrameTest, APaletteDropAppearsCentredUnderTheNextPress)
 {
     const struct {
