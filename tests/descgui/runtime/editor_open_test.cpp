@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QWindow>
+
 #include <filesystem>
 #include <fstream>
 
@@ -321,6 +324,27 @@ TEST_F(EditorOpenTest, KeysStillReachTheFocusViewWithTheHookRegistered)
     code.character = 'a';
     EXPECT_EQ(vframe()->onKeyDown(code), 1);
     EXPECT_EQ(view->keys, 1);
+}
+
+TEST_F(EditorOpenTest, TypingIntoATextEditOfTheOpenGuiReachesIt)
+{
+    const std::string text = description("", "", "", "", "",
+                                         "<template name=\"Editor\" size=\"200, 100\"><view class=\"CTextEdit\" "
+                                         "origin=\"10, 10\" size=\"120, 20\" title=\"old\"/></template>");
+    ASSERT_TRUE(openText(text, false));
+    ASSERT_EQ(editor.viewList(CVkriVSTEditor::kTextEdits).count(), 1);
+    auto* edit = dynamic_cast<CTextEdit*>(editor.viewList(CVkriVSTEditor::kTextEdits).at(0));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.widget()));
+    QWindow* window = m_host.widget()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
+    velkari::test::pumpEvents();
+    QLineEdit* field = edit->getPlatformEditor();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, "new");
+    QTest::keyClick(field, Qt::Key_Return);
+    velkari::test::pumpEvents();
+    EXPECT_STREQ(edit->getText(), "new");
 }
 
 TEST_F(EditorOpenTest, TheKnobModeFollowsTheDescriptionsKnobAction)
