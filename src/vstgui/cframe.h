@@ -82,8 +82,9 @@ public:
     bool isTypeOf(IdStringPtr type) const override;
     CBaseObject* newCopy() const override { return nullptr; }
 
-    // A view leaves the tree: the frame forgets it as focus or hovered view.
-    void onViewRemoved(CView* view);
+    // A view leaves the tree: the frame forgets it as focus or hovered view
+    // (a derived frame forgets what it keeps of the view too).
+    virtual void onViewRemoved(CView* view);
     // The window went away with its parent: the frame is closed.
     void onPlatformWidgetDestroyed(QWidget* widget);
     // The view the mouse is over (entered last).

@@ -198,6 +198,8 @@ private:
     LRESULT toHost(UINT uMsg, WPARAM wParam, LPARAM lParam, UINT uFlags);
 };
 
+// Index of the description GUI's knob action in m_uPlugInEx (its save sets it).
+#define PLUGIN_EX_KNOB_ACTION 2
 // Index of the GUI-update request in m_uPlugInEx.
 #define PLUGIN_EX_GUI_UPDATE_PENDING 3
 

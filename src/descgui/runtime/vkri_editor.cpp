@@ -16,9 +16,11 @@ using descgui::CViewList;
 
 CVkriVSTEditor::CVkriVSTEditor() = default;
 
-// The lists let go of their views first; the views belong to their containers.
+// An open GUI is closed first, so that no tick of its timer reaches a
+// released editor; the lists let go of their views before the views go.
 CVkriVSTEditor::~CVkriVSTEditor()
 {
+    close();
     for (CViewList& list : m_Lists)
         list.clear();
 }
@@ -58,7 +60,14 @@ CUICtrl* CVkriVSTEditor::controlForTagName(const char* tagName) const
     const char* tagText = m_Document.getControlTagAttribute(tagName, "tag");
     if (!*tagText)
         return nullptr;
-    const int position = m_Document.tagToIndex(descgui::wholeNumber(tagText));
+    return controlForTag(descgui::wholeNumber(tagText));
+}
+
+CUICtrl* CVkriVSTEditor::controlForTag(int tag) const
+{
+    if (!m_pPlugIn || !m_pTagTable)
+        return nullptr;
+    const int position = m_Document.tagToIndex(tag);
     if (position < 0 || position >= m_nTagTableSize)
         return nullptr;
     return m_pPlugIn->m_UIControlList.getAt(m_pTagTable[position]);

@@ -11,6 +11,7 @@
 // element, bitmap or view makes an operation skip or return early.
 #pragma once
 
+#include "descgui/runtime/keyboard_hooker.h"
 #include "descgui/runtime/property_records.h"
 #include "descgui/runtime/uidesc_document.h"
 #include "descgui/runtime/view_list.h"
@@ -22,12 +23,14 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class CPlugIn;
 class CUICtrl;
+class CVkriFrame;
 namespace VSTGUI {
 class CBitmap;
 class CControlListener;
@@ -36,6 +39,7 @@ class CFrame;
 class CTextLabel;
 class CView;
 class CViewContainer;
+class CVSTGUITimer;
 }  // namespace VSTGUI
 
 class CVkriVSTEditor : public VSTGUI::VSTGUIEditorInterface, public VSTGUI::CBaseObject {
@@ -254,9 +258,110 @@ public:
     static void readIntAttribute(pugi::xml_node element, const char* name, int& value);
     static void readBoolAttribute(pugi::xml_node element, const char* name, descgui::Flag& value, bool invert);
 
+    // ---- opening and closing the GUI ----
+    // Loads the description (from the buffer when given, else from the
+    // file), makes sure the template exists, opens the frame in the parent
+    // window at the design size (design mode) or the template's "size", and
+    // builds its views; the GUI timer then fires every 50 ms. Nothing is
+    // written to disk: the path is where saveDocument writes later. Error
+    // codes: 1 neither path nor buffer, 2 the buffer does not parse, 3 the
+    // file does not load, 4 the template is missing (no root to hold it),
+    // 5 the template's "size" is not "w, h". A null parent (or one that is
+    // no window) answers false without a code.
+    bool open(void* parent, const char* path, const char* buffer, std::size_t length, bool designMode, int width,
+              int height, int extraWidth, int extraHeight, CPlugIn* plugIn, const char* templateName,
+              int* errorOut = nullptr);
+    // Unregisters the key hook, stops the timer and lets the frame go.
+    void close();
+    bool isOpen() const { return m_pFrame != nullptr; }
+    CVkriFrame* getVkriFrame() const { return m_pFrame; }
+    VSTGUI::CVSTGUITimer* getTimer() const { return m_pTimer; }
+    KeyboardHooker* getKeyboardHook() { return &m_KeyboardHook; }
+    // Appends a "template" named so, of that size, when there is none.
+    void ensureTemplate(const char* name, int width, int height);
+    // The timer's ticks run the idle work while a frame is open.
+    VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
+    // The idle work of a tick: meters from the plug-in, user-view containers
+    // and dirty views redrawn.
+    void onIdleTimer();
+    // The knob action 0 circular, 1 relative circular, anything else linear.
+    VSTGUI::int32 getKnobMode() const override;
+    int getKnobActionSetting() const { return m_nKnobAction; }
+    // Whether a "PNG" resource of that name is in the program or in the
+    // loaded plug-in's module.
+    static bool findPngResource(const char* name);
+    // Called by the prototype view after opening a plug-in's GUI; no effect.
+    void reservedPluginCall() {}
+
+    // ---- the description file ----
+    bool loadDocumentFile(const char* path) { return m_Document.loadFile(path); }
+    bool loadDocumentBuffer(const void* text, std::size_t length) { return m_Document.loadBuffer(text, length); }
+    // The path open was given (empty when none): where saveDocument writes
+    // without a path of its own.
+    const std::string& getDocumentPath() const { return m_sDocumentPath; }
+    // Sets "size", "maxSize" and "minSize" of the template "Editor" to the
+    // width and height, or with autosize to the views' extent plus the
+    // margins (the width and height when nothing is shown), gives the
+    // plug-in the knob action and saves to the path, or without one to the
+    // path open was given. False when there is no path or the save fails.
+    bool saveDocument(const char* path, int width, int height, bool autosize, int marginWidth, int marginHeight);
+    // Saves the whole description into the cache folder as a file named by
+    // a new snapshot number (increasing, never reused within the program
+    // run, never naming an existing file); with setFloor the number is also
+    // the floor undo does not go past. False without a cache folder.
+    bool saveSnapshot(bool setFloor);
+    void setCacheFolder(const std::string& folder) { m_sCacheFolder = folder; }
+    const std::string& getCacheFolder() const { return m_sCacheFolder; }
+    void setSnapshotIndex(std::int64_t stamp) { m_nSnapshotStamp = stamp; }
+    std::int64_t getSnapshotIndex() const { return m_nSnapshotStamp; }
+    void setSnapshotLimit(std::int64_t stamp) { m_nSnapshotFloor = stamp; }
+    std::int64_t getSnapshotLimit() const { return m_nSnapshotFloor; }
+    // The file of a snapshot number in the cache folder.
+    std::string snapshotPath(std::int64_t stamp) const;
+    // "w, h" / "x, y": split at the first comma (not the first character),
+    // each side's leading whole number; false (and 0, 0) otherwise.
+    static bool parseSizeText(const char* text, int& first, int& second);
+    // (x, y, x + w, y + h) from "origin" and "size"; empty when either does
+    // not parse.
+    static VSTGUI::CRect getNodeRect(pugi::xml_node element) { return elementRect(element); }
+    // The "size" of the template "Editor"; the outputs are left alone when
+    // it does not parse.
+    void getEditorSize(int* width, int* height) const;
+    // Every template name except "Editor", the off-screen views and the
+    // excluded name; false without a list.
+    bool getTemplateNames(std::vector<std::string>* names, std::string excluded) const;
+    // Clears the selection and removes every view of the shown template
+    // with its element and list entry; an element whose view cannot be
+    // removed is skipped. The lists are empty afterwards.
+    void removeAllViews();
+
+    // ---- the designer's settings, kept in the description ----
+    // "VKRIGridSize", 5 when missing, at least 1.
+    int getGridSize() const;
+    // Writes the size (at least 1) and, when written, gives it to the frame.
+    bool setGridSize(int size);
+    bool getShowGrid() const;
+    void setShowGrid(bool show);
+    std::string getGridColor() const;
+    void setGridColor(std::string name);
+    bool getLockViewContainerDrop() const { return false; }
+    void setLockViewContainerDrop(bool lock);
+    // "VKRIAutosize": true when missing or "true".
+    bool getAutosize() const;
+    void setAutosize(bool on);
+    void setAutosizeKnobs(bool on);
+    void setShowEscCoordinates(bool show);
+    void setEditDialogOpen(bool open);
+    // 27 ESC held; 38, 40, 37, 39 nudge the selection up, down, left, right.
+    void onDesignerKeyDown(int virtualKey);
+    void onDesignerKeyUp(int virtualKey);
+    void invalidateFrame();
+
     // The plug-in control the control-tag of that name is bound to (its tag
     // number, that number's position, the tag table, the control list), or none.
     CUICtrl* controlForTagName(const char* tagName) const;
+    // The plug-in control a control tag number is bound to, or none.
+    CUICtrl* controlForTag(int tag) const;
 
     // ---- the view tree built from the description ----
     // Kind codes of containers ("VTPT") and controls ("VCTP").
@@ -392,4 +497,17 @@ private:
     VSTGUI::CTextLabel* m_pLcdTitleLabel = nullptr;
     VSTGUI::CTextLabel* m_pLcdCountLabel = nullptr;
     std::vector<pugi::xml_node> m_templatesBeingBuilt;
+
+    // ---- the open GUI, its timer and the designer's snapshots ----
+    bool readSettingFlag(const char* key, bool missing) const;
+    void applyTemplateBackground(pugi::xml_node templateElement);
+    CVkriFrame* m_pFrame = nullptr;
+    KeyboardHooker m_KeyboardHook;
+    VSTGUI::CVSTGUITimer* m_pTimer = nullptr;
+    bool m_bClosing = false;
+    int m_nKnobAction = 3;
+    std::string m_sDocumentPath;
+    std::string m_sCacheFolder;
+    std::int64_t m_nSnapshotStamp = 0;
+    std::int64_t m_nSnapshotFloor = 0;
 };

@@ -1,5 +1,4 @@
-// Geometry of views and their elements, element edits and the settings the
-// runtime reads.
+// Geometry of views and their elements and element edits.
 #include "descgui/runtime/vkri_editor.h"
 
 #include "descgui/runtime/text_values.h"
@@ -181,27 +180,4 @@ void CVkriVSTEditor::readBoolAttribute(pugi::xml_node element, const char* name,
 {
     const bool isTrue = std::strcmp(CUidescDocument::getAttribute(element, name), "true") == 0;
     value = (isTrue != invert) ? 1 : 0;
-}
-
-// ---------------------------------------------------------------------------
-// Settings
-
-std::string CVkriVSTEditor::getDefaultLabelColor()
-{
-    if (const char* color = m_Document.findCustomAttribute("default-blurb-color"))
-        return color;
-    m_Document.setCustomAttribute("default-blurb-color", "~ BlackCColor");
-    return "~ BlackCColor";
-}
-
-int CVkriVSTEditor::getKnobAction() const
-{
-    const char* action = m_Document.findCustomAttribute("KnobAction");
-    return action ? descgui::wholeNumber(action) : 3;
-}
-
-bool CVkriVSTEditor::getAutosizeKnobs() const
-{
-    const char* value = m_Document.findCustomAttribute("VKRIAutosizeKnobs");
-    return !value || std::strcmp(value, "true") == 0;
 }

@@ -220,6 +220,8 @@ VSTGUI::CBitmap* loadedOrNone(VSTGUI::CBitmap* bitmap)
 
 }  // namespace
 
+bool CVkriVSTEditor::findPngResource(const char* name) { return pngBytes(name).has_value(); }
+
 VSTGUI::CBitmap* CVkriVSTEditor::loadBitmap(const char* path) const
 {
     const auto bytes = pngBytes(path);

@@ -12,6 +12,8 @@
 #include "platform/ui/wnd.h"
 #include "vstgui/vstgui.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace velkari::test {
 
@@ -52,6 +55,18 @@ inline std::string attributesOf(pugi::xml_node element)
     for (pugi::xml_attribute a : element.attributes())
         out += std::string(out.empty() ? "" : " ") + a.name() + "=" + a.value();
     return out;
+}
+
+// The bytes of a PNG image of that size in one colour.
+inline std::vector<char> pngOfSize(int w, int h, Qt::GlobalColor colour = Qt::darkCyan)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return std::vector<char>(bytes.begin(), bytes.end());
 }
 
 inline std::string attr(pugi::xml_node element, const char* name) { return element.attribute(name).value(); }

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 
 namespace {
 
@@ -22,17 +20,7 @@ using VSTGUI::CRect;
 using VSTGUI::CView;
 using velkari::test::attr;
 using velkari::test::description;
-
-std::vector<char> pngOfSize(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return std::vector<char>(bytes.begin(), bytes.end());
-}
+using velkari::test::pngOfSize;
 
 // Images the program does not carry come from the loaded plug-in's module,
 // as a plug-in's own images do.

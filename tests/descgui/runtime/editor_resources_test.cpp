@@ -1,6 +1,9 @@
 // Colours, fonts, bitmaps and settings read from the description.
 #include "descgui_test_support.h"
 
+#include "app/quovin_doc.h"
+#include "platform/ui/resources.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -254,6 +257,52 @@ TEST_F(EditorResourcesTest, BitmapsLoadFromTheProgramsImagesAsPlainOrNinePart)
     EXPECT_TRUE(editor.setBackgroundBitmap("knob", loose));
     EXPECT_NE(loose->getBackground(), nullptr);
     EXPECT_EQ(doc().getTemplateAttribute("Editor", "bitmap"), std::string());
+}
+
+TEST_F(EditorResourcesTest, ImagesTheProgramLacksComeFromTheLoadedPlugInsModule)
+{
+    // The module gives an image of its own and one the program has too.
+    static const HMODULE kModule = reinterpret_cast<HMODULE>(0xb17a);
+    velkari::ui::registerModuleResources(kModule, [](const std::string& type, const std::string& name)
+                                                      -> std::optional<std::vector<char>> {
+        if (type != "PNG" || (name != "only-in-module.png" && name != "knob.png"))
+            return std::nullopt;
+        return velkari::test::pngOfSize(17, 23, Qt::magenta);
+    });
+    ASSERT_TRUE(load(description("", "", "",
+                                 "<bitmap name=\"own\" path=\"only-in-module.png\"/>"
+                                 "<bitmap name=\"knob\" path=\"knob.png\"/>"
+                                 "<bitmap name=\"framed\" path=\"only-in-module.png\" "
+                                 "nineparttiled-offsets=\"2, 3, 4, 5\"/>",
+                                 "", "<template name=\"Editor\" size=\"10, 10\"/>")));
+
+    // No plug-in loaded: only the program's images.
+    g_hCurrentPlugInModule = nullptr;
+    EXPECT_EQ(editor.loadNamedBitmap("own"), nullptr);
+    EXPECT_FALSE(CVkriVSTEditor::findPngResource("only-in-module.png"));
+    EXPECT_TRUE(CVkriVSTEditor::findPngResource("knob.png"));
+
+    g_hCurrentPlugInModule = kModule;
+    EXPECT_TRUE(CVkriVSTEditor::findPngResource("only-in-module.png"));
+    EXPECT_FALSE(CVkriVSTEditor::findPngResource("nowhere.png"));
+    CBitmap* own = editor.loadNamedBitmap("own");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getWidth(), 17);
+    EXPECT_EQ(own->getHeight(), 23);
+    own->forget();
+    CBitmap* framed = editor.loadNamedBitmap("framed");
+    ASSERT_NE(dynamic_cast<CNinePartTiledBitmap*>(framed), nullptr);
+    EXPECT_EQ(framed->getWidth(), 17);
+    EXPECT_EQ(static_cast<CNinePartTiledBitmap*>(framed)->getPartOffsets().bottom, 5);
+    framed->forget();
+    // The program's own image comes first.
+    CBitmap* knob = editor.loadNamedBitmap("knob");
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->getWidth(), 42);
+    knob->forget();
+
+    g_hCurrentPlugInModule = nullptr;
+    velkari::ui::unregisterModuleResources(kModule);
 }
 
 TEST_F(EditorResourcesTest, SettingsReadWithTheirDefaults)
