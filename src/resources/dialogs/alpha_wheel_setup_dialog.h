@@ -18,13 +18,13 @@
 
 inline const DialogItemTemplate kAlphaWheelSetupItems[] = {
     // class              id                       text                      style                                              x    y    cx   cy
-    {"STATIC",           IDC_STATIC,              "Alpha Wheel Controller", SS_CENTER,                                         11,   7,  74,   8},
+    {"STATIC",           IDC_STATIC,              "Alpha Wheel Controller", SS_CENTER,                                         11,   7,  96,   8},
     {"LISTBOX",          IDC_ALPHA_WHEEL_LIST,    "",                       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
                                                                                                                                 7,  16,  81, 146},
     {"BUTTON",           IDC_ALPHA_WHEEL_NEW,     "New",                    BS_PUSHBUTTON | WS_TABSTOP,                        93,  17,  50,  14},
     {"BUTTON",           IDC_ALPHA_WHEEL_EDIT,    "Edit",                   BS_PUSHBUTTON | WS_TABSTOP,                        93,  32,  50,  14},
     {"BUTTON",           IDC_ALPHA_WHEEL_REMOVE,  "Remove",                 BS_PUSHBUTTON | WS_TABSTOP,                        93,  54,  50,  14},
-    {"STATIC",           IDC_STATIC,              "Move ln List",           SS_LEFT,                                           97,  73,  44,   8},
+    {"STATIC",           IDC_STATIC,              "Move ln List",           SS_LEFT,                                           97,  73,  52,   8},
     {"msctls_updown32",  IDC_ALPHA_WHEEL_MOVE,    "",                       UDS_ARROWKEYS,                                    107,  84,  16,  20},
     {"BUTTON",           IDCANCEL,                "Cancel",                 BS_PUSHBUTTON | WS_TABSTOP,                        93, 126,  50,  14, 0, true},
     {"BUTTON",           IDOK,                    "OK",                     BS_DEFPUSHBUTTON | WS_TABSTOP,                     93, 148,  50,  14},

@@ -184,6 +184,7 @@ TEST_F(AlphaWheelSetupTest, TheListShowsTheLCDControlsInWheelOrderAndSelectsTheF
     EXPECT_EQ(lo, 0);
     EXPECT_EQ(hi, 2);
     EXPECT_EQ(arrows().GetPos32(), 0);
+    grabDialogPicture(dlg, "alpha_wheel_setup.png");
     // A refill keeps the selection the dialog holds.
     dlg.m_nSelection = 2;
     dlg.fillList();
