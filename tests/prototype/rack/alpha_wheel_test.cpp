@@ -197,6 +197,23 @@ TEST_F(AlphaWheelTest, TheValueKnobWritesTheSelectedControlAndRewritesOnlyLineTw
     EXPECT_TRUE(plugIn->m_changes.empty());
 }
 
+TEST_F(AlphaWheelTest, ARecalledPresetStartsTheWheelAgainAtItsFirstControl)
+{
+    plugIn->m_PresetNames[1] = const_cast<char*>("Deep");
+    plugIn->m_UIControlList.getAt(1)->dPresetData[1] = 90.0;  // Depth
+    plugIn->m_UIControlList.getAt(2)->dPresetData[1] = 1.0;   // Filter: HIGH_PASS
+    attach();
+    view->stepAlphaWheel(0, 2);
+    ASSERT_EQ(view->getAlphaWheelPos(), 2);
+    view->applyBuiltInPreset(plugIn, "Deep");
+    EXPECT_EQ(view->getAlphaWheelPos(), 0);
+    EXPECT_EQ(trimmed(0), CString("Filter"));
+    EXPECT_EQ(trimmed(2), CString("HIGH PASS"));
+    EXPECT_NEAR(view->m_LCDValueKnob.getPosition(), 0.5f, 0.01f);
+    view->stepAlphaWheel(0, 1);
+    EXPECT_EQ(trimmed(2), CString("90.00 %"));
+}
+
 TEST_F(AlphaWheelTest, AMIDIMoveOfTheShownControlGoesThroughTheWheelToThePlugIn)
 {
     plugIn->m_bEnableMIDIControl = true;
