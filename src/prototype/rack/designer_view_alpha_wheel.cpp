@@ -60,6 +60,10 @@ void CDesignerView::showAlphaWheelControl(int nPosition, int nCount)
 
 void CDesignerView::initAlphaWheelLCD()
 {
+    // The value knob lets go of the control it acted on: that index may name
+    // another control of a newly attached plug-in. Showing a wheel control
+    // binds it again.
+    m_LCDValueKnob.m_nControlIndex = -1;
     if (!m_pModule)
         return;
     if (!m_pModule->getPlugIn()) {

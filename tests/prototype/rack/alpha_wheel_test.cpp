@@ -232,16 +232,25 @@ TEST_F(AlphaWheelTest, AMIDIMoveOfTheShownControlGoesThroughTheWheelToThePlugIn)
 
 TEST_F(AlphaWheelTest, WithoutWheelControlsTheLCDSaysSoAndTheKnobsChangeNothing)
 {
+    // First the plug-in with its wheel, the last control selected: the
+    // value knob acts on list index 3.
+    attach();
+    view->stepAlphaWheel(0, 2);
+    ASSERT_EQ(view->m_LCDValueKnob.m_nControlIndex, 3);
+    view->forgetModule();
+    // Then the same plug-in attached again without wheel controls.
     for (int i = 0; CUICtrl* c = plugIn->m_UIControlList.getAt(i); ++i)
         c->uFluxCapControl[0] = 0;
     attach();
+    EXPECT_EQ(view->m_LCDValueKnob.m_nControlIndex, -1);
     EXPECT_EQ(view->countAlphaWheelControls(), 0);
     EXPECT_EQ(trimmed(3), CString("---"));
     const std::array<CString, 4> shown = lines();
-    view->stepAlphaWheel(-1, 2);
+    const int position = view->getAlphaWheelPos();
+    view->stepAlphaWheel(-1, -1);
     view->m_LCDValueKnob.setNormalizedValue(0.9f, true, false, true);
     EXPECT_EQ(lines(), shown);
-    EXPECT_EQ(view->getAlphaWheelPos(), 0);
+    EXPECT_EQ(view->getAlphaWheelPos(), position);
     EXPECT_TRUE(plugIn->m_changes.empty());
     EXPECT_EQ(plugIn->m_fDepth, 25.0f);
     EXPECT_EQ(plugIn->m_nSteps, 4);
