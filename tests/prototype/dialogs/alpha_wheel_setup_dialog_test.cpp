@@ -14,6 +14,9 @@
 
 #include "dialog_test_support.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -323,13 +326,16 @@ TEST_F(AlphaWheelSetupTest, TheArrowsMoveTheSelectedControlAndPostItsNewPlace)
 TEST_F(AlphaWheelSetupTest, OKAndEscapeHideTheDialogWhichKeepsItsWindow)
 {
     add(100, "A", 0);
-    for (int id : {IDOK, IDCANCEL}) {
+    for (bool escape : {false, true}) {
         show();
         ASSERT_TRUE(dlg.IsWindowVisible());
-        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        if (escape)
+            QTest::keyClick(list().widget(), Qt::Key_Escape);
+        else
+            click(dlg, IDOK);
         pumpEvents();
-        EXPECT_FALSE(dlg.IsWindowVisible()) << id;
-        EXPECT_NE(dlg.GetSafeHwnd(), nullptr) << id;
+        EXPECT_FALSE(dlg.IsWindowVisible()) << (escape ? "Escape" : "OK");
+        EXPECT_NE(dlg.GetSafeHwnd(), nullptr);
     }
     EXPECT_TRUE(takePosted().empty());
 }
