@@ -936,6 +936,9 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!hasProject() || !wParam)
             return 0;
         break;
+    case WM_VIEW_OPEN_PENDING_PROJECT:
+        openPendingProject();
+        break;
     case WM_VIEW_LCD_ORDER_CHANGED:
         // The alpha wheel's order changed: the source and the project follow.
         if (m_pProject) {

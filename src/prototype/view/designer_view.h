@@ -724,6 +724,12 @@ public:
     void importUIControls();
     void onSynchronizeCode();
     void onUpdateSynchronizeCode(CCmdUI* pCmdUI);
+    // Message 2099 (posted by Open Project): the chosen project opened. The
+    // file is read first (an unreadable one leaves the open project); the
+    // old project and its IDE go; the rack, the buttons and the IDE follow
+    // the new project (an IDE open on it is taken over).
+    void openPendingProject();
+    bool openProjectFile(const CString& projectPath);
     // File > Clear Project: the view forgets its project (not deleted) and resets its rack.
     void detachProject() override;
     // The eight project buttons, enabled.

@@ -80,3 +80,65 @@ void CDesignerView::detachProject()
     setProject(nullptr);
     resetRack(true);
 }
+
+void CDesignerView::openPendingProject()
+{
+    if (m_sPendingProjectPath.IsEmpty())
+        return;
+    openProjectFile(m_sPendingProjectPath);
+}
+
+bool CDesignerView::openProjectFile(const CString& projectPath)
+{
+    // The chosen file is read first: one that cannot be read (its message
+    // has been shown) leaves the open project as it was.
+    auto pOpened = std::make_unique<CDSPProject>();
+    if (!pOpened->loadProjectFile(projectPath))
+        return false;
+
+    // What belonged to the previous project goes, with its IDE.
+    showBlockDiagram(false);
+    stopViewTimer(kDisplayTimer);
+    destroyCustomGUI();
+    if (m_bPlugInLoaded)
+        releaseProjectPlugIn(true);
+    else if (m_pModule)
+        resetRack(true);
+    if (m_pProject) {
+        saveAndCloseCompiler();
+        setProject(nullptr);
+    }
+    setProject(pOpened.release());
+    m_bReloadTemplateGUI = true;
+    saveProject();
+
+    CQuovinDoc* pDoc = getQuovinDoc();
+    if (pDoc) {
+        if (!m_pProject->m_sSidechainFile.IsEmpty() && fileExists(m_pProject->m_sSidechainFile))
+            pDoc->openSidechainFile(m_pProject->m_sSidechainFile);
+        else
+            m_pProject->m_sSidechainFile.Empty();
+        pDoc->m_strLastProject = projectPath;
+        pDoc->writeSettingsFile();
+    }
+    if (m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible())
+        SendMessage(WM_VIEW_SHOW_SIDECHAIN);
+
+    resetRackToDefaults();
+    showAllRackControls();
+    setupMeterBank();
+    if (pDoc)
+        pDoc->unloadPlugIn(true);
+    m_pModule = nullptr;
+    initProject(nullptr, false);
+    enableProjectButtons();
+    saveProject();
+
+    // The IDE open on the project is taken over; else one is started.
+    if (!launchCompiler())
+        addStatusText("The IDE could not be started for " + m_pProject->m_sProjectName);
+    resetLCDText();
+    startViewTimer(kIDEStateTimer, 1000);
+    startViewTimer(kDisplayTimer, 50);
+    return true;
+}

@@ -22,6 +22,7 @@
 #include "platform/ui/window_grab.h"
 #include "project/dsp_project.h"
 #include "prototype/view/designer_view.h"
+#include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
@@ -184,6 +185,15 @@ protected:
         out.swap(view->m_posted);
         return out;
     }
+    void grabLCD(const char* name)
+    {
+        frame->MoveWindow(0, 0, 1560, 800);
+        frame->ShowWindow(SW_SHOW);
+        pumpEvents();
+        const std::string path = screenshotFile(name, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+        EXPECT_TRUE(AfxGrabWindowToPng(&view->getLCD(), path.c_str()));
+        AfxGrabWindowToPng(&view->getLCD(), (fs::path(VELKARI_PROTOTYPE_TEST_DIR) / name).c_str());
+    }
     // PlugIn > Load as the menus show it.
     CommandState loadMenuState() { return commandState(frame, 32845); }
 
@@ -218,6 +228,9 @@ TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
         EXPECT_EQ(posted(), c.expected) << c.kind << " " << (c.text ? c.text : "(none)");
         if (c.lcd)
             EXPECT_EQ(view->getLCD().GetLineText(3), CString(c.lcd)) << c.kind;
+        // Pictures of the LCD while building and after success.
+        if (c.lcd && (CString(c.lcd) == "Building -" || CString(c.lcd) == "Succeeded!"))
+            grabLCD(CString(c.lcd) == "Building -" ? "lcd_building.png" : "lcd_succeeded.png");
     }
 }
 
@@ -527,6 +540,84 @@ TEST_F(BuildCycleTest, SynchronizeCodeLCDOrderAndClearProject)
     EXPECT_EQ(doc->m_pCurrentModule, nullptr);
     EXPECT_FALSE(enabled(IDC_REBUILD));
     EXPECT_FALSE(loadMenuState().enabled);
+}
+
+}  // namespace
+}  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+TEST_F(BuildCycleTest, WithoutItsPlugInTheRackShowsTheProjectsButtonsAndMeters)
+{
+    CDSPProject* pProject = openEcho();
+    pProject->m_AssignButton1Name = "Tap";
+    pProject->m_bLatchingAssignButton1 = true;
+    CUICtrl meter = slider(50, "Level", "m_fLevel");
+    meter.uControlType = FILTER_CONTROL_LED_METER;
+    pProject->m_UIControlList.append(meter);
+    view->initProject(nullptr, false);
+    EXPECT_EQ(text(IDC_ASSIGN_B1), CString("Tap"));
+    EXPECT_EQ(text(IDC_ASSIGN_B2), CString("B2"));
+    EXPECT_TRUE(view->m_PanelButtons[16].m_bToggle) << "B1 latches as the project says";
+    EXPECT_FALSE(view->m_PanelButtons[17].m_bToggle);
+    // The meter bank: all ten shown, the project's meter named.
+    EXPECT_EQ(text(rack::kMeterLabelIds[0]), CString("Level"));
+    EXPECT_EQ(text(rack::kMeterLabelIds[1]), CString("2"));
+    EXPECT_EQ(doc->GetTitle(), CString("Echo"));
+
+    // A rack reset keeps the open project on the rack, its buttons usable.
+    view->resetRack(true);
+    EXPECT_EQ(text(IDC_ASSIGN_B1), CString("Tap"));
+    EXPECT_TRUE(enabled(IDC_LOAD_PLUGIN));
+    EXPECT_TRUE(enabled(IDC_REBUILD));
+}
+
+}  // namespace
+}  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+TEST_F(BuildCycleTest, OpenProjectOpensTheChosenFileOrKeepsTheOpenProject)
+{
+    ScopedUiResponder responder;
+    CDSPProject* pEcho = openEcho();
+    CString solution = m_projects.string().c_str();
+    ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution, true,
+                                         nullptr, nullptr, false, false, false, false, "Velkari User", false));
+    CDSPProject other;
+    other.m_sProjectName = "Other";
+    other.m_sProjectFolder = (m_projects / "Other").string().c_str();
+    other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
+    other.m_sHeaderFile = "Other.h";
+    other.m_sSourceFile = "Other.cpp";
+    other.m_AssignButton2Name = "Hold";
+    ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));
+    std::ofstream(m_projects / "broken.prj") << "not a project";
+    m_desktop.addWindow("Other.cpp [Other] - Code::Blocks 20.03", "codeblocks", 4343);
+
+    // An unreadable file: its message, and Echo stays open.
+    responder.answerFile((m_projects / "broken.prj").string().c_str());
+    view->openProject();
+    pumpEvents();
+    EXPECT_EQ(view->getProject(), pEcho);
+    EXPECT_FALSE(responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty());
+
+    responder.clear();
+    responder.answerFile(other.m_sProjectFile);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED), 0);
+    pumpEvents();
+    ASSERT_NE(view->getProject(), nullptr);
+    EXPECT_EQ(view->getProject()->m_sProjectName, CString("Other"));
+    EXPECT_EQ(doc->m_strLastProject, other.m_sProjectFile);
+    EXPECT_EQ(doc->GetTitle(), CString("Other"));
+    EXPECT_EQ(text(IDC_ASSIGN_B2), CString("Hold"));
+    EXPECT_TRUE(enabled(IDC_REBUILD));
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_TRUE(view->m_compiler.isAdopted()) << "the IDE open on the project is taken over";
+    EXPECT_EQ(view->getLCD().GetLineText(0), CString("Other"));
+    EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty());
 }
 
 }  // namespace
