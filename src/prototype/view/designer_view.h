@@ -702,6 +702,8 @@ public:
     void rebuildPlugIn(CQuovinDoc* pDoc);
     // Brings the IDE forward, or starts it; false when it could not be started.
     bool startCompiler() override;
+    // A project is open and its IDE window is there.
+    bool isCompilerRunning() override;
     void pollCompilerState();
     void checkBuildLog();
     // The build log of a kind (empty for kinds without one, Code::Blocks

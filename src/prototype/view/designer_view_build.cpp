@@ -101,6 +101,11 @@ bool CDesignerView::startCompiler()
     return bLaunched;
 }
 
+bool CDesignerView::isCompilerRunning()
+{
+    return m_pProject && m_compiler.isIDEWindowOpen(m_pProject->m_sProjectName) != 0;
+}
+
 void CDesignerView::onDebug()
 {
     if (!m_pProject) {

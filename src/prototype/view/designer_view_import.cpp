@@ -52,7 +52,7 @@ void CDesignerView::importUIControls()
 
     showBlockDiagram(false);
     if (m_bPlugInLoaded)
-        releaseProjectPlugIn(false);
+        releaseProjectPlugIn(true);
     m_pProject->copyControlsFrom(pChosen->m_UIControlList);
     const CString description = joinPath(pChosen->m_sProjectFolder, kDescriptionFile);
     if (fileExists(description))

@@ -250,8 +250,10 @@ TEST_F(BuildCycleTest, TheIDEPollPostsByTheIDEsStateAndTheLCDFollows)
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("not found"));
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
 
+    EXPECT_FALSE(view->isCompilerRunning());
     // A Code::Blocks the user opened: "Dead" and the state, every tick.
     const DesktopWindow ide = openIDE();
+    EXPECT_TRUE(view->isCompilerRunning());
     view->pollCompilerState();
     EXPECT_EQ(posted(), (std::vector<UINT>{CDesignerView::WM_VIEW_IDE_DEAD, CDesignerView::WM_VIEW_IDE_READY}));
     EXPECT_EQ(view->getLCD().GetLineText(2), CString("compiler"));
@@ -408,6 +410,16 @@ TEST_F(BuildCycleTest, LoadAndUnloadWithTheMenusStates)
     view->OnShowWindow(TRUE, 3);
     EXPECT_TRUE(view->isProjectPlugInLoaded());
     EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Unload"));
+
+    // The linker's leftovers beside the plug-in go; the plug-in stays.
+    const fs::path plugIns = fs::path(doc->m_strPlugInFolder.str());
+    ASSERT_TRUE(fs::is_directory(plugIns));
+    for (const char* extension : {".ilk", ".lib", ".exp", ".pdb"})
+        std::ofstream(plugIns / (std::string("Echo") + extension)) << "left over";
+    view->deleteBuildLeftovers();
+    for (const char* extension : {".ilk", ".lib", ".exp", ".pdb"})
+        EXPECT_FALSE(fs::exists(plugIns / (std::string("Echo") + extension))) << extension;
+    EXPECT_TRUE(fs::exists(builtPlugIn()));
 }
 
 TEST_F(BuildCycleTest, APlugInOfAnOlderContractIsBroughtUpToDateForARebuild)
