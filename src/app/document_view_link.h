@@ -30,6 +30,8 @@ public:
     virtual void forgetModule() = 0;
     virtual void destroyCustomGUI() = 0;
     virtual void releaseProject() = 0;
+    // File > Clear Project: the view lets its project go and resets its rack.
+    virtual void detachProject() {}
     virtual void resetRack(bool bFull) = 0;
     virtual void resetRackControls() = 0;
     virtual void disableProjectButtons() = 0;
@@ -88,6 +90,8 @@ public:
     virtual void openProject() {}
     virtual void editProject() {}
     virtual void savePreset() {}
+    // PlugIn > Load: the open project's built plug-in loaded, or unloaded.
+    virtual void loadPlugIn() {}
     virtual void deletePreset() {}
     // The project keeps the side-chain file (and is saved).
     virtual void setSidechainFile(const CString& /*path*/) {}

@@ -225,6 +225,7 @@ public:
     // project's own plug-in; Clear Project lets the current module go.
     void OnPlugInUnload();
     void OnUpdatePlugInUnload(CCmdUI* pCmdUI);
+    void OnPlugInLoad();
     void OnUpdatePlugInLoad(CCmdUI* pCmdUI);
     void OnUpdatePlugInReset(CCmdUI* pCmdUI);
     void OnClearProject();

@@ -99,14 +99,19 @@ void CQuovinDoc::OnUpdatePlugInUnload(CCmdUI* pCmdUI)
     pCmdUI->Enable(getViewLink() != nullptr && m_bUserPlugInLoaded);
 }
 
+void CQuovinDoc::OnPlugInLoad()
+{
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->loadPlugIn();
+}
+
 void CQuovinDoc::OnUpdatePlugInLoad(CCmdUI* pCmdUI)
 {
-    // Loading acts on an open project's own plug-in; with none open the
-    // command is off.
+    // Loading acts on an open project's own plug-in: on whenever a project
+    // is open, checked while its plug-in is loaded.
     IDocumentViewLink* pView = getViewLink();
-    const bool bProjectPlugIn = pView != nullptr && pView->hasProjectPlugInLoaded();
-    pCmdUI->Enable(bProjectPlugIn);
-    pCmdUI->SetCheck(bProjectPlugIn);
+    pCmdUI->Enable(pView != nullptr && pView->hasProject());
+    pCmdUI->SetCheck(pView != nullptr && pView->hasProject() && pView->hasProjectPlugInLoaded());
 }
 
 void CQuovinDoc::OnUpdatePlugInReset(CCmdUI* pCmdUI)
@@ -135,14 +140,16 @@ void CQuovinDoc::OnUpdatePresetCommand(CCmdUI* pCmdUI)
 
 void CQuovinDoc::OnClearProject()
 {
-    if (!m_pCurrentModule)
-        return;
-    const bool bSynth = m_nTransportMode == kModeUserOscillator;
+    if (m_pCurrentModule) {
+        const bool bSynth = m_nTransportMode == kModeUserOscillator;
+        if (IDocumentViewLink* pView = getViewLink())
+            pView->resetRack(true);
+        unloadCurrentPlugIn();
+        if (bSynth)
+            OnWaveFileInput();
+    }
     if (IDocumentViewLink* pView = getViewLink())
-        pView->resetRack(true);
-    unloadCurrentPlugIn();
-    if (bSynth)
-        OnWaveFileInput();
+        pView->detachProject();
 }
 
 // --- The engine's host ---------------------------------------------------------------

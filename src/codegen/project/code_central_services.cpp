@@ -50,7 +50,14 @@ void CCodeCentralServices::resetCompiler() { m_compiler.reset(); }
 
 bool CCodeCentralServices::isCompilerLaunched() { return m_compiler.m_bLaunched; }
 
-bool CCodeCentralServices::launchCompiler() { return CCodeCentralIDE::launchCompiler(); }
+bool CCodeCentralServices::launchCompiler()
+{
+    // An IDE that is open on the project already is taken over: a second
+    // one is never started beside it.
+    if (m_pProject && m_compiler.adoptIDE(m_pProject->m_sProjectName))
+        return true;
+    return CCodeCentralIDE::launchCompiler();
+}
 
 void CCodeCentralServices::saveAll(const CString& projectName) { m_compiler.saveAll(projectName); }
 

@@ -37,6 +37,7 @@ public:
     bool isIDEWindowOpen(const CString& projectName) override;
     void resetCompiler() override;
     bool isCompilerLaunched() override;
+    // Takes over an IDE already open on the open project, else starts one.
     bool launchCompiler() override;
     void saveAll(const CString& projectName) override;
     void sourcesRewritten(const CString& projectName) override;
@@ -165,6 +166,23 @@ public:
                                const CString& entry2, const CString& entry3, const CString& entry4,
                                const CString& entry5, const CString& fileName, bool headerForm, bool isResource);
     void createPlaceholderSourceFiles(const CString& folder);
+
+    // ---- the current plug-in contract in an older project ----
+    // The base-class files of the contract, in copying order, and their copy
+    // from the template folder into a project folder (overwriting; a file
+    // that cannot be copied is passed over). The number copied.
+    static const std::vector<CString>& baseClassFileNames();
+    static int copyBaseClassFiles(const CString& projectFolder) { return copyBaseClassFiles(projectFolder, templateFolder()); }
+    static int copyBaseClassFiles(const CString& projectFolder, const CString& fromFolder);
+    // The project's header and source take the current processing
+    // signatures (a declaration and its definition together or not at all),
+    // saved by the IDE that is open on the project (started only when none
+    // is). False after its message when a file cannot be read or written.
+    bool upgradePlugInSignatures(CDSPProject* pProject);
+    // The folder's VST2 wrapper set replaced by the program's when either of
+    // its two libraries is older than the program's.
+    static void refreshVST2Libraries(const CString& folder) { refreshVST2Libraries(folder, templateFolder()); }
+    static void refreshVST2Libraries(const CString& folder, const CString& programFolder);
 
     // ---- control look-ups on a module's plug-in ----
     static CUICtrl* findModuleControlById(CDSPFilter* pModule, UINT controlId);

@@ -4,6 +4,8 @@
 // disabling and the style and visibility of the slot labels.
 #include "prototype/view/designer_view.h"
 
+#include "project/dsp_project.h"
+
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
 #include "controls/rack_binding_radio.h"
@@ -107,14 +109,29 @@ void CDesignerView::openAssignableButtonSetup()
 
 void CDesignerView::setupAssignableButtons(bool bFromProject)
 {
-    if (bFromProject || !moduleWrapsPlugIn())
-        return;
-    const CPlugIn* pPlugIn = m_pModule->getPlugIn();
-    const CString names[3] = {plugInText(pPlugIn->m_AssignButton1Name, "B1"),
-                              plugInText(pPlugIn->m_AssignButton2Name, "B2"),
-                              plugInText(pPlugIn->m_AssignButton3Name, "B3")};
-    const bool latching[3] = {pPlugIn->m_bLatchingAssignButton1, pPlugIn->m_bLatchingAssignButton2,
-                              pPlugIn->m_bLatchingAssignButton3};
+    CString names[3];
+    bool latching[3];
+    if (bFromProject) {
+        if (!m_pProject)
+            return;
+        const CDSPProject& project = *m_pProject;
+        names[0] = project.m_AssignButton1Name;
+        names[1] = project.m_AssignButton2Name;
+        names[2] = project.m_AssignButton3Name;
+        latching[0] = project.m_bLatchingAssignButton1;
+        latching[1] = project.m_bLatchingAssignButton2;
+        latching[2] = project.m_bLatchingAssignButton3;
+    } else {
+        if (!moduleWrapsPlugIn())
+            return;
+        const CPlugIn* pPlugIn = m_pModule->getPlugIn();
+        names[0] = plugInText(pPlugIn->m_AssignButton1Name, "B1");
+        names[1] = plugInText(pPlugIn->m_AssignButton2Name, "B2");
+        names[2] = plugInText(pPlugIn->m_AssignButton3Name, "B3");
+        latching[0] = pPlugIn->m_bLatchingAssignButton1;
+        latching[1] = pPlugIn->m_bLatchingAssignButton2;
+        latching[2] = pPlugIn->m_bLatchingAssignButton3;
+    }
     for (int i = 0; i < 3; ++i) {
         CxSkinButton* pButton = panelButton(kAssignableButtonIds[i]);
         if (!pButton || !pButton->GetSafeHwnd())

@@ -4,6 +4,8 @@
 // invisible placeholders of form 171; the display tick feeds them new levels.
 #include "prototype/view/designer_view.h"
 
+#include "project/dsp_project.h"
+
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/host/user_dsp_filter.h"
@@ -220,7 +222,9 @@ void CDesignerView::setupMeterBank()
     // A built-in module has no plug-in control records: its meters stay hidden.
     auto* pUserModule = dynamic_cast<CUserDSPFilter*>(m_pModule);
     for (UINT uId = velkari::rack::kFirstMeterControl; uId <= velkari::rack::kLastMeterControl; ++uId) {
-        CUICtrl* pControl = pUserModule ? pUserModule->findUICtrlByID(static_cast<int>(uId)) : nullptr;
+        // With a module its plug-in's control; without one the open project's.
+        CUICtrl* pControl = bModule ? (pUserModule ? pUserModule->findUICtrlByID(static_cast<int>(uId)) : nullptr)
+                                    : (m_pProject ? m_pProject->getControlById(static_cast<int>(uId)) : nullptr);
         if (pControl)
             setupMeterForControl(uId, pControl);
     }

@@ -507,6 +507,12 @@ void CDesignerView::resetRack(bool)
     if (auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame()))
         if (pFrame->getPresetCombo().GetSafeHwnd())
             pFrame->getPresetCombo().ResetContent();
+    // An open project stays open: the rack shows it again and its buttons
+    // stay usable (Load above all).
+    if (m_pProject) {
+        initProject(nullptr, false);
+        enableProjectButtons();
+    }
     SetRedraw(TRUE);
     Invalidate(TRUE);
     UpdateWindow();

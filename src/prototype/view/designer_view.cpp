@@ -112,6 +112,15 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_CONTROL_RANGE(BN_CLICKED, 1794, 1797, &CDesignerView::onSwitch)
     ON_BN_CLICKED(IDC_NEW_PROJECT, &CDesignerView::newProject)
     ON_BN_CLICKED(IDC_OPEN_PROJECT, &CDesignerView::openProject)
+    // build cycle and the project half of the view
+    ON_BN_CLICKED(IDC_REBUILD, &CDesignerView::onRebuild)
+    ON_BN_CLICKED(IDC_DEBUG, &CDesignerView::onDebug)
+    ON_BN_CLICKED(IDC_TO_CPP, &CDesignerView::onSwitchToIDE)
+    ON_BN_CLICKED(IDC_LOAD_PLUGIN, &CDesignerView::loadPlugIn)
+    ON_BN_CLICKED(IDC_IMPORT, &CDesignerView::importUIControls)
+    ON_COMMAND(CDesignerView::kCmdImportUIControls, &CDesignerView::importUIControls)
+    ON_COMMAND(CDesignerView::kCmdSynchronizeCode, &CDesignerView::onSynchronizeCode)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdSynchronizeCode, &CDesignerView::onUpdateSynchronizeCode)
     ON_BN_CLICKED(IDC_ASSIGN_B1, &CDesignerView::onAssignableButton1)
     ON_BN_CLICKED(IDC_ASSIGN_B2, &CDesignerView::onAssignableButton2)
     ON_BN_CLICKED(IDC_ASSIGN_B3, &CDesignerView::onAssignableButton3)
@@ -782,12 +791,15 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
     case WM_VIEW_IDE_READY:
         // A build result stays readable a moment longer.
         if (m_LCD.GetText().Find("Rebuild") > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_dwBuildResultPauseMs));
         if (m_bPlugInLoaded) {
             stopViewTimer(kIDEStateTimer);
-        } else if (m_LCD.GetText().Find("Ready") < 0) {
-            showLCDMessage("compiler", false);
-            showLCDMessage("Ready", false);
+        } else {
+            closeStartPageAfterLaunch();
+            if (m_LCD.GetText().Find("Ready") < 0) {
+                showLCDMessage("compiler", false);
+                showLCDMessage("Ready", false);
+            }
         }
         m_sStarterSpinner.Empty();
         return true;
@@ -937,6 +949,16 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // set-up it opens comes with the rack.
         if (!hasProject() || !wParam)
             return 0;
+        break;
+    case WM_VIEW_OPEN_PENDING_PROJECT:
+        openPendingProject();
+        break;
+    case WM_VIEW_LCD_ORDER_CHANGED:
+        // The alpha wheel's order changed: the source and the project follow.
+        if (m_pProject) {
+            synchronizeCode();
+            saveProject();
+        }
         break;
     case WM_VIEW_DRAIN_PLUGIN_MESSAGES:
         CPlugInMessageDispatcher::instance().drain();

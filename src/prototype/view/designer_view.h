@@ -706,5 +706,72 @@ protected:
     CString m_sMIDIData2;
     CString m_sMIDIChannel;
 
+public:
+    // ==== build cycle and the project half of the view ====================
+    // "Rebuild", "Debug", "-> C++", the IDE poll (timer 0) and the build-log
+    // poll (timer 5), Load/Unload of the project's built plug-in, Import UI
+    // Controls, Synchronize Code and Clear Project.
+    void onSwitchToIDE();
+    void onDebug();
+    void onRebuild();
+    // Unloads the project's plug-in, deletes the old build logs, synchronises
+    // the source and has the IDE save all and build; needs the IDE's window.
+    void rebuildPlugIn(CQuovinDoc* pDoc);
+    // Brings the IDE forward, or starts it; false when it could not be started.
+    bool startCompiler() override;
+    // A project is open and its IDE window is there.
+    bool isCompilerRunning() override;
+    void pollCompilerState();
+    void checkBuildLog();
+    // The build log of a kind (empty for kinds without one, Code::Blocks
+    // among them), and the message its text gives: 2090 while it holds no
+    // result, 2092 success, 2093 failure (errors win); 0 for kinds without one.
+    static CString buildLogPath(int kind, const CString& projectFolder, const CString& projectName);
+    static UINT classifyBuildLog(int kind, const CString& text, const CString& projectName,
+                                 const CString& plugInFolder);
+    // The open project without a loaded plug-in: pressed assignable buttons
+    // released, the rack showing the project, a plug-in of the project's
+    // name unloaded, the document named after the project. Both parameters
+    // are unused.
+    void initProject(CDSPProject* pUnused, bool bUnused);
+    // Button 1151 and PlugIn > Load: loads "<PlugIns>/<name>.so", or unloads it.
+    void loadPlugIn();
+    // Drops the loaded state when the document no longer holds the project's plug-in.
+    void unloadPlugIn();
+    void deleteBuildLeftovers();
+    CString projectPlugInPath() const;
+    void importUIControls();
+    void onSynchronizeCode();
+    void onUpdateSynchronizeCode(CCmdUI* pCmdUI);
+    // Message 2099 (posted by Open Project): the chosen project opened. The
+    // file is read first (an unreadable one leaves the open project); the
+    // old project and its IDE go; the rack, the buttons and the IDE follow
+    // the new project (an IDE open on it is taken over).
+    void openPendingProject();
+    bool openProjectFile(const CString& projectPath);
+    // File > Clear Project: the view forgets its project (not deleted) and resets its rack.
+    void detachProject() override;
+    // The eight project buttons, enabled.
+    void enableProjectButtons();
+    bool isPlugInLoadedByView() const { return m_bPlugInLoaded; }
+    // File > Import UI Controls from Project and PlugIn > Synchronize Code.
+    static constexpr UINT kCmdImportUIControls = 32862;
+    static constexpr UINT kCmdSynchronizeCode = 32855;
+    // How long a build result stays on the LCD before "Ready" (tests shorten it).
+    DWORD m_dwBuildResultPauseMs = 1200;
+
+protected:
+    void deleteOldBuildLogs();
+    // Message 2096 while no plug-in is loaded: the IDE asked once more, and
+    // the Visual Studio 2012 Express start page closed once after a launch.
+    void closeStartPageAfterLaunch();
+    // The rack emptied and the project's plug-in unloaded (quietly or not).
+    void releaseProjectPlugIn(bool bQuiet);
+    // A plug-in of an older contract: base-class files, source and signatures brought up to date.
+    void updatePlugInContract();
+    // The module the Load command made of the project's plug-in (compared only).
+    const CDSPFilter* m_pLoadedProjectModule = nullptr;
+    // ==== end of the build cycle ============================================
+
     DECLARE_MESSAGE_MAP()
 };

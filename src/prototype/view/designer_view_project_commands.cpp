@@ -121,10 +121,7 @@ void CDesignerView::newProject()
     updateVST3LibraryReferences(pProject->m_sProjectFolder, true);
     removeOtherToolsetVST3Libraries();
 
-    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
-                   IDC_MAKE_VST})
-        if (CWnd* pButton = GetDlgItem(id))
-            pButton->EnableWindow(TRUE);
+    enableProjectButtons();
     if (pDoc)
         pDoc->SetTitle(name);
     resetLCDText();

@@ -26,7 +26,10 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kDisplayTimer)
         runDisplayTick();
-    // The IDE poll (timer 0) and the build-log poll (timer 5) come with the build control.
+    else if (nIDEvent == kIDEStateTimer)
+        pollCompilerState();
+    else if (nIDEvent == kBuildLogTimer)
+        checkBuildLog();
     CTabFormView::OnTimer(nIDEvent);
 }
 
@@ -148,8 +151,11 @@ void CDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
     // The analyzer's blocks are captured only while this view is the one shown.
     allowAnalyzerCapture(bShow != FALSE);
     if (bShow) {
-        if (nStatus == 3)
+        // Back from another tab: a project plug-in that another one replaced meanwhile is let go.
+        if (nStatus == 3) {
+            unloadPlugIn();
             startViewTimer(kDisplayTimer, 50);
+        }
         if (m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible())
             m_SidechainDlg.redrawMeters();
         layoutMeters();

@@ -1,0 +1,258 @@
+// The prototype view's build commands: "Rebuild", "Debug" and "-> C++", the
+// start of the IDE after a change of IDE, the two one-second polls (timer 0
+// reads the IDE's state from its window title, timer 5 the build log) and the
+// view's return to an open project without a loaded plug-in (initProject).
+#include "prototype/view/designer_view.h"
+
+#include "app/compiler_kinds.h"
+#include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
+#include "codegen/source/text_file.h"
+#include "platform/folder.h"
+#include "platform/path.h"
+#include "platform/prompt.h"
+#include "project/dsp_project.h"
+#include "resources/dialogs/designer_view_dialog.h"
+
+namespace {
+
+constexpr const char* kOpenProjectFirst = "Open an existing, compiled Project first!";
+constexpr const char* kStartingCompiler = "Starting Compiler...";
+constexpr UINT kPollPeriodMs = static_cast<UINT>(1000.0);
+// The build log is read with this many further tries while the IDE writes it.
+constexpr int kBuildLogRetries = 2;
+
+bool hasVisualStudio2010OrLaterLog(int kind)
+{
+    return isVS2010Kind(kind) || isVS2012Kind(kind) || isVS2013Kind(kind) || isVS2015Kind(kind);
+}
+
+}  // namespace
+
+// ---- build logs ------------------------------------------------------------------------
+
+CString CDesignerView::buildLogPath(int kind, const CString& projectFolder, const CString& projectName)
+{
+    if (isVS2008Kind(kind))
+        return joinPath(projectFolder, "BuildLog.htm");
+    if (hasVisualStudio2010OrLaterLog(kind))
+        return joinPath(projectFolder, projectName + ".log");
+    return CString();
+}
+
+UINT CDesignerView::classifyBuildLog(int kind, const CString& text, const CString& projectName,
+                                     const CString& plugInFolder)
+{
+    if (isVS2008Kind(kind)) {
+        if (text.Find("error(s)") < 0)
+            return WM_VIEW_BUILD_RUNNING;
+        return text.Find(" - 0 error(s)") >= 0 ? WM_VIEW_BUILD_SUCCEEDED : WM_VIEW_BUILD_FAILED;
+    }
+    if (!hasVisualStudio2010OrLaterLog(kind))
+        return 0;
+    // Errors win over the linker's output line.
+    if (text.Find("fatal error ") >= 0 || text.Find(": error ") >= 0)
+        return WM_VIEW_BUILD_FAILED;
+    const CString linkerLine = projectName + ".vcxproj -> " + plugInFolder + "\\" + projectName + ".dll";
+    return text.Find(linkerLine) >= 0 ? WM_VIEW_BUILD_SUCCEEDED : WM_VIEW_BUILD_RUNNING;
+}
+
+void CDesignerView::deleteOldBuildLogs()
+{
+    if (!m_pProject)
+        return;
+    const CString& folder = m_pProject->m_sProjectFolder;
+    const CString& name = m_pProject->m_sProjectName;
+    // The log of the kind in use (the 2010-and-later log name for any other kind).
+    DeleteFile(isVS2008Kind(compilerKind()) ? joinPath(folder, "BuildLog.htm") : joinPath(folder, name + ".log"));
+    DeleteFile(joinPath(folder, name + ".unsuccessfulbuild"));
+}
+
+// ---- the buttons ---------------------------------------------------------------------
+
+void CDesignerView::onSwitchToIDE()
+{
+    if (!m_pProject) {
+        AfxMessageBox(kOpenProjectFirst, MB_OK);
+        return;
+    }
+    const CString name = m_pProject->m_sProjectName;
+    if (!m_compiler.isIDEWindowOpen(name)) {
+        launchCompiler();
+        addStatusText(kStartingCompiler);
+        startViewTimer(kIDEStateTimer, kPollPeriodMs);
+    }
+    m_compiler.sendKeys(name, CString(), true, true);
+}
+
+bool CDesignerView::startCompiler()
+{
+    if (!m_pProject)
+        return false;
+    const CString name = m_pProject->m_sProjectName;
+    if (m_compiler.isIDEWindowOpen(name)) {
+        m_compiler.sendKeys(name, CString(), true, true);
+        return true;
+    }
+    const bool bLaunched = launchCompiler();
+    addStatusText(kStartingCompiler);
+    startViewTimer(kIDEStateTimer, kPollPeriodMs);
+    m_compiler.sendKeys(name, CString(), true, true);
+    return bLaunched;
+}
+
+bool CDesignerView::isCompilerRunning()
+{
+    return m_pProject && m_compiler.isIDEWindowOpen(m_pProject->m_sProjectName) != 0;
+}
+
+void CDesignerView::onDebug()
+{
+    if (!m_pProject) {
+        AfxMessageBox(kOpenProjectFirst, MB_OK);
+        return;
+    }
+    const CString name = m_pProject->m_sProjectName;
+    if (!m_compiler.isIDEWindowOpen(name)) {
+        launchCompiler();
+        addStatusText(kStartingCompiler);
+    }
+    CString caption;
+    GetDlgItemText(IDC_DEBUG, caption);
+    if (caption == "Debug") {
+        m_compiler.startDebugging(name);
+    } else {
+        stopViewTimer(kBuildLogTimer);
+        SetDlgItemText(IDC_DEBUG, "Debug");
+    }
+}
+
+void CDesignerView::onRebuild() { rebuildPlugIn(getQuovinDoc()); }
+
+void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
+{
+    if (!m_pProject) {
+        AfxMessageBox(kOpenProjectFirst, MB_OK);
+        return;
+    }
+    const CString name = m_pProject->m_sProjectName;
+    if (!m_compiler.isIDEWindowOpen(name)) {
+        AfxMessageBox("Compiler not found - it is either loading up now or you closed it. Wait or reopen it.", MB_OK);
+        return;
+    }
+    // The IDE can only write over a library that nobody holds.
+    if (m_bPlugInLoaded)
+        releaseProjectPlugIn(false);
+    deleteOldBuildLogs();
+    synchronizeCode();
+    m_compiler.saveAll(name);
+    m_compiler.build(name);
+    if (pDoc && pDoc->m_bFollowIDEBuild)
+        startViewTimer(kBuildLogTimer, kPollPeriodMs);
+}
+
+// ---- the project without its plug-in -----------------------------------------------
+
+void CDesignerView::initProject(CDSPProject*, bool)
+{
+    if (!m_pProject)
+        return;
+    for (int id : {IDC_ASSIGN_B1, IDC_ASSIGN_B2, IDC_ASSIGN_B3})
+        if (CxSkinButton* pButton = panelButton(id))
+            pButton->clearToggleState();
+    // The rack shows the project: its assignable buttons and its meter bank
+    // (the slots' preview of the project's controls is the design mode's).
+    setupAssignableButtons(true);
+    setupMeterBank();
+    if (CQuovinDoc* pDoc = getQuovinDoc()) {
+        pDoc->unloadPlugInByName(m_pProject->m_sProjectName);
+        pDoc->SetTitle(m_pProject->m_sProjectName);
+    }
+}
+
+void CDesignerView::releaseProjectPlugIn(bool bQuiet)
+{
+    SetRedraw(FALSE);
+    resetRackToDefaults();
+    showAllRackControls();
+    deleteRackBindings();
+    initProject(nullptr, false);
+    if (CQuovinDoc* pDoc = getQuovinDoc())
+        pDoc->unloadPlugIn(bQuiet);
+    m_pModule = nullptr;
+    m_pLoadedProjectModule = nullptr;
+    m_bPlugInLoaded = false;
+    // The joystick's controls stay only on its own panel.
+    showJoystickControls(m_nGraphPaneMode == 3);
+    SetDlgItemText(IDC_LOAD_PLUGIN, "Load");
+    onTransportChanged();
+    SetRedraw(TRUE);
+    Invalidate();
+    UpdateWindow();
+}
+
+void CDesignerView::enableProjectButtons()
+{
+    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
+                   IDC_MAKE_VST})
+        if (CWnd* pButton = GetDlgItem(id))
+            pButton->EnableWindow(TRUE);
+}
+
+// ---- the polls -----------------------------------------------------------------------
+
+void CDesignerView::closeStartPageAfterLaunch()
+{
+    if (!m_pProject)
+        return;
+    int state = CCompilerController::kStateIdle;
+    m_compiler.getIDEState(m_pProject->m_sProjectName, state);
+    if (m_bCompilerStarted && isVS2012Kind(compilerKind()) && m_compiler.closeExpressStartPage())
+        m_bCompilerStarted = FALSE;
+}
+
+void CDesignerView::pollCompilerState()
+{
+    if (!m_pProject)
+        return;
+    if (!m_compiler.m_bLaunched)
+        PostMessage(WM_VIEW_IDE_DEAD);
+    int state = CCompilerController::kStateIdle;
+    m_compiler.getIDEState(m_pProject->m_sProjectName, state);
+    switch (state) {
+    case CCompilerController::kStateRunning:
+        PostMessage(WM_VIEW_IDE_RUNNING);
+        break;
+    case CCompilerController::kStateDebugging:
+        PostMessage(WM_VIEW_IDE_DEBUGGING);
+        break;
+    case CCompilerController::kStateLoading:
+        PostMessage(WM_VIEW_IDE_STARTING);
+        break;
+    case CCompilerController::kStateNoIDE:
+        PostMessage(WM_VIEW_IDE_NOT_FOUND);
+        break;
+    default:
+        PostMessage(WM_VIEW_IDE_READY);
+        break;
+    }
+}
+
+void CDesignerView::checkBuildLog()
+{
+    if (!m_pProject)
+        return;
+    const int kind = compilerKind();
+    // Code::Blocks writes no log here: its state comes from its title alone.
+    const CString log = buildLogPath(kind, m_pProject->m_sProjectFolder, m_pProject->m_sProjectName);
+    if (log.IsEmpty() || !fileExists(log))
+        return;
+    CString text;
+    // An unreadable log counts as a log without a result yet.
+    if (!readTextFile(log, text, !isVS2008Kind(kind), isVS2008Kind(kind) ? 0 : kBuildLogRetries))
+        text.Empty();
+    const CQuovinDoc* pDoc = getQuovinDoc();
+    const CString plugInFolder = pDoc ? pDoc->m_strPlugInFolder : plugInsFolder();
+    if (const UINT message = classifyBuildLog(kind, text, m_pProject->m_sProjectName, plugInFolder))
+        PostMessage(message);
+}

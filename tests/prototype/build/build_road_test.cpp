@@ -1,0 +1,343 @@
+// The build road end to end, as a user walks it: the program runs on the
+// private JACK server's device; New Project makes "Echo"; the test's own
+// fixture gives the project a "Gain" slider (the design mode's work) and a
+// processing line that uses it, and the code is synchronised; "-> C++"
+// starts the real Code::Blocks on the project under the test's own Xvfb
+// (with a configuration the test writes, so no first-start dialog shows);
+// "Rebuild" has it build "Echo.so" into the data folder's PlugIns; "Load"
+// loads it; the rack shows the slider; a file plays through the plug-in and
+// a drag of the slider changes the output level. The time of the road is
+// logged; pictures of the panel after Load are taken.
+#include "app/main_frame.h"
+#include "app/quovin_app.h"
+#include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
+#include "codegen/source/text_file.h"
+#include "controls/bitmap_slider.h"
+#include "platform/desktop/x11_desktop.h"
+#include "platform/path.h"
+#include "platform/process.h"
+#include "platform/sync_clock.h"
+#include "platform/prompt.h"
+#include "platform/ui/controls/slider_ctrl.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/window_grab.h"
+#include "project/dsp_filter_control.h"
+#include "project/dsp_project.h"
+#include "prototype/dialogs/edit_project_dialog.h"
+#include "prototype/view/designer_view.h"
+#include "resources/dialogs/designer_view_dialog.h"
+#include "resources/dialogs/edit_project_dialog.h"
+#include "../../app/jack_program_fixture.h"
+#include "../../app/quovin_app_test_support.h"
+#include "../../app/quovin_doc_fixture.h"
+#include "../../platform/ui/ui_test_support.h"
+#include "codeblocks_session.h"
+#include "screenshot_file.h"
+#include "test_environment.h"
+#include "xvfb_server.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <unistd.h>
+
+namespace velkari::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr UINT kPlayCommand = 132;
+constexpr UINT kStopCommand = 134;
+
+// The loudest sample of the last full block of 2048 frames that reached the device.
+struct OutputLevel {
+    static constexpr unsigned long kBlock = 2048;
+    std::atomic<float> peak{0.0f};
+    std::atomic<unsigned long> blocks{0};
+    float running = 0.0f;
+    unsigned long frames = 0;
+};
+
+void measureOutput(void* pUser, int nStream, const float* pSamples, unsigned long frames, int channels)
+{
+    auto* level = static_cast<OutputLevel*>(pUser);
+    if (nStream != CAudioEngine::kTapWave)
+        return;
+    for (unsigned long i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c)
+            level->running = std::max(level->running,
+                                      std::fabs(pSamples[i * static_cast<unsigned long>(channels) +
+                                                         static_cast<unsigned long>(c)]));
+        if (++level->frames == OutputLevel::kBlock) {
+            level->peak.store(level->running, std::memory_order_relaxed);
+            level->blocks.fetch_add(1, std::memory_order_relaxed);
+            level->running = 0.0f;
+            level->frames = 0;
+        }
+    }
+}
+
+// The slider the design mode would add: "Gain", m_fGain, 0..2, starting at 1.
+CUICtrl gainSlider()
+{
+    CUICtrl c;
+    c.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
+    c.uControlId = 0;
+    c.uUserDataType = floatData;
+    c.fUserDisplayDataLoLimit = 0.0f;
+    c.fUserDisplayDataHiLimit = 2.0f;
+    c.fInitUserFloatValue = 1.0f;
+    c.nGUIRow = -1;
+    c.nGUIColumn = -1;
+    std::snprintf(c.m_cControlNameText, UI_CTRL_TEXT_SIZE, "%s", "Gain");
+    std::snprintf(c.m_cVariableNameText, UI_CTRL_TEXT_SIZE, "%s", "m_fGain");
+    c.cControlName = c.m_cControlNameText;
+    c.cVariableName = c.m_cVariableNameText;
+    return c;
+}
+
+CString itemText(CWnd* pParent, int nID)
+{
+    CString text;
+    if (CWnd* w = pParent->GetDlgItem(nID))
+        w->GetWindowText(text);
+    return text;
+}
+
+class BuildRoadTest : public JackDeviceTest {
+protected:
+    void SetUp() override
+    {
+        JackDeviceTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(access("/usr/bin/codeblocks", X_OK), 0) << "Code::Blocks is missing: run scripts/install-deps.sh";
+        std::string reason;
+        if (!m_session.acquire(900, reason))
+            GTEST_SKIP() << reason;
+        ASSERT_TRUE(m_xvfb.start()) << m_xvfb.error();
+        const fs::path home = fs::path(testRoot()) / "home";
+        writeCodeBlocksConfiguration(home / ".config");
+        // The IDE inherits the program's environment: its HOME, its
+        // configuration and its display are the test's own.
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "DISPLAY"}) {
+            const char* old = std::getenv(name);
+            m_environment[name] = {old ? old : "", old != nullptr};
+        }
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        setenv("DISPLAY", m_xvfb.displayName().c_str(), 1);
+        m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
+        ASSERT_TRUE(m_desktop->isOpen());
+        m_scope = std::make_unique<CScopedDesktop>(*m_desktop);
+    }
+    void TearDown() override
+    {
+        // Whatever failed, the IDE does not outlive the test.
+        if (m_pView && m_pView->m_compiler.m_hProcess) {
+            TerminateProcess(m_pView->m_compiler.m_hProcess, 1);
+            WaitForSingleObject(m_pView->m_compiler.m_hProcess, 10000);
+            m_pView->m_compiler.reset();
+        }
+        m_scope.reset();
+        for (const auto& [name, old] : m_environment) {
+            if (old.second)
+                setenv(name.c_str(), old.first.c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        JackDeviceTest::TearDown();
+    }
+
+    bool titled(const char* text)
+    {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find(text) >= 0)
+                return true;
+        return false;
+    }
+    std::string windowTitles()
+    {
+        std::string titles;
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            titles += "\"" + m_desktop->windowText(w).str() + "\" ";
+        return titles;
+    }
+    void grab(CWnd* pWnd, const char* name)
+    {
+        const std::string path = screenshotFile(name, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+        EXPECT_TRUE(AfxGrabWindowToPng(pWnd, path.c_str())) << path;
+        AfxGrabWindowToPng(pWnd, (fs::path(VELKARI_PROTOTYPE_TEST_DIR) / name).c_str());
+    }
+
+    CodeBlocksSession m_session;
+    XvfbServer m_xvfb;
+    std::map<std::string, std::pair<std::string, bool>> m_environment;
+    std::unique_ptr<CX11Desktop> m_desktop;
+    std::unique_ptr<CScopedDesktop> m_scope;
+    CDesignerView* m_pView = nullptr;
+};
+
+TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_TRUE(s.started);
+    auto* frame = dynamic_cast<CMainFrame*>(s.mainWnd());
+    ASSERT_NE(frame, nullptr);
+    CQuovinDoc* doc = s.doc();
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
+    ASSERT_NE(view, nullptr);
+    m_pView = view;
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+
+    const fs::path projects = fs::path(testRoot()) / "Projects";
+    fs::create_directories(projects);
+    doc->m_strProjectFolder = projects.string().c_str();
+    ASSERT_EQ(doc->m_nCompiler, 4001) << "Linux builds with Code::Blocks";
+    ASSERT_EQ(doc->m_strCodeBlocksFolder, CString("/usr/bin"));
+    m_pView->m_compiler.m_bLaunched = false;
+
+    // New Project "Echo", its IDE not yet started (the fixture edits first).
+    doc->m_bCodeControl = false;
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.SetDlgItemText(IDC_EDITPROJ_NAME, "Echo");
+            d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
+            d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_UNCHECKED);
+            d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_UNCHECKED);
+            dynamic_cast<CEditProjectDialog&>(d).OnOK();
+        });
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_PROJECT, BN_CLICKED), 0);
+    }
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    ASSERT_EQ(pProject->m_sProjectName, CString("Echo"));
+    const fs::path folder = projects / "Echo";
+    ASSERT_TRUE(fs::exists(folder / "Echo.cbp"));
+
+    // The fixture's slider, and a processing line of the user's own that uses it.
+    pProject->m_UIControlList.append(gainSlider());
+    const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
+    CString source;
+    ASSERT_TRUE(readTextFile(sourcePath, source, false, 0));
+    ASSERT_GT(source.Replace("pOutputBuffer[0] = pInputBuffer[0];", "pOutputBuffer[0] = m_fGain * pInputBuffer[0];"), 0);
+    ASSERT_GT(source.Replace("uNumInputChannels > 1 ? pInputBuffer[1] : pInputBuffer[0];",
+                             "m_fGain * (uNumInputChannels > 1 ? pInputBuffer[1] : pInputBuffer[0]);"),
+              0);
+    ASSERT_TRUE(writeTextFile(sourcePath, source));
+    view->SendMessage(WM_COMMAND, CDesignerView::kCmdSynchronizeCode, 0);
+    view->saveProject();
+    CString header;
+    ASSERT_TRUE(readTextFile(joinPath(pProject->m_sProjectFolder, "Echo.h"), header, false, 0));
+    ASSERT_GE(header.Find("m_fGain"), 0) << "the slider's variable is declared";
+
+    // "-> C++": Code::Blocks opens the project; the IDE poll follows it.
+    doc->m_bCodeControl = true;
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TO_CPP, BN_CLICKED), 0);
+    ASSERT_TRUE(view->m_compiler.m_bLaunched) << windowTitles();
+    ASSERT_TRUE(pumpUntil([&] { return titled("[Echo] - Code::Blocks"); }, 180000)) << windowTitles();
+    ASSERT_TRUE(pumpUntil([&] { return titled(".cpp [Echo] - Code::Blocks") || titled(".h [Echo] - Code::Blocks"); },
+                          60000))
+        << windowTitles();
+    EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetText().Find("Ready") >= 0; }, 10000))
+        << "the poll saw the IDE: " << view->getLCD().GetText().str();
+    const auto ideUp = std::chrono::steady_clock::now();
+
+    // "Rebuild": Echo.so appears in PlugIns.
+    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+    ASSERT_FALSE(fs::exists(built));
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, 240000))
+        << "no " << built << "; windows: " << windowTitles();
+    // The linker writes the file whole before the IDE is idle again.
+    Sleep(3000);
+    pumpEvents();
+    const auto builtAt = std::chrono::steady_clock::now();
+
+    // "Load": the rack shows the slider.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    ASSERT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
+    EXPECT_EQ(itemText(view, IDC_LOAD_PLUGIN), CString("Unload"));
+    ASSERT_EQ(view->sliderBindings().GetCount(), 1);
+    CWnd* slider = view->getSliderWindow(0);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->IsWindowVisible());
+    EXPECT_EQ(itemText(view, view->slotNameId(0)), CString("Gain"));
+    EXPECT_EQ(itemText(view, view->slotEditId(0)), CString("1.00"));
+    grab(&view->getLCD(), "build_road_lcd_after_load.png");
+    grab(frame, "build_road_after_load.png");
+
+    // A file plays through the plug-in; the slider dragged down lowers the level.
+    const std::string wave = testRoot() + "/work/build_road.wav";
+    ASSERT_TRUE(writeTestWave(wave, kRate, 30.0));
+    ASSERT_EQ(s.app->OpenDocumentFile(wave.c_str()), doc);
+    OutputLevel level;
+    doc->m_Engine.setOutputTap(&measureOutput, &level);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kPlayCommand, 0), 0);
+    ASSERT_TRUE(pumpUntil([&] { return level.blocks.load() >= 4; })) << "the file plays";
+    const float unityPeak = level.peak.load();
+    EXPECT_GT(unityPeak, 0.05f);
+
+    auto* trackbar = dynamic_cast<cqzSliderCtrl*>(slider);
+    ASSERT_NE(trackbar, nullptr);
+    slider->UpdateWindow();
+    pumpEvents();
+    const CRect thumb = trackbar->getThumbRect();
+    ASSERT_FALSE(thumb.IsRectEmpty());
+    CRect client;
+    slider->GetClientRect(&client);
+    const int x = client.Width() / 2;
+    const int grabAt = (thumb.top + thumb.bottom) / 2;
+    const int down = std::max(4, (client.bottom - 2 - grabAt) / 2);
+    slider->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, grabAt));
+    slider->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, grabAt + down));
+    slider->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, grabAt + down));
+    pumpEvents();
+    CDSPFilterControl* control = view->getModule()->getControlByID(0);
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->m_pFloatData, nullptr);
+    const float gain = *control->m_pFloatData;
+    EXPECT_LT(gain, 0.9f);
+    const float expected = unityPeak * gain;
+    EXPECT_TRUE(pumpUntil([&] { return std::fabs(level.peak.load() - expected) < 0.02f * unityPeak + 1e-4f; }))
+        << "output peak " << level.peak.load() << ", expected " << expected;
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kStopCommand, 0), 0);
+    doc->m_Engine.setOutputTap(nullptr, nullptr);
+
+    const auto end = std::chrono::steady_clock::now();
+    using std::chrono::duration;
+    std::cout << "build road: " << duration<double>(end - start).count() << " s in all (IDE up after "
+              << duration<double>(ideUp - start).count() << " s, built after "
+              << duration<double>(builtAt - ideUp).count() << " s)" << std::endl;
+    RecordProperty("build_road_seconds", static_cast<int>(duration<double>(end - start).count()));
+
+    // Unloaded before the program ends; the IDE is ended by the teardown.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    for (const MessageBoxRequest& r : prompts.prompts())
+        ADD_FAILURE() << "prompt: " << r.text.str();
+    if (view->m_compiler.m_hProcess) {
+        TerminateProcess(view->m_compiler.m_hProcess, 1);
+        WaitForSingleObject(view->m_compiler.m_hProcess, 10000);
+        view->m_compiler.reset();
+    }
+    m_pView = nullptr;
+    s.close();
+}
+
+}  // namespace
+}  // namespace velkari::test

@@ -1,0 +1,636 @@
+// The build cycle of the prototype view on a real main window (offscreen),
+// with a project made as New Project makes it and the IDE as a window of a
+// fake desktop: the build logs classified per IDE kind, the IDE poll's posts
+// per state, Rebuild (the plug-in unloaded before the build keys), Load and
+// Unload with the PlugIn menu's states, the update of a plug-in built
+// against an older contract, Import UI Controls, Synchronize Code and Clear
+// Project.
+#include "app/compiler_kinds.h"
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
+#include "codegen/source/text_file.h"
+#include "platform/desktop/fake_desktop.h"
+#include "platform/folder.h"
+#include "platform/path.h"
+#include "platform/prompt.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/ui_prompts.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/window_grab.h"
+#include "project/dsp_project.h"
+#include "prototype/view/designer_view.h"
+#include "prototype/rack/rack_ids.h"
+#include "resources/dialogs/designer_view_dialog.h"
+#include "screenshot_file.h"
+#include "test_environment.h"
+#include "../../app/command_state.h"
+#include <cstdio>
+#include <unistd.h>
+#include "../../app/program_fixture.h"
+#include "../../app/quovin_doc_fixture.h"
+#include "../../platform/ui/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace velkari::test {
+
+// The view as it is; the test sees the build and IDE messages it posts itself.
+class CBuildCycleView : public CDesignerView {
+    DECLARE_DYNCREATE(CBuildCycleView)
+public:
+    std::vector<UINT> m_posted;
+    bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
+    using CDesignerView::startViewTimer;
+    using CDesignerView::stopViewTimer;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message >= WM_VIEW_BUILD_RUNNING && message <= WM_VIEW_IDE_NOT_FOUND &&
+            message != WM_VIEW_OPEN_PENDING_PROJECT)
+            m_posted.push_back(message);
+        return CDesignerView::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CBuildCycleView, CDesignerView)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A float slider record with its texts in its own buffers.
+CUICtrl slider(UINT uId, const char* name, const char* variable)
+{
+    CUICtrl c;
+    c.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
+    c.uControlId = uId;
+    c.uUserDataType = floatData;
+    c.fUserDisplayDataLoLimit = 0.0f;
+    c.fUserDisplayDataHiLimit = 1.0f;
+    c.fInitUserFloatValue = 1.0f;
+    c.nGUIRow = -1;
+    c.nGUIColumn = -1;
+    std::snprintf(c.m_cControlNameText, UI_CTRL_TEXT_SIZE, "%s", name);
+    std::snprintf(c.m_cVariableNameText, UI_CTRL_TEXT_SIZE, "%s", variable);
+    c.cControlName = c.m_cControlNameText;
+    c.cVariableName = c.m_cVariableNameText;
+    return c;
+}
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(BuildLogs, EachKindReadsItsOwnLogAndErrorsWin)
+{
+    struct Case { int kind; const char* text; UINT expected; };
+    const Case cases[] = {
+        // Visual Studio 2008: the summary line decides.
+        {4000, "Build started: Project: Echo\nCompiling...\n", CDesignerView::WM_VIEW_BUILD_RUNNING},
+        {4000, "fatal error C1083: cannot open\n", CDesignerView::WM_VIEW_BUILD_RUNNING},
+        {4003, "Echo - 0 error(s), 2 warning(s)\n", CDesignerView::WM_VIEW_BUILD_SUCCEEDED},
+        {4003, "error C2065\nEcho - 0 error(s)\nEcho - 3 error(s)\n", CDesignerView::WM_VIEW_BUILD_SUCCEEDED},
+        {4000, "Echo - 3 error(s), 0 warning(s)\n", CDesignerView::WM_VIEW_BUILD_FAILED},
+        // 2010 to 2015: errors, then the linker's line for the plug-in.
+        {4002, "ClCompile:\n  Echo.cpp\n", CDesignerView::WM_VIEW_BUILD_RUNNING},
+        {4004, "Link:\n  Echo.vcxproj -> /data/PlugIns\\Echo.dll\n", CDesignerView::WM_VIEW_BUILD_SUCCEEDED},
+        {4006, "Echo.vcxproj -> /data/PlugIns\\Echo.dll\nEcho.cpp(3): error C2065\n",
+         CDesignerView::WM_VIEW_BUILD_FAILED},
+        {4008, "c1xx : fatal error C1083\n", CDesignerView::WM_VIEW_BUILD_FAILED},
+        {4009, "Echo.vcxproj -> /data/PlugIns\\Other.dll\n", CDesignerView::WM_VIEW_BUILD_RUNNING},
+        {4007, "", CDesignerView::WM_VIEW_BUILD_RUNNING},
+        // Code::Blocks has no log here.
+        {4001, "Echo.vcxproj -> /data/PlugIns\\Echo.dll\n", 0},
+        {4001, ": error \n", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CDesignerView::classifyBuildLog(c.kind, c.text, "Echo", "/data/PlugIns"), c.expected)
+            << c.kind << " " << c.text;
+    EXPECT_EQ(CDesignerView::buildLogPath(4000, "/p/Echo", "Echo"), CString("/p/Echo/BuildLog.htm"));
+    EXPECT_EQ(CDesignerView::buildLogPath(4009, "/p/Echo", "Echo"), CString("/p/Echo/Echo.log"));
+    EXPECT_TRUE(CDesignerView::buildLogPath(4001, "/p/Echo", "Echo").IsEmpty());
+}
+
+// A project "Echo" open in the view, made as New Project makes it; the IDE
+// is Code::Blocks, whose program is not there (nothing real starts).
+class BuildCycleTest : public ProgramTest<CBuildCycleView> {
+protected:
+    BuildCycleTest() : ProgramTest(RUNTIME_CLASS(CBuildCycleView)) {}
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_projects = fs::path(testRoot()) / "Projects";
+        fs::create_directories(m_projects);
+        doc->m_strProjectFolder = m_projects.string().c_str();
+        doc->m_nCompiler = kCompilerCodeBlocks;
+        doc->m_bCodeControl = true;
+        doc->m_bFollowIDEBuild = true;
+        doc->m_strCodeBlocksFolder = (m_projects / "no-ide").string().c_str();
+        view->m_compiler.setForegroundReturn([] {});
+        view->m_dwSaveWaitMs = 0;
+        view->m_dwBuildResultPauseMs = 0;
+        m_desktop.addWindow("Velkari");
+    }
+    void TearDown() override { closeProgram(); }
+
+    // The project as New Project leaves it (files, project object, buttons).
+    CDSPProject* openEcho()
+    {
+        fs::create_directories(fs::path(CCodeCentralServices::plugInsFolder().str()));
+        CString solution = m_projects.string().c_str();
+        EXPECT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Echo", "Echo.h", "Echo.cpp", solution, true,
+                                             nullptr, nullptr, false, false, false, false, "Velkari User", false));
+        auto* pProject = new CDSPProject;
+        pProject->m_sProjectName = "Echo";
+        pProject->m_sProjectFolder = (m_projects / "Echo").string().c_str();
+        pProject->m_sProjectFile = (m_projects / "Echo" / "Echo.prj").string().c_str();
+        pProject->m_sHeaderFile = "Echo.h";
+        pProject->m_sSourceFile = "Echo.cpp";
+        pProject->m_sSolutionFile = solution;
+        pProject->saveProjectFile(pProject->m_sProjectFile);
+        view->setProject(pProject);
+        view->enableProjectButtons();
+        return pProject;
+    }
+    fs::path folder() const { return m_projects / "Echo"; }
+    fs::path builtPlugIn() const { return fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so"; }
+    // The test plug-in with a "Gain" slider stands for the built project.
+    void build(const char* testPlugIn = "VelkariTestGain")
+    {
+        fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
+    }
+    DesktopWindow openIDE() { return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242); }
+    CString text(int id)
+    {
+        CString s;
+        view->GetDlgItemText(id, s);
+        return s;
+    }
+    bool enabled(int id) { return view->GetDlgItem(id) && view->GetDlgItem(id)->IsWindowEnabled(); }
+    std::vector<UINT> posted()
+    {
+        pumpEvents();
+        std::vector<UINT> out;
+        out.swap(view->m_posted);
+        return out;
+    }
+    void grabLCD(const char* name)
+    {
+        frame->MoveWindow(0, 0, 1560, 800);
+        frame->ShowWindow(SW_SHOW);
+        pumpEvents();
+        const std::string path = screenshotFile(name, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+        EXPECT_TRUE(AfxGrabWindowToPng(&view->getLCD(), path.c_str()));
+        AfxGrabWindowToPng(&view->getLCD(), (fs::path(VELKARI_PROTOTYPE_TEST_DIR) / name).c_str());
+    }
+    // PlugIn > Load as the menus show it.
+    CommandState loadMenuState() { return commandState(frame, 32845); }
+
+    fs::path m_projects;
+    CFakeDesktop m_desktop;
+    CScopedDesktop m_scope{m_desktop};
+};
+
+TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
+{
+    openEcho();
+    pumpEvents();
+    view->m_posted.clear();
+    struct Case { int kind; const char* file; const char* text; std::vector<UINT> expected; const char* lcd; };
+    const std::string link = "Echo.vcxproj -> " + std::string(doc->m_strPlugInFolder.str()) + "\\Echo.dll\n";
+    const Case cases[] = {
+        {4000, "BuildLog.htm", "Compiling...\n", {CDesignerView::WM_VIEW_BUILD_RUNNING}, "Building -"},
+        {4000, "BuildLog.htm", "Echo - 0 error(s), 0 warning(s)\n", {CDesignerView::WM_VIEW_BUILD_SUCCEEDED},
+         "Succeeded!"},
+        {4009, "Echo.log", link.c_str(), {CDesignerView::WM_VIEW_BUILD_SUCCEEDED}, "Succeeded!"},
+        {4002, "Echo.log", "Echo.cpp(9): error C2065\n", {CDesignerView::WM_VIEW_BUILD_FAILED}, "Failed"},
+        {4001, "Echo.log", link.c_str(), {}, nullptr},
+        {4005, "Echo.log", nullptr, {}, nullptr},  // no log yet: nothing, the poll goes on
+    };
+    for (const Case& c : cases) {
+        doc->m_nCompiler = c.kind;
+        DeleteFile(joinPath(folder().string().c_str(), "BuildLog.htm"));
+        DeleteFile(joinPath(folder().string().c_str(), "Echo.log"));
+        if (c.text)
+            ASSERT_TRUE(writeTextFile(joinPath(folder().string().c_str(), c.file), c.text));
+        view->checkBuildLog();
+        EXPECT_EQ(posted(), c.expected) << c.kind << " " << (c.text ? c.text : "(none)");
+        if (c.lcd)
+            EXPECT_EQ(view->getLCD().GetLineText(3), CString(c.lcd)) << c.kind;
+        // Pictures of the LCD while building and after success.
+        if (c.lcd && (CString(c.lcd) == "Building -" || CString(c.lcd) == "Succeeded!"))
+            grabLCD(CString(c.lcd) == "Building -" ? "lcd_building.png" : "lcd_succeeded.png");
+    }
+}
+
+TEST_F(BuildCycleTest, TheIDEPollPostsByTheIDEsStateAndTheLCDFollows)
+{
+    // Without a project nothing is polled.
+    view->pollCompilerState();
+    EXPECT_TRUE(posted().empty());
+    openEcho();
+    pumpEvents();
+    view->m_posted.clear();
+
+    // No IDE started by the program and none open: "Dead", then "not found".
+    view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
+    view->pollCompilerState();
+    EXPECT_EQ(posted(), (std::vector<UINT>{CDesignerView::WM_VIEW_IDE_DEAD, CDesignerView::WM_VIEW_IDE_NOT_FOUND}));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("not found"));
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+
+    EXPECT_FALSE(view->isCompilerRunning());
+    // A Code::Blocks the user opened: "Dead" and the state, every tick.
+    const DesktopWindow ide = openIDE();
+    EXPECT_TRUE(view->isCompilerRunning());
+    view->pollCompilerState();
+    EXPECT_EQ(posted(), (std::vector<UINT>{CDesignerView::WM_VIEW_IDE_DEAD, CDesignerView::WM_VIEW_IDE_READY}));
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString("compiler"));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Ready"));
+
+    // Started by the program: the state alone, by the title (a Visual Studio kind shows its run states).
+    view->m_compiler.m_bLaunched = true;
+    view->pollCompilerState();
+    EXPECT_EQ(posted(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_READY});
+    m_desktop.removeWindow(ide);
+    doc->m_nCompiler = kCompilerVC2015Professional;
+    const DesktopWindow vs = m_desktop.addWindow("Echo - Microsoft Visual Studio (Running)", "", 77);
+    view->pollCompilerState();
+    EXPECT_EQ(posted(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_RUNNING});
+    m_desktop.window(vs)->text = "Echo - Microsoft Visual Studio (Debugging)";
+    view->pollCompilerState();
+    EXPECT_EQ(posted(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_DEBUGGING});
+    // No window, the started process still alive: loading, with the start spinner.
+    m_desktop.removeWindow(vs);
+    view->m_compiler.m_dwProcessId = static_cast<DWORD>(getpid());
+    view->pollCompilerState();
+    view->pollCompilerState();
+    EXPECT_EQ(posted(), (std::vector<UINT>{CDesignerView::WM_VIEW_IDE_STARTING, CDesignerView::WM_VIEW_IDE_STARTING}));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Starting \\"));
+    view->m_compiler.m_dwProcessId = 0;
+    view->m_compiler.m_bLaunched = false;
+
+    // The timers drive the polls: timer 0 the IDE's, timer 5 the log's.
+    doc->m_nCompiler = 4009;
+    view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
+    ASSERT_TRUE(writeTextFile(joinPath(folder().string().c_str(), "Echo.log"), "Echo.cpp(9): error C2065\n"));
+    view->SendMessage(WM_TIMER, CDesignerView::kBuildLogTimer);
+    view->SendMessage(WM_TIMER, CDesignerView::kIDEStateTimer);
+    EXPECT_EQ(posted(), (std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_FAILED, CDesignerView::WM_VIEW_IDE_DEAD,
+                                           CDesignerView::WM_VIEW_IDE_NOT_FOUND}));
+}
+
+TEST_F(BuildCycleTest, RebuildUnloadsThePlugInBeforeTheBuildKeysAndFollowsTheBuild)
+{
+    ScopedUiResponder responder;
+    // No project, then no IDE window: a message each, nothing else.
+    view->onRebuild();
+    openEcho();
+    view->onRebuild();
+    ASSERT_EQ(responder.prompts().size(), 2u);
+    EXPECT_EQ(responder.prompts()[0].text, CString("Open an existing, compiled Project first!"));
+    EXPECT_EQ(responder.prompts()[1].text,
+              CString("Compiler not found - it is either loading up now or you closed it. Wait or reopen it."));
+    EXPECT_TRUE(m_desktop.keyEvents.empty());
+
+    build();
+    view->loadPlugIn();
+    ASSERT_TRUE(view->isProjectPlugInLoaded());
+    ASSERT_NE(doc->m_pCurrentModule, nullptr);
+    for (const char* old : {"Echo.log", "Echo.unsuccessfulbuild"})
+        std::ofstream(folder() / old) << "old";
+    openIDE();
+    bool bUnloadedAtFirstKey = false;
+    bool bFirst = true;
+    m_desktop.afterKey = [&](const FakeKeyEvent&) {
+        if (bFirst)
+            bUnloadedAtFirstKey = doc->m_pCurrentModule == nullptr && !view->isProjectPlugInLoaded();
+        bFirst = false;
+    };
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    EXPECT_TRUE(bUnloadedAtFirstKey) << "the IDE may write over the library";
+    EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
+    EXPECT_TRUE(enabled(IDC_LOAD_PLUGIN)) << "the project stays open: Load can be pressed again";
+    EXPECT_FALSE(fs::exists(folder() / "Echo.log"));
+    EXPECT_FALSE(fs::exists(folder() / "Echo.unsuccessfulbuild"));
+    // Save All, then Code::Blocks' build key (Ctrl+F9).
+    bool bBuildKey = false;
+    for (const FakeKeyEvent& e : m_desktop.keyEvents)
+        bBuildKey = bBuildKey || (!e.isRelease() && e.vk == VK_F9);
+    EXPECT_TRUE(bBuildKey);
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
+    EXPECT_EQ(responder.prompts().size(), 2u);
+
+    // Debug's caption other than "Debug" stops the follow-up.
+    view->SetDlgItemText(IDC_DEBUG, "Stop Debug");
+    view->onDebug();
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
+    EXPECT_EQ(text(IDC_DEBUG), CString("Debug"));
+}
+
+TEST_F(BuildCycleTest, LoadAndUnloadWithTheMenusStates)
+{
+    ScopedUiResponder responder;
+    // Without a project: the message, and the menu item off.
+    view->loadPlugIn();
+    ASSERT_EQ(responder.prompts().size(), 1u);
+    EXPECT_EQ(responder.prompts()[0].text, CString("Open an existing, compiled Project first!"));
+    EXPECT_FALSE(loadMenuState().enabled);
+    EXPECT_EQ(loadMenuState().checked, false);
+
+    // A project without its built plug-in: the question; No changes nothing,
+    // Yes asks for a rebuild (which needs the IDE).
+    openEcho();
+    EXPECT_TRUE(loadMenuState().enabled);
+    EXPECT_EQ(loadMenuState().checked, false);
+    responder.clear();
+    responder.answerMessageBox(IDOK);
+    responder.answerMessageBox(IDNO);
+    view->loadPlugIn();
+    ASSERT_EQ(responder.prompts().size(), 2u);
+    EXPECT_EQ(responder.prompts()[1].text, CString("Loading DLL Failed. Do  you need to recompile it?"));
+    EXPECT_EQ(responder.prompts()[1].buttons(), static_cast<UINT>(MB_YESNO));
+    EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
+    responder.clear();
+    responder.answerMessageBox(IDOK);
+    responder.answerMessageBox(IDYES);
+    view->loadPlugIn();
+    ASSERT_EQ(responder.prompts().size(), 3u);
+    EXPECT_EQ(responder.prompts()[2].text,
+              CString("Compiler not found - it is either loading up now or you closed it. Wait or reopen it."));
+
+    // Built: Load through the menu; the rack shows the plug-in's slider.
+    build();
+    responder.clear();
+    frame->SendMessage(WM_COMMAND, 32845, 0);
+    EXPECT_TRUE(responder.prompts().empty());
+    EXPECT_TRUE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Unload"));
+    EXPECT_TRUE(loadMenuState().enabled);
+    EXPECT_EQ(loadMenuState().checked, true);
+    EXPECT_EQ(view->sliderBindings().GetCount(), 1);
+    CComboBox& presets = frame->getPresetCombo();
+    EXPECT_GT(presets.GetCount(), 0);
+
+    // Load again unloads: "Load", no presets, the IDE poll back, buttons on.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
+    EXPECT_EQ(presets.GetCount(), 0);
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_EQ(view->sliderBindings().GetCount(), 0);
+    EXPECT_TRUE(loadMenuState().enabled);
+    EXPECT_EQ(loadMenuState().checked, false);
+    for (int id : {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT})
+        EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_TRUE(responder.prompts().empty());
+
+    // Another plug-in took the project's place while the tab was away: the
+    // view drops its loaded state on its return.
+    view->loadPlugIn();
+    ASSERT_TRUE(view->isProjectPlugInLoaded());
+    ASSERT_NE(doc->loadPlugIn(testPlugInPath("VelkariTestGainInterleaved").c_str(), true), nullptr);
+    view->OnShowWindow(TRUE, 3);
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
+    // Still in place: nothing changes.
+    view->loadPlugIn();
+    view->OnShowWindow(TRUE, 3);
+    EXPECT_TRUE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Unload"));
+
+    // The linker's leftovers beside the plug-in go; the plug-in stays.
+    const fs::path plugIns = fs::path(doc->m_strPlugInFolder.str());
+    ASSERT_TRUE(fs::is_directory(plugIns));
+    for (const char* extension : {".ilk", ".lib", ".exp", ".pdb"})
+        std::ofstream(plugIns / (std::string("Echo") + extension)) << "left over";
+    view->deleteBuildLeftovers();
+    for (const char* extension : {".ilk", ".lib", ".exp", ".pdb"})
+        EXPECT_FALSE(fs::exists(plugIns / (std::string("Echo") + extension))) << extension;
+    EXPECT_TRUE(fs::exists(builtPlugIn()));
+}
+
+TEST_F(BuildCycleTest, APlugInOfAnOlderContractIsBroughtUpToDateForARebuild)
+{
+    ScopedUiResponder responder;
+    CDSPProject* pProject = openEcho();
+    (void)pProject;
+    openIDE();
+    build("VelkariTestHostOld");
+    std::ofstream(folder() / "plugin.h") << "an old contract\n";
+    // The document's contract question: Yes; then the closing message.
+    responder.answerMessageBox(IDYES);
+    view->loadPlugIn();
+    ASSERT_EQ(responder.prompts().size(), 2u);
+    EXPECT_EQ(responder.prompts()[1].text,
+              CString("Files copied and code synchronized.\n\nCheck Visual Studio Compiler and agree to reload the "
+                      "project if prompted.\n\nThen rebuild your DLL."));
+    EXPECT_EQ(readAll(folder() / "plugin.h"),
+              readAll(fs::path(CCodeCentralServices::templateFolder().str()) / "plugin.h"));
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
+    EXPECT_EQ(view->getLCD().GetLineText(0), CString("Echo"));
+    EXPECT_FALSE(view->m_compiler.m_bLaunched && !view->m_compiler.isAdopted()) << "no second IDE";
+
+    // Answered No: just the failure question.
+    responder.clear();
+    responder.answerMessageBox(IDNO);
+    responder.answerMessageBox(IDNO);
+    view->loadPlugIn();
+    ASSERT_EQ(responder.prompts().size(), 2u);
+    EXPECT_EQ(responder.prompts()[1].text, CString("Loading DLL Failed. Do  you need to recompile it?"));
+}
+
+TEST_F(BuildCycleTest, ImportTakesAnotherProjectsControlsOrLeavesEverythingAsItWas)
+{
+    ScopedUiResponder responder;
+    view->importUIControls();
+    ASSERT_EQ(responder.prompts().size(), 1u);
+    EXPECT_EQ(responder.prompts()[0].text, CString("Open or Create a new Project first!"));
+
+    CDSPProject* pProject = openEcho();
+    pProject->m_UIControlList.append(slider(0, "Mine", "m_fMine"));
+    pProject->saveProjectFile(pProject->m_sProjectFile);
+    const std::string savedProject = readAll(folder() / "Echo.prj");
+    const std::string ownDescription = readAll(folder() / "Velkari.uidesc");
+
+    // The other project: one "Gain" slider and a description file.
+    const fs::path other = m_projects / "Other";
+    fs::create_directories(other);
+    CDSPProject source;
+    source.m_sProjectName = "Other";
+    source.m_sProjectFolder = other.string().c_str();
+    source.m_UIControlList.append(slider(0, "Gain", "m_fGain"));
+    ASSERT_TRUE(source.saveProjectFile((other / "Other.prj").string().c_str()));
+    std::ofstream(other / "Velkari.uidesc") << "<vstgui-ui-description/>\n";
+    std::ofstream(m_projects / "broken.prj") << "not a project";
+    openIDE();
+
+    struct Step { const char* what; int answer; const char* file; const char* message; };
+    const Step steps[] = {{"No", IDNO, nullptr, nullptr},
+                          {"cancelled", IDYES, "", nullptr},
+                          {"not a project file", IDYES, "Other.txt", "Not a .PRJ file."},
+                          {"unreadable", IDYES, "broken.prj", nullptr}};
+    for (const Step& s : steps) {
+        responder.clear();
+        responder.answerMessageBox(s.answer);
+        if (s.file)
+            responder.answerFile(*s.file ? CString((m_projects / s.file).string().c_str()) : CString());
+        view->importUIControls();
+        const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+        ASSERT_FALSE(boxes.empty()) << s.what;
+        EXPECT_EQ(boxes[0].text, CString("This will delete your exising controls AND Velkari custom GUI (if you have "
+                                         "one) and import them from another project.\n\nAre you sure you want to "
+                                         "continue?"));
+        EXPECT_EQ(boxes[0].buttons(), static_cast<UINT>(MB_YESNO));
+        if (s.message)
+            EXPECT_EQ(boxes.back().text, CString(s.message)) << s.what;
+        EXPECT_EQ(pProject->m_UIControlList.count(), 1) << s.what;
+        EXPECT_STREQ(pProject->getControlAt(0)->cControlName, "Mine") << s.what;
+        EXPECT_EQ(readAll(folder() / "Echo.prj"), savedProject) << s.what << ": the project file stays";
+        EXPECT_EQ(readAll(folder() / "Velkari.uidesc"), ownDescription) << s.what;
+    }
+
+    // The other project: its controls, its description, saved and synchronised.
+    responder.clear();
+    responder.answerMessageBox(IDYES);
+    responder.answerFile((other / "Other.prj").string().c_str());
+    view->SendMessage(WM_COMMAND, CDesignerView::kCmdImportUIControls, 0);
+    ASSERT_EQ(pProject->m_UIControlList.count(), 1);
+    EXPECT_STREQ(pProject->getControlAt(0)->cControlName, "Gain");
+    EXPECT_EQ(readAll(folder() / "Velkari.uidesc"), "<vstgui-ui-description/>\n");
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile(pProject->m_sProjectFile));
+    EXPECT_STREQ(stored.getControlAt(0)->cControlName, "Gain");
+    EXPECT_NE(readAll(folder() / "Echo.h").find("m_fGain"), std::string::npos) << "the source follows";
+}
+
+TEST_F(BuildCycleTest, SynchronizeCodeLCDOrderAndClearProject)
+{
+    EXPECT_FALSE(commandState(frame, CDesignerView::kCmdSynchronizeCode).enabled);
+    view->onSynchronizeCode();
+
+    CDSPProject* pProject = openEcho();
+    openIDE();
+    EXPECT_TRUE(commandState(frame, CDesignerView::kCmdSynchronizeCode).enabled);
+    pProject->m_UIControlList.append(slider(0, "Gain", "m_fGain"));
+    frame->SendMessage(WM_COMMAND, CDesignerView::kCmdSynchronizeCode, 0);
+    EXPECT_NE(readAll(folder() / "Echo.h").find("m_fGain"), std::string::npos);
+
+    // The alpha wheel's order changed: the source and the project file follow.
+    CUICtrl* pGain = pProject->m_UIControlList.getAt(0);
+    std::snprintf(pGain->m_cVariableNameText, UI_CTRL_TEXT_SIZE, "%s", "m_fVolume");
+    pGain->cVariableName = pGain->m_cVariableNameText;
+    view->SendMessage(CDesignerView::WM_VIEW_LCD_ORDER_CHANGED, 1, 0);
+    EXPECT_NE(readAll(folder() / "Echo.h").find("m_fVolume"), std::string::npos);
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile(pProject->m_sProjectFile));
+    EXPECT_STREQ(stored.getControlAt(0)->cVariableName, "m_fVolume");
+
+    // Clear Project: the view has no project and its rack is idle.
+    build();
+    view->loadPlugIn();
+    ASSERT_TRUE(view->isProjectPlugInLoaded());
+    frame->SendMessage(WM_COMMAND, 32846, 0);
+    EXPECT_EQ(view->getProject(), nullptr);
+    EXPECT_FALSE(view->hasProject());
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    EXPECT_FALSE(enabled(IDC_REBUILD));
+    EXPECT_FALSE(loadMenuState().enabled);
+}
+
+}  // namespace
+}  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+TEST_F(BuildCycleTest, WithoutItsPlugInTheRackShowsTheProjectsButtonsAndMeters)
+{
+    CDSPProject* pProject = openEcho();
+    pProject->m_AssignButton1Name = "Tap";
+    pProject->m_bLatchingAssignButton1 = true;
+    CUICtrl meter = slider(50, "Level", "m_fLevel");
+    meter.uControlType = FILTER_CONTROL_LED_METER;
+    pProject->m_UIControlList.append(meter);
+    view->initProject(nullptr, false);
+    EXPECT_EQ(text(IDC_ASSIGN_B1), CString("Tap"));
+    EXPECT_EQ(text(IDC_ASSIGN_B2), CString("B2"));
+    EXPECT_TRUE(view->m_PanelButtons[16].m_bToggle) << "B1 latches as the project says";
+    EXPECT_FALSE(view->m_PanelButtons[17].m_bToggle);
+    // The meter bank: all ten shown, the project's meter named.
+    EXPECT_EQ(text(rack::kMeterLabelIds[0]), CString("Level"));
+    EXPECT_EQ(text(rack::kMeterLabelIds[1]), CString("2"));
+    EXPECT_EQ(doc->GetTitle(), CString("Echo"));
+
+    // A rack reset keeps the open project on the rack, its buttons usable.
+    view->resetRack(true);
+    EXPECT_EQ(text(IDC_ASSIGN_B1), CString("Tap"));
+    EXPECT_TRUE(enabled(IDC_LOAD_PLUGIN));
+    EXPECT_TRUE(enabled(IDC_REBUILD));
+}
+
+}  // namespace
+}  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+TEST_F(BuildCycleTest, OpenProjectOpensTheChosenFileOrKeepsTheOpenProject)
+{
+    ScopedUiResponder responder;
+    CDSPProject* pEcho = openEcho();
+    CString solution = m_projects.string().c_str();
+    ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution, true,
+                                         nullptr, nullptr, false, false, false, false, "Velkari User", false));
+    CDSPProject other;
+    other.m_sProjectName = "Other";
+    other.m_sProjectFolder = (m_projects / "Other").string().c_str();
+    other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
+    other.m_sHeaderFile = "Other.h";
+    other.m_sSourceFile = "Other.cpp";
+    other.m_AssignButton2Name = "Hold";
+    ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));
+    std::ofstream(m_projects / "broken.prj") << "not a project";
+    m_desktop.addWindow("Other.cpp [Other] - Code::Blocks 20.03", "codeblocks", 4343);
+
+    // An unreadable file: its message, and Echo stays open.
+    responder.answerFile((m_projects / "broken.prj").string().c_str());
+    view->openProject();
+    pumpEvents();
+    EXPECT_EQ(view->getProject(), pEcho);
+    EXPECT_FALSE(responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty());
+
+    responder.clear();
+    responder.answerFile(other.m_sProjectFile);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED), 0);
+    pumpEvents();
+    ASSERT_NE(view->getProject(), nullptr);
+    EXPECT_EQ(view->getProject()->m_sProjectName, CString("Other"));
+    EXPECT_EQ(doc->m_strLastProject, other.m_sProjectFile);
+    EXPECT_EQ(doc->GetTitle(), CString("Other"));
+    EXPECT_EQ(text(IDC_ASSIGN_B2), CString("Hold"));
+    EXPECT_TRUE(enabled(IDC_REBUILD));
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_TRUE(view->m_compiler.isAdopted()) << "the IDE open on the project is taken over";
+    EXPECT_EQ(view->getLCD().GetLineText(0), CString("Other"));
+    EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty());
+}
+
+}  // namespace
+}  // namespace velkari::test
