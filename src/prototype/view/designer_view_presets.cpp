@@ -279,6 +279,7 @@ void CDesignerView::applyPresetByName(const CString& name)
     syncControlsFromVariables();
     if (isCustomGUIVisible())
         refreshCustomGUI();
+    m_Analyzer.refreshResponseGraph();
 }
 
 void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
@@ -300,6 +301,7 @@ void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
         for (int k = 0; k < MAX_JS_PROGRAM_STEPS * MAX_JS_PROGRAM_STEP_VARS; ++k)
             storeShared(&pPlugIn->m_pVectorJSProgram[k], pProgram[k]);
     syncControlsFromVariables();
+    m_Analyzer.refreshResponseGraph();
 }
 
 void CDesignerView::syncControlsFromVariables()
