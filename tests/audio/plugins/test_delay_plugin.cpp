@@ -1,5 +1,6 @@
-// Test plug-in: a one-sample delay with a "Gain" slider (float, 0..2):
-// out[n] = in[n-1] x gain on each of two channels. Its impulse response is
+// Test plug-in: a one-sample delay with a "Gain" slider (float, 0..2) and
+// the presets "Unity" and "Half": out[n] = in[n-1] x gain on each of two
+// channels. Its impulse response is
 // the impulse moved to index 1; its phase falls behind linearly with
 // frequency.
 //
@@ -41,7 +42,13 @@ public:
     bool initUI() override
     {
         m_fGain = 1.0f;
-        m_UIControlList.append(velkari_test_plugin::floatSlider(0, "Gain", "m_fGain", &m_fGain, 0.0f, 2.0f, 1.0f));
+        CUICtrl gain = velkari_test_plugin::floatSlider(0, "Gain", "m_fGain", &m_fGain, 0.0f, 2.0f, 1.0f);
+        // Two presets: "Unity" and "Half" (gain 0.5).
+        gain.dPresetData[0] = 1.0;
+        gain.dPresetData[1] = 0.5;
+        m_PresetNames[0] = const_cast<char*>("Unity");
+        m_PresetNames[1] = const_cast<char*>("Half");
+        m_UIControlList.append(gain);
         return true;
     }
 

@@ -3,8 +3,9 @@
 // length's edit kept within 23..10000 ms, the refusals (a wave file playing,
 // live input, an output-only plug-in) that change nothing, a one-sample
 // delay's impulse and phase, the flat magnitude response of a unity module,
-// and the response on show measured again after a rack control or the FFT
-// length changes (and not while the window is hidden).
+// normalised time responses, and the response on show measured again after
+// a rack control, a preset or the FFT length changes (and not while the
+// window is hidden).
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "analyzer_measure_fixture.h"
 
@@ -197,6 +198,34 @@ TEST_F(AnalyzerResponsesTest, AOneSampleDelayShowsItsImpulseAtIndexOneAndALinear
     EXPECT_EQ(upper().getDataMaxDB(), 179.0f);
 }
 
+TEST_F(AnalyzerResponsesTest, NormalisedTimeResponsesPeakAtOneAndUnnormalisedAtTheModulesGain)
+{
+    ASSERT_NE(loadTestPlugIn("VelkariTestDelay"), nullptr);
+    // The preset list as the plug-ins menu's choice fills it.
+    view->initPlugInPresets(doc->m_pCurrentModule->getPlugIn());
+    CComboBox& presets = frame->getPresetCombo();
+    presets.SetCurSel(presets.FindStringExact(-1, "Half"));
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(CMainFrame::kPresetComboID, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(presets.GetSafeHwnd()));
+    pumpEvents();
+    showIROptions();
+    ASSERT_TRUE(isChecked(IDC_AN_NORMALIZED_TD));
+    const double half = 0.5 * 32767.0 / 32768.0;
+    for (int id : {IDC_AN_RESP_IMPULSE, IDC_AN_RESP_STEP}) {
+        click(id);
+        const int at = id == IDC_AN_RESP_IMPULSE ? 1 : 1023;
+        EXPECT_DOUBLE_EQ(upper().getData()[at], 1.0) << id;
+        EXPECT_EQ(analyzer().m_fAmplitudeRange, 1.0f);
+        EXPECT_EQ(analyzerText(IDC_AN_AMP_RANGE), "1.0");
+        // Unchecked: the response on show is measured again, unnormalised.
+        mouseClick(IDC_AN_NORMALIZED_TD);
+        EXPECT_FALSE(analyzer().m_bNormalizeTDResponses);
+        EXPECT_NEAR(upper().getData()[at], half, 1e-7) << id;
+        mouseClick(IDC_AN_NORMALIZED_TD);
+        EXPECT_DOUBLE_EQ(upper().getData()[at], 1.0) << id;
+    }
+}
+
 TEST_F(AnalyzerResponsesTest, AUnityModuleHasAFlatMagnitudeResponseAtTheTestImpulsesLevel)
 {
     // A unity-gain plug-in and the built-in convolver with its unit impulse.
@@ -245,6 +274,17 @@ TEST_F(AnalyzerResponsesTest, TheResponseOnShowFollowsRackControlsAndTheFFTLengt
     ASSERT_GT(std::fabs(gain - 1.0), 0.1);
     EXPECT_NEAR(upper().getData()[100], 20.0 * std::log10(gain) + kImpulseLevelDB, 0.05);
     EXPECT_EQ(analyzer().m_nResponseKind, CAnalyzerDialog::kResponseFrequency);
+
+    // A preset chosen in the main window's list (as the plug-ins menu's
+    // choice fills it): the response follows.
+    view->initPlugInPresets(doc->m_pCurrentModule->getPlugIn());
+    CComboBox& presets = frame->getPresetCombo();
+    ASSERT_EQ(presets.GetCount(), 2);
+    presets.SetCurSel(presets.FindStringExact(-1, "Half"));
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(CMainFrame::kPresetComboID, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(presets.GetSafeHwnd()));
+    pumpEvents();
+    EXPECT_NEAR(upper().getData()[100], 20.0 * std::log10(0.5) + kImpulseLevelDB, 1e-4);
 
     // The FFT length: the response is measured at the new length.
     chooseFFTLength(4096);
