@@ -68,9 +68,6 @@ constexpr int kWindowChoices[] = {
     IDC_AN_WIN_BLACKMAN_HARRIS, IDC_AN_WIN_WELCH, IDC_AN_LIN_X,    IDC_AN_LOG_X,
 };
 
-// The long impulse-response length shown in its edit, in ms.
-constexpr int kLongIRLength_ms = 500;
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAnalyzerDialog, CDialog)
@@ -101,8 +98,24 @@ BEGIN_MESSAGE_MAP(CAnalyzerDialog, CDialog)
     ON_BN_CLICKED(IDC_AN_CONTROLS, &CAnalyzerDialog::onControlsButton)
     ON_BN_CLICKED(IDC_AN_IR_FILES, &CAnalyzerDialog::onIRFilesButton)
     ON_BN_CLICKED(IDC_AN_CLEAR_GRAPHS, &CAnalyzerDialog::OnClearGraphs)
-    ON_BN_CLICKED(IDC_AN_DEFAULT_IR_LENGTH, &CAnalyzerDialog::onDefaultIRLength)
-    ON_BN_CLICKED(IDC_AN_LONG_IR_LENGTH, &CAnalyzerDialog::onLongIRLength)
+    // ---- plug-in responses ----
+    ON_BN_CLICKED(IDC_AN_RESP_IMPULSE, &CAnalyzerDialog::OnImpulse)
+    ON_BN_CLICKED(IDC_AN_RESP_STEP, &CAnalyzerDialog::OnStep)
+    ON_BN_CLICKED(IDC_AN_RESP_FREQUENCY, &CAnalyzerDialog::OnFrequency)
+    ON_BN_CLICKED(IDC_AN_RESP_PHASE, &CAnalyzerDialog::OnPhase)
+    ON_BN_CLICKED(IDC_AN_NORMALIZED_TD, &CAnalyzerDialog::OnNormalizedTDResponses)
+    ON_BN_CLICKED(IDC_AN_DEFAULT_IR_LENGTH, &CAnalyzerDialog::OnDefaultIRLength)
+    ON_BN_CLICKED(IDC_AN_LONG_IR_LENGTH, &CAnalyzerDialog::OnLongIRLength)
+    ON_EN_KILLFOCUS(IDC_AN_LONG_IR_EDIT, &CAnalyzerDialog::OnLongIRLengthChange)
+    // ---- impulse-response tools ----
+    ON_LBN_DBLCLK(IDC_AN_IR_LIST, &CAnalyzerDialog::OnIRListDblClk)
+    ON_BN_CLICKED(IDC_AN_CLIP_TO_H, &CAnalyzerDialog::OnClipToHn)
+    ON_BN_CLICKED(IDC_AN_H_TO_CLIP, &CAnalyzerDialog::OnHnToClip)
+    ON_BN_CLICKED(IDC_AN_SAVE_H, &CAnalyzerDialog::OnSaveHn)
+    ON_BN_CLICKED(IDC_AN_IMPORT_IR, &CAnalyzerDialog::OnImportIR)
+    ON_BN_CLICKED(IDC_AN_TRUNCATE_IRS, &CAnalyzerDialog::OnTruncateIRs)
+    ON_BN_CLICKED(IDC_AN_AUTOSAVE_TRUNCATED, &CAnalyzerDialog::OnAutosaveTruncated)
+    ON_BN_CLICKED(IDC_AN_AUTOSCALE_IMPORTS, &CAnalyzerDialog::OnAutoscaleImports)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_AN_WIN_RECTANGULAR, IDC_AN_WIN_BLACKMAN, &CAnalyzerDialog::onWindowRadio)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_AN_WIN_BLACKMAN_HARRIS, IDC_AN_WIN_TRIANGULAR, &CAnalyzerDialog::onWindowRadio)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_AN_WIN_NONE, IDC_AN_WIN_NONE, &CAnalyzerDialog::onWindowRadio)
@@ -304,7 +317,7 @@ BOOL CAnalyzerDialog::OnInitDialog()
     m_bThickPen = false;
     setCheck(IDC_AN_DEFAULT_IR_LENGTH, true);
     setCheck(IDC_AN_LONG_IR_LENGTH, false);
-    SetDlgItemText(IDC_AN_LONG_IR_EDIT, intToString(kLongIRLength_ms));
+    SetDlgItemText(IDC_AN_LONG_IR_EDIT, intToString(static_cast<int>(m_uLongIRLength_ms)));
     if (CWnd* pEdit = GetDlgItem(IDC_AN_LONG_IR_EDIT))
         pEdit->EnableWindow(FALSE);
 
@@ -321,14 +334,15 @@ BOOL CAnalyzerDialog::OnInitDialog()
     setCheck(IDC_AN_BW_GRAPH, m_bBlackAndWhite);
     setCheck(IDC_AN_GREY_GRATICULE, m_bGreyGraticule);
     setCheck(IDC_AN_THICK_PEN, m_bThickPen);
-    setCheck(IDC_AN_TRUNCATE_IRS, true);
-    setCheck(IDC_AN_AUTOSAVE_TRUNCATED, false);
-    setCheck(IDC_AN_AUTOSCALE_IMPORTS, true);
+    setCheck(IDC_AN_TRUNCATE_IRS, m_bTruncateIRs);
+    setCheck(IDC_AN_AUTOSAVE_TRUNCATED, m_bAutosaveTruncated);
+    setCheck(IDC_AN_AUTOSCALE_IMPORTS, m_bAutoscaleImports);
 
-    // 6
-    for (auto& pTools : m_pIRTools)
-        if (!pTools)
-            pTools = std::make_unique<unsigned char[]>(4096);
+    // 6: the staging buffers of every impulse-response load.
+    if (!m_pImportLeft) {
+        m_pImportLeft = std::make_unique<float[]>(STapTarget::kTaps);
+        m_pImportRight = std::make_unique<float[]>(STapTarget::kTaps);
+    }
     for (CFrequencyGraph* pGraph : {&m_LeftGraph, &m_RightGraph}) {
         pGraph->setFilledResponse(m_bFilledResponse);
         pGraph->m_bBlackAndWhite = m_bBlackAndWhite;
@@ -413,6 +427,7 @@ BOOL CAnalyzerDialog::OnInitDialog()
     SetDlgItemText(IDC_AN_SAMPLE_RATE, intToString(m_nSampleRate));
 
     // 12
+    fillIRFileList();
     updateGraphs();
     updateLayout();
     return TRUE;
@@ -650,7 +665,7 @@ BOOL CAnalyzerDialog::PreTranslateMessage(MSG* pMsg)
 
 void CAnalyzerDialog::commitAllEdits()
 {
-    onLongIRLength();
+    OnLongIRLengthChange();
     commitDBRange();
     commitDBRange();
     onSampleRateEdit();
@@ -664,20 +679,6 @@ void CAnalyzerDialog::onSampleRateEdit()
     m_nSampleRate = nRate;
     m_LeftGraph.setSampleRate(static_cast<float>(nRate));
     m_RightGraph.setSampleRate(static_cast<float>(nRate));
-}
-
-void CAnalyzerDialog::onLongIRLength()
-{
-    // The long length's edit is read by the response measurements; here it
-    // is only kept a whole number of milliseconds.
-    const int ms = stringToInt(itemText(IDC_AN_LONG_IR_EDIT));
-    SetDlgItemText(IDC_AN_LONG_IR_EDIT, intToString(ms > 0 ? ms : kLongIRLength_ms));
-}
-
-void CAnalyzerDialog::onDefaultIRLength()
-{
-    if (CWnd* pEdit = GetDlgItem(IDC_AN_LONG_IR_EDIT))
-        pEdit->EnableWindow(FALSE);
 }
 
 LRESULT CAnalyzerDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

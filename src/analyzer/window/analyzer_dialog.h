@@ -9,6 +9,7 @@
 #pragma once
 
 #include "analyzer/plot/frequency_graph.h"
+#include "analyzer/window/analyzer_tap_target.h"
 #include "controls/extended_list_box.h"
 #include "controls/flashing_button.h"
 #include "platform/cstring.h"
@@ -16,9 +17,12 @@
 #include "platform/ui/dialog.h"
 
 #include <memory>
+#include <vector>
 
 class CQuovinDoc;
 class COscDialog;
+class CPlugIn;
+struct SIRSpectrum;
 
 class CAnalyzerDialog : public CDialog {
 public:
@@ -56,6 +60,8 @@ public:
     void setPlugInCurveBufferA(float* p) { m_pTargetLeft = p; }
     void setPlugInCurveBufferB(float* p) { m_pTargetRight = p; }
     void setPlugInCurveFlags(int* p) { m_pTargetLength = p; }
+    // The plug-in that owns the three target addresses (null: none).
+    void setTapTargetPlugIn(CPlugIn* p) { m_pTargetPlugIn = p; }
     void setSampleRate(float fRate);
 
     // ---- the live pipeline ----
@@ -100,6 +106,74 @@ public:
     // name is refused.
     static CString graphDataPath(const CString& typedName, CString* pError);
 
+    // ---- plug-in responses: impulse, step, frequency and phase ----
+    enum { kResponseNone = 0, kResponseImpulse = 1, kResponseStep = 2, kResponseFrequency = 3, kResponsePhase = 4 };
+    void OnImpulse();
+    void OnStep();
+    // In device-under-test mode the sweep takes this button.
+    void OnFrequency();
+    void OnPhase();
+    void OnNormalizedTDResponses();
+    void OnDefaultIRLength();
+    void OnLongIRLength();
+    // The long-length edit committed: kept within 23..10000 ms.
+    void OnLongIRLengthChange();
+    // After any change of a plug-in control or of the FFT length: the
+    // response on show, measured again (only while the window is visible).
+    void refreshResponseGraph();
+    // The response capture as a dB magnitude / a phase per bin; false without a capture.
+    bool computeFrequencyResponse();
+    bool computePhaseResponse();
+    // A wave file playing, live input running or an output-only plug-in current.
+    bool isMeasurementRefused() const;
+    int m_nResponseKind = kResponseNone;
+    bool m_bNormalizeTDResponses = true;
+    bool m_bDefaultIRLength = true;
+    UINT m_uLongIRLength_ms = 500;
+    std::vector<double> m_ImpulseLeft, m_ImpulseRight;  // the last impulse response
+    int m_nImpulseFrames = 0;
+    std::vector<double> m_StepLeft, m_StepRight;  // the last step response
+    std::vector<double> m_ResponseCapture;        // interleaved stereo, for the transforms
+    int m_nResponseChannels = 2;
+    float m_fPeakLeftDB = 0.0f;
+    float m_fPeakRightDB = 0.0f;
+    int m_nPeakLeftBin = 0;
+    int m_nPeakRightBin = 0;
+
+    // ---- impulse-response tools: the IR1024 list, loads, clipboard, save, import ----
+    void fillIRFileList();
+    void showIRLoadControls(bool bShow);
+    void showIRImportButtons(bool bShow);
+    void enableIRTruncateOption(bool bEnable);
+    void OnIRListDblClk();
+    bool loadSelectedIR();
+    // ".sir" text into the target arrays; false without targets or marker.
+    bool parseSIRText(const CString& text, bool bAllowAutoscale);
+    bool loadIRFromWaveFile(const CString& path);
+    void OnClipToHn();
+    void OnHnToClip();
+    void OnSaveHn();
+    void OnImportIR();
+    bool importIRFile(const CString& path, bool bTruncate);
+    // The spectrum of a 1024-tap pair with the level readouts; false without arrays.
+    bool computeIRSpectrum(float& fMinDB, float& fMaxDB, const float* pLeft, const float* pRight);
+    void OnTruncateIRs();
+    void OnAutosaveTruncated();
+    void OnAutoscaleImports();
+    CString getIRFolderPath() const;
+    STapTarget tapTarget() const { return {m_pTargetPlugIn, m_pTargetLeft, m_pTargetRight, m_pTargetLength}; }
+    CExtendedListBox& irFileList() { return m_IRFileList; }
+    std::unique_ptr<float[]> m_pImportLeft;
+    std::unique_ptr<float[]> m_pImportRight;
+    std::vector<double> m_LongIRLeft, m_LongIRRight;  // the long impulse response
+    int m_nLongIRLength = 0;
+    bool m_bLongIRLoaded = false;
+    bool m_bTruncateIRs = true;
+    bool m_bAutosaveTruncated = false;
+    bool m_bAutoscaleImports = true;
+    bool m_bFIRToolsMode = false;
+    bool m_bSavingHn = false;  // "Save h(n)" builds its text: no clipboard message
+
     CFrequencyGraph& upperGraph() { return m_LeftGraph; }
     CFrequencyGraph& lowerGraph() { return m_RightGraph; }
     CTabCtrl& tabs() { return m_TabCtrl; }
@@ -111,6 +185,7 @@ public:
     float* m_pTargetLeft = nullptr;
     float* m_pTargetRight = nullptr;
     int* m_pTargetLength = nullptr;
+    CPlugIn* m_pTargetPlugIn = nullptr;
 
     // Frame state.
     bool m_bFFTMode = true;
@@ -186,15 +261,12 @@ protected:
     void onLinkRadio(UINT nID);
     void onDBRangeKillFocus();
     void onOptionRange(UINT nID) { onOptionBox(nID); }
-    void onLongIRLength();
-    void onDefaultIRLength();
     void onSampleRateEdit();
 
 private:
     void movePanel(int frameId, const int* ids, int count);
     void showControls(const int* ids, int count, bool bShow);
     void showFIRDesignControls(bool bShow);
-    void showIRImportButtons(bool bShow);
     void createGraphs();
     void allocateWorkBuffers();
     void forBothGraphs(void (*fn)(CFrequencyGraph&, CAnalyzerDialog&));
@@ -210,6 +282,26 @@ private:
     void showSpectrum(CFrequencyGraph& graph, double* frame, unsigned n);
     // Mouse routing: the plot window under the point and the point inside it.
     bool pointInGraph(CFrequencyGraph& graph, CPoint point, CPoint& rel);
+    // ---- plug-in responses ----
+    void setUpNormalisedAmplitude();
+    // The unnormalised impulse response of the FFT length into the response capture.
+    bool captureImpulseResponse(int nLength);
+    // The controls of a time (impulse, step) or frequency (frequency, phase) response.
+    void showResponseControls(bool bFrequency, bool bDisableWindowChoices);
+    void showResponse(int nKind);
+    // One plot window's peak readouts (0 upper, 1 lower), two decimals each.
+    void setPeakReadout(int nChannel, double peakDB, double peakHz, double dcDB);
+    // ---- impulse-response tools ----
+    // h(n) as ".sir" text: the measured response, or the target's taps in FIR tools mode.
+    bool buildHnText(CString& text);
+    // A wave file playing or live input running.
+    bool isEngineBusy() const;
+    // Scales the import buffers so that their higher spectral peak is at
+    // 0 dB (silence stays), with the readouts shown; returns the factor.
+    double autoscaleImport();
+    // The spectrum of a 1024-tap pair, its peak readouts shown.
+    SIRSpectrum showIRSpectrum(const float* pLeft, const float* pRight);
+    bool m_bIRLoadEnabled = true;  // the entries' state as the load controls last set it
 
     CFrequencyGraph m_LeftGraph;
     CFrequencyGraph m_RightGraph;
@@ -225,7 +317,6 @@ private:
     std::unique_ptr<double[]> m_pFFTRe;
     std::unique_ptr<double[]> m_pFFTIm;
     std::unique_ptr<double[]> m_pSpectrum;
-    std::unique_ptr<unsigned char[]> m_pIRTools[2];
 
     DECLARE_MESSAGE_MAP()
 };

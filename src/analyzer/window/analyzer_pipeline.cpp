@@ -185,7 +185,8 @@ bool CAnalyzerDialog::updateGraphs()
             return true;
         m_nAccumCount = 0;
     }
-    // 7
+    // 7: live audio takes over from a plug-in response.
+    m_nResponseKind = kResponseNone;
     showMaxReadouts(false);
     m_nYRangeMax = 128;
     m_LeftGraph.setFilledResponse(m_bFilledResponse);
@@ -253,6 +254,7 @@ void CAnalyzerDialog::onFFTLengthChange()
         return;
     m_bFFTLengthChanged = true;
     setFFTLength(static_cast<float>(pCombo->GetItemData(sel)));
+    refreshResponseGraph();
 }
 
 bool CAnalyzerDialog::commitDBRange()

@@ -1,5 +1,6 @@
 #include "audio/engine/impulse_response_files.h"
 
+#include "audio/engine/temporary_file_name.h"
 #include "audio/host/wave_file.h"
 #include "audio/plugin/plugin.h"
 #include "audio/plugin/pluginconstants.h"
@@ -14,6 +15,7 @@
 #include "platform/prompt.h"
 
 #include <cmath>
+#include <cstdio>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -75,12 +77,20 @@ bool CImpulseResponseFiles::writeTextFile(const CString& sPath, const CString& s
             bytes += '\r';
         bytes += ch;
     }
+    // Written beside the target and renamed over it: a failed write leaves the old file.
+    const CString temporary = temporaryFileName(sPath);
     try {
-        CFile file(sPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        CFile file(temporary, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
         file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
         file.Close();
     } catch (CFileException* e) {
         e->Delete();
+        std::remove(temporary.GetString());
+        AfxMessageBox(CString("Could not write the file ") + sPath, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (std::rename(temporary.GetString(), sPath.GetString()) != 0) {
+        std::remove(temporary.GetString());
         AfxMessageBox(CString("Could not write the file ") + sPath, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -149,7 +159,8 @@ CString CImpulseResponseFiles::saveImpulseResponse1024(CString sWavPath, bool bW
     };
     const UINT right = channels > 1 ? 1 : 0;
 
-    CString text = header(kLength, frames);
+    // The text's length is the number of value pairs it holds.
+    CString text = header(count, count);
     CString line;
     for (int k = 0; k < count; ++k) {
         line.Format("\tm_h_Left[%d] = %s;\n", k, formatValue(sample(k, 0)));
@@ -216,9 +227,9 @@ bool CImpulseResponseFiles::parseImpulseResponse(const CString& sText, float* pL
     return true;
 }
 
-bool CImpulseResponseFiles::readImpulseResponse(const CString& sSirPath, float* pLeft, float* pRight)
+bool CImpulseResponseFiles::readJoinedText(const CString& sSirPath, CString& joined)
 {
-    CString joined;
+    joined.Empty();
     try {
         CStdioFile file(sSirPath, CFile::modeRead | CFile::typeText);
         CString line;
@@ -232,6 +243,14 @@ bool CImpulseResponseFiles::readImpulseResponse(const CString& sSirPath, float* 
         AfxMessageBox(CString("Could not read the file ") + sSirPath, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    return true;
+}
+
+bool CImpulseResponseFiles::readImpulseResponse(const CString& sSirPath, float* pLeft, float* pRight)
+{
+    CString joined;
+    if (!readJoinedText(sSirPath, joined))
+        return false;
     if (!parseImpulseResponse(joined, pLeft, pRight)) {
         AfxMessageBox("Not a Velkari Impulse Response!");
         return false;

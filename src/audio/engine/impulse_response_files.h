@@ -40,8 +40,9 @@ public:
     // without ".sir" gives the message "Not a .SIR file." and writes nothing.
     // False after a message.
     bool saveImpulseResponseText(const CString& sSirPath, const CString& sText, int nSampleRate);
-    // The ".sir" text of a WAV file ("// Length = 1024"; K = 1024 value pairs
-    // when truncating, else one per frame); also put on the clipboard. Empty,
+    // The ".sir" text of a WAV file (1024 value pairs when truncating, else
+    // one per frame; its length and m_nIRLength that count); also put on the
+    // clipboard. Empty,
     // after a message, when the file cannot be read.
     CString saveImpulseResponse1024(CString sWavPath, bool bWriteFile, bool bTruncate);
     // Writes the WAV twin of a ".sir" file (".sir" replaced by ".wav"): 16-bit
@@ -54,6 +55,9 @@ public:
     // holds fewer than 2048, zero-padded). False, with both arrays zero, when
     // the text lacks "h(n) Impulse Response".
     static bool parseImpulseResponse(const CString& sText, float* pLeft, float* pRight);
+    // A ".sir" file's lines joined without their line breaks; false, after a
+    // message, when it cannot be read.
+    static bool readJoinedText(const CString& sSirPath, CString& joined);
     // Reads a ".sir" file (lines joined without separators) and parses it;
     // the messages of loadImpulseResponse on failure.
     bool readImpulseResponse(const CString& sSirPath, float* pLeft, float* pRight);

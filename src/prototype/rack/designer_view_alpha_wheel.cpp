@@ -110,6 +110,7 @@ int CDesignerView::setAlphaWheelControlValue(int nKnobIndex, float fFraction, bo
     m_LCD.SetLineText(2, alphaWheelValueLine(*pCtrl));
     m_LCD.Redraw();
     // The rack's slots are not refreshed: no slot shows an LCD control.
+    m_Analyzer.refreshResponseGraph();
     return 0;
 }
 

@@ -189,8 +189,8 @@ bool CDesignerView::findNextSlotEditId(int nEditId, int* pNextId) const
 bool CDesignerView::onRackValueChanged()
 {
     m_BlockDiagramDlg.updateValues();
-    // The analyzer's response graph and the custom GUI's own controls
-    // follow here once the view has those windows.
+    // The response on show in the analyzer is measured again.
+    m_Analyzer.refreshResponseGraph();
     refreshCustomGUI();
     return true;
 }

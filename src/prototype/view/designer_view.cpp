@@ -902,6 +902,7 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         takeAnalyzerBlock();
         refreshAnalyzerGraphs();
         break;
+    case WM_VIEW_MODULE_PRESET_SELECTED:
     case WM_VIEW_SHOW_ANALYZER:
     case WM_VIEW_HIDE_ANALYZER:
     case WM_VIEW_SHOW_OSCILLATOR:

@@ -67,6 +67,7 @@ public:
     // The view's private messages.
     enum : UINT {
         WM_VIEW_ANALYZER_BLOCK = 2048,
+        WM_VIEW_MODULE_PRESET_SELECTED = 2050,
         WM_VIEW_SHOW_ANALYZER = 2051,
         WM_VIEW_SHOW_OSCILLATOR = 2052,
         WM_VIEW_HIDE_ANALYZER = 2053,

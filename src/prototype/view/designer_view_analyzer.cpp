@@ -93,6 +93,11 @@ bool CDesignerView::handleAnalyzerMessage(UINT message, LPARAM lParam)
             m_OscDialog.ShowWindow(SW_HIDE);
         }
         return true;
+    case WM_VIEW_MODULE_PRESET_SELECTED:
+        // The rack and the response on show follow the module's new settings.
+        refreshRackBindings();
+        m_Analyzer.refreshResponseGraph();
+        return true;
     case WM_VIEW_ANALYZER_OPTIONS:
         if (CQuovinDoc* pDoc = getQuovinDoc())
             pDoc->storeViewGUIFlags();
@@ -128,6 +133,8 @@ void CDesignerView::resetAnalyzer()
     m_Analyzer.setPlugInCurveBufferA(nullptr);
     m_Analyzer.setPlugInCurveBufferB(nullptr);
     m_Analyzer.setPlugInCurveFlags(nullptr);
+    m_Analyzer.setTapTargetPlugIn(nullptr);
+    m_Analyzer.m_bFIRToolsMode = false;
     m_Analyzer.m_bFIRModule = false;
     m_Analyzer.m_bConvolverModule = false;
     m_Analyzer.m_bFIRDesignMode = false;
@@ -137,6 +144,7 @@ void CDesignerView::resetAnalyzer()
     if (m_Analyzer.GetSafeHwnd()) {
         m_Analyzer.showFIRToolButtons(false);
         m_Analyzer.showIRTools(false, false);
+        m_Analyzer.showIRLoadControls(false);
     }
 }
 
@@ -147,12 +155,17 @@ void CDesignerView::handOverImpulseResponses(CPlugIn* pPlugIn)
     m_Analyzer.setPlugInCurveBufferA(pPlugIn->m_h_Left);
     m_Analyzer.setPlugInCurveBufferB(pPlugIn->m_h_Right);
     m_Analyzer.setPlugInCurveFlags(&pPlugIn->m_nIRLength);
+    m_Analyzer.setTapTargetPlugIn(pPlugIn);
+    m_Analyzer.m_bFIRToolsMode = true;
     m_Analyzer.m_bShowFIRToolButtons = true;
     m_Analyzer.m_bResetFIROnShow = true;
     m_Analyzer.m_bFIRModule = true;
     m_Analyzer.m_bFIRDesignMode = true;
-    if (m_Analyzer.GetSafeHwnd())
+    if (m_Analyzer.GetSafeHwnd()) {
+        m_Analyzer.showIRLoadControls(true);
+        m_Analyzer.enableIRTruncateOption(false);
         m_Analyzer.showIRTools(false, true);
+    }
 }
 
 void CDesignerView::handOverConvolver(CPlugIn* pPlugIn)
@@ -161,12 +174,16 @@ void CDesignerView::handOverConvolver(CPlugIn* pPlugIn)
         return;
     m_Analyzer.setPlugInCurveBufferA(pPlugIn->m_h_Left);
     m_Analyzer.setPlugInCurveBufferB(pPlugIn->m_h_Right);
+    m_Analyzer.setTapTargetPlugIn(pPlugIn);
+    m_Analyzer.m_bFIRToolsMode = false;
     m_Analyzer.m_bConvolverModule = true;
     m_Analyzer.m_bFIRDesignMode = false;
     m_Analyzer.m_bShowFIRToolButtons = false;
     m_Analyzer.upperGraph().m_bDesignMode = false;
     m_Analyzer.lowerGraph().m_bDesignMode = false;
     if (m_Analyzer.GetSafeHwnd()) {
+        m_Analyzer.showIRLoadControls(true);
+        m_Analyzer.enableIRTruncateOption(false);
         m_Analyzer.showIRTools(true, false);
         m_Analyzer.OnClearGraphs();
     }
@@ -180,6 +197,8 @@ void CDesignerView::handOverFIRDesigner(CPlugIn* pPlugIn)
     m_Analyzer.setPlugInCurveBufferA(pDesigner->m_fFIRCoeffLeft);
     m_Analyzer.setPlugInCurveBufferB(pDesigner->m_fFIRCoeffRight);
     m_Analyzer.setPlugInCurveFlags(&pDesigner->m_nTaps);
+    m_Analyzer.setTapTargetPlugIn(pDesigner);
+    m_Analyzer.m_bFIRToolsMode = true;
     m_Analyzer.m_bFIRDesignMode = true;
     m_Analyzer.m_bShowFIRToolButtons = false;
     m_Analyzer.m_bFIRModule = true;

@@ -280,6 +280,7 @@ void CDesignerView::applyPresetByName(const CString& name)
     initAlphaWheelLCD();
     if (isCustomGUIVisible())
         refreshCustomGUI();
+    m_Analyzer.refreshResponseGraph();
 }
 
 void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
@@ -302,6 +303,7 @@ void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
             storeShared(&pPlugIn->m_pVectorJSProgram[k], pProgram[k]);
     syncControlsFromVariables();
     initAlphaWheelLCD();
+    m_Analyzer.refreshResponseGraph();
 }
 
 void CDesignerView::syncControlsFromVariables()

@@ -140,8 +140,9 @@ TEST_F(ImpulseResponseFiles, TextFromAWavFileTruncatedOrWhole)
         const std::string text = m_Files.saveImpulseResponse1024(path("hall.wav").c_str(), true, c.truncate).str();
         const auto all = lines(text);
         ASSERT_EQ(all.size(), 6 + 2 * c.perChannel + 2);
-        EXPECT_EQ(all[1], "\t// Length = 1024");
-        EXPECT_EQ(all[4], "\tm_nIRLength = 2048;");
+        // The length and m_nIRLength are the pairs the text holds.
+        EXPECT_EQ(all[1], "\t// Length = " + std::to_string(c.perChannel));
+        EXPECT_EQ(all[4], "\tm_nIRLength = " + std::to_string(c.perChannel) + ";");
         EXPECT_EQ(all[6], "\tm_h_Left[0] = 0.00000000;");
         EXPECT_EQ(all[7], "\tm_h_Left[1] = " + std::string(CImpulseResponseFiles::formatValue(1.0f / 4096.0f).str()) + ";");
         EXPECT_EQ(all[6 + c.perChannel + 1], "\tm_h_Right[1] = " + std::string(CImpulseResponseFiles::formatValue(-1.0f / 4096.0f).str()) + ";");
@@ -155,7 +156,8 @@ TEST_F(ImpulseResponseFiles, AShortMonoWavIsPaddedWithZerosWhenTruncated)
     ASSERT_TRUE(writeWav(path("short.wav"), 1, 48000, {0.5f, 0.25f, 0.125f}, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
     const auto all = lines(m_Files.saveImpulseResponse1024(path("short.wav").c_str(), false, true).str());
     ASSERT_EQ(all.size(), 6u + 2048u + 2u);
-    EXPECT_EQ(all[4], "\tm_nIRLength = 3;");
+    EXPECT_EQ(all[1], "\t// Length = 1024");
+    EXPECT_EQ(all[4], "\tm_nIRLength = 1024;");
     EXPECT_EQ(all[6 + 2], "\tm_h_Left[2] = 0.12500000;");
     EXPECT_EQ(all[6 + 1024 + 2], "\tm_h_Right[2] = 0.12500000;") << "a mono file gives both channels";
     EXPECT_EQ(all[6 + 3], "\tm_h_Left[3] = 0.00000000;");
