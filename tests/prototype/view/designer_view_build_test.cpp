@@ -222,12 +222,14 @@ TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
         doc->m_nCompiler = c.kind;
         DeleteFile(joinPath(folder().string().c_str(), "BuildLog.htm"));
         DeleteFile(joinPath(folder().string().c_str(), "Echo.log"));
-        if (c.text)
+        if (c.text) {
             ASSERT_TRUE(writeTextFile(joinPath(folder().string().c_str(), c.file), c.text));
+        }
         view->checkBuildLog();
         EXPECT_EQ(posted(), c.expected) << c.kind << " " << (c.text ? c.text : "(none)");
-        if (c.lcd)
+        if (c.lcd) {
             EXPECT_EQ(view->getLCD().GetLineText(3), CString(c.lcd)) << c.kind;
+        }
         // Pictures of the LCD while building and after success.
         if (c.lcd && (CString(c.lcd) == "Building -" || CString(c.lcd) == "Succeeded!"))
             grabLCD(CString(c.lcd) == "Building -" ? "lcd_building.png" : "lcd_succeeded.png");
@@ -497,8 +499,9 @@ TEST_F(BuildCycleTest, ImportTakesAnotherProjectsControlsOrLeavesEverythingAsItW
                                          "one) and import them from another project.\n\nAre you sure you want to "
                                          "continue?"));
         EXPECT_EQ(boxes[0].buttons(), static_cast<UINT>(MB_YESNO));
-        if (s.message)
+        if (s.message) {
             EXPECT_EQ(boxes.back().text, CString(s.message)) << s.what;
+        }
         EXPECT_EQ(pProject->m_UIControlList.count(), 1) << s.what;
         EXPECT_STREQ(pProject->getControlAt(0)->cControlName, "Mine") << s.what;
         EXPECT_EQ(readAll(folder() / "Echo.prj"), savedProject) << s.what << ": the project file stays";
