@@ -116,10 +116,10 @@ TEST_F(FIRDesignerStreamTest, ALowPassDesignedInThePanelFiltersWhatPlays)
     picture("analyzer_fir_lowpass.png");
     ASSERT_TRUE(doc->measureImpulseResponse(false, kRate));
     const float* pResponse = doc->m_Engine.measurement().getImpulseResponse();
-    std::vector<double> frame(1024), re(1024), im(1024), measured(kBins);
+    std::vector<double> impulse(1024), re(1024), im(1024), measured(kBins);
     for (unsigned i = 0; i < 1024; ++i)
-        frame[i] = pResponse[2 * i];
-    CFFT().transformDouble(1024, false, frame.data(), nullptr, re.data(), im.data());
+        impulse[i] = pResponse[2 * i];
+    CFFT().transformDouble(1024, false, impulse.data(), nullptr, re.data(), im.data());
     levelsInDB(re.data(), im.data(), static_cast<int>(kBins), measured.data());
     const double testImpulse_dB = 20.0 * std::log10(32767.0 / 32768.0);
     int passBins = 0, stopBins = 0;
@@ -129,8 +129,9 @@ TEST_F(FIRDesignerStreamTest, ALowPassDesignedInThePanelFiltersWhatPlays)
         for (int n = 0; n < 128; ++n)
             h += static_cast<double>(pDesigner->m_fFIRCoeffLeft[n]) * std::polar(1.0, -2.0 * kPi * k * n / 1024.0);
         const double fromTaps = 20.0 * std::log10(std::abs(h)) + testImpulse_dB;
-        if (fromTaps > -90.0)
+        if (fromTaps > -90.0) {
             EXPECT_NEAR(measured[k], fromTaps, 0.01) << k;
+        }
         const double hz = k * rate / 1024.0;
         if (hz <= 2000.0) {
             ++passBins;
