@@ -252,6 +252,10 @@ TEST_F(DUTSweepTest, DUTModeSetsTheSourcesAndReadoutsAndOutsideItFrequencyStarts
     for (int id : {IDC_AN_RESP_IMPULSE, IDC_AN_RESP_PHASE, IDC_AN_RESP_STEP})
         EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(dlg.GetDlgItem(IDC_AN_RESP_FREQUENCY)->IsWindowEnabled());
+    // "Clear Snaps" redraws the plug-in's response outside this mode only:
+    // here it starts no sweep.
+    click(IDC_AN_CLEAR_SNAPS);
+    EXPECT_FALSE(dlg.m_bSweepStarting);
 
     dlg.setDUTMode(false);
     EXPECT_EQ(dlg.m_nLeftSource, 1);

@@ -8,6 +8,7 @@
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 
+#include "../../analyzer/graph_peak.h"
 #include "../../app/jack_program_fixture.h"
 #include "analyzer/fft.h"
 #include "analyzer/magnitude_levels.h"
@@ -61,14 +62,7 @@ protected:
         ASSERT_TRUE(AfxGrabWindowToPng(&analyzer(), path.c_str()));
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }
-    static int peakBin(CFrequencyGraph& g)
-    {
-        int best = -1;
-        for (int i = 0; i < g.getPoints(); ++i)
-            if (best < 0 || g.getData()[i] > g.getData()[best])
-                best = i;
-        return best;
-    }
+    static int peakBin(CFrequencyGraph& g) { return graphPeakBin(g); }
     int builtInIndex(const char* name)
     {
         for (int i = 0; i < static_cast<int>(doc->m_BuiltInModules.GetCount()); ++i)
@@ -144,6 +138,13 @@ TEST_F(FIRDesignerStreamTest, ALowPassDesignedInThePanelFiltersWhatPlays)
     EXPECT_GT(passBins, 40);
     EXPECT_GT(stopBins, 400);
 
+    // "Clear Snaps" shows the module's response again.
+    click(IDC_AN_CLEAR_GRAPHS);
+    ASSERT_EQ(analyzer().lowerGraph().getData()[100], 0.0);
+    click(IDC_AN_CLEAR_SNAPS);
+    ASSERT_EQ(analyzer().upperGraph().getPoints(), static_cast<int>(kBins));
+    EXPECT_NEAR(analyzer().lowerGraph().getData()[100], measured[100], 1e-6);
+
     // One tone in each band, at the centres of transform bins, through the module.
     const int passBin = 21, stopBin = 213;  // 984.4 Hz and 9984.4 Hz
     const std::string file = testRoot() + "/two_tones.wav";
@@ -169,6 +170,16 @@ TEST_F(FIRDesignerStreamTest, ALowPassDesignedInThePanelFiltersWhatPlays)
     }
     picture("analyzer_fir_two_tones.png");
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(134, 0), 0);  // Stop
+    ASSERT_TRUE(pumpUntil([&] { return doc->getTransportMode() != CQuovinDoc::kModePlaying; }));
+
+    // Showing the analyzer again designs from its controls and shows the response.
+    analyzer().SetDlgItemText(IDC_AN_FIR_ORDER, "96");
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(173, 0), 0);  // View/Analyzer
+    ASSERT_TRUE(pumpUntil([&] { return pDesigner->m_nTaps == 96; }));
+    EXPECT_TRUE(analyzer().IsWindowVisible());
+    EXPECT_EQ(analyzer().upperGraph().getPoints(), static_cast<int>(kBins));
+    EXPECT_NE(analyzer().upperGraph().getData()[0], 0.0);  // the response, not cleared data
+    EXPECT_EQ(analyzer().upperGraph().getGraphType(), CFrequencyGraph::kTypeSpectrum);
     for (const MessageBoxRequest& r : prompts->prompts())
         ADD_FAILURE() << "prompt: " << r.text.str();
 }
