@@ -353,6 +353,10 @@ TEST_F(FIRPanelTest, BandEdgesWaitForCalculateWhichFlashesUntilThen)
     click(IDC_AN_FIR_CALCULATE);
     EXPECT_FALSE(static_cast<CFlashingButton*>(dlg.GetDlgItem(IDC_AN_FIR_CALCULATE))->isFlashing());
     expectTaps(lowPass(64, 1000.0, 2000.0, 44100.0, kDefaultRatio));
+    // With the panel put away there is nothing to press.
+    click(IDC_AN_IR_DIRECTORY);
+    commitEdit(IDC_AN_FIR_EDGE2, "3000");
+    EXPECT_FALSE(static_cast<CFlashingButton*>(dlg.GetDlgItem(IDC_AN_FIR_CALCULATE))->isFlashing());
 }
 
 TEST_F(FIRPanelTest, EnterCommitsEdgesOrderAndSampleRateInTurn)

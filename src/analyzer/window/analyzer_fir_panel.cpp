@@ -154,8 +154,10 @@ void CAnalyzerDialog::onFilterType(FIRFilterType type)
 
 void CAnalyzerDialog::OnBandEdgeKillFocus(UINT)
 {
-    // A new edge takes effect with "Calculate", which flashes until then.
-    m_CalculateButton.startFlashing();
+    // A new edge takes effect with "Calculate", which flashes until then
+    // (while it is there to be pressed).
+    if (m_CalculateButton.GetSafeHwnd() && (m_CalculateButton.GetStyle() & WS_VISIBLE))
+        m_CalculateButton.startFlashing();
 }
 
 int CAnalyzerDialog::orderInBox() const
