@@ -620,7 +620,7 @@ void CAnalyzerDialog::OnShowWindow(BOOL bShow, UINT nStatus)
             m_bResetFIROnShow = false;
             m_bFIRDesignMode = true;
             selectOptimalMethod();
-            lockFIRSpecification();
+            lockFIRDesignSettings();
         }
         if (m_bFIRDesignMode) {
             showIRImportButtons(false);

@@ -106,7 +106,7 @@ public:
 
     // ---- the FIR design panel ----
     void initFIRDesigner();
-    // The specification controls (edges 3 and 4 only for the band types).
+    // The design settings' controls (edges 3 and 4 only for the band types).
     void showFIRDesignControls(bool bShow);
     // "Link L/R", "Clear Graphs", "Frequency Sampling Method" and
     // "Calculate"; the IR list is shown exactly when these are hidden.
@@ -295,10 +295,10 @@ private:
     void onFilterType(FIRFilterType type);
     void setOrder(int order);
     int orderInBox() const;
-    SFIRDesignSpec readFIRDesignSpec() const;
+    SFIRDesignSpec readFIRDesignSettings() const;
     SFIRDesignTarget firDesignTarget();
     void afterFIRDesign(const SFIRDesignOutcome& outcome);
-    void lockFIRSpecification();
+    void lockFIRDesignSettings();
     std::function<void()> m_TargetCommit;
     std::vector<float> m_FIRCopyLeft;
     std::vector<float> m_FIRCopyRight;

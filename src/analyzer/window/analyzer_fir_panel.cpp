@@ -28,9 +28,9 @@ constexpr int kEdgeLabels[4] = {IDC_AN_FIR_EDGE1_LABEL, IDC_AN_FIR_EDGE2_LABEL, 
                                 IDC_AN_FIR_EDGE4_LABEL};
 constexpr const char* kEdgeDefaults[4] = {"500.0", "2000.0", "5000.0", "7000.0"};
 
-// The specification controls that show and hide together (edges 3 and 4 go
+// The design settings' controls that show and hide together (edges 3 and 4 go
 // by the filter type).
-constexpr int kSpecificationControls[] = {
+constexpr int kDesignSettingControls[] = {
     IDC_AN_FIR_TYPE_GROUP,  IDC_AN_FIR_LOW_PASS,     IDC_AN_FIR_HIGH_PASS,   IDC_AN_FIR_BAND_PASS,   IDC_AN_FIR_BAND_STOP,
     IDC_AN_FIR_SPEC_GROUP,  IDC_AN_FIR_EDGE1_LABEL,  IDC_AN_FIR_EDGE1,       IDC_AN_FIR_EDGE2_LABEL, IDC_AN_FIR_EDGE2,
     IDC_AN_FIR_HZ_LABEL,    IDC_AN_FIR_RIPPLE_LABEL, IDC_AN_FIR_RIPPLE,      IDC_AN_FIR_ATTEN_LABEL, IDC_AN_FIR_ATTEN,
@@ -41,7 +41,7 @@ constexpr int kSpecificationControls[] = {
 constexpr int kDesignActions[] = {IDC_AN_LINK_LR, IDC_AN_CLEAR_GRAPHS, IDC_AN_FIR_FREQ_SAMPLING, IDC_AN_FIR_CALCULATE};
 constexpr int kIRList[] = {IDC_AN_IR_LIST, IDC_AN_IR_LIST_LABEL};
 // The boxes that only "Optimal Method" reads.
-constexpr int kSpecificationBoxes[] = {IDC_AN_FIR_EDGE1, IDC_AN_FIR_EDGE2, IDC_AN_FIR_EDGE3,
+constexpr int kDesignSettingBoxes[] = {IDC_AN_FIR_EDGE1, IDC_AN_FIR_EDGE2, IDC_AN_FIR_EDGE3,
                                        IDC_AN_FIR_EDGE4, IDC_AN_FIR_RIPPLE, IDC_AN_FIR_ATTEN};
 
 bool isBandType(FIRFilterType type)
@@ -85,7 +85,7 @@ void CAnalyzerDialog::initFIRDesigner()
     setCheck(IDC_AN_FIR_TOOLS, true);
     setCheck(IDC_AN_IR_DIRECTORY, false);
     m_bFIRToolsMode = true;
-    lockFIRSpecification();
+    lockFIRDesignSettings();
     // The low-pass labels and edges; nothing is designed before a target comes.
     for (int i = 0; i < 4; ++i)
         setCheck(kTypeRadios[i], i == 0);
@@ -99,7 +99,7 @@ void CAnalyzerDialog::showFIRDesignControls(bool bShow)
         pRate->EnableWindow(TRUE);
     if (CWnd* pFiles = GetDlgItem(IDC_AN_IR_FILES); pFiles && !bShow)
         pFiles->EnableWindow(TRUE);
-    showControls(kSpecificationControls, static_cast<int>(std::size(kSpecificationControls)), bShow);
+    showControls(kDesignSettingControls, static_cast<int>(std::size(kDesignSettingControls)), bShow);
     const bool bBandEdges = bShow && isBandType(checkedFilterType());
     for (int i = 2; i < 4; ++i) {
         showControls(&kEdgeBoxes[i], 1, bBandEdges);
@@ -125,7 +125,7 @@ FIRFilterType CAnalyzerDialog::checkedFilterType() const
     return FIRFilterType::LowPass;
 }
 
-// ---- the specification controls -------------------------------------------------------------
+// ---- the design settings -------------------------------------------------------------
 
 void CAnalyzerDialog::onFilterTypeRadio(UINT nID)
 {
@@ -214,18 +214,18 @@ void CAnalyzerDialog::OnOrderSpinDeltaPos(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CAnalyzerDialog::OnEqualRipple()
 {
-    lockFIRSpecification();
+    lockFIRDesignSettings();
     OnCalculate();
 }
 
-void CAnalyzerDialog::lockFIRSpecification()
+void CAnalyzerDialog::lockFIRDesignSettings()
 {
     const bool bOptimal = isChecked(IDC_AN_FIR_OPTIMAL);
     const bool bEqualRipple = isChecked(IDC_AN_FIR_EQUAL_RIPPLE);
     for (int id : kTypeRadios)
         if (CWnd* pRadio = GetDlgItem(id))
             pRadio->EnableWindow(bOptimal ? TRUE : FALSE);
-    for (int id : kSpecificationBoxes) {
+    for (int id : kDesignSettingBoxes) {
         const bool bLevel = id == IDC_AN_FIR_RIPPLE || id == IDC_AN_FIR_ATTEN;
         if (auto* pEdit = static_cast<CEdit*>(GetDlgItem(id)))
             pEdit->SetReadOnly(!bOptimal || (bLevel && bEqualRipple) ? TRUE : FALSE);
@@ -246,7 +246,7 @@ void CAnalyzerDialog::OnCalculate()
     m_bFIRBusy = false;
 }
 
-SFIRDesignSpec CAnalyzerDialog::readFIRDesignSpec() const
+SFIRDesignSpec CAnalyzerDialog::readFIRDesignSettings() const
 {
     SFIRDesignSpec spec;
     spec.type = checkedFilterType();
@@ -324,7 +324,7 @@ void CAnalyzerDialog::designOptimal()
     const SFIRDesignTarget target = firDesignTarget();
     if (!target.complete())
         return;
-    afterFIRDesign(Calc::designOptimal(readFIRDesignSpec(), target));
+    afterFIRDesign(Calc::designOptimal(readFIRDesignSettings(), target));
 }
 
 void CAnalyzerDialog::designFrequencySampling()
@@ -364,13 +364,13 @@ void CAnalyzerDialog::setGraphsDesignMode(bool bOn)
 void CAnalyzerDialog::resetFIRDesigner()
 {
     setGraphsDesignMode(false);
-    lockFIRSpecification();
+    lockFIRDesignSettings();
     OnCalculate();
 }
 
 void CAnalyzerDialog::OnFrequencySamplingMethod()
 {
-    lockFIRSpecification();
+    lockFIRDesignSettings();
     m_LeftGraph.clearGraphData();
     m_RightGraph.clearGraphData();
     setGraphsDesignMode(true);
