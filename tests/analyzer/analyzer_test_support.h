@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analyzer/analyzer_spectrum.h"
+#include "graph_peak.h"
 #include "analyzer/window/analyzer_dialog.h"
 #include "app/utilities.h"
 #include "platform/ui/controls/combo_box.h"
@@ -65,14 +66,7 @@ protected:
         };
     }
     // The bin with the highest value of a plot window's data.
-    static int peakBin(CFrequencyGraph& g)
-    {
-        int best = -1;
-        for (int i = 0; i < g.getPoints(); ++i)
-            if (best < 0 || g.getData()[i] > g.getData()[best])
-                best = i;
-        return best;
-    }
+    static int peakBin(CFrequencyGraph& g) { return graphPeakBin(g); }
     void selectLength(unsigned n)
     {
         auto* pCombo = static_cast<CComboBox*>(dlg.GetDlgItem(1543));

@@ -48,14 +48,6 @@ constexpr Panel kPanels[4] = {
     {kDUTPanel, static_cast<int>(std::size(kDUTPanel))},
 };
 
-constexpr int kFIRDesignControls[] = {
-    IDC_AN_FIR_TYPE_GROUP,  IDC_AN_FIR_LOW_PASS,     IDC_AN_FIR_HIGH_PASS,   IDC_AN_FIR_BAND_PASS,   IDC_AN_FIR_BAND_STOP,
-    IDC_AN_FIR_SPEC_GROUP,  IDC_AN_FIR_EDGE1_LABEL,  IDC_AN_FIR_EDGE1,       IDC_AN_FIR_EDGE2_LABEL, IDC_AN_FIR_EDGE2,
-    IDC_AN_FIR_HZ_LABEL,    IDC_AN_FIR_RIPPLE_LABEL, IDC_AN_FIR_RIPPLE,      IDC_AN_FIR_ATTEN_LABEL, IDC_AN_FIR_ATTEN,
-    IDC_AN_FIR_ORDER_LABEL, IDC_AN_FIR_ORDER,        IDC_AN_FIR_ORDER_SPIN,  IDC_AN_FIR_ORDER_SLIDER, IDC_AN_FIR_EQUAL_RIPPLE,
-    IDC_AN_FIR_METHOD_GROUP, IDC_AN_FIR_OPTIMAL,     IDC_AN_FIR_FREQ_SAMPLING, IDC_AN_LINK_LR,       IDC_AN_FIR_CALCULATE,
-    IDC_AN_FIR_COMPLEMENT,
-};
 constexpr int kIRImportButtons[] = {IDC_AN_IMPORT_IR, IDC_AN_CLIP_TO_H};
 constexpr int kIRListControls[] = {IDC_AN_IR_LIST, IDC_AN_IR_LIST_LABEL, IDC_AN_SAVE_H, IDC_AN_H_TO_CLIP};
 constexpr int kMaxReadouts[] = {
@@ -131,6 +123,25 @@ BEGIN_MESSAGE_MAP(CAnalyzerDialog, CDialog)
     ON_EN_KILLFOCUS(IDC_AN_YMIN, &CAnalyzerDialog::onDBRangeKillFocus)
     ON_EN_KILLFOCUS(IDC_AN_YMAX, &CAnalyzerDialog::onDBRangeKillFocus)
     ON_EN_KILLFOCUS(IDC_AN_SAMPLE_RATE, &CAnalyzerDialog::onSampleRateEdit)
+    // The FIR design panel.
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_AN_FIR_LOW_PASS, IDC_AN_FIR_BAND_STOP, &CAnalyzerDialog::onFilterTypeRadio)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_AN_FIR_EDGE1, IDC_AN_FIR_EDGE4, &CAnalyzerDialog::OnBandEdgeKillFocus)
+    ON_EN_KILLFOCUS(IDC_AN_FIR_ORDER, &CAnalyzerDialog::OnOrderEditKillFocus)
+    ON_WM_HSCROLL()
+    ON_NOTIFY(UDN_DELTAPOS, IDC_AN_FIR_ORDER_SPIN, &CAnalyzerDialog::OnOrderSpinDeltaPos)
+    ON_BN_CLICKED(IDC_AN_FIR_EQUAL_RIPPLE, &CAnalyzerDialog::OnEqualRipple)
+    ON_BN_CLICKED(IDC_AN_FIR_CALCULATE, &CAnalyzerDialog::OnCalculate)
+    ON_BN_CLICKED(IDC_AN_FIR_COMPLEMENT, &CAnalyzerDialog::OnComplement)
+    ON_BN_CLICKED(IDC_AN_FIR_OPTIMAL, &CAnalyzerDialog::resetFIRDesigner)
+    ON_BN_CLICKED(IDC_AN_FIR_FREQ_SAMPLING, &CAnalyzerDialog::OnFrequencySamplingMethod)
+    ON_BN_CLICKED(IDC_AN_FIR_TOOLS, &CAnalyzerDialog::OnFIRTools)
+    ON_BN_CLICKED(IDC_AN_IR_DIRECTORY, &CAnalyzerDialog::OnIRDirectory)
+    ON_WM_TIMER()
+    ON_BN_CLICKED(IDC_AN_DUT_MONO, &CAnalyzerDialog::OnDUTMono)
+    ON_BN_CLICKED(IDC_AN_DUT_STEREO, &CAnalyzerDialog::OnDUTStereo)
+    ON_BN_CLICKED(IDC_AN_MONITOR_DUT, &CAnalyzerDialog::OnMonitorDUT)
+    ON_BN_CLICKED(IDC_AN_MONITOR_PLUGIN, &CAnalyzerDialog::OnMonitorPlugIn)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_AN_SWEEP_OCTAVE, IDC_AN_SWEEP_THIRD, &CAnalyzerDialog::onSweepTableRadio)
 END_MESSAGE_MAP()
 
 CAnalyzerDialog::CAnalyzerDialog(CWnd* pParent) : CDialog(IDD_ANALYZER, pParent) {}
@@ -171,13 +182,6 @@ void CAnalyzerDialog::showControls(const int* ids, int count, bool bShow)
             pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
-void CAnalyzerDialog::showFIRDesignControls(bool bShow)
-{
-    showControls(kFIRDesignControls, static_cast<int>(std::size(kFIRDesignControls)), bShow);
-    // The IR list and the FIR design controls share the right-hand column.
-    showControls(kIRListControls, 2, !bShow);
-}
-
 void CAnalyzerDialog::showIRImportButtons(bool bShow)
 {
     showControls(kIRImportButtons, static_cast<int>(std::size(kIRImportButtons)), bShow);
@@ -207,6 +211,7 @@ void CAnalyzerDialog::showIRTools(bool bImportButtons, bool bFIRDesign)
 {
     showIRImportButtons(bImportButtons);
     showFIRDesignControls(bFIRDesign);
+    showFIRDesignActions(bFIRDesign);
 }
 
 void CAnalyzerDialog::redrawGraphs(bool bErase)
@@ -291,13 +296,11 @@ BOOL CAnalyzerDialog::OnInitDialog()
         pItem->ShowWindow(SW_HIDE);
 
     // 2: the IR1024 list and the FIR design panel belong to the measurements.
+    initFIRDesigner();
     setCheck(IDC_AN_LINK_LR, true);
     showFIRToolButtons(false);
     showIRImportButtons(false);
     showFIRDesignControls(false);
-    setCheck(IDC_AN_FIR_OPTIMAL, true);
-    setCheck(IDC_AN_FIR_LOW_PASS, true);
-    setCheck(IDC_AN_FIR_TOOLS, true);
     showControls(kIRListControls, static_cast<int>(std::size(kIRListControls)), true);
 
     // 3: the tabs. The fourth makes the device-under-test panel reachable.
@@ -311,6 +314,9 @@ BOOL CAnalyzerDialog::OnInitDialog()
     movePanel(IDC_AN_DUT_FRAME, kDUTPanel, static_cast<int>(std::size(kDUTPanel)));
     m_TabCtrl.SetCurSel(kTabFFT);
     showPanel(kTabFFT);
+    setCheck(m_bDUTStereo ? IDC_AN_DUT_STEREO : IDC_AN_DUT_MONO, true);
+    setCheck(m_nMonitorSource == 0 ? IDC_AN_MONITOR_DUT : IDC_AN_MONITOR_PLUGIN, true);
+    setCheck(IDC_AN_SWEEP_OCTAVE + m_nSweepTable, true);
 
     // 4
     m_bFFTMode = true;
@@ -626,30 +632,42 @@ void CAnalyzerDialog::OnShowWindow(BOOL bShow, UINT nStatus)
             OnClearGraphs();
             m_bResetFIROnShow = false;
             m_bFIRDesignMode = true;
-            setCheck(IDC_AN_FIR_OPTIMAL, true);
-            setCheck(IDC_AN_FIR_FREQ_SAMPLING, false);
+            selectOptimalMethod();
+            lockFIRDesignSettings();
         }
         if (m_bFIRDesignMode) {
             showIRImportButtons(false);
             showFIRDesignControls(true);
+            showFIRDesignActions(true);
             setCheck(IDC_AN_FIR_TOOLS, true);
             setCheck(IDC_AN_IR_DIRECTORY, false);
+            m_bFIRToolsMode = true;
             if (CWnd* pItem = GetDlgItem(IDC_AN_IR_FILES))
                 pItem->EnableWindow(FALSE);
+            OnCalculate();
+            if (!m_bDUTMode)
+                OnFrequency();
         } else {
             showIRImportButtons(true);
             showFIRDesignControls(false);
+            showFIRDesignActions(false);
             setCheck(IDC_AN_IR_DIRECTORY, true);
             setCheck(IDC_AN_FIR_TOOLS, false);
+            m_bFIRToolsMode = false;
             if (CWnd* pItem = GetDlgItem(IDC_AN_IR_FILES))
                 pItem->EnableWindow(TRUE);
+            if (m_bIRLoaded && !m_bDUTMode)
+                OnFrequency();
         }
         return;
     }
     // 3
     showFIRDesignControls(false);
+    showFIRDesignActions(false);
     showControls(kIRListControls, static_cast<int>(std::size(kIRListControls)), true);
     redrawGraphs(false);
+    if (m_bFFTMode)
+        refreshResponseGraph();
 }
 
 // ---- keys and messages ----------------------------------------------------------------
@@ -668,6 +686,9 @@ void CAnalyzerDialog::commitAllEdits()
     OnLongIRLengthChange();
     commitDBRange();
     commitDBRange();
+    for (UINT id : {IDC_AN_FIR_EDGE1, IDC_AN_FIR_EDGE2, IDC_AN_FIR_EDGE3, IDC_AN_FIR_EDGE4})
+        OnBandEdgeKillFocus(id);
+    OnOrderEditKillFocus();
     onSampleRateEdit();
 }
 
@@ -679,6 +700,7 @@ void CAnalyzerDialog::onSampleRateEdit()
     m_nSampleRate = nRate;
     m_LeftGraph.setSampleRate(static_cast<float>(nRate));
     m_RightGraph.setSampleRate(static_cast<float>(nRate));
+    OnCalculate();
 }
 
 LRESULT CAnalyzerDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

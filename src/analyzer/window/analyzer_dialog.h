@@ -8,14 +8,17 @@
 // everything runs on the UI thread.
 #pragma once
 
+#include "analyzer/fir/fir_design_calculator.h"
 #include "analyzer/plot/frequency_graph.h"
 #include "analyzer/window/analyzer_tap_target.h"
+#include "analyzer/window/sweep_host.h"
 #include "controls/extended_list_box.h"
 #include "controls/flashing_button.h"
 #include "platform/cstring.h"
 #include "platform/ui/controls/tab_ctrl.h"
 #include "platform/ui/dialog.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +26,7 @@ class CQuovinDoc;
 class COscDialog;
 class CPlugIn;
 struct SIRSpectrum;
+class CScrollBar;
 
 class CAnalyzerDialog : public CDialog {
 public:
@@ -56,7 +60,6 @@ public:
     void toggleFreeze();
     // Unfreezes a frozen analyzer and enables the two mode radios.
     void enableLiveModes();
-    void setDUTMode(bool bOn) { m_bDUTMode = bOn; }
     void setPlugInCurveBufferA(float* p) { m_pTargetLeft = p; }
     void setPlugInCurveBufferB(float* p) { m_pTargetRight = p; }
     void setPlugInCurveFlags(int* p) { m_pTargetLength = p; }
@@ -171,8 +174,76 @@ public:
     bool m_bTruncateIRs = true;
     bool m_bAutosaveTruncated = false;
     bool m_bAutoscaleImports = true;
-    bool m_bFIRToolsMode = false;
+    bool m_bFIRToolsMode = true;
     bool m_bSavingHn = false;  // "Save h(n)" builds its text: no clipboard message
+
+    // ---- the FIR design panel ----
+    void initFIRDesigner();
+    // The design settings' controls (edges 3 and 4 only for the band types).
+    void showFIRDesignControls(bool bShow);
+    // "Link L/R", "Clear Graphs", "Frequency Sampling Method" and
+    // "Calculate"; the IR list is shown exactly when these are hidden.
+    void showFIRDesignActions(bool bShow);
+    void OnLowPass() { onFilterType(FIRFilterType::LowPass); }
+    void OnHighPass() { onFilterType(FIRFilterType::HighPass); }
+    void OnBandPass() { onFilterType(FIRFilterType::BandPass); }
+    void OnBandStop() { onFilterType(FIRFilterType::BandStop); }
+    void OnBandEdgeKillFocus(UINT nID);
+    void OnOrderEditKillFocus();
+    void OnOrderSpinDeltaPos(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnEqualRipple();
+    void OnCalculate();
+    void designOptimal();
+    void designFrequencySampling();
+    void OnComplement();
+    void resetFIRDesigner();
+    void OnFrequencySamplingMethod();
+    void selectOptimalMethod();
+    void setGraphsDesignMode(bool bOn);
+    void OnFIRTools();
+    void OnIRDirectory();
+    // Runs after every write of the target's arrays and hands the taps to the
+    // module (the FIR designer's commitCoefficients); without one the arrays
+    // belong to a running plug-in and are written by whole values from a copy.
+    void setTargetCommit(std::function<void()> commit) { m_TargetCommit = std::move(commit); }
+    FIRFilterType checkedFilterType() const;
+    bool m_bFIRBusy = false;
+    SFIRDesignOutcome m_LastFIROutcome;  // what the last design did
+
+    // ---- the device-under-test sweep ----
+    void setDUTMode(bool bOn);
+    void OnGraphSourcesChange() { onGraphSources(); }
+    void startFrequencySweep();
+    void showSweepResults();
+    void OnDUTMono() { onDUTChannels(); }
+    void OnDUTStereo() { onDUTChannels(); }
+    void OnMonitorDUT() { onMonitorSource(); }
+    void OnMonitorPlugIn() { onMonitorSource(); }
+    void OnSweepTableChange();
+    // Tests and other hosts replace the document's meters, band-pass and
+    // oscillator stream; null goes back to the document.
+    void setSweepHost(ISweepHost* pHost) { m_pSweepHost = pHost; }
+    // The table's frequencies (12, 22 or 32).
+    static std::vector<float> sweepFrequencies(int table);
+    static constexpr UINT_PTR kSweepTimer = 3;
+    // One tick after the oscillator and the band-pass had their time to settle.
+    static constexpr UINT_PTR kSweepStartTimer = 4;
+    static constexpr UINT kSweepSettle_ms = 3000;
+    static constexpr int kSweepFirstPeriod_ms = 2000;
+    static constexpr int kSweepPeriod_ms = 1000;
+    static constexpr float kSweepBandPassQ = 100.0f;
+    bool m_bDUTStereo = true;
+    int m_nMonitorSource = 0;
+    int m_nSweepTable = 0;
+    int m_nSweepPoints = 11;
+    int m_nSweepIndex = -1;
+    bool m_bSweepStarting = false;
+    bool m_bSweepRunning = false;
+    bool m_bShowSweepResults = false;
+    std::vector<float> m_SweepLeft;
+    std::vector<float> m_SweepRight;
+    float m_fSavedOscFrequency = 0.0f;
+    int m_nSweepPeriod_ms = kSweepFirstPeriod_ms;
 
     CFrequencyGraph& upperGraph() { return m_LeftGraph; }
     CFrequencyGraph& lowerGraph() { return m_RightGraph; }
@@ -262,11 +333,15 @@ protected:
     void onDBRangeKillFocus();
     void onOptionRange(UINT nID) { onOptionBox(nID); }
     void onSampleRateEdit();
+    // The FIR design panel and the sweep.
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnTimer(UINT_PTR nIDEvent);
+    void onFilterTypeRadio(UINT nID);
+    void onSweepTableRadio(UINT) { OnSweepTableChange(); }
 
 private:
     void movePanel(int frameId, const int* ids, int count);
     void showControls(const int* ids, int count, bool bShow);
-    void showFIRDesignControls(bool bShow);
     void createGraphs();
     void allocateWorkBuffers();
     void forBothGraphs(void (*fn)(CFrequencyGraph&, CAnalyzerDialog&));
@@ -302,6 +377,30 @@ private:
     // The spectrum of a 1024-tap pair, its peak readouts shown.
     SIRSpectrum showIRSpectrum(const float* pLeft, const float* pRight);
     bool m_bIRLoadEnabled = true;  // the entries' state as the load controls last set it
+
+    // The FIR design panel.
+    void onFilterType(FIRFilterType type);
+    void setOrder(int order);
+    int orderInBox() const;
+    SFIRDesignSpec readFIRDesignSettings() const;
+    SFIRDesignTarget firDesignTarget();
+    void afterFIRDesign(const SFIRDesignOutcome& outcome);
+    void lockFIRDesignSettings();
+    std::function<void()> m_TargetCommit;
+    std::vector<float> m_FIRCopyLeft;
+    std::vector<float> m_FIRCopyRight;
+    int m_nFIRCopyLength = 0;
+
+    // The plug-in response and the sweep.
+    ISweepHost* sweepHost();
+    void sweepStep();
+    void endSweep();
+    void enableSweepTables(bool bEnable);
+    void hideSweepPoints();
+    void onDUTChannels();
+    void onMonitorSource();
+    ISweepHost* m_pSweepHost = nullptr;
+    CDocumentSweepHost m_DocumentSweepHost;
 
     CFrequencyGraph m_LeftGraph;
     CFrequencyGraph m_RightGraph;

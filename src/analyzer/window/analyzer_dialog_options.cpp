@@ -84,6 +84,7 @@ void CAnalyzerDialog::onGraphSources()
     const int sel = pCombo ? pCombo->GetCurSel() : -1;
     if (sel < 0 || sel >= static_cast<int>(std::size(kSourcePairs)))
         return;
+    hideSweepPoints();
     m_nLeftSource = kSourcePairs[sel].left;
     m_nRightSource = kSourcePairs[sel].right;
     SetDlgItemText(IDC_AN_LABEL_UPPER, kSourcePairs[sel].upperLabel);
@@ -174,6 +175,8 @@ void CAnalyzerDialog::onClearSnaps()
     m_LeftGraph.clearSnapshots();
     m_RightGraph.clearSnapshots();
     redrawGraphs(true);
+    if (!m_bDUTMode)
+        OnFrequency();
 }
 
 void CAnalyzerDialog::toggleFreeze()

@@ -203,7 +203,11 @@ bool CAnalyzerDialog::captureImpulseResponse(int nLength)
 void CAnalyzerDialog::OnFrequency()
 {
     // The device-under-test sweep owns this button in its mode.
-    if (m_bDUTMode || isMeasurementRefused())
+    if (m_bDUTMode) {
+        startFrequencySweep();
+        return;
+    }
+    if (isMeasurementRefused())
         return;
     if (m_LeftGraph.getGraphType() != CFrequencyGraph::kTypeSpectrum) {
         m_LeftGraph.clearSnapshots();

@@ -1613,6 +1613,12 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
     return TRUE;
 }
 
+UINT CWnd::getTimerPeriod(UINT_PTR nIDEvent) const
+{
+    const auto it = m_timers.find(nIDEvent);
+    return it == m_timers.end() ? 0u : static_cast<UINT>(it->second.msec);
+}
+
 void CWnd::fireTimer(UINT_PTR nIDEvent)
 {
     auto it = m_timers.find(nIDEvent);

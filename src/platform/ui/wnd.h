@@ -212,6 +212,9 @@ public:
     // ---- timers: WM_TIMER with the id, or the callback when one is given ----
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
+    // The period of a set timer in milliseconds (as set, at least 10); 0 when
+    // no timer of that id is set. Not a Win32 call: the window's own record.
+    UINT getTimerPeriod(UINT_PTR nIDEvent) const;
 
     // ---- menus ----
     CMenu* GetMenu() const { return m_pMenu; }

@@ -76,6 +76,10 @@ bool CDesignerView::handleAnalyzerMessage(UINT message, LPARAM lParam)
         if (m_Analyzer.GetSafeHwnd()) {
             m_Analyzer.m_pOscDialog = &m_OscDialog;
             m_Analyzer.m_pParentView = this;
+            // Each showing sets the window up for the module made current
+            // since the last one, so one that is up is shown anew.
+            if (m_Analyzer.IsWindowVisible())
+                m_Analyzer.ShowWindow(SW_HIDE);
             m_Analyzer.ShowWindow(SW_SHOW);
         }
         return true;
@@ -135,6 +139,7 @@ void CDesignerView::resetAnalyzer()
     m_Analyzer.setPlugInCurveFlags(nullptr);
     m_Analyzer.setTapTargetPlugIn(nullptr);
     m_Analyzer.m_bFIRToolsMode = false;
+    m_Analyzer.setTargetCommit(nullptr);
     m_Analyzer.m_bFIRModule = false;
     m_Analyzer.m_bConvolverModule = false;
     m_Analyzer.m_bFIRDesignMode = false;
@@ -199,12 +204,18 @@ void CDesignerView::handOverFIRDesigner(CPlugIn* pPlugIn)
     m_Analyzer.setPlugInCurveFlags(&pDesigner->m_nTaps);
     m_Analyzer.setTapTargetPlugIn(pDesigner);
     m_Analyzer.m_bFIRToolsMode = true;
+    // Its taps reach the filter through its own hand-over, never half written.
+    m_Analyzer.setTargetCommit([pDesigner] { pDesigner->commitCoefficients(); });
     m_Analyzer.m_bFIRDesignMode = true;
     m_Analyzer.m_bShowFIRToolButtons = false;
     m_Analyzer.m_bFIRModule = true;
     m_Analyzer.m_bResetFIROnShow = true;
-    if (m_Analyzer.GetSafeHwnd())
+    if (m_Analyzer.GetSafeHwnd()) {
         m_Analyzer.showIRTools(false, true);
+        // The design itself is made when the analyzer shows (the document
+        // posts that), outside the gate the document holds here.
+        m_Analyzer.selectOptimalMethod();
+    }
 }
 
 void CDesignerView::hideAnalyzer()

@@ -73,8 +73,15 @@ TEST_F(UiTest, SettingATimerAgainReplacesIt)
 {
     Ticker t;
     ASSERT_TRUE(t.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(t.getTimerPeriod(5), 0u);
     t.SetTimer(5, 60000);  // would never fire within the test
+    EXPECT_EQ(t.getTimerPeriod(5), 60000u);
     t.SetTimer(5, 10);
+    EXPECT_EQ(t.getTimerPeriod(5), 10u);
+    t.SetTimer(6, 1);  // the shortest period is 10 ms
+    EXPECT_EQ(t.getTimerPeriod(6), 10u);
+    EXPECT_TRUE(t.KillTimer(6));
+    EXPECT_EQ(t.getTimerPeriod(6), 0u);
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(pumpUntil([&] { return countOf(t.ticks, 5) >= 2; }));

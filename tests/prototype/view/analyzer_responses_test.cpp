@@ -236,6 +236,8 @@ TEST_F(AnalyzerResponsesTest, AUnityModuleHasAFlatMagnitudeResponseAtTheTestImpu
         else
             ASSERT_NE(loadTestPlugIn(pModule), nullptr);
         ASSERT_EQ(doc->m_pCurrentModule->m_sFilterName, CString(pModule));
+        // The analyzer shown anew for the module, as the document asks, before the user clicks.
+        pumpEvents();
         click(IDC_AN_RESP_FREQUENCY);
         EXPECT_EQ(analyzer().m_nResponseKind, CAnalyzerDialog::kResponseFrequency);
         for (CFrequencyGraph* g : {&upper(), &lower()}) {

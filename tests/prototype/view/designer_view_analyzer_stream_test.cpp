@@ -8,6 +8,7 @@
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 
+#include "../../analyzer/graph_peak.h"
 #include "../../app/jack_program_fixture.h"
 #include "modules/oscillator.h"
 #include "platform/ui/window_grab.h"
@@ -26,14 +27,7 @@ protected:
     AnalyzerStreamTest() : ProgramTest(RUNTIME_CLASS(CTestDesignerView), RUNTIME_CLASS(CQuovinDoc), {1560, 800, true}) {}
 
     CAnalyzerDialog& analyzer() { return view->getAnalyzer(); }
-    static int peakBin(CFrequencyGraph& g)
-    {
-        int best = -1;
-        for (int i = 0; i < g.getPoints(); ++i)
-            if (best < 0 || g.getData()[i] > g.getData()[best])
-                best = i;
-        return best;
-    }
+    static int peakBin(CFrequencyGraph& g) { return graphPeakBin(g); }
     std::vector<double> dataOf(CFrequencyGraph& g) { return std::vector<double>(g.getData(), g.getData() + g.getPoints()); }
     // Waits until the analyzer has cut `frames` more frames (each one a
     // block or two of audio); false when the stream stopped delivering.

@@ -8,11 +8,14 @@
 #include "designer_view_fixture.h"
 
 #include "app/utilities.h"
+#include "modules/fir_designer.h"
 #include "resources/dialogs/analyzer_dialog.h"
 #include "resources/dialogs/oscillator_dialog.h"
 
 #include <QTest>
 #include <QWidget>
+
+#include <vector>
 
 namespace velkari::test {
 namespace {
@@ -137,6 +140,40 @@ TEST_F(DesignerViewAnalyzerTest, ChoosingAModuleSetsTheAnalyzerUp)
     EXPECT_EQ(analyzer.m_pTargetLength, nullptr);
     EXPECT_FALSE(analyzer.m_bFIRModule);
     EXPECT_FALSE(analyzer.m_bConvolverModule);
+}
+
+TEST_F(DesignerViewAnalyzerTest, TheDesignerRunsTheTapsThePanelCommitsTheConvolverKeepsItsOwn)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    // The FIR designer: the design made as the analyzer shows is the filter
+    // its measurement runs (taps scaled by the test impulse, 32767/32768).
+    chooseBuiltInModule(8);
+    ASSERT_TRUE(pumpUntil([&] { return analyzer.IsWindowVisible(); }));
+    auto* pDesigner = dynamic_cast<CFIRDesigner*>(doc->m_pCurrentModule->getPlugIn());
+    ASSERT_NE(pDesigner, nullptr);
+    ASSERT_EQ(pDesigner->m_nTaps, 64);
+    ASSERT_TRUE(doc->measureImpulseResponse(false, 44100));
+    const float* pResponse = doc->m_Engine.measurement().getImpulseResponse();
+    for (int n = 0; n < 1024; ++n) {
+        const float tap = n < 64 ? pDesigner->m_fFIRCoeffLeft[n] : 0.0f;
+        ASSERT_NEAR(pResponse[2 * n], tap * 32767.0f / 32768.0f, 1e-6f) << n;
+    }
+
+    // The impulse convolver hands over no tap count: nothing the panel does
+    // touches its impulse response.
+    chooseBuiltInModule(7);
+    pumpEvents();
+    CPlugIn* pConvolver = doc->m_pCurrentModule->getPlugIn();
+    ASSERT_NE(pConvolver, nullptr);
+    const std::vector<float> left(pConvolver->m_h_Left, pConvolver->m_h_Left + 1024);
+    const std::vector<float> right(pConvolver->m_h_Right, pConvolver->m_h_Right + 1024);
+    analyzer.CheckDlgButton(IDC_AN_FIR_TOOLS, BST_CHECKED);
+    analyzer.OnFIRTools();
+    analyzer.OnCalculate();
+    analyzer.OnComplement();
+    analyzer.OnBandPass();
+    EXPECT_EQ(std::vector<float>(pConvolver->m_h_Left, pConvolver->m_h_Left + 1024), left);
+    EXPECT_EQ(std::vector<float>(pConvolver->m_h_Right, pConvolver->m_h_Right + 1024), right);
 }
 
 TEST_F(DesignerViewAnalyzerTest, FourGraphicsOptionsSurviveARestartThickPenDoesNot)
