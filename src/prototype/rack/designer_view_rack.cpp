@@ -166,6 +166,14 @@ int CDesignerView::hitTestBankOrSwitch(POINT pt) const
     return -1;
 }
 
+int CDesignerView::hitTestMeter(POINT pt) const
+{
+    for (UINT id = rack::kFirstMeterControl; id <= rack::kLastMeterControl; ++id)
+        if (isPointInControl(pt, rack::meterPlaceholderId(id)))
+            return static_cast<int>(id);
+    return -1;
+}
+
 bool CDesignerView::hitTestLCD(POINT pt) const { return isPointInControl(pt, rack::kLCDFrameId); }
 
 bool CDesignerView::hitTestAssignableButtons(POINT pt) const

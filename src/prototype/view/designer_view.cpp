@@ -89,6 +89,7 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_SHOWWINDOW()
     ON_WM_TIMER()
     ON_MESSAGE(CMainFrame::kMsgFrameMoved, &CDesignerView::OnFramePositionChanged)
+    ON_WM_RBUTTONDOWN()
     // rack: slider and value-box synchronisation, value text
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
@@ -138,6 +139,7 @@ CDesignerView::~CDesignerView()
     onTabLeaving();
     closeMIDIInput();
     deleteRackBindings();
+    destroySetupDialogs();
     delete m_pProject;
 }
 
@@ -485,6 +487,7 @@ BOOL CDesignerView::DestroyWindow()
         m_SidechainDlg.DestroyWindow();
     if (m_BlockDiagramDlg.GetSafeHwnd())
         m_BlockDiagramDlg.DestroyWindow();
+    destroySetupDialogs();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();
@@ -919,10 +922,20 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SKIN_RBUTTONUP:
         // A control's right click (its own notification number, never the
-        // system's WM_RBUTTONUP): swallowed without a project; the per-control
-        // set-up it opens comes with the rack.
+        // system's WM_RBUTTONUP): swallowed without a project.
         if (!hasProject() || !wParam)
             return 0;
+        handleSetupMessage(message, wParam, lParam);
+        break;
+    case WM_VIEW_SLIDER_SETUP_DONE:
+    case WM_VIEW_SLIDER_SETUP_CANCEL:
+    case WM_VIEW_JOYSTICK_MIDI_SETUP_OK:
+    case WM_VIEW_JOYSTICK_MIDI_SETUP_CANCEL:
+    case WM_VIEW_EDIT_LCD_CONTROL:
+    case WM_VIEW_REMOVE_LCD_CONTROL:
+    case WM_VIEW_LCD_ORDER_CHANGED:
+    case WM_VIEW_RENAME_MENU_GROUP:
+        handleSetupMessage(message, wParam, lParam);
         break;
     case WM_VIEW_DRAIN_PLUGIN_MESSAGES:
         CPlugInMessageDispatcher::instance().drain();

@@ -44,6 +44,8 @@ class CDSPFilter;
 class CDSPProject;
 class CDSPFilterControl;
 class CQuovinDoc;
+class CJoystickMIDISetupDlg;
+class CSliderControlProps;
 class CUICtrl;
 class CUIControlList;
 class CViewPlugInBackend;
@@ -352,6 +354,74 @@ public:
     void clearSlot(UINT slot);
     void resetBankOrSwitchLabels(UINT controlId);
 
+    // ---- design mode: the project's preview and its control records ----
+    // The open project's sliders in their slots (name, units, initial value
+    // and its place between the limits), its banks and switches labelled,
+    // the track pad's axes and the assignable buttons from the project.
+    void loadRackFromProject(CDSPProject* pProject);
+    // A copy of the definition into the project (replacing the record with
+    // the same id, or appended) and shown in its slot, bank or switch; with
+    // bAppendOnly only appended, nothing shown.
+    void applySliderControl(UINT slot, const CUICtrl* pDefinition, CDSPProject* pProject, bool bAppendOnly = false);
+    // The open project's record with that id goes; by variable name the first
+    // whose name is the same (case counts), false when none.
+    void removeProjectControlById(UINT controlId);
+    bool removeProjectControlByName(const CString& variableName);
+    // A bank's buttons all cleared, then the one at nIndex (0-7) checked; a
+    // switch on or off; a combo box's (70-73) or joystick list's (60-63) entry.
+    void setRadioBankSelection(UINT controlId, int nIndex);
+    void setSwitchState(UINT controlId, bool bOn);
+    void setComboSelection(UINT controlId, int nIndex);
+    void setJoystickListSelection(UINT controlId, int nIndex);
+    // Hit test of the control meters' places: control id 50-59, or -1.
+    int hitTestMeter(POINT pt) const;
+
+    // ---- design mode: the per-control set-up ----
+    // A right click on the view (nFlags MK_RBUTTON for the clicks that a
+    // value box, trackbar, label or skin button passes on): with a project
+    // open and its plug-in not loaded, the set-up of the control under the
+    // point (view client coordinates).
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    // The right click a control passed on, at a screen point.
+    void onControlRightClick(CPoint screenPoint);
+    // The slider property dialog for a slot (0-39) or, from the alpha wheel,
+    // an LCD control (100-1123) at a wheel position; false on a failed check.
+    bool openSliderSetupForSlot(int nControlId, bool bFromAlphaWheel, int nWheelPosition);
+    // 2067 (OK or "Remove Ctrl") and 2068 (Cancel) of the slider dialog.
+    void applySliderSetup(bool bBackToAlphaWheel, bool bSharedListChanged);
+    void closeSliderSetup(bool bBackToAlphaWheel);
+    // 2083: a menu group renamed in every control, the dialog's grid refilled.
+    void renameSliderMenuGroup();
+    bool openButtonSetup(UINT controlId);
+    bool openComboSetup(int nControlId, const CString& label, bool bAssignmentList);
+    bool openMeterSetup(int nControlId);
+    void openJoystickMIDISetup();
+    // 2078 (OK): the source synchronised and the project saved; 2079
+    // (Cancel): the two joystick records as they were.
+    void closeJoystickMIDISetupAndSync();
+    void closeJoystickMIDISetupAndStore();
+    // The lists the set-up dialogs check names against: every control's
+    // variable (or meter variable) name followed by a blank, trimmed; the
+    // distinct enumerated lists of the UINT controls (the caller deletes
+    // the array); the MIDI controller names (the dialog that takes them
+    // deletes the list).
+    CString getProjectVariableNames() const;
+    CString getProjectMeterVariableNames() const;
+    CStringArray* getProjectEnumLists() const;
+    CStringList* readMIDIControllerNames() const;
+    CSliderControlProps* getSliderPropsDialog() const { return m_pSliderPropsDlg; }
+    CJoystickMIDISetupDlg* getJoystickMIDISetupDialog() const { return m_pJoystickMIDISetupDlg; }
+    // The set-up may open: a project is open (else its message, unless
+    // bQuietWithoutProject) and its IDE window is open (else its message).
+    bool checkSetupAllowed(bool bQuietWithoutProject);
+    // The alpha-wheel set-up shown beside the wheel knob, filled from the
+    // open project; false (after its message) without a project.
+    bool openAlphaWheelSetup();
+    // "Remove" of the alpha-wheel set-up (2081): the LCD control goes the
+    // slider dialog's remove road, the wheel is renumbered and the list
+    // refilled; false on a failed check.
+    bool removeAlphaWheelControl(int nControlId);
+
     // Look-ups of the attached plug-in's controls and of the rack's bindings.
     CUIControlList* getPlugInControlList() const;
     CUICtrl* findPlugInControlById(UINT controlId) const;
@@ -626,6 +696,9 @@ protected:
     // Each occupied slot shown or hidden after its control, its display refreshed.
     void showBoundSlots();
     void captionBankDefaults(int bank);
+    // A record that no plug-in drives in slot 0-39: enabled, name, units,
+    // value text and trackbar from its initial value.
+    void showControlInSlot(UINT slot, const CUICtrl& ctrl);
 
     // One binding per occupied slot, per bank filled from a built-in module,
     // and the coefficient bindings; all owned. The horizontal-slider and the
@@ -673,6 +746,34 @@ protected:
     void onAssignableButton(int nButton);
     // The attached plug-in's userInterfaceChange (nControlId), guarded.
     void tellPlugIn(int nControlId);
+
+    // ---- design mode: the per-control set-up: members ----
+    // The kinds of control the store after a set-up knows.
+    enum class SetupKind { Slider, Button, Combo, Meter };
+    // The store after a set-up's OK: the removal or the rename question,
+    // the record into the project and its rack place, the shared list, the
+    // source synchronised and the project saved, with each kind's extras.
+    // False after a removal.
+    bool storeControlSetup(SetupKind kind, UINT controlId, const CUICtrl& record, bool bRemove, bool bExisting,
+                           const CString& sOldVariable, const CString* pAlteredSharedList);
+    // The rename question for a changed variable (meter variable) name; on
+    // Yes the plug-in source follows.
+    void offerVariableRename(const CString& sOld, const CString& sNew, bool bMeter);
+    // The view's private messages of the set-up dialogs and the controls'
+    // passed-on right clicks; false for any other message.
+    bool handleSetupMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The slider dialog closed for an LCD control: the alpha-wheel set-up
+    // refilled and shown again (after a removal the wheel renumbered first).
+    void returnToAlphaWheelSetup(bool bAfterRemoval);
+    void hideAlphaWheelSetup();
+    // The alpha-wheel set-up filled from the project and shown (with bPlace
+    // first put beside the wheel knob).
+    void showAlphaWheelSetup(bool bPlace);
+    void destroySetupDialogs();
+    // The modeless slider and joystick MIDI dialogs: made on first use,
+    // then kept (hidden) for the view's life.
+    CSliderControlProps* m_pSliderPropsDlg = nullptr;
+    CJoystickMIDISetupDlg* m_pJoystickMIDISetupDlg = nullptr;
 
     // ---- MIDI input: members ----
     CComboBox* midiInCombo() const;

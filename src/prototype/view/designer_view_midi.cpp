@@ -11,6 +11,8 @@
 #include "platform/midi/short_msg.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/wait_cursor.h"
+#include "prototype/dialogs/joystick_midi_setup_dlg.h"
+#include "prototype/dialogs/slider_control_props.h"
 #include "prototype/rack/rack_ids.h"
 
 #include <algorithm>
@@ -188,6 +190,13 @@ void CDesignerView::handleMIDIShortMessage(DWORD dwMessage, DWORD dwTimeStamp)
         routeMIDIToControls(static_cast<int>(channel), static_cast<int>(command), static_cast<int>(data1),
                             static_cast<int>(data2));
     }
+
+    // The two MIDI-learn dialogs, shown or hidden: each takes the message
+    // only while it learns.
+    if (m_pSliderPropsDlg && m_pSliderPropsDlg->GetSafeHwnd())
+        m_pSliderPropsDlg->setLearnedMIDI(channel, command, data1);
+    if (m_pJoystickMIDISetupDlg && m_pJoystickMIDISetupDlg->GetSafeHwnd())
+        m_pJoystickMIDISetupDlg->learnMIDIMessage(channel, command, data1);
 
     m_sMIDIType = sType;
     m_sMIDIData1 = sData1;

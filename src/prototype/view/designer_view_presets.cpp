@@ -325,19 +325,14 @@ bool CDesignerView::syncListSelectionsFromVariables()
     CPlugIn* pPlugIn = plugInOf(m_pModule);
     if (!pPlugIn)
         return false;
-    struct Lists {
-        UINT uFirstId;
-        const int* pComboIds;
-    };
-    const Lists lists[] = {{70, velkari::rack::kComboBoxIds}, {60, velkari::rack::kJoystickListComboIds}};
     for (int i = 0; CUICtrl* pCtrl = pPlugIn->m_UIControlList.getAt(i); ++i) {
-        for (const Lists& l : lists) {
-            if (pCtrl->uControlId < l.uFirstId || pCtrl->uControlId >= l.uFirstId + 4 || !pCtrl->m_pUserCookedUINTData)
-                continue;
-            if (GetDlgItem(l.pComboIds[pCtrl->uControlId - l.uFirstId]))
-                SendDlgItemMessage(l.pComboIds[pCtrl->uControlId - l.uFirstId], CB_SETCURSEL,
-                                   static_cast<WPARAM>(loadShared(pCtrl->m_pUserCookedUINTData)), 0);
-        }
+        if (!pCtrl->m_pUserCookedUINTData)
+            continue;
+        const int nIndex = static_cast<int>(loadShared(pCtrl->m_pUserCookedUINTData));
+        if (velkari::rack::comboBoxId(pCtrl->uControlId))
+            setComboSelection(pCtrl->uControlId, nIndex);
+        else if (velkari::rack::joystickListComboId(pCtrl->uControlId))
+            setJoystickListSelection(pCtrl->uControlId, nIndex);
     }
     return true;
 }
