@@ -40,6 +40,8 @@ protected:
         typeIntoGridCell(dialog().m_Grid, row, text);
         pumpEvents();
         if (dialog().m_Grid.getInPlaceCombo()) {
+            // Enter moved down onto a drop-list cell, whose list opened.
+            dialog().m_Grid.getInPlaceCombo()->SetFocus();
             keyInFocus(Qt::Key_Escape);
             ASSERT_TRUE(pumpUntil([&] { return dialog().m_Grid.getInPlaceCombo() == nullptr; }));
         }
@@ -109,13 +111,13 @@ TEST_F(DesignModeEndToEndTest, ARightClickDefinesAControlThatReachesProjectSourc
     // A later rename of the variable: asked once, renamed in the source.
     const std::string userCode = "\nfloat userCode() { return m_fCutoff + m_fCutoffHz; }\n";
     codegen_test::writeBytes(folder / "DesignTest.cpp", sourceText() + userCode);
+    // The main window active again, as after the user's click on it.
+    frame->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->widget()));
     rightClickSlot(14);
     EXPECT_TRUE(dialog().m_bExistingControl);
     EXPECT_EQ(dialog().m_Grid.getCellText(Row::kVariableRow, 1), "m_fCutoff");
-    dialog().widget()->window()->raise();
-    pumpEvents();
     activateGridWindow(dialog().m_Grid);
-    fprintf(stderr, "DEBUG active=%p dlg=%p focus=%p\n", (void*)QApplication::activeWindow(), (void*)dialog().widget(), (void*)QApplication::focusWidget());
     type(Row::kVariableRow, "m_fFrequency");
     prompts->clear();
     prompts->queueAnswer(IDYES);
