@@ -25,8 +25,8 @@ public:
     virtual void refreshLcdForControl(int /*nControlIndex*/, float /*fValue*/) {}
     // Template GUI services and prototype view: the endless alpha wheel.
     virtual void stepAlphaWheel(int /*nControlIndex*/, int /*nSteps*/) {}
-    // Prototype view.
-    virtual void setAlphaWheelControlValue(int /*nControlIndex*/, float /*fValue*/, bool /*bNotify*/) {}
+    // Prototype view: the LCD's value knob turned; the answer is 0.
+    virtual int setAlphaWheelControlValue(int /*nControlIndex*/, float /*fValue*/, bool /*bNotify*/) { return 0; }
     // Template designer form: dragging a palette item.
     virtual void beginPaletteDrag(UINT /*nFlags*/, int /*x*/, int /*y*/, cqzVMRotaryFaderCtrl* /*pKnob*/, int /*nSender*/) {}
     virtual void onMouseMoveKnob(UINT /*nFlags*/, int /*x*/, int /*y*/, cqzVMRotaryFaderCtrl* /*pKnob*/, int /*nSender*/) {}

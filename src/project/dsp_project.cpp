@@ -208,13 +208,24 @@ int CDSPProject::findGUIControlIndex(int nOrder) const
 
 void CDSPProject::renumberLCDControls()
 {
+    std::vector<CUICtrl*> byId;
+    for (UINT k = PROJECT_FIRST_LCD_ID; k <= PROJECT_LAST_LCD_ID; ++k)
+        if (CUICtrl* pCtrl = findControlByID(k))
+            byId.push_back(pCtrl);
+    // The wheel order: controls on the wheel by their old positions, then
+    // the others; equal keys keep the id order.
+    std::vector<CUICtrl*> byPosition = byId;
+    auto key = [](const CUICtrl* p) {
+        return isLCDMember(*p) ? static_cast<unsigned long long>(p->uFluxCapControl[PROJECT_LCD_POSITION])
+                               : 0x100000000ULL;
+    };
+    std::stable_sort(byPosition.begin(), byPosition.end(),
+                     [&](const CUICtrl* a, const CUICtrl* b) { return key(a) < key(b); });
     UINT uNextId = PROJECT_FIRST_LCD_ID;
-    UINT uPosition = 0;
-    for (UINT k = PROJECT_FIRST_LCD_ID; k <= PROJECT_LAST_LCD_ID; ++k) {
-        CUICtrl* pCtrl = findControlByID(k);
-        if (!pCtrl)
-            continue;
+    for (CUICtrl* pCtrl : byId)
         pCtrl->uControlId = uNextId++;
+    UINT uPosition = 0;
+    for (CUICtrl* pCtrl : byPosition) {
         pCtrl->uFluxCapControl[PROJECT_LCD_FLAG] = 1;
         pCtrl->uFluxCapControl[PROJECT_LCD_POSITION] = uPosition++;
     }

@@ -79,8 +79,10 @@ public:
     int findLCDControlIndex(int nPosition) const;
     // The list index of the first GUI-placed record with that order index; -1 if none.
     int findGUIControlIndex(int nOrder) const;
-    // The LCD controls take the ids 100, 101, ... and positions 0, 1, ... in
-    // the order of their old ids.
+    // The LCD controls (ids 100-1123) take the ids 100, 101, ... in the
+    // order of their old ids, and the wheel positions 0, 1, ... in the order
+    // of their old positions (controls not yet on the wheel after those
+    // that are, in id order), so that a removal leaves the user's order.
     void renumberLCDControls();
     // The GUI-placed records take the order indexes 0, 1, ... in the order
     // of their old indexes (those below the record count).

@@ -65,9 +65,10 @@ public:
     {
         calls.push_back({"stepAlphaWheel", index, static_cast<float>(steps)});
     }
-    void setAlphaWheelControlValue(int index, float value, bool notify) override
+    int setAlphaWheelControlValue(int index, float value, bool notify) override
     {
         calls.push_back({"setAlphaWheelControlValue", index, value, notify});
+        return 0;
     }
     void beginPaletteDrag(UINT, int x, int, cqzVMRotaryFaderCtrl* k, int sender) override
     {

@@ -122,6 +122,32 @@ TEST(DSPProject, RenumberingGivesTheLCDControlsConsecutiveIdsAndPositions)
     EXPECT_EQ(p.getControlAt(1)->uFluxCapControl[PROJECT_LCD_FLAG], 0u) << "a rack slider is no LCD control";
 }
 
+TEST(DSPProject, RenumberingKeepsTheWheelOrderTheUserGave)
+{
+    // Wheel order C, A, E (moved there by the user), B removed, D not yet on the wheel.
+    CDSPProject p;
+    struct Lcd {
+        UINT id;
+        int position;  // -1: not on the wheel
+    };
+    for (const Lcd& l : {Lcd{100, 1}, Lcd{102, 0}, Lcd{103, -1}, Lcd{104, 2}}) {
+        CUICtrl c = record(100, l.id);
+        if (l.position >= 0) {
+            c.uFluxCapControl[PROJECT_LCD_FLAG] = 1;
+            c.uFluxCapControl[PROJECT_LCD_POSITION] = static_cast<UINT>(l.position);
+        }
+        p.m_UIControlList.append(c);
+    }
+    p.renumberLCDControls();
+    EXPECT_EQ(listOf(p), (std::vector<std::string>{"100:100", "100:101", "100:102", "100:103"})) << "ids close up in id order";
+    // Positions: C (now 101) first, A (100), E (103), then D (102).
+    const UINT expectedIdAt[] = {101, 100, 103, 102};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(p.getLCDControl(k), nullptr) << k;
+        EXPECT_EQ(p.getLCDControl(k)->uControlId, expectedIdAt[k]) << k;
+    }
+}
+
 TEST(DSPProject, CompactingGivesTheGUIPlacedRecordsConsecutiveOrderIndexes)
 {
     CDSPProject p;

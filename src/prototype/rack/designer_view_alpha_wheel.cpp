@@ -2,12 +2,17 @@
 // first flux-capacitor element is 1 live on the LCD, each at the wheel
 // position its second element gives; the wheel knob selects one, the LCD
 // shows its name, value, units and place in the list, and the value knob is
-// set to its value.
+// set to its value. Turning the value knob writes the selected control's
+// variable and tells the plug-in.
 #include "prototype/view/designer_view.h"
 
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
+#include "platform/debug_output.h"
+#include "platform/ui/controls/spin_button_ctrl.h"
 #include "prototype/rack/control_value_text.h"
+
+#include <algorithm>
 
 int CDesignerView::countAlphaWheelControls() const { return CCodeCentralServices::countAlphaWheelControls(m_pModule); }
 
@@ -72,4 +77,40 @@ void CDesignerView::initAlphaWheelLCD()
     if (m_AlphaWheel.GetSafeHwnd())
         m_AlphaWheel.SendMessage(TBM_SETPOS, TRUE, 0);
     showAlphaWheelControl(0, count);
+}
+
+void CDesignerView::stepAlphaWheel(int /*nKnobIndex*/, int nSteps)
+{
+    if (!m_pModule || !m_pModule->getPlugIn())
+        return;
+    const int count = countAlphaWheelControls();
+    if (count < 1)
+        return;
+    m_nAlphaWheelPos = std::clamp(m_nAlphaWheelPos + nSteps, 0, count - 1);
+    m_AlphaWheel.m_nControlIndex = findAlphaWheelControlIndex(m_nAlphaWheelPos);
+    showAlphaWheelControl(m_nAlphaWheelPos, count);
+    CString trace;
+    trace.Format("m_nAlphaWheelPos at end = %d\n", m_nAlphaWheelPos);
+    OutputDebugString(trace);
+}
+
+int CDesignerView::setAlphaWheelControlValue(int nKnobIndex, float fFraction, bool /*bNotify*/)
+{
+    if (nKnobIndex < 0 || !moduleWrapsPlugIn())
+        return 0;
+    CUICtrl* pCtrl = m_pModule->getPlugIn()->m_UIControlList.getAt(m_LCDValueKnob.m_nControlIndex);
+    if (!pCtrl)
+        return 0;
+    setControlValueFromPosition(pCtrl, fFraction);
+    tellPlugIn(static_cast<int>(pCtrl->uControlId));
+    m_LCD.SetLineText(2, alphaWheelValueLine(*pCtrl));
+    m_LCD.Redraw();
+    // The rack's slots are not refreshed: no slot shows an LCD control.
+    return 0;
+}
+
+void CDesignerView::OnAlphaWheelSpin(NMHDR* /*pNMHDR*/, LRESULT* pResult)
+{
+    if (moduleWrapsPlugIn())
+        *pResult = 0;
 }

@@ -34,3 +34,22 @@ void CDesignerView::returnToAlphaWheelSetup(bool bAfterRemoval)
         m_pProject->renumberLCDControls();
     showAlphaWheelSetup(false);
 }
+
+void CDesignerView::showAlphaWheelSetup(bool bPlace)
+{
+    if (!m_AlphaWheelSetupDlg.GetSafeHwnd())
+        return;
+    m_AlphaWheelSetupDlg.ShowWindow(SW_SHOW);
+    if (bPlace)
+        m_AlphaWheelSetupDlg.placeBeside(&m_AlphaWheel);
+    m_AlphaWheelSetupDlg.m_pProject = m_pProject;
+    m_AlphaWheelSetupDlg.fillList();
+    if (!bPlace)
+        m_AlphaWheelSetupDlg.SetFocus();
+}
+
+void CDesignerView::hideAlphaWheelSetup()
+{
+    if (m_AlphaWheelSetupDlg.GetSafeHwnd())
+        m_AlphaWheelSetupDlg.ShowWindow(SW_HIDE);
+}

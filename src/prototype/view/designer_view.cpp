@@ -124,6 +124,8 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_COMMAND(1367, &CDesignerView::savePreset)
     ON_COMMAND(1369, &CDesignerView::deletePreset)
     ON_CBN_SELCHANGE(1373, &CDesignerView::onPresetSelected)
+    // LCD alpha wheel
+    ON_NOTIFY(UDN_DELTAPOS, IDC_LCD_SPIN, &CDesignerView::OnAlphaWheelSpin)
 END_MESSAGE_MAP()
 
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
@@ -380,9 +382,14 @@ void CDesignerView::loadPanelBitmaps()
             knobs[k]->setPartBitmap(reinterpret_cast<HBITMAP>(bitmap.GetSafeHandle()), part);
         }
     }
-    m_AlphaWheel.setSweepMode(true, 0, 1);
+    // The wheel reports one step per 10 degrees turned, each step once.
+    m_AlphaWheel.setSweepMode(true, 1, 10);
     m_AlphaWheel.setRadius(16);
     m_LCDValueKnob.setRadius(12);
+    for (cqzVMRotaryFaderCtrl* knob : knobs) {
+        knob->m_pOwner = this;
+        knob->m_bOwnerIsView = true;
+    }
     m_sVersionTitle = velkari::prototype::versionTitle();
     m_LCD.SetColours(RGB(18, 40, 22), RGB(120, 255, 140), RGB(28, 62, 34));
     velkari::prototype::setUpLCD(m_LCD);
@@ -456,6 +463,11 @@ void CDesignerView::createToolWindows()
         m_BlockDiagramDlg.Create(CBlockDiagramDialog::IDD, nullptr);
         m_BlockDiagramDlg.ShowWindow(SW_HIDE);
     }
+    if (!m_AlphaWheelSetupDlg.GetSafeHwnd()) {
+        m_AlphaWheelSetupDlg.m_pOwner = this;
+        m_AlphaWheelSetupDlg.Create(CAlphaWheelSetupDialog::IDD, nullptr);
+        m_AlphaWheelSetupDlg.ShowWindow(SW_HIDE);
+    }
 }
 
 void CDesignerView::allocateCaptureBuffers()
@@ -488,6 +500,8 @@ BOOL CDesignerView::DestroyWindow()
     if (m_BlockDiagramDlg.GetSafeHwnd())
         m_BlockDiagramDlg.DestroyWindow();
     destroySetupDialogs();
+    if (m_AlphaWheelSetupDlg.GetSafeHwnd())
+        m_AlphaWheelSetupDlg.DestroyWindow();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();

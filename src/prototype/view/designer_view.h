@@ -16,6 +16,7 @@
 #include "codegen/project/code_central_services.h"
 #include "audio/dialogs/sidechain_input_dlg.h"
 #include "controls/bitmap_slider.h"
+#include "controls/control_owner.h"
 #include "controls/edit_trans.h"
 #include "controls/led_meter.h"
 #include "controls/rack_binding_coeff.h"
@@ -30,6 +31,7 @@
 #include "platform/midi/midi_in_device.h"
 #include "platform/midi/midi_receiver.h"
 #include "project/typed_ptr_list.h"
+#include "prototype/dialogs/alpha_wheel_setup_dialog.h"
 #include "prototype/dialogs/block_diagram_dialog.h"
 
 #include <atomic>
@@ -53,7 +55,8 @@ class CViewPlugInBackend;
 class CDesignerView : public CTabFormView,
                       public CMIDIReceiver,
                       public IDocumentViewLink,
-                      public CCodeCentralServices {
+                      public CCodeCentralServices,
+                      public CControlOwner {
     DECLARE_DYNCREATE(CDesignerView)
 public:
     // Timer ids: the IDE poll (1000 ms), the displays (50 ms) and the
@@ -347,6 +350,20 @@ public:
     int getAlphaWheelPos() const { return m_nAlphaWheelPos; }
     // The value, a blank and the units, as LCD line 2 shows them.
     static CString alphaWheelValueLine(const CUICtrl& ctrl);
+
+    // ---- LCD alpha wheel: the wheel, the value knob and the wheel's set-up ----
+    // The wheel knob turned by nSteps whole steps: the selection moves,
+    // held to the wheel's controls, and the LCD shows the selected one.
+    void stepAlphaWheel(int nKnobIndex, int nSteps) override;
+    // The value knob turned to fFraction (0-1): the selected control's
+    // variable takes the value, the plug-in hears the control's id and LCD
+    // line 2 shows the new value. Always 0.
+    int setAlphaWheelControlValue(int nKnobIndex, float fFraction, bool bNotify) override;
+    // UDN_DELTAPOS of the LCD's spin 1557: accepted while a plug-in is attached.
+    void OnAlphaWheelSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    // The list of the open project's LCD controls; made hidden, without a
+    // parent window, when the view starts.
+    CAlphaWheelSetupDialog m_AlphaWheelSetupDlg;
 
     // The empty rack: default texts, every item enabled.
     void resetRackToDefaults();

@@ -277,6 +277,7 @@ void CDesignerView::applyPresetByName(const CString& name)
     readPresetFile(pPlugIn, joinPath(folder, file));
     pPlugIn->userInterfaceChange(-1);
     syncControlsFromVariables();
+    initAlphaWheelLCD();
     if (isCustomGUIVisible())
         refreshCustomGUI();
 }
@@ -300,6 +301,7 @@ void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
         for (int k = 0; k < MAX_JS_PROGRAM_STEPS * MAX_JS_PROGRAM_STEP_VARS; ++k)
             storeShared(&pPlugIn->m_pVectorJSProgram[k], pProgram[k]);
     syncControlsFromVariables();
+    initAlphaWheelLCD();
 }
 
 void CDesignerView::syncControlsFromVariables()
