@@ -6,6 +6,8 @@
 // the joystick MIDI set-up and the two MIDI-learn feeds.
 #include "design_mode_fixture.h"
 
+#include "platform/ui/controls/list_box.h"
+#include "prototype/dialogs/alpha_wheel_setup_dialog.h"
 #include "prototype/dialogs/button_props_dialog.h"
 #include "prototype/dialogs/combo_props_dialog.h"
 #include "prototype/dialogs/joystick_midi_setup_dlg.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -460,6 +463,100 @@ TEST_F(ControlSetupTest, OrderChangeSavesAndAMenuGroupRenameReachesEveryControl)
     for (int id : {100, 101})
         EXPECT_EQ(getMenuGroupPart(project->getControlById(id)->cControlUnits), "Tone");
     EXPECT_EQ(getUnitsPart(project->getControlById(101)->cControlUnits), "dB");
+}
+
+}  // namespace
+}  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+class LCDSetupTest : public ControlSetupTest {
+protected:
+    CAlphaWheelSetupDialog& wheelSetup() { return view->m_AlphaWheelSetupDlg; }
+    CUICtrl lcdControl(UINT id, UINT position, const char* name)
+    {
+        CUICtrl c = slider(id, name, std::string("m_f") + name, floatData, 0.0f, 1.0f, 0.0f);
+        c.uFluxCapControl[0] = 1;
+        c.uFluxCapControl[1] = position;
+        return c;
+    }
+    std::vector<std::pair<UINT, UINT>> wheel()
+    {
+        std::vector<std::pair<UINT, UINT>> positions;
+        for (int p = 0; const CUICtrl* c = project->getLCDControl(p); ++p)
+            positions.emplace_back(c->uControlId, c->uFluxCapControl[1]);
+        return positions;
+    }
+};
+
+TEST_F(LCDSetupTest, TheWheelListOpensBesideTheKnobAndEditsAndRemovesThroughTheSliderDialog)
+{
+    for (auto [id, position, name] : {std::tuple<UINT, UINT, const char*>{100, 0, "A"}, {101, 1, "B"}, {102, 2, "C"},
+                                      {103, 3, "D"}})
+        project->m_UIControlList.append(lcdControl(id, position, name));
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+
+    // A right click inside the LCD's frame: the list beside the wheel knob.
+    view->OnRButtonDown(MK_RBUTTON, centreOf(rack::kLCDFrameId));
+    pumpEvents();
+    ASSERT_TRUE(wheelSetup().IsWindowVisible());
+    EXPECT_EQ(wheelSetup().m_pProject, project);
+    EXPECT_EQ(wheelSetup().listBox()->GetCount(), 4);
+    CRect setup, knob;
+    wheelSetup().GetWindowRect(&setup);
+    view->m_AlphaWheel.GetWindowRect(&knob);
+    EXPECT_EQ(setup.right, knob.left);
+    EXPECT_EQ(setup.top, knob.top);
+
+    // "New" (2080 with a free id at the end): the slider dialog for an LCD
+    // control, the list hidden; OK stores it on the wheel and shows the list.
+    view->SendMessage(CDesignerView::WM_VIEW_EDIT_LCD_CONTROL, 104, 4);
+    ASSERT_TRUE(sliderDialogShown());
+    EXPECT_FALSE(wheelSetup().IsWindowVisible());
+    EXPECT_TRUE(sliderDialog()->m_bAlphaWheelControl);
+    EXPECT_FALSE(sliderDialog()->GetDlgItem(IDC_REMOVE_CONTROL)->IsWindowVisible());
+    setRecordText(sliderDialog()->m_UICtrl.cControlName, "E");
+    setRecordText(sliderDialog()->m_UICtrl.cVariableName, "m_fE");
+    clickSliderOK();
+    ASSERT_NE(project->getControlById(104), nullptr);
+    EXPECT_EQ(project->getControlById(104)->uFluxCapControl[0], 1u);
+    EXPECT_EQ(project->getControlById(104)->uFluxCapControl[1], 4u);
+    EXPECT_TRUE(wheelSetup().IsWindowVisible());
+    EXPECT_EQ(wheelSetup().listBox()->GetCount(), 5);
+    EXPECT_EQ(view->steps, (std::vector<std::string>{"synchronised 5", "saved 5"}));
+
+    // Cancel of an edit shows the list again and stores nothing.
+    view->steps.clear();
+    view->SendMessage(CDesignerView::WM_VIEW_EDIT_LCD_CONTROL, 101, 1);
+    EXPECT_FALSE(wheelSetup().IsWindowVisible());
+    clickSliderButton(IDCANCEL);
+    EXPECT_TRUE(wheelSetup().IsWindowVisible());
+    EXPECT_TRUE(view->steps.empty());
+
+    // "Remove" of the control at position 2: the wheel renumbered without a gap.
+    view->SendMessage(CDesignerView::WM_VIEW_REMOVE_LCD_CONTROL, 102, 2);
+    EXPECT_EQ(project->getControlById(104), nullptr) << "the ids close up too";
+    EXPECT_EQ(wheel(), (std::vector<std::pair<UINT, UINT>>{{100, 0}, {101, 1}, {102, 2}, {103, 3}}));
+    EXPECT_STREQ(project->getLCDControl(2)->cControlName, "D");
+    EXPECT_EQ(wheelSetup().listBox()->GetCount(), 4);
+    EXPECT_FALSE(sliderDialogShown());
+    EXPECT_EQ(view->steps, (std::vector<std::string>{"synchronised 4", "saved 4"}));
+    grabMainWindowPicture(frame, "design_mode_alpha_wheel_setup.png");
+}
+
+TEST_F(LCDSetupTest, WithoutAnIDEWindowTheWheelListStillOpensButItsEditsDoNot)
+{
+    CDesignModeView::s_bIDEWindowOpen = false;
+    EXPECT_TRUE(view->openAlphaWheelSetup());
+    EXPECT_TRUE(wheelSetup().IsWindowVisible());
+    EXPECT_FALSE(view->removeAlphaWheelControl(100));
+    EXPECT_EQ(promptTexts(), std::vector<std::string>{"Compiler is not alive/available yet."});
+    view->setProject(nullptr);
+    prompts->clear();
+    EXPECT_FALSE(view->openAlphaWheelSetup());
+    EXPECT_EQ(promptTexts(), std::vector<std::string>{"Open or Create a new Project first!"});
 }
 
 }  // namespace
