@@ -308,6 +308,10 @@ void CSliderControlProps::readGrid()
             c.cEnumeratedList = c.m_cEnumeratedListText;
             c.fInitUserUINTValue = 0.0f;
             setLimitsFromList(list);
+            // The read-only rows show what the list gives.
+            m_Grid.setCellText(kLowLimitRow, 1, floatToDecimalString(c.fUserDisplayDataLoLimit, 6), -1);
+            m_Grid.setCellText(kHighLimitRow, 1, floatToDecimalString(c.fUserDisplayDataHiLimit, 6), -1);
+            m_Grid.setCellText(kInitialValueRow, 1, floatToDecimalString(c.fInitUserUINTValue, 6), -1);
         }
     }
 }

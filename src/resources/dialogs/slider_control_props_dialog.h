@@ -5,7 +5,7 @@
 // list part that only an enum control shows; on the right the choice of
 // another slider to copy and OK, Cancel and "Remove Ctrl". The menu-group
 // editor, the progress bar and check box 1590 are part of the template but
-// stay hidden.
+// stay hidden. The MIDI labels keep to one line in any dialog font.
 #pragma once
 
 #include "resources/dialog_template.h"
@@ -47,11 +47,11 @@ inline const DialogItemTemplate kSliderControlPropsItems[] = {
     {"msctls_trackbar32", IDC_SLIDER_PREVIEW,              "",                    TBS_VERT | TBS_NOTICKS | WS_TABSTOP,             21,  29,  17,  60},
     {"BUTTON",            IDC_SLIDER_KIND_LINEAR,          "Linear Slider",       BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,      14,  99,  60,  10},
     {"BUTTON",            IDC_SLIDER_KIND_LOG,             "Log Slider",          BS_AUTORADIOBUTTON,                              14, 111,  60,  10},
-    {"BUTTON",            IDC_SLIDER_KIND_VOLT_OCTAVE,     "1 volt/oct Slider",   BS_AUTORADIOBUTTON,                              14, 122,  62,  10},
+    {"BUTTON",            IDC_SLIDER_KIND_VOLT_OCTAVE,     "1 volt/oct Slider",   BS_AUTORADIOBUTTON,                              14, 122,  64,  10},
     {"BUTTON",            IDC_SLIDER_LEARN_MIDI,           "Learn MIDI",          BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_GROUP | WS_TABSTOP, 7, 139, 71, 14},
-    {"STATIC",            IDC_SLIDER_CHANNEL_LABEL,        "Channel",             SS_LEFT,                                         23, 158,  30,   8},
-    {"STATIC",            IDC_SLIDER_TYPE_LABEL,           "Control Type",        SS_LEFT,                                          7, 170,  46,   8},
-    {"STATIC",            IDC_SLIDER_NAME_LABEL,           "Control Name",        SS_LEFT,                                          7, 181,  48,   8},
+    {"STATIC",            IDC_SLIDER_CHANNEL_LABEL,        "Channel",             SS_LEFTNOWORDWRAP,                                        23, 158,  30,   8},
+    {"STATIC",            IDC_SLIDER_TYPE_LABEL,           "Control Type",        SS_LEFTNOWORDWRAP,                                         7, 170,  46,   8},
+    {"STATIC",            IDC_SLIDER_NAME_LABEL,           "Control Name",        SS_LEFTNOWORDWRAP,                                         7, 181,  48,   8},
     {"STATIC",            IDC_SLIDER_MIDI_CHANNEL,         "--n/a--",             SS_LEFT,                                         56, 158,  30,   8},
     {"STATIC",            IDC_SLIDER_MIDI_STATUS,          "--n/a--",             SS_LEFT,                                         56, 170,  30,   8},
     {"STATIC",            IDC_SLIDER_MIDI_CONTROLLER,      "--n/a--",             SS_LEFT,                                         56, 181,  30,   8},

@@ -223,6 +223,7 @@ TEST_F(SliderControlPropsTest, EnumGrowsTheDialogAndFloatShrinksItAgain)
     EXPECT_EQ(dlg.m_UICtrl.fUserDisplayDataLoLimit, 0.0f);
     EXPECT_EQ(dlg.m_UICtrl.fUserDisplayDataHiLimit, 2.0f);
     EXPECT_EQ(dlg.m_UICtrl.fInitUserUINTValue, 0.0f);
+    EXPECT_EQ(dlg.m_Grid.getCellText(Row::kHighLimitRow, 1), "2.000000") << "the read-only rows show the list's limits";
     savePicture(dlg, "slider_control_props_enum");
 
     choose(Row::kDataTypeRow, "float");

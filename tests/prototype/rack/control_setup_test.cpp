@@ -543,7 +543,6 @@ TEST_F(LCDSetupTest, TheWheelListOpensBesideTheKnobAndEditsAndRemovesThroughTheS
     EXPECT_EQ(wheelSetup().listBox()->GetCount(), 4);
     EXPECT_FALSE(sliderDialogShown());
     EXPECT_EQ(view->steps, (std::vector<std::string>{"synchronised 4", "saved 4"}));
-    grabMainWindowPicture(frame, "design_mode_alpha_wheel_setup.png");
 }
 
 TEST_F(LCDSetupTest, WithoutAnIDEWindowTheWheelListStillOpensButItsEditsDoNot)
