@@ -119,6 +119,11 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_BN_DOUBLECLICKED(IDC_ASSIGN_FRAME, &CDesignerView::openAssignableButtonSetup)
     // MIDI input
     ON_COMMAND(32865, &CDesignerView::OnRescanMIDIDevices)
+    // vector joystick and track pad
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDBLCLK()
     // presets
     ON_COMMAND(1367, &CDesignerView::savePreset)
     ON_COMMAND(1369, &CDesignerView::deletePreset)
@@ -236,6 +241,7 @@ void CDesignerView::OnInitialUpdate()
         m_TrackPad.Create(nullptr, "", WS_CHILD | WS_VISIBLE, place, this, IDC_TRACK_PAD);
     }
     layoutTrackPad();
+    createVectorJoystick();
 
     loadPanelBitmaps();
     applyButtonSkins();
@@ -632,6 +638,10 @@ void CDesignerView::showJoystickControls(bool bShow)
     };
     for (int id : kJoystickItems)
         show(id);
+    if (m_VectorJoystick.GetSafeHwnd()) {
+        m_VectorJoystick.m_bDrawEnabled = bShow;
+        m_VectorJoystick.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    }
     for (int id : velkari::rack::kJoystickDropListIds)
         show(id);
     for (int id : velkari::rack::kJoystickListComboIds)
@@ -924,6 +934,15 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!hasProject() || !wParam)
             return 0;
         break;
+    case WM_SIZE: {
+        // The joystick follows its place once the form has laid itself out.
+        const LRESULT result = CTabFormView::WindowProc(message, wParam, lParam);
+        if (m_bViewInitialised) {
+            layoutVectorJoystick();
+            refreshVectorJoystickPanel();
+        }
+        return result;
+    }
     case WM_VIEW_DRAIN_PLUGIN_MESSAGES:
         CPlugInMessageDispatcher::instance().drain();
         return 0;

@@ -31,6 +31,7 @@
 #include "platform/midi/midi_receiver.h"
 #include "project/typed_ptr_list.h"
 #include "prototype/dialogs/block_diagram_dialog.h"
+#include "prototype/joystick/vector_joystick.h"
 
 #include <atomic>
 #include <functional>
@@ -504,6 +505,32 @@ public:
     int getMIDIDeviceID() const { return m_nMIDIDeviceID; }
     CMIDIInDevice& getMIDIInDevice() { return m_MIDIInDevice; }
 
+
+    // ---- vector joystick and track pad, joystick lists, joystick program, MIDI piano ----
+    // The joystick made over its place (start-up), then kept a square as high
+    // as the place, centred sideways (start-up and WM_SIZE); the puck returns
+    // to the centre.
+    void createVectorJoystick();
+    void layoutVectorJoystick();
+    // A view client point on the shown joystick.
+    bool isPointInJoystick(int x, int y) const;
+    // The joystick redrawn, its mix text, its lists; its controls hidden
+    // again unless the graph panes show "Joystick".
+    void refreshVectorJoystickPanel();
+    // "A:" a "  C:" c "  B:" b "  D:" d into item 1474.
+    void updateJoystickMixText();
+    // The puck on the centre and the panel refreshed (a module attached or
+    // let go, a project opened).
+    void centreVectorJoystick();
+    // The mouse over the view, forwarded to the joystick beneath it; a
+    // double click does nothing.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    CVectorJoystick m_VectorJoystick;
+    bool m_bJoystickButtonDown = false;
+
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
     cqzVMRotaryFaderCtrl m_AlphaWheel;
@@ -688,6 +715,12 @@ protected:
     CString m_sMIDIData1;
     CString m_sMIDIData2;
     CString m_sMIDIChannel;
+
+    // ---- vector joystick, joystick lists, joystick program, MIDI piano: members ----
+    // The joystick's six values to the attached plug-in (guarded).
+    void sendJoystickToPlugIn();
+    // A point of the view's client area made relative to the joystick.
+    CPoint toJoystickPoint(CPoint point) const;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -200,6 +200,22 @@ void CDesignerView::routeMIDIToControls(int nChannel, int nCommand, int nData1, 
     CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
     if (!pPlugIn || !pPlugIn->m_bEnableMIDIControl)
         return;
+    // The joystick's axes follow their bindings; the plug-in hears each move.
+    auto boundTo = [&](const CUICtrl& axis) {
+        return axis.bMIDIControl && axis.uMIDIControlChannel == static_cast<UINT>(nChannel) &&
+               axis.uMIDIControlCommand == static_cast<UINT>(nCommand) &&
+               axis.uMIDIControlName == static_cast<UINT>(nData1);
+    };
+    if (boundTo(pPlugIn->m_JS_XCtrl)) {
+        m_VectorJoystick.setMIDIX(nData2);
+        updateJoystickMixText();
+        sendJoystickToPlugIn();
+    }
+    if (boundTo(pPlugIn->m_JS_YCtrl)) {
+        m_VectorJoystick.setMIDIY(nData2);
+        updateJoystickMixText();
+        sendJoystickToPlugIn();
+    }
     const int nPosition = std::clamp(nData2, 0, 127) * 256 / 127;
     CUIControlList& controls = pPlugIn->m_UIControlList;
     for (int i = 0; i < controls.count(); ++i) {

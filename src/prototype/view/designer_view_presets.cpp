@@ -63,6 +63,9 @@ void CDesignerView::setProject(CDSPProject* pProject)
     // A project taken over (loaded) puts the block diagram away.
     if (pProject)
         showBlockDiagram(false);
+    // A project opened: the joystick starts on its centre.
+    if (pProject && GetSafeHwnd())
+        centreVectorJoystick();
 }
 
 void CDesignerView::releaseProject()

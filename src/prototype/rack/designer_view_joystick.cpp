@@ -1,0 +1,132 @@
+// The vector joystick on the prototype view: placed over its place, the
+// mouse over it forwarded from the view (the joystick's window lets the
+// mouse fall through), each drag step handed to the plug-in, the mix text
+// and the joystick's panel.
+#include "prototype/view/designer_view.h"
+
+#include "audio/host/dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "resources/dialogs/designer_view_dialog.h"
+
+void CDesignerView::createVectorJoystick()
+{
+    if (!m_VectorJoystick.GetSafeHwnd()) {
+        CRect place;
+        if (CWnd* pPlace = GetDlgItem(IDC_JOYSTICK_PLACEHOLDER)) {
+            pPlace->GetWindowRect(&place);
+            ScreenToClient(&place);
+        }
+        m_VectorJoystick.Create("STATIC", "", WS_CHILD | WS_VISIBLE, place, this, IDC_VECTOR_JOYSTICK);
+    }
+    layoutVectorJoystick();
+    refreshVectorJoystickPanel();
+}
+
+void CDesignerView::layoutVectorJoystick()
+{
+    CWnd* pPlace = GetDlgItem(IDC_JOYSTICK_PLACEHOLDER);
+    if (!m_VectorJoystick.GetSafeHwnd() || !pPlace)
+        return;
+    CRect r;
+    pPlace->GetWindowRect(&r);
+    ScreenToClient(&r);
+    const int side = r.Height();
+    const int x = r.left + static_cast<int>(static_cast<float>(r.Width() - side) * 0.5f);
+    m_VectorJoystick.SetWindowPos(nullptr, x, r.top, side, side, SWP_NOZORDER);
+    m_VectorJoystick.recalcCenter();
+    Invalidate(FALSE);
+}
+
+bool CDesignerView::isPointInJoystick(int x, int y) const
+{
+    if (!m_VectorJoystick.GetSafeHwnd() || !m_VectorJoystick.IsWindowVisible())
+        return false;
+    CRect r;
+    m_VectorJoystick.GetWindowRect(&r);
+    ScreenToClient(&r);
+    return r.PtInRect(CPoint(x, y)) != FALSE;
+}
+
+CPoint CDesignerView::toJoystickPoint(CPoint point) const
+{
+    CRect r;
+    if (m_VectorJoystick.GetSafeHwnd()) {
+        m_VectorJoystick.GetWindowRect(&r);
+        ScreenToClient(&r);
+    }
+    return CPoint(point.x - r.left, point.y - r.top);
+}
+
+void CDesignerView::updateJoystickMixText()
+{
+    CString text;
+    text.Format("A:%.2f  C:%.2f  B:%.2f  D:%.2f", m_VectorJoystick.m_fAMix, m_VectorJoystick.m_fCMix,
+                m_VectorJoystick.m_fBMix, m_VectorJoystick.m_fDMix);
+    if (GetSafeHwnd())
+        SetDlgItemText(IDC_JOYSTICK_MIX, text);
+}
+
+void CDesignerView::refreshVectorJoystickPanel()
+{
+    if (!GetSafeHwnd())
+        return;
+    if (m_VectorJoystick.GetSafeHwnd())
+        m_VectorJoystick.Invalidate(FALSE);
+    updateJoystickMixText();
+    // Only the "Joystick" pane shows the joystick's controls.
+    if (m_nGraphPaneMode != 3)
+        showJoystickControls(false);
+}
+
+void CDesignerView::centreVectorJoystick()
+{
+    if (m_VectorJoystick.GetSafeHwnd()) {
+        m_VectorJoystick.movePuckToCenter();
+        m_VectorJoystick.Invalidate(FALSE);
+    }
+    refreshVectorJoystickPanel();
+}
+
+void CDesignerView::sendJoystickToPlugIn()
+{
+    CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
+    if (!pPlugIn)
+        return;
+    const CVectorJoystick& js = m_VectorJoystick;
+    m_pModule->callPlugIn("handleJoystickChange", [&] {
+        pPlugIn->handleJoystickChange(js.m_fAMix, js.m_fBMix, js.m_fCMix, js.m_fDMix, js.m_fJoystickX,
+                                      js.m_fJoystickY);
+    });
+}
+
+void CDesignerView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_bJoystickButtonDown = true;
+    if (isPointInJoystick(point.x, point.y))
+        m_VectorJoystick.OnLButtonDown(nFlags, toJoystickPoint(point));
+    CTabFormView::OnLButtonDown(nFlags, point);
+}
+
+void CDesignerView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_bJoystickButtonDown = false;
+    m_VectorJoystick.OnLButtonUp(nFlags, toJoystickPoint(point));
+    CTabFormView::OnLButtonUp(nFlags, point);
+}
+
+void CDesignerView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    const bool bOnJoystick = isPointInJoystick(point.x, point.y);
+    if (bOnJoystick)
+        m_VectorJoystick.OnMouseMove(nFlags, toJoystickPoint(point));
+    else if (!m_bJoystickButtonDown && m_VectorJoystick.m_bDragging)
+        // Leaving the joystick with the button up ends the drag.
+        m_VectorJoystick.OnLButtonUp(nFlags, toJoystickPoint(point));
+    if (bOnJoystick && m_VectorJoystick.m_bDragging) {
+        sendJoystickToPlugIn();
+        updateJoystickMixText();
+    }
+    CTabFormView::OnMouseMove(nFlags, point);
+}
+
+void CDesignerView::OnLButtonDblClk(UINT, CPoint) {}
