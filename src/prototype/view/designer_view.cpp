@@ -9,6 +9,7 @@
 #include "controls/control_messages.h"
 #include "platform/ui/data_exchange.h"
 #include "project/dsp_project.h"
+#include "prototype/dialogs/midi_piano.h"
 #include "prototype/view/lcd_texts.h"
 #include "prototype/view/view_support.h"
 #include "resources/dialogs/designer_view_dialog.h"
@@ -124,6 +125,9 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDBLCLK()
+    // MIDI piano
+    ON_COMMAND(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnMIDIPiano)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnUpdateMIDIPiano)
     // presets
     ON_COMMAND(1367, &CDesignerView::savePreset)
     ON_COMMAND(1369, &CDesignerView::deletePreset)
@@ -143,6 +147,9 @@ CDesignerView::~CDesignerView()
     onTabLeaving();
     closeMIDIInput();
     deleteRackBindings();
+    if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->DestroyWindow();
+    delete m_pMIDIPiano;
     delete m_pProject;
 }
 
@@ -491,6 +498,8 @@ BOOL CDesignerView::DestroyWindow()
         m_SidechainDlg.DestroyWindow();
     if (m_BlockDiagramDlg.GetSafeHwnd())
         m_BlockDiagramDlg.DestroyWindow();
+    if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->DestroyWindow();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();

@@ -48,6 +48,7 @@ class CQuovinDoc;
 class CUICtrl;
 class CUIControlList;
 class CViewPlugInBackend;
+class CZuvovuMIDIPiano;
 
 class CDesignerView : public CTabFormView,
                       public CMIDIReceiver,
@@ -530,6 +531,12 @@ public:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     CVectorJoystick m_VectorJoystick;
     bool m_bJoystickButtonDown = false;
+    // Command 32812: the MIDI piano (made on first use, the view's receiver
+    // its receiver) shown; its menu item checked while it shows.
+    static constexpr UINT kCmdMIDIPiano = 32812;
+    void OnMIDIPiano();
+    void OnUpdateMIDIPiano(CCmdUI* pCmdUI);
+    CZuvovuMIDIPiano* getMIDIPiano() const { return m_pMIDIPiano; }
 
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
@@ -721,6 +728,7 @@ protected:
     void sendJoystickToPlugIn();
     // A point of the view's client area made relative to the joystick.
     CPoint toJoystickPoint(CPoint point) const;
+    CZuvovuMIDIPiano* m_pMIDIPiano = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

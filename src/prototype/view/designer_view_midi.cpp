@@ -10,7 +10,9 @@
 #include "audio/plugin/plugin.h"
 #include "platform/midi/short_msg.h"
 #include "platform/ui/controls/combo_box.h"
+#include "platform/ui/cmd_target.h"
 #include "platform/ui/wait_cursor.h"
+#include "prototype/dialogs/midi_piano.h"
 #include "prototype/rack/rack_ids.h"
 
 #include <algorithm>
@@ -250,4 +252,22 @@ void CDesignerView::moveSliderSlotFromMIDI(int nSlot, int nPosition)
         pBinding->m_nNewPos = nPosition;
         pBinding->onControlChange(this, pBinding->m_nSliderId);
     }
+}
+
+void CDesignerView::OnMIDIPiano()
+{
+    if (!m_pMIDIPiano) {
+        m_pMIDIPiano = new CZuvovuMIDIPiano;
+        m_pMIDIPiano->Create(CZuvovuMIDIPiano::IDD, this);
+        // The piano's messages take the road of device input.
+        m_pMIDIPiano->m_pReceiver = this;
+    }
+    if (m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->ShowWindow(SW_SHOW);
+}
+
+void CDesignerView::OnUpdateMIDIPiano(CCmdUI* pCmdUI)
+{
+    const bool bShown = m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd() && m_pMIDIPiano->IsWindowVisible();
+    pCmdUI->SetCheck(bShown ? 1 : 0);
 }
