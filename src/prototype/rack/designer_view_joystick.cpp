@@ -6,6 +6,7 @@
 
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
+#include "project/dsp_project.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
 void CDesignerView::createVectorJoystick()
@@ -125,8 +126,78 @@ void CDesignerView::OnMouseMove(UINT nFlags, CPoint point)
     if (bOnJoystick && m_VectorJoystick.m_bDragging) {
         sendJoystickToPlugIn();
         updateJoystickMixText();
+        if (m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible()) {
+            const CVectorJoystick& js = m_VectorJoystick;
+            m_JSProgramDlg.setSelectedRowMix(js.m_fAMix, js.m_fBMix, js.m_fCMix, js.m_fDMix, js.m_fJoystickX,
+                                             js.m_fJoystickY);
+        }
     }
     CTabFormView::OnMouseMove(nFlags, point);
 }
 
 void CDesignerView::OnLButtonDblClk(UINT, CPoint) {}
+
+// ---- the joystick program ----
+
+void CDesignerView::showJoystickProgramDialog()
+{
+    CxSkinButton* pButton = panelButton(IDC_JS_PROGRAM);
+    CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
+    if ((!m_pProject && !m_pModule) || (!m_pProject && !pPlugIn)) {
+        // Nothing to edit: the click's toggle is undone.
+        if (pButton) {
+            pButton->toggleCheck(true);
+            pButton->Invalidate(FALSE);
+        }
+        return;
+    }
+    if (!m_JSProgramDlg.GetSafeHwnd()) {
+        m_JSProgramDlg.Create(CVectorJSProgramDlg::IDD, nullptr);
+        m_JSProgramDlg.ShowWindow(SW_HIDE);
+    }
+    if (m_JSProgramDlg.IsWindowVisible()) {
+        if (pButton) {
+            pButton->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+            pButton->Invalidate(FALSE);
+        }
+        return;
+    }
+    // A loaded plug-in's own program, else the project's.
+    m_JSProgramDlg.m_pPlugIn = pPlugIn;
+    m_JSProgramDlg.m_pProject = pPlugIn ? nullptr : m_pProject;
+    m_JSProgramDlg.m_pOwner = this;
+    m_JSProgramDlg.m_pOwnerServices = &m_JSProgramOwner;
+    m_JSProgramDlg.setupGrid();
+    m_JSProgramDlg.loadTable();
+    m_JSProgramDlg.ShowWindow(SW_SHOW);
+}
+
+void CDesignerView::releaseJoystickProgram()
+{
+    // The plug-in or the project goes: the dialog must not keep its array.
+    if (m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible())
+        m_JSProgramDlg.OnCancel();
+    m_JSProgramDlg.m_pPlugIn = nullptr;
+    m_JSProgramDlg.m_pProject = nullptr;
+}
+
+void CDesignerView::CProgramOwner::showJoystickStep(int, const float (&values)[6])
+{
+    CVectorJoystick& js = m_pView->m_VectorJoystick;
+    js.m_fAMix = values[0];
+    js.m_fBMix = values[1];
+    js.m_fCMix = values[2];
+    js.m_fDMix = values[3];
+    js.m_fJoystickX = values[4];
+    js.m_fJoystickY = values[5];
+    js.setPuckFromMix();
+    m_pView->updateJoystickMixText();
+}
+
+void CDesignerView::CProgramOwner::onProjectProgramStored()
+{
+    if (!m_pView->m_pProject)
+        return;
+    m_pView->synchronizeCode();
+    m_pView->m_pProject->saveProjectFile(m_pView->m_pProject->m_sProjectFile);
+}

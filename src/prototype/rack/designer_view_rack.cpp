@@ -490,6 +490,7 @@ void CDesignerView::resetRack(bool)
     // The bindings point into the module's controls: they go first of all,
     // whether or not the window is there.
     deleteRackBindings();
+    releaseJoystickProgram();
     m_pModule = nullptr;
     m_bPlugInLoaded = false;
     takeCoefficients();

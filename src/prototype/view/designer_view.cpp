@@ -125,6 +125,7 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDBLCLK()
+    ON_BN_CLICKED(IDC_JS_PROGRAM, &CDesignerView::showJoystickProgramDialog)
     // MIDI piano
     ON_COMMAND(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnMIDIPiano)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnUpdateMIDIPiano)
@@ -500,6 +501,8 @@ BOOL CDesignerView::DestroyWindow()
         m_BlockDiagramDlg.DestroyWindow();
     if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
         m_pMIDIPiano->DestroyWindow();
+    if (m_JSProgramDlg.GetSafeHwnd())
+        m_JSProgramDlg.DestroyWindow();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();

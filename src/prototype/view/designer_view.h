@@ -32,6 +32,7 @@
 #include "project/typed_ptr_list.h"
 #include "prototype/dialogs/block_diagram_dialog.h"
 #include "prototype/joystick/vector_joystick.h"
+#include "prototype/joystick/vector_js_program_dlg.h"
 
 #include <atomic>
 #include <functional>
@@ -537,6 +538,13 @@ public:
     void OnMIDIPiano();
     void OnUpdateMIDIPiano(CCmdUI* pCmdUI);
     CZuvovuMIDIPiano* getMIDIPiano() const { return m_pMIDIPiano; }
+    // "JS Program": the joystick program of the loaded plug-in, else of the
+    // open project, in its dialog (made on first use); the button stays lit
+    // only when there is a program to show.
+    void showJoystickProgramDialog();
+    CVectorJSProgramDlg& getJSProgramDialog() { return m_JSProgramDlg; }
+    // The program dialog let go of its plug-in and project (closed when shown).
+    void releaseJoystickProgram();
 
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
@@ -729,6 +737,20 @@ protected:
     // A point of the view's client area made relative to the joystick.
     CPoint toJoystickPoint(CPoint point) const;
     CZuvovuMIDIPiano* m_pMIDIPiano = nullptr;
+    // The program dialog's way back: a step shown on the view's joystick, a
+    // project's program into the source with the project saved.
+    class CProgramOwner : public CJoystickProgramOwner {
+    public:
+        explicit CProgramOwner(CDesignerView* pView) : m_pView(pView) {}
+        void showJoystickStep(int nJoystickGroup, const float (&values)[6]) override;
+        void onJoystickProgramClosed(int) override {}
+        void onProjectProgramStored() override;
+
+    private:
+        CDesignerView* m_pView;
+    };
+    CVectorJSProgramDlg m_JSProgramDlg;
+    CProgramOwner m_JSProgramOwner{this};
 
     DECLARE_MESSAGE_MAP()
 };

@@ -12,6 +12,8 @@
 #include "audio/host/user_dsp_filter.h"
 #include "platform/midi/short_msg.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "platform/ui/controls/button.h"
+#include "controls/grid_ctrl.h"
 
 #include <QTest>
 #include <QWindow>
@@ -220,6 +222,53 @@ TEST_F(DesignerViewJoystickTest, BoundMIDIControllersMoveThePuckAndTellThePlugIn
     plugIn->m_JS_YCtrl.bMIDIControl = false;
     view->SendMessage(CDesignerView::WM_VIEW_MIDI_SHORT_MSG, CShortMsg::pack(0xB0, 17, 0), 0);
     EXPECT_EQ(plugIn->m_joystick.size(), 2u);
+}
+
+TEST_F(DesignerViewJoystickTest, JSProgramEditsThePlugInsProgramAndAnUnloadClosesItAndLetsGo)
+{
+    CxSkinButton& button = view->m_PanelButtons[19];
+    ASSERT_EQ(button.GetDlgCtrlID(), IDC_JS_PROGRAM);
+    // Nothing to edit: the dialog stays away and the button does not stay lit.
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    pumpEvents();
+    EXPECT_FALSE(view->getJSProgramDialog().GetSafeHwnd() && view->getJSProgramDialog().IsWindowVisible());
+    EXPECT_FALSE(button.SendMessage(BM_GETCHECK) == BST_CHECKED);
+
+    CRecordingMIDIPlugIn* plugIn = attachPlugIn();
+    plugIn->m_pVectorJSProgram[4 * 16 + 2] = 200.0f;  // step 2: time 200, levels all on A
+    plugIn->m_pVectorJSProgram[0 * 16 + 2] = 1.0f;
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    pumpEvents();
+    CVectorJSProgramDlg& dlg = view->getJSProgramDialog();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(dlg.m_pPlugIn, plugIn);
+    EXPECT_EQ(dlg.m_pProject, nullptr);
+    EXPECT_EQ(dlg.m_Grid.getCellText(2, 5), CString("200"));
+
+    // A click on the step's row moves the view's joystick to the left apex.
+    CVectorJoystick& js = view->m_VectorJoystick;
+    dlg.m_Grid.selectRow(2);
+    dlg.SendMessage(WM_GRID_CLICKED, 2, 0);
+    EXPECT_EQ(js.m_fAMix, 1.0f);
+    EXPECT_LT(js.m_ptPuck.x, 12) << "the puck near the left apex";
+    EXPECT_EQ(text(IDC_JOYSTICK_MIX), CString("A:1.00  C:0.00  B:0.00  D:0.00"));
+
+    // Dragging the joystick writes into the selected row.
+    js.movePuckToCenter();
+    const CPoint centre(js.m_nCenterX, js.m_nCenterY);
+    press(centre);
+    move(CPoint(centre.x + 10, centre.y + 10));
+    release(CPoint(centre.x + 10, centre.y + 10));
+    CString d;
+    d.Format("%.2f", js.m_fDMix);
+    EXPECT_EQ(dlg.m_Grid.getCellText(2, 4), d);
+    grabPicture("prototype_joystick_program.png");
+
+    // The plug-in goes: the dialog closes and keeps no pointer into it.
+    view->forgetModule();
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_EQ(dlg.m_pPlugIn, nullptr);
+    EXPECT_EQ(dlg.m_pProject, nullptr);
 }
 
 }  // namespace
