@@ -74,7 +74,8 @@ void CDesignerView::refreshVectorJoystickPanel()
     if (m_VectorJoystick.GetSafeHwnd())
         m_VectorJoystick.Invalidate(FALSE);
     updateJoystickMixText();
-    // Only the "Joystick" pane shows the joystick's controls.
+    fillJoystickAssignLists();
+    // Filling shows the lists: only the "Joystick" pane shows them.
     if (m_nGraphPaneMode != 3)
         showJoystickControls(false);
 }

@@ -7,6 +7,7 @@
 #include "audio/host/plugin_messages.h"
 #include "controls/control_bitmap_ids.h"
 #include "controls/control_messages.h"
+#include "controls/drop_button.h"
 #include "platform/ui/data_exchange.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/midi_piano.h"
@@ -126,6 +127,10 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDBLCLK()
     ON_BN_CLICKED(IDC_JS_PROGRAM, &CDesignerView::showJoystickProgramDialog)
+    ON_MESSAGE(WM_DROPLIST_CHOICE, &CDesignerView::OnDropListChoice)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1521, 1521, &CDesignerView::onJoystickComboChange)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1523, 1523, &CDesignerView::onJoystickComboChange)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1526, 1527, &CDesignerView::onJoystickComboChange)
     // MIDI piano
     ON_COMMAND(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnMIDIPiano)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnUpdateMIDIPiano)
@@ -148,6 +153,7 @@ CDesignerView::~CDesignerView()
     onTabLeaving();
     closeMIDIInput();
     deleteRackBindings();
+    deleteJoystickDropLists();
     if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
         m_pMIDIPiano->DestroyWindow();
     delete m_pMIDIPiano;
@@ -503,6 +509,7 @@ BOOL CDesignerView::DestroyWindow()
         m_pMIDIPiano->DestroyWindow();
     if (m_JSProgramDlg.GetSafeHwnd())
         m_JSProgramDlg.DestroyWindow();
+    deleteJoystickDropLists();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();
@@ -654,8 +661,13 @@ void CDesignerView::showJoystickControls(bool bShow)
         m_VectorJoystick.m_bDrawEnabled = bShow;
         m_VectorJoystick.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     }
-    for (int id : velkari::rack::kJoystickDropListIds)
-        show(id);
+    // The drop lists lie over their places, which stand for them until they exist.
+    for (int k = 0; k < 4; ++k) {
+        if (CDropButton* pList = m_pJoystickDropList[k]; pList && pList->GetSafeHwnd())
+            pList->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        else
+            show(velkari::rack::kJoystickDropListIds[k]);
+    }
     for (int id : velkari::rack::kJoystickListComboIds)
         show(id);
 }

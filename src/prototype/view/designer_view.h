@@ -50,6 +50,7 @@ class CUICtrl;
 class CUIControlList;
 class CViewPlugInBackend;
 class CZuvovuMIDIPiano;
+class CDropButton;
 
 class CDesignerView : public CTabFormView,
                       public CMIDIReceiver,
@@ -545,6 +546,22 @@ public:
     CVectorJSProgramDlg& getJSProgramDialog() { return m_JSProgramDlg; }
     // The program dialog let go of its plug-in and project (closed when shown).
     void releaseJoystickProgram();
+    // The four assignment lists A-D (controls 60-63): drop lists made anew
+    // over their places, and their combo boxes, filled from the project
+    // (design mode: a setup item first) or from the attached plug-in.
+    void fillJoystickAssignLists();
+    // Message 1126 from a drop list (its id, the chosen index): always 1.
+    LRESULT OnDropListChoice(WPARAM listId, LPARAM index);
+    virtual bool isDropChoiceHandled(int) { return false; }
+    // A choice in a list: run mode writes the index into the plug-in's UINT
+    // variable and tells the plug-in (true); design mode opens the combo
+    // set-up from the setup item. No selection writes nothing.
+    bool onJoystickDropListChoice(int listId);
+    void onJoystickComboChange(UINT nComboId);
+    // The combo set-up of a control (an assignment list: its name is the
+    // label); the project keeps the result, the source follows, the lists refill.
+    bool openComboSetup(int controlId, CString label, bool assignmentList);
+    CDropButton* getJoystickDropList(int n) const { return n >= 0 && n < 4 ? m_pJoystickDropList[n] : nullptr; }
 
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
@@ -737,6 +754,11 @@ protected:
     // A point of the view's client area made relative to the joystick.
     CPoint toJoystickPoint(CPoint point) const;
     CZuvovuMIDIPiano* m_pMIDIPiano = nullptr;
+    CDropButton* m_pJoystickDropList[4] = {nullptr, nullptr, nullptr, nullptr};
+    void deleteJoystickDropLists();
+    bool isJoystickListDesignMode() const;
+    CUICtrl* joystickListControl(UINT controlId) const;
+    bool onJoystickListChoice(int nList, int nIndex, const CString& text, const char* pszSetupItem);
     // The program dialog's way back: a step shown on the view's joystick, a
     // project's program into the source with the project saved.
     class CProgramOwner : public CJoystickProgramOwner {
