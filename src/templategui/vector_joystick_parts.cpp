@@ -45,9 +45,7 @@ void CTemplateJoystickParts::refreshMixText(CGUIControlGroup& g)
     auto* js = dynamic_cast<CVectorJoystick*>(g.m_pJoystick);
     if (!js || !g.m_pMixBlurb || !g.m_pMixBlurb->GetSafeHwnd())
         return;
-    CString text;
-    text.Format("A:%.2f  C:%.2f  B:%.2f  D:%.2f", js->m_fAMix, js->m_fCMix, js->m_fBMix, js->m_fDMix);
-    g.m_pMixBlurb->SetWindowText(text);
+    g.m_pMixBlurb->SetWindowText(js->mixText());
 }
 
 void CTemplateJoystickParts::showJoystickStep(int nJoystickGroup, const float (&values)[6])

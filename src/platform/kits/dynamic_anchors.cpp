@@ -1,5 +1,7 @@
 #include "platform/kits/dynamic_anchors.h"
 
+#include "platform/ui/wnd.h"
+
 #include <algorithm>
 
 namespace velkari::kits {
@@ -23,6 +25,20 @@ void anchorShares(int mode, int a, int b, int extent, BYTE& first, BYTE& second)
         first = second = 0;
         break;
     }
+}
+
+bool anchorSharesOf(CWnd* pParent, UINT nID, int modeX, int modeY, BYTE (&pct)[4])
+{
+    CWnd* ctrl = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
+    if (!ctrl)
+        return false;
+    CRect r, rc;
+    ctrl->GetWindowRect(&r);
+    pParent->ScreenToClient(&r);
+    pParent->GetClientRect(&rc);
+    anchorShares(modeX, r.left, r.right, rc.Width(), pct[0], pct[2]);
+    anchorShares(modeY, r.top, r.bottom, rc.Height(), pct[1], pct[3]);
+    return true;
 }
 
 CRect anchoredRect(const Anchor& e, int dx, int dy)

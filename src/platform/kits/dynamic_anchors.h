@@ -5,6 +5,8 @@
 
 #include "platform/types.h"
 
+class CWnd;
+
 #include <vector>
 
 namespace velkari::kits {
@@ -22,6 +24,9 @@ struct Anchor {
 // The two shares of an edge pair for a mode; a and b are the control's near
 // and far edges, extent the window's (used by kAnchorRelative only).
 void anchorShares(int mode, int a, int b, int extent, BYTE& first, BYTE& second);
+// The four shares of a child for its modes across and down (its place and
+// the parent's client extent decide kAnchorRelative); false without the child.
+bool anchorSharesOf(CWnd* pParent, UINT nID, int modeX, int modeY, BYTE (&pct)[4]);
 // The control's rectangle when its window grew by dx, dy.
 CRect anchoredRect(const Anchor& anchor, int dx, int dy);
 // The anchor of a control registered late, after the window grew by dx, dy:

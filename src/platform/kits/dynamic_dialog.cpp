@@ -36,17 +36,10 @@ BOOL cdxCDynamicDialog::AddSzControl(UINT nID, BYTE leftPct, BYTE topPct, BYTE r
 
 BOOL cdxCDynamicDialog::AddSzControl(UINT nID, Mode modeX, Mode modeY)
 {
-    CWnd* ctrl = GetDlgItem(static_cast<int>(nID));
-    if (!ctrl)
+    BYTE pct[4] = {0, 0, 0, 0};
+    if (!velkari::kits::anchorSharesOf(this, nID, modeX, modeY, pct))
         return FALSE;
-    CRect r, rc;
-    ctrl->GetWindowRect(&r);
-    ScreenToClient(&r);
-    GetClientRect(&rc);
-    BYTE left = 0, right = 0, top = 0, bottom = 0;
-    velkari::kits::anchorShares(modeX, r.left, r.right, rc.Width(), left, right);
-    velkari::kits::anchorShares(modeY, r.top, r.bottom, rc.Height(), top, bottom);
-    return AddSzControl(nID, left, top, right, bottom);
+    return AddSzControl(nID, pct[0], pct[1], pct[2], pct[3]);
 }
 
 void cdxCDynamicDialog::Layout()

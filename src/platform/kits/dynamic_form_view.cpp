@@ -85,18 +85,10 @@ BOOL cdxCDynamicFormView::AddSzControl(CWnd& ctrl, BYTE leftPct, BYTE topPct, BY
 
 BOOL cdxCDynamicFormView::AddSzControl(UINT nID, Mode modeX, Mode modeY)
 {
-    // The control's place against the view's extent (for mdRelative).
-    CWnd* ctrl = GetDlgItem(static_cast<int>(nID));
-    CRect r, rc;
-    if (ctrl) {
-        ctrl->GetWindowRect(&r);
-        ScreenToClient(&r);
-    }
-    GetClientRect(&rc);
-    BYTE left = 0, right = 0, top = 0, bottom = 0;
-    velkari::kits::anchorShares(modeX, r.left, r.right, rc.Width(), left, right);
-    velkari::kits::anchorShares(modeY, r.top, r.bottom, rc.Height(), top, bottom);
-    return AddSzControl(nID, left, top, right, bottom);
+    // A missing control registers nothing (the byte-share form says so).
+    BYTE pct[4] = {0, 0, 0, 0};
+    velkari::kits::anchorSharesOf(this, nID, modeX, modeY, pct);
+    return AddSzControl(nID, pct[0], pct[1], pct[2], pct[3]);
 }
 
 void cdxCDynamicFormView::RemoveSzControl(UINT nID)

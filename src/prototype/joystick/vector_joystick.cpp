@@ -153,6 +153,13 @@ void CVectorJoystick::setPuckFromMix()
     Invalidate(FALSE);
 }
 
+CString CVectorJoystick::mixText() const
+{
+    CString text;
+    text.Format("A:%.2f  C:%.2f  B:%.2f  D:%.2f", m_fAMix, m_fCMix, m_fBMix, m_fDMix);
+    return text;
+}
+
 void CVectorJoystick::setMIDIX(int nValue)
 {
     const int oldX = m_ptPuck.x;

@@ -11,6 +11,7 @@
 // values. The owner also reads and writes the members directly.
 #pragma once
 
+#include "platform/cstring.h"
 #include "platform/ui/wnd.h"
 
 class CVectorJoystick : public CWnd {
@@ -28,6 +29,9 @@ public:
     // The puck from the four stored levels (the caller writes them first);
     // the stored values stay as written.
     void setPuckFromMix();
+    // The levels as their owners show them: "A:" a "  C:" c "  B:" b "  D:" d,
+    // two decimals each.
+    CString mixText() const;
     // One axis from a MIDI controller value 0..127; a value that would put
     // the puck on or beyond the diamond's edge is refused for that axis.
     void setMIDIX(int nValue);

@@ -23,17 +23,25 @@ void CDesignerView::createVectorJoystick()
     refreshVectorJoystickPanel();
 }
 
-void CDesignerView::layoutVectorJoystick()
+bool CDesignerView::placeSquareOver(CWnd& wnd, int nPlaceId)
 {
-    CWnd* pPlace = GetDlgItem(IDC_JOYSTICK_PLACEHOLDER);
-    if (!m_VectorJoystick.GetSafeHwnd() || !pPlace)
-        return;
+    CWnd* pPlace = GetDlgItem(nPlaceId);
+    if (!wnd.GetSafeHwnd() || !pPlace)
+        return false;
+    // A square as high as the place, in the middle of it.
     CRect r;
     pPlace->GetWindowRect(&r);
     ScreenToClient(&r);
     const int side = r.Height();
     const int x = r.left + static_cast<int>(static_cast<float>(r.Width() - side) * 0.5f);
-    m_VectorJoystick.SetWindowPos(nullptr, x, r.top, side, side, SWP_NOZORDER);
+    wnd.SetWindowPos(nullptr, x, r.top, side, side, SWP_NOZORDER);
+    return true;
+}
+
+void CDesignerView::layoutVectorJoystick()
+{
+    if (!placeSquareOver(m_VectorJoystick, IDC_JOYSTICK_PLACEHOLDER))
+        return;
     m_VectorJoystick.recalcCenter();
     Invalidate(FALSE);
 }
@@ -60,11 +68,8 @@ CPoint CDesignerView::toJoystickPoint(CPoint point) const
 
 void CDesignerView::updateJoystickMixText()
 {
-    CString text;
-    text.Format("A:%.2f  C:%.2f  B:%.2f  D:%.2f", m_VectorJoystick.m_fAMix, m_VectorJoystick.m_fCMix,
-                m_VectorJoystick.m_fBMix, m_VectorJoystick.m_fDMix);
     if (GetSafeHwnd())
-        SetDlgItemText(IDC_JOYSTICK_MIX, text);
+        SetDlgItemText(IDC_JOYSTICK_MIX, m_VectorJoystick.mixText());
 }
 
 void CDesignerView::refreshVectorJoystickPanel()

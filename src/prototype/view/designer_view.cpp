@@ -359,16 +359,8 @@ void CDesignerView::setupDynamicLayout()
 
 void CDesignerView::layoutTrackPad()
 {
-    CWnd* pPlace = GetDlgItem(IDC_TRACK_PAD_PLACEHOLDER);
-    if (!m_TrackPad.GetSafeHwnd() || !pPlace)
+    if (!placeSquareOver(m_TrackPad, IDC_TRACK_PAD_PLACEHOLDER))
         return;
-    // A square as high as the place, in the middle of it.
-    CRect r;
-    pPlace->GetWindowRect(&r);
-    ScreenToClient(&r);
-    const int side = r.Height();
-    const int x = r.left + static_cast<int>(static_cast<float>(r.Width() - side) * 0.5f);
-    m_TrackPad.SetWindowPos(nullptr, x, r.top, side, side, SWP_NOZORDER);
     m_TrackPad.recalcCenter();
     m_TrackPad.Invalidate(FALSE);
 }

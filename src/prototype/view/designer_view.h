@@ -751,6 +751,9 @@ protected:
     // ---- vector joystick, joystick lists, joystick program, MIDI piano: members ----
     // The joystick's six values to the attached plug-in (guarded).
     void sendJoystickToPlugIn();
+    // A window made a square as high as a placeholder item, centred sideways
+    // in it; false without the window or the item.
+    bool placeSquareOver(CWnd& wnd, int nPlaceId);
     // A point of the view's client area made relative to the joystick.
     CPoint toJoystickPoint(CPoint point) const;
     CZuvovuMIDIPiano* m_pMIDIPiano = nullptr;

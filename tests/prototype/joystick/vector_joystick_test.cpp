@@ -83,10 +83,15 @@ TEST_F(VectorJoystickTest, LevelsAndPositionFromThePuck)
             }
         }
     }
-    // The exact centre gives exact quarters.
+    // The exact centre gives exact quarters; the text shows A, C, B, D.
     placePuck(100, 100);
     EXPECT_EQ(joystick.m_fAMix, 0.25f);
     EXPECT_EQ(joystick.m_fDMix, 0.25f);
+    EXPECT_EQ(joystick.mixText(), CString("A:0.25  C:0.25  B:0.25  D:0.25"));
+    placePuck(54, 54);
+    EXPECT_EQ(joystick.mixText(), CString("A:0.50  C:0.00  B:0.50  D:0.00"));
+    placePuck(192, 100);
+    EXPECT_EQ(joystick.mixText(), CString("A:0.00  C:1.00  B:0.00  D:0.00"));
     // Beyond the span the position is limited, the levels too.
     placePuck(250, -30);
     EXPECT_EQ(joystick.m_fJoystickX, 1.0f);
