@@ -170,6 +170,13 @@ TEST_F(DesignerViewJoystickTest, AClickOffThePuckSendsNothingAndLeavingWithTheBu
     move(CPoint(centre.x + 5, centre.y));
     EXPECT_TRUE(plugIn->m_joystick.empty());
     release(CPoint(centre.x + 5, centre.y));
+
+    // A double click on the puck does nothing beyond its first click.
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, onWindow(centre));
+    move(CPoint(centre.x + 6, centre.y));
+    EXPECT_FALSE(js.m_bDragging);
+    EXPECT_TRUE(plugIn->m_joystick.empty());
+    EXPECT_EQ(js.m_ptPuck, centre);
 }
 
 TEST_F(DesignerViewJoystickTest, ThePuckReturnsToTheCentreOnAttachAndDetach)
