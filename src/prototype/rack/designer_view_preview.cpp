@@ -5,6 +5,8 @@
 #include "prototype/view/designer_view.h"
 
 #include "project/dsp_project.h"
+#include "controls/drop_button.h"
+#include "controls/drop_list.h"
 #include "platform/ui/controls/combo_box.h"
 #include "project/units_field.h"
 #include "prototype/rack/rack_ids.h"
@@ -52,6 +54,7 @@ void CDesignerView::loadRackFromProject(CDSPProject* pProject)
             labelBankOrSwitchFromControl(id, pCtrl);
     m_nTrackPadXControl = pProject->m_uX_TrackPadIndex;
     m_nTrackPadYControl = pProject->m_uY_TrackPadIndex;
+    centreVectorJoystick();
     setupAssignableButtons(true);
     if (GetSafeHwnd()) {
         Invalidate(TRUE);
@@ -125,8 +128,19 @@ void CDesignerView::setComboSelection(UINT controlId, int nIndex)
 
 void CDesignerView::setJoystickListSelection(UINT controlId, int nIndex)
 {
-    // The drop buttons over the lists come with the joystick panel; the
-    // combo box is the list's own choice.
-    if (const int id = rack::joystickListComboId(controlId); id && GetDlgItem(id))
+    const int id = rack::joystickListComboId(controlId);
+    if (!id)
+        return;
+    if (GetDlgItem(id))
         SendDlgItemMessage(id, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
+    // The drop button over the list shows the same choice as its caption.
+    CDropButton* pButton = getJoystickDropList(static_cast<int>(controlId - rack::kFirstJoystickListControl));
+    CDropList* pList = pButton ? pButton->getDropList() : nullptr;
+    if (!pList || !pList->GetSafeHwnd())
+        return;
+    pList->SetCurSel(nIndex);
+    CString text;
+    if (const int selected = pList->GetCurSel(); selected >= 0)
+        pList->GetText(selected, text);
+    pButton->SetWindowText(text);
 }

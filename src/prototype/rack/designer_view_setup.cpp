@@ -50,6 +50,10 @@ void CDesignerView::OnRButtonDown(UINT, CPoint point)
         openAlphaWheelSetup();
         return;
     }
+    if (isPointInJoystick(point.x, point.y)) {
+        openJoystickMIDISetup();
+        return;
+    }
     if (const int slot = hitTestSlot(point); slot >= 0) {
         openSliderSetupForSlot(slot, false, -1);
         return;
@@ -157,6 +161,8 @@ bool CDesignerView::storeControlSetup(SetupKind kind, UINT controlId, const CUIC
         saveProject();
         if (kind == SetupKind::Meter)
             setupMeterBank();
+        if (kind == SetupKind::Combo)
+            refreshVectorJoystickPanel();
         if (kind == SetupKind::Button && GetSafeHwnd()) {
             Invalidate(TRUE);
             UpdateWindow();
@@ -177,7 +183,12 @@ bool CDesignerView::storeControlSetup(SetupKind kind, UINT controlId, const CUIC
     synchronizeCode();
     if (bMeter)
         setupMeterBank();
+    // A joystick list: the puck to the centre; the lists refill after the save.
+    if (kind == SetupKind::Combo)
+        centreVectorJoystick();
     saveProject();
+    if (kind == SetupKind::Combo)
+        refreshVectorJoystickPanel();
     if (kind == SetupKind::Button && GetSafeHwnd()) {
         Invalidate(TRUE);
         UpdateWindow();

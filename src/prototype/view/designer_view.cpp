@@ -7,8 +7,10 @@
 #include "audio/host/plugin_messages.h"
 #include "controls/control_bitmap_ids.h"
 #include "controls/control_messages.h"
+#include "controls/drop_button.h"
 #include "platform/ui/data_exchange.h"
 #include "project/dsp_project.h"
+#include "prototype/dialogs/midi_piano.h"
 #include "prototype/view/lcd_texts.h"
 #include "prototype/view/view_support.h"
 #include "resources/dialogs/designer_view_dialog.h"
@@ -120,6 +122,19 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_BN_DOUBLECLICKED(IDC_ASSIGN_FRAME, &CDesignerView::openAssignableButtonSetup)
     // MIDI input
     ON_COMMAND(32865, &CDesignerView::OnRescanMIDIDevices)
+    // vector joystick and track pad
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDBLCLK()
+    ON_BN_CLICKED(IDC_JS_PROGRAM, &CDesignerView::showJoystickProgramDialog)
+    ON_MESSAGE(WM_DROPLIST_CHOICE, &CDesignerView::OnDropListChoice)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1521, 1521, &CDesignerView::onJoystickComboChange)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1523, 1523, &CDesignerView::onJoystickComboChange)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1526, 1527, &CDesignerView::onJoystickComboChange)
+    // MIDI piano
+    ON_COMMAND(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnMIDIPiano)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnUpdateMIDIPiano)
     // presets
     ON_COMMAND(1367, &CDesignerView::savePreset)
     ON_COMMAND(1369, &CDesignerView::deletePreset)
@@ -142,6 +157,10 @@ CDesignerView::~CDesignerView()
     closeMIDIInput();
     deleteRackBindings();
     destroySetupDialogs();
+    deleteJoystickDropLists();
+    if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->DestroyWindow();
+    delete m_pMIDIPiano;
     delete m_pProject;
 }
 
@@ -240,6 +259,7 @@ void CDesignerView::OnInitialUpdate()
         m_TrackPad.Create(nullptr, "", WS_CHILD | WS_VISIBLE, place, this, IDC_TRACK_PAD);
     }
     layoutTrackPad();
+    createVectorJoystick();
 
     loadPanelBitmaps();
     applyButtonSkins();
@@ -343,16 +363,8 @@ void CDesignerView::setupDynamicLayout()
 
 void CDesignerView::layoutTrackPad()
 {
-    CWnd* pPlace = GetDlgItem(IDC_TRACK_PAD_PLACEHOLDER);
-    if (!m_TrackPad.GetSafeHwnd() || !pPlace)
+    if (!placeSquareOver(m_TrackPad, IDC_TRACK_PAD_PLACEHOLDER))
         return;
-    // A square as high as the place, in the middle of it.
-    CRect r;
-    pPlace->GetWindowRect(&r);
-    ScreenToClient(&r);
-    const int side = r.Height();
-    const int x = r.left + static_cast<int>(static_cast<float>(r.Width() - side) * 0.5f);
-    m_TrackPad.SetWindowPos(nullptr, x, r.top, side, side, SWP_NOZORDER);
     m_TrackPad.recalcCenter();
     m_TrackPad.Invalidate(FALSE);
 }
@@ -502,6 +514,11 @@ BOOL CDesignerView::DestroyWindow()
     destroySetupDialogs();
     if (m_AlphaWheelSetupDlg.GetSafeHwnd())
         m_AlphaWheelSetupDlg.DestroyWindow();
+    if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->DestroyWindow();
+    if (m_JSProgramDlg.GetSafeHwnd())
+        m_JSProgramDlg.DestroyWindow();
+    deleteJoystickDropLists();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();
@@ -649,8 +666,17 @@ void CDesignerView::showJoystickControls(bool bShow)
     };
     for (int id : kJoystickItems)
         show(id);
-    for (int id : velkari::rack::kJoystickDropListIds)
-        show(id);
+    if (m_VectorJoystick.GetSafeHwnd()) {
+        m_VectorJoystick.m_bDrawEnabled = bShow;
+        m_VectorJoystick.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    }
+    // The drop lists lie over their places, which stand for them until they exist.
+    for (int k = 0; k < 4; ++k) {
+        if (CDropButton* pList = m_pJoystickDropList[k]; pList && pList->GetSafeHwnd())
+            pList->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        else
+            show(velkari::rack::kJoystickDropListIds[k]);
+    }
     for (int id : velkari::rack::kJoystickListComboIds)
         show(id);
 }
@@ -951,6 +977,15 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VIEW_RENAME_MENU_GROUP:
         handleSetupMessage(message, wParam, lParam);
         break;
+    case WM_SIZE: {
+        // The joystick follows its place once the form has laid itself out.
+        const LRESULT result = CTabFormView::WindowProc(message, wParam, lParam);
+        if (m_bViewInitialised) {
+            layoutVectorJoystick();
+            refreshVectorJoystickPanel();
+        }
+        return result;
+    }
     case WM_VIEW_DRAIN_PLUGIN_MESSAGES:
         CPlugInMessageDispatcher::instance().drain();
         return 0;

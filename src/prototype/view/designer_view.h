@@ -33,6 +33,8 @@
 #include "project/typed_ptr_list.h"
 #include "prototype/dialogs/alpha_wheel_setup_dialog.h"
 #include "prototype/dialogs/block_diagram_dialog.h"
+#include "prototype/joystick/vector_joystick.h"
+#include "prototype/joystick/vector_js_program_dlg.h"
 
 #include <atomic>
 #include <functional>
@@ -51,6 +53,8 @@ class CSliderControlProps;
 class CUICtrl;
 class CUIControlList;
 class CViewPlugInBackend;
+class CZuvovuMIDIPiano;
+class CDropButton;
 
 class CDesignerView : public CTabFormView,
                       public CMIDIReceiver,
@@ -591,6 +595,58 @@ public:
     int getMIDIDeviceID() const { return m_nMIDIDeviceID; }
     CMIDIInDevice& getMIDIInDevice() { return m_MIDIInDevice; }
 
+
+    // ---- vector joystick and track pad, joystick lists, joystick program, MIDI piano ----
+    // The joystick made over its place (start-up), then kept a square as high
+    // as the place, centred sideways (start-up and WM_SIZE); the puck returns
+    // to the centre.
+    void createVectorJoystick();
+    void layoutVectorJoystick();
+    // A view client point on the shown joystick.
+    bool isPointInJoystick(int x, int y) const;
+    // The joystick redrawn, its mix text, its lists; its controls hidden
+    // again unless the graph panes show "Joystick".
+    void refreshVectorJoystickPanel();
+    // "A:" a "  C:" c "  B:" b "  D:" d into item 1474.
+    void updateJoystickMixText();
+    // The puck on the centre and the panel refreshed (a module attached or
+    // let go, a project opened).
+    void centreVectorJoystick();
+    // The mouse over the view, forwarded to the joystick beneath it; a
+    // double click does nothing.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    CVectorJoystick m_VectorJoystick;
+    bool m_bJoystickButtonDown = false;
+    // Command 32812: the MIDI piano (made on first use, the view's receiver
+    // its receiver) shown; its menu item checked while it shows.
+    static constexpr UINT kCmdMIDIPiano = 32812;
+    void OnMIDIPiano();
+    void OnUpdateMIDIPiano(CCmdUI* pCmdUI);
+    CZuvovuMIDIPiano* getMIDIPiano() const { return m_pMIDIPiano; }
+    // "JS Program": the joystick program of the loaded plug-in, else of the
+    // open project, in its dialog (made on first use); the button stays lit
+    // only when there is a program to show.
+    void showJoystickProgramDialog();
+    CVectorJSProgramDlg& getJSProgramDialog() { return m_JSProgramDlg; }
+    // The program dialog let go of its plug-in and project (closed when shown).
+    void releaseJoystickProgram();
+    // The four assignment lists A-D (controls 60-63): drop lists made anew
+    // over their places, and their combo boxes, filled from the project
+    // (design mode: a setup item first) or from the attached plug-in.
+    void fillJoystickAssignLists();
+    // Message 1126 from a drop list (its id, the chosen index): always 1.
+    LRESULT OnDropListChoice(WPARAM listId, LPARAM index);
+    virtual bool isDropChoiceHandled(int) { return false; }
+    // A choice in a list: run mode writes the index into the plug-in's UINT
+    // variable and tells the plug-in (true); design mode opens the combo
+    // set-up from the setup item. No selection writes nothing.
+    bool onJoystickDropListChoice(int listId);
+    void onJoystickComboChange(UINT nComboId);
+    CDropButton* getJoystickDropList(int n) const { return n >= 0 && n < 4 ? m_pJoystickDropList[n] : nullptr; }
+
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
     cqzVMRotaryFaderCtrl m_AlphaWheel;
@@ -806,6 +862,35 @@ protected:
     CString m_sMIDIData1;
     CString m_sMIDIData2;
     CString m_sMIDIChannel;
+
+    // ---- vector joystick, joystick lists, joystick program, MIDI piano: members ----
+    // The joystick's six values to the attached plug-in (guarded).
+    void sendJoystickToPlugIn();
+    // A window made a square as high as a placeholder item, centred sideways
+    // in it; false without the window or the item.
+    bool placeSquareOver(CWnd& wnd, int nPlaceId);
+    // A point of the view's client area made relative to the joystick.
+    CPoint toJoystickPoint(CPoint point) const;
+    CZuvovuMIDIPiano* m_pMIDIPiano = nullptr;
+    CDropButton* m_pJoystickDropList[4] = {nullptr, nullptr, nullptr, nullptr};
+    void deleteJoystickDropLists();
+    bool isJoystickListDesignMode() const;
+    CUICtrl* joystickListControl(UINT controlId) const;
+    bool onJoystickListChoice(int nList, int nIndex, const CString& text, const char* pszSetupItem);
+    // The program dialog's way back: a step shown on the view's joystick, a
+    // project's program into the source with the project saved.
+    class CProgramOwner : public CJoystickProgramOwner {
+    public:
+        explicit CProgramOwner(CDesignerView* pView) : m_pView(pView) {}
+        void showJoystickStep(int nJoystickGroup, const float (&values)[6]) override;
+        void onJoystickProgramClosed(int) override {}
+        void onProjectProgramStored() override;
+
+    private:
+        CDesignerView* m_pView;
+    };
+    CVectorJSProgramDlg m_JSProgramDlg;
+    CProgramOwner m_JSProgramOwner{this};
 
     DECLARE_MESSAGE_MAP()
 };
