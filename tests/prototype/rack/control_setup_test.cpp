@@ -149,6 +149,29 @@ TEST_F(ControlSetupTest, RightClickDispatchOverTheRackWithItsGuards)
     EXPECT_EQ(prompts->prompts().size(), 2u) << "the joystick's set-up returns silently";
 }
 
+TEST_F(ControlSetupTest, ARightClickOnTheShownVectorJoystickOpensItsMIDISetup)
+{
+    CRect joystick;
+    view->m_VectorJoystick.GetWindowRect(&joystick);
+    view->ScreenToClient(&joystick);
+    // Hidden (another graph pane shows), the joystick is not hit.
+    view->showJoystickControls(false);
+    EXPECT_TRUE(rightClick(joystick.CenterPoint()).empty());
+    EXPECT_EQ(view->getJoystickMIDISetupDialog(), nullptr);
+
+    view->showJoystickControls(true);
+    pumpEvents();
+    CDesignModeView::s_bIDEWindowOpen = false;
+    rightClick(joystick.CenterPoint());
+    EXPECT_EQ(promptTexts(), std::vector<std::string>{"Compiler is not alive/available yet."});
+    EXPECT_EQ(view->getJoystickMIDISetupDialog(), nullptr);
+    CDesignModeView::s_bIDEWindowOpen = true;
+    rightClick(joystick.CenterPoint());
+    ASSERT_NE(view->getJoystickMIDISetupDialog(), nullptr);
+    EXPECT_TRUE(view->getJoystickMIDISetupDialog()->IsWindowVisible());
+    EXPECT_FALSE(sliderDialogShown());
+}
+
 TEST_F(ControlSetupTest, EachKindsNewRecordStartsFromNothing)
 {
     struct Expect {
