@@ -42,7 +42,7 @@ void copyEnumLists(const CStringArray* pFrom, CStringArray& to)
 
 // ---- the right click ----
 
-void CDesignerView::OnRButtonDown(UINT, CPoint point)
+void CDesignerView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (!m_pProject || m_bPlugInLoaded)
         return;
@@ -66,6 +66,7 @@ void CDesignerView::OnRButtonDown(UINT, CPoint point)
         openAssignableButtonSetup();
     if (const int id = hitTestMeter(point); id >= 0)
         openMeterSetup(id);
+    CTabFormView::OnRButtonDown(nFlags, point);
 }
 
 void CDesignerView::onControlRightClick(CPoint screenPoint)
