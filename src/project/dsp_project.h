@@ -14,6 +14,7 @@
 
 #include "audio/plugin/plugin.h"
 #include "platform/collections_array.h"
+#include "platform/collections_list.h"
 #include "platform/cstring.h"
 #include "platform/object.h"
 #include "platform/types.h"
@@ -65,6 +66,8 @@ public:
     std::vector<BYTE> saveProjectBytes();
 
     // --- Control records ------------------------------------------------------
+    // The number of records.
+    int getControlCount() const { return m_UIControlList.count(); }
     // The first record with that id; NULL if none.
     CUICtrl* getControlById(int nId) const;
     // The record at a zero-based index; NULL past the end.
@@ -92,6 +95,18 @@ public:
     void sortControls();
     // Empties the list and appends a copy of every record of the other list.
     void copyControlsFrom(const CUIControlList& other);
+
+    // --- Menu groups and shared lists (dsp_project_groups.cpp) -------------------
+    // The distinct non-empty LCD menu groups of the controls, in list order.
+    void getMenuGroupNames(CStringList& names) const;
+    // A control whose menu group is not among the names loses its group
+    // (its units stay).
+    void removeUnlistedMenuGroups(const CStringList* pNames);
+    // Every control of the old group takes the new group name.
+    void renameMenuGroup(const CString& oldName, const CString& newName);
+    // Every enumerated (UINT) control whose list is the old one takes the new
+    // list; controls of other data types keep theirs.
+    void replaceEnumList(const CString& oldList, const CString& newList);
 
     // --- Text files -------------------------------------------------------------
     // The whole text file, each line followed by a line feed; true when the

@@ -14,6 +14,7 @@
 #include "platform/object.h"
 #include "platform/types.h"
 #include "project/typed_ptr_list.h"
+#include "templategui/gui_theme_colours.h"
 
 // The seventeen bitmap roles, in the order the accessors name them.
 enum class GUIThemeRole : int {
@@ -82,8 +83,8 @@ public:
     COLORREF m_crRadioOutText = RGB(127, 127, 127);
 
     // The controls of the button banks (ids 41 to 48).
-    COLORREF m_crBankButtonInText = RGB(139, 0, 0);
-    COLORREF m_crBankButtonOutText = RGB(127, 127, 127);
+    COLORREF m_crBankButtonInText = kBuiltInBankButtonInText;
+    COLORREF m_crBankButtonOutText = kBuiltInBankButtonOutText;
 
     // Knob groups' texts.
     COLORREF m_crLabelText = RGB(0, 0, 0);

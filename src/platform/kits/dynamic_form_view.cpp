@@ -62,24 +62,17 @@ BOOL cdxCDynamicFormView::AddSzControl(UINT nID, BYTE leftPct, BYTE topPct, BYTE
     ctrl->GetWindowRect(&r);
     ScreenToClient(&r);
     r.OffsetRect(GetScrollPosition());  // in the form's own coordinates
+    // Registered late (the view grew since layout began): the control taken
+    // back to the initial size's frame.
+    int dx = 0, dy = 0;
     if (m_bHaveInitial) {
         CRect now;
         GetClientRect(&now);
         const CSize total = GetTotalSize();
-        const int dx = std::max(now.Width(), static_cast<int>(total.cx)) - m_szInitial.cx;
-        const int dy = std::max(now.Height(), static_cast<int>(total.cy)) - m_szInitial.cy;
-        if (dx || dy) {
-            // Registered late: take the control back to the initial size's frame.
-            r.left -= dx * leftPct / 100;
-            r.right -= dx * rightPct / 100;
-            r.top -= dy * topPct / 100;
-            r.bottom -= dy * bottomPct / 100;
-        }
+        dx = std::max(now.Width(), static_cast<int>(total.cx)) - m_szInitial.cx;
+        dy = std::max(now.Height(), static_cast<int>(total.cy)) - m_szInitial.cy;
     }
-    RemoveSzControl(nID);
-    Entry e{nID, r, {std::min<BYTE>(leftPct, 100), std::min<BYTE>(topPct, 100), std::min<BYTE>(rightPct, 100),
-                     std::min<BYTE>(bottomPct, 100)}};
-    m_controls.push_back(e);
+    velkari::kits::putAnchor(m_controls, velkari::kits::lateAnchor(nID, r, leftPct, topPct, rightPct, bottomPct, dx, dy));
     return TRUE;
 }
 
@@ -92,46 +85,16 @@ BOOL cdxCDynamicFormView::AddSzControl(CWnd& ctrl, BYTE leftPct, BYTE topPct, BY
 
 BOOL cdxCDynamicFormView::AddSzControl(UINT nID, Mode modeX, Mode modeY)
 {
-    auto shares = [this, nID](Mode m, bool horizontal, BYTE& first, BYTE& second) {
-        switch (m) {
-        case mdResize:
-            first = 0;
-            second = 100;
-            break;
-        case mdRepos:
-            first = second = 100;
-            break;
-        case mdRelative: {
-            // The control keeps its share of the view's extent.
-            CWnd* ctrl = GetDlgItem(static_cast<int>(nID));
-            CRect r, rc;
-            if (ctrl) {
-                ctrl->GetWindowRect(&r);
-                ScreenToClient(&r);
-            }
-            GetClientRect(&rc);
-            const int extent = horizontal ? rc.Width() : rc.Height();
-            const int a = horizontal ? r.left : r.top;
-            const int b = horizontal ? r.right : r.bottom;
-            first = static_cast<BYTE>(extent > 0 ? std::clamp(a * 100 / extent, 0, 100) : 0);
-            second = static_cast<BYTE>(extent > 0 ? std::clamp(b * 100 / extent, 0, 100) : 0);
-            break;
-        }
-        case mdNone:
-        default:
-            first = second = 0;
-            break;
-        }
-    };
-    BYTE l = 0, r = 0, t = 0, b = 0;
-    shares(modeX, true, l, r);
-    shares(modeY, false, t, b);
-    return AddSzControl(nID, l, t, r, b);
+    // A missing control registers nothing (the byte-share form says so).
+    BYTE pct[4] = {0, 0, 0, 0};
+    velkari::kits::anchorSharesOf(this, nID, modeX, modeY, pct);
+    return AddSzControl(nID, pct[0], pct[1], pct[2], pct[3]);
 }
 
 void cdxCDynamicFormView::RemoveSzControl(UINT nID)
 {
-    m_controls.erase(std::remove_if(m_controls.begin(), m_controls.end(), [nID](const Entry& e) { return e.id == nID; }),
+    m_controls.erase(std::remove_if(m_controls.begin(), m_controls.end(),
+                                    [nID](const velkari::kits::Anchor& e) { return e.id == nID; }),
                      m_controls.end());
 }
 
@@ -149,16 +112,11 @@ void cdxCDynamicFormView::Layout()
     const int dx = (m_Freedom & fdHoriz) ? width - m_szInitial.cx : 0;
     const int dy = (m_Freedom & fdVert) ? height - m_szInitial.cy : 0;
     const CPoint scroll = GetScrollPosition();
-    for (const Entry& e : m_controls) {
+    for (const velkari::kits::Anchor& e : m_controls) {
         CWnd* ctrl = GetDlgItem(static_cast<int>(e.id));
         if (!ctrl)
             continue;
-        CRect r(e.initial.left + dx * e.pct[0] / 100, e.initial.top + dy * e.pct[1] / 100,
-                e.initial.right + dx * e.pct[2] / 100, e.initial.bottom + dy * e.pct[3] / 100);
-        if (r.right < r.left)
-            r.right = r.left;
-        if (r.bottom < r.top)
-            r.bottom = r.top;
+        CRect r = velkari::kits::anchoredRect(e, dx, dy);
         r.OffsetRect(-scroll.x, -scroll.y);
         ctrl->MoveWindow(&r, TRUE);
     }

@@ -7,6 +7,7 @@
 // kept in the profile, section "WindowPositions", under a name.
 #pragma once
 
+#include "platform/kits/dynamic_anchors.h"
 #include "platform/ui/form_view.h"
 
 #include <vector>
@@ -54,16 +55,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    struct Entry {
-        UINT id;
-        CRect initial;
-        BYTE pct[4];
-    };
     void captureInitialSize();
 
     Freedom m_Freedom;
     UINT m_nFlags;
     CSize m_szInitial{0, 0};
     bool m_bHaveInitial = false;
-    std::vector<Entry> m_controls;
+    std::vector<velkari::kits::Anchor> m_controls;
 };

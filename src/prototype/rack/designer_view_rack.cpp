@@ -166,6 +166,14 @@ int CDesignerView::hitTestBankOrSwitch(POINT pt) const
     return -1;
 }
 
+int CDesignerView::hitTestMeter(POINT pt) const
+{
+    for (UINT id = rack::kFirstMeterControl; id <= rack::kLastMeterControl; ++id)
+        if (isPointInControl(pt, rack::meterPlaceholderId(id)))
+            return static_cast<int>(id);
+    return -1;
+}
+
 bool CDesignerView::hitTestLCD(POINT pt) const { return isPointInControl(pt, rack::kLCDFrameId); }
 
 bool CDesignerView::hitTestAssignableButtons(POINT pt) const
@@ -184,8 +192,7 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
     if (bWindow)
         SetRedraw(FALSE);
 
-    // The LCD's wheel starts again at its first control; the vector
-    // joystick's panel and puck come with the joystick window.
+    // The LCD's wheel starts again at its first control.
     initAlphaWheelLCD();
 
     deleteRackBindings();
@@ -230,6 +237,9 @@ bool CDesignerView::buildRack(CDSPFilter* pModule)
         m_nTrackPadYControl = static_cast<int>(pPlugIn->m_uY_TrackPadIndex);
         setupAssignableButtons(false);
     }
+
+    // The joystick starts on its centre with the module's lists.
+    centreVectorJoystick();
 
     if (bWindow) {
         SetRedraw(TRUE);
@@ -488,6 +498,7 @@ void CDesignerView::resetRack(bool)
     // The bindings point into the module's controls: they go first of all,
     // whether or not the window is there.
     deleteRackBindings();
+    releaseJoystickProgram();
     m_pModule = nullptr;
     m_bPlugInLoaded = false;
     takeCoefficients();
@@ -504,6 +515,7 @@ void CDesignerView::resetRack(bool)
     clearAllMeters(true);
     for (int k = 0; k < rack::kMeterCount; ++k)
         SetDlgItemText(rack::kMeterLabelIds[k], numberText(k + 1));
+    centreVectorJoystick();
     if (auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame()))
         if (pFrame->getPresetCombo().GetSafeHwnd())
             pFrame->getPresetCombo().ResetContent();

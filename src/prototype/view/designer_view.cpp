@@ -7,8 +7,10 @@
 #include "audio/host/plugin_messages.h"
 #include "controls/control_bitmap_ids.h"
 #include "controls/control_messages.h"
+#include "controls/drop_button.h"
 #include "platform/ui/data_exchange.h"
 #include "project/dsp_project.h"
+#include "prototype/dialogs/midi_piano.h"
 #include "prototype/view/lcd_texts.h"
 #include "prototype/view/view_support.h"
 #include "resources/dialogs/designer_view_dialog.h"
@@ -89,6 +91,7 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_SHOWWINDOW()
     ON_WM_TIMER()
     ON_MESSAGE(CMainFrame::kMsgFrameMoved, &CDesignerView::OnFramePositionChanged)
+    ON_WM_RBUTTONDOWN()
     // rack: slider and value-box synchronisation, value text
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
@@ -128,6 +131,19 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_BN_DOUBLECLICKED(IDC_ASSIGN_FRAME, &CDesignerView::openAssignableButtonSetup)
     // MIDI input
     ON_COMMAND(32865, &CDesignerView::OnRescanMIDIDevices)
+    // vector joystick and track pad
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDBLCLK()
+    ON_BN_CLICKED(IDC_JS_PROGRAM, &CDesignerView::showJoystickProgramDialog)
+    ON_MESSAGE(WM_DROPLIST_CHOICE, &CDesignerView::OnDropListChoice)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1521, 1521, &CDesignerView::onJoystickComboChange)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1523, 1523, &CDesignerView::onJoystickComboChange)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1526, 1527, &CDesignerView::onJoystickComboChange)
+    // MIDI piano
+    ON_COMMAND(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnMIDIPiano)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdMIDIPiano, &CDesignerView::OnUpdateMIDIPiano)
     // presets
     ON_COMMAND(1367, &CDesignerView::savePreset)
     ON_COMMAND(1369, &CDesignerView::deletePreset)
@@ -149,6 +165,11 @@ CDesignerView::~CDesignerView()
     onTabLeaving();
     closeMIDIInput();
     deleteRackBindings();
+    destroySetupDialogs();
+    deleteJoystickDropLists();
+    if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->DestroyWindow();
+    delete m_pMIDIPiano;
     delete m_pProject;
 }
 
@@ -247,6 +268,7 @@ void CDesignerView::OnInitialUpdate()
         m_TrackPad.Create(nullptr, "", WS_CHILD | WS_VISIBLE, place, this, IDC_TRACK_PAD);
     }
     layoutTrackPad();
+    createVectorJoystick();
 
     loadPanelBitmaps();
     applyButtonSkins();
@@ -350,16 +372,8 @@ void CDesignerView::setupDynamicLayout()
 
 void CDesignerView::layoutTrackPad()
 {
-    CWnd* pPlace = GetDlgItem(IDC_TRACK_PAD_PLACEHOLDER);
-    if (!m_TrackPad.GetSafeHwnd() || !pPlace)
+    if (!placeSquareOver(m_TrackPad, IDC_TRACK_PAD_PLACEHOLDER))
         return;
-    // A square as high as the place, in the middle of it.
-    CRect r;
-    pPlace->GetWindowRect(&r);
-    ScreenToClient(&r);
-    const int side = r.Height();
-    const int x = r.left + static_cast<int>(static_cast<float>(r.Width() - side) * 0.5f);
-    m_TrackPad.SetWindowPos(nullptr, x, r.top, side, side, SWP_NOZORDER);
     m_TrackPad.recalcCenter();
     m_TrackPad.Invalidate(FALSE);
 }
@@ -506,8 +520,14 @@ BOOL CDesignerView::DestroyWindow()
         m_SidechainDlg.DestroyWindow();
     if (m_BlockDiagramDlg.GetSafeHwnd())
         m_BlockDiagramDlg.DestroyWindow();
+    destroySetupDialogs();
     if (m_AlphaWheelSetupDlg.GetSafeHwnd())
         m_AlphaWheelSetupDlg.DestroyWindow();
+    if (m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->DestroyWindow();
+    if (m_JSProgramDlg.GetSafeHwnd())
+        m_JSProgramDlg.DestroyWindow();
+    deleteJoystickDropLists();
     for (CLEDMeter& meter : m_ControlMeter)
         if (meter.GetSafeHwnd())
             meter.DestroyWindow();
@@ -655,8 +675,17 @@ void CDesignerView::showJoystickControls(bool bShow)
     };
     for (int id : kJoystickItems)
         show(id);
-    for (int id : velkari::rack::kJoystickDropListIds)
-        show(id);
+    if (m_VectorJoystick.GetSafeHwnd()) {
+        m_VectorJoystick.m_bDrawEnabled = bShow;
+        m_VectorJoystick.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    }
+    // The drop lists lie over their places, which stand for them until they exist.
+    for (int k = 0; k < 4; ++k) {
+        if (CDropButton* pList = m_pJoystickDropList[k]; pList && pList->GetSafeHwnd())
+            pList->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        else
+            show(velkari::rack::kJoystickDropListIds[k]);
+    }
     for (int id : velkari::rack::kJoystickListComboIds)
         show(id);
 }
@@ -946,21 +975,33 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SKIN_RBUTTONUP:
         // A control's right click (its own notification number, never the
-        // system's WM_RBUTTONUP): swallowed without a project; the per-control
-        // set-up it opens comes with the rack.
+        // system's WM_RBUTTONUP): swallowed without a project.
         if (!hasProject() || !wParam)
             return 0;
+        handleSetupMessage(message, wParam, lParam);
         break;
     case WM_VIEW_OPEN_PENDING_PROJECT:
         openPendingProject();
         break;
+    case WM_VIEW_SLIDER_SETUP_DONE:
+    case WM_VIEW_SLIDER_SETUP_CANCEL:
+    case WM_VIEW_JOYSTICK_MIDI_SETUP_OK:
+    case WM_VIEW_JOYSTICK_MIDI_SETUP_CANCEL:
+    case WM_VIEW_EDIT_LCD_CONTROL:
+    case WM_VIEW_REMOVE_LCD_CONTROL:
     case WM_VIEW_LCD_ORDER_CHANGED:
-        // The alpha wheel's order changed: the source and the project follow.
-        if (m_pProject) {
-            synchronizeCode();
-            saveProject();
-        }
+    case WM_VIEW_RENAME_MENU_GROUP:
+        handleSetupMessage(message, wParam, lParam);
         break;
+    case WM_SIZE: {
+        // The joystick follows its place once the form has laid itself out.
+        const LRESULT result = CTabFormView::WindowProc(message, wParam, lParam);
+        if (m_bViewInitialised) {
+            layoutVectorJoystick();
+            refreshVectorJoystickPanel();
+        }
+        return result;
+    }
     case WM_VIEW_DRAIN_PLUGIN_MESSAGES:
         CPlugInMessageDispatcher::instance().drain();
         return 0;

@@ -33,6 +33,8 @@
 #include "project/typed_ptr_list.h"
 #include "prototype/dialogs/alpha_wheel_setup_dialog.h"
 #include "prototype/dialogs/block_diagram_dialog.h"
+#include "prototype/joystick/vector_joystick.h"
+#include "prototype/joystick/vector_js_program_dlg.h"
 
 #include <atomic>
 #include <functional>
@@ -46,9 +48,13 @@ class CDSPFilter;
 class CDSPProject;
 class CDSPFilterControl;
 class CQuovinDoc;
+class CJoystickMIDISetupDlg;
+class CSliderControlProps;
 class CUICtrl;
 class CUIControlList;
 class CViewPlugInBackend;
+class CZuvovuMIDIPiano;
+class CDropButton;
 
 class CDesignerView : public CTabFormView,
                       public CMIDIReceiver,
@@ -370,6 +376,74 @@ public:
     void clearSlot(UINT slot);
     void resetBankOrSwitchLabels(UINT controlId);
 
+    // ---- design mode: the project's preview and its control records ----
+    // The open project's sliders in their slots (name, units, initial value
+    // and its place between the limits), its banks and switches labelled,
+    // the track pad's axes and the assignable buttons from the project.
+    void loadRackFromProject(CDSPProject* pProject);
+    // A copy of the definition into the project (replacing the record with
+    // the same id, or appended) and shown in its slot, bank or switch; with
+    // bAppendOnly only appended, nothing shown.
+    void applySliderControl(UINT slot, const CUICtrl* pDefinition, CDSPProject* pProject, bool bAppendOnly = false);
+    // The open project's record with that id goes; by variable name the first
+    // whose name is the same (case counts), false when none.
+    void removeProjectControlById(UINT controlId);
+    bool removeProjectControlByName(const CString& variableName);
+    // A bank's buttons all cleared, then the one at nIndex (0-7) checked; a
+    // switch on or off; a combo box's (70-73) or joystick list's (60-63) entry.
+    void setRadioBankSelection(UINT controlId, int nIndex);
+    void setSwitchState(UINT controlId, bool bOn);
+    void setComboSelection(UINT controlId, int nIndex);
+    void setJoystickListSelection(UINT controlId, int nIndex);
+    // Hit test of the control meters' places: control id 50-59, or -1.
+    int hitTestMeter(POINT pt) const;
+
+    // ---- design mode: the per-control set-up ----
+    // A right click on the view (nFlags MK_RBUTTON for the clicks that a
+    // value box, trackbar, label or skin button passes on): with a project
+    // open and its plug-in not loaded, the set-up of the control under the
+    // point (view client coordinates).
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    // The right click a control passed on, at a screen point.
+    void onControlRightClick(CPoint screenPoint);
+    // The slider property dialog for a slot (0-39) or, from the alpha wheel,
+    // an LCD control (100-1123) at a wheel position; false on a failed check.
+    bool openSliderSetupForSlot(int nControlId, bool bFromAlphaWheel, int nWheelPosition);
+    // 2067 (OK or "Remove Ctrl") and 2068 (Cancel) of the slider dialog.
+    void applySliderSetup(bool bBackToAlphaWheel, bool bSharedListChanged);
+    void closeSliderSetup(bool bBackToAlphaWheel);
+    // 2083: a menu group renamed in every control, the dialog's grid refilled.
+    void renameSliderMenuGroup();
+    bool openButtonSetup(UINT controlId);
+    bool openComboSetup(int nControlId, const CString& label, bool bAssignmentList);
+    bool openMeterSetup(int nControlId);
+    void openJoystickMIDISetup();
+    // 2078 (OK): the source synchronised and the project saved; 2079
+    // (Cancel): the two joystick records as they were.
+    void closeJoystickMIDISetupAndSync();
+    void closeJoystickMIDISetupAndStore();
+    // The lists the set-up dialogs check names against: every control's
+    // variable (or meter variable) name followed by a blank, trimmed; the
+    // distinct enumerated lists of the UINT controls (the caller deletes
+    // the array); the MIDI controller names (the dialog that takes them
+    // deletes the list).
+    CString getProjectVariableNames() const;
+    CString getProjectMeterVariableNames() const;
+    CStringArray* getProjectEnumLists() const;
+    CStringList* readMIDIControllerNames() const;
+    CSliderControlProps* getSliderPropsDialog() const { return m_pSliderPropsDlg; }
+    CJoystickMIDISetupDlg* getJoystickMIDISetupDialog() const { return m_pJoystickMIDISetupDlg; }
+    // The set-up may open: a project is open (else its message, unless
+    // bQuietWithoutProject) and its IDE window is open (else its message).
+    bool checkSetupAllowed(bool bQuietWithoutProject);
+    // The alpha-wheel set-up shown beside the wheel knob, filled from the
+    // open project; false (after its message) without a project.
+    bool openAlphaWheelSetup();
+    // "Remove" of the alpha-wheel set-up (2081): the LCD control goes the
+    // slider dialog's remove road, the wheel is renumbered and the list
+    // refilled; false on a failed check.
+    bool removeAlphaWheelControl(int nControlId);
+
     // Look-ups of the attached plug-in's controls and of the rack's bindings.
     CUIControlList* getPlugInControlList() const;
     CUICtrl* findPlugInControlById(UINT controlId) const;
@@ -522,6 +596,58 @@ public:
     int getMIDIDeviceID() const { return m_nMIDIDeviceID; }
     CMIDIInDevice& getMIDIInDevice() { return m_MIDIInDevice; }
 
+
+    // ---- vector joystick and track pad, joystick lists, joystick program, MIDI piano ----
+    // The joystick made over its place (start-up), then kept a square as high
+    // as the place, centred sideways (start-up and WM_SIZE); the puck returns
+    // to the centre.
+    void createVectorJoystick();
+    void layoutVectorJoystick();
+    // A view client point on the shown joystick.
+    bool isPointInJoystick(int x, int y) const;
+    // The joystick redrawn, its mix text, its lists; its controls hidden
+    // again unless the graph panes show "Joystick".
+    void refreshVectorJoystickPanel();
+    // "A:" a "  C:" c "  B:" b "  D:" d into item 1474.
+    void updateJoystickMixText();
+    // The puck on the centre and the panel refreshed (a module attached or
+    // let go, a project opened).
+    void centreVectorJoystick();
+    // The mouse over the view, forwarded to the joystick beneath it; a
+    // double click does nothing.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    CVectorJoystick m_VectorJoystick;
+    bool m_bJoystickButtonDown = false;
+    // Command 32812: the MIDI piano (made on first use, the view's receiver
+    // its receiver) shown; its menu item checked while it shows.
+    static constexpr UINT kCmdMIDIPiano = 32812;
+    void OnMIDIPiano();
+    void OnUpdateMIDIPiano(CCmdUI* pCmdUI);
+    CZuvovuMIDIPiano* getMIDIPiano() const { return m_pMIDIPiano; }
+    // "JS Program": the joystick program of the loaded plug-in, else of the
+    // open project, in its dialog (made on first use); the button stays lit
+    // only when there is a program to show.
+    void showJoystickProgramDialog();
+    CVectorJSProgramDlg& getJSProgramDialog() { return m_JSProgramDlg; }
+    // The program dialog let go of its plug-in and project (closed when shown).
+    void releaseJoystickProgram();
+    // The four assignment lists A-D (controls 60-63): drop lists made anew
+    // over their places, and their combo boxes, filled from the project
+    // (design mode: a setup item first) or from the attached plug-in.
+    void fillJoystickAssignLists();
+    // Message 1126 from a drop list (its id, the chosen index): always 1.
+    LRESULT OnDropListChoice(WPARAM listId, LPARAM index);
+    virtual bool isDropChoiceHandled(int) { return false; }
+    // A choice in a list: run mode writes the index into the plug-in's UINT
+    // variable and tells the plug-in (true); design mode opens the combo
+    // set-up from the setup item. No selection writes nothing.
+    bool onJoystickDropListChoice(int listId);
+    void onJoystickComboChange(UINT nComboId);
+    CDropButton* getJoystickDropList(int n) const { return n >= 0 && n < 4 ? m_pJoystickDropList[n] : nullptr; }
+
     // Member controls bound to form 171.
     CxSkinButton m_GraphButtons[4];       // Scope, Log (f), Lin (f), Joystick
     cqzVMRotaryFaderCtrl m_AlphaWheel;
@@ -644,6 +770,9 @@ protected:
     // Each occupied slot shown or hidden after its control, its display refreshed.
     void showBoundSlots();
     void captionBankDefaults(int bank);
+    // A record that no plug-in drives in slot 0-39: enabled, name, units,
+    // value text and trackbar from its initial value.
+    void showControlInSlot(UINT slot, const CUICtrl& ctrl);
 
     // One binding per occupied slot, per bank filled from a built-in module,
     // and the coefficient bindings; all owned. The horizontal-slider and the
@@ -692,6 +821,34 @@ protected:
     // The attached plug-in's userInterfaceChange (nControlId), guarded.
     void tellPlugIn(int nControlId);
 
+    // ---- design mode: the per-control set-up: members ----
+    // The kinds of control the store after a set-up knows.
+    enum class SetupKind { Slider, Button, Combo, Meter };
+    // The store after a set-up's OK: the removal or the rename question,
+    // the record into the project and its rack place, the shared list, the
+    // source synchronised and the project saved, with each kind's extras.
+    // False after a removal.
+    bool storeControlSetup(SetupKind kind, UINT controlId, const CUICtrl& record, bool bRemove, bool bExisting,
+                           const CString& sOldVariable, const CString* pAlteredSharedList);
+    // The rename question for a changed variable (meter variable) name; on
+    // Yes the plug-in source follows.
+    void offerVariableRename(const CString& sOld, const CString& sNew, bool bMeter);
+    // The view's private messages of the set-up dialogs and the controls'
+    // passed-on right clicks; false for any other message.
+    bool handleSetupMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The slider dialog closed for an LCD control: the alpha-wheel set-up
+    // refilled and shown again (after a removal the wheel renumbered first).
+    void returnToAlphaWheelSetup(bool bAfterRemoval);
+    void hideAlphaWheelSetup();
+    // The alpha-wheel set-up filled from the project and shown (with bPlace
+    // first put beside the wheel knob).
+    void showAlphaWheelSetup(bool bPlace);
+    void destroySetupDialogs();
+    // The modeless slider and joystick MIDI dialogs: made on first use,
+    // then kept (hidden) for the view's life.
+    CSliderControlProps* m_pSliderPropsDlg = nullptr;
+    CJoystickMIDISetupDlg* m_pJoystickMIDISetupDlg = nullptr;
+
     // ---- MIDI input: members ----
     CComboBox* midiInCombo() const;
     bool openMIDIInput(UINT uDeviceId);
@@ -708,7 +865,7 @@ protected:
     CString m_sMIDIChannel;
 
 public:
-    // ==== build cycle and the project half of the view ====================
+    // ==== build cycle and the project half of the view =============
     // "Rebuild", "Debug", "-> C++", the IDE poll (timer 0) and the build-log
     // poll (timer 5), Load/Unload of the project's built plug-in, Import UI
     // Controls, Synchronize Code and Clear Project.
@@ -773,6 +930,35 @@ protected:
     // The module the Load command made of the project's plug-in (compared only).
     const CDSPFilter* m_pLoadedProjectModule = nullptr;
     // ==== end of the build cycle ============================================
+=======
+    // ---- vector joystick, joystick lists, joystick program, MIDI piano: members ----
+    // The joystick's six values to the attached plug-in (guarded).
+    void sendJoystickToPlugIn();
+    // A window made a square as high as a placeholder item, centred sideways
+    // in it; false without the window or the item.
+    bool placeSquareOver(CWnd& wnd, int nPlaceId);
+    // A point of the view's client area made relative to the joystick.
+    CPoint toJoystickPoint(CPoint point) const;
+    CZuvovuMIDIPiano* m_pMIDIPiano = nullptr;
+    CDropButton* m_pJoystickDropList[4] = {nullptr, nullptr, nullptr, nullptr};
+    void deleteJoystickDropLists();
+    bool isJoystickListDesignMode() const;
+    CUICtrl* joystickListControl(UINT controlId) const;
+    bool onJoystickListChoice(int nList, int nIndex, const CString& text, const char* pszSetupItem);
+    // The program dialog's way back: a step shown on the view's joystick, a
+    // project's program into the source with the project saved.
+    class CProgramOwner : public CJoystickProgramOwner {
+    public:
+        explicit CProgramOwner(CDesignerView* pView) : m_pView(pView) {}
+        void showJoystickStep(int nJoystickGroup, const float (&values)[6]) override;
+        void onJoystickProgramClosed(int) override {}
+        void onProjectProgramStored() override;
+
+    private:
+        CDesignerView* m_pView;
+    };
+    CVectorJSProgramDlg m_JSProgramDlg;
+    CProgramOwner m_JSProgramOwner{this};
 
     DECLARE_MESSAGE_MAP()
 };

@@ -160,9 +160,9 @@ void CDesignerView::initProject(CDSPProject*, bool)
     for (int id : {IDC_ASSIGN_B1, IDC_ASSIGN_B2, IDC_ASSIGN_B3})
         if (CxSkinButton* pButton = panelButton(id))
             pButton->clearToggleState();
-    // The rack shows the project: its assignable buttons and its meter bank
-    // (the slots' preview of the project's controls is the design mode's).
-    setupAssignableButtons(true);
+    // The rack shows the project: its controls in the slots, its assignable
+    // buttons and its meter bank.
+    loadRackFromProject(m_pProject);
     setupMeterBank();
     if (CQuovinDoc* pDoc = getQuovinDoc()) {
         pDoc->unloadPlugInByName(m_pProject->m_sProjectName);

@@ -10,7 +10,11 @@
 #include "audio/plugin/plugin.h"
 #include "platform/midi/short_msg.h"
 #include "platform/ui/controls/combo_box.h"
+#include "platform/ui/cmd_target.h"
 #include "platform/ui/wait_cursor.h"
+#include "prototype/dialogs/joystick_midi_setup_dlg.h"
+#include "prototype/dialogs/slider_control_props.h"
+#include "prototype/dialogs/midi_piano.h"
 #include "prototype/rack/rack_ids.h"
 
 #include <algorithm>
@@ -189,6 +193,13 @@ void CDesignerView::handleMIDIShortMessage(DWORD dwMessage, DWORD dwTimeStamp)
                             static_cast<int>(data2));
     }
 
+    // The two MIDI-learn dialogs, shown or hidden: each takes the message
+    // only while it learns.
+    if (m_pSliderPropsDlg && m_pSliderPropsDlg->GetSafeHwnd())
+        m_pSliderPropsDlg->setLearnedMIDI(channel, command, data1);
+    if (m_pJoystickMIDISetupDlg && m_pJoystickMIDISetupDlg->GetSafeHwnd())
+        m_pJoystickMIDISetupDlg->learnMIDIMessage(channel, command, data1);
+
     m_sMIDIType = sType;
     m_sMIDIData1 = sData1;
     m_sMIDIData2 = sData2;
@@ -200,6 +211,22 @@ void CDesignerView::routeMIDIToControls(int nChannel, int nCommand, int nData1, 
     CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
     if (!pPlugIn || !pPlugIn->m_bEnableMIDIControl)
         return;
+    // The joystick's axes follow their bindings; the plug-in hears each move.
+    auto boundTo = [&](const CUICtrl& axis) {
+        return axis.bMIDIControl && axis.uMIDIControlChannel == static_cast<UINT>(nChannel) &&
+               axis.uMIDIControlCommand == static_cast<UINT>(nCommand) &&
+               axis.uMIDIControlName == static_cast<UINT>(nData1);
+    };
+    if (boundTo(pPlugIn->m_JS_XCtrl)) {
+        m_VectorJoystick.setMIDIX(nData2);
+        updateJoystickMixText();
+        sendJoystickToPlugIn();
+    }
+    if (boundTo(pPlugIn->m_JS_YCtrl)) {
+        m_VectorJoystick.setMIDIY(nData2);
+        updateJoystickMixText();
+        sendJoystickToPlugIn();
+    }
     const int nPosition = std::clamp(nData2, 0, 127) * 256 / 127;
     CUIControlList& controls = pPlugIn->m_UIControlList;
     for (int i = 0; i < controls.count(); ++i) {
@@ -234,4 +261,22 @@ void CDesignerView::moveSliderSlotFromMIDI(int nSlot, int nPosition)
         pBinding->m_nNewPos = nPosition;
         pBinding->onControlChange(this, pBinding->m_nSliderId);
     }
+}
+
+void CDesignerView::OnMIDIPiano()
+{
+    if (!m_pMIDIPiano) {
+        m_pMIDIPiano = new CZuvovuMIDIPiano;
+        m_pMIDIPiano->Create(CZuvovuMIDIPiano::IDD, this);
+        // The piano's messages take the road of device input.
+        m_pMIDIPiano->m_pReceiver = this;
+    }
+    if (m_pMIDIPiano->GetSafeHwnd())
+        m_pMIDIPiano->ShowWindow(SW_SHOW);
+}
+
+void CDesignerView::OnUpdateMIDIPiano(CCmdUI* pCmdUI)
+{
+    const bool bShown = m_pMIDIPiano && m_pMIDIPiano->GetSafeHwnd() && m_pMIDIPiano->IsWindowVisible();
+    pCmdUI->SetCheck(bShown ? 1 : 0);
 }

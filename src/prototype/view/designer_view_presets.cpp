@@ -16,6 +16,7 @@
 #include "project/shared_value.h"
 #include "prototype/dialogs/preset_dialog.h"
 #include "prototype/rack/rack_ids.h"
+#include "resources/dialogs/designer_view_dialog.h"
 
 namespace {
 
@@ -58,11 +59,16 @@ void CDesignerView::setProject(CDSPProject* pProject)
 {
     if (pProject == m_pProject)
         return;
+    if (m_JSProgramDlg.m_pProject && m_JSProgramDlg.m_pProject == m_pProject)
+        releaseJoystickProgram();
     delete m_pProject;
     m_pProject = pProject;
     // A project taken over (loaded) puts the block diagram away.
     if (pProject)
         showBlockDiagram(false);
+    // A project opened: the joystick starts on its centre.
+    if (pProject && GetSafeHwnd())
+        centreVectorJoystick();
 }
 
 void CDesignerView::releaseProject()
@@ -205,6 +211,9 @@ void CDesignerView::savePreset()
         AfxMessageBox("Maximum number of 64 presets has been reached; delete some of your presets first.", MB_OK);
         return;
     }
+    // A program being edited is stored first: the preset takes it.
+    if (m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible())
+        m_JSProgramDlg.OnOK();
     while (dlg.DoModal() == IDOK) {
         if (dlg.m_sPresetName.IsEmpty()) {
             AfxMessageBox("Preset name can not be empty!", MB_OK);
@@ -257,6 +266,13 @@ void CDesignerView::onPresetSelected()
     CString name;
     pList->GetLBText(pList->GetCurSel(), name);
     applyPresetByName(name);
+    // A program being edited shows the preset's program.
+    if (m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible()) {
+        m_JSProgramDlg.OnCancel();
+        showJoystickProgramDialog();
+        if (CxSkinButton* pButton = panelButton(IDC_JS_PROGRAM))
+            pButton->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+    }
 }
 
 // ---- applying a preset -----------------------------------------------------------------------
@@ -329,19 +345,14 @@ bool CDesignerView::syncListSelectionsFromVariables()
     CPlugIn* pPlugIn = plugInOf(m_pModule);
     if (!pPlugIn)
         return false;
-    struct Lists {
-        UINT uFirstId;
-        const int* pComboIds;
-    };
-    const Lists lists[] = {{70, velkari::rack::kComboBoxIds}, {60, velkari::rack::kJoystickListComboIds}};
     for (int i = 0; CUICtrl* pCtrl = pPlugIn->m_UIControlList.getAt(i); ++i) {
-        for (const Lists& l : lists) {
-            if (pCtrl->uControlId < l.uFirstId || pCtrl->uControlId >= l.uFirstId + 4 || !pCtrl->m_pUserCookedUINTData)
-                continue;
-            if (GetDlgItem(l.pComboIds[pCtrl->uControlId - l.uFirstId]))
-                SendDlgItemMessage(l.pComboIds[pCtrl->uControlId - l.uFirstId], CB_SETCURSEL,
-                                   static_cast<WPARAM>(loadShared(pCtrl->m_pUserCookedUINTData)), 0);
-        }
+        if (!pCtrl->m_pUserCookedUINTData)
+            continue;
+        const int nIndex = static_cast<int>(loadShared(pCtrl->m_pUserCookedUINTData));
+        if (velkari::rack::comboBoxId(pCtrl->uControlId))
+            setComboSelection(pCtrl->uControlId, nIndex);
+        else if (velkari::rack::joystickListComboId(pCtrl->uControlId))
+            setJoystickListSelection(pCtrl->uControlId, nIndex);
     }
     return true;
 }

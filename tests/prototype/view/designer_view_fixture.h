@@ -43,6 +43,21 @@ inline CString windowText(const CWnd& w)
     return text;
 }
 
+// A picture of the main window, shown at the size the panel needs, into
+// VELKARI_SCREENSHOT_DIR (or the build's screenshot folder) and beside the
+// test program.
+inline void grabMainWindowPicture(CMainFrame* frame, const char* pszName)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    const std::string path = screenshotFile(pszName, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+    ASSERT_TRUE(AfxGrabWindowToPng(frame, path.c_str()));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    const std::string local = (std::filesystem::path(VELKARI_PROTOTYPE_TEST_DIR) / pszName).string();
+    ASSERT_TRUE(AfxGrabWindowToPng(frame, local.c_str()));
+}
+
 class DesignerViewTest : public ProgramTest<CTestDesignerView> {
 protected:
     DesignerViewTest() : ProgramTest(RUNTIME_CLASS(CTestDesignerView), RUNTIME_CLASS(CQuovinDoc), {1560, 800}) {}
@@ -69,20 +84,7 @@ protected:
         view->GetDlgItemText(id, s);
         return s;
     }
-    // A picture of the main window, shown at the size the panel needs, into
-    // VELKARI_SCREENSHOT_DIR (or the build's screenshot folder) and beside
-    // the test program.
-    void grabPicture(const char* pszName)
-    {
-        frame->MoveWindow(0, 0, 1560, 800);
-        frame->ShowWindow(SW_SHOW);
-        pumpEvents();
-        const std::string path = screenshotFile(pszName, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
-        ASSERT_TRUE(AfxGrabWindowToPng(frame, path.c_str()));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-        const std::string local = (std::filesystem::path(VELKARI_PROTOTYPE_TEST_DIR) / pszName).string();
-        ASSERT_TRUE(AfxGrabWindowToPng(frame, local.c_str()));
-    }
+    void grabPicture(const char* pszName) { grabMainWindowPicture(frame, pszName); }
 };
 
 }  // namespace velkari::test

@@ -16,7 +16,7 @@
 #include "../../app/jack_program_fixture.h"
 #include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
-#include "../../audio/plugins/test_plugin_controls.h"
+#include "recording_midi_plugin.h"
 
 #include "../../platform/ui/ui_test_support.h"
 #include "jack_server.h"
@@ -35,78 +35,6 @@
 
 namespace velkari::test {
 namespace {
-
-// A plug-in that writes down every MIDI call it gets, and on which thread.
-class CRecordingMIDIPlugIn : public CPlugIn {
-public:
-    CRecordingMIDIPlugIn()
-    {
-        m_PlugInName = const_cast<char*>("RecordingMIDI");
-        for (UINT id : {5u, 9u, 40u, 99u})
-            m_UIControlList.append(velkari_test_plugin::floatSlider(id, "Level", "m_fLevel", &m_fValues[m_nControls++],
-                                                                    0.0f, 10.0f, 0.0f));
-    }
-    bool noteOnReceived(UINT c, UINT n, UINT v) override { return add("on %u %u %u", c, n, v); }
-    bool noteOffReceived(UINT c, UINT n, UINT v, bool bAll) override
-    {
-        return add(bAll ? "off %u %u %u all" : "off %u %u %u", c, n, v);
-    }
-    bool modWheelReceived(UINT c, UINT v) override { return add("mod %u %u", c, v); }
-    bool pitchBendReceived(UINT c, int nBend, float fNormalized) override
-    {
-        CString text;
-        text.Format("bend %u %d %.6f", c, nBend, fNormalized);
-        return record(text);
-    }
-    bool clockTickReceived() override { return record("clock"); }
-    bool userInterfaceChange(int nControlId) override
-    {
-        m_changedControls.push_back(nControlId);
-        return true;
-    }
-    bool otherMidiMessageReceived(UINT c, UINT s, UINT d1, UINT d2) override
-    {
-        CString text;
-        text.Format("other %u %u %u %u", c, s, d1, d2);
-        return record(text);
-    }
-
-    // Binds control n of the list to (channel, command, controller).
-    void bind(int n, UINT channel, UINT command, UINT controller)
-    {
-        CUICtrl* ctrl = m_UIControlList.getAt(n);
-        ctrl->bMIDIControl = true;
-        ctrl->uMIDIControlChannel = channel;
-        ctrl->uMIDIControlCommand = command;
-        ctrl->uMIDIControlName = controller;
-    }
-
-    std::vector<std::string> m_calls;
-    std::vector<std::thread::id> m_threads;
-    std::vector<int> m_changedControls;
-    float m_fValues[4] = {};
-    int m_nControls = 0;
-
-private:
-    bool add(const char* format, UINT a, UINT b, UINT c)
-    {
-        CString text;
-        text.Format(format, a, b, c);
-        return record(text);
-    }
-    bool add(const char* format, UINT a, UINT b)
-    {
-        CString text;
-        text.Format(format, a, b);
-        return record(text);
-    }
-    bool record(const CString& text)
-    {
-        m_calls.emplace_back(text.GetString());
-        m_threads.push_back(std::this_thread::get_id());
-        return true;
-    }
-};
 
 // The view's MIDI tests, with no audio server (DesignerViewMIDITest) or on
 // the private JACK server (DesignerViewJackMIDITest).
@@ -434,6 +362,30 @@ TEST_F(DesignerViewJackMIDITest, ADeviceThatCannotBeOpenedIsReportedAndLeftClose
     EXPECT_EQ(combo().GetCurSel(), 0) << "the combo shows that only the piano plays";
     EXPECT_NE(view->getStatusWindow().getLogText().Find("could not be opened"), -1)
         << view->getStatusWindow().getLogText().GetString();
+}
+
+TEST_F(DesignerViewJackMIDITest, AKeyboardControllerBoundToTheJoysticksXAxisMovesThePuckAndThePlugInHearsIt)
+{
+    CRecordingMIDIPlugIn* plugIn = attachRecordingPlugIn();
+    // "MIDI JS X": channel 0, control change, controller 16.
+    plugIn->m_JS_XCtrl.bMIDIControl = true;
+    CVectorJoystick& js = view->m_VectorJoystick;
+    const CPoint centre(js.m_nCenterX, js.m_nCenterY);
+    ASSERT_EQ(js.m_ptPuck, centre);
+    ASSERT_TRUE(playUntilShown({0xB0, 16, 127}, "CC"));
+    EXPECT_EQ(js.m_ptPuck, CPoint(2 * centre.x - 8, centre.y)) << "127: one pixel inside the right apex";
+    ASSERT_FALSE(plugIn->m_joystick.empty());
+    EXPECT_EQ(plugIn->m_joystick.back()[4], js.m_fJoystickX);
+    EXPECT_GT(js.m_fJoystickX, 0.98f) << "X at the right";
+    EXPECT_GT(plugIn->m_joystick.back()[2], 0.98f) << "C at its apex";
+    for (std::thread::id id : plugIn->m_threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
+    CString mix;
+    view->GetDlgItemText(1474, mix);
+    CString expected;
+    expected.Format("A:%.2f  C:%.2f  B:%.2f  D:%.2f", js.m_fAMix, js.m_fCMix, js.m_fBMix, js.m_fDMix);
+    EXPECT_EQ(mix, expected);
+    EXPECT_GT(js.m_fCMix, 0.98f);
 }
 
 // What the synth plays reaches the stream's output.

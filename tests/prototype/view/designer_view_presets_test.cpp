@@ -399,5 +399,35 @@ TEST_F(DesignerViewPresetsTest, WithoutAProjectTheListHoldsThePlugInsBuiltInPres
     EXPECT_EQ(entries().size(), 2u);
 }
 
+TEST_F(DesignerViewPresetsTest, AShownJoystickProgramIsStoredBeforeASaveAndShowsAPickedPresetsProgram)
+{
+    openProject();
+    fs::create_directories(presetFolder());
+    view->initPlugInPresets(plugIn);
+    view->showJoystickProgramDialog();
+    CVectorJSProgramDlg& dlg = view->getJSProgramDialog();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    ASSERT_EQ(dlg.m_pPlugIn, plugIn);
+    // An edit not yet stored with OK.
+    dlg.m_Grid.setCellText(5, 5, "450");
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) { answer(d, "Glide", IDOK); });
+        chooseMenuItem(4, kSavePreset);
+    }
+    EXPECT_EQ(plugIn->m_pVectorJSProgram[4 * 16 + 5], 450.0f) << "stored through OK before the save";
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    ASSERT_EQ(entries().back(), "Glide");
+
+    // The program changes; the shown dialog follows a picked preset.
+    plugIn->m_pVectorJSProgram[4 * 16 + 5] = 0.0f;
+    view->showJoystickProgramDialog();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(dlg.m_Grid.getCellText(5, 5), CString("0"));
+    pick(static_cast<int>(entries().size()) - 1);
+    EXPECT_EQ(plugIn->m_pVectorJSProgram[4 * 16 + 5], 450.0f);
+    EXPECT_TRUE(dlg.IsWindowVisible()) << "closed through Cancel and opened again";
+    EXPECT_EQ(dlg.m_Grid.getCellText(5, 5), CString("450"));
+}
+
 }  // namespace
 }  // namespace velkari::test
