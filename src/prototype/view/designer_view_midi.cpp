@@ -271,8 +271,11 @@ void CDesignerView::OnMIDIPiano()
         // The piano's messages take the road of device input.
         m_pMIDIPiano->m_pReceiver = this;
     }
-    if (m_pMIDIPiano->GetSafeHwnd())
+    if (m_pMIDIPiano->GetSafeHwnd()) {
         m_pMIDIPiano->ShowWindow(SW_SHOW);
+        // The computer keys play at once.
+        m_pMIDIPiano->m_Piano.SetFocus();
+    }
 }
 
 void CDesignerView::OnUpdateMIDIPiano(CCmdUI* pCmdUI)

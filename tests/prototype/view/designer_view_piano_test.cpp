@@ -40,8 +40,8 @@ protected:
         ASSERT_NE(piano, nullptr);
         ASSERT_TRUE(piano->IsWindowVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(piano->widget()));
-        piano->m_Piano.SetFocus();
         pumpEvents();
+        EXPECT_EQ(CWnd::GetFocus(), &piano->m_Piano) << "the keyboard has the keys from the start";
         plugIn->m_calls.clear();
     }
     void TearDown() override
