@@ -296,6 +296,86 @@ TEST_F(GridTest, TheDropListOfADropListCell)
     EXPECT_EQ(commits[1].text, "double");
 }
 
+// Two grids on one window, as in the joystick's MIDI set-up: Down moves the
+// first grid onto its drop-list cell, and a click on a drop-list cell of the
+// second grid comes before the first cell's list has opened. Whichever list
+// then shows is its own cell's list, filled with that cell's items, over
+// that cell, with the cell's value chosen; Enter commits it to its own grid.
+TEST_F(GridTest, EveryDropListIsItsOwnCellsListWhenTwoGridsOpenOne)
+{
+    makePropertyGrid();
+    CGridCtrl second;
+    ASSERT_TRUE(second.Create(velkari::test::kGridStyle, CRect(355, 10, 415, 280), &owner, 1116));
+    second.insertColumn(0, "UI Item", LVCFMT_LEFT, 10, -1, -1);
+    second.insertColumn(1, "Property", LVCFMT_LEFT, 45, -1, -1);
+    second.setRowHeightScale(40);
+    second.m_pOwner = &owner;
+    for (int row = 0; row < 3; ++row) {
+        second.insertRow(row, "axis", -1);
+        second.setCellText(row, 1, "1", -1);
+    }
+    auto* levels = new CStringList;
+    for (const char* item : {"low", "mid", "high"})
+        levels->AddTail(item);
+    second.setCellDropList(1, 1, 0, levels, "low");
+    second.setCellText(1, 1, "mid", -1);
+
+    grid.setFocusCell(3, 1);
+    grid.SetFocus();
+    pumpEvents();
+    QTest::keyClick(grid.widget(), Qt::Key_Down);
+    auto* view = static_cast<QTreeWidget*>(second.widget());
+    const CRect cell = second.getCellRect(1, 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->viewport()->mapFrom(view, QPoint(cell.CenterPoint().x, cell.CenterPoint().y)));
+    pumpEvents();
+
+    // One list is open, and it is the list of the cell it stands for.
+    CGridCtrl* grids[] = {&grid, &second};
+    int open = 0;
+    for (CGridCtrl* g : grids) {
+        auto* combo = static_cast<CInPlaceCombo*>(g->getInPlaceCombo());
+        if (!combo)
+            continue;
+        ++open;
+        EXPECT_EQ(combo->GetParent(), g);
+        const int row = combo->getRow();
+        const CGridCellProps* record = g->findCellProps(row, combo->getColumn());
+        ASSERT_NE(record, nullptr) << "row " << row;
+        ASSERT_EQ(combo->GetCount(), static_cast<int>(record->m_pItems->GetCount()));
+        CString first;
+        combo->GetLBText(0, first);
+        EXPECT_EQ(first, record->m_pItems->GetHead());
+        CString chosen;
+        if (combo->GetCurSel() >= 0)
+            combo->GetLBText(combo->GetCurSel(), chosen);
+        EXPECT_EQ(chosen, g->getCellText(row, 1)) << "the cell's value is chosen";
+        CRect place;
+        combo->GetWindowRect(&place);
+        g->ScreenToClient(&place);
+        EXPECT_EQ(place.top, g->getCellRect(row, 1).top - 2) << "over its own cell";
+        // Enter commits the value shown, to its own grid.
+        const CString value = g->getCellText(row, 1);
+        owner.notes.clear();
+        keyInFocus(Qt::Key_Return);
+        ASSERT_TRUE(pumpUntil([&] { return g->getInPlaceCombo() == nullptr; }));
+        const auto commits = owner.of(WM_GRID_CELL_COMMITTED);
+        ASSERT_FALSE(commits.empty());
+        EXPECT_EQ(commits[0].lParam, reinterpret_cast<LPARAM>(g));
+        EXPECT_EQ(commits[0].row, row);
+        EXPECT_EQ(commits[0].text, value.GetString());
+        EXPECT_EQ(g->getCellText(row, 1), value);
+    }
+    EXPECT_EQ(open, 1);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_FALSE(second.isEditing()) << "a list that gave way has reported its cell";
+    EXPECT_EQ(grid.getCellText(4, 1), "float");
+    EXPECT_EQ(second.getCellText(1, 1), "mid");
+    EXPECT_EQ(second.getCellText(2, 1), "1");
+    grid.SetFocus();
+    pumpEvents();
+}
+
 TEST_F(GridTest, TheDropListIsAsLongAsItsItemsUpToTen)
 {
     makePropertyGrid();
