@@ -404,6 +404,75 @@ TEST_F(GridTest, TheDropListIsAsLongAsItsItemsUpToTen)
     }
 }
 
+// A long list dropped open (it scrolls), the pointer resting on one of its
+// items and another item chosen by key before it dropped: Escape gives the
+// cell's previous text back, and moves the focus down as Escape does.
+TEST_F(GridTest, EscapeInADroppedLongListGivesTheCellsTextBack)
+{
+    makePropertyGrid();
+    auto* items = new CStringList;
+    for (int i = 0; i < 20; ++i)
+        items->AddTail(CString("choice ") + std::to_string(i).c_str());
+    grid.setCellDropList(6, 1, 0, items, "choice 0");
+    grid.setCellText(6, 1, "choice 1", -1);
+    click(6, 1);
+    CComboBox* combo = grid.getInPlaceCombo();
+    ASSERT_NE(combo, nullptr);
+    std::weak_ptr<bool> open = combo->lifeToken();
+    keyInFocus(Qt::Key_Down);
+    ASSERT_EQ(combo->GetCurSel(), 2);
+    auto* box = qobject_cast<QComboBox*>(combo->widget());
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    pumpEvents();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "the click dropped the list";
+    ASSERT_TRUE(combo->GetDroppedState());
+    const QRect item = list->visualRect(list->model()->index(9, 0));
+    ASSERT_TRUE(list->viewport()->rect().contains(item.center()));
+    QTest::mouseMove(list->viewport(), item.center());
+    pumpEvents();
+    ASSERT_EQ(list->currentIndex().row(), 9) << "the pointer rests on item 9";
+
+    keyInFocus(Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return open.expired(); }));
+    pumpEvents();
+    EXPECT_EQ(grid.getCellText(6, 1), "choice 1");
+    EXPECT_EQ(grid.GetItemText(6, 1), "choice 1");
+    const auto commits = owner.of(WM_GRID_CELL_COMMITTED);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0].row, 6);
+    EXPECT_EQ(commits[0].text, "choice 1") << "the cell's previous text, neither the item under the pointer nor the one chosen by key";
+    EXPECT_EQ(owner.cellAtCommit[0], "choice 1");
+    EXPECT_EQ(grid.getFocusRow(), 7) << "Escape moves the focus down";
+    EXPECT_FALSE(grid.isEditing());
+
+    // Dropped again, Enter takes the highlighted item and moves down once.
+    owner.notes.clear();
+    click(6, 1);
+    combo = grid.getInPlaceCombo();
+    ASSERT_NE(combo, nullptr);
+    open = combo->lifeToken();
+    box = qobject_cast<QComboBox*>(combo->widget());
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    pumpEvents();
+    ASSERT_TRUE(box->view()->isVisible());
+    keyInFocus(Qt::Key_Down);
+    keyInFocus(Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return open.expired(); }));
+    pumpEvents();
+    EXPECT_EQ(grid.getCellText(6, 1), "choice 2");
+    ASSERT_EQ(owner.of(WM_GRID_CELL_COMMITTED).size(), 1u);
+    EXPECT_EQ(grid.getFocusRow(), 7);
+    // The move is not kept for a later edit: Tab commits and stays.
+    key(Qt::Key_5);
+    ASSERT_NE(grid.getInPlaceEdit(), nullptr);
+    keyInFocus(Qt::Key_Tab);
+    pumpEvents();
+    EXPECT_EQ(grid.getCellText(7, 1), "5");
+    EXPECT_EQ(grid.getFocusRow(), 7);
+}
+
 TEST_F(GridTest, PasteIsRefusedWhereEditingIsRestrictedOrPastingNotAllowed)
 {
     ScopedPromptResponder prompts;
