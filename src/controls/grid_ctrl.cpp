@@ -69,8 +69,15 @@ CComboBox* CGridCtrl::getInPlaceCombo() const { return m_comboLife.expired() ? n
 
 LRESULT CGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_GRID_ADVANCE)
-        m_bAdvanceAfterCommit = true;
+    if (message == WM_GRID_ADVANCE) {
+        // The move down follows the commit; a drop list whose choice was
+        // committed while its key was handled (Enter in the dropped list)
+        // has its move at once, and none is kept for a later edit.
+        if (m_bEditing)
+            m_bAdvanceAfterCommit = true;
+        else
+            PostMessage(WM_KEYDOWN, VK_DOWN);
+    }
     // Rows and columns that go from the list go from the full texts as well.
     const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
     if (CGridTextTable* full = shadow()) {

@@ -364,7 +364,8 @@ CComboBox* CGridCtrl::openInPlaceCombo(int row, int column, CStringList* items, 
     const int count = items ? static_cast<int>(items->GetCount()) : 0;
     const int rowHeight = rect.Height();
     rect.bottom += rowHeight * (std::min(count, 10) + 1);
-    CInPlaceCombo* combo = CInPlaceCombo::getInstance();
+    // Every opening gets a list made for its cell.
+    CInPlaceCombo* combo = CInPlaceCombo::getNewInstance();
     if (!combo->show(m_dwComboStyle, &rect, this, 0, row, column, items, text, selection))
         return nullptr;
     // The box itself as high as the cell, the list below it.

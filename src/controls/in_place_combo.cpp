@@ -39,6 +39,21 @@ CInPlaceCombo* CInPlaceCombo::getInstance()
     return s_pInstance;
 }
 
+CInPlaceCombo* CInPlaceCombo::getNewInstance()
+{
+    // A list still open for a cell, here or on another grid (a move replayed
+    // on one grid while the list of another is open), reports its choice
+    // as on losing the focus and goes: the list that show() then makes is
+    // filled with the new cell's choices and lies over the new cell.
+    if (CInPlaceCombo* open = s_pInstance; open && open->GetSafeHwnd()) {
+        std::weak_ptr<bool> alive = open->lifeToken();
+        open->reportChoice();
+        if (!alive.expired() && open->GetSafeHwnd())
+            open->DestroyWindow();
+    }
+    return getInstance();
+}
+
 void CInPlaceCombo::deleteInstance()
 {
     CInPlaceCombo* combo = s_pInstance;
@@ -129,20 +144,24 @@ void CInPlaceCombo::OnCloseUp()
 void CInPlaceCombo::OnKillFocus(CWnd* pNewWnd)
 {
     CComboBox::OnKillFocus(pNewWnd);
-    if (m_bClosing)
-        return;
-    CWnd* grid = GetParent();
     std::weak_ptr<bool> alive = lifeToken();
+    if (reportChoice() && !alive.expired() && GetSafeHwnd())
+        PostMessage(WM_CLOSE);
+}
+
+bool CInPlaceCombo::reportChoice()
+{
+    if (m_bClosing)
+        return false;
     m_bClosing = true;
-    if (grid) {
+    if (CWnd* grid = GetParent()) {
         CString text = m_strOriginalText;
         if (!m_bCancelled)
             GetWindowText(text);
         // The grid takes its own notification (reflected to its commit).
         sendGridCommit(grid, grid, GetDlgCtrlID(), m_nRow, m_nColumn, &text);
     }
-    if (!alive.expired() && GetSafeHwnd())
-        PostMessage(WM_CLOSE);
+    return true;
 }
 
 void CInPlaceCombo::OnDestroy()

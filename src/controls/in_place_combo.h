@@ -14,6 +14,9 @@ class CInPlaceCombo : public CComboBox {
 public:
     // The drop list, made on first use (a closing one gives way to a new one).
     static CInPlaceCombo* getInstance();
+    // The drop list for a new opening, without a window: one still open
+    // reports its choice (as on losing the focus) and goes first.
+    static CInPlaceCombo* getNewInstance();
     // Closes and deletes the drop list, if there is one.
     static void deleteInstance();
 
@@ -43,6 +46,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Reports the choice to the grid once (the cell's previous text after
+    // Escape); false when it was reported already.
+    bool reportChoice();
+
     static CInPlaceCombo* s_pInstance;
 
     int m_nRow = -1;

@@ -296,6 +296,86 @@ TEST_F(GridTest, TheDropListOfADropListCell)
     EXPECT_EQ(commits[1].text, "double");
 }
 
+// Two grids on one window, as in the joystick's MIDI set-up: Down moves the
+// first grid onto its drop-list cell, and a click on a drop-list cell of the
+// second grid comes before the first cell's list has opened. Whichever list
+// then shows is its own cell's list, filled with that cell's items, over
+// that cell, with the cell's value chosen; Enter commits it to its own grid.
+TEST_F(GridTest, EveryDropListIsItsOwnCellsListWhenTwoGridsOpenOne)
+{
+    makePropertyGrid();
+    CGridCtrl second;
+    ASSERT_TRUE(second.Create(velkari::test::kGridStyle, CRect(355, 10, 415, 280), &owner, 1116));
+    second.insertColumn(0, "UI Item", LVCFMT_LEFT, 10, -1, -1);
+    second.insertColumn(1, "Property", LVCFMT_LEFT, 45, -1, -1);
+    second.setRowHeightScale(40);
+    second.m_pOwner = &owner;
+    for (int row = 0; row < 3; ++row) {
+        second.insertRow(row, "axis", -1);
+        second.setCellText(row, 1, "1", -1);
+    }
+    auto* levels = new CStringList;
+    for (const char* item : {"low", "mid", "high"})
+        levels->AddTail(item);
+    second.setCellDropList(1, 1, 0, levels, "low");
+    second.setCellText(1, 1, "mid", -1);
+
+    grid.setFocusCell(3, 1);
+    grid.SetFocus();
+    pumpEvents();
+    QTest::keyClick(grid.widget(), Qt::Key_Down);
+    auto* view = static_cast<QTreeWidget*>(second.widget());
+    const CRect cell = second.getCellRect(1, 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->viewport()->mapFrom(view, QPoint(cell.CenterPoint().x, cell.CenterPoint().y)));
+    pumpEvents();
+
+    // One list is open, and it is the list of the cell it stands for.
+    CGridCtrl* grids[] = {&grid, &second};
+    int open = 0;
+    for (CGridCtrl* g : grids) {
+        auto* combo = static_cast<CInPlaceCombo*>(g->getInPlaceCombo());
+        if (!combo)
+            continue;
+        ++open;
+        EXPECT_EQ(combo->GetParent(), g);
+        const int row = combo->getRow();
+        const CGridCellProps* record = g->findCellProps(row, combo->getColumn());
+        ASSERT_NE(record, nullptr) << "row " << row;
+        ASSERT_EQ(combo->GetCount(), static_cast<int>(record->m_pItems->GetCount()));
+        CString first;
+        combo->GetLBText(0, first);
+        EXPECT_EQ(first, record->m_pItems->GetHead());
+        CString chosen;
+        if (combo->GetCurSel() >= 0)
+            combo->GetLBText(combo->GetCurSel(), chosen);
+        EXPECT_EQ(chosen, g->getCellText(row, 1)) << "the cell's value is chosen";
+        CRect place;
+        combo->GetWindowRect(&place);
+        g->ScreenToClient(&place);
+        EXPECT_EQ(place.top, g->getCellRect(row, 1).top - 2) << "over its own cell";
+        // Enter commits the value shown, to its own grid.
+        const CString value = g->getCellText(row, 1);
+        owner.notes.clear();
+        keyInFocus(Qt::Key_Return);
+        ASSERT_TRUE(pumpUntil([&] { return g->getInPlaceCombo() == nullptr; }));
+        const auto commits = owner.of(WM_GRID_CELL_COMMITTED);
+        ASSERT_FALSE(commits.empty());
+        EXPECT_EQ(commits[0].lParam, reinterpret_cast<LPARAM>(g));
+        EXPECT_EQ(commits[0].row, row);
+        EXPECT_EQ(commits[0].text, value.GetString());
+        EXPECT_EQ(g->getCellText(row, 1), value);
+    }
+    EXPECT_EQ(open, 1);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_FALSE(second.isEditing()) << "a list that gave way has reported its cell";
+    EXPECT_EQ(grid.getCellText(4, 1), "float");
+    EXPECT_EQ(second.getCellText(1, 1), "mid");
+    EXPECT_EQ(second.getCellText(2, 1), "1");
+    grid.SetFocus();
+    pumpEvents();
+}
+
 TEST_F(GridTest, TheDropListIsAsLongAsItsItemsUpToTen)
 {
     makePropertyGrid();
@@ -322,6 +402,75 @@ TEST_F(GridTest, TheDropListIsAsLongAsItsItemsUpToTen)
         grid.SetFocus();
         ASSERT_TRUE(pumpUntil([&] { return grid.getInPlaceCombo() == nullptr; }));
     }
+}
+
+// A long list dropped open (it scrolls), the pointer resting on one of its
+// items and another item chosen by key before it dropped: Escape gives the
+// cell's previous text back, and moves the focus down as Escape does.
+TEST_F(GridTest, EscapeInADroppedLongListGivesTheCellsTextBack)
+{
+    makePropertyGrid();
+    auto* items = new CStringList;
+    for (int i = 0; i < 20; ++i)
+        items->AddTail(CString("choice ") + std::to_string(i).c_str());
+    grid.setCellDropList(6, 1, 0, items, "choice 0");
+    grid.setCellText(6, 1, "choice 1", -1);
+    click(6, 1);
+    CComboBox* combo = grid.getInPlaceCombo();
+    ASSERT_NE(combo, nullptr);
+    std::weak_ptr<bool> open = combo->lifeToken();
+    keyInFocus(Qt::Key_Down);
+    ASSERT_EQ(combo->GetCurSel(), 2);
+    auto* box = qobject_cast<QComboBox*>(combo->widget());
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    pumpEvents();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "the click dropped the list";
+    ASSERT_TRUE(combo->GetDroppedState());
+    const QRect item = list->visualRect(list->model()->index(9, 0));
+    ASSERT_TRUE(list->viewport()->rect().contains(item.center()));
+    QTest::mouseMove(list->viewport(), item.center());
+    pumpEvents();
+    ASSERT_EQ(list->currentIndex().row(), 9) << "the pointer rests on item 9";
+
+    keyInFocus(Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return open.expired(); }));
+    pumpEvents();
+    EXPECT_EQ(grid.getCellText(6, 1), "choice 1");
+    EXPECT_EQ(grid.GetItemText(6, 1), "choice 1");
+    const auto commits = owner.of(WM_GRID_CELL_COMMITTED);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0].row, 6);
+    EXPECT_EQ(commits[0].text, "choice 1") << "the cell's previous text, neither the item under the pointer nor the one chosen by key";
+    EXPECT_EQ(owner.cellAtCommit[0], "choice 1");
+    EXPECT_EQ(grid.getFocusRow(), 7) << "Escape moves the focus down";
+    EXPECT_FALSE(grid.isEditing());
+
+    // Dropped again, Enter takes the highlighted item and moves down once.
+    owner.notes.clear();
+    click(6, 1);
+    combo = grid.getInPlaceCombo();
+    ASSERT_NE(combo, nullptr);
+    open = combo->lifeToken();
+    box = qobject_cast<QComboBox*>(combo->widget());
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    pumpEvents();
+    ASSERT_TRUE(box->view()->isVisible());
+    keyInFocus(Qt::Key_Down);
+    keyInFocus(Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return open.expired(); }));
+    pumpEvents();
+    EXPECT_EQ(grid.getCellText(6, 1), "choice 2");
+    ASSERT_EQ(owner.of(WM_GRID_CELL_COMMITTED).size(), 1u);
+    EXPECT_EQ(grid.getFocusRow(), 7);
+    // The move is not kept for a later edit: Tab commits and stays.
+    key(Qt::Key_5);
+    ASSERT_NE(grid.getInPlaceEdit(), nullptr);
+    keyInFocus(Qt::Key_Tab);
+    pumpEvents();
+    EXPECT_EQ(grid.getCellText(7, 1), "5");
+    EXPECT_EQ(grid.getFocusRow(), 7);
 }
 
 TEST_F(GridTest, PasteIsRefusedWhereEditingIsRestrictedOrPastingNotAllowed)

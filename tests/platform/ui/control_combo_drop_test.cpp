@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 using velkari::test::pumpEvents;
@@ -93,6 +95,71 @@ TEST_F(ControlComboDrop, OpeningTheListKeepsTheFocusAndTheCloseUpComesAfterTheCh
     pumpEvents();
     EXPECT_EQ(parent.count(WM_COMMAND, CBN_CLOSEUP), 1);
     EXPECT_EQ(combo.GetCurSel(), 1);
+}
+
+// A combo box that sees its keys before they are handled, as an in-place
+// list does, and may keep one from its list.
+class KeyWatchingCombo : public CComboBox {
+public:
+    std::vector<WPARAM> keysDown;
+    std::vector<WPARAM> chars;
+    WPARAM kept = 0;  // a key-down its pre-translation swallows
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN) {
+            keysDown.push_back(pMsg->wParam);
+            if (pMsg->wParam == kept)
+                return TRUE;
+        }
+        return CComboBox::PreTranslateMessage(pMsg);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CHAR)
+            chars.push_back(wParam);
+        return CComboBox::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(ControlComboDrop, KeysTypedInTheDroppedListAreTheBoxsOwnKeys)
+{
+    ASSERT_TRUE(parent.create());
+    parent.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(parent.widget()));
+    KeyWatchingCombo watched;
+    ASSERT_TRUE(watched.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(10, 10, 130, 110), &parent, 42));
+    for (const char* item : {"Off", "Low", "Mid", "High"})
+        watched.AddString(item);
+    watched.SetCurSel(0);
+    watched.SetFocus();
+    watched.ShowDropDown(TRUE);
+    pumpEvents();
+    auto* list = static_cast<QComboBox*>(watched.widget())->view();
+    ASSERT_TRUE(list->isVisible());
+    const int start = list->currentIndex().row();
+
+    // A key the window leaves to its default processing moves the list's
+    // highlight; one its pre-translation swallows does not reach the list.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), start + 1);
+    watched.kept = VK_DOWN;
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), start + 1);
+    EXPECT_EQ(watched.keysDown, (std::vector<WPARAM>{VK_DOWN, VK_DOWN}));
+
+    // Escape: the window sees the key and its character; the list closes
+    // with the selection as it was.
+    QTest::keyClick(list, Qt::Key_Escape);
+    pumpEvents();
+    EXPECT_EQ(watched.keysDown.back(), static_cast<WPARAM>(VK_ESCAPE));
+    EXPECT_EQ(watched.chars, std::vector<WPARAM>{0x1B});
+    EXPECT_FALSE(watched.GetDroppedState());
+    EXPECT_EQ(watched.GetCurSel(), 0);
+    watched.DestroyWindow();
+    pumpEvents();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,12 +114,18 @@ inline std::vector<CString> dropListChoices(CGridCtrl& grid)
     return choices;
 }
 
-// Click on a drop-list cell, the arrow keys to the choice, Enter.
+// Click on a drop-list cell, the arrow keys to the choice, Enter. The list
+// comes up with the cell's value chosen. After the list has closed, the
+// grid makes its move down (and opens the list of a drop-list cell there)
+// before the test goes on, as it does before the user's next action.
 inline void chooseInGridCell(CGridCtrl& grid, int row, const CString& choice)
 {
     clickGridCell(grid, row, 1);
     CComboBox* combo = grid.getInPlaceCombo();
     ASSERT_NE(combo, nullptr) << "the click opened the list of row " << row;
+    EXPECT_EQ(combo->GetCurSel(), combo->FindStringExact(-1, grid.getCellText(row, 1)))
+        << "the list of row " << row << " opened on the cell's value";
+    std::weak_ptr<bool> open = combo->lifeToken();
     const int wanted = combo->FindStringExact(-1, choice);
     ASSERT_GE(wanted, 0) << "no choice " << choice.GetString();
     while (combo->GetCurSel() < wanted)
@@ -126,7 +133,8 @@ inline void chooseInGridCell(CGridCtrl& grid, int row, const CString& choice)
     while (combo->GetCurSel() > wanted)
         keyInFocus(Qt::Key_Up);
     keyInFocus(Qt::Key_Return);
-    ASSERT_TRUE(pumpUntil([&] { return grid.getInPlaceCombo() == nullptr; })) << "Enter closed the list";
+    ASSERT_TRUE(pumpUntil([&] { return open.expired(); })) << "Enter closed the list";
+    pumpEvents();
 }
 
 // Column 1 of every row.

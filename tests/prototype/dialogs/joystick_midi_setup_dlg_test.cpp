@@ -114,6 +114,9 @@ protected:
         if (g.getInPlaceCombo()) {
             keyInFocus(Qt::Key_Escape);
             ASSERT_TRUE(pumpUntil([&] { return g.getInPlaceCombo() == nullptr; }));
+            // Escape moves the focus down as well: the grid makes that move
+            // before the user's next action.
+            pumpEvents();
         }
     }
 
@@ -224,11 +227,8 @@ TEST_F(JoystickMIDISetupTest, EveryRowReadsBackIntoItsAxisRecord)
     EXPECT_EQ(x.uMIDIControlChannel, 15u);
     // Enter moved Y's focus down onto a drop list, which opened: put away.
     closeOpenList(dlg.m_GridY);
-    // The first list opened on the other grid just after comes up without
-    // its selection (one in-place list serves every grid): opened and put
-    // away once, as the user would on seeing it.
-    clickGridCell(dlg.m_GridX, Row::kMIDIControlRow, 1);
-    keyInFocus(Qt::Key_Escape);
+    // The first list opened on the other grid just after is that grid's own,
+    // on its cell's value.
     chooseInGridCell(dlg.m_GridX, Row::kMIDIControlRow, "false");
     EXPECT_FALSE(x.bMIDIControl);
     EXPECT_FALSE(learnEnabled(IDC_JS_LEARN_X));

@@ -1,5 +1,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
@@ -11,6 +13,7 @@
 
 #include "platform/ui/control_registry.h"
 #include "platform/ui/controls/control_support.h"
+#include "platform/ui/wnd_bridge.h"
 
 #include <cstring>
 
@@ -113,6 +116,39 @@ public:
     }
 
 protected:
+    // The dropped list is part of the combo box: a key typed in it comes to
+    // the box's window as the box's own key (its pre-translation and
+    // handlers see it, Escape included), and what the window leaves to its
+    // default processing goes back to the list.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == view() && !m_bKeyToList && view()->isVisible() && e->type() == QEvent::ShortcutOverride) {
+            // No shortcut of the list's own: the key comes as a key press.
+            e->accept();
+            return true;
+        }
+        if (watched == view() && !m_bKeyToList && view()->isVisible() &&
+            (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            QKeyEvent own(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                          key->nativeModifiers(), key->text(), key->isAutoRepeat(), static_cast<quint16>(key->count()));
+            QCoreApplication::sendEvent(this, &own);
+            key->setAccepted(own.isAccepted());
+            return true;
+        }
+        return QComboBox::eventFilter(watched, e);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (!keyToList(e))
+            QComboBox::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (!keyToList(e))
+            QComboBox::keyReleaseEvent(e);
+    }
+
     void paintEvent(QPaintEvent* e) override
     {
         CWnd* w = windowOf(this);
@@ -137,6 +173,41 @@ protected:
         sendDrawItem(w, p, ODT_COMBOBOX, static_cast<UINT>(cur), ODA_DRAWENTIRE, state, field,
                      cur >= 0 ? static_cast<DWORD_PTR>(itemData(cur, kDataRole).toULongLong()) : 0);
     }
+
+private:
+    // A key of the window's default processing while the list is dropped:
+    // the list takes it (moves its highlight, chooses, closes).
+    bool keyToList(QKeyEvent* e)
+    {
+        if (!view()->isVisible())
+            return false;
+        QPointer<ComboWidget> self = this;
+        QPointer<QAbstractItemView> list = view();
+        auto copy = [e](QEvent::Type type) {
+            return QKeyEvent(type, e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                             e->nativeModifiers(), e->text(), e->isAutoRepeat(), static_cast<quint16>(e->count()));
+        };
+        m_bKeyToList = true;
+        // As the keyboard gives it: the list's shortcuts first (Enter
+        // chooses the highlighted item), then the key itself.
+        bool accepted = true;
+        if (e->type() == QEvent::KeyPress) {
+            QKeyEvent shortcut = copy(QEvent::ShortcutOverride);
+            shortcut.ignore();
+            QCoreApplication::sendEvent(list, &shortcut);
+        }
+        if (list && list->isVisible()) {
+            QKeyEvent own = copy(e->type());
+            QCoreApplication::sendEvent(list, &own);
+            accepted = own.isAccepted();
+        }
+        if (self)
+            m_bKeyToList = false;
+        e->setAccepted(accepted);
+        return true;
+    }
+
+    bool m_bKeyToList = false;
 };
 
 QStringList itemsOf(const QComboBox* c)
@@ -166,6 +237,7 @@ QWidget* CComboBox::createWidget(QWidget* pParentWidget)
     c->setMaxVisibleItems(30);
     if (ownerDraw(style))
         c->setItemDelegate(new OwnerDrawDelegate(c));
+    c->view()->installEventFilter(c);
     QObject::connect(c, &QComboBox::activated, c, [c](int) {
         QPointer<ComboWidget> alive = c;
         notifyCommand(c, CBN_SELENDOK);
@@ -387,6 +459,16 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         if (const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam))
             c->windowHeight = cs->cy;
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        // The dropped list takes the keys left to the default processing
+        // now, also when a handler dispatched the key itself: the arrows
+        // move its highlight, Enter chooses, Escape closes it.
+        if (c->dropped && runNativeInput(this, message))
+            return 0;
+        if (c->dropped && message == WM_KEYDOWN && wParam == VK_ESCAPE)
+            c->hidePopup();  // a key the program sent: no input behind it
         return CWnd::DefWindowProc(message, wParam, lParam);
     case WM_SETFOCUS:
         CWnd::DefWindowProc(message, wParam, lParam);

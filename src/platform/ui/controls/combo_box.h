@@ -4,7 +4,9 @@
 // CBN_SELCHANGE; opening and closing the list as CBN_DROPDOWN / CBN_CLOSEUP
 // (after the choice made in the list). A drop-down's window rectangle holds
 // the box and its dropped list: the list opens below the box as high as the
-// rest of the rectangle.
+// rest of the rectangle. Keys typed in the dropped list are the box's own
+// keys (PreTranslateMessage and the handlers see them first); the list takes
+// what is left to the default processing.
 #pragma once
 
 #include "platform/ui/gdi_types.h"
