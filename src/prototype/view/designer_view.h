@@ -930,7 +930,6 @@ protected:
     // The module the Load command made of the project's plug-in (compared only).
     const CDSPFilter* m_pLoadedProjectModule = nullptr;
     // ==== end of the build cycle ============================================
-=======
     // ---- vector joystick, joystick lists, joystick program, MIDI piano: members ----
     // The joystick's six values to the attached plug-in (guarded).
     void sendJoystickToPlugIn();

@@ -126,8 +126,9 @@ TEST_F(ControlSetupTest, RightClickDispatchOverTheRackWithItsGuards)
             const bool bModal = *p.modalTitle != '\0';
             EXPECT_EQ(titles, c.bOpens && bModal ? std::vector<std::string>{p.modalTitle} : std::vector<std::string>{});
             EXPECT_EQ(sliderDialogShown(), c.bOpens && p.sliderId >= 0);
-            if (c.bOpens && p.sliderId >= 0)
+            if (c.bOpens && p.sliderId >= 0) {
                 EXPECT_EQ(sliderDialog()->m_nControlId, p.sliderId);
+            }
             EXPECT_EQ(promptTexts(), c.prompts);
         }
     }

@@ -60,9 +60,11 @@ TEST_F(ProjectPreviewTest, TheProjectsSlidersStandInTheirSlotsAtTheirInitialValu
     // A disabled slot is enabled by the preview.
     view->setSlotEnabled(3, false);
     UINT slot = 3;
-    for (const PreviewCase& c : kPreviewCases)
-        project->m_UIControlList.append(slider(slot++, c.what, "m_fV" + std::to_string(slot), c.dataType, c.lo, c.hi,
+    for (const PreviewCase& c : kPreviewCases) {
+        const UINT id = slot++;
+        project->m_UIControlList.append(slider(id, c.what, "m_fV" + std::to_string(id), c.dataType, c.lo, c.hi,
                                                c.value, c.units));
+    }
     view->loadRackFromProject(project);
     slot = 3;
     for (const PreviewCase& c : kPreviewCases)
