@@ -39,11 +39,14 @@ protected:
     {
         typeIntoGridCell(dialog().m_Grid, row, text);
         pumpEvents();
-        if (dialog().m_Grid.getInPlaceCombo()) {
-            // Enter moved down onto a drop-list cell, whose list opened.
-            dialog().m_Grid.getInPlaceCombo()->SetFocus();
+        if (CComboBox* combo = dialog().m_Grid.getInPlaceCombo()) {
+            // Enter moved down onto a drop-list cell, whose list opened:
+            // Escape gives the cell its text back (the grid then moves on).
+            std::weak_ptr<bool> open = combo->lifeToken();
+            combo->SetFocus();
             keyInFocus(Qt::Key_Escape);
-            ASSERT_TRUE(pumpUntil([&] { return dialog().m_Grid.getInPlaceCombo() == nullptr; }));
+            ASSERT_TRUE(pumpUntil([&] { return open.expired(); }));
+            pumpEvents();
         }
     }
     void clickOK()
