@@ -5,6 +5,7 @@
 #include "prototype/view/designer_view.h"
 
 #include "project/dsp_project.h"
+#include "prototype/dialogs/assignable_button_dlg.h"
 
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
@@ -103,8 +104,25 @@ void CDesignerView::openAssignableButtonSetup()
         AfxMessageBox("Open or Create a new Project first!");
         return;
     }
-    // The captions and latching flags are the project's: CAssignableButtonDlg
-    // edits them once the view keeps a project record, which it does not yet.
+    CDSPProject& project = *m_pProject;
+    CAssignableButtonDlg dlg(this);
+    dlg.m_sButton1Name = project.m_AssignButton1Name;
+    dlg.m_sButton2Name = project.m_AssignButton2Name;
+    dlg.m_sButton3Name = project.m_AssignButton3Name;
+    dlg.m_bLatching1 = project.m_bLatchingAssignButton1;
+    dlg.m_bLatching2 = project.m_bLatchingAssignButton2;
+    dlg.m_bLatching3 = project.m_bLatchingAssignButton3;
+    if (dlg.DoModal() != IDOK)
+        return;
+    project.m_bLatchingAssignButton1 = dlg.m_bLatching1;
+    project.m_bLatchingAssignButton2 = dlg.m_bLatching2;
+    project.m_bLatchingAssignButton3 = dlg.m_bLatching3;
+    project.m_AssignButton1Name = dlg.m_sButton1Name;
+    project.m_AssignButton2Name = dlg.m_sButton2Name;
+    project.m_AssignButton3Name = dlg.m_sButton3Name;
+    synchronizeCode();
+    setupAssignableButtons(true);
+    saveProject();
 }
 
 void CDesignerView::setupAssignableButtons(bool bFromProject)

@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls/list_box.h"
 #include "prototype/dialogs/alpha_wheel_setup_dialog.h"
+#include "prototype/dialogs/assignable_button_dlg.h"
 #include "prototype/dialogs/button_props_dialog.h"
 #include "prototype/dialogs/combo_props_dialog.h"
 #include "prototype/dialogs/joystick_midi_setup_dlg.h"
@@ -15,6 +16,8 @@
 #include "prototype/dialogs/property_grid.h"
 #include "prototype/dialogs/slider_control_props.h"
 #include "prototype/rack/new_control_records.h"
+#include "resources/dialogs/assignable_button_dialog.h"
+#include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/joystick_midi_setup_dialog.h"
 #include "resources/dialogs/property_grid_items.h"
 #include "resources/dialogs/slider_control_props_dialog.h"
@@ -423,6 +426,48 @@ TEST_F(ControlSetupTest, ModalKindsStoreTheirRecordsWithTheirExtras)
         ASSERT_NE(project->getControlById(61), nullptr);
         EXPECT_STREQ(project->getControlById(61)->cControlName, "B");
     }
+}
+
+TEST_F(ControlSetupTest, TheAssignableButtonsSetUpStoresCaptionsAndLatchingInTheProject)
+{
+    CWnd* pFrame = view->GetDlgItem(IDC_ASSIGN_FRAME);
+    ASSERT_NE(pFrame, nullptr);
+    const auto doubleClickFrame = [&] {
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ASSIGN_FRAME, BN_DOUBLECLICKED),
+                          reinterpret_cast<LPARAM>(pFrame->m_hWnd));
+    };
+    // Cancel changes nothing: no store, no source, no save.
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            d.SetDlgItemText(IDC_ASSIGNABLE_NAME1, "Never");
+            dynamic_cast<CButton*>(d.GetDlgItem(IDCANCEL))->Click();
+        });
+        doubleClickFrame();
+    }
+    EXPECT_EQ(project->m_AssignButton1Name, "B1");
+    EXPECT_TRUE(view->steps.empty());
+    // OK: the project takes the names and flags, the source follows, the
+    // rack's buttons show them and the project is saved.
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            auto& dlg = dynamic_cast<CAssignableButtonDlg&>(d);
+            EXPECT_EQ(dlg.m_sButton2Name, "B2");
+            d.SetDlgItemText(IDC_ASSIGNABLE_NAME1, "Tap");
+            d.SetDlgItemText(IDC_ASSIGNABLE_NAME3, "Dump");
+            d.CheckDlgButton(IDC_ASSIGNABLE_LATCHING3, BST_CHECKED);
+            dynamic_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+        });
+        doubleClickFrame();
+    }
+    EXPECT_EQ(project->m_AssignButton1Name, "Tap");
+    EXPECT_EQ(project->m_AssignButton2Name, "B2");
+    EXPECT_EQ(project->m_AssignButton3Name, "Dump");
+    EXPECT_FALSE(project->m_bLatchingAssignButton1);
+    EXPECT_TRUE(project->m_bLatchingAssignButton3);
+    EXPECT_EQ(text(IDC_ASSIGN_B1), "Tap");
+    EXPECT_EQ(text(IDC_ASSIGN_B3), "Dump");
+    EXPECT_NE(sourceText().find("m_AssignButton3Name = \"Dump\""), std::string::npos);
+    EXPECT_EQ(view->steps, (std::vector<std::string>{"synchronised 0", "saved 0"}));
 }
 
 TEST_F(ControlSetupTest, JoystickMIDISetupAndTheTwoLearnFeeds)
