@@ -1,4 +1,5 @@
 #include "prototype/joystick/vector_joystick.h"
+#include "platform/number_text.h"
 
 #include "platform/ui/dc.h"
 #include "platform/ui/dc_window.h"
@@ -156,7 +157,8 @@ void CVectorJoystick::setPuckFromMix()
 CString CVectorJoystick::mixText() const
 {
     CString text;
-    text.Format("A:%.2f  C:%.2f  B:%.2f  D:%.2f", m_fAMix, m_fCMix, m_fBMix, m_fDMix);
+    text = "A:" + formatFixed(m_fAMix, 2) + "  C:" + formatFixed(m_fCMix, 2) + "  B:" + formatFixed(m_fBMix, 2) +
+           "  D:" + formatFixed(m_fDMix, 2);
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "prototype/joystick/vector_js_program_dlg.h"
+#include "platform/number_text.h"
 
 #include "audio/plugin/plugin.h"
 #include "platform/ui/controls/button.h"
@@ -24,9 +25,7 @@ constexpr int kModeButtons[4] = {IDC_JS_MODE_ONE_SHOT, IDC_JS_MODE_LOOP, IDC_JS_
 
 CString formatted(float f, int decimals)
 {
-    CString text;
-    text.Format("%.*f", decimals, static_cast<double>(f));
-    return text;
+    return formatFixed(static_cast<double>(f), decimals);
 }
 
 }  // namespace
@@ -140,7 +139,7 @@ void CVectorJSProgramDlg::storeTable()
 
 float CVectorJSProgramDlg::cellValue(int row, int column) const
 {
-    return static_cast<float>(std::atof(m_Grid.getCellText(row, column).GetString()));
+    return static_cast<float>(leadingNumber(m_Grid.getCellText(row, column).GetString()));
 }
 
 int CVectorJSProgramDlg::countSteps() const

@@ -1,4 +1,5 @@
 #include "prototype/rack/slot_preview.h"
+#include "platform/number_text.h"
 
 #include "audio/plugin/pluginconstants.h"
 #include "project/units_field.h"
@@ -67,7 +68,7 @@ CString initialValueText(const CUICtrl& ctrl)
         text.Format("%u", value > 0.0f ? static_cast<UINT>(value) : 0u);
         break;
     default:
-        text.Format("%.2f", static_cast<double>(value));
+        text = formatFixed(static_cast<double>(value), 2);
         break;
     }
     return text;

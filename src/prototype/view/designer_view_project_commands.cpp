@@ -1,6 +1,7 @@
 // CDesignerView: the project commands New Project and Open Project, and the
 // storing of the open project.
 #include "prototype/view/designer_view.h"
+#include "platform/number_text.h"
 
 #include "app/quovin_doc.h"
 #include "app/version_info.h"
@@ -102,7 +103,7 @@ void CDesignerView::newProject()
     pProject->m_sAUCompanyCode = dialog.m_sAUCompanyCode;
     pProject->m_sAUPlugInCode = dialog.m_sAUPlugInCode;
     pProject->m_bWriteAUWrappers = dialog.m_bWriteAUWrappers;
-    pProject->m_fPlugInEx[0] = static_cast<float>(std::atof(dialog.m_sLatency));
+    pProject->m_fPlugInEx[0] = static_cast<float>(leadingNumber(dialog.m_sLatency));
     pProject->m_sSolutionFile = solutionPath;
     pProject->m_sProjectFolder = joinPath(folder, name);
     pProject->m_sProjectFile = joinPath(pProject->m_sProjectFolder, name + ".prj");

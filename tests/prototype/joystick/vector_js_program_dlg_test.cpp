@@ -3,6 +3,7 @@
 // project's program, a resize dropping unsaved edits, Clear Row and Clear
 // Table before Cancel, and the close message to the owner.
 #include "../../controls/controls_test_support.h"
+#include "comma_locale.h"
 #include "../dialogs/grid_editing.h"
 
 #include "audio/plugin/plugin.h"
@@ -181,6 +182,20 @@ TEST_F(VectorJSProgramDlgTest, OKStoresAPlugInsProgramWithoutSynchronisingOrSavi
     EXPECT_EQ(owner.projectStores, 0) << "a plug-in's program: no synchronisation, no save";
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_EQ(owner.closedMessages, 1);
+}
+
+TEST_F(VectorJSProgramDlgTest, UnderACommaDecimalLocaleTheTableShowsAndReadsPoints)
+{
+    velkari::test::ScopedCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << "a comma-decimal locale is installed";
+    at(plugIn.m_pVectorJSProgram, 1, 3) = 0.25f;
+    at(plugIn.m_pVectorJSProgram, 4, 3) = 500.0f;
+    open(&plugIn, nullptr);
+    EXPECT_EQ(cell(3, 2), CString("0.25"));
+    QTest::mouseClick(dlg.GetDlgItem(IDOK)->widget(), Qt::LeftButton);
+    pumpEvents();
+    EXPECT_EQ(at(plugIn.m_pVectorJSProgram, 1, 3), 0.25f) << "the table read back as it was shown";
+    EXPECT_EQ(at(plugIn.m_pVectorJSProgram, 4, 3), 500.0f);
 }
 
 TEST_F(VectorJSProgramDlgTest, OKStoresAProjectsProgramThenTheSourceTakesItAndTheProjectIsSaved)
