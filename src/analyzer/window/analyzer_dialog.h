@@ -127,6 +127,8 @@ public:
     // The response capture as a dB magnitude / a phase per bin; false without a capture.
     bool computeFrequencyResponse();
     bool computePhaseResponse();
+    // Frequency or phase: the impulse response captured, transformed and shown.
+    void showFrequencyDomainResponse(int nKind);
     // A wave file playing, live input running or an output-only plug-in current.
     bool isMeasurementRefused() const;
     int m_nResponseKind = kResponseNone;

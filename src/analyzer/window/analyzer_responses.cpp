@@ -209,20 +209,7 @@ void CAnalyzerDialog::OnFrequency()
     }
     if (isMeasurementRefused())
         return;
-    if (m_LeftGraph.getGraphType() != CFrequencyGraph::kTypeSpectrum) {
-        m_LeftGraph.clearSnapshots();
-        m_RightGraph.clearSnapshots();
-    }
-    if (!captureImpulseResponse(responseLength()))
-        return;
-    m_LeftGraph.setGraphType(CFrequencyGraph::kTypeSpectrum);
-    m_RightGraph.setGraphType(CFrequencyGraph::kTypeSpectrum);
-    m_bFFTMode = true;
-    computeFrequencyResponse();
-    showResponseControls(true, false);
-    m_LeftGraph.m_bScaleToDataLength = false;
-    m_RightGraph.m_bScaleToDataLength = false;
-    showResponse(kResponseFrequency);
+    showFrequencyDomainResponse(kResponseFrequency);
 }
 
 void CAnalyzerDialog::OnPhase()
@@ -230,20 +217,30 @@ void CAnalyzerDialog::OnPhase()
     if (isMeasurementRefused())
         return;
     showMaxReadouts(false);
-    if (m_LeftGraph.getGraphType() != CFrequencyGraph::kTypePhase) {
+    showFrequencyDomainResponse(kResponsePhase);
+}
+
+void CAnalyzerDialog::showFrequencyDomainResponse(int nKind)
+{
+    const bool bPhase = nKind == kResponsePhase;
+    const int nGraphType = bPhase ? CFrequencyGraph::kTypePhase : CFrequencyGraph::kTypeSpectrum;
+    if (m_LeftGraph.getGraphType() != nGraphType) {
         m_LeftGraph.clearSnapshots();
         m_RightGraph.clearSnapshots();
     }
     if (!captureImpulseResponse(responseLength()))
         return;
-    m_LeftGraph.setGraphType(CFrequencyGraph::kTypePhase);
-    m_RightGraph.setGraphType(CFrequencyGraph::kTypePhase);
+    m_LeftGraph.setGraphType(nGraphType);
+    m_RightGraph.setGraphType(nGraphType);
     m_bFFTMode = true;
-    computePhaseResponse();
+    if (bPhase)
+        computePhaseResponse();
+    else
+        computeFrequencyResponse();
     showResponseControls(true, false);
     m_LeftGraph.m_bScaleToDataLength = false;
     m_RightGraph.m_bScaleToDataLength = false;
-    showResponse(kResponsePhase);
+    showResponse(nKind);
 }
 
 bool CAnalyzerDialog::computeFrequencyResponse()
