@@ -54,13 +54,17 @@ bool updateDLLMainForVSTGUI4(CString& text, const CString& companyName)
     const size_t at = s.find(creation);
     if (at != string::npos && s.compare(at < 3 ? 0 : at - 3, 3, "// ") != 0)
         s.insert(at, "// ");
-    replaceFirst(s, "pVSTOb,", "createObject,");
+    // Each change once: a text that shows it already is left alone.
+    if (s.find("createObject,") == string::npos)
+        replaceFirst(s, "pVSTOb,", "createObject,");
 
     const string companyDefinition = "#define stringCompanyName ";
     const string anchor = "static float g_fMUResult;\n";
     if (s.find(companyDefinition) == string::npos)
         replaceFirst(s, anchor, anchor + companyDefinition + cppStringLiteral(companyName).str() + "\n");
-    replaceFirst(s, "&g_pGUIXML[0], g_nGUIXMLSize)", "&g_pGUIXML[0], g_nGUIXMLSize, stringCompanyName)");
+    const string guiCall = "&g_pGUIXML[0], g_nGUIXMLSize";
+    if (s.find(guiCall + ", stringCompanyName)") == string::npos)
+        replaceFirst(s, guiCall + ")", guiCall + ", stringCompanyName)");
 
     if (s == before)
         return false;
