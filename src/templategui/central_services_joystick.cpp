@@ -243,11 +243,18 @@ void CGUICentralServices::refreshJoystickMixText(int nGroup)
 void CGUICentralServices::onJoystickProgramClosed(int nGroup)
 {
     CGUIControlGroup* g = m_Joysticks.getAt(nGroup);
-    if (!g || !g->m_pProgramButton || !g->m_pProgramButton->m_bToggleOn)
+    CxSkinButton* b = g ? g->m_pProgramButton : nullptr;
+    if (!b)
         return;
-    g->m_pProgramButton->m_bToggleOn = false;
-    if (windowExists(g->m_pProgramButton))
-        g->m_pProgramButton->Invalidate(FALSE);
+    // The latch, and a check a caller gave the button, both go out.
+    const bool checked = windowExists(b) && b->SendMessage(BM_GETCHECK) == BST_CHECKED;
+    if (!b->m_bToggleOn && !checked)
+        return;
+    b->m_bToggleOn = false;
+    if (windowExists(b)) {
+        b->SendMessage(BM_SETCHECK, BST_UNCHECKED, 0);
+        b->Invalidate(FALSE);
+    }
 }
 
 void CGUICentralServices::setJoystickMidiX(int nValue)

@@ -255,8 +255,18 @@ bool CGUICentralServices::fitWindowToGroups(int* pWidth, int* pHeight, int x, in
         *pWidth = w;
     if (pHeight)
         *pHeight = h;
-    if (bMove && windowExists(m_pOwner))
-        m_pOwner->SetWindowPos(nullptr, x, y, w, h + nExtraHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!bMove || !windowExists(m_pOwner))
+        return true;
+    m_pOwner->SetWindowPos(nullptr, x, y, w, h + nExtraHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The caption's height stands for the frame; where the window knows its
+    // real frame, the client area is made exactly the groups' extent.
+    CRect window;
+    CRect client;
+    m_pOwner->GetWindowRect(&window);
+    m_pOwner->GetClientRect(&client);
+    if (client.Width() != w || client.Height() != h)
+        m_pOwner->SetWindowPos(nullptr, x, y, w + window.Width() - client.Width(),
+                               h + window.Height() - client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 

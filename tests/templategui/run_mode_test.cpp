@@ -18,6 +18,7 @@ protected:
     CUICtrl* knobControl = nullptr;
     void SetUp() override
     {
+        TemplateDialogTest::SetUp();
         knobControl = plugIn.addKnob(7, 1, 2, &gain);  // slot 1 (row 1, column 2)
         knobControl->uControlTheme[23] = 20;
         knobControl->uControlTheme[24] = 20;
@@ -169,9 +170,14 @@ TEST_F(RunModeTest, TheWindowFitsItsVisibleGroups)
     const CRect frame = *knobGroup(1)->m_pFrameRect;
     EXPECT_EQ(w, frame.right + 10);
     EXPECT_EQ(h, frame.bottom + 10);
+    // The client area is the groups' extent, whatever the frame.
+    CRect client;
+    dialog->GetClientRect(&client);
+    EXPECT_EQ(client.Width(), w);
+    EXPECT_EQ(client.Height(), h);
     CRect rc;
     dialog->GetWindowRect(&rc);
-    EXPECT_EQ(rc.Height(), h + 20);
+    EXPECT_EQ(rc.TopLeft(), CPoint(30, 40));
     // Without moving, the window keeps its size.
     dialog->fitWindowToGroups(&w, &h, 0, 0, 0, false);
     CRect again;

@@ -113,11 +113,11 @@ TEST_F(TemplateGUIStreamTest, TheTemplateGUIRunsOverTheLoadedPlugIn)
     EXPECT_EQ(plugIn->m_hParentWnd, gui->GetSafeHwnd());
     int width = 0, height = 0;
     gui->getGroupsExtent(&width, &height);
-    CRect window;
-    gui->GetWindowRect(&window);
-    EXPECT_EQ(window.Width(), width);
-    EXPECT_LT(window.Width(), 600) << "far smaller than the whole layout";
-    EXPECT_GT(window.Height(), height - 1);
+    CRect client;
+    gui->GetClientRect(&client);
+    EXPECT_EQ(client.Width(), width);
+    EXPECT_EQ(client.Height(), height);
+    EXPECT_LT(client.Width(), 600) << "far smaller than the whole layout";
     CGUIControlGroup* knobGroup = gui->m_KnobGroups.getAt(0);
     ASSERT_TRUE(knobGroup->m_bVisible);
 

@@ -18,12 +18,12 @@ public:
     {
         m_PlugInName = const_cast<char*>("VelkariTestTemplateGUI");
         m_nGUIType = 68;
-        // The GUI words: joystick placed at (20, 260); LCD not placed; label
+        // The GUI words: joystick placed at (20, 130); LCD not placed; label
         // colour black.
         for (UINT& w : m_uControlTheme)
             w = 0;
         m_uControlTheme[26] = 20;
-        m_uControlTheme[27] = 260;
+        m_uControlTheme[27] = 130;
         m_uControlTheme[28] = 1;
         m_uControlTheme[35] = 0xD3D3D3;
         m_uControlTheme[36] = 0xFF0000;
@@ -40,7 +40,9 @@ public:
             velkari_test_plugin::floatSlider(0, "Volume", "m_fVolume", &m_fVolume, 0.0f, 1.0f, 0.5f);
         volume.nGUIRow = 1;
         volume.nGUIColumn = 1;
-        volume.uControlTheme[5] = 1;   // value box shown
+        volume.uControlTheme[5] = 1;   // value box shown: yellow on black
+        volume.uControlTheme[7] = 0x00FFFF;
+        volume.uControlTheme[8] = 0x000000;
         volume.uControlTheme[22] = 1;
         volume.uControlTheme[23] = 20;  // where the group sits
         volume.uControlTheme[24] = 20;
