@@ -152,21 +152,36 @@ void CLCDGUILeftJOneByOneFourtyKnobs::paintTemplate()
     if (mem.CreateCompatibleDC(&dc) && picture.CreateCompatibleBitmap(&dc, client.Width(), client.Height())) {
         CBitmap* old = mem.SelectObject(&picture);
         tile(&mem, m_bmpBackground, client.Width(), client.Height());
-        forEachGroup(m_KnobGroups, [&](CGUIControlGroup& g) {
-            if (windowExists(g.m_pKnob) && !g.m_pKnob->hasBackground())
-                g.m_pKnob->captureParentBackground(&mem, 0, 0);
-            if (windowExists(g.m_pSlider) && !g.m_pSlider->hasBackground())
-                g.m_pSlider->captureParentBackground(&mem, 0, 0);
-        });
-        for (const CGUIGroupList* list : {&m_AlphaWheels, &m_Lcds})
-            forEachGroup(*list, [&](CGUIControlGroup& g) {
-                for (cqzVMRotaryFaderCtrl* k : {g.m_pWheelKnob, g.m_pLCDKnob})
-                    if (windowExists(k) && !k->hasBackground())
-                        k->captureParentBackground(&mem, 0, 0);
-            });
+        captureBackgrounds(&mem);
         mem.SelectObject(old);
     }
     repaintMeters();
+}
+
+void CLCDGUILeftJOneByOneFourtyKnobs::captureBackgrounds(CDC* pDC)
+{
+    auto capture = [&](auto* pControl) {
+        if (windowExists(pControl))
+            pControl->captureParentBackground(pDC, 0, 0);
+    };
+    forEachGroup(m_KnobGroups, [&](CGUIControlGroup& g) {
+        capture(g.m_pKnob);
+        capture(g.m_pSlider);
+        capture(g.m_pNameLabel);
+        capture(g.m_pUnitsLabel);
+    });
+    forEachGroup(m_AlphaWheels, [&](CGUIControlGroup& g) { capture(g.m_pWheelKnob); });
+    forEachGroup(m_Lcds, [&](CGUIControlGroup& g) { capture(g.m_pLCDKnob); });
+    forEachGroup(m_Meters, [&](CGUIControlGroup& g) { capture(g.m_pMeterLabel); });
+    forEachGroup(m_ButtonGroups, [&](CGUIControlGroup& g) { capture(g.m_pBankLabel); });
+    forEachGroup(m_TextLabels, [&](CGUIControlGroup& g) { capture(g.m_pLabel); });
+    forEachGroup(m_Joysticks, [&](CGUIControlGroup& g) {
+        for (int k = 0; k < 4; ++k) {
+            capture(g.m_pCornerLabel[k]);
+            capture(g.m_pAxisLabel[k]);
+        }
+        capture(g.m_pMixBlurb);
+    });
 }
 
 void CLCDGUILeftJOneByOneFourtyKnobs::onBankButton(UINT nID)

@@ -12,6 +12,8 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+
+class CDC;
 #include "templategui/central_services.h"
 #include "templategui/vector_joystick_parts.h"
 
@@ -43,6 +45,9 @@ protected:
 
 private:
     void paintTemplate();
+    // Every knob, slider and transparent label keeps a copy of the composed
+    // background under it, to draw itself over.
+    void captureBackgrounds(CDC* pDC);
     void onBankButton(UINT nID);
     void stopMeterTimer();
     int countGroups() const;
