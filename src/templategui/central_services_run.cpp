@@ -104,6 +104,8 @@ void CGUICentralServices::enterRunMode()
     if (m_bDesignMode)
         return;
     forEachGroup(m_AssignableGroups, [&](CGUIControlGroup& g, int) { setAssignButtonsDesignMode(&g, false); });
+    // The banks were filled with design-time states: show the variables.
+    refreshAllControls();
 }
 
 // ---------------------------------------------------------------------------
@@ -334,8 +336,11 @@ void CGUICentralServices::refreshControlFromVariable(UINT uControlId)
                 g->m_pButton[0]->m_bToggleOn = held > 0;
                 if (windowExists(g->m_pButton[0]))
                     g->m_pButton[0]->Invalidate(FALSE);
-            } else if (held >= 0 && held < 8 && g->m_bButtonUsed[held] && windowExists(g->m_pButton[held])) {
-                g->m_pButton[held]->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+            } else if (held >= 0 && held < 8 && g->m_bButtonUsed[held]) {
+                // The held button checked, the rest of the bank cleared now.
+                for (int j = 0; j < 8; ++j)
+                    if (g->m_bButtonUsed[j] && windowExists(g->m_pButton[j]))
+                        g->m_pButton[j]->SendMessage(BM_SETCHECK, j == held ? BST_CHECKED : BST_UNCHECKED, 0);
             }
         }
     }

@@ -157,6 +157,7 @@ TEST_F(TemplateDialogTest, RadioBankSelectsItsFirstButtonAndASwitchIsReleased)
     UINT sw = 1;
     CUICtrl* r = plugIn.addList(41, "Low,Mid_Band,High", &radio);
     r->uControlTheme[22] = 1;
+    CCountingPlugIn::setName(r, "Range");
     CUICtrl* s = plugIn.addList(45, "Off,On", &sw);
     s->uControlTheme[22] = 1;
     CCountingPlugIn::setName(s, "Bypass");
@@ -169,6 +170,12 @@ TEST_F(TemplateDialogTest, RadioBankSelectsItsFirstButtonAndASwitchIsReleased)
         EXPECT_EQ(bank->m_pButton[j]->isChecked(), j == 0) << j;
     }
     EXPECT_EQ(textOf(bank->m_pButton[1]), CString("Mid Band"));
+    // The bank's label: the control's name, height 14 for element 21 = 0.
+    EXPECT_TRUE(shown(bank->m_pBankLabel));
+    EXPECT_EQ(textOf(bank->m_pBankLabel), CString(r->cControlName));
+    CTransparentStatic reference;
+    reference.setFontHeight(14);
+    EXPECT_EQ(bank->m_pBankLabel->labelFont().lfHeight, reference.labelFont().lfHeight);
     const CGUIControlGroup* toggle = buttonGroup(4);
     EXPECT_TRUE(shown(toggle->m_pButton[0]));
     EXPECT_FALSE(toggle->m_pButton[0]->m_bToggleOn);

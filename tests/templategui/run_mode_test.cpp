@@ -123,6 +123,30 @@ TEST_F(RunModeTest, Message4030ActsOnAnAssignableButtonOnly)
     EXPECT_FALSE(a->m_pAssignButton[0]->m_bDesignMode);
 }
 
+TEST_F(RunModeTest, BanksShowAndWriteTheirVariables)
+{
+    UINT radio = 2;
+    UINT sw = 1;
+    plugIn.addList(41, "Low,Mid,High", &radio)->uControlTheme[22] = 1;
+    plugIn.addList(45, "Off,On", &sw)->uControlTheme[22] = 1;
+    open(false);
+    show();
+    const CGUIControlGroup* bank = buttonGroup(0);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(bank->m_pButton[j]->isChecked(), j == 2) << j;
+    EXPECT_TRUE(buttonGroup(4)->m_pButton[0]->m_bToggleOn);
+    dialog->onBankButtonClicked(bank->m_pButton[1]);
+    EXPECT_EQ(radio, 1u);
+    buttonGroup(4)->m_pButton[0]->m_bToggleOn = false;  // as its click leaves it
+    dialog->onBankButtonClicked(buttonGroup(4)->m_pButton[0]);
+    EXPECT_EQ(sw, 0u);
+    EXPECT_EQ(plugIn.changes, (std::vector<int>{41, 45}));
+    // A variable beyond the bank's buttons checks none of them anew.
+    radio = 9;
+    dialog->SendMessage(4025, 0, 41);
+    EXPECT_TRUE(bank->m_pButton[2]->isChecked());
+}
+
 TEST_F(RunModeTest, StatusTextsGoOnToTheOpener)
 {
     CRecordingForm opener;
