@@ -206,6 +206,10 @@ public:
     void enterRunMode();
     // The window the plug-in's status texts go on to (the view).
     HWND m_hMessageTarget = nullptr;
+    // A design-time group drag: where it began (in the knob's client
+    // coordinates) and whether one is under way.
+    CPoint m_ptGroupDragOrigin;
+    bool m_bGroupDragUnderway = false;
 
     // -- State ---------------------------------------------------------------
     bool m_bTemplate = false;

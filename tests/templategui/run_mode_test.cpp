@@ -69,6 +69,12 @@ TEST_F(RunModeTest, AKnobDragTurnsTheKnobOnlyOverThePlugIn)
         for (int y = 28; y >= 10; y -= 2)
             k->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, y));
         EXPECT_EQ(k->m_bGroupDrag, design);
+        EXPECT_EQ(dialog->m_bGroupDragUnderway, design);
+        if (design) {
+            // Only the dragged group's frame shows.
+            EXPECT_TRUE(shown(knobGroup(1)->m_pFrame));
+            EXPECT_FALSE(shown(knobGroup(0)->m_pFrame));
+        }
         k->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
         if (design) {
             // A group drag: the knob stays, nothing is written.
@@ -76,6 +82,8 @@ TEST_F(RunModeTest, AKnobDragTurnsTheKnobOnlyOverThePlugIn)
             EXPECT_FLOAT_EQ(gain, 0.0f);
             EXPECT_TRUE(plugIn.changes.empty());
             EXPECT_FALSE(k->m_bGroupDrag);
+            EXPECT_FALSE(dialog->m_bGroupDragUnderway);
+            EXPECT_FALSE(shown(knobGroup(1)->m_pFrame));
         } else {
             EXPECT_GT(k->getPosition(), before);
             EXPECT_GT(gain, 0.0f);
