@@ -263,3 +263,78 @@ TEST_F(TemplateDialogTest, TheAlphaWheelStaysWithinTheLcdList)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// The whole layout at design time, every slot in use: the picture
+// template_gui_layout.png shows where the template puts each group.
+TEST_F(TemplateDialogTest, EverySlotInUseFillsTheLayoutWithoutOverlaps)
+{
+    namespace lay = velkari::resources::lcdgui;
+    // Where the layout puts an item, in pixels (6 x 13 base units).
+    auto placeOf = [](int id) {
+        for (const DialogItemTemplate& it : lay::lcdGuiTemplateItems())
+            if (it.id == id)
+                return CPoint(it.x * 3 / 2, it.y * 13 / 8);
+        return CPoint(0, 0);
+    };
+    auto keepPlace = [](CUICtrl* c, CPoint p) {
+        c->uControlTheme[23] = static_cast<UINT>(p.x);
+        c->uControlTheme[24] = static_cast<UINT>(p.y);
+    };
+    float v[40] = {};
+    UINT banks[8] = {};
+    float levels[10] = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.9f, 0.7f, 0.5f, 0.3f, 0.1f};
+    for (int i = 0; i < 40; ++i) {
+        CUICtrl* c = plugIn.addKnob(static_cast<UINT>(i), i / 10 + 1, i % 10 + 1, &v[i]);
+        CCountingPlugIn::setUnits(c, "Hz");
+        c->uControlTheme[7] = 0x00FFFF;
+        keepPlace(c, placeOf(lay::knobGroupIds(i).frame));
+    }
+    for (int b = 0; b < 8; ++b) {
+        CUICtrl* c = plugIn.addList(41 + static_cast<UINT>(b), "One,Two,Three,Four", &banks[b]);
+        c->uControlTheme[22] = 1;
+        CCountingPlugIn::setName(c, b < 4 ? "Bank" : "Switch");
+        keepPlace(c, placeOf(b < 4 ? lay::kRadioFrames[b] : lay::kSwitchFrames[b - 4]));
+    }
+    for (int m = 0; m < 10; ++m) {
+        CUICtrl* c = plugIn.addControl(50 + static_cast<UINT>(m), -1, -1, 103);
+        c->m_pCurrentMeterValue = &levels[m];
+        c->uControlTheme[22] = 1;
+        CCountingPlugIn::setName(c, "Lvl");
+        keepPlace(c, placeOf(lay::kFirstMeterFrame + m));
+    }
+    UINT* words = plugIn.m_uControlTheme;
+    words[25] = 1;  // the LCD
+    words[23] = static_cast<UINT>(placeOf(lay::kLcdFrame).x);
+    words[24] = static_cast<UINT>(placeOf(lay::kLcdFrame).y);
+    words[28] = 1;  // the joystick
+    words[26] = static_cast<UINT>(placeOf(lay::kJoystickFrame).x);
+    words[27] = static_cast<UINT>(placeOf(lay::kJoystickFrame).y);
+    words[31] = 1;  // the assignable buttons
+    words[29] = static_cast<UINT>(placeOf(lay::kAssignFrame).x);
+    words[30] = static_cast<UINT>(placeOf(lay::kAssignFrame).y);
+    words[32] = RGB(0, 60, 0);
+    words[33] = RGB(120, 255, 120);
+    words[34] = RGB(0, 20, 0);
+    words[35] = RGB(211, 211, 211);
+    words[36] = RGB(0, 0, 255);
+    open(true);
+    show();
+    // Every knob group is shown, and no two frames overlap.
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(knobGroup(i)->m_bVisible) << i;
+        for (int j = i + 1; j < 40; ++j) {
+            CRect both;
+            EXPECT_FALSE(both.IntersectRect(*knobGroup(i)->m_pFrameRect, *knobGroup(j)->m_pFrameRect)) << i << " " << j;
+        }
+    }
+    for (int i = 0; i < 10; ++i)
+        dialog->SendMessage(WM_TIMER, CLCDGUILeftJOneByOneFourtyKnobs::kMeterTimer, 0);
+    pumpEvents();
+    screenshot(dialog, "template_gui_layout", 1);
+}
+
+}  // namespace
+}  // namespace velkari::test
