@@ -159,8 +159,12 @@ void CGUICentralServices::initFromProject(CPlugIn* pPlugIn, CWnd* pOwner, CWnd* 
     attachGroupsToServices();
     loadThemeBitmaps();
     recordLaidOutRects();
+    buildMeterPanel(m_pOwner);
     loadButtonIdTables();
     styleAssignableAndLinkButtons();
+    fillKnobBanks(true, false);
+    fillButtonBanks(true);
+    buildJoystickPanel(m_pOwner);
     skinJoystickProgramButton();
     if (m_pJoystickParts)
         m_pJoystickParts->createProgramDialog(this);
@@ -455,6 +459,9 @@ void CGUICentralServices::skinJoystickProgramButton()
     const UINT* words = m_pPlugIn->m_uControlTheme;
     forEachGroup(m_Joysticks, [&](CGUIControlGroup& g) {
         styleLikeAssignButton(g.m_pProgramButton, words, 0, m_nAssignOutIds, m_nAssignInIds);
+        // Latching: pressed while the program dialog is open.
+        if (g.m_pProgramButton)
+            g.m_pProgramButton->m_bToggle = true;
     });
 }
 

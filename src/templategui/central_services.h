@@ -16,6 +16,7 @@
 #include "platform/kits/vm_bitmap.h"
 #include "platform/types.h"
 #include "project/typed_ptr_list.h"
+#include "prototype/view/custom_gui_link.h"
 #include "templategui/control_group.h"
 
 #include <array>
@@ -35,7 +36,7 @@ constexpr UINT WM_TEMPLATE_SLOTS_PRUNED = 3025;
 
 using CGUIGroupList = cqzTypedPtrList<CObList, CGUIControlGroup*>;
 
-class CGUICentralServices : public CControlOwner {
+class CGUICentralServices : public CControlOwner, public CCustomGUIServices {
 public:
     CGUICentralServices();
     virtual ~CGUICentralServices();
@@ -121,6 +122,94 @@ public:
     void parseLabelSpec(const CString& sSpec, CString& sText, CString& sFace, int& nHeight, int& nWeight) const;
     static CString takeBracketedField(CString& sSpec);
     static CString composeLabelSpec(const CString& sText, const CString& sFace, int nHeight, int nWeight);
+
+    // -- Knob and button banks (central_services_banks.cpp) -------------------
+    // Fills the knob groups from the knob-slot table and, unless bKnobsOnly,
+    // the alpha wheels and the LCDs. With bKeepPosition the groups move
+    // without the check that they stay inside the owner.
+    void fillKnobBanks(bool bKeepPosition, bool bKnobsOnly);
+    void fillButtonBanks(bool bKeepPosition);
+    void refillBanks();
+    void rebuildBankTables();
+    // The bank buttons: each moves the banks shown by one bank or one row
+    // when the project's grid is larger than the template's, refills the
+    // banks and answers whether anything changed.
+    bool prevKnobBank();
+    bool nextKnobBank();
+    bool prevKnobRow();
+    bool nextKnobRow();
+    bool prevButtonBank();
+    bool nextButtonBank();
+    // The LCD's four lines for the entry its alpha wheel now selects.
+    void refreshLcdFromWheel(int nLcdNumber);
+    // The alpha wheel of an LCD turned by some detents (negative: back).
+    void stepAlphaWheel(int nLcdNumber, int nSteps) override;
+    // The lines an LCD shows for an entry (none: the placeholder lines), in
+    // control mode (1) or menu mode (0), for position nPosition of nCount.
+    // bCurrent shows a control's current value instead of its initial one.
+    static void lcdLines(const CUICtrl* pEntry, int nMode, int nPosition, int nCount, int nMenuItem,
+                         CString (&lines)[4], bool bCurrent = false);
+
+    // -- Vector joystick panel (central_services_joystick.cpp) ----------------
+    void buildJoystickPanel(CWnd* pOwner);
+    void onSkinButtonClicked(CWnd* pButton);
+    void openJoystickProgram(int nGroup);
+    // A choice on an axis drop button: in design mode nothing is written
+    // (false); in run mode the axis control's variable takes the chosen
+    // index and the plug-in is told (true).
+    bool onJoystickAxisChoice(int nDropID, int nIndex = -1);
+    void setJoystickMix(int nGroup, float fA, float fB, float fC, float fD, float fX, float fY);
+    void refreshJoystickMixText(int nGroup);
+    void onJoystickProgramClosed(int nGroup);
+    void setJoystickMidiX(int nValue) override;
+    void setJoystickMidiY(int nValue) override;
+    // The first joystick's six values; 0 (nothing copied) without one.
+    int getJoystickMix(float* pA, float* pB, float* pC, float* pD, float* pX, float* pY) const override;
+    // The selection a drop list takes from a variable: the value when the
+    // list holds it, else the nearest end (0 for an empty list).
+    static int clampListSelection(long long nValue, int nCount);
+
+    // -- Meter panel and lookups (central_services_meters.cpp) ---------------
+    void buildMeterPanel(CWnd* pOwner);
+    void repaintMeters();
+    void refreshMeters();
+    bool hitTestTextLabel(int x, int y, int* pIndex) const;
+    bool hitTestMeter(int x, int y, int* pIndex) const;
+
+    // -- Run mode over a loaded plug-in (central_services_run.cpp) ------------
+    // A knob or slider of a knob group moved; nControlIndex is the knob's
+    // slot index. Outside design mode the bound control's variable takes the
+    // value through the plug-in, which is told.
+    void onKnobChanged(int nControlIndex, float fValue, bool bNotify) override;
+    void onLcdKnobChanged(int nLcdIndex, int nControlIndex, float fValue, bool bNotify) override;
+    void refreshLcdForControl(int nControlIndex, float fValue) override;
+    void beginGroupDrag(UINT nFlags, int x, int y, cqzVMRotaryFaderCtrl* pKnob, int nSender) override;
+    void endGroupDrag(UINT nFlags, int x, int y, cqzVMRotaryFaderCtrl* pKnob) override;
+    bool hasVisibleGroups() const override;
+    // The visible groups' extent with the margin; with bMove the owner is
+    // moved to (x, y) and sized to it plus nExtraHeight (the caption).
+    bool fitWindowToGroups(int* pWidth, int* pHeight, int x, int y, int nExtraHeight, bool bMove) override;
+    // The plug-in's private messages: 4024 goes on to the window that
+    // opened the GUI, 4025 refreshes one control, 4030 acts on an
+    // assignable button, 4031 and 3026 refresh every control.
+    void onPlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A control shown again from its variable (by control id).
+    void refreshControlFromVariable(UINT uControlId);
+    void refreshAllControls();
+    // A radio or switch button clicked in run mode: its control's variable
+    // takes the button's index (a switch flips) and the plug-in is told.
+    void onBankButtonClicked(CWnd* pButton);
+    // Enter in a knob group's value box in run mode.
+    void onKnobEditCommitted(CWnd* pEdit);
+    // After initFromProject outside design mode: the assignable buttons
+    // click as buttons instead of dragging their group.
+    void enterRunMode();
+    // The window the plug-in's status texts go on to (the view).
+    HWND m_hMessageTarget = nullptr;
+    // A design-time group drag: where it began (in the knob's client
+    // coordinates) and whether one is under way.
+    CPoint m_ptGroupDragOrigin;
+    bool m_bGroupDragUnderway = false;
 
     // -- State ---------------------------------------------------------------
     bool m_bTemplate = false;

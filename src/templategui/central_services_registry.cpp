@@ -210,6 +210,7 @@ void CGUICentralServices::registerJoystick(int nJoystickID, const int (&dropIDs)
     g->m_pJoystick = m_pJoystickParts ? m_pJoystickParts->newJoystick() : nullptr;
     for (int i = 0; i < 4; ++i) {
         g->m_nAxisDropID[i] = dropIDs[i];
+        g->m_nAxisPlaceID[i] = dropIDs[i];
         g->m_pAxisDrop[i] = new CDropButton;
         g->m_nCornerLabelID[i] = cornerLabelIDs[i];
         g->m_pCornerLabel[i] = new CTransparentStatic;

@@ -128,6 +128,7 @@ public:
     // Vector joystick. The joystick window is the vector joystick's own
     // class (see joystick_parts.h); the group owns it.
     int m_nAxisDropID[4] = {-1, -1, -1, -1};
+    int m_nAxisPlaceID[4] = {-1, -1, -1, -1};  // dialog items marking the drop buttons' places
     CDropButton* m_pAxisDrop[4] = {};
     int m_nJoystickID = -1;
     CRect* m_pJoystickRect = nullptr;

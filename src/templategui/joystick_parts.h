@@ -20,4 +20,8 @@ public:
     // groups (destroyGroups, which may run twice).
     virtual void createProgramDialog(CGUICentralServices* pServices) = 0;
     virtual void destroyProgramDialog() = 0;
+    // The program dialog is shown.
+    virtual bool isProgramDialogVisible() const { return false; }
+    // Shows the program dialog for a joystick group of the services.
+    virtual void openProgramDialog(CGUICentralServices* /*pServices*/, int /*nGroup*/) {}
 };

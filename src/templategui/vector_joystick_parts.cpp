@@ -35,41 +35,38 @@ void CTemplateJoystickParts::destroyProgramDialog()
     m_pServices = nullptr;
 }
 
-CGUIControlGroup* CTemplateJoystickParts::group(int nJoystickGroup) const
-{
-    return m_pServices && nJoystickGroup >= 0 ? m_pServices->m_Joysticks.getAt(nJoystickGroup) : nullptr;
-}
-
-void CTemplateJoystickParts::refreshMixText(CGUIControlGroup& g)
-{
-    auto* js = dynamic_cast<CVectorJoystick*>(g.m_pJoystick);
-    if (!js || !g.m_pMixBlurb || !g.m_pMixBlurb->GetSafeHwnd())
-        return;
-    g.m_pMixBlurb->SetWindowText(js->mixText());
-}
-
 void CTemplateJoystickParts::showJoystickStep(int nJoystickGroup, const float (&values)[6])
 {
-    CGUIControlGroup* g = group(nJoystickGroup);
-    auto* js = g ? dynamic_cast<CVectorJoystick*>(g->m_pJoystick) : nullptr;
-    if (!js)
+    if (!m_pServices)
         return;
-    js->m_fAMix = values[0];
-    js->m_fBMix = values[1];
-    js->m_fCMix = values[2];
-    js->m_fDMix = values[3];
-    js->m_fJoystickX = values[4];
-    js->m_fJoystickY = values[5];
-    if (js->GetSafeHwnd())
-        js->setPuckFromMix();
-    refreshMixText(*g);
+    m_pServices->setJoystickMix(nJoystickGroup, values[0], values[1], values[2], values[3], values[4], values[5]);
+    m_pServices->refreshJoystickMixText(nJoystickGroup);
 }
 
 void CTemplateJoystickParts::onJoystickProgramClosed(int nJoystickGroup)
 {
-    CGUIControlGroup* g = group(nJoystickGroup);
-    if (!g || !g->m_pProgramButton || !g->m_pProgramButton->GetSafeHwnd())
+    if (m_pServices)
+        m_pServices->onJoystickProgramClosed(nJoystickGroup);
+}
+
+bool CTemplateJoystickParts::isProgramDialogVisible() const
+{
+    return m_Dialog.GetSafeHwnd() && m_Dialog.IsWindowVisible();
+}
+
+void CTemplateJoystickParts::openProgramDialog(CGUICentralServices* pServices, int nGroup)
+{
+    if (!pServices || !m_Dialog.GetSafeHwnd())
         return;
-    g->m_pProgramButton->SendMessage(BM_SETCHECK, BST_UNCHECKED, 0);
-    g->m_pProgramButton->Invalidate(FALSE);
+    m_pServices = pServices;
+    m_Dialog.m_nMode = 0;
+    m_Dialog.m_pProject = nullptr;
+    m_Dialog.m_pPlugIn = pServices->m_pPlugIn;
+    m_Dialog.m_nJoystickGroup = nGroup;
+    m_Dialog.m_bTemplateOwner = true;
+    m_Dialog.m_pOwner = pServices->m_pOwner;
+    m_Dialog.m_pOwnerServices = this;
+    m_Dialog.setupGrid();
+    m_Dialog.loadTable();
+    m_Dialog.ShowWindow(SW_SHOW);
 }

@@ -19,16 +19,15 @@ public:
     CWnd* newJoystick() override;
     void createProgramDialog(CGUICentralServices* pServices) override;
     void destroyProgramDialog() override;
+    bool isProgramDialogVisible() const override;
+    void openProgramDialog(CGUICentralServices* pServices, int nGroup) override;
 
     void showJoystickStep(int nJoystickGroup, const float (&values)[6]) override;
     void onJoystickProgramClosed(int nJoystickGroup) override;
 
     CVectorJSProgramDlg& programDialog() { return m_Dialog; }
-    // The group's mix text: "A:" a "  C:" c "  B:" b "  D:" d.
-    static void refreshMixText(CGUIControlGroup& group);
 
 private:
-    CGUIControlGroup* group(int nJoystickGroup) const;
     CGUICentralServices* m_pServices = nullptr;
     CVectorJSProgramDlg m_Dialog;
 };

@@ -95,6 +95,10 @@ TEST_F(ServicesTest, ThemeDefaultsResetAllSixtyFourWords)
         {11, t->m_crAssignOutText}, {12, t->m_crAssignInText}, {32, t->m_crLcdOff},        {33, t->m_crLcdOn},
         {34, t->m_crLcdBack},       {35, t->m_crJoystickBack}, {36, t->m_crJoystickPuck},  {37, t->m_crJoystickBorder},
         {38, t->m_crLabelText},
+        // Filling the banks then gives the alpha wheel and the LCD knob the
+        // dot radii of their faces (words 14 and 19 were reset to 0).
+        {14, static_cast<UINT>(CGUIThemeList::getKnobDotRadius(themes.getRackKnobFace(0)))},
+        {19, static_cast<UINT>(CGUIThemeList::getKnobDotRadius(themes.getMediumKnobFace(0)))},
     };
     for (int w = 0; w < 64; ++w) {
         UINT want = 0;

@@ -1,8 +1,14 @@
 // Velkari's entry point: the one application object, run by the window
 // layer's program start (the Qt application, InitInstance, the event loop).
 #include "app/quovin_app.h"
+#include "templategui/template_gui_maker.h"
 
 // The one application object.
 CQuovinApp theApp;
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+int main(int argc, char** argv)
+{
+    // The prototype view builds the template GUI over a loaded plug-in through this.
+    velkari::templategui::installTemplateGUIMaker();
+    return AfxWinMain(argc, argv);
+}

@@ -129,6 +129,8 @@ void CDesignerView::onRackSliderScroll(UINT nSBCode, UINT nPos, CScrollBar* pScr
         pBinding->m_nNewPos = control.m_nMaxPos + control.m_nMinPos - *position;
         pBinding->onControlChange(this, pBinding->m_nSliderId);
         onRackValueChanged();
+        // The template GUI over the plug-in shows the new value too.
+        m_CustomGUILink.postRefresh();
     }
 }
 

@@ -163,6 +163,7 @@ CDesignerView::~CDesignerView()
     if (m_pPlugInBackend && dispatcher.backend() == m_pPlugInBackend.get())
         dispatcher.setBackend(nullptr);
     onTabLeaving();
+    m_CustomGUILink.destroyDialog();
     closeMIDIInput();
     deleteRackBindings();
     destroySetupDialogs();
@@ -549,7 +550,12 @@ void CDesignerView::attachOscillator(CDSPFilter*) {}
 void CDesignerView::onTabLeaving() {}
 
 // The module's controls are gone: the rack lets go of them and goes idle.
-void CDesignerView::forgetModule() { resetRack(true); }
+void CDesignerView::forgetModule()
+{
+    // The template GUI holds the plug-in: it goes first.
+    closeTemplateGUIDialog();
+    resetRack(true);
+}
 
 bool CDesignerView::moduleWrapsPlugIn() const { return m_pModule && m_pModule->getPlugIn() != nullptr; }
 
@@ -1025,6 +1031,9 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PLUGIN_ASSIGNABLE_BUTTON:
     case WM_VIEW_JS_PROGRAM_CLOSED:
         handlePlugInMessage(message, wParam, lParam);
+        break;
+    case WM_VIEW_TEMPLATE_GUI_CLOSED:
+        closeTemplateGUIDialog();
         break;
     // ---- rack: slider and value-box synchronisation, value text ----
     case WM_EDIT_TRANS_KEY:

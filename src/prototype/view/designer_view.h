@@ -35,6 +35,7 @@
 #include "prototype/dialogs/block_diagram_dialog.h"
 #include "prototype/joystick/vector_joystick.h"
 #include "prototype/joystick/vector_js_program_dlg.h"
+#include "prototype/view/custom_gui_link.h"
 
 #include <atomic>
 #include <functional>
@@ -712,8 +713,8 @@ protected:
     CxSkinButton* panelButton(int nID);
 
     // Closes the template GUI dialog of the custom-GUI link, when one is
-    // open (the template GUI fills this in); nothing here.
-    virtual void closeTemplateGUIDialog() {}
+    // open (designer_view_template_gui.cpp).
+    virtual void closeTemplateGUIDialog();
 
     CDSPFilter* m_pModule = nullptr;
     int m_nInitialUpdates = 0;
@@ -960,4 +961,20 @@ protected:
     CProgramOwner m_JSProgramOwner{this};
 
     DECLARE_MESSAGE_MAP()
+
+public:
+    // ==== the template GUI over the loaded plug-in (designer_view_template_gui.cpp) ====
+    // Shows the template GUI of a loaded plug-in whose GUI type is 68, sized
+    // to its groups; while it shows, the plug-in's messages go to it. Again
+    // (or closing its window) hides and destroys it and the plug-in's
+    // messages come back to the view. False when nothing could be shown.
+    bool toggleTemplateGUI();
+    // The menu tick: the template GUI is shown.
+    bool isTemplateGUIShown() const { return m_CustomGUILink.isWindowVisible(); }
+    CCustomGUILink& customGUILink() { return m_CustomGUILink; }
+    // Posted by the template window when the user closes it.
+    static constexpr UINT WM_VIEW_TEMPLATE_GUI_CLOSED = CCustomGUILink::kMsgClosed;
+
+protected:
+    CCustomGUILink m_CustomGUILink;
 };

@@ -191,6 +191,8 @@ void CDesignerView::handleMIDIShortMessage(DWORD dwMessage, DWORD dwTimeStamp)
                                   [&] { pPlugIn->otherMidiMessageReceived(channel, command, data1, data2); });
         routeMIDIToControls(static_cast<int>(channel), static_cast<int>(command), static_cast<int>(data1),
                             static_cast<int>(data2));
+        m_CustomGUILink.forwardJoystickMIDI(static_cast<int>(channel), static_cast<int>(command),
+                                            static_cast<int>(data1), static_cast<int>(data2));
     }
 
     // The two MIDI-learn dialogs, shown or hidden: each takes the message
