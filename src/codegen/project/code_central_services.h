@@ -217,6 +217,22 @@ public:
     static int restoreStockSDKFiles(const CString& folder) { return restoreStockSDKFiles(folder, templateFolder()); }
     static int restoreStockSDKFiles(const CString& folder, const CString& fromFolder);
 
+    // ---- the upgrade of a project made by an older version (on opening) ----
+    // Both work on the open project and the folder that holds its project
+    // file, and do nothing without an open project. The first copies the
+    // framework base files in again when the project's stamp is older than
+    // 6.6.1.6 (a "pluginobjects.cpp" of the project's own is kept). The
+    // second brings the project's files up to the running program by its two
+    // stamps (see upgrade_stamps.h), removes the other toolsets' wrapper
+    // libraries, tells the user when the Visual Studio project changed and
+    // saves the project; true when it told the user. A step that fails stops
+    // it after its message with false, the project unsaved and the files of
+    // the failing step as they were.
+    void refreshPlugInBaseFiles(const CString& folder);
+    bool upgradeProject(const CString& folder);
+    // The running program's "ProductVersion" (tests give their own).
+    virtual CString productVersionText() const;
+
     // ---- control look-ups on a module's plug-in ----
     static CUICtrl* findModuleControlById(CDSPFilter* pModule, UINT controlId);
     static CUICtrl* findAlphaWheelControl(CDSPFilter* pModule, UINT wheelPosition);

@@ -231,13 +231,9 @@ bool CCodeCentralServices::makeProjectFolder(const CString& folder, const CStrin
     // The DLL main files: the plug-in's header and class, the vendor and the
     // VST3 class ids.
     bWritten &= writeProjectFile(projectFilePath(folder, "VelkariDLL.h"),
-                                 replaceMarkers(templateText("VelkariDLL.h"), {{"volumeplugin", baseName}}));
-    CString dllMain = replaceMarkers(templateText("VelkariDLL.cpp"),
-                                     {{"CVolumePlugIn", className},
-                                      {"\"Velkari User\"", cppStringLiteral(companyName)},
-                                      {"Velkari User", cppCommentText(companyName)}});
-    insertVST3ClassIds(dllMain);
-    bWritten &= writeProjectFile(projectFilePath(folder, "VelkariDLL.cpp"), dllMain);
+                                 dllMainHeaderText(templateText("VelkariDLL.h"), baseName));
+    bWritten &= writeProjectFile(projectFilePath(folder, "VelkariDLL.cpp"),
+                                 dllMainSourceText(templateText("VelkariDLL.cpp"), className, companyName));
 
     // The plug-in header: the includes of the added projects' headers and of
     // the FFT object, then those of the stock objects, under "plugin.h".

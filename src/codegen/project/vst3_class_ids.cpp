@@ -1,5 +1,7 @@
 #include "codegen/project/vst3_class_ids.h"
 
+#include "codegen/project/ide_file_entries.h"
+#include "codegen/source/cpp_text.h"
 #include "codegen/source/source_code_support.h"
 #include "prototype/view/view_support.h"
 
@@ -38,4 +40,18 @@ bool insertVST3ClassIds(CString& text)
     const bool bLineEnd = text[end] == '\n';
     text = text.Left(end) + "\n" + vst3ClassIdBlock(processor, controller) + text.Mid(end + (bLineEnd ? 1 : 0));
     return true;
+}
+
+CString dllMainHeaderText(const CString& templateText, const CString& baseName)
+{
+    return replaceMarkers(templateText, {{"volumeplugin", baseName}});
+}
+
+CString dllMainSourceText(const CString& templateText, const CString& className, const CString& companyName)
+{
+    CString text = replaceMarkers(templateText, {{"CVolumePlugIn", className},
+                                                 {"\"Velkari User\"", cppStringLiteral(companyName)},
+                                                 {"Velkari User", cppCommentText(companyName)}});
+    insertVST3ClassIds(text);
+    return text;
 }

@@ -27,3 +27,10 @@ CString vst3ClassIdBlock(const GUID& processor, const GUID& controller);
 // file's text. False, with the text unchanged, when no GUID can be made or
 // the text has no anchor line.
 bool insertVST3ClassIds(CString& text);
+
+// The product's DLL main files made from the templates' texts: the header
+// includes the plug-in's header (baseName + ".h"); the source creates the
+// plug-in class, names the vendor and carries new class identifiers (none
+// when no GUID can be made).
+CString dllMainHeaderText(const CString& templateText, const CString& baseName);
+CString dllMainSourceText(const CString& templateText, const CString& className, const CString& companyName);

@@ -136,8 +136,10 @@ bool CDesignerView::openProjectFile(const CString& projectPath, const CString& p
     showAllRackControls();
     setupMeterBank();
 
-    // A project of an older version is brought up to date; the toolset
-    // libraries follow the chosen IDE kind.
+    // A project of an older version is brought up to date (it tells the
+    // user what it did); the toolset libraries follow the chosen IDE kind.
+    refreshPlugInBaseFiles(projectFolder);
+    upgradeProject(projectFolder);
     updateVST3LibraryReferences(projectFolder, false);
 
     if (pDoc)
