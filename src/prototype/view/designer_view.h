@@ -146,7 +146,8 @@ public:
     virtual void openSelectedMIDIDevice();
     virtual void loadSelectedAudioFile() {}
     virtual void toggleCustomGUI() {}
-    virtual bool closeCompiler() { return true; }
+    // The IDE saved and closed (the program closing, a change of IDE kind).
+    virtual bool closeCompiler() { return CCodeCentralIDE::closeCompiler(); }
 
     // ---- what the wrapper export needs beside the program ----
     // The data folder's "VSTFiles" holds the five VST2 SDK files.

@@ -25,6 +25,13 @@ constexpr const char* kNoSolutionQuestion =
     ".sln file.";
 constexpr const char* kDefaultSolutionText = "Created default .sln file for project.";
 
+// A file that is there (a folder is no solution).
+bool isExistingFile(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace
 
 void CDesignerView::openLastProjectAtStart()
@@ -160,10 +167,10 @@ bool CDesignerView::openProjectFile(const CString& projectPath, const CString& p
 void CDesignerView::findProjectSolution()
 {
     CDSPProject& project = *m_pProject;
-    if (!project.m_sSolutionFile.IsEmpty() && fileExists(project.m_sSolutionFile))
+    if (!project.m_sSolutionFile.IsEmpty() && isExistingFile(project.m_sSolutionFile))
         return;
     const CString candidate = joinPath(project.m_sProjectFolder, project.m_sProjectName + ".sln");
-    if (fileExists(candidate)) {
+    if (isExistingFile(candidate)) {
         project.m_sSolutionFile = candidate;
         return;
     }

@@ -397,8 +397,10 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
         pumpEvents();
         for (const auto& p : responder.promptsOf(ScopedUiResponder::Kind::MessageBox))
             boxes.push_back(p.text);
+        ASSERT_EQ(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).size(), 1u);
     }
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u) << view->getProject()->m_sProjectFolder.str() << " pending "
+                                << view->getPendingProjectPath().str();
     EXPECT_GE(boxes[0].Find("The Solution (.sln) File could not be found."), 0);
     CDSPProject* pProject = view->getProject();
     ASSERT_NE(pProject, nullptr);

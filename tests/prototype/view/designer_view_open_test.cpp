@@ -224,7 +224,7 @@ TEST_F(OpenProjectTest, AMovedProjectIsRecordedAimedHereInStepAndOpenedWithItsID
 
 TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToTheDefault)
 {
-    enum class Place { Stored, Folder, None };
+    enum class Place { Stored, StoredFolder, Folder, None };
     struct Case {
         const char* what;
         Place place;
@@ -238,6 +238,8 @@ TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToT
     const std::string joinable = "Project(\"" + typeGuid + "\") = \"Other\", \"Other.vcproj\", \"{1}\"\nEndProject\nGlobal\nEndGlobal\n";
     const Case cases[] = {
         {"the stored solution elsewhere is kept", Place::Stored, {}, nullptr, nullptr, {}, "stored"},
+        {"a stored folder is no solution: the question", Place::StoredFolder, {IDYES}, nullptr, nullptr, {kQuestion},
+         "own"},
         {"the folder's solution is taken without asking", Place::Folder, {}, nullptr, nullptr, {}, "own"},
         {"Yes makes the default solution without a further word", Place::None, {IDYES}, nullptr, nullptr, {kQuestion},
          "own"},
@@ -254,7 +256,7 @@ TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(m_projects);
-        const fs::path folder = makeEcho(m_projects, c.place != Place::None);
+        const fs::path folder = makeEcho(m_projects, c.place == Place::Stored || c.place == Place::Folder);
         const fs::path elsewhere = m_projects / "Elsewhere.sln";
         if (c.place == Place::Stored) {
             // A copy of the folder that still names the first folder's solution.
@@ -262,6 +264,12 @@ TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToT
             CDSPProject project;
             ASSERT_TRUE(project.loadProjectFile((folder / "Echo.prj").string().c_str()));
             project.m_sSolutionFile = elsewhere.string().c_str();
+            ASSERT_TRUE(project.saveProjectFile(project.m_sProjectFile));
+        } else if (c.place == Place::StoredFolder) {
+            // New Project with C++ control off keeps the projects folder as its solution.
+            CDSPProject project;
+            ASSERT_TRUE(project.loadProjectFile((folder / "Echo.prj").string().c_str()));
+            project.m_sSolutionFile = m_projects.string().c_str();
             ASSERT_TRUE(project.saveProjectFile(project.m_sProjectFile));
         } else if (c.place == Place::Folder) {
             CDSPProject project;
@@ -317,6 +325,88 @@ TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToT
             if (c.chosenText)
                 EXPECT_EQ(readAll(chosen), c.chosenText);
         }
+    }
+}
+
+TEST_F(OpenProjectTest, TheIDEShowingTheProjectIsTakenOverUnlessTheKindChanged)
+{
+    struct Case {
+        const char* what;
+        int previousKind;
+        bool bRestarted;
+    };
+    const Case cases[] = {
+        {"no kind before: taken over", 0, false},
+        {"the same kind: taken over", kCompilerCodeBlocks, false},
+        {"another kind before: closed and started again", kCompilerVC2008Express, true},
+    };
+    doc->m_bCloseCompiler = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_projects);
+        const fs::path folder = makeEcho(m_projects, true);
+        view->setProject(nullptr);
+        view->m_compiler.reset();
+        view->m_compiler.m_bAdopted = false;
+        view->m_compiler.m_nIDEKind = c.previousKind;
+        const DesktopWindow ide = showIDE();
+        m_desktop.window(ide)->closesOnRequest = true;
+
+        ScopedUiResponder responder;
+        responder.answerFile((folder / "Echo.prj").string().c_str());
+        open(responder);
+        ASSERT_NE(view->getProject(), nullptr);
+        EXPECT_EQ(view->m_compiler.m_nIDEKind, kCompilerCodeBlocks);
+        const std::vector<CString> boxes = boxTexts(responder);
+        if (c.bRestarted) {
+            // Closed through its window, then started (the program is not there).
+            EXPECT_FALSE(m_desktop.window(ide));
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_GE(boxes[0].Find("no-ide"), 0);
+            EXPECT_FALSE(view->m_compiler.isAdopted());
+        } else {
+            ASSERT_TRUE(m_desktop.window(ide));
+            EXPECT_EQ(m_desktop.window(ide)->closeRequests, 0);
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(view->m_compiler.isAdopted());
+            EXPECT_EQ(view->m_compiler.m_dwProcessId, 4242u);
+            m_desktop.removeWindow(ide);
+        }
+        EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+        EXPECT_TRUE(view->isTimerRunning(CDesignerView::kDisplayTimer));
+    }
+}
+
+TEST_F(OpenProjectTest, TheLastProjectOpensAtStartOnlyWhenThePreferenceAsks)
+{
+    const fs::path folder = makeEcho(m_projects, true);
+    struct Case {
+        const char* what;
+        bool bPreference;
+        std::string path;
+        bool bOpened;
+    };
+    const Case cases[] = {
+        {"preference off", false, (folder / "Echo.prj").string(), false},
+        {"a project file that is gone", true, (folder / "Gone.prj").string(), false},
+        {"no project remembered", true, "", false},
+        {"preference on and the file there", true, (folder / "Echo.prj").string(), true},
+    };
+    showIDE();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setProject(nullptr);
+        doc->m_bOpenLastProject = c.bPreference;
+        doc->m_strLastProject = c.path.c_str();
+        ScopedUiResponder responder;
+        view->openLastProjectAtStart();
+        pumpEvents();
+        EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).empty());
+        if (c.bOpened)
+            expectOpened(folder);
+        else
+            EXPECT_EQ(view->getProject(), nullptr);
+        EXPECT_TRUE(view->getPendingProjectPath().IsEmpty());
     }
 }
 
