@@ -410,5 +410,41 @@ TEST_F(OpenProjectTest, TheLastProjectOpensAtStartOnlyWhenThePreferenceAsks)
     }
 }
 
+TEST_F(OpenProjectTest, OpeningUnloadsThePlugInAndDropsAMissingSidechainFile)
+{
+    const fs::path folder = makeEcho(m_projects, true);
+    {
+        CDSPProject project;
+        ASSERT_TRUE(project.loadProjectFile((folder / "Echo.prj").string().c_str()));
+        project.m_sSidechainFile = (m_projects / "gone.wav").string().c_str();
+        ASSERT_TRUE(project.saveProjectFile(project.m_sProjectFile));
+    }
+    showIDE();
+    ScopedUiResponder responder;
+    responder.answerFile((folder / "Echo.prj").string().c_str());
+    open(responder);
+    expectOpened(folder);
+    EXPECT_TRUE(view->getProject()->m_sSidechainFile.IsEmpty());
+
+    // The project's plug-in loaded; opening again lets it go first.
+    fs::copy_file(testPlugInPath("VelkariTestGain"),
+                  fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so", fs::copy_options::overwrite_existing);
+    view->loadPlugIn();
+    ASSERT_TRUE(view->isProjectPlugInLoaded());
+    ASSERT_NE(doc->m_pCurrentModule, nullptr);
+    ScopedUiResponder again;
+    again.answerFile((folder / "Echo.prj").string().c_str());
+    open(again);
+    expectOpened(folder);
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(view->getModule(), nullptr);
+    CString caption;
+    view->GetDlgItemText(IDC_LOAD_PLUGIN, caption);
+    EXPECT_EQ(caption, CString("Load"));
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile((folder / "Echo.prj").string().c_str()));
+    EXPECT_TRUE(stored.m_sSidechainFile.IsEmpty());
+}
+
 }  // namespace
 }  // namespace velkari::test
