@@ -13,6 +13,7 @@
 #include "codegen/project/upgrade_source_edits.h"
 #include "codegen/project/upgrade_stamps.h"
 #include "codegen/project/vst3_class_ids.h"
+#include "codegen/source/cpp_text.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/prompt.h"
@@ -71,14 +72,22 @@ struct UpgradeRun {
     }
 };
 
+bool tellWriteFailed(const CString& path)
+{
+    AfxMessageBox("Could not write " + path + "; the project was not upgraded.", MB_OK);
+    return false;
+}
+
+bool writeFileOrTell(const CString& path, const CString& text)
+{
+    return writeProjectFile(path, text) || tellWriteFailed(path);
+}
+
 // Writes the edited Visual Studio texts; false after telling the user.
 bool writeEdits(UpgradeEditTexts& texts)
 {
     CString failed;
-    if (texts.writeChanged(failed))
-        return true;
-    AfxMessageBox("Could not write " + failed + "; the project was not upgraded.", MB_OK);
-    return false;
+    return texts.writeChanged(failed) || tellWriteFailed(failed);
 }
 
 }  // namespace
@@ -138,6 +147,12 @@ bool CCodeCentralServices::upgradeProject(const CString& folder)
         readExistingFile(projectFilePath(templates, "VelkariDLL.cpp"), dllSource);
         if (!verifyFileStringNotEmpty(dllSource, projectFilePath(templates, "VelkariDLL.cpp")))
             return false;
+        const CString className = useHungarianNames() ? "C" + name : name;
+        if (!isCppIdentifier(name) || !isCppIdentifier(className)) {
+            AfxMessageBox("Invalid Project Name - " + name + " can not name the project's folder, files and class.",
+                          MB_OK);
+            return false;
+        }
         UpgradeEditTexts texts(folder, name);
         UpgradeEditTexts trial = texts;
         if (!applyUpgradeEdits(kFirstResourceEdit, kLastResourceEdit, trial))
@@ -158,10 +173,10 @@ bool CCodeCentralServices::upgradeProject(const CString& folder)
         copyOver(templates, "VKRIPlugInContainer.h", folder, "VKRIPlugInContainer.h");
         copyOver(templates, "vst3plug.def", folder, "vst3plug.def");
 
-        const CString className = useHungarianNames() ? "C" + name : name;
-        writeProjectFile(projectFilePath(folder, "VelkariDLL.h"), dllMainHeaderText(dllHeader, name));
-        writeProjectFile(projectFilePath(folder, "VelkariDLL.cpp"),
-                         dllMainSourceText(dllSource, className, m_pProject->m_sCompanyName));
+        if (!writeFileOrTell(projectFilePath(folder, "VelkariDLL.h"), dllMainHeaderText(dllHeader, name)) ||
+            !writeFileOrTell(projectFilePath(folder, "VelkariDLL.cpp"),
+                             dllMainSourceText(dllSource, className, m_pProject->m_sCompanyName)))
+            return false;
 
         // The Debug part first; the linker settings follow the toolset
         // before the Release part gets its module definition.

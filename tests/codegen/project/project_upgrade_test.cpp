@@ -169,6 +169,19 @@ TEST_F(ProjectUpgrade, AStageThatCannotMakeItsEditsStopsWithItsFilesAsTheyWereAn
     }
 }
 
+TEST_F(ProjectUpgrade, AProjectNameThatCannotNameTheClassStopsTheVST3Stage)
+{
+    m_project.m_sProjectName = "Echo-2";
+    m_project.m_uPlugInEx[0] = 6623;
+    const auto before = treeOf(m_folder);
+    EXPECT_FALSE(upgrade());
+    EXPECT_EQ(treeOf(m_folder), before);
+    ASSERT_EQ(m_prompts.prompts().size(), 2u);
+    EXPECT_EQ(m_prompts.prompts()[1].text,
+              CString("Invalid Project Name - Echo-2 can not name the project's folder, files and class."));
+    EXPECT_EQ(m_project.m_uPlugInEx[1], 0u);
+}
+
 TEST_F(ProjectUpgrade, TheVSTGUI4StageAloneSavesWithoutTheFinalMessage)
 {
     const std::string dllMain =
