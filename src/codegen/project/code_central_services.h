@@ -233,6 +233,16 @@ public:
     // The running program's "ProductVersion" (tests give their own).
     virtual CString productVersionText() const;
 
+private:
+    // The upgrade's stages; bAnnounced tells whether the user has been told
+    // that the project is being updated. False after their message when
+    // they stop.
+    bool runPreprocessorUpgrade(const CString& folder, bool& bAnnounced);
+    bool runVST3SupportUpgrade(const CString& folder, bool& bAnnounced);
+    void runVSTGUI4Upgrade(const CString& folder, bool& bAnnounced);
+
+public:
+
     // ---- control look-ups on a module's plug-in ----
     static CUICtrl* findModuleControlById(CDSPFilter* pModule, UINT controlId);
     static CUICtrl* findAlphaWheelControl(CDSPFilter* pModule, UINT wheelPosition);

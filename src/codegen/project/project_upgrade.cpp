@@ -58,19 +58,13 @@ void copyBaseFile(const CString& templates, const CString& folder, const CString
 // The project's resources folder as the stages use it.
 CString resourcesOf(const CString& folder) { return projectFilePath(folder, "resources"); }
 
-// One stage's run state: what has been shown and done so far.
-struct UpgradeRun {
-    bool bAnnounced = false;
-    bool bPreprocessorEditsDone = false;
-    bool bVST3SupportAdded = false;
-
-    void announce(const char* text)
-    {
-        if (!bAnnounced)
-            AfxMessageBox(text, MB_OK);
-        bAnnounced = true;
-    }
-};
+// Tells the user once that the project's files are being updated.
+void announce(const char* text, bool& bAnnounced)
+{
+    if (!bAnnounced)
+        AfxMessageBox(text, MB_OK);
+    bAnnounced = true;
+}
 
 bool tellWriteFailed(const CString& path)
 {
@@ -112,99 +106,117 @@ bool CCodeCentralServices::upgradeProject(const CString& folder)
         return false;
     const ProgramRelease program = ProgramRelease::fromVersionText(productVersionText());
     const ProjectUpgradePlan plan = planProjectUpgrade(m_pProject->m_uPlugInEx[0], m_pProject->m_uPlugInEx[1], program);
-    const CString templates = templateFolder();
-    const CString& name = m_pProject->m_sProjectName;
-    UpgradeRun run;
+    bool bAnnounced = false;
+    bool bVisualStudioChanged = false;
 
     if (plan.m_bPreprocessorStage) {
-        run.announce(kNewVersionText);
-        UpgradeEditTexts texts(folder, name);
-        if (!applyUpgradeEdits(kFirstPreprocessorEdit, kLastPreprocessorEdit, texts))
+        if (!runPreprocessorUpgrade(folder, bAnnounced))
             return false;
-        for (const char* file : kRefreshedBaseFiles)
-            copyBaseFile(templates, folder, file);
-        for (const char* file : kGUIViewFiles)
-            copyOver(templates, file, folder, file);
-        for (const char* file : kControllerFiles)
-            copyUnlessPresent(templates, folder, file);
-        copyOver(templates, "Diva2VST3.res", resourcesOf(folder), "Diva2VST3.res");
-        copyAllVST3Libraries(templates, folder);
-        if (!writeEdits(texts))
-            return false;
-        run.bPreprocessorEditsDone = true;
-        editExistingFile(projectFilePath(folder, "Velkari.uidesc"), addDescriptionBitmaps);
+        bVisualStudioChanged = true;
     }
     if (plan.m_bRestamp)
         m_pProject->m_uPlugInEx[0] = plan.m_uNewStamp;
 
     if (plan.m_levelStage == ProjectUpgradePlan::LevelStage::VST3Support) {
-        run.announce(kNewVersionText);
-        // Everything the stage writes is made and checked before it copies or writes anything.
-        CString dllHeader, dllSource;
-        readExistingFile(projectFilePath(templates, "VelkariDLL.h"), dllHeader);
-        if (!verifyFileStringNotEmpty(dllHeader, projectFilePath(templates, "VelkariDLL.h")))
-            return false;
-        readExistingFile(projectFilePath(templates, "VelkariDLL.cpp"), dllSource);
-        if (!verifyFileStringNotEmpty(dllSource, projectFilePath(templates, "VelkariDLL.cpp")))
-            return false;
-        const CString className = useHungarianNames() ? "C" + name : name;
-        if (!isCppIdentifier(name) || !isCppIdentifier(className)) {
-            AfxMessageBox("Invalid Project Name - " + name + " can not name the project's folder, files and class.",
-                          MB_OK);
-            return false;
-        }
-        UpgradeEditTexts texts(folder, name);
-        UpgradeEditTexts trial = texts;
-        if (!applyUpgradeEdits(kFirstResourceEdit, kLastResourceEdit, trial))
-            return false;
-
-        CreateDirectory(resourcesOf(folder));
-        copyOver(templates, "knobvst.png", resourcesOf(folder), "knobvst.png");
-        copyOver(templates, "resource.h", folder, "resource.h");
-        copyOver(templates, "Velkari.uidesc", folder, "Velkari.uidesc");
-        copyOver(templates, "TemplatePlugIn.rc", folder, name + ".rc");
-        copyOver(vstFilesFolder(), "vst3plug.def", folder, "vst3plug.def");
-        for (const char* file : kGUIViewFiles)
-            copyOver(templates, file, folder, file);
-        for (const char* file : kControllerFiles)
-            copyUnlessPresent(templates, folder, file);
-        copyOver(templates, "Diva2VST3.res", resourcesOf(folder), "Diva2VST3.res");
-        copyAllVST3Libraries(templates, folder);
-        copyOver(templates, "VKRIPlugInContainer.h", folder, "VKRIPlugInContainer.h");
-        copyOver(templates, "vst3plug.def", folder, "vst3plug.def");
-
-        if (!writeFileOrTell(projectFilePath(folder, "VelkariDLL.h"), dllMainHeaderText(dllHeader, name)) ||
-            !writeFileOrTell(projectFilePath(folder, "VelkariDLL.cpp"),
-                             dllMainSourceText(dllSource, className, m_pProject->m_sCompanyName)))
-            return false;
-
-        // The Debug part first; the linker settings follow the toolset
-        // before the Release part gets its module definition.
-        if (!applyUpgradeEdits(kFirstResourceEdit, kDebugModuleDefinitionEdit, texts) || !writeEdits(texts))
-            return false;
-        updateLinkerSettings(folder);
-        texts.reload(UpgradeFile::VCXProj);
-        if (!applyUpgradeEdits(kDebugModuleDefinitionEdit + 1, kLastResourceEdit, texts) || !writeEdits(texts))
+        if (!runVST3SupportUpgrade(folder, bAnnounced))
             return false;
         m_pProject->m_uPlugInEx[1] = kCurrentVSTGUILevel;
-        run.bVST3SupportAdded = true;
+        bVisualStudioChanged = true;
     } else if (plan.m_levelStage == ProjectUpgradePlan::LevelStage::VSTGUI4Update) {
-        run.announce(kVSTGUI4UpdateText);
-        const CString company = m_pProject->m_sCompanyName;
-        editExistingFile(projectFilePath(folder, "VelkariDLL.cpp"),
-                         [&company](CString& text) { return updateDLLMainForVSTGUI4(text, company); });
-        copyOver(templates, "VKRIPlugInContainer.h", folder, "VKRIPlugInContainer.h");
-        copyOver(templates, "Diva2VST3.res", resourcesOf(folder), "Diva2VST3.res");
-        copyAllVST3Libraries(templates, folder);
+        runVSTGUI4Upgrade(folder, bAnnounced);
         m_pProject->m_uPlugInEx[1] = kCurrentVSTGUILevel;
     }
 
     removeOtherToolsetVST3Libraries();
-    const bool bTold = run.bPreprocessorEditsDone || run.bVST3SupportAdded;
-    if (bTold)
+    if (bVisualStudioChanged)
         AfxMessageBox("Upgraded Visual Studio project to latest version: " + program.m_sDotless +
                           "\n\nAnswer YES if Visual Studio prompts you to Reload the solution.",
                       MB_OK);
     saveProject();
-    return bTold;
+    return bVisualStudioChanged;
+}
+
+bool CCodeCentralServices::runPreprocessorUpgrade(const CString& folder, bool& bAnnounced)
+{
+    announce(kNewVersionText, bAnnounced);
+    const CString templates = templateFolder();
+    UpgradeEditTexts texts(folder, m_pProject->m_sProjectName);
+    if (!applyUpgradeEdits(kFirstPreprocessorEdit, kLastPreprocessorEdit, texts))
+        return false;
+    for (const char* file : kRefreshedBaseFiles)
+        copyBaseFile(templates, folder, file);
+    for (const char* file : kGUIViewFiles)
+        copyOver(templates, file, folder, file);
+    for (const char* file : kControllerFiles)
+        copyUnlessPresent(templates, folder, file);
+    copyOver(templates, "Diva2VST3.res", resourcesOf(folder), "Diva2VST3.res");
+    copyAllVST3Libraries(templates, folder);
+    if (!writeEdits(texts))
+        return false;
+    editExistingFile(projectFilePath(folder, "Velkari.uidesc"), addDescriptionBitmaps);
+    return true;
+}
+
+bool CCodeCentralServices::runVST3SupportUpgrade(const CString& folder, bool& bAnnounced)
+{
+    announce(kNewVersionText, bAnnounced);
+    const CString templates = templateFolder();
+    const CString& name = m_pProject->m_sProjectName;
+    // Everything the stage writes is made and checked before it copies or writes anything.
+    CString dllHeader, dllSource;
+    readExistingFile(projectFilePath(templates, "VelkariDLL.h"), dllHeader);
+    if (!verifyFileStringNotEmpty(dllHeader, projectFilePath(templates, "VelkariDLL.h")))
+        return false;
+    readExistingFile(projectFilePath(templates, "VelkariDLL.cpp"), dllSource);
+    if (!verifyFileStringNotEmpty(dllSource, projectFilePath(templates, "VelkariDLL.cpp")))
+        return false;
+    const CString className = useHungarianNames() ? "C" + name : name;
+    if (!isCppIdentifier(name) || !isCppIdentifier(className)) {
+        AfxMessageBox("Invalid Project Name - " + name + " can not name the project's folder, files and class.", MB_OK);
+        return false;
+    }
+    UpgradeEditTexts texts(folder, name);
+    UpgradeEditTexts trial = texts;
+    if (!applyUpgradeEdits(kFirstResourceEdit, kLastResourceEdit, trial))
+        return false;
+
+    CreateDirectory(resourcesOf(folder));
+    copyOver(templates, "knobvst.png", resourcesOf(folder), "knobvst.png");
+    copyOver(templates, "resource.h", folder, "resource.h");
+    copyOver(templates, "Velkari.uidesc", folder, "Velkari.uidesc");
+    copyOver(templates, "TemplatePlugIn.rc", folder, name + ".rc");
+    // The program's module-definition file replaces the data folder's where it has one.
+    copyOver(vstFilesFolder(), "vst3plug.def", folder, "vst3plug.def");
+    for (const char* file : kGUIViewFiles)
+        copyOver(templates, file, folder, file);
+    for (const char* file : kControllerFiles)
+        copyUnlessPresent(templates, folder, file);
+    copyOver(templates, "Diva2VST3.res", resourcesOf(folder), "Diva2VST3.res");
+    copyAllVST3Libraries(templates, folder);
+    copyOver(templates, "VKRIPlugInContainer.h", folder, "VKRIPlugInContainer.h");
+    copyOver(templates, "vst3plug.def", folder, "vst3plug.def");
+    if (!writeFileOrTell(projectFilePath(folder, "VelkariDLL.h"), dllMainHeaderText(dllHeader, name)) ||
+        !writeFileOrTell(projectFilePath(folder, "VelkariDLL.cpp"),
+                         dllMainSourceText(dllSource, className, m_pProject->m_sCompanyName)))
+        return false;
+
+    // The Debug part first; the linker settings follow the toolset before
+    // the Release part gets its module definition.
+    if (!applyUpgradeEdits(kFirstResourceEdit, kDebugModuleDefinitionEdit, texts) || !writeEdits(texts))
+        return false;
+    updateLinkerSettings(folder);
+    texts.reload(UpgradeFile::VCXProj);
+    return applyUpgradeEdits(kDebugModuleDefinitionEdit + 1, kLastResourceEdit, texts) && writeEdits(texts);
+}
+
+void CCodeCentralServices::runVSTGUI4Upgrade(const CString& folder, bool& bAnnounced)
+{
+    announce(kVSTGUI4UpdateText, bAnnounced);
+    const CString templates = templateFolder();
+    const CString company = m_pProject->m_sCompanyName;
+    editExistingFile(projectFilePath(folder, "VelkariDLL.cpp"),
+                     [&company](CString& text) { return updateDLLMainForVSTGUI4(text, company); });
+    copyOver(templates, "VKRIPlugInContainer.h", folder, "VKRIPlugInContainer.h");
+    copyOver(templates, "Diva2VST3.res", resourcesOf(folder), "Diva2VST3.res");
+    copyAllVST3Libraries(templates, folder);
 }

@@ -82,19 +82,13 @@ TEST_F(ProjectUpgrade, AnUnstampedProjectWithoutVST3GetsBothStagesAndASecondRunC
     EXPECT_EQ(m_project.m_uPlugInEx[1], 422u);
     EXPECT_TRUE(fs::exists(m_folder / "Echo.prj"));
 
-    // The preprocessor stage: definitions, base files (the project's own
-    // objects kept), description bitmaps after the last listed one.
+    // The preprocessor stage's definitions, then the VST3 stage: resources
+    // in every file (the description the program's), DLL main files for the class.
     const std::string vcproj = file("Echo.vcproj");
     EXPECT_EQ(countOf(vcproj, "PreprocessorDefinitions=\"WIN32;_WINDOWS;WINDOWS=1;DEVELOPMENT=1\""), 1);
     EXPECT_EQ(countOf(vcproj, "PreprocessorDefinitions=\"WIN32;_WINDOWS;WINDOWS=1;RELEASE=1\""), 1);
-    EXPECT_EQ(file("plugin.h"), templateFile("plugin.h"));
-    EXPECT_EQ(file("pluginobjects.cpp"), dosText(kOwnObjects));
     const std::string description = file("Velkari.uidesc");
-    EXPECT_NE(description.find("<bitmap name=\"knob\" path=\"knob.png\" />\r\n   <bitmap name=\"horizvuledoff\""),
-              std::string::npos);
-    EXPECT_NE(description.find("vkritype=\"horizswitch\" />\r\n </bitmaps>\r\n"), std::string::npos);
-
-    // The VST3 stage: resources in every file, DLL main files for the class.
+    EXPECT_EQ(description, templateFile("Velkari.uidesc"));
     EXPECT_EQ(countOf(vcproj, "<Filter Name=\"Resources\">"), 1);
     EXPECT_EQ(countOf(vcproj, "ModuleDefinitionFile=\"vst3plug.def\""), 2);
     const std::string vcxproj = file("Echo.vcxproj");
@@ -119,6 +113,33 @@ TEST_F(ProjectUpgrade, AnUnstampedProjectWithoutVST3GetsBothStagesAndASecondRunC
     EXPECT_EQ(file("Echo.vcproj"), vcproj);
     EXPECT_EQ(file("Echo.vcxproj"), vcxprojBefore);
     EXPECT_EQ(file("Echo.vcxproj.filters"), filtersBefore);
+    EXPECT_EQ(file("Velkari.uidesc"), description);
+}
+
+TEST_F(ProjectUpgrade, ThePreprocessorStageAloneSetsTheDefinitionsAndAddsTheBitmapsOnce)
+{
+    m_project.m_uPlugInEx[1] = 422;
+    EXPECT_TRUE(upgrade());
+    EXPECT_EQ(promptTexts(), (std::vector<std::string>{kNewVersionText, kUpgradedText}));
+    EXPECT_EQ(m_project.m_uPlugInEx[0], 6623u);
+    EXPECT_TRUE(fs::exists(m_folder / "Echo.prj"));
+    const std::string vcxproj = file("Echo.vcxproj");
+    EXPECT_EQ(countOf(vcxproj, "WIN32;_WINDOWS;WINDOWS=1;DEVELOPMENT=1;%(PreprocessorDefinitions)"), 1);
+    EXPECT_EQ(countOf(vcxproj, "WIN32=1;_WINDOWS;WINDOWS=1;RELEASE=1;%(PreprocessorDefinitions)"), 1);
+    EXPECT_EQ(countOf(vcxproj, "vst3plug.def"), 0);
+    EXPECT_EQ(file("Echo.vcxproj.filters"), dosText(kFilters));
+    // Fresh base files, the project's own objects kept.
+    EXPECT_EQ(file("plugin.h"), templateFile("plugin.h"));
+    EXPECT_EQ(file("pluginobjects.cpp"), dosText(kOwnObjects));
+    // The bitmaps follow the last one listed, on its line's continuation.
+    const std::string description = file("Velkari.uidesc");
+    EXPECT_NE(description.find("<bitmap name=\"knob\" path=\"knob.png\" />\r\n   <bitmap name=\"horizvuledoff\""),
+              std::string::npos);
+    EXPECT_NE(description.find("vkritype=\"horizswitch\" />\r\n </bitmaps>\r\n"), std::string::npos);
+
+    m_project.m_uPlugInEx[0] = 0;
+    EXPECT_TRUE(upgrade());
+    EXPECT_EQ(file("Echo.vcxproj"), vcxproj);
     EXPECT_EQ(file("Velkari.uidesc"), description);
 }
 
@@ -248,8 +269,9 @@ TEST_F(ProjectUpgrade, TheBaseFileRefreshFollowsTheStampAndKeepsTheProjectsOwnOb
         m_upgrade.refreshPlugInBaseFiles(m_project.m_sProjectFolder);
         for (const char* name : {"plugin.h", "plugin.cpp", "pluginconstants.h"}) {
             EXPECT_EQ(fs::exists(m_folder / name), row.refreshed) << name;
-            if (row.refreshed)
+            if (row.refreshed) {
                 EXPECT_EQ(file(name), templateFile(name)) << name;
+            }
         }
         if (row.ownObjects)
             EXPECT_EQ(file("pluginobjects.cpp"), dosText(kOwnObjects));

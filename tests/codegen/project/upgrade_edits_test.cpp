@@ -38,11 +38,6 @@ struct EditRow {
     std::string from, to;  // the one change the edit makes
 };
 
-const std::string& fixtureOf(UpgradeFile file)
-{
-    return file == UpgradeFile::VCProj ? kVCProj : file == UpgradeFile::VCXProj ? kVCXProj : kFilters;
-}
-
 TEST_F(UpgradeEdits, EachEditMakesItsOneChangeAndASecondRunChangesNothing)
 {
     const std::string releaseClCompile = "    <ClCompile>\n      <Optimization>MaxSpeed</Optimization>\n    </ClCompile>";
