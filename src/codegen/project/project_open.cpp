@@ -143,6 +143,9 @@ CString CCodeCentralServices::plugInsOutputFolderText()
 
 int CCodeCentralServices::rewriteIDEOutputPaths(const CString& folder, const CString& projectName)
 {
+    // The name names files in the folder: a plain name only.
+    if (!isListableFileName(projectName))
+        return 0;
     const int kind = compilerKind();
     const CString plugIns = xmlAttributeText(plugInsFolder());
     const CString executable = xmlAttributeText(getModulePath());
@@ -203,6 +206,8 @@ int CCodeCentralServices::rewriteIDEOutputPaths(const CString& folder, const CSt
 int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString& projectName,
                                            const CString& headerFile, const CString& sourceFile)
 {
+    if (!isListableFileName(projectName))
+        return 0;
     const CString base = projectFilePath(folder, projectName);
     CString solution;
     readExistingFile(base + ".sln", solution);
@@ -288,6 +293,10 @@ CString CCodeCentralServices::solutionProjectFileName(int kind, const CString& p
 bool CCodeCentralServices::writeDefaultSolution(const CString& folder, const CString& projectName,
                                                 CString& solutionPath)
 {
+    if (!isListableFileName(projectName)) {
+        AfxMessageBox("Invalid Project Name - " + projectName + " can not name the project's solution.", MB_OK);
+        return false;
+    }
     const CString path = projectFilePath(folder, projectName + ".sln");
     if (!writeProjectFile(path, defaultSolutionText(compilerKind(), projectName))) {
         AfxMessageBox("Could not write the solution " + path + ".", MB_OK);

@@ -6,6 +6,7 @@
 #include "prototype/view/designer_view.h"
 
 #include "app/quovin_doc.h"
+#include "codegen/project/ide_file_entries.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/path.h"
@@ -75,7 +76,8 @@ void CDesignerView::openPendingProject()
             stored.saveProjectFile(stored.m_sProjectFile);
         }
         const CString name = stored.m_sProjectName;
-        DeleteFile(joinPath(folder, name + ".pdb"));
+        if (isListableFileName(name))
+            DeleteFile(joinPath(folder, name + ".pdb"));
         // The IDE files build into this installation's plug-ins folder,
         // debug with this program and list the same sources.
         rewriteIDEOutputPaths(folder, name);

@@ -378,4 +378,23 @@ TEST_F(ProjectOpenFiles, AProjectWithoutLookupTablesGetsTheStockSDKFiles)
     EXPECT_EQ(readBytes(m_folder / "pluginobjects.cpp"), "// the user's own\n");
 }
 
+TEST_F(ProjectOpenFiles, ANameThatLeavesTheFolderTouchesNothing)
+{
+    fs::create_directories(m_folder);
+    const std::string outside = "OutputFile=\"C:\\Old\\$(ProjectName).dll\"\n";
+    writeBytes(m_projects / "Evil.vcproj", outside);
+    writeBytes(m_projects / "Evil.cbp", cbpWith({"Other.cpp"}));
+    writeBytes(m_projects / "Evil.vcxproj", vcxprojWith({}));
+    EXPECT_EQ(m_services.rewriteIDEOutputPaths(m_folder.string().c_str(), "../Evil"), 0);
+    EXPECT_EQ(m_services.syncIDEFileLists(m_folder.string().c_str(), "../Evil", "Echo.h", "Echo.cpp"), 0);
+    EXPECT_EQ(readBytes(m_projects / "Evil.vcproj"), outside);
+    EXPECT_EQ(readBytes(m_projects / "Evil.vcxproj"), vcxprojWith({}));
+    CString path;
+    EXPECT_FALSE(m_services.writeDefaultSolution(m_folder.string().c_str(), "../Evil", path));
+    EXPECT_FALSE(fs::exists(m_projects / "Evil.sln"));
+    EXPECT_TRUE(path.IsEmpty());
+    ASSERT_FALSE(m_prompts.prompts().empty());
+    EXPECT_GE(m_prompts.prompts().back().text.Find("Invalid Project Name"), 0);
+}
+
 }  // namespace
