@@ -184,6 +184,39 @@ public:
     static void refreshVST2Libraries(const CString& folder) { refreshVST2Libraries(folder, templateFolder()); }
     static void refreshVST2Libraries(const CString& folder, const CString& programFolder);
 
+    // ---- opening a project: its IDE files, its solution, its stock files ----
+    // The plug-ins folder as the IDE project files name it, with a
+    // separator at its end (XML-escaped).
+    static CString plugInsOutputFolderText();
+    // The project's IDE files build into the plug-ins folder and debug with
+    // this program: the output folders and files of the ".vcproj" and the
+    // ".vcxproj" (the plain output folders too for the 2012-2015 kinds), the
+    // debugger commands of the ".vcproj.user" and ".vcxproj.user", and the
+    // shared object and host program of the ".cbp". A file is written only
+    // when it changed; missing files stay missing. The number written.
+    int rewriteIDEOutputPaths(const CString& folder, const CString& projectName);
+    // The ".h" and ".cpp" lists of the IDE projects made to name the same
+    // files: the master (the ".vcproj" in a Visual Studio 2008 solution,
+    // else the ".vcxproj") takes what the ".cbp" adds, and gives its names
+    // to the other Visual Studio project and to the ".cbp". The number of
+    // files written.
+    int syncIDEFileLists(const CString& folder, const CString& projectName, const CString& headerFile,
+                         const CString& sourceFile);
+    // A new solution of the kind for the project, made from the template.
+    static CString defaultSolutionText(int kind, const CString& projectName);
+    // The project file that a solution names for a kind.
+    static CString solutionProjectFileName(int kind, const CString& projectName);
+    // The default solution written as folder\name.sln (solutionPath set);
+    // false after its message.
+    bool writeDefaultSolution(const CString& folder, const CString& projectName, CString& solutionPath);
+    // The project joins a solution chosen by the user; false after its
+    // message when the file is no solution (nothing written then).
+    bool joinSolution(const CString& solutionPath, const CString& folder, const CString& projectName);
+    // A project folder without "lookuptables.h" gets the stock SDK set of
+    // an installation that has it (copied over the project's); the number copied.
+    static int restoreStockSDKFiles(const CString& folder) { return restoreStockSDKFiles(folder, templateFolder()); }
+    static int restoreStockSDKFiles(const CString& folder, const CString& fromFolder);
+
     // ---- the upgrade of a project made by an older version (on opening) ----
     // Both work on the open project and the folder that holds its project
     // file, and do nothing without an open project. The first copies the

@@ -75,29 +75,6 @@ int findLineOf(const CString& text, const CString& word)
     return -1;
 }
 
-// The IDE project file a solution names for a kind: the Visual Studio
-// 2010-and-later project for those kinds, else the 2008 project.
-const char* solutionProjectExtension(int kind)
-{
-    return isVS2010Kind(kind) || isVS2012Kind(kind) || isVS2013Kind(kind) || isVS2015Kind(kind) ? ".vcxproj"
-                                                                                                   : ".vcproj";
-}
-
-// The header lines of a new solution for a kind: {format line, product
-// line}; empty for the kinds that keep the template's (2008) header.
-std::pair<CString, CString> solutionHeaderOf(int kind)
-{
-    if (isVS2010Kind(kind))
-        return {"Microsoft Visual Studio Solution File, Format Version 11.00", "# Visual C++ Express 2010"};
-    if (isVS2012Kind(kind))
-        return {"Microsoft Visual Studio Solution File, Format Version 12.00", "# Visual C++ Express 2012"};
-    if (isVS2013Kind(kind))
-        return {"Microsoft Visual Studio Solution File, Format Version 12.00", "# Visual Studio 2013"};
-    if (isVS2015Kind(kind))
-        return {"Microsoft Visual Studio Solution File, Format Version 12.00", "# Visual Studio 14"};
-    return {};
-}
-
 // The platform toolset a kind puts in the ".vcxproj" in place of the
 // template's v100; empty for the kinds that keep it.
 CString platformToolsetOf(int kind)
@@ -320,7 +297,7 @@ bool CCodeCentralServices::makeIDEProjectFiles(const CString& folder, const CStr
         more.insert(more.begin(), names.begin(), names.end());
         return replaceMarkers(text, more);
     };
-    const CString dllPath = xmlAttributeText(joinPath(plugIns, "$(ProjectName).dll"));
+    const CString dllPath = plugInsOutputFolderText() + "$(ProjectName).dll";
     const CString executable = xmlAttributeText(getModulePath());
     bool bWritten = true;
     auto write = [&](const CString& extension, const CString& text) {
@@ -368,14 +345,7 @@ bool CCodeCentralServices::makeIDEProjectFiles(const CString& folder, const CStr
     if (!isCodeControlOn())
         return true;
     if (createNewSolution) {
-        CString solution = withNames(templateText("skel.sln"),
-                                     {{"***GUID_1***", newGuidText()}, {"***GUID_2***", newGuidText()}});
-        const auto [format, product] = solutionHeaderOf(kind);
-        if (!format.IsEmpty()) {
-            solution = replaceMarkers(solution, {{"Microsoft Visual Studio Solution File, Format Version 10.00", format},
-                                                 {"# Visual C++ Express 2008", product},
-                                                 {".vcproj", ".vcxproj"}});
-        }
+        const CString solution = defaultSolutionText(kind, projectName);
         const CString path = projectFilePath(folder, projectName + ".sln");
         if (!writeProjectFile(path, solution)) {
             AfxMessageBox("Could not write the solution " + path + ".", MB_OK);
@@ -387,7 +357,7 @@ bool CCodeCentralServices::makeIDEProjectFiles(const CString& folder, const CStr
 
     // The project joins the existing solution (checked before the folder was made).
     const CString spareGuid = newGuidText();
-    const CString projectFile = projectFilePath(folder, projectName + solutionProjectExtension(kind));
+    const CString projectFile = projectFilePath(folder, solutionProjectFileName(kind, projectName));
     const CString joined = solutionWithProject(existingSolutionText, typeGuid.IsEmpty() ? spareGuid : typeGuid,
                                                projectName, projectFile, newGuidText());
     if (!writeProjectFile(solutionPath, joined)) {

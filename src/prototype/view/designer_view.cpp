@@ -343,6 +343,9 @@ void CDesignerView::OnInitialUpdate()
     SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetFocus();
     forceForegroundWindow(GetSafeHwnd());
+
+    // The project worked on last, when the preference asks for it.
+    openLastProjectAtStart();
 }
 
 void CDesignerView::setupDynamicLayout()

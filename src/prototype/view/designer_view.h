@@ -147,7 +147,8 @@ public:
     virtual void openSelectedMIDIDevice();
     virtual void loadSelectedAudioFile() {}
     virtual void toggleCustomGUI() {}
-    virtual bool closeCompiler() { return true; }
+    // The IDE saved and closed (the program closing, a change of IDE kind).
+    virtual bool closeCompiler() { return CCodeCentralIDE::closeCompiler(); }
 
     // ---- what the wrapper export needs beside the program ----
     // The data folder's "VSTFiles" holds the five VST2 SDK files.
@@ -902,12 +903,28 @@ public:
     void importUIControls();
     void onSynchronizeCode();
     void onUpdateSynchronizeCode(CCmdUI* pCmdUI);
-    // Message 2099 (posted by Open Project): the chosen project opened. The
-    // file is read first (an unreadable one leaves the open project); the
-    // old project and its IDE go; the rack, the buttons and the IDE follow
-    // the new project (an IDE open on it is taken over).
+    // ---- opening a project ----
+    // Message 2099 (posted by Open Project) and the start-up opening: the
+    // pending project file read (an unreadable one opens nothing), its moved
+    // folder recorded, its IDE files aimed at the plug-ins folder and this
+    // program with their source lists in step, then opened; a folder
+    // without the lookup tables gets the stock SDK files.
     void openPendingProject();
-    bool openProjectFile(const CString& projectPath);
+    // The project file made the open project: the old project, its plug-in
+    // and its IDE go; the solution is found, made or joined (a refused one
+    // falls back to the default solution); the project is upgraded and
+    // follows the IDE kind; the rack, the buttons, the IDE (adopted or
+    // started) and timers 0 and 4 follow. False only when the file cannot be read.
+    bool openProjectFile(const CString& projectPath, const CString& projectFolder);
+    // The last project opened at start-up when the preference says so.
+    void openLastProjectAtStart();
+    // The open project's solution: the stored one, the one in its folder,
+    // or (after asking) a default one or a chosen one that it joins.
+    void findProjectSolution();
+    // The IDE open on the project taken over (closed and started again
+    // after a change of IDE kind), else one started.
+    void adoptOrLaunchIDE();
+    // ---- end of opening a project ----
     // File > Clear Project: the view forgets its project (not deleted) and resets its rack.
     void detachProject() override;
     // The eight project buttons, enabled.

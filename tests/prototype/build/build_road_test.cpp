@@ -21,6 +21,7 @@
 #include "platform/prompt.h"
 #include "platform/ui/controls/slider_ctrl.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/ui_prompts.h"
 #include "platform/ui/window_grab.h"
 #include "project/dsp_filter_control.h"
 #include "project/dsp_project.h"
@@ -326,6 +327,113 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     RecordProperty("build_road_seconds", static_cast<int>(duration<double>(end - start).count()));
 
     // Unloaded before the program ends; the IDE is ended by the teardown.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    for (const MessageBoxRequest& r : prompts.prompts())
+        ADD_FAILURE() << "prompt: " << r.text.str();
+    if (view->m_compiler.m_hProcess) {
+        TerminateProcess(view->m_compiler.m_hProcess, 1);
+        WaitForSingleObject(view->m_compiler.m_hProcess, 10000);
+        view->m_compiler.reset();
+    }
+    m_pView = nullptr;
+    s.close();
+}
+
+// A project folder made by New Project, moved to another folder and opened
+// there: the opening records the new folder, makes the missing solution,
+// starts the real Code::Blocks on the moved ".cbp", and Rebuild and Load
+// give the plug-in again.
+TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
+{
+    const auto start = std::chrono::steady_clock::now();
+    StartedApp s;
+    ASSERT_TRUE(s.started);
+    auto* frame = dynamic_cast<CMainFrame*>(s.mainWnd());
+    ASSERT_NE(frame, nullptr);
+    CQuovinDoc* doc = s.doc();
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
+    ASSERT_NE(view, nullptr);
+    m_pView = view;
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+
+    const fs::path projects = fs::path(testRoot()) / "Projects";
+    fs::create_directories(projects);
+    doc->m_strProjectFolder = projects.string().c_str();
+    ASSERT_EQ(doc->m_nCompiler, 4001) << "Linux builds with Code::Blocks";
+    m_pView->m_compiler.m_bLaunched = false;
+
+    // New Project "Moving" with C++ control off: no IDE, and no solution.
+    doc->m_bCodeControl = false;
+    {
+        ScopedPromptResponder prompts;
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.SetDlgItemText(IDC_EDITPROJ_NAME, "Moving");
+            d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
+            d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_UNCHECKED);
+            d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_UNCHECKED);
+            dynamic_cast<CEditProjectDialog&>(d).OnOK();
+        });
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_PROJECT, BN_CLICKED), 0);
+    }
+    ASSERT_NE(view->getProject(), nullptr);
+    ASSERT_TRUE(fs::exists(projects / "Moving" / "Moving.cbp"));
+    ASSERT_FALSE(fs::exists(projects / "Moving" / "Moving.sln"));
+
+    // The folder moves elsewhere, and is opened from there.
+    const fs::path folder = fs::path(testRoot()) / "Elsewhere" / "Moving";
+    fs::create_directories(folder.parent_path());
+    fs::rename(projects / "Moving", folder);
+    doc->m_bCodeControl = true;
+    std::vector<CString> boxes;
+    {
+        ScopedUiResponder responder;
+        responder.answerFile((folder / "Moving.prj").string().c_str());
+        responder.answerMessageBox(IDYES);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED), 0);
+        pumpEvents();
+        for (const auto& p : responder.promptsOf(ScopedUiResponder::Kind::MessageBox))
+            boxes.push_back(p.text);
+        ASSERT_EQ(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).size(), 1u);
+    }
+    ASSERT_EQ(boxes.size(), 1u) << view->getProject()->m_sProjectFolder.str() << " pending "
+                                << view->getPendingProjectPath().str();
+    EXPECT_GE(boxes[0].Find("The Solution (.sln) File could not be found."), 0);
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    EXPECT_EQ(pProject->m_sProjectFolder, CString(folder.string().c_str()));
+    EXPECT_EQ(pProject->m_sSolutionFile, CString((folder / "Moving.sln").string().c_str()));
+    EXPECT_TRUE(fs::exists(folder / "Moving.sln"));
+
+    // The opening started Code::Blocks on the moved project.
+    ASSERT_TRUE(view->m_compiler.m_bLaunched) << windowTitles();
+    ASSERT_TRUE(pumpUntil([&] { return titled("[Moving] - Code::Blocks"); }, 180000)) << windowTitles();
+    ASSERT_TRUE(pumpUntil([&] { return titled(".cpp [Moving] - Code::Blocks") || titled(".h [Moving] - Code::Blocks"); },
+                          60000))
+        << windowTitles();
+    EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetText().Find("Ready") >= 0; }, 10000))
+        << "the poll saw the IDE: " << view->getLCD().GetText().str();
+
+    // "Rebuild" builds the moved sources into PlugIns; "Load" loads them.
+    ScopedPromptResponder prompts;
+    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Moving.so";
+    ASSERT_FALSE(fs::exists(built));
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, 240000))
+        << "no " << built << "; windows: " << windowTitles();
+    Sleep(3000);
+    pumpEvents();
+    EXPECT_TRUE(fs::exists(folder / "obj")) << "the objects were built in the moved folder";
+    EXPECT_FALSE(fs::exists(projects / "Moving")) << "nothing was built in the old folder";
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    ASSERT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
+    EXPECT_EQ(itemText(view, IDC_LOAD_PLUGIN), CString("Unload"));
+
+    const auto end = std::chrono::steady_clock::now();
+    std::cout << "moved project road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
     EXPECT_FALSE(view->isProjectPlugInLoaded());
     for (const MessageBoxRequest& r : prompts.prompts())

@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
+#include "codegen/project/upgrade_stamps.h"
 #include "codegen/source/text_file.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/folder.h"
@@ -608,6 +609,9 @@ TEST_F(BuildCycleTest, OpenProjectOpensTheChosenFileOrKeepsTheOpenProject)
     other.m_sHeaderFile = "Other.h";
     other.m_sSourceFile = "Other.cpp";
     other.m_AssignButton2Name = "Hold";
+    // Stamped by this version, as New Project stamps it: opening upgrades nothing.
+    other.m_uPlugInEx[0] = ProgramRelease::fromVersionText(view->productVersionText()).m_uStamp;
+    other.m_uPlugInEx[1] = kCurrentVSTGUILevel;
     ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));
     std::ofstream(m_projects / "broken.prj") << "not a project";
     m_desktop.addWindow("Other.cpp [Other] - Code::Blocks 20.03", "codeblocks", 4343);

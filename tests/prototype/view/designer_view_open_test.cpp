@@ -1,0 +1,450 @@
+// Opening a project on the prototype view (offscreen, the IDE a window of a
+// fake desktop): File > Open Project on a project folder that was moved
+// records the new folder, aims its IDE files at this installation, brings
+// their source lists in step and opens the project with its IDE taken over;
+// the solution is the stored one, the folder's, a default one or a chosen
+// one joined, and a chosen file that is no solution falls back to the
+// default solution with the opening finished.
+#include "app/compiler_kinds.h"
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "codegen/project/ide_file_entries.h"
+#include "codegen/project/upgrade_stamps.h"
+#include "platform/desktop/fake_desktop.h"
+#include "platform/path.h"
+#include "platform/prompt.h"
+#include "platform/ui/ui_prompts.h"
+#include "platform/ui/win_app.h"
+#include "project/dsp_project.h"
+#include "prototype/view/designer_view.h"
+#include "prototype/view/view_support.h"
+#include "resources/dialogs/designer_view_dialog.h"
+#include "test_environment.h"
+#include "../../app/program_fixture.h"
+#include "../../app/quovin_doc_fixture.h"
+#include "../../platform/ui/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace velkari::test {
+
+class COpenProjectView : public CDesignerView {
+    DECLARE_DYNCREATE(COpenProjectView)
+public:
+    bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
+};
+IMPLEMENT_DYNCREATE(COpenProjectView, CDesignerView)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const char* const kIDEFiles[] = {".vcproj", ".vcproj.user", ".vcxproj", ".vcxproj.user", ".cbp"};
+constexpr const char* kQuestion =
+    "The Solution (.sln) File could not be found. You need to setup a Solution file before proceeding. Do you "
+    "want to create a default .sln file?\n\nChoose <YES> to create a new file or <NO> to browse for an existing "
+    ".sln file.";
+constexpr const char* kCreated = "Created default .sln file for project.";
+constexpr const char* kNoGlobal = "The solution file was not a valid .sln file: misssing Global and EndGlobal.";
+
+// Code::Blocks is the IDE (its program is not there: nothing real starts);
+// the IDE window of a project is a window of the fake desktop.
+class OpenProjectTest : public ProgramTest<COpenProjectView> {
+protected:
+    OpenProjectTest() : ProgramTest(RUNTIME_CLASS(COpenProjectView)) {}
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_projects = fs::path(testRoot()) / "Projects";
+        fs::create_directories(m_projects);
+        fs::create_directories(fs::path(CCodeCentralServices::plugInsFolder().str()));
+        doc->m_strProjectFolder = m_projects.string().c_str();
+        doc->m_nCompiler = kCompilerCodeBlocks;
+        doc->m_bCodeControl = true;
+        doc->m_strCodeBlocksFolder = (m_projects / "no-ide").string().c_str();
+        // The IDE stays open from one opening to the next.
+        doc->m_bCloseCompiler = false;
+        view->m_compiler.setForegroundReturn([] {});
+        view->m_dwSaveWaitMs = 0;
+        m_desktop.addWindow("Velkari");
+    }
+    void TearDown() override { closeProgram(); }
+
+    // A project "Echo" in location/Echo as New Project leaves it, stamped
+    // by this version; without its solution when bSolution is off.
+    fs::path makeEcho(const fs::path& location, bool bSolution)
+    {
+        fs::create_directories(location);
+        CString solution = location.string().c_str();
+        EXPECT_TRUE(view->createProjectFiles(location.string().c_str(), "Echo", "Echo.h", "Echo.cpp", solution, true,
+                                             nullptr, nullptr, false, false, false, false, "Velkari User", false));
+        const fs::path folder = location / "Echo";
+        CDSPProject project;
+        project.m_sProjectName = "Echo";
+        project.m_sProjectFolder = folder.string().c_str();
+        project.m_sProjectFile = (folder / "Echo.prj").string().c_str();
+        project.m_sHeaderFile = "Echo.h";
+        project.m_sSourceFile = "Echo.cpp";
+        project.m_sSolutionFile = solution;
+        project.m_uPlugInEx[0] = ProgramRelease::fromVersionText(view->productVersionText()).m_uStamp;
+        project.m_uPlugInEx[1] = kCurrentVSTGUILevel;
+        EXPECT_TRUE(project.saveProjectFile(project.m_sProjectFile));
+        if (!bSolution)
+            fs::remove(folder / "Echo.sln");
+        return folder;
+    }
+    // File > Open Project on the file (the responder's first file answer),
+    // and the posted opening handled.
+    void open(ScopedUiResponder& responder)
+    {
+        view->openProject();
+        pumpEvents();
+        const auto files = responder.promptsOf(ScopedUiResponder::Kind::FileDialog);
+        ASSERT_FALSE(files.empty());
+        EXPECT_EQ(files[0].file.filter, CString("DSP Project Files (*.prj)|*.prj||"));
+    }
+    DesktopWindow showIDE() { return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242); }
+    // What a finished opening leaves.
+    void expectOpened(const fs::path& folder)
+    {
+        CDSPProject* pProject = view->getProject();
+        ASSERT_NE(pProject, nullptr);
+        EXPECT_EQ(pProject->m_sProjectName, CString("Echo"));
+        EXPECT_EQ(pProject->m_sProjectFolder, CString(folder.string().c_str()));
+        EXPECT_EQ(pProject->m_sProjectFile, CString((folder / "Echo.prj").string().c_str()));
+        EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+        EXPECT_TRUE(view->isTimerRunning(CDesignerView::kDisplayTimer));
+        for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
+                       IDC_MAKE_VST})
+            EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+        // The IDE that shows the project is taken over, none is started.
+        EXPECT_TRUE(view->m_compiler.isAdopted());
+        EXPECT_FALSE(view->m_compiler.m_bLaunched);
+        EXPECT_EQ(view->m_compiler.m_dwProcessId, 4242u);
+        EXPECT_TRUE(view->getPendingProjectPath().IsEmpty());
+        EXPECT_TRUE(view->getPendingProjectFile().IsEmpty());
+        EXPECT_EQ(doc->m_strLastProject, CString((folder / "Echo.prj").string().c_str()));
+        EXPECT_EQ(view->getLCD().GetLineText(1), CString("Echo"));
+        EXPECT_TRUE(view->m_bReloadTemplateGUI);
+    }
+    static std::vector<CString> boxTexts(const ScopedUiResponder& responder)
+    {
+        std::vector<CString> texts;
+        for (const auto& p : responder.promptsOf(ScopedUiResponder::Kind::MessageBox))
+            texts.push_back(p.text);
+        return texts;
+    }
+
+    fs::path m_projects;
+    CFakeDesktop m_desktop;
+    CScopedDesktop m_scope{m_desktop};
+};
+
+TEST_F(OpenProjectTest, AMovedProjectIsRecordedAimedHereInStepAndOpenedWithItsIDE)
+{
+    const fs::path before = makeEcho(m_projects / "Before", true);
+    // Made by another installation, with a source added in Code::Blocks.
+    const std::string plugIns = xmlAttributeText(CCodeCentralServices::plugInsFolder()).str();
+    const std::string program = xmlAttributeText(getModulePath()).str();
+    for (const char* extension : kIDEFiles) {
+        const fs::path file = before / (std::string("Echo") + extension);
+        writeAll(file, replaced(replaced(readAll(file), plugIns, "/elsewhere/PlugIns"), program, "/elsewhere/velkari"));
+    }
+    writeAll(before / "Echo.cbp",
+             replaced(readAll(before / "Echo.cbp"), "<Unit filename=\"Echo.cpp\" />",
+                      "<Unit filename=\"Echo.cpp\" />\n\t\t<Unit filename=\"Tone.cpp\" />"));
+    const fs::path folder = m_projects / "After" / "Echo";
+    fs::create_directories(folder.parent_path());
+    fs::rename(before, folder);
+
+    // Another project is open.
+    auto* pOld = new CDSPProject;
+    pOld->m_sProjectName = "Old";
+    view->setProject(pOld);
+    showIDE();
+    ScopedUiResponder responder;
+    responder.answerFile((folder / "Echo.prj").string().c_str());
+    open(responder);
+
+    expectOpened(folder);
+    // The project file says where the project lives now, and which solution.
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile((folder / "Echo.prj").string().c_str()));
+    EXPECT_EQ(stored.m_sProjectFolder, CString(folder.string().c_str()));
+    EXPECT_EQ(stored.m_sProjectFile, CString((folder / "Echo.prj").string().c_str()));
+    EXPECT_EQ(stored.m_sSolutionFile, CString((folder / "Echo.sln").string().c_str()));
+    for (const char* extension : kIDEFiles) {
+        const std::string text = readAll(folder / (std::string("Echo") + extension));
+        EXPECT_EQ(text.find("/elsewhere/"), std::string::npos) << extension;
+    }
+    EXPECT_NE(readAll(folder / "Echo.vcxproj").find("<ClCompile Include=\"Tone.cpp\" />"), std::string::npos);
+    EXPECT_NE(readAll(folder / "Echo.vcproj").find("RelativePath=\"Tone.cpp\""), std::string::npos);
+    for (const CString& text : boxTexts(responder))
+        EXPECT_LT(text.Find(".sln"), 0) << text.str();
+    CString title;
+    AfxGetMainWnd()->GetWindowText(title);
+    EXPECT_EQ(title, CString("Velkari(tm)"));
+
+    // Opened again: no IDE file and not the project file change.
+    std::vector<std::string> files;
+    for (const char* extension : {".prj", ".vcproj", ".vcproj.user", ".vcxproj", ".vcxproj.user", ".cbp", ".sln"})
+        files.push_back(readAll(folder / (std::string("Echo") + extension)));
+    ScopedUiResponder again;
+    again.answerFile((folder / "Echo.prj").string().c_str());
+    open(again);
+    expectOpened(folder);
+    size_t i = 0;
+    for (const char* extension : {".prj", ".vcproj", ".vcproj.user", ".vcxproj", ".vcxproj.user", ".cbp", ".sln"})
+        EXPECT_EQ(readAll(folder / (std::string("Echo") + extension)), files[i++]) << extension;
+}
+
+TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToTheDefault)
+{
+    enum class Place { Stored, StoredFolder, Folder, None };
+    struct Case {
+        const char* what;
+        Place place;
+        std::vector<int> answers;  // to the message boxes, in order
+        const char* chosen;        // the file dialog's answer (nullptr: not shown; "": cancelled)
+        const char* chosenText;    // the chosen file's text
+        std::vector<CString> boxes;
+        const char* solution;  // "own", "chosen" or "stored"
+    };
+    const std::string typeGuid = "{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}";
+    const std::string joinable = "Project(\"" + typeGuid + "\") = \"Other\", \"Other.vcproj\", \"{1}\"\nEndProject\nGlobal\nEndGlobal\n";
+    const Case cases[] = {
+        {"the stored solution elsewhere is kept", Place::Stored, {}, nullptr, nullptr, {}, "stored"},
+        {"a stored folder is no solution: the question", Place::StoredFolder, {IDYES}, nullptr, nullptr, {kQuestion},
+         "own"},
+        {"the folder's solution is taken without asking", Place::Folder, {}, nullptr, nullptr, {}, "own"},
+        {"Yes makes the default solution without a further word", Place::None, {IDYES}, nullptr, nullptr, {kQuestion},
+         "own"},
+        {"No and a cancelled choice make it after saying so", Place::None, {IDNO}, "", nullptr,
+         {kQuestion, kCreated}, "own"},
+        {"No and a file that is no .sln make it after saying so", Place::None, {IDNO}, "Other.txt", "Global\nEndGlobal\n",
+         {kQuestion, kCreated}, "own"},
+        {"No and a solution chosen: the project joins it", Place::None, {IDNO}, "Shared.sln", joinable.c_str(),
+         {kQuestion}, "chosen"},
+        {"No and a solution refused: the default one, and the opening finishes", Place::None, {IDNO}, "Broken.sln",
+         "Project(\"{8BC9}\") = \"Other\"\nEndProject\n", {kQuestion, kNoGlobal, kCreated}, "own"},
+    };
+    showIDE();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_projects);
+        const fs::path folder = makeEcho(m_projects, c.place == Place::Stored || c.place == Place::Folder);
+        const fs::path elsewhere = m_projects / "Elsewhere.sln";
+        if (c.place == Place::Stored) {
+            // A copy of the folder that still names the first folder's solution.
+            writeAll(elsewhere, joinable);
+            CDSPProject project;
+            ASSERT_TRUE(project.loadProjectFile((folder / "Echo.prj").string().c_str()));
+            project.m_sSolutionFile = elsewhere.string().c_str();
+            ASSERT_TRUE(project.saveProjectFile(project.m_sProjectFile));
+        } else if (c.place == Place::StoredFolder) {
+            // New Project with C++ control off keeps the projects folder as its solution.
+            CDSPProject project;
+            ASSERT_TRUE(project.loadProjectFile((folder / "Echo.prj").string().c_str()));
+            project.m_sSolutionFile = m_projects.string().c_str();
+            ASSERT_TRUE(project.saveProjectFile(project.m_sProjectFile));
+        } else if (c.place == Place::Folder) {
+            CDSPProject project;
+            ASSERT_TRUE(project.loadProjectFile((folder / "Echo.prj").string().c_str()));
+            project.m_sSolutionFile.Empty();
+            ASSERT_TRUE(project.saveProjectFile(project.m_sProjectFile));
+        }
+        const fs::path chosen = c.chosen && *c.chosen ? m_projects / c.chosen : fs::path();
+        if (c.chosenText)
+            writeAll(chosen, c.chosenText);
+
+        ScopedUiResponder responder;
+        responder.answerFile((folder / "Echo.prj").string().c_str());
+        for (int answer : c.answers)
+            responder.answerMessageBox(answer);
+        if (c.chosen)
+            responder.answerFile(chosen.empty() ? CString() : CString(chosen.string().c_str()));
+        open(responder);
+
+        expectOpened(folder);
+        std::vector<CString> boxes;
+        for (const CString& text : boxTexts(responder))
+            if (text.Find(".sln") >= 0)
+                boxes.push_back(text);
+        EXPECT_EQ(boxes, c.boxes);
+        const auto files = responder.promptsOf(ScopedUiResponder::Kind::FileDialog);
+        ASSERT_EQ(files.size(), c.chosen ? 2u : 1u);
+        if (c.chosen) {
+            EXPECT_EQ(files[1].file.filter, CString("VC++ Solution Files (*.sln)|*.sln||"));
+            EXPECT_TRUE(files[1].file.fileName.IsEmpty());
+        }
+
+        const CString solution = view->getProject()->m_sSolutionFile;
+        CDSPProject stored;
+        ASSERT_TRUE(stored.loadProjectFile((folder / "Echo.prj").string().c_str()));
+        EXPECT_EQ(stored.m_sSolutionFile, solution);
+        const std::string kind = c.solution;
+        if (kind == "stored") {
+            EXPECT_EQ(solution, CString(elsewhere.string().c_str()));
+            EXPECT_EQ(readAll(elsewhere), joinable);
+        } else if (kind == "chosen") {
+            EXPECT_EQ(solution, CString(chosen.string().c_str()));
+            const std::string text = readAll(chosen);
+            EXPECT_NE(text.find("Project(\"" + typeGuid + "\") = \"Echo\", \"" + (folder / "Echo.vcproj").string()),
+                      std::string::npos);
+            EXPECT_FALSE(fs::exists(folder / "Echo.sln"));
+        } else {
+            EXPECT_EQ(solution, CString((folder / "Echo.sln").string().c_str()));
+            const std::string text = readAll(folder / "Echo.sln");
+            EXPECT_NE(text.find("= \"Echo\", \"Echo.vcproj\""), std::string::npos);
+            EXPECT_NE(text.find("EndGlobal"), std::string::npos);
+            // A chosen file is never written when it is refused.
+            if (c.chosenText)
+                EXPECT_EQ(readAll(chosen), c.chosenText);
+        }
+    }
+}
+
+TEST_F(OpenProjectTest, TheIDEShowingTheProjectIsTakenOverUnlessTheKindChanged)
+{
+    struct Case {
+        const char* what;
+        int previousKind;
+        bool bRestarted;
+    };
+    const Case cases[] = {
+        {"no kind before: taken over", 0, false},
+        {"the same kind: taken over", kCompilerCodeBlocks, false},
+        {"another kind before: closed and started again", kCompilerVC2008Express, true},
+    };
+    doc->m_bCloseCompiler = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_projects);
+        const fs::path folder = makeEcho(m_projects, true);
+        view->setProject(nullptr);
+        view->m_compiler.reset();
+        view->m_compiler.m_bAdopted = false;
+        view->m_compiler.m_nIDEKind = c.previousKind;
+        const DesktopWindow ide = showIDE();
+        m_desktop.window(ide)->closesOnRequest = true;
+
+        ScopedUiResponder responder;
+        responder.answerFile((folder / "Echo.prj").string().c_str());
+        open(responder);
+        ASSERT_NE(view->getProject(), nullptr);
+        EXPECT_EQ(view->m_compiler.m_nIDEKind, kCompilerCodeBlocks);
+        const std::vector<CString> boxes = boxTexts(responder);
+        if (c.bRestarted) {
+            // Closed through its window, then started (the program is not there).
+            EXPECT_FALSE(m_desktop.window(ide));
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_GE(boxes[0].Find("no-ide"), 0);
+            EXPECT_FALSE(view->m_compiler.isAdopted());
+        } else {
+            ASSERT_TRUE(m_desktop.window(ide));
+            EXPECT_EQ(m_desktop.window(ide)->closeRequests, 0);
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(view->m_compiler.isAdopted());
+            EXPECT_EQ(view->m_compiler.m_dwProcessId, 4242u);
+            m_desktop.removeWindow(ide);
+        }
+        EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+        EXPECT_TRUE(view->isTimerRunning(CDesignerView::kDisplayTimer));
+    }
+}
+
+TEST_F(OpenProjectTest, TheLastProjectOpensAtStartOnlyWhenThePreferenceAsks)
+{
+    const fs::path folder = makeEcho(m_projects, true);
+    struct Case {
+        const char* what;
+        bool bPreference;
+        std::string path;
+        bool bOpened;
+    };
+    const Case cases[] = {
+        {"preference off", false, (folder / "Echo.prj").string(), false},
+        {"a project file that is gone", true, (folder / "Gone.prj").string(), false},
+        {"no project remembered", true, "", false},
+        {"preference on and the file there", true, (folder / "Echo.prj").string(), true},
+    };
+    showIDE();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setProject(nullptr);
+        doc->m_bOpenLastProject = c.bPreference;
+        doc->m_strLastProject = c.path.c_str();
+        ScopedUiResponder responder;
+        view->openLastProjectAtStart();
+        pumpEvents();
+        EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).empty());
+        if (c.bOpened)
+            expectOpened(folder);
+        else
+            EXPECT_EQ(view->getProject(), nullptr);
+        EXPECT_TRUE(view->getPendingProjectPath().IsEmpty());
+    }
+}
+
+TEST_F(OpenProjectTest, OpeningUnloadsThePlugInAndDropsAMissingSidechainFile)
+{
+    const fs::path folder = makeEcho(m_projects, true);
+    {
+        CDSPProject project;
+        ASSERT_TRUE(project.loadProjectFile((folder / "Echo.prj").string().c_str()));
+        project.m_sSidechainFile = (m_projects / "gone.wav").string().c_str();
+        ASSERT_TRUE(project.saveProjectFile(project.m_sProjectFile));
+    }
+    showIDE();
+    ScopedUiResponder responder;
+    responder.answerFile((folder / "Echo.prj").string().c_str());
+    open(responder);
+    expectOpened(folder);
+    EXPECT_TRUE(view->getProject()->m_sSidechainFile.IsEmpty());
+
+    // The project's plug-in loaded; opening again lets it go first.
+    fs::copy_file(testPlugInPath("VelkariTestGain"),
+                  fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so", fs::copy_options::overwrite_existing);
+    view->loadPlugIn();
+    ASSERT_TRUE(view->isProjectPlugInLoaded());
+    ASSERT_NE(doc->m_pCurrentModule, nullptr);
+    ScopedUiResponder again;
+    again.answerFile((folder / "Echo.prj").string().c_str());
+    open(again);
+    expectOpened(folder);
+    EXPECT_FALSE(view->isProjectPlugInLoaded());
+    EXPECT_EQ(view->getModule(), nullptr);
+    CString caption;
+    view->GetDlgItemText(IDC_LOAD_PLUGIN, caption);
+    EXPECT_EQ(caption, CString("Load"));
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile((folder / "Echo.prj").string().c_str()));
+    EXPECT_TRUE(stored.m_sSidechainFile.IsEmpty());
+}
+
+}  // namespace
+}  // namespace velkari::test
