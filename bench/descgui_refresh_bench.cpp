@@ -26,6 +26,8 @@
 namespace {
 
 using namespace VSTGUI;
+using VSTGUI::CPoint;
+using VSTGUI::CRect;
 
 constexpr double kTickNs = 50e6;
 
