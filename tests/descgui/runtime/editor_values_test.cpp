@@ -733,4 +733,44 @@ TEST_F(EditorValuesTest, IdleTickFeedsTheMetersAndReleaseViewsEmptiesEverything)
     EXPECT_EQ(frame->getNbViews(), 0);
 }
 
+
+TEST_F(EditorValuesTest, ClosingLeavesNothingBehindAndLaterTicksDoNothing)
+{
+    const std::string text = description(
+        "", "", "", "", "<control-tag name=\"c0\" tag=\"0\"/><control-tag name=\"ALPHA_WHEEL\" tag=\"32771\"/>",
+        "<template name=\"Editor\" size=\"200, 100\">"
+        "<view class=\"CAnimKnob\" origin=\"0, 0\" size=\"20, 20\" control-tag=\"c0\"/>"
+        "<view class=\"CTextEdit\" origin=\"30, 0\" size=\"40, 14\" control-tag=\"c0\"/>"
+        "<view class=\"CAnimKnob\" origin=\"0, 30\" size=\"20, 20\" control-tag=\"ALPHA_WHEEL\"/>"
+        "<view class=\"CTextLabel\" origin=\"30, 30\" size=\"60, 14\" sub-controller=\"LCDControllerControlName\"/>"
+        "</template>");
+    for (bool design : {false, true}) {
+        SCOPED_TRACE(design ? "design" : "run");
+        plugIn.m_uControlTheme[25] = 0;
+        ASSERT_TRUE(editor.open(m_host.GetSafeHwnd(), nullptr, text.c_str(), text.size(), design, 200, 100, 0, 0,
+                                &plugIn, nullptr, nullptr));
+        floats[0] = 4.f;
+        bind({0});
+        ASSERT_EQ(editor.viewList(CVkriVSTEditor::kKnobs).count(), 2);
+        auto* gain = dynamic_cast<CControl*>(editor.viewList(CVkriVSTEditor::kKnobs).at(0));
+        ASSERT_NE(gain, nullptr);
+        EXPECT_FLOAT_EQ(gain->getValue(), design ? 0.f : 0.4f);
+        EXPECT_NE(editor.getLcdTitleLabel(), nullptr);
+        editor.close();
+        for (int kind = 0; kind < CVkriVSTEditor::kViewListCount; ++kind)
+            EXPECT_TRUE(editor.viewList(static_cast<CVkriVSTEditor::ViewListKind>(kind)).empty()) << kind;
+        EXPECT_EQ(editor.getLcdTitleLabel(), nullptr);
+        EXPECT_FALSE(editor.hasTagTable());
+        EXPECT_EQ(editor.getLcdControlCount(), 0);
+        // A designer GUI with the LCD's wheel tells the plug-in it has an LCD.
+        EXPECT_EQ(plugIn.m_uControlTheme[25], design ? 1u : 0u);
+        // A tick (or a refresh) still queued for the closed GUI does nothing.
+        floats[0] = 9.f;
+        editor.notify(nullptr, CVSTGUITimer::kMsgTimer);
+        editor.onIdleTimer();
+        editor.updateControlsFromPlugin();
+        EXPECT_FLOAT_EQ(editor.updateLcd(0), design ? 0.f : -1.f);
+    }
+}
+
 }  // namespace
