@@ -65,7 +65,9 @@ void CVkriVSTEditor::bindControlTables(const std::int32_t* tagTable, int tagCoun
 
 int CVkriVSTEditor::controlIndexForTag(int tag) const
 {
-    if (!m_pPlugIn || !m_bHasTagTable || tag < 0)
+    // Reserved tags bind no control, even where the table reaches their
+    // position.
+    if (!m_pPlugIn || !m_bHasTagTable || tag < 0 || tag >= kTagAssignButton1)
         return -1;
     const int position = m_Document.tagToIndex(tag);
     if (position < 0 || position >= static_cast<int>(m_TagTable.size()))

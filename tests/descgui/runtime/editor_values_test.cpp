@@ -707,6 +707,16 @@ TEST_F(EditorValuesTest, TablesAreTheEditorsOwnCopies)
     editor.valueChanged(k);
     EXPECT_EQ(ints[3], 50);
     EXPECT_EQ(editor.getLcdControlTable(), std::vector<std::int32_t>{3});
+    // Reserved tags bind nothing, even where a longer table reaches their
+    // position.
+    std::vector<std::int32_t> longTable(40);
+    for (int i = 0; i < 40; ++i)
+        longTable[static_cast<std::size_t>(i)] = i % kControls;
+    editor.setTagControlTable(longTable.data(), 40);
+    EXPECT_EQ(editor.controlIndexForTag(5), 5);
+    for (int reserved : {32768, 32771, 32772, 32775, 32778, 65539})
+        EXPECT_EQ(editor.controlIndexForTag(reserved), -1) << reserved;
+    EXPECT_EQ(editor.controlIndexForTag(-1), -1);
     // The count trims the LCD table, never grows it.
     editor.setLcdControlCount(5);
     EXPECT_EQ(editor.getLcdControlCount(), 1);
