@@ -82,7 +82,8 @@ public:
                                           nullptr, CPoint()),
                 CVkriVSTEditor::kSliders);
             add(frame, new COptionMenu(CRect(x + 72, y, x + 110, y + 14), &m_editor, i), CVkriVSTEditor::kOptionMenus);
-            add(frame, new CVKRIVuMeter(CRect(x + 112, y, x + 116, y + 38), nullptr, nullptr, 10, false, false, kVertical),
+            add(frame,
+                new CVKRIVuMeter(CRect(x + 112, y, x + 116, y + 38), nullptr, nullptr, 10, false, false, kVertical),
                 CVkriVSTEditor::kMeters);
         }
         m_editor.bindControlTables(m_table.data(), controls, nullptr, 0);

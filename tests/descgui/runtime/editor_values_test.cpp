@@ -128,7 +128,10 @@ protected:
         return add(new CVKRIKnob(CRect(0, 0, 20, 20), &editor, tag, 1, 20, nullptr, CPoint(), false),
                    CVkriVSTEditor::kKnobs);
     }
-    CTextEdit* edit(int tag) { return add(new CTextEdit(CRect(0, 0, 40, 14), &editor, tag), CVkriVSTEditor::kTextEdits); }
+    CTextEdit* edit(int tag)
+    {
+        return add(new CTextEdit(CRect(0, 0, 40, 14), &editor, tag), CVkriVSTEditor::kTextEdits);
+    }
     COptionMenu* menu(int tag, int entries)
     {
         auto* m = add(new COptionMenu(CRect(0, 0, 40, 14), &editor, tag), CVkriVSTEditor::kOptionMenus);
@@ -781,6 +784,35 @@ TEST_F(EditorValuesTest, ClosingLeavesNothingBehindAndLaterTicksDoNothing)
         editor.updateControlsFromPlugin();
         EXPECT_FLOAT_EQ(editor.updateLcd(0), design ? 0.f : -1.f);
     }
+}
+
+
+TEST_F(EditorValuesTest, AMouseDragOnAKnobOfTheOpenGuiReachesThePlugInAndTheKnobsEdit)
+{
+    const std::string text = description(
+        "", "", "", "", "<control-tag name=\"c0\" tag=\"0\"/>",
+        "<template name=\"Editor\" size=\"300, 200\">"
+        "<view class=\"CAnimKnob\" origin=\"50, 50\" size=\"100, 100\" control-tag=\"c0\"/>"
+        "<view class=\"CTextEdit\" origin=\"160, 90\" size=\"60, 16\" control-tag=\"c0\"/>"
+        "</template>");
+    ASSERT_TRUE(editor.open(m_host.GetSafeHwnd(), nullptr, text.c_str(), text.size(), false, 300, 200, 0, 0,
+                            &plugIn, nullptr, nullptr));
+    bind();
+    auto* edit = dynamic_cast<CTextEdit*>(editor.viewList(CVkriVSTEditor::kTextEdits).at(0));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_STREQ(edit->getText(), "0.00");
+    QWindow* window = m_host.widget()->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    for (int y = 95; y >= 60; y -= 5)
+        QTest::mouseMove(window, QPoint(100, y));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+    velkari::test::pumpEvents();
+    // Linear knob action: 200 pixels for the whole range.
+    EXPECT_NEAR(floats[0], 2.f, 0.01f);
+    ASSERT_FALSE(plugIn.changes.empty());
+    EXPECT_EQ(plugIn.changes.back(), 100);
+    EXPECT_STREQ(edit->getText(), "2.00");
+    editor.close();
 }
 
 }  // namespace
