@@ -86,8 +86,9 @@ unsigned int uintValue(const CUICtrl& c) { return c.m_pUserCookedUINTData ? load
 
 float expSliderToNormalized(float position, const CUICtrl& c)
 {
+    // An enumerated control is never mapped, in either direction.
     if (c.uUserDataType == UINTData)
-        return static_cast<float>(uintValue(c));
+        return position;
     const float lo = c.fUserDisplayDataLoLimit;
     const float hi = c.fUserDisplayDataHiLimit;
     if (!hasOctaveScale(lo, hi))

@@ -34,8 +34,8 @@ bool hasOctaveScale(float lo, float hi);
 // The position of a cooked value v on the octave scale, fastLog2(v / lo) /
 // fastLog2(hi / lo), kept in 0..1; the linear position without a scale.
 float octavePosition(float value, float lo, float hi);
-// Position to normalised value on the octave scale of the control: for a
-// UINT control its variable's current value; without a scale the position.
+// Position to normalised value on the octave scale of the control; the
+// position itself for a UINT control and without a scale.
 float expSliderToNormalized(float position, const CUICtrl& control);
 // The position of the control's current value on its octave scale.
 float expSliderPosition(const CUICtrl& control);

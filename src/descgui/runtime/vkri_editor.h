@@ -75,7 +75,13 @@ public:
     const CUidescDocument& getDocument() const { return m_Document; }
     // The open frame the views live in (none while the GUI is closed).
     void setFrame(VSTGUI::CFrame* openFrame) { frame = openFrame; }
-    void setPlugIn(CPlugIn* plugIn) { m_pPlugIn = plugIn; }
+    // Another plug-in is called again even after a fault of the one before.
+    void setPlugIn(CPlugIn* plugIn)
+    {
+        if (plugIn != m_pPlugIn)
+            m_bPlugInFaulted = false;
+        m_pPlugIn = plugIn;
+    }
     CPlugIn* getPlugIn() const { return m_pPlugIn; }
     // Plug-in control-list index per control-tag position (copied, as
     // setTagControlTable).

@@ -43,7 +43,7 @@ bool CVkriVSTEditor::open(void* parent, const char* path, const char* buffer, st
     m_bRegisterViews = true;
     m_bDesignMode = designMode;
     m_sTemplateName = templateName ? templateName : "Editor";
-    m_pPlugIn = plugIn;
+    setPlugIn(plugIn);
     const bool hasPath = path && *path;
     if (!hasPath && !buffer) {
         setError(errorOut, 1);

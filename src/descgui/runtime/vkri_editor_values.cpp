@@ -94,7 +94,7 @@ void CVkriVSTEditor::callPlugIn(const char* entry, Call&& call)
         return;
     runPlugInCall(static_cast<Call&&>(call), [&](const char* what, bool isStd) {
         CPlugInFault fault;
-        fault.set("", entry, what, isStd);
+        fault.set(m_pPlugIn->m_PlugInName ? m_pPlugIn->m_PlugInName : "", entry, what, isStd);
         m_bPlugInFaulted = true;
         if (m_PlugInFaultHandler)
             m_PlugInFaultHandler(fault);

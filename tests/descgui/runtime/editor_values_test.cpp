@@ -545,6 +545,14 @@ TEST_F(EditorValuesTest, APlugInThatThrowsIsCalledNoMore)
     EXPECT_EQ(entry, "userInterfaceChange");
     EXPECT_TRUE(editor.plugInFaulted());
     EXPECT_EQ(plugIn.changes.size(), 1u);
+    // Another plug-in is called again.
+    RecordingPlugIn next;
+    for (CUICtrl& c : controls)
+        next.m_UIControlList.append(c);
+    editor.setPlugIn(&next);
+    EXPECT_FALSE(editor.plugInFaulted());
+    editor.valueChanged(k);
+    EXPECT_EQ(next.changes, std::vector<int>{100});
 }
 
 // ---------------------------------------------------------------------------

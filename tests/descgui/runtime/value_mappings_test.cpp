@@ -108,8 +108,9 @@ TEST(ValueMappings, UintControlsAreNotMapped)
     UINT value = 2;
     list.m_pUserCookedUINTData = &value;
     EXPECT_FLOAT_EQ(displayPosition(list, 0.4f), 0.4f);
-    // A UINT octave control sends its variable's value.
-    EXPECT_FLOAT_EQ(expSliderToNormalized(0.9f, list), 2.f);
+    // A UINT octave control sends the position, not its variable's value.
+    EXPECT_FLOAT_EQ(expSliderToNormalized(0.9f, list), 0.9f);
+    EXPECT_FLOAT_EQ(positionToNormalized(0.9f, &list), 0.9f);
     EXPECT_FLOAT_EQ(positionToNormalized(0.9f, nullptr), 0.9f);
 }
 
