@@ -470,7 +470,6 @@ public:
     // the name or its "tag" is missing.
     int resolveControlTag(pugi::xml_node element, const char* attribute = "control-tag") const;
 
-
     // ---- the value path: views to the plug-in and the plug-in to views ----
     // Reserved control tags.
     enum ReservedTag {
