@@ -23,7 +23,8 @@ using velkari::test::attr;
 using velkari::test::description;
 
 const std::string kTags = "<control-tag name=\"Gain\" tag=\"7\"/><control-tag name=\"NoNumber\"/>"
-                          "<control-tag name=\"JOYSTICK\" tag=\"32775\"/><control-tag name=\"JOYSTICK_X\" tag=\"32773\"/>";
+                          "<control-tag name=\"JOYSTICK\" tag=\"32775\"/><control-tag name=\"JOYSTICK_X\" tag=\"32773\"/>"
+                          "<control-tag name=\"Sixteen\" tag=\"16\"/><control-tag name=\"Seventeen\" tag=\"17\"/>";
 const std::string kColors = "<color name=\"mine\" rgba=\"#10203040\"/>";
 const std::string kFonts = "<font name=\"big\" font-name=\"Arial\" size=\"18\" bold=\"true\"/>";
 
@@ -314,10 +315,17 @@ TEST_F(ControlCreatorsTest, PadTagsAndTheJoystickFlag)
         int32 tag;
         int32 tagX;
         int32 tagY;
+        bool boundX;
+        bool boundY;
     } cases[] = {
-        {"control-tag=\"JOYSTICK\"", true, 32775, 16, 17},
-        {"control-tag=\"Gain\" control-tagX=\"JOYSTICK_X\" control-tagY=\"Gain\"", false, 7, 32773, 7},
-        {"control-tag=\"joystick\" control-tagX=\"NoNumber\" control-tagY=\"Missing\"", false, -1, 16, 17},
+        {"control-tag=\"JOYSTICK\"", true, 32775, 16, 17, false, false},
+        {"control-tag=\"Gain\" control-tagX=\"JOYSTICK_X\" control-tagY=\"Gain\"", false, 7, 32773, 7, true, true},
+        {"control-tag=\"joystick\" control-tagX=\"NoNumber\" control-tagY=\"Missing\"", false, -1, 16, 17, false,
+         false},
+        // Controls 16 and 17 carry the unbound axes' tags, and are bound.
+        {"control-tag=\"JOYSTICK\" control-tagX=\"Sixteen\" control-tagY=\"Seventeen\"", true, 32775, 16, 17, true,
+         true},
+        {"control-tag=\"JOYSTICK\" control-tagY=\"Sixteen\"", true, 32775, 16, 16, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);
@@ -330,6 +338,9 @@ TEST_F(ControlCreatorsTest, PadTagsAndTheJoystickFlag)
         EXPECT_EQ(pad->getTag(), c.tag);
         EXPECT_EQ(pad->getTagX(), c.tagX);
         EXPECT_EQ(pad->getTagY(), c.tagY);
+        EXPECT_EQ(pad->isXBound(), c.boundX);
+        EXPECT_EQ(pad->isYBound(), c.boundY);
+        EXPECT_EQ(pad->axisOfTag(16), c.boundX && c.tagX == 16 ? 0 : (c.boundY && c.tagY == 16 ? 1 : -1));
         EXPECT_EQ(pad->getRoundRectRadius(), 12);
         EXPECT_EQ(pad->getFontColor(), kBlueCColor);
         EXPECT_EQ(pad->getStyle(), kNoFrame);

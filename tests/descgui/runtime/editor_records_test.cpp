@@ -615,6 +615,8 @@ TEST_F(EditorRecordsTest, LabelsAndPadsWriteBackAndAViewWithoutElementChangesOnS
     EXPECT_EQ(attr(pe, "round-rect-radius"), "12");
     EXPECT_EQ(pad->getTagX(), 32773);
     EXPECT_EQ(pad->getTagY(), 17);
+    EXPECT_TRUE(pad->isXBound());
+    EXPECT_FALSE(pad->isYBound());
     EXPECT_EQ(pad->getRoundRectRadius(), 12);
     EXPECT_EQ(pad->getBackColor(), kGreyCColor);
     EXPECT_FALSE(pad->getStyle() & kNoFrame);
