@@ -299,5 +299,31 @@ TEST_F(PanesTest, WithoutABlockThePanesShowOneZeroAndTheAnswerIsNo)
     EXPECT_LE(low.bottom, place.bottom);
 }
 
+TEST_F(PanesTest, GainSlidersAndTheFloatingDialogsTakeTheirPlaces)
+{
+    const struct {
+        float input, output;
+        int inputPos, outputPos;
+    } gains[] = {{0.0f, 12.0f, 43, 0}, {-60.0f, -24.0f, 256, 128}};
+    for (const auto& g : gains) {
+        view->m_fInputGain_dB = g.input;
+        view->m_fOutputGain_dB = g.output;
+        view->setGainSliders();
+        EXPECT_EQ(view->m_InputGainSlider.GetRangeMax(), 256);
+        EXPECT_EQ(view->m_InputGainSlider.GetPos(), g.inputPos) << g.input;
+        EXPECT_EQ(view->m_OutputGainSlider.GetPos(), g.outputPos) << g.output;
+    }
+
+    view->positionFloatingDialogs();
+    CRect rcView, rcAnalyzer, rcOsc;
+    view->GetWindowRect(&rcView);
+    view->getAnalyzer().GetWindowRect(&rcAnalyzer);
+    view->getOscDialog().GetWindowRect(&rcOsc);
+    EXPECT_EQ(rcAnalyzer.left, rcView.right - rcAnalyzer.Width() - 180);
+    EXPECT_EQ(rcAnalyzer.top, rcView.top + 7);
+    EXPECT_EQ(rcOsc.left, rcView.left + 5);
+    EXPECT_EQ(rcOsc.top, rcView.top + 7);
+}
+
 }  // namespace
 }  // namespace velkari::test
