@@ -20,6 +20,8 @@ public:
     virtual void postViewMessage(UINT uMessage) = 0;
     // A line for the status window.
     virtual void addStatusText(const CString& text) = 0;
+    // The status window emptied.
+    virtual void clearStatusText() {}
     virtual void setViewTitle(const CString& title) = 0;
     virtual void showSampleRate(int nSampleRate) = 0;
 

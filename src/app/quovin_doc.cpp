@@ -252,6 +252,13 @@ void CQuovinDoc::addStatusText(const CString& text)
     m_PendingStatusLines.push_back(text);
 }
 
+void CQuovinDoc::clearStatusText()
+{
+    m_PendingStatusLines.clear();
+    if (IDocumentViewLink* pView = getViewLink())
+        pView->clearStatusText();
+}
+
 void CQuovinDoc::deliverPendingStatusText(IDocumentViewLink* pView)
 {
     if (!pView)

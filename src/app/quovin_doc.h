@@ -85,6 +85,8 @@ public:
     // Writes a line to the status window (through the prototype view). The
     // lines of the start-up, written before the view is there, wait for it.
     void addStatusText(const CString& text);
+    // Empties the status window (through the prototype view).
+    void clearStatusText();
     // The prototype view's start-up: the lines that waited for it.
     void deliverPendingStatusText(IDocumentViewLink* pView);
     // The main window's title (kept for when there is no main window).

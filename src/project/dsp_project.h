@@ -96,6 +96,19 @@ public:
     // Empties the list and appends a copy of every record of the other list.
     void copyControlsFrom(const CUIControlList& other);
 
+    // --- User variables (dsp_project_user_variables.cpp) ---------------------------
+    // Records with ids from kFirstUserVariableId up are preset-stored user
+    // variables, never shown on the rack.
+    static constexpr UINT kFirstUserVariableId = 0x10000;
+    static constexpr UINT kLastUserVariableId = 0xAFFFF;
+    // The lowest id from kFirstUserVariableId to kLastUserVariableId that no
+    // record uses; -1 when all are taken.
+    int findFreeUserVariableId() const;
+    // Emptied, then the variable names of the user variables, in list order.
+    void getUserVariableNames(CStringArray& names) const;
+    // Emptied, then the variable names of every other record, in list order.
+    void getControlVariableNames(CStringArray& names) const;
+
     // --- Menu groups and shared lists (dsp_project_groups.cpp) -------------------
     // The distinct non-empty LCD menu groups of the controls, in list order.
     void getMenuGroupNames(CStringList& names) const;

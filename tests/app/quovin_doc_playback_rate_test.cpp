@@ -27,9 +27,7 @@ TEST_F(PlaybackRateTest, PlayOfA44kFileOnThe48kServerConvertsItAndSaysSoInTheSta
     ASSERT_TRUE(pumpUntil([&] { return out.size() >= 48000 * 2; })) << "the file plays";
     EXPECT_EQ(doc->getTransportMode(), CQuovinDoc::kModePlaying);
     EXPECT_EQ(doc->m_nSampleRate, 48000) << "played at the device's rate";
-    CString shown;
-    view->GetDlgItemText(IDC_SAMPLE_RATE_LABEL, shown);
-    EXPECT_EQ(shown.str(), "Fs: 48000");
+    EXPECT_EQ(frame->getSampleRateText().str(), "fs: 48.000 kHz") << "the status bar shows the played rate";
     const std::string log = view->getStatusWindow().getLogText().str();
     EXPECT_NE(log.find("Converting the audio file from 44100 Hz to the audio device's 48000 Hz.\n"), std::string::npos)
         << log;

@@ -4,6 +4,8 @@
 // scope panel controls that set it up.
 #include "analyzer/analyzer_spectrum.h"
 #include "analyzer/fft.h"
+#include "analyzer/live_frames.h"
+#include "analyzer/plot/graph_feed.h"
 #include "analyzer/window/analyzer_dialog.h"
 #include "app/quovin_doc.h"
 #include "app/utilities.h"
@@ -70,22 +72,13 @@ void CAnalyzerDialog::accumulateBlock(int nChannels)
 
 void CAnalyzerDialog::buildFrames(int nChannels, unsigned n, unsigned frameIndex, bool& bLeftInput, bool& bRightInput)
 {
-    bLeftInput = m_nLeftSource == 0 || m_nLeftSource == 2;
-    bRightInput = m_nRightSource == 0 || m_nRightSource == 2;
+    using namespace velkari::analyzer;
+    bLeftInput = isInputSource(m_nLeftSource);
+    bRightInput = isInputSource(m_nRightSource);
     if (nChannels >= 2) {
-        unsigned s = frameIndex * n * 2;
-        for (unsigned j = 0; j < n; ++j, s += 2) {
-            const float* pUpper = m_nLeftSource == 0   ? &m_pAccumIn[s]
-                                  : m_nLeftSource == 2 ? &m_pAccumIn[s + 1]
-                                  : m_nLeftSource == 3 ? &m_pAccumOut[s + 1]
-                                                       : &m_pAccumOut[s];
-            const float* pLower = m_nRightSource == 0   ? &m_pAccumIn[s]
-                                  : m_nRightSource == 1 ? &m_pAccumOut[s]
-                                  : m_nRightSource == 2 ? &m_pAccumIn[s + 1]
-                                                        : &m_pAccumOut[s + 1];
-            m_pFrameLeft[j] = *pUpper / kFullScale;
-            m_pFrameRight[j] = *pLower / kFullScale;
-        }
+        takeStereoFrame(m_pAccumIn.get(), m_pAccumOut.get(), 2, m_nLeftSource, 1, frameIndex * n, n, m_pFrameLeft.get());
+        takeStereoFrame(m_pAccumIn.get(), m_pAccumOut.get(), 2, m_nRightSource, 3, frameIndex * n, n,
+                        m_pFrameRight.get());
         return;
     }
     // One channel: the frame comes from the accumulated output, so that
@@ -102,36 +95,14 @@ void CAnalyzerDialog::buildFrames(int nChannels, unsigned n, unsigned frameIndex
 void CAnalyzerDialog::feedScope()
 {
     const bool bOnset = m_pDoc && m_pDoc->m_bScopeTriggerOnset;
-    auto feed = [&](CFrequencyGraph& graph, const double* frame) {
-        graph.setNumDivisions(25);
-        graph.setYRange(0, m_nYRangeMax);
-        graph.addScopeSamples(kScopeBlock, frame, 0, 0, bOnset);
-    };
-    const bool upperExt = m_LeftGraph.m_bExternalTrigger;
-    const bool lowerExt = m_RightGraph.m_bExternalTrigger;
-    if (!upperExt && lowerExt) {
-        feed(m_LeftGraph, m_pFrameLeft.get());
-        m_RightGraph.m_nTriggerIndex = m_LeftGraph.m_nTriggerIndex;
-        feed(m_RightGraph, m_pFrameRight.get());
-    } else if (upperExt && !lowerExt) {
-        feed(m_RightGraph, m_pFrameRight.get());
-        m_LeftGraph.m_nTriggerIndex = m_RightGraph.m_nTriggerIndex;
-        feed(m_LeftGraph, m_pFrameLeft.get());
-    } else {
-        feed(m_LeftGraph, m_pFrameLeft.get());
-        feed(m_RightGraph, m_pFrameRight.get());
-    }
+    velkari::analyzer::feedScopePair(m_LeftGraph, m_pFrameLeft.get(), m_RightGraph, m_pFrameRight.get(), kScopeBlock,
+                                     m_nYRangeMax, bOnset);
 }
 
 void CAnalyzerDialog::showSpectrum(CFrequencyGraph& graph, double* frame, unsigned n)
 {
-    const bool bSound = velkari::analyzer::frameToDBSpectrum(frame, n, m_pFFTRe.get(), m_pFFTIm.get(), m_pSpectrum.get());
-    if (!graph.GetSafeHwnd() || m_bFrozen || !bSound)
-        return;
-    graph.setNumDivisions(25);
-    graph.setYRange(0, m_nYRangeMax);
-    graph.setDBRange(-60, 12);
-    graph.setGraphData(n / 2, m_pSpectrum.get());
+    velkari::analyzer::showFrameSpectrum(graph, frame, n, m_pFFTRe.get(), m_pFFTIm.get(), m_pSpectrum.get(),
+                                         m_nYRangeMax, m_bFrozen);
 }
 
 bool CAnalyzerDialog::updateGraphs()

@@ -68,4 +68,21 @@ CUICtrl newMeterRecord(UINT controlId)
     return c;
 }
 
+CUICtrl newUserVariableRecord(UINT controlId, int nDataType, const CString& sVariableName, float fInitialValue)
+{
+    static constexpr int kVSTGUI = 4;
+    CUICtrl c;
+    const bool bVSTGUI = nDataType == kVSTGUI;
+    c.uControlType = bVSTGUI ? FILTER_CONTROL_USER_VSTGUI_VARIABLE : FILTER_CONTROL_USER_VARIABLE;
+    c.uControlId = controlId;
+    setRecordText(c.cControlName, bVSTGUI ? sVariableName : CString("User"));
+    c.uUserDataType = bVSTGUI ? static_cast<UINT>(floatData) : static_cast<UINT>(nDataType);
+    setRecordText(c.cVariableName, sVariableName);
+    c.fUserDisplayDataLoLimit = 0.0f;
+    c.fUserDisplayDataHiLimit = 1.0f;
+    const float fValue = bVSTGUI ? 0.0f : fInitialValue;
+    c.fInitUserIntValue = c.fInitUserFloatValue = c.fInitUserDoubleValue = c.fInitUserUINTValue = fValue;
+    return c;
+}
+
 }  // namespace velkari::rack

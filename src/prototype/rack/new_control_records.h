@@ -16,5 +16,10 @@ CUICtrl newButtonRecord(UINT controlId);
 CUICtrl newComboRecord(UINT controlId, const CString& label);
 // A control meter's (50-59).
 CUICtrl newMeterRecord(UINT controlId);
+// A preset-stored user variable's: nDataType 0 integer, 1 float, 2 double,
+// 3 UINT take kind 105, the name "User", that data type and the initial
+// value in all four initial fields; 4 (VSTGUI) takes kind 106, the variable's
+// name, float data and initial values 0. Every kind has the limits 0 and 1.
+CUICtrl newUserVariableRecord(UINT controlId, int nDataType, const CString& sVariableName, float fInitialValue);
 
 }  // namespace velkari::rack

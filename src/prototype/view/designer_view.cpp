@@ -8,6 +8,7 @@
 #include "controls/control_bitmap_ids.h"
 #include "controls/control_messages.h"
 #include "controls/drop_button.h"
+#include "platform/ui/controls/list_box.h"
 #include "platform/ui/data_exchange.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/midi_piano.h"
@@ -101,6 +102,10 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdAnalyzer, &CDesignerView::OnUpdateAnalyzer)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdStatusWindow, &CDesignerView::OnUpdateStatusWindow)
     ON_UPDATE_COMMAND_UI(CDesignerView::kCmdSidechainControl, &CDesignerView::OnUpdateSidechainControl)
+    ON_COMMAND(CDesignerView::kCmdOpenProjectFolder, &CDesignerView::OnOpenProjectFolder)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdOpenProjectFolder, &CDesignerView::OnUpdateProjectCommand)
+    ON_COMMAND(CDesignerView::kCmdAddRemoveUserVariable, &CDesignerView::OnAddRemoveUserVariable)
+    ON_UPDATE_COMMAND_UI(CDesignerView::kCmdAddRemoveUserVariable, &CDesignerView::OnUpdateProjectCommand)
     // radio banks, switches, assignable buttons
     ON_CONTROL_RANGE(BN_CLICKED, 1071, 1071, &CDesignerView::onRadioBankButton)
     ON_CONTROL_RANGE(BN_CLICKED, 1074, 1076, &CDesignerView::onRadioBankButton)
@@ -245,6 +250,7 @@ void CDesignerView::OnInitialUpdate()
         applySlotLabelLook(pDoc->m_Skin.m_strSliderBoxOutline);
     GetWindowRect(&m_rcInitial);
     ScreenToClient(&m_rcInitial);
+    initAudioFileCombo();
     setupDynamicLayout();
 
     if (pDoc)
@@ -326,9 +332,12 @@ void CDesignerView::OnInitialUpdate()
     SetDlgItemText(IDC_SAMPLE_RATE_LABEL, "");
     showJoystickControls(false);
     // The graph panes start on "Scope".
+    createGraphPanes();
     if (m_GraphButtons[0].GetSafeHwnd())
         m_GraphButtons[0].SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     m_nGraphPaneMode = 0;
+    showGraphPanes(true);
+    updateGraphs();
     allowAnalyzerCapture(true);
 
     // The document's current module is the rack's.
@@ -663,12 +672,10 @@ void CDesignerView::onRoutingOrGraphButton(HWND hSender)
     for (int i = 0; i < 4; ++i)
         if (hSender && m_GraphButtons[i].GetSafeHwnd() == hSender)
             m_nGraphPaneMode = i;
-    // The graph panes come with the analyzer. The joystick, its A-D lists
-    // and its texts share the graph pane's place.
+    // The joystick, its A-D lists and its texts share the graph panes' place.
     const bool bJoystick = m_nGraphPaneMode == 3;
-    if (CWnd* pPane = GetDlgItem(IDC_GRAPH_PLACEHOLDER))
-        pPane->ShowWindow(bJoystick ? SW_HIDE : SW_SHOW);
     showJoystickControls(bJoystick);
+    showGraphPanes(!bJoystick);
 }
 
 void CDesignerView::showJoystickControls(bool bShow)
@@ -722,6 +729,8 @@ void CDesignerView::addStatusText(const CString& text)
 {
     // A line written before the status window is created waits in it.
     m_StatusWindow.addLine(text);
+    if (auto* pLines = dynamic_cast<CListBox*>(GetDlgItem(IDC_STATUS_LINES)))
+        pLines->SetCurSel(pLines->AddString(text));
 }
 
 void CDesignerView::setViewTitle(const CString& title)
@@ -732,11 +741,8 @@ void CDesignerView::setViewTitle(const CString& title)
 
 void CDesignerView::showSampleRate(int nSampleRate)
 {
-    CString text;
-    text.Format("Fs: %d", nSampleRate);
-    SetDlgItemText(IDC_SAMPLE_RATE_LABEL, text);
     if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-        frame->setSampleRateText(text);
+        frame->setSampleRateText(sampleRateText(nSampleRate));
 }
 
 // ---- capture -------------------------------------------------------------------------

@@ -145,7 +145,6 @@ public:
     void setMIDIStatusTexts(const CString& s1, const CString& s2, const CString& s3, const CString& s4);
     virtual void onPresetSelected();
     virtual void openSelectedMIDIDevice();
-    virtual void loadSelectedAudioFile() {}
     virtual void toggleCustomGUI() {}
     // The IDE saved and closed (the program closing, a change of IDE kind).
     virtual bool closeCompiler() { return CCodeCentralIDE::closeCompiler(); }
@@ -597,6 +596,57 @@ public:
     void routeMIDIToControls(int nChannel, int nCommand, int nData1, int nData2);
     int getMIDIDeviceID() const { return m_nMIDIDeviceID; }
     CMIDIInDevice& getMIDIInDevice() { return m_MIDIInDevice; }
+
+    // ==== audio-file list, status lines, graph panes and the view's menu commands ====
+    // The main frame's audio-file list: "No Audio File Loaded" alone while
+    // the document has no current file, else that file; entry 0 selected.
+    void initAudioFileCombo();
+    // A file became current: the placeholder entry goes; the file is added
+    // (its path as the entry's data) unless an entry of that name already
+    // carries that path; its entry is selected.
+    void addAudioFileToCombo(const CString& name, const CString& path) override;
+    // The entry chosen in the list becomes the current audio file (the one
+    // already current is left alone).
+    virtual void loadSelectedAudioFile();
+    // The status window emptied (the form's hidden status list keeps its lines).
+    void clearStatusText() override;
+    // "fs: " and the rate in kHz with three decimals, as the main frame's
+    // last status-bar pane shows it.
+    static CString sampleRateText(int nSampleRate);
+    // Both graph panes shown or hidden.
+    void showGraphPanes(bool bShow);
+    // The last captured block drawn into the two graph panes as the pane
+    // mode asks (scope, log or linear spectrum; nothing for "Joystick").
+    // False when there is no block to draw.
+    bool updateGraphs();
+    CFrequencyGraph& getUpperGraph() { return m_UpperGraph; }
+    CFrequencyGraph& getLowerGraph() { return m_LowerGraph; }
+    // File > Open Current Project Folder: the project's folder handed to the
+    // desktop's file manager.
+    static constexpr UINT kCmdOpenProjectFolder = 32885;
+    void OnOpenProjectFolder();
+    // PlugIn > Add/Remove User Variable: the dialog; on OK the variable is
+    // removed or added, the source synchronised and the project saved.
+    static constexpr UINT kCmdAddRemoveUserVariable = 32889;
+    void OnAddRemoveUserVariable();
+    // Both commands are enabled while a project is open.
+    void OnUpdateProjectCommand(CCmdUI* pCmdUI);
+
+protected:
+    // Creates the two panes over the graph placeholder (once) with their
+    // start display values.
+    void createGraphPanes();
+    CFrequencyGraph m_UpperGraph;
+    CFrequencyGraph m_LowerGraph;
+    bool m_bLinearFreqAxis = false;
+    bool m_bDrawingGraphs = false;
+    static constexpr int kGraphYRange = 128;
+    static constexpr unsigned kGraphPiece = 1024;
+    // One piece of each pane, the transform's two halves and a spectrum.
+    std::vector<double> m_PaneFrameUpper, m_PaneFrameLower, m_PaneRe, m_PaneIm, m_PaneSpectrum;
+
+public:
+    // ==== end of the audio-file list, status lines, graph panes and menu commands ====
 
 
     // ---- vector joystick and track pad, joystick lists, joystick program, MIDI piano ----

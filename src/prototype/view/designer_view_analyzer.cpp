@@ -53,6 +53,7 @@ void CDesignerView::allocateAnalyzerBuffers()
 
 bool CDesignerView::refreshAnalyzerGraphs()
 {
+    updateGraphs();
     if (!m_Analyzer.GetSafeHwnd() || !m_Analyzer.IsWindowVisible())
         return false;
     m_Analyzer.m_bBypass = m_bCaptureBypassed;
@@ -256,7 +257,7 @@ void CDesignerView::positionFloatingDialogs()
                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (m_OscDialog.GetSafeHwnd())
-        m_OscDialog.SetWindowPos(nullptr, view.left, view.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_OscDialog.SetWindowPos(nullptr, view.left + 5, view.top + 7, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDesignerView::showAnalyzer(bool bShow)
