@@ -316,17 +316,33 @@ TEST_F(EditProjectTest, TheFileMenuAndTheEditButtonRunTheCommand)
 {
     openProject("Echo");
     ScopedUiResponder responder;
-    int shown = 0;
-    CDialog::ScopedModalDriver driver([&](CDialog& d) {
-        EXPECT_NE(dynamic_cast<CEditProjectDialog*>(&d), nullptr);
-        ++shown;
-        d.EndDialog(IDCANCEL);
-    });
-    frame->SendMessage(WM_COMMAND, MAKEWPARAM(32839, 0), 0);
-    EXPECT_EQ(shown, 1);
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT_PROJECT, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_EDIT_PROJECT)->GetSafeHwnd()));
-    EXPECT_EQ(shown, 2);
+    struct Way {
+        const char* name;
+        std::function<void()> run;
+        const char* object;  // what the edit adds
+    };
+    const Way ways[] = {
+        {"File > Edit Project", [&] { frame->SendMessage(WM_COMMAND, MAKEWPARAM(32839, 0), 0); }, "FFT"},
+        {"the Edit button",
+         [&] {
+             view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT_PROJECT, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_EDIT_PROJECT)->GetSafeHwnd()));
+         },
+         "CombFilter"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        responder.clear();
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            auto& dialog = dynamic_cast<CEditProjectDialog&>(d);
+            check(d, std::string(way.object) == "FFT" ? IDC_EDITPROJ_FFT : IDC_EDITPROJ_REVERB, true);
+            dialog.OnOK();
+        });
+        way.run();
+        EXPECT_EQ(driver.dialogsShown(), 1);
+        EXPECT_TRUE(everywhere(std::string(way.object) + ".h", true));
+        EXPECT_EQ(boxTexts(responder), std::vector<CString>{kEditedText});
+    }
 }
 
 }  // namespace

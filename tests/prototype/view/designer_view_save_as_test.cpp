@@ -256,15 +256,15 @@ TEST_F(SaveProjectAsTest, TheFileMenuItemRunsTheCommand)
 {
     openProject("Echo");
     ScopedUiResponder responder;
-    int shown = 0;
     CDialog::ScopedModalDriver driver([&](CDialog& d) {
-        EXPECT_NE(dynamic_cast<CGenericNameChangeDialog*>(&d), nullptr);
-        ++shown;
-        d.EndDialog(IDCANCEL);
+        d.SetDlgItemText(IDC_NAME_CHANGE_NEW_NAME, "Reverb");
+        dynamic_cast<CGenericNameChangeDialog&>(d).OnOK();
     });
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(32861, 0), 0);
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(responder.prompts().empty());
+    EXPECT_EQ(driver.dialogsShown(), 1);
+    EXPECT_EQ(boxTexts(responder), std::vector<CString>{"Project saved!"});
+    EXPECT_TRUE(fs::exists(reverb() / "Reverb.prj"));
+    EXPECT_EQ(view->getProject()->m_sProjectName, CString("Echo"));
 }
 
 }  // namespace
