@@ -970,7 +970,7 @@ public:
     // folder beside it (with or without the prebuilt libraries); the open
     // project stays as it is. "Project saved!" only for a whole copy; an
     // incomplete copy is removed and the failed steps are shown.
-    void saveProjectAs();
+    virtual void saveProjectAs();
     // The closing box of Edit Project for the steps that failed (none: the
     // advice to reload the project and rebuild).
     static CString editProjectClosingText(const std::vector<CString>& failures);

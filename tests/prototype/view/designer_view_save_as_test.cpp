@@ -243,6 +243,18 @@ TEST_F(SaveProjectAsTest, ACopyThatFailsIsReportedAndRemoved)
     EXPECT_GE(texts[0].Find("Echo.cpp"), 0) << texts[0].str();
     EXPECT_FALSE(fs::exists(reverb()));
 
+    // A header name that is no plain file name: the new project is not begun.
+    CDSPProject* pProject = view->getProject();
+    pProject->m_sHeaderFile = "../Echo.h";
+    responder.clear();
+    saveAs("Reverb");
+    const std::vector<CString> refused = boxTexts(responder);
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_GE(refused[0].Find("Invalid Project Name - Reverb"), 0) << refused[0].str();
+    EXPECT_EQ(refused[1], CString("The project was not saved as Reverb."));
+    EXPECT_FALSE(fs::exists(reverb()));
+    pProject->m_sHeaderFile = "Echo.h";
+
     // With the file back the same copy is made: the failed one left nothing in the way.
     fs::create_directories(echo());
     writeFile(echo() / "Echo.cpp", "");
