@@ -114,6 +114,8 @@ protected:
         bool reverb = false, fft = false, outputOnly = false, customGUI = false, browseHidden = false;
         CString latency, folder, company;
     } m_shown;
+    // The files (relative to the projects folder) that the last edit changed.
+    std::vector<std::string> m_changed;
 };
 
 TEST_F(EditProjectTest, TheDialogShowsWhatTheSourcesHold)
@@ -249,6 +251,8 @@ TEST_F(EditProjectTest, EachChangeReachesEveryFileAndASecondRunChangesNothing)
          }},
         {"company", false, false, [](CEditProjectDialog& d) { d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Loud Halls"); },
          [&] {
+             // The vendor and the stored project, nothing else.
+             EXPECT_EQ(m_changed, (std::vector<std::string>{"Echo/Echo.prj", "Echo/VelkariDLL.cpp"}));
              EXPECT_TRUE(fileHolds(echo() / "VelkariDLL.cpp", "\"Loud Halls\""));
              EXPECT_FALSE(fileHolds(echo() / "VelkariDLL.cpp", "\"Quiet Rooms\""));
              EXPECT_EQ(stored()->m_sCompanyName, CString("Loud Halls"));
@@ -272,7 +276,9 @@ TEST_F(EditProjectTest, EachChangeReachesEveryFileAndASecondRunChangesNothing)
         CDSPProject* pProject = openProject("Echo", c.bStock, c.bFFT);
         pProject->m_bWriteAUWrappers = true;
         ScopedUiResponder responder;
+        const Snapshot before = snapshot(m_projects);
         edit(c.change);
+        m_changed = changedFiles(before, snapshot(m_projects));
         EXPECT_EQ(boxTexts(responder), std::vector<CString>{kEditedText});
         c.verify();
         EXPECT_FALSE(stored()->m_bWriteAUWrappers) << "never kept set";
@@ -283,6 +289,37 @@ TEST_F(EditProjectTest, EachChangeReachesEveryFileAndASecondRunChangesNothing)
         edit(nullptr);
         EXPECT_EQ(changedFiles(after, snapshot(m_projects)), std::vector<std::string>{});
         view->setProject(nullptr);
+    }
+}
+
+TEST_F(EditProjectTest, ReverbObjectsTickedAgainKeepTheFilesThereAndComeBackEverywhere)
+{
+    openProject("Echo", true, false);
+    const std::string object = stockObjectNames().front();
+    const Snapshot included = snapshot(echo());
+    ScopedUiResponder responder;
+    edit([](CEditProjectDialog& d) { check(d, IDC_EDITPROJ_REVERB, false); });
+    EXPECT_TRUE(nowhere(object + ".h"));
+    // The user changed the object meanwhile: ticking again keeps the change.
+    writeFile(echo() / (object + ".cpp"), "// tuned by the user\n");
+    edit([](CEditProjectDialog& d) { check(d, IDC_EDITPROJ_REVERB, true); });
+    EXPECT_EQ(readFile(echo() / (object + ".cpp")), "// tuned by the user\n");
+    EXPECT_TRUE(everywhere(object + ".h", true));
+    EXPECT_TRUE(everywhere(object + ".cpp", false));
+    EXPECT_EQ(boxTexts(responder), (std::vector<CString>{kEditedText, kEditedText}));
+    // Each list names the object once, as before the removal.
+    for (const char* file : {"Echo.h", "Echo.vcxproj", "Echo.cbp"}) {
+        const std::string text = readFile(echo() / file);
+        const std::string name = "\"" + object + ".h\"";
+        const std::string was = included.at(file);
+        auto count = [&](const std::string& in) {
+            size_t n = 0;
+            for (size_t at = in.find(name); at != std::string::npos; at = in.find(name, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count(text), count(was)) << file;
+        EXPECT_EQ(count(text), 1u) << file;
     }
 }
 
