@@ -32,7 +32,26 @@ constexpr std::string_view kKeywords[] = {
     "NULL",         "TRUE",        "FALSE",
 };
 
+constexpr const char* kClassNamingNote =
+    "\n\nThis is because the Project Name is the name of a C++ class and there are restrictions on class naming.";
+
 }  // namespace
+
+CString projectNameProblem(const CString& sName)
+{
+    if (hasInvalidNameChars(sName)) {
+        CString suggestion = sName;
+        stripInvalidNameChars(suggestion);
+        return CString("Invalid Project Name - the project name can not contain numbers, spaces, punctuation "
+                       "characters, or symbols; suggest using ") +
+               suggestion + " instead." + kClassNamingNote;
+    }
+    if (sName.IsEmpty())
+        return "Please enter a project name.";
+    if (isCppKeyword(sName))
+        return CString("Invalid Project Name - ") + sName + " is a C++ keyword." + kClassNamingNote;
+    return CString();
+}
 
 void stripInvalidNameChars(CString& sName)
 {

@@ -11,6 +11,10 @@
 void stripInvalidNameChars(CString& sName);
 // Whether stripInvalidNameChars would change the name.
 bool hasInvalidNameChars(const CString& sName);
+// What is wrong with a typed project name, as the project dialog tells the
+// user (the message text); empty when the name can be taken. Checked in this
+// order: characters other than letters, an empty name, a C++ keyword.
+CString projectNameProblem(const CString& sName);
 // Drops one folder separator ("\" or "/") at the end of a path, unless the
 // path is that separator alone (the root folder).
 void removeTrailingBackslash(CString& sPath);

@@ -187,9 +187,9 @@ TEST_F(DocumentCommandStatesTest, FileMenuProjectCommandsGoToThePrototypeView)
     frameLog().clear();
     for (UINT id : {57600u, 57601u, 32839u, 32861u})
         frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    // Save Project As is the prototype view's own command: the document does nothing with it.
+    // Save Project As is the prototype view's own command: its message map takes it first.
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"prototype: new project", "prototype: open project",
-                                                    "prototype: edit project"}));
+                                                    "prototype: edit project", "prototype: save project as"}));
     EXPECT_TRUE(prompts->prompts().empty());
 }
 

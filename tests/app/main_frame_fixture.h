@@ -70,6 +70,7 @@ public:
     void newProject() override { frameLog().push_back("prototype: new project"); }
     void openProject() override { frameLog().push_back("prototype: open project"); }
     void editProject() override { frameLog().push_back("prototype: edit project"); }
+    void saveProjectAs() override { frameLog().push_back("prototype: save project as"); }
     void savePreset() override { frameLog().push_back("prototype: save preset"); }
     void deletePreset() override { frameLog().push_back("prototype: delete preset"); }
 };

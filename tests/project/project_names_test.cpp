@@ -1,8 +1,11 @@
 // Names that go into paths and generated C++: what a project name keeps,
-// folder separators at the end, and which variable names are identifiers.
+// what the project dialog says of a name it refuses, folder separators at
+// the end, and which variable names are identifiers.
 #include "project/project_names.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -30,6 +33,32 @@ TEST(ProjectNames, AProjectNameKeepsOnlyTheLettersAToZ)
         EXPECT_EQ(name, c.stripped) << c.name;
         EXPECT_EQ(hasInvalidNameChars(c.name), CString(c.name) != c.stripped) << c.name;
     }
+}
+
+TEST(ProjectNames, TheProblemOfARefusedProjectNameIsTheDialogsMessage)
+{
+    const std::string note =
+        "\n\nThis is because the Project Name is the name of a C++ class and there are restrictions on class naming.";
+    const std::string invalid = "Invalid Project Name - the project name can not contain numbers, spaces, "
+                                "punctuation characters, or symbols; suggest using ";
+    struct Case {
+        const char* name;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"Reverb", ""},
+        {"Class", ""},
+        {"", "Please enter a project name."},
+        {"Reverb2", invalid + "Reverb instead." + note},
+        {"../Reverb", invalid + "Reverb instead." + note},
+        {"My Reverb", invalid + "MyReverb instead." + note},
+        {"C:\\Reverb", invalid + "CReverb instead." + note},
+        {"2", invalid + " instead." + note},
+        {"class", "Invalid Project Name - class is a C++ keyword." + note},
+        {"NULL", "Invalid Project Name - NULL is a C++ keyword." + note},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(projectNameProblem(c.name), CString(c.problem.c_str())) << c.name;
 }
 
 TEST(ProjectNames, OneTrailingSeparatorGoes)

@@ -6,6 +6,8 @@
 
 #include "platform/cstring.h"
 
+#include <vector>
+
 // The read retries of a file that the IDE may hold (2.5 s apart).
 inline constexpr int kProjectFileReadRetries = 5;
 
@@ -34,3 +36,32 @@ bool editExistingFile(const CString& path, Edit&& edit)
 
 // folder + separator + name.
 CString projectFilePath(const CString& folder, const CString& name);
+
+// Copies a file beside a project; with bKeepExisting a file already at the
+// destination is kept (and counts as done). False when the copy failed.
+bool copyProjectFile(const CString& from, const CString& to, bool bKeepExisting);
+
+// While one lives, every file of a project that exists but could not be
+// read, that could not be written, or that could not be copied is noted in
+// it (the innermost one of the thread), so that a command that runs many
+// edits can tell the user afterwards which of them failed. A missing file
+// that an edit passes over is no failure.
+class ScopedProjectFileFailures {
+public:
+    ScopedProjectFileFailures();
+    ~ScopedProjectFileFailures();
+    ScopedProjectFileFailures(const ScopedProjectFileFailures&) = delete;
+    ScopedProjectFileFailures& operator=(const ScopedProjectFileFailures&) = delete;
+
+    // One line per failure: "could not be read: <path>" and the like.
+    const std::vector<CString>& failures() const { return m_failures; }
+    bool empty() const { return m_failures.empty(); }
+    // Adds a line of the caller's own (a step that failed).
+    void add(const CString& line) { m_failures.push_back(line); }
+    // Notes a line in the innermost living log; nothing without one.
+    static void note(const CString& line);
+
+private:
+    ScopedProjectFileFailures* m_pOuter;
+    std::vector<CString> m_failures;
+};

@@ -118,8 +118,8 @@ bool CCodeCentralServices::copySourceFilesFromProjects(const CString& projectsFo
             listUserSourceFiles(base, projectFileKindOf(base + ".sln")));
         for (const CString& file : namesOf(pFiles.get()))
             if (isListableFileName(file))
-                CopyFile(projectFilePath(projectFilePath(projectsFolder, project), file),
-                         projectFilePath(destinationFolder, file), TRUE);
+                copyProjectFile(projectFilePath(projectFilePath(projectsFolder, project), file),
+                                projectFilePath(destinationFolder, file), true);
     }
     return true;
 }

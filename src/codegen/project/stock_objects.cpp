@@ -32,7 +32,7 @@ CString probeText(const CString& folder, const CString& file)
 void copyIfMissing(const CString& sourceFolder, const CString& destinationFolder, const CString& file)
 {
     if (isListableFileName(file))
-        CopyFile(projectFilePath(sourceFolder, file), projectFilePath(destinationFolder, file), TRUE);
+        copyProjectFile(projectFilePath(sourceFolder, file), projectFilePath(destinationFolder, file), true);
 }
 
 void replaceAll(CString& text, const std::vector<std::pair<CString, CString>>& replacements)

@@ -20,9 +20,6 @@ namespace {
 // Where the VST SDK is downloaded.
 constexpr const char* kVSTSDKAddress = "https://www.steinberg.net/developers/";
 
-constexpr const char* kClassNamingNote =
-    "\n\nThis is because the Project Name is the name of a C++ class and there are restrictions on class naming.";
-
 // The controls that show and hide with "Write AU Wrappers".
 constexpr int kAUControls[] = {IDC_EDITPROJ_COMPANY, IDC_EDITPROJ_AU_COMPANY_CODE, IDC_EDITPROJ_AU_PLUGIN_CODE,
                                1799, 1800, 1801, 1802, 1803, 1804, 1805, 1821, 1822, 1823};
@@ -300,23 +297,11 @@ void CEditProjectDialog::updateAUValidationLine()
 void CEditProjectDialog::OnOK()
 {
     // 1. The project name: letters only, something, and no keyword.
-    if (hasInvalidNameChars(m_sProjectName)) {
-        CString suggestion = m_sProjectName;
-        stripInvalidNameChars(suggestion);
-        AfxMessageBox(CString("Invalid Project Name - the project name can not contain numbers, spaces, punctuation "
-                              "characters, or symbols; suggest using ") +
-                      suggestion + " instead." + kClassNamingNote);
-        GetDlgItemText(IDC_EDITPROJ_NAME, m_sProjectName);
-        selectAllAndFocus(IDC_EDITPROJ_NAME);
-        return;
-    }
-    if (m_sProjectName.IsEmpty()) {
-        AfxMessageBox("Please enter a project name.");
-        selectAllAndFocus(IDC_EDITPROJ_NAME);
-        return;
-    }
-    if (isCppKeyword(m_sProjectName)) {
-        AfxMessageBox(CString("Invalid Project Name - ") + m_sProjectName + " is a C++ keyword." + kClassNamingNote);
+    const CString nameProblem = projectNameProblem(m_sProjectName);
+    if (!nameProblem.IsEmpty()) {
+        AfxMessageBox(nameProblem);
+        if (hasInvalidNameChars(m_sProjectName))
+            GetDlgItemText(IDC_EDITPROJ_NAME, m_sProjectName);
         selectAllAndFocus(IDC_EDITPROJ_NAME);
         return;
     }

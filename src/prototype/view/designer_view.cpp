@@ -120,6 +120,8 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_CONTROL_RANGE(BN_CLICKED, 1794, 1797, &CDesignerView::onSwitch)
     ON_BN_CLICKED(IDC_NEW_PROJECT, &CDesignerView::newProject)
     ON_BN_CLICKED(IDC_OPEN_PROJECT, &CDesignerView::openProject)
+    ON_BN_CLICKED(IDC_EDIT_PROJECT, &CDesignerView::editProject)
+    ON_COMMAND(32861, &CDesignerView::saveProjectAs)
     // build cycle and the project half of the view
     ON_BN_CLICKED(IDC_REBUILD, &CDesignerView::onRebuild)
     ON_BN_CLICKED(IDC_DEBUG, &CDesignerView::onDebug)

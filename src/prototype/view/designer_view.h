@@ -1027,6 +1027,31 @@ protected:
     CVectorJSProgramDlg m_JSProgramDlg;
     CProgramOwner m_JSProgramOwner{this};
 
+public:
+    // ==== Edit Project and Save Project As ==================================
+    // File > Edit Project and the "Edit" button: the project dialog filled
+    // from the project and its sources; after OK every change carried into
+    // the project's files, the project saved and its code synchronised. The
+    // closing box says which steps failed, when any did.
+    void editProject() override;
+    // File > Save Project As: a renamed copy of the open project in a new
+    // folder beside it (with or without the prebuilt libraries); the open
+    // project stays as it is. "Project saved!" only for a whole copy; an
+    // incomplete copy is removed and the failed steps are shown.
+    virtual void saveProjectAs();
+    // The closing box of Edit Project for the steps that failed (none: the
+    // advice to reload the project and rebuild).
+    static CString editProjectClosingText(const std::vector<CString>& failures);
+    // What stops a Save As under the typed name (the message), empty when
+    // nothing does: an empty name, a name the project dialog refuses, the
+    // old name, a folder of that name beside the project.
+    static CString checkSaveAsName(const CString& newName, const CString& oldName, const CString& newFolder);
+    // "Omit VST/GUI Libraries": the prebuilt VST3 and SDK libraries of the
+    // Visual C++ 2008-2013 toolsets and their debug databases leave the folder.
+    static void deleteOmittedLibraries(const CString& folder);
+    // ==== end of Edit Project and Save Project As ==========================
+
+protected:
     DECLARE_MESSAGE_MAP()
 
 public:
