@@ -489,6 +489,7 @@ void CDesignerView::createToolWindows()
         m_AlphaWheelSetupDlg.Create(CAlphaWheelSetupDialog::IDD, nullptr);
         m_AlphaWheelSetupDlg.ShowWindow(SW_HIDE);
     }
+    createCustomGUIWindow();
 }
 
 void CDesignerView::allocateCaptureBuffers()
@@ -520,6 +521,7 @@ BOOL CDesignerView::DestroyWindow()
         m_SidechainDlg.DestroyWindow();
     if (m_BlockDiagramDlg.GetSafeHwnd())
         m_BlockDiagramDlg.DestroyWindow();
+    destroyCustomGUIWindow();
     destroySetupDialogs();
     if (m_AlphaWheelSetupDlg.GetSafeHwnd())
         m_AlphaWheelSetupDlg.DestroyWindow();
