@@ -152,12 +152,13 @@ void CDesignerView::openCustomGUI()
         m_VSTGUIEditorProxy.getEditorSize(&nWidth, &nHeight);
     }
     // The window keeps its place; its client takes the GUI under one caption bar.
+    // (Shown first: a window that shows has its frame, and the size given is the outer one.)
     CRect rc;
     m_VSTGUIDlg.GetWindowRect(&rc);
     m_VSTGUIDlg.SetWindowText(pPlugIn->m_PlugInName ? pPlugIn->m_PlugInName : "");
+    m_VSTGUIDlg.ShowWindow(SW_SHOW);
     m_VSTGUIDlg.SetWindowPos(nullptr, rc.left, rc.top, nWidth, nHeight + GetSystemMetrics(SM_CYCAPTION),
                              SWP_NOZORDER);
-    m_VSTGUIDlg.ShowWindow(SW_SHOW);
 }
 
 void CDesignerView::closeCustomGUI()

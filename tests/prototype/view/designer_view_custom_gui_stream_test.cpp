@@ -95,7 +95,7 @@ TEST_F(CustomGUIStreamTest, TheKnobTurnsTheGainAndTheMeterFollowsTheOutput)
         ADD_FAILURE() << "prompt: " << r.text.str();
 
     // The description's knob, drawn with the plug-in's own picture (31 frames of 40 x 40).
-    ASSERT_EQ(editor->viewList(CVkriVSTEditor::kKnobs).size(), 1u);
+    ASSERT_EQ(editor->viewList(CVkriVSTEditor::kKnobs).count(), 1);
     auto* knob = dynamic_cast<VSTGUI::CAnimKnob*>(editor->viewList(CVkriVSTEditor::kKnobs).views().front());
     ASSERT_NE(knob, nullptr);
     ASSERT_NE(knob->getBackground(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(CustomGUIStreamTest, TheKnobTurnsTheGainAndTheMeterFollowsTheOutput)
     EXPECT_NEAR(knob->getValue(), 0.5f, 0.01f);
 
     // The meter follows the plug-in's output level.
-    ASSERT_EQ(editor->viewList(CVkriVSTEditor::kMeters).size(), 1u);
+    ASSERT_EQ(editor->viewList(CVkriVSTEditor::kMeters).count(), 1);
     auto* meter = dynamic_cast<VSTGUI::CControl*>(editor->viewList(CVkriVSTEditor::kMeters).views().front());
     ASSERT_NE(meter, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return meter->getValue() > 0.15f; })) << meter->getValue();

@@ -14,6 +14,8 @@
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
+#include <QWidget>
+
 #include <optional>
 
 namespace velkari::test {
@@ -42,7 +44,7 @@ class CNoBindablePlugIn : public CTestGUIPlugIn {
 public:
     CNoBindablePlugIn()
     {
-        m_UIControlList.clear();
+        m_UIControlList.removeAll();
         CUICtrl user;
         user.uControlType = FILTER_CONTROL_USER_VARIABLE;
         user.uControlId = 7;
@@ -91,6 +93,16 @@ protected:
         }
         view->attachModule(module.get());
         plugIn->m_messages.clear();
+        // (Start-up may have said that no sound device was found.)
+        m_nPromptBase = prompts->prompts().size();
+    }
+    // The texts of the message boxes shown since the plug-in was attached.
+    std::vector<CString> newPrompts() const
+    {
+        std::vector<CString> texts;
+        for (size_t i = m_nPromptBase; i < prompts->prompts().size(); ++i)
+            texts.push_back(prompts->prompts()[i].text);
+        return texts;
     }
     void choose() { frame->SendMessage(WM_COMMAND, MAKEWPARAM(32820, 0), 0); }
     CString caption() { return windowText(*view->GetDlgItem(IDC_SHOW_GUI)); }
@@ -111,6 +123,7 @@ protected:
 
     static inline const HMODULE kModule = reinterpret_cast<HMODULE>(0x6a11);
     bool m_bModuleRegistered = false;
+    size_t m_nPromptBase = 0;
     std::unique_ptr<CTestGUIPlugIn> plugIn;
     std::unique_ptr<CUserDSPFilter> module;
 };
@@ -138,7 +151,7 @@ TEST_F(CustomGUITest, TheMenuEntryOpensTheDescriptionGUIAndClosesItAgain)
     // The editor's size under one caption bar.
     EXPECT_EQ(windowSize(), CSize(210, 130 + GetSystemMetrics(SM_CYCAPTION)));
     EXPECT_EQ(menuState().checked, 1);
-    EXPECT_TRUE(prompts->prompts().empty());
+    EXPECT_TRUE(newPrompts().empty());
 
     // The knob is bound to the plug-in's "Gain".
     CVkriVSTEditor* editor = view->getCustomGUIEditor().editor();
@@ -183,8 +196,7 @@ TEST_F(CustomGUITest, WithoutADescriptionTheEditorsErrorIsShownAndTheWindowStill
 {
     attach(std::make_unique<CTestGUIPlugIn>(), false);
     choose();
-    ASSERT_EQ(prompts->prompts().size(), 1u);
-    EXPECT_EQ(prompts->prompts()[0].text, CString("Not b: error = 1  0"));
+    EXPECT_EQ(newPrompts(), std::vector<CString>{CString("Not b: error = 1  0")});
     EXPECT_EQ(plugIn->m_nDescriptionSizeSeen, 0u);
     EXPECT_TRUE(window().IsWindowVisible());
     EXPECT_EQ(caption(), CString("Hide GUI"));
@@ -203,7 +215,7 @@ TEST_F(CustomGUITest, APlugInWithoutBindableControlsGetsNoTableAndStillItsGUI)
     ASSERT_TRUE(view->getCustomGUIEditor().hasEditor());
     EXPECT_TRUE(view->getCustomGUIEditor().editor()->isOpen());
     EXPECT_EQ(view->getCustomGUIEditor().editor()->controlForTagName("Gain"), nullptr);
-    EXPECT_TRUE(prompts->prompts().empty());
+    EXPECT_TRUE(newPrompts().empty());
     EXPECT_TRUE(window().IsWindowVisible());
 }
 
@@ -251,8 +263,7 @@ TEST_F(CustomGUITest, TeardownAsksWhichGUIToCloseAndHidingTheViewClosesIt)
     choose();
     plugIn->m_nCloseResult = 3;
     view->destroyCustomGUI();
-    ASSERT_EQ(prompts->prompts().size(), 1u);
-    EXPECT_EQ(prompts->prompts()[0].text, CString("Error destroying Velkari GUI."));
+    EXPECT_EQ(newPrompts(), std::vector<CString>{CString("Error destroying Velkari GUI.")});
     EXPECT_FALSE(window().IsWindowVisible());
     plugIn->m_nCloseResult = 0;
     // With no plug-in nothing is sent; the window is hidden all the same.
