@@ -110,6 +110,22 @@ void CFrame::setFocusView(CView* view)
     }
 }
 
+void CFrame::onActivate(bool state)
+{
+    if (state != m_active) {
+        m_active = state;
+        if (!state) {
+            m_activeFocusView = m_focusView;
+            setFocusView(nullptr);
+        } else if (m_activeFocusView) {
+            CView* restored = m_activeFocusView;
+            m_activeFocusView = nullptr;
+            setFocusView(restored);
+        }
+    }
+    invalid();
+}
+
 void CFrame::setFocusDrawingEnabled(bool enabled)
 {
     m_focusDrawing = enabled;
@@ -284,6 +300,8 @@ void CFrame::onViewRemoved(CView* view)
 {
     if (m_mouseOverView == view)
         m_mouseOverView = nullptr;
+    if (m_activeFocusView == view)
+        m_activeFocusView = nullptr;
     if (m_focusView == view) {
         m_focusView = nullptr;
         view->looseFocus();

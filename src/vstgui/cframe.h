@@ -44,6 +44,12 @@ public:
 
     // Redraws every visible dirty view of the tree.
     void idle();
+    // The window was activated (true) or deactivated (false). Going
+    // inactive the focus view is remembered and given up; coming back it
+    // takes the focus again. Either way the whole frame is redrawn (also
+    // when the state does not change: the views may show new values).
+    void onActivate(bool state);
+    bool isActive() const { return m_active; }
 
     // ---- focus ----
     // The view that receives the keys; the old one is told looseFocus, the
@@ -98,6 +104,8 @@ private:
     QWidget* m_widget = nullptr;
     CPoint m_windowOrigin;
     CView* m_focusView = nullptr;
+    CView* m_activeFocusView = nullptr;
+    bool m_active = true;
     CView* m_mouseOverView = nullptr;
     bool m_focusDrawing = false;
     CColor m_focusColor = CColor(100, 100, 255, 200);

@@ -83,6 +83,36 @@ TEST_F(FrameServicesTest, ADirtyViewIsRedrawnByTheIdleStepOnly)
     EXPECT_TRUE(pumpUntil([&] { return view->draws > before; }, 5000));
 }
 
+TEST_F(FrameServicesTest, LeavingAndComingBackKeepsTheFocusViewAndRedrawsEverything)
+{
+    auto* view = new CountingView(CRect(10, 10, 50, 50));
+    auto* other = new CountingView(CRect(60, 10, 100, 50));
+    frame->addView(view);
+    frame->addView(other);
+    pumpUntil([&] { return view->draws > 0 && other->draws > 0; }, 5000);
+    pumpEvents();
+    frame->setFocusView(view);
+    frame->onActivate(false);
+    EXPECT_FALSE(frame->isActive());
+    EXPECT_EQ(frame->getFocusView(), nullptr);
+    frame->onActivate(true);
+    EXPECT_TRUE(frame->isActive());
+    EXPECT_EQ(frame->getFocusView(), view);
+
+    // Active already: nothing changes but every view is drawn again.
+    pumpEvents();
+    const int before = other->draws;
+    frame->onActivate(true);
+    EXPECT_EQ(frame->getFocusView(), view);
+    EXPECT_TRUE(pumpUntil([&] { return other->draws > before; }, 5000));
+
+    // A remembered focus view that leaves the tree is not given the focus.
+    frame->onActivate(false);
+    frame->removeView(view, true);
+    frame->onActivate(true);
+    EXPECT_EQ(frame->getFocusView(), nullptr);
+}
+
 class RecordingHook : public IKeyboardHook {
 public:
     int32 answer = -1;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__linux__)
@@ -44,12 +45,53 @@ UINT toUINTTruncated(float v)
     return static_cast<UINT>(v);
 }
 
+// The audio thread reads and writes the controls' variables without a lock:
+// the GUI side stores and loads them whole (an aligned variable atomically,
+// relaxed), so that neither side ever sees half of a value.
+template <typename T>
+bool isAlignedForAtomic(const T* pVariable)
+{
+#if defined(__cpp_lib_atomic_ref)
+    return reinterpret_cast<std::uintptr_t>(pVariable) % std::atomic_ref<T>::required_alignment == 0;
+#else
+    return reinterpret_cast<std::uintptr_t>(pVariable) % alignof(T) == 0;
+#endif
+}
+
+template <typename T>
+void storeWhole(T* pVariable, T value)
+{
+    if (!isAlignedForAtomic(pVariable)) {
+        *pVariable = value;
+        return;
+    }
+#if defined(__cpp_lib_atomic_ref)
+    std::atomic_ref<T>(*pVariable).store(value, std::memory_order_relaxed);
+#else
+    __atomic_store(pVariable, &value, __ATOMIC_RELAXED);
+#endif
+}
+
+template <typename T>
+T loadWhole(const T* pVariable)
+{
+    if (!isAlignedForAtomic(pVariable))
+        return *pVariable;
+#if defined(__cpp_lib_atomic_ref)
+    return std::atomic_ref<T>(*const_cast<T*>(pVariable)).load(std::memory_order_relaxed);
+#else
+    T value;
+    __atomic_load(const_cast<T*>(pVariable), &value, __ATOMIC_RELAXED);
+    return value;
+#endif
+}
+
 // Writes a cooked value into a control's variable when the control has one.
 template <typename T>
 void setIfBound(T* pVariable, T value)
 {
     if (pVariable)
-        *pVariable = value;
+        storeWhole(pVariable, value);
 }
 
 // Reads a control's variable as a cooked float; false when it has none.
@@ -58,7 +100,7 @@ bool readIfBound(const T* pVariable, float& fCooked)
 {
     if (!pVariable)
         return false;
-    fCooked = static_cast<float>(*pVariable);
+    fCooked = static_cast<float>(loadWhole(pVariable));
     return true;
 }
 

@@ -28,17 +28,21 @@ void CVSTGUIEditorProxy::bindControlTables(const int* tagTable, int tagCount, co
 {
     if (!m_pEditor)
         return;
-    m_pEditor->setTagTable(tagTable, tagCount);
-    (void)lcdTable;
-    (void)lcdCount;  // PENDING-MERGE
+    m_pEditor->bindControlTables(tagTable, tagCount, lcdTable, lcdCount);
+}
 
+void CVSTGUIEditorProxy::setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler)
+{
+    if (m_pEditor)
+        m_pEditor->setPlugInFaultHandler(std::move(handler));
 }
 
 // ---- running the GUI ----
 
 void CVSTGUIEditorProxy::updateControlsFromPlugin()
 {
-    // PENDING-MERGE
+    if (m_pEditor)
+        m_pEditor->updateControlsFromPlugin();
 }
 
 void CVSTGUIEditorProxy::onIdleTimer()

@@ -10,11 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CPlugIn;
+struct CPlugInFault;
 class CVkriVSTEditor;
 
 class CVSTGUIEditorProxy {
@@ -45,6 +47,9 @@ public:
     // entries), the LCD table and its count, handed to the editor (which
     // keeps copies), then every tagged view set from the plug-in.
     void bindControlTables(const int* tagTable, int tagCount, const int* lcdTable, int lcdCount);
+    // Told when the GUI's call into the plug-in throws (the editor then
+    // calls it no more); kept by the open editor only.
+    void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
 
     // ---- running the GUI ----
     void updateControlsFromPlugin();

@@ -157,10 +157,21 @@ class CVKRIXYPad : public VSTGUI::CXYPad {
 public:
     explicit CVKRIXYPad(const VSTGUI::CRect& size);
 
-    void setTagX(VSTGUI::int32 tag) { m_tagX = tag; }
+    // An axis whose control-tag names no control is unbound: it carries the
+    // tag 16 (x) or 17 (y) and a mark beside it, and drives nothing (a pad
+    // bound to controls 16 or 17 carries the same tags, bound).
+    static constexpr VSTGUI::int32 kUnboundTagX = 16;
+    static constexpr VSTGUI::int32 kUnboundTagY = 17;
+    // The axes' tags; a negative tag leaves that axis unbound.
+    void setAxisTags(VSTGUI::int32 tagX, VSTGUI::int32 tagY);
+    void setTagX(VSTGUI::int32 tag) { setAxisTags(tag, m_boundY ? m_tagY : -1); }
     VSTGUI::int32 getTagX() const { return m_tagX; }
-    void setTagY(VSTGUI::int32 tag) { m_tagY = tag; }
+    void setTagY(VSTGUI::int32 tag) { setAxisTags(m_boundX ? m_tagX : -1, tag); }
     VSTGUI::int32 getTagY() const { return m_tagY; }
+    bool isXBound() const { return m_boundX; }
+    bool isYBound() const { return m_boundY; }
+    // A bound axis of the tag: 0 x, 1 y, -1 none.
+    int axisOfTag(VSTGUI::int32 tag) const;
     void setJoystick(bool on) { m_joystick = on; }
     bool isJoystick() const { return m_joystick; }
     bool isTracking() const { return m_tracking; }
@@ -181,8 +192,10 @@ public:
     VSTGUI::CBaseObject* newCopy() const override { return new CVKRIXYPad(*this); }
 
 private:
-    VSTGUI::int32 m_tagX = -1;
-    VSTGUI::int32 m_tagY = -1;
+    VSTGUI::int32 m_tagX = kUnboundTagX;
+    VSTGUI::int32 m_tagY = kUnboundTagY;
+    bool m_boundX = false;
+    bool m_boundY = false;
     bool m_tracking = false;
     bool m_joystick = false;
     float m_diamondX[4] = {0.f, 0.5f, 1.f, 0.5f};

@@ -25,12 +25,6 @@ CVkriVSTEditor::~CVkriVSTEditor()
         list.clear();
 }
 
-void CVkriVSTEditor::setTagTable(const int* table, int count)
-{
-    m_pTagTable = table;
-    m_nTagTableSize = table ? count : 0;
-}
-
 void CVkriVSTEditor::registerView(ViewListKind kind, CView* view)
 {
     if (view && kind >= 0 && kind < kViewListCount)
@@ -55,7 +49,7 @@ bool CVkriVSTEditor::listHolds(ViewListKind kind, const CView* view) const
 
 CUICtrl* CVkriVSTEditor::controlForTagName(const char* tagName) const
 {
-    if (!m_pPlugIn || !m_pTagTable || !tagName || !*tagName)
+    if (!m_pPlugIn || !m_bHasTagTable || !tagName || !*tagName)
         return nullptr;
     const char* tagText = m_Document.getControlTagAttribute(tagName, "tag");
     if (!*tagText)
@@ -65,12 +59,8 @@ CUICtrl* CVkriVSTEditor::controlForTagName(const char* tagName) const
 
 CUICtrl* CVkriVSTEditor::controlForTag(int tag) const
 {
-    if (!m_pPlugIn || !m_pTagTable)
-        return nullptr;
-    const int position = m_Document.tagToIndex(tag);
-    if (position < 0 || position >= m_nTagTableSize)
-        return nullptr;
-    return m_pPlugIn->m_UIControlList.getAt(m_pTagTable[position]);
+    const int index = controlIndexForTag(tag);
+    return index >= 0 ? m_pPlugIn->m_UIControlList.getAt(index) : nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include "vstgui/base_object.h"
 #include "vstgui/ccolor.h"
+#include "vstgui/ccontrol.h"
 #include "vstgui/editor_interface.h"
 
 #include <pugixml.hpp>
@@ -26,24 +27,28 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CPlugIn;
+struct CPlugInFault;
 class CUICtrl;
 class CVkriFrame;
 namespace VSTGUI {
 class CBitmap;
-class CControlListener;
 class CFontDesc;
 class CFrame;
+class CTextEdit;
 class CTextLabel;
 class CView;
 class CViewContainer;
 class CVSTGUITimer;
 }  // namespace VSTGUI
 
-class CVkriVSTEditor : public VSTGUI::VSTGUIEditorInterface, public VSTGUI::CBaseObject {
+class CVkriVSTEditor : public VSTGUI::VSTGUIEditorInterface,
+                       public VSTGUI::CBaseObject,
+                       public VSTGUI::CControlListener {
 public:
     // The per-kind view lists, in the order the editor holds them.
     enum ViewListKind {
@@ -71,10 +76,17 @@ public:
     const CUidescDocument& getDocument() const { return m_Document; }
     // The open frame the views live in (none while the GUI is closed).
     void setFrame(VSTGUI::CFrame* openFrame) { frame = openFrame; }
-    void setPlugIn(CPlugIn* plugIn) { m_pPlugIn = plugIn; }
+    // Another plug-in is called again even after a fault of the one before.
+    void setPlugIn(CPlugIn* plugIn)
+    {
+        if (plugIn != m_pPlugIn)
+            m_bPlugInFaulted = false;
+        m_pPlugIn = plugIn;
+    }
     CPlugIn* getPlugIn() const { return m_pPlugIn; }
-    // Plug-in control-list index per control-tag position (not owned).
-    void setTagTable(const int* table, int count);
+    // Plug-in control-list index per control-tag position (copied, as
+    // setTagControlTable).
+    void setTagTable(const int* table, int count) { setTagControlTable(table, count); }
     void setDesignMode(bool on) { m_bDesignMode = on; }
     bool isDesignMode() const { return m_bDesignMode; }
     const std::string& getTemplateName() const { return m_sTemplateName; }
@@ -272,7 +284,9 @@ public:
     bool open(void* parent, const char* path, const char* buffer, std::size_t length, bool designMode, int width,
               int height, int extraWidth, int extraHeight, CPlugIn* plugIn, const char* templateName,
               int* errorOut = nullptr);
-    // Unregisters the key hook, stops the timer and lets the frame go.
+    // Unregisters the key hook, stops the timer, empties the per-kind lists,
+    // drops the bound tables and lets the frame go; a tick still queued
+    // afterwards does nothing.
     void close();
     bool isOpen() const { return m_pFrame != nullptr; }
     CVkriFrame* getVkriFrame() const { return m_pFrame; }
@@ -283,7 +297,8 @@ public:
     // The timer's ticks run the idle work while a frame is open.
     VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
     // The idle work of a tick: meters from the plug-in, user-view containers
-    // and dirty views redrawn.
+    // and dirty views redrawn. The GUI timer is its one caller while the GUI
+    // is open (a meter's detector steps once per tick).
     void onIdleTimer();
     // The knob action 0 circular, 1 relative circular, anything else linear.
     VSTGUI::int32 getKnobMode() const override;
@@ -476,6 +491,87 @@ public:
     // loaded plug-in, each once; true when the list is not empty.
     bool getBitmapNames(std::vector<std::string>* names, const char* type, bool append, bool alsoUntyped) const;
 
+    // ---- the value path: views to the plug-in and the plug-in to views ----
+    // Reserved control tags.
+    enum ReservedTag {
+        kTagAssignButton1 = 32768,
+        kTagAssignButton2 = 32769,
+        kTagAssignButton3 = 32770,
+        kTagAlphaWheel = 32771,
+        kTagLcdKnob = 32772,
+        kTagJoystickX = 32773,
+        kTagJoystickY = 32774,
+        kTagJoystick = 32775,
+        kTagTrackPad = 32776,
+        kTagLcdTitle = 32777,
+        kTagLcdCount = 32778,
+        kTagFirstTabControl = 65536,
+        kTagLastTabControl = 65536 + 31
+    };
+    // The tables binding views to plug-in controls. The editor keeps copies
+    // of the given entries, so the caller's arrays may go at once; a null
+    // table is no table. The LCD count trims the LCD table (it cannot grow
+    // past the entries given).
+    void setTagControlTable(const std::int32_t* table, int count);
+    void setLcdControlTable(const std::int32_t* table, int count);
+    void setLcdControlCount(int count);
+    // The three setters, then every bound view set from the plug-in.
+    void bindControlTables(const std::int32_t* tagTable, int tagCount, const std::int32_t* lcdTable, int lcdCount);
+    bool hasTagTable() const { return m_bHasTagTable; }
+    const std::vector<std::int32_t>& getTagControlTable() const { return m_TagTable; }
+    const std::vector<std::int32_t>& getLcdControlTable() const { return m_LcdTable; }
+    int getLcdControlCount() const { return static_cast<int>(m_LcdTable.size()); }
+    int getCurrentLcdIndex() const { return m_nCurrentLcdIndex; }
+    float getJoystickX() const { return m_fJoystickX; }
+    float getJoystickY() const { return m_fJoystickY; }
+    // The plug-in control-list index a control tag is bound to; -1 for none.
+    int controlIndexForTag(int tag) const;
+
+    // A control of the GUI changed: the bound plug-in control gets the
+    // value (or a reserved tag does its own work) and the control's other
+    // views follow. Nothing in design mode or without plug-in or tag table.
+    void valueChanged(VSTGUI::CControl* control) override;
+    VSTGUI::int32 controlModifierClicked(VSTGUI::CControl*, VSTGUI::CButtonState) override { return 0; }
+
+    // The position a view shows (0..1): an option menu's entry over its
+    // last entry, a switch's value over its maximum, another control's
+    // value; the value given without a view. A menu of one entry and a
+    // switch of maximum 0 are at 0.
+    float normalizeControlValue(float value, VSTGUI::CView* view) const;
+    // Reads the typed text as the control's type, clamped into its limits,
+    // and writes the value back as the edit's value and text; answers the
+    // position (-1 without edit or control).
+    float parseTextEntry(VSTGUI::CTextEdit* edit, const CUICtrl* control);
+
+    // Brings every other view of the tag in line with the normalised value
+    // n (b: the sender's own value) and pages the switch views the tag
+    // drives.
+    void propagateValue(int tag, float n, float b, VSTGUI::CControl* sender, const CUICtrl* control);
+    // The text edits of the tag (but the sender) show the sender's value and
+    // the text of the control's variable.
+    void updateTextEdits(int tag, VSTGUI::CControl* sender, const CUICtrl* control);
+    void setKnobsWithTag(int tag, float value);
+    // Shows page index of every switch view the tag drives.
+    void selectSwitchViews(int tag, int index);
+    // The switches and option menus of a tab control tag (but the sender)
+    // take the value.
+    void syncTabControls(VSTGUI::CControl* sender, int tag, int value);
+
+    // Sets every bound view from the plug-in (in design mode from the
+    // controls' initial values).
+    void updateControlsFromPlugin();
+    void updateControlFromPlugin(VSTGUI::CControl* control);
+    void updateContainerFromPlugin(VSTGUI::CViewContainer* container);
+    // Shows LCD entry index in the LCD's title, count, text edit and knob;
+    // answers the knob's position (0 in design mode, -1 without LCD table).
+    float updateLcd(int index);
+    // Empties the per-kind lists and takes every view out of the frame.
+    void releaseViews();
+    // Told when a call into the plug-in throws (the editor then calls it no
+    // more); the host stops the plug-in.
+    void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
+    bool plugInFaulted() const { return m_bPlugInFaulted; }
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
@@ -485,8 +581,6 @@ private:
     bool m_bDesignMode = false;
     std::string m_sTemplateName = "Editor";
     CPlugIn* m_pPlugIn = nullptr;
-    const int* m_pTagTable = nullptr;
-    int m_nTagTableSize = 0;
     std::array<descgui::CViewList, kViewListCount> m_Lists;
     // Templates whose views removeTemplateViews is walking.
     std::vector<pugi::xml_node> m_templatesBeingRemoved;
@@ -531,4 +625,36 @@ private:
     std::string m_sCacheFolder;
     std::int64_t m_nSnapshotStamp = 0;
     std::int64_t m_nSnapshotFloor = 0;
+
+    // ---- the value path ----
+    // Runs a call into the plug-in's code; an exception it throws is
+    // caught, handed to the fault handler, and the editor calls the plug-in
+    // no more.
+    template <class Call>
+    void callPlugIn(const char* entry, Call&& call);
+    void sendNormalizedValue(int index, float normalized);
+    // One axis of a pad: the bound control gets the position, its views follow.
+    void sendPadAxis(int tag, float position, VSTGUI::CControl* pad);
+    void xyPadChanged(VSTGUI::CControl* control);
+    void alphaWheelChanged(VSTGUI::CControl* control);
+    void lcdKnobChanged(VSTGUI::CControl* control);
+    void updateXYPadsFromPlugin();
+    void updateOptionMenusFromPlugin();
+    void updateTextEditsFromPlugin();
+    void initMetersFromPlugin();
+    // The position a view shows for the control at that list index: the
+    // display position of the plug-in's value, the initial position in
+    // design mode.
+    float viewPositionOf(const CUICtrl& control, int index) const;
+    CUICtrl* lcdControl(int index) const;
+    VSTGUI::CControl* firstKnobWithTag(int tag) const;
+
+    std::function<void(const CPlugInFault&)> m_PlugInFaultHandler;
+    bool m_bPlugInFaulted = false;
+    bool m_bHasTagTable = false;
+    std::vector<std::int32_t> m_TagTable;
+    std::vector<std::int32_t> m_LcdTable;
+    int m_nCurrentLcdIndex = 0;
+    float m_fJoystickX = 0.f;
+    float m_fJoystickY = 0.f;
 };

@@ -232,10 +232,7 @@ CView* CVkriVSTEditor::createXYPadFromNode(pugi::xml_node element, CBitmap* bitm
         pad->setBackground(bitmap);
     pad->setJoystick(std::strcmp(text(element, "control-tag"), "JOYSTICK") == 0);
     pad->setTag(resolveControlTag(element));
-    const int tagX = resolveControlTag(element, "control-tagX");
-    const int tagY = resolveControlTag(element, "control-tagY");
-    pad->setTagX(tagX >= 0 ? tagX : 16);
-    pad->setTagY(tagY >= 0 ? tagY : 17);
+    pad->setAxisTags(resolveControlTag(element, "control-tagX"), resolveControlTag(element, "control-tagY"));
     applyAttributes(*this, pad, element,
                     {"back-color", "font", "font-antialias", "font-color", "frame-color", "frame-width",
                      "round-rect-radius", "shadow-color", "styles", "background-offset", "text-alignment",

@@ -32,7 +32,7 @@ void addOnce(std::vector<std::string>& names, const char* name)
 
 const char* CVkriVSTEditor::getControlEnumList(const char* tagName) const
 {
-    if (!m_pPlugIn || !m_pTagTable || !tagName || !m_Document.hasControlTag(tagName))
+    if (!m_pPlugIn || !m_bHasTagTable || !tagName || !m_Document.hasControlTag(tagName))
         return nullptr;
     const CUICtrl* control = controlForTagName(tagName);
     return control ? control->cEnumeratedList : nullptr;
@@ -62,7 +62,7 @@ bool CVkriVSTEditor::getControlTagNames(std::vector<std::string>* names, int kin
             names->emplace_back(name);
             continue;
         }
-        if (!m_pTagTable)
+        if (!m_bHasTagTable)
             continue;
         const CUICtrl* control = controlForTagName(name);
         if (kind == 1) {

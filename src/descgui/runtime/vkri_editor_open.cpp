@@ -14,6 +14,7 @@
 #include <string>
 
 using namespace VSTGUI;
+using descgui::CViewList;
 
 namespace {
 
@@ -21,6 +22,8 @@ namespace {
 // starts, so its first tick comes after 50 ms too.
 constexpr uint32 kTimerCreateTime = 100;
 constexpr uint32 kTimerFireTime = 50;
+// The plug-in's theme word that says its GUI shows an LCD.
+constexpr int kLcdFlagEntry = 25;
 
 void setError(int* errorOut, int code)
 {
@@ -40,7 +43,7 @@ bool CVkriVSTEditor::open(void* parent, const char* path, const char* buffer, st
     m_bRegisterViews = true;
     m_bDesignMode = designMode;
     m_sTemplateName = templateName ? templateName : "Editor";
-    m_pPlugIn = plugIn;
+    setPlugIn(plugIn);
     const bool hasPath = path && *path;
     if (!hasPath && !buffer) {
         setError(errorOut, 1);
@@ -159,6 +162,18 @@ void CVkriVSTEditor::close()
         m_pTimer->forget();
         m_pTimer = nullptr;
     }
+    // A designer GUI holding the LCD's wheel tells the plug-in it shows an LCD.
+    if (m_pPlugIn && m_bDesignMode && firstKnobWithTag(kTagAlphaWheel))
+        m_pPlugIn->m_uControlTheme[kLcdFlagEntry] = 1;
+    // Nothing of the closed GUI is kept: its views, the labels and the
+    // tables bound to it (a new open is bound again).
+    for (CViewList& list : m_Lists)
+        list.clear();
+    m_pLcdTitleLabel = nullptr;
+    m_pLcdCountLabel = nullptr;
+    setTagControlTable(nullptr, 0);
+    setLcdControlTable(nullptr, 0);
+    m_nCurrentLcdIndex = 0;
     CVkriFrame* closing = m_pFrame;
     m_pFrame = nullptr;
     if (frame == closing)
@@ -174,24 +189,6 @@ CMessageResult CVkriVSTEditor::notify(CBaseObject*, IdStringPtr message)
     if (frame)
         onIdleTimer();
     return kMessageNotified;
-}
-
-void CVkriVSTEditor::onIdleTimer()
-{
-    if (m_bClosing)
-        return;
-    if (!m_bDesignMode && m_pPlugIn && m_pTagTable)
-        for (CView* v : m_Lists[kMeters].views())
-            if (auto* meter = dynamic_cast<CControl*>(v))
-                if (CUICtrl* control = controlForTag(meter->getTag()); control && control->m_pCurrentMeterValue) {
-                    meter->setValue(*control->m_pCurrentMeterValue);
-                    meter->invalid();
-                }
-    for (CView* v : m_Lists[kUserViews].views())
-        if (dynamic_cast<CViewContainer*>(v))
-            v->invalid();
-    if (frame)
-        frame->idle();
 }
 
 int32 CVkriVSTEditor::getKnobMode() const

@@ -370,12 +370,10 @@ bool CVkriVSTEditor::applyXYPadRecord(CView* view, const XYPadRecord& r)
     setNodeAttributeString(element, "control-tagY", r.controlTagY);
     const std::string tagX = m_Document.getControlTagAttribute(r.controlTagX.c_str(), "tag");
     const std::string tagY = m_Document.getControlTagAttribute(r.controlTagY.c_str(), "tag");
-    // The pad's axes follow the names as when it is built: 16 and 17 when a
-    // name has no control-tag.
-    if (auto* own = dynamic_cast<CVKRIXYPad*>(view)) {
-        own->setTagX(tagX.empty() ? 16 : wholeNumber(tagX.c_str()));
-        own->setTagY(tagY.empty() ? 17 : wholeNumber(tagY.c_str()));
-    }
+    // The pad's axes follow the names as when it is built: an axis whose
+    // name has no control-tag is unbound.
+    if (auto* own = dynamic_cast<CVKRIXYPad*>(view))
+        own->setAxisTags(tagX.empty() ? -1 : wholeNumber(tagX.c_str()), tagY.empty() ? -1 : wholeNumber(tagY.c_str()));
 
     setTextColors(view, "back-color", r.backColor.c_str(), r.backColorValue);
     setNodeAttributeString(element, "custom-view-name", r.customViewName);

@@ -12,6 +12,23 @@ using namespace VSTGUI;
 
 CVKRIXYPad::CVKRIXYPad(const CRect& size) : CXYPad(size) {}
 
+void CVKRIXYPad::setAxisTags(int32 tagX, int32 tagY)
+{
+    m_boundX = tagX >= 0;
+    m_tagX = m_boundX ? tagX : kUnboundTagX;
+    m_boundY = tagY >= 0;
+    m_tagY = m_boundY ? tagY : kUnboundTagY;
+}
+
+int CVKRIXYPad::axisOfTag(int32 tag) const
+{
+    if (m_boundX && m_tagX == tag)
+        return 0;
+    if (m_boundY && m_tagY == tag)
+        return 1;
+    return -1;
+}
+
 bool CVKRIXYPad::pointInPolygon(int count, const float* xs, const float* ys, float x, float y)
 {
     bool inside = false;

@@ -147,6 +147,11 @@ void CDesignerView::openCustomGUI()
             text.Format("Not b: error = %d  %u", nError, uDescriptionSize);
             AfxMessageBox(text);
         }
+        // A plug-in that throws under the GUI is stopped as under the rack.
+        m_VSTGUIEditorProxy.setPlugInFaultHandler([this](const CPlugInFault& fault) {
+            if (m_pModule)
+                m_pModule->notePlugInFault(fault);
+        });
         m_VSTGUIEditorProxy.bindControlTables(pControlTable, static_cast<int>(m_GUIControlTable.size()), pLCDTable,
                                               nLCDCount);
         m_VSTGUIEditorProxy.getEditorSize(&nWidth, &nHeight);

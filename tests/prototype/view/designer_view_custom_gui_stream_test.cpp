@@ -126,8 +126,8 @@ TEST_F(CustomGUIStreamTest, TheKnobTurnsTheGainAndTheMeterFollowsTheOutput)
     ASSERT_FALSE(plugIn->m_changedIds.empty());
     EXPECT_TRUE(std::all_of(plugIn->m_changedIds.begin(), plugIn->m_changedIds.end(), [](int id) { return id == 0; }));
     const float gain = plugIn->m_fGain;
-    // The output is louder now, and the meter shows it.
-    ASSERT_TRUE(pumpUntil([&] { return doc->getOutputLevelL() > outputBefore * 1.15f; }))
+    // The output is louder now (the document's level is on the meters' scale), and the meter shows it.
+    ASSERT_TRUE(pumpUntil([&] { return doc->getOutputLevelL() > outputBefore + 0.02f; }))
         << outputBefore << " -> " << doc->getOutputLevelL();
     ASSERT_TRUE(pumpUntil([&] { return meter->getValue() > meterBefore * 1.15f; }))
         << meterBefore << " -> " << meter->getValue();
@@ -139,8 +139,8 @@ TEST_F(CustomGUIStreamTest, TheKnobTurnsTheGainAndTheMeterFollowsTheOutput)
 
     // The close box closes the GUI; the rack shows the gain the knob set.
     window.widget()->close();
-    ASSERT_TRUE(pumpUntil([&] { return !window.IsWindowVisible(); }));
-    EXPECT_EQ(windowText(*view->GetDlgItem(IDC_SHOW_GUI)), CString("Show GUI"));
+    ASSERT_TRUE(pumpUntil([&] { return windowText(*view->GetDlgItem(IDC_SHOW_GUI)) == CString("Show GUI"); }));
+    EXPECT_FALSE(window.IsWindowVisible());
     EXPECT_FALSE(view->getCustomGUIEditor().hasEditor());
     EXPECT_EQ(windowText(*view->GetDlgItem(velkari::rack::slotEditId(0))),
               CDesignerView::formatControlValue(plugIn->m_UIControlList.getAt(0)));
