@@ -13,6 +13,7 @@
 #include "platform/ui/gdi_system.h"
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "vstgui/vstgui.h"
 
 #include <QWidget>
 
@@ -281,6 +282,40 @@ TEST_F(CustomGUITest, TeardownAsksWhichGUIToCloseAndHidingTheViewClosesIt)
     view->OnShowWindow(TRUE, 3);
     EXPECT_FALSE(window().IsWindowVisible());
     EXPECT_EQ(caption(), CString("Show GUI"));
+}
+
+TEST_F(CustomGUITest, ThePlugInsUpdateRequestAndARefreshBringTheOpenGUIInLine)
+{
+    attach(std::make_unique<CTestGUIPlugIn>(), true);
+    choose();
+    CVkriVSTEditor* editor = view->getCustomGUIEditor().editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->viewList(CVkriVSTEditor::kKnobs).count(), 1);
+    auto* knob = dynamic_cast<VSTGUI::CControl*>(editor->viewList(CVkriVSTEditor::kKnobs).at(0));
+    ASSERT_NE(knob, nullptr);
+    EXPECT_NEAR(knob->getValue(), 0.5f, 1e-4f);
+    auto tick = [&] { view->SendMessage(WM_TIMER, CDesignerView::kDisplayTimer, 0); };
+
+    // The plug-in changes its gain itself: the GUI follows on its request only.
+    plugIn->m_fGain = 0.25f;
+    tick();
+    EXPECT_NEAR(knob->getValue(), 0.5f, 1e-4f);
+    plugIn->sendUpdateGUI();
+    tick();
+    EXPECT_NEAR(knob->getValue(), 0.25f, 1e-4f);
+    // A plug-in that answers the query keeps the GUI as it is.
+    plugIn->m_bOwnGUI = true;
+    plugIn->m_fGain = 0.9f;
+    plugIn->sendUpdateGUI();
+    tick();
+    EXPECT_NEAR(knob->getValue(), 0.25f, 1e-4f);
+    plugIn->m_bOwnGUI = false;
+
+    // A refresh of the rack (a preset, a value box) sets the GUI and asks the plug-in (11).
+    plugIn->m_messages.clear();
+    view->refreshCustomGUI();
+    EXPECT_NEAR(knob->getValue(), 0.9f, 1e-4f);
+    EXPECT_EQ(plugIn->m_messages, Messages{HOST_MSG_PRESET_APPLIED});
 }
 
 }  // namespace
