@@ -9,6 +9,7 @@
 #include "../../app/jack_program_fixture.h"
 #include "../../audio/plugins/test_gui_plugin.h"
 #include "descgui/runtime/vkri_editor.h"
+#include "platform/module_resources.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/window_grab.h"
 #include "prototype/rack/rack_ids.h"
@@ -147,6 +148,12 @@ TEST_F(CustomGUIStreamTest, TheKnobTurnsTheGainAndTheMeterFollowsTheOutput)
     EXPECT_FLOAT_EQ(plugIn->m_fGain, gain);
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(134, 0), 0);  // Stop
     pumpEvents();
+
+    // Unloaded, the plug-in's resources are gone with it.
+    const HMODULE hModule = view->getModule()->m_hParentDLL;
+    ASSERT_TRUE(velkari::hasModuleResources(hModule));
+    EXPECT_TRUE(doc->unloadPlugIn(true));
+    EXPECT_FALSE(velkari::hasModuleResources(hModule));
 }
 
 }  // namespace
