@@ -4,6 +4,7 @@
 #include "app/document_view_link.h"
 #include "app/global_params.h"
 #include "app/utilities.h"
+#include "audio/host/plugin_resources.h"
 #include "audio/host/user_dsp_filter.h"
 #include "modules/module_catalogue.h"
 #include "modules/oscillator.h"
@@ -153,6 +154,7 @@ CQuovinDoc::~CQuovinDoc()
         pModule->destroyControls();
         if (pModule->m_hParentDLL) {
             pModule->deletePlugIn();
+            releasePlugInResources(pModule->m_hParentDLL);
             FreeLibrary(pModule->m_hParentDLL);
             pModule->m_hParentDLL = nullptr;
         }
@@ -173,8 +175,10 @@ CQuovinDoc::~CQuovinDoc()
         m_pCurrentModule->destroyControls();
         m_pCurrentModule->deletePlugIn();
         delete m_pCurrentModule;
-        if (hModule)
+        if (hModule) {
+            releasePlugInResources(hModule);
             FreeLibrary(hModule);
+        }
         if (hModule == m_hPlugInDLL)
             m_hPlugInDLL = nullptr;
     }

@@ -5,6 +5,7 @@
 #include "app/document_view_link.h"
 #include "audio/host/plugin_loader.h"
 #include "audio/host/plugin_messages.h"
+#include "audio/host/plugin_resources.h"
 #include "audio/host/user_dsp_filter.h"
 #include "platform/folder.h"
 #include "platform/module.h"
@@ -217,6 +218,8 @@ CUserDSPFilter* CQuovinDoc::loadPlugIn(CString path, bool bUseGate)
         AfxMessageBox(getLoadErrorText("", GetLoaderErrorText()), MB_OK);
         return nullptr;
     }
+    // The module's own resources (GUI description, pictures) while it is loaded.
+    registerPlugInResources(hModule);
     // 4
     const PlugInExports exports = getPlugInExports(hModule);
     if (!exports.pfnCreateObject)

@@ -11,6 +11,7 @@
 #include "platform/object.h"
 #include "platform/prompt.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
 #include "prototype/view/designer_view.h"
 #include "quovin_doc_fixture.h"
@@ -18,6 +19,7 @@
 
 #include "../platform/ui/ui_test_support.h"
 
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -105,6 +107,34 @@ protected:
         pumpEvents();
         app.reset();
         prompts.reset();
+    }
+
+    // The user opens the menu bar's popup captioned popupCaption (e.g.
+    // "&View") and chooses the item whose text contains itemText; false when
+    // there is no such item.
+    bool chooseMenuItemByText(const char* popupCaption, const char* itemText)
+    {
+        CMenu* bar = frame->GetMenu();
+        if (!bar)
+            return false;
+        for (int i = 0; i < static_cast<int>(bar->GetMenuItemCount()); ++i) {
+            CString text;
+            bar->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            if (text != popupCaption)
+                continue;
+            QMenu* menu = bar->GetSubMenu(i)->qmenu();
+            if (!menu)
+                return false;
+            for (QAction* action : menu->actions())
+                if (action->text().contains(QString::fromUtf8(itemText))) {
+                    emit menu->aboutToShow();
+                    action->hover();
+                    emit menu->aboutToHide();
+                    action->trigger();
+                    return true;
+                }
+        }
+        return false;
     }
 
     FramePlacement placement;

@@ -104,11 +104,15 @@ TEST_F(TemplateGUIStreamTest, TheTemplateGUIRunsOverTheLoadedPlugIn)
     const float quietPeak = settledPeak(output);
 
     // Shown: sized to its groups, the plug-in's messages led to it.
+    // View > Custom PlugIn GUI, as the user picks it; the menu ticked.
     ASSERT_FALSE(view->isTemplateGUIShown());
-    ASSERT_TRUE(view->toggleTemplateGUI());
+    ASSERT_TRUE(chooseMenuItemByText("&View", "Custom PlugIn GUI"));
+    pumpEvents();
     CLCDGUILeftJOneByOneFourtyKnobs* gui = templateGUI();
     ASSERT_NE(gui, nullptr);
     EXPECT_TRUE(view->isTemplateGUIShown());
+    EXPECT_TRUE(view->isCustomGUIVisible()) << "the menu's tick";
+    EXPECT_FALSE(view->isDescriptionGUIShown());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gui->widget()));
     EXPECT_EQ(plugIn->m_hParentWnd, gui->GetSafeHwnd());
     int width = 0, height = 0;
@@ -165,8 +169,10 @@ TEST_F(TemplateGUIStreamTest, TheTemplateGUIRunsOverTheLoadedPlugIn)
 
     // Chosen again: closed, and the plug-in talks to the view again: a
     // changed volume reported by the plug-in moves the rack's slot.
-    ASSERT_FALSE(view->toggleTemplateGUI());
+    ASSERT_TRUE(chooseMenuItemByText("&View", "Custom PlugIn GUI"));
+    pumpEvents();
     EXPECT_FALSE(view->isTemplateGUIShown());
+    EXPECT_FALSE(view->isCustomGUIVisible());
     EXPECT_EQ(view->customGUILink().m_pGUIDialog, nullptr);
     EXPECT_EQ(plugIn->m_hParentWnd, view->GetSafeHwnd());
     const int slotBefore = view->m_SlotSliders[0].GetPos();

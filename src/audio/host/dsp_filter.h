@@ -105,6 +105,12 @@ public:
         return PlugInCall::Threw;
     }
     bool isPlugInFaulted() const { return m_bPlugInFaulted.load(std::memory_order_acquire); }
+    // A fault that a guarded call elsewhere caught (the description GUI's
+    // calls into the plug-in): kept and told as callPlugIn's own.
+    void notePlugInFault(const CPlugInFault& fault) noexcept
+    {
+        recordPlugInFault(fault.szEntry, fault.bKnownType ? fault.szReason : nullptr, fault.bKnownType);
+    }
     // The first fault; valid once isPlugInFaulted.
     const CPlugInFault& getPlugInFault() const { return m_PlugInFault; }
     int getPresetIndex() const { return m_nPresetIndex; }

@@ -1,5 +1,7 @@
 #include "audio/host/plugin_loader.h"
 
+#include "audio/host/plugin_resources.h"
+
 #include "platform/module.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
@@ -90,6 +92,8 @@ bool releasePlugInModule(HMODULE hModule, bool bQuiet)
 {
     if (!hModule)
         return false;
+    // The layer lets go of the module's resources before its code goes.
+    releasePlugInResources(hModule);
     if (FreeLibrary(hModule))
         return true;
     if (!bQuiet)

@@ -1,6 +1,7 @@
 #include "audio/host/plugin_scan.h"
 
 #include "audio/host/plugin_loader.h"
+#include "audio/host/plugin_resources.h"
 #include "audio/host/user_dsp_filter.h"
 #include "audio/plugin/plugin.h"
 #include "platform/file_find.h"
@@ -68,6 +69,7 @@ int scanPlugInFolder(const CString& folder, CModuleList& plugIns, const StatusTe
         report(exports.pfnGetAPIVersion ? "getAPIVersion: found" : "getAPIVersion: does not exist");
         if (!hModule)
             continue;
+        registerPlugInResources(hModule);
         auto refuse = [&](const CString& why) {
             report(fileName + ": " + why);
             releasePlugInModule(hModule, true);

@@ -224,3 +224,16 @@ VELKARI_PLUGIN_EXPORT int getAPIVersion();
 
 typedef CPlugIn* (*CREATE_OBJECT_PROC)();
 typedef int (*GET_API_VERSION_PROC)();
+
+// An optional third export: the module's own resources, the GUI description
+// (type "DATA", name "VKRI.UIDESC") and its pictures (type "PNG", named by
+// their paths). It answers the bytes of the resource and their count in
+// *pSize, or NULL when it has no such resource. Asked with a NULL name it
+// answers the names it holds of that type, one a line (NULL when none). The
+// bytes stay the module's and must stay valid while it is loaded; the host
+// copies what it keeps and drops its copies when it lets the module go.
+extern "C" {
+VELKARI_PLUGIN_EXPORT const void* getPlugInResource(const char* pType, const char* pName, UINT* pSize);
+}
+
+typedef const void* (*GET_PLUGIN_RESOURCE_PROC)(const char* pType, const char* pName, UINT* pSize);

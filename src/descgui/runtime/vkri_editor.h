@@ -11,6 +11,7 @@
 // element, bitmap or view makes an operation skip or return early.
 #pragma once
 
+#include "descgui/runtime/font_record.h"
 #include "descgui/runtime/keyboard_hooker.h"
 #include "descgui/runtime/property_records.h"
 #include "descgui/runtime/uidesc_document.h"
@@ -469,6 +470,26 @@ public:
     // The number of the control-tag the element's attribute names; -1 when
     // the name or its "tag" is missing.
     int resolveControlTag(pugi::xml_node element, const char* attribute = "control-tag") const;
+
+    // ---- the designer's lists: control tags, fonts, colours, bitmaps ----
+    // The enumerated list of the control the tag name is bound to; null
+    // without a plug-in, tag table or such a control.
+    const char* getControlEnumList(const char* tagName) const;
+    // "JOYSTICK_X", "JOYSTICK_Y", then the names kind 1 lists; false (the
+    // list untouched) without a plug-in.
+    bool getJoystickTagNames(std::vector<std::string>* names) const;
+    // The control-tag names in document order, by kind: 0 every name; 1 the
+    // names that may drive a joystick axis; 102 and 103 the names bound to a
+    // radio switch or an LED meter (1, 102 and 103 need a tag table). False
+    // (the list untouched) without a plug-in.
+    bool getControlTagNames(std::vector<std::string>* names, int kind, bool clearFirst) const;
+    bool getFonts(std::vector<descgui::FontRecord>* fonts) const;
+    bool getFontNames(std::vector<std::string>* names) const;
+    bool getColors(std::vector<std::string>* names, std::vector<std::string>* values) const;
+    // The names of the bitmaps of that "vkritype" (and, with alsoUntyped, of
+    // none) whose "path" is a "PNG" resource of the program or of the
+    // loaded plug-in, each once; true when the list is not empty.
+    bool getBitmapNames(std::vector<std::string>* names, const char* type, bool append, bool alsoUntyped) const;
 
     // ---- the value path: views to the plug-in and the plug-in to views ----
     // Reserved control tags.

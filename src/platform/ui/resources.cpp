@@ -18,12 +18,6 @@ namespace {
 
 std::mutex g_lock;
 
-std::map<HMODULE, ui::ResourceProvider>& providers()
-{
-    static std::map<HMODULE, ui::ResourceProvider> map;
-    return map;
-}
-
 std::string resourceKey(LPCTSTR p)
 {
     if (!p)
@@ -156,37 +150,30 @@ std::map<std::string, std::unique_ptr<Resource>>& resourceCache()
 
 namespace velkari::ui {
 
-void registerModuleResources(HMODULE module, ResourceProvider provider)
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    providers()[module] = std::move(provider);
-}
+namespace {
 
-void unregisterModuleResources(HMODULE module)
+// What a module gave goes with it: the found raw resources of the module.
+void dropModuleCopies(HMODULE module)
 {
     std::lock_guard<std::mutex> guard(g_lock);
-    providers().erase(module);
-    // What the module gave goes with it.
     const std::string prefix = modulePrefix(module);
     auto& cache = resourceCache();
     for (auto it = cache.begin(); it != cache.end();)
         it = it->first.rfind(prefix, 0) == 0 ? cache.erase(it) : std::next(it);
 }
 
+const bool g_dropHookAdded = [] {
+    velkari::addModuleResourcesReleasedHook(dropModuleCopies);
+    return true;
+}();
+
+}  // namespace
+
 std::optional<std::vector<char>> resourceBytes(HMODULE module, LPCTSTR type, LPCTSTR name)
 {
     const std::string t = resourceKey(type), n = resourceKey(name);
-    if (module) {
-        ResourceProvider provider;
-        {
-            std::lock_guard<std::mutex> guard(g_lock);
-            auto it = providers().find(module);
-            if (it != providers().end())
-                provider = it->second;
-        }
-        if (provider)
-            return provider(t, n);
-    }
+    if (module && velkari::hasModuleResources(module))
+        return velkari::moduleResourceBytes(module, t, n);
     if (auto path = programResourcePath(t, n))
         return readFile(*path);
     return std::nullopt;

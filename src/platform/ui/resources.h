@@ -5,11 +5,11 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/module_resources.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/gdi_types.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,14 +57,15 @@ LPVOID LockResource(HGLOBAL hResData);
 
 namespace velkari::ui {
 
-// A module's own resources: the bytes of (type, name), or nothing. Types and
-// names arrive as text ("PNG", "VKRI.UIDESC"); numeric ones as "#<number>".
-using ResourceProvider = std::function<std::optional<std::vector<char>>(const std::string& type, const std::string& name)>;
-void registerModuleResources(HMODULE module, ResourceProvider provider);
-void unregisterModuleResources(HMODULE module);
+// A module's own resources (platform/module_resources.h).
+using velkari::ResourceProvider;
+using velkari::registerModuleResources;
+using velkari::unregisterModuleResources;
+using velkari::moduleResourceNames;
 
 // The bytes of a resource of the program or of a module (NULL: the program),
-// or nothing. `type` and `name` as given to FindResource.
+// or nothing. `type` and `name` as given to FindResource. A module without
+// resources of its own answers with the program's.
 std::optional<std::vector<char>> resourceBytes(HMODULE module, LPCTSTR type, LPCTSTR name);
 
 }  // namespace velkari::ui

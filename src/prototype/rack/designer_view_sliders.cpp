@@ -199,6 +199,7 @@ bool CDesignerView::onRackValueChanged()
 
 int CDesignerView::refreshCustomGUI()
 {
+    m_VSTGUIEditorProxy.updateControlsFromPlugin();
     return sendHostMessage(HOST_MSG_PRESET_APPLIED);
 }
 

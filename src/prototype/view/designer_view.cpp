@@ -504,6 +504,7 @@ void CDesignerView::createToolWindows()
         m_AlphaWheelSetupDlg.Create(CAlphaWheelSetupDialog::IDD, nullptr);
         m_AlphaWheelSetupDlg.ShowWindow(SW_HIDE);
     }
+    createCustomGUIWindow();
 }
 
 void CDesignerView::allocateCaptureBuffers()
@@ -535,6 +536,7 @@ BOOL CDesignerView::DestroyWindow()
         m_SidechainDlg.DestroyWindow();
     if (m_BlockDiagramDlg.GetSafeHwnd())
         m_BlockDiagramDlg.DestroyWindow();
+    destroyCustomGUIWindow();
     destroySetupDialogs();
     if (m_AlphaWheelSetupDlg.GetSafeHwnd())
         m_AlphaWheelSetupDlg.DestroyWindow();

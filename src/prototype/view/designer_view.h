@@ -25,6 +25,8 @@
 #include "controls/rotary_knob.h"
 #include "controls/skin_button.h"
 #include "controls/track_pad.h"
+#include "descgui/designer/vstgui_dlg.h"
+#include "descgui/designer/vstgui_editor_proxy.h"
 #include "controls/transparent_static.h"
 #include "platform/collections_array.h"
 #include "platform/kits/matrix_static.h"
@@ -52,6 +54,7 @@ class CQuovinDoc;
 class CJoystickMIDISetupDlg;
 class CSliderControlProps;
 class CUICtrl;
+struct HOST_MESSAGE_INFO;
 class CUIControlList;
 class CViewPlugInBackend;
 class CZuvovuMIDIPiano;
@@ -140,12 +143,10 @@ public:
     virtual bool isProjectPlugInLoaded() const { return m_bPlugInLoaded; }
     CDSPFilter* getModule() const { return m_pModule; }
     bool moduleWrapsPlugIn() const;
-    virtual bool isCustomGUIVisible() const { return false; }
     void getMIDIStatusTexts(CString& s1, CString& s2, CString& s3, CString& s4) const;
     void setMIDIStatusTexts(const CString& s1, const CString& s2, const CString& s3, const CString& s4);
     virtual void onPresetSelected();
     virtual void openSelectedMIDIDevice();
-    virtual void toggleCustomGUI() {}
     // The IDE saved and closed (the program closing, a change of IDE kind).
     virtual bool closeCompiler() { return CCodeCentralIDE::closeCompiler(); }
 
@@ -215,7 +216,6 @@ public:
     void setViewTitle(const CString& title) override;
     void showSampleRate(int nSampleRate) override;
     void forgetModule() override;
-    void destroyCustomGUI() override {}
     // The view lets its project go (it is deleted); the assignable buttons
     // take their plain captions.
     void releaseProject() override;
@@ -767,6 +767,40 @@ protected:
     // open (designer_view_template_gui.cpp).
     virtual void closeTemplateGUIDialog();
 
+public:
+    // ---- the plug-in's custom GUI window (host dialog 578 and the editor facade) ----
+    // View > Custom PlugIn GUI and message 2106: with a module that wraps a
+    // plug-in, "Show GUI" on button 1487 opens the GUI, "Hide GUI" closes it.
+    virtual void toggleCustomGUI();
+    // Whether a custom GUI window of the plug-in is shown (the menu's tick).
+    virtual bool isCustomGUIVisible() const;
+    // The description GUI's window is shown.
+    bool isDescriptionGUIShown() const;
+    // Closes an open GUI in the order the plug-in expects (host message 5,
+    // then 7 for its own GUI or 10), the editor, hides the window and sets
+    // "Show GUI"; nothing while the window does not exist.
+    void destroyCustomGUI() override;
+    CVSTGUIDlg& getCustomGUIDialog() { return m_VSTGUIDlg; }
+    CVSTGUIEditorProxy& getCustomGUIEditor() { return m_VSTGUIEditorProxy; }
+    // The tables the last opening handed over (list indexes of the bindable
+    // controls, of the LCD's controls).
+    const std::vector<int>& getCustomGUIControlTable() const { return m_GUIControlTable; }
+    const std::vector<int>& getCustomGUILCDTable() const { return m_GUILCDTable; }
+    static constexpr const char* kShowGUICaption = "Show GUI";
+    static constexpr const char* kHideGUICaption = "Hide GUI";
+
+protected:
+    void openCustomGUI();
+    void closeCustomGUI();
+    void createCustomGUIWindow();
+    void destroyCustomGUIWindow();
+    // The bindable controls' and the LCD's list indexes of the plug-in.
+    static void buildCustomGUITables(const CPlugIn* pPlugIn, std::vector<int>& controls, std::vector<int>& lcd);
+    CVSTGUIDlg m_VSTGUIDlg;
+    CVSTGUIEditorProxy m_VSTGUIEditorProxy;
+    std::vector<int> m_GUIControlTable;
+    std::vector<int> m_GUILCDTable;
+
     CDSPFilter* m_pModule = nullptr;
     int m_nInitialUpdates = 0;
     bool m_bViewInitialised = false;
@@ -867,6 +901,8 @@ protected:
     // Sends a host message with only its code to the attached plug-in; the
     // answer flag comes back in bAnswer.
     int sendHostMessage(UINT uCode, bool* pAnswer = nullptr);
+    // Sends the whole record to the attached plug-in (guarded); 0 without one.
+    int sendHostMessage(HOST_MESSAGE_INFO& info);
 
     // ---- radio banks, switches, assignable buttons: members ----
     void onAssignableButton(int nButton);

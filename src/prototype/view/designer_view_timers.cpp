@@ -72,7 +72,9 @@ bool CDesignerView::runDisplayTick()
     CString guiCaption;
     if (CWnd* pShowGUI = GetDlgItem(IDC_SHOW_GUI))
         pShowGUI->GetWindowText(guiCaption);
-    if (guiCaption == "Hide GUI" && (isAudioRunningMode(nMode) || nMode == CQuovinDoc::kModeOscillator))
+    // The description GUI's own timer runs its idle step (meters and all);
+    // a second caller here would step its meters twice a tick.
+    if (guiCaption == kHideGUICaption && (isAudioRunningMode(nMode) || nMode == CQuovinDoc::kModeOscillator))
         sendHostMessage(HOST_MSG_GUI_TIMER);
 
     // 3. The plug-in's request for a GUI update.
@@ -111,16 +113,22 @@ bool CDesignerView::runDisplayTick()
 
 int CDesignerView::sendHostMessage(UINT uCode, bool* pAnswer)
 {
-    CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
-    if (!pPlugIn)
-        return 0;
     HOST_MESSAGE_INFO info;
     info.uMessage = uCode;
     info.bPlugInShowsOwnGUI = false;
-    int nResult = 0;
-    m_pModule->callPlugIn("handleHostMessage", [&] { nResult = pPlugIn->handleHostMessage(&info); });
+    const int nResult = sendHostMessage(info);
     if (pAnswer)
         *pAnswer = info.bPlugInShowsOwnGUI;
+    return nResult;
+}
+
+int CDesignerView::sendHostMessage(HOST_MESSAGE_INFO& info)
+{
+    CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
+    if (!pPlugIn)
+        return 0;
+    int nResult = 0;
+    m_pModule->callPlugIn("handleHostMessage", [&] { nResult = pPlugIn->handleHostMessage(&info); });
     return nResult;
 }
 
@@ -141,6 +149,9 @@ void CDesignerView::serveGUIUpdateRequest()
     syncRackButtonsFromVariables();
     bool bAnswered = false;
     sendHostMessage(HOST_MSG_QUERY_OWN_GUI, &bAnswered);
+    // The open description GUI follows the variables too.
+    if (!bAnswered && isDescriptionGUIShown())
+        m_VSTGUIEditorProxy.updateControlsFromPlugin();
     if (!bAnswered)
         request.store(0, std::memory_order_release);
 }

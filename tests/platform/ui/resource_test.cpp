@@ -133,4 +133,43 @@ TEST(Resource, RawResourcesOfTheProgramAndOfAModule)
     velkari::ui::unregisterModuleResources(module);
 }
 
+TEST(Resource, CopiesOfAModulesResourcesGoWithItsLastRegistration)
+{
+    uiApp();
+    int moduleTag = 0;
+    HMODULE module = &moduleTag;
+    std::string bytes = "first";
+    auto provider = [&bytes](const std::string& type, const std::string& name) -> std::optional<std::vector<char>> {
+        if (type != "DATA")
+            return std::nullopt;
+        if (name.empty())
+            return std::vector<char>{'A', '\r', '\n', '\n', 'B'};
+        if (name == "A")
+            return std::vector<char>(bytes.begin(), bytes.end());
+        return std::nullopt;
+    };
+    auto found = [&] {
+        HRSRC res = FindResource(module, "A", "DATA");
+        return res ? std::string(static_cast<const char*>(LockResource(LoadResource(module, res))),
+                                 SizeofResource(module, res))
+                   : std::string("<none>");
+    };
+    velkari::ui::registerModuleResources(module, provider);
+    velkari::ui::registerModuleResources(module, provider);
+    EXPECT_EQ(velkari::ui::moduleResourceNames(module, "DATA"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(velkari::ui::moduleResourceNames(module, "PNG").empty());
+    EXPECT_EQ(found(), "first");
+    // Found once, the copy is kept while the module is registered.
+    bytes = "second";
+    EXPECT_EQ(found(), "first");
+    velkari::ui::unregisterModuleResources(module);
+    EXPECT_EQ(found(), "first");
+    // The last unregistration drops the copy: the next registration is asked again.
+    velkari::ui::unregisterModuleResources(module);
+    EXPECT_EQ(found(), "<none>");
+    velkari::ui::registerModuleResources(module, provider);
+    EXPECT_EQ(found(), "second");
+    velkari::ui::unregisterModuleResources(module);
+}
+
 }  // namespace

@@ -1,0 +1,111 @@
+// CVSTGUIEditorProxy: the one door to the description GUI's editor. It holds
+// at most one editor, made by the first open and destroyed by close; every
+// other call passes straight through. Without an editor every operation
+// answers its empty result (nothing, false, 0, null or the empty text) and
+// touches no output, so callers may call anything at any time. The prototype
+// view and the designer view each embed one.
+#pragma once
+
+#include "descgui/runtime/font_record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPlugIn;
+struct CPlugInFault;
+class CVkriVSTEditor;
+
+class CVSTGUIEditorProxy {
+public:
+    CVSTGUIEditorProxy();
+    // An editor still open is closed first, so no tick of its timer
+    // reaches it afterwards.
+    ~CVSTGUIEditorProxy();
+    CVSTGUIEditorProxy(const CVSTGUIEditorProxy&) = delete;
+    CVSTGUIEditorProxy& operator=(const CVSTGUIEditorProxy&) = delete;
+
+    // ---- life cycle ----
+    // Makes the editor when there is none (a failed open keeps it) and opens
+    // the description (the text wins over the path) in the parent window;
+    // no template name shows "Editor". The error code of a failure: 1 no
+    // description, 2 the text does not parse, 3 the file does not load, 4 no
+    // such template, 5 the template's "size" does not read.
+    bool open(void* parent, const char* path, const char* text, std::size_t length, bool designMode, int designWidth,
+              int designHeight, int extraWidth, int extraHeight, CPlugIn* plugIn, const char* templateName,
+              int* errorCode = nullptr);
+    // Closes the GUI and destroys the editor; nothing without one.
+    void close();
+    bool hasEditor() const { return m_pEditor != nullptr; }
+    // The editor itself, for the editor's own frame and tests; null when none.
+    CVkriVSTEditor* editor() const { return m_pEditor.get(); }
+
+    // The control-index table (tag position -> plug-in control index, count
+    // entries), the LCD table and its count, handed to the editor (which
+    // keeps copies), then every tagged view set from the plug-in.
+    void bindControlTables(const int* tagTable, int tagCount, const int* lcdTable, int lcdCount);
+    // Told when the GUI's call into the plug-in throws (the editor then
+    // calls it no more); kept by the open editor only.
+    void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
+
+    // ---- running the GUI ----
+    void updateControlsFromPlugin();
+    void onIdleTimer();
+    void invalidateFrame();
+    // The "size" of the template "Editor"; the outputs stay as they were
+    // when it does not read or there is no editor.
+    void getEditorSize(int* width, int* height) const;
+    void setEditDialogOpen(bool open);
+    void setShowEscCoordinates(bool show);
+    void onDesignerKeyDown(int virtualKey);
+    void onDesignerKeyUp(int virtualKey);
+
+    // ---- description, views, snapshots ----
+    bool loadDocumentBuffer(const char* text, int length);
+    bool loadDocumentFile(const char* path);
+    void saveDocument(const char* path, int width, int height, bool measure, int marginWidth, int marginHeight);
+    void createViews();
+    void removeAllViews();
+    bool refreshGroupRegistry();
+    std::string getTemplateName() const;
+    void setCacheFolder(std::string folder);
+    std::string getCacheFolder() const;
+    bool saveSnapshot(bool base);
+    void setSnapshotIndex(std::int64_t index);
+    std::int64_t getSnapshotIndex() const;
+    void setSnapshotLimit(std::int64_t limit);
+    std::int64_t getSnapshotLimit() const;
+
+    // ---- designer settings kept in the description ----
+    bool setGridSize(int size);
+    int getGridSize() const;
+    void setShowGrid(bool show);
+    bool getShowGrid() const;
+    void setGridColor(std::string name);
+    std::string getGridColor() const;
+    void setLockViewContainerDrop(bool lock);
+    bool getLockViewContainerDrop() const;
+    void setAutosize(bool on);
+    void setAutosizeKnobs(bool on);
+    bool getAutosize() const;
+    bool getAutosizeKnobs() const;
+    int getKnobAction() const;
+    std::string getDefaultLabelColor();
+    // Clears the frame's background picture, then sets the named one.
+    bool setBackgroundBitmap(const char* bitmapName);
+
+    // ---- control tags, fonts, colours, bitmaps ----
+    bool getControlTagNames(std::vector<std::string>* names, int kind);
+    bool getJoystickTagNames(std::vector<std::string>* names);
+    const char* getControlEnumList(const char* tagName) const;
+    bool getFonts(std::vector<descgui::FontRecord>* fonts) const;
+    bool getFontNames(std::vector<std::string>* names) const;
+    bool getColors(std::vector<std::string>* names, std::vector<std::string>* values) const;
+    bool getBitmapNames(std::vector<std::string>* names, const char* type, bool append, bool alsoUntyped) const;
+
+private:
+    std::unique_ptr<CVkriVSTEditor> m_pEditor;
+};

@@ -1,0 +1,207 @@
+// The plug-in's custom GUI window: View > Custom PlugIn GUI (and message
+// 2106 from the window's close box) opens and closes it. A plug-in draws
+// its own GUI into the host window when it answers so; otherwise the view
+// opens the plug-in's GUI description there through the editor facade and
+// binds it to the plug-in's controls.
+#include "prototype/view/designer_view.h"
+
+#include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
+#include "audio/plugin/plugin.h"
+#include "platform/prompt.h"
+#include "platform/ui/gdi_system.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/wait_cursor.h"
+#include "platform/ui/win_app.h"
+#include "resources/dialogs/designer_view_dialog.h"
+
+namespace {
+
+bool isBindableControl(const CUICtrl& ctrl)
+{
+    switch (ctrl.uControlType) {
+    case FILTER_CONTROL_CONTINUOUSLY_VARIABLE:
+    case FILTER_CONTROL_RADIO_SWITCH_VARIABLE:
+    case FILTER_CONTROL_LED_METER:
+    case FILTER_CONTROL_COMBO_VARIABLE:
+    case 106:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void CDesignerView::createCustomGUIWindow()
+{
+    if (m_VSTGUIDlg.GetSafeHwnd())
+        return;
+    m_VSTGUIDlg.Create(CVSTGUIDlg::IDD, nullptr);
+    m_VSTGUIDlg.setOwner(this);
+    m_VSTGUIDlg.ShowWindow(SW_HIDE);
+}
+
+void CDesignerView::destroyCustomGUIWindow()
+{
+    m_VSTGUIEditorProxy.close();
+    if (m_VSTGUIDlg.GetSafeHwnd())
+        m_VSTGUIDlg.DestroyWindow();
+}
+
+bool CDesignerView::isDescriptionGUIShown() const
+{
+    return m_VSTGUIDlg.GetSafeHwnd() && m_VSTGUIDlg.IsWindowVisible();
+}
+
+bool CDesignerView::isCustomGUIVisible() const { return isDescriptionGUIShown() || isTemplateGUIShown(); }
+
+void CDesignerView::buildCustomGUITables(const CPlugIn* pPlugIn, std::vector<int>& controls, std::vector<int>& lcd)
+{
+    controls.clear();
+    lcd.clear();
+    if (!pPlugIn)
+        return;
+    int index = 0;
+    const CUIControlList& list = pPlugIn->m_UIControlList;
+    for (const CUICtrl* p = list.first(); p; p = list.next(p), ++index) {
+        if (isBindableControl(*p))
+            controls.push_back(index);
+        if (p->uControlTheme[31] == 1)
+            lcd.push_back(index);
+    }
+}
+
+void CDesignerView::toggleCustomGUI()
+{
+    if (!moduleWrapsPlugIn())
+        return;
+    // A plug-in whose GUI is the template GUI shows that instead of a
+    // description; an open template closes whatever the plug-in says now.
+    constexpr int kTemplateGUIType = 68;
+    if (m_CustomGUILink.m_pGUIDialog || m_pModule->getPlugIn()->m_nGUIType == kTemplateGUIType) {
+        toggleTemplateGUI();
+        return;
+    }
+    CWnd* pShowGUI = GetDlgItem(IDC_SHOW_GUI);
+    CString caption;
+    if (pShowGUI)
+        pShowGUI->GetWindowText(caption);
+    if (caption == kShowGUICaption) {
+        SetDlgItemText(IDC_SHOW_GUI, kHideGUICaption);
+        openCustomGUI();
+    } else {
+        SetDlgItemText(IDC_SHOW_GUI, kShowGUICaption);
+        closeCustomGUI();
+    }
+}
+
+void CDesignerView::openCustomGUI()
+{
+    if (!m_VSTGUIDlg.GetSafeHwnd())
+        return;
+    CPlugIn* pPlugIn = m_pModule->getPlugIn();
+    const HMODULE hPlugInModule = m_pModule->m_hParentDLL;
+    // The description the plug-in's module carries, if any.
+    const char* pDescription = nullptr;
+    UINT uDescriptionSize = 0;
+    if (HRSRC hRes = FindResource(hPlugInModule, "VKRI.UIDESC", "DATA")) {
+        pDescription = static_cast<const char*>(LockResource(LoadResource(hPlugInModule, hRes)));
+        uDescriptionSize = SizeofResource(hPlugInModule, hRes);
+    }
+    CWaitCursor wait;
+    // Built afresh at every opening: the editor keeps copies of its own.
+    buildCustomGUITables(pPlugIn, m_GUIControlTable, m_GUILCDTable);
+    int* pControlTable = m_GUIControlTable.empty() ? nullptr : m_GUIControlTable.data();
+    int* pLCDTable = m_GUILCDTable.empty() ? nullptr : m_GUILCDTable.data();
+    const int nLCDCount = static_cast<int>(m_GUILCDTable.size());
+
+    bool bOwnGUI = false;
+    sendHostMessage(HOST_MSG_QUERY_OWN_GUI, &bOwnGUI);
+    HOST_MESSAGE_INFO open;
+    open.hGUIWindow = m_VSTGUIDlg.GetSafeHwnd();
+    open.hHostInstance = AfxGetInstanceHandle();
+    open.hPlugInModule = hPlugInModule;
+    if (bOwnGUI) {
+        open.uMessage = HOST_MSG_OPEN_OWN_GUI;
+        open.bPlugInShowsOwnGUI = true;
+    } else {
+        open.uMessage = HOST_MSG_OPEN_VELKARI_GUI;
+        open.pUIDescription = pDescription;
+        open.uUIDescriptionSize = uDescriptionSize;
+        open.pGUIControlIndexes = pControlTable;
+        open.pCustomGUIControlIndexes = pLCDTable;
+        open.nCustomGUIControlCount = nLCDCount;
+    }
+    const int nResult = sendHostMessage(open);
+
+    int nWidth = 0, nHeight = 0;
+    if (nResult != 0) {
+        // The plug-in opened its GUI itself.
+        HOST_MESSAGE_INFO opened;
+        opened.uMessage = HOST_MSG_GUI_OPENED;
+        char empty1[1] = "", empty2[1] = "";
+        opened.pText = empty1;
+        opened.pText2 = empty2;
+        sendHostMessage(opened);
+        nWidth = open.nGUIWidth;
+        nHeight = open.nGUIHeight;
+    } else {
+        int nError = 0;
+        if (!m_VSTGUIEditorProxy.open(m_VSTGUIDlg.GetSafeHwnd(), nullptr, pDescription, uDescriptionSize, false, -1,
+                                      -1, 0, 0, pPlugIn, nullptr, &nError)) {
+            CString text;
+            text.Format("Not b: error = %d  %u", nError, uDescriptionSize);
+            AfxMessageBox(text);
+        }
+        // A plug-in that throws under the GUI is stopped as under the rack.
+        m_VSTGUIEditorProxy.setPlugInFaultHandler([this](const CPlugInFault& fault) {
+            if (m_pModule)
+                m_pModule->notePlugInFault(fault);
+        });
+        m_VSTGUIEditorProxy.bindControlTables(pControlTable, static_cast<int>(m_GUIControlTable.size()), pLCDTable,
+                                              nLCDCount);
+        m_VSTGUIEditorProxy.getEditorSize(&nWidth, &nHeight);
+    }
+    // The window keeps its place; its client takes the GUI under one caption bar.
+    // (Shown first: a window that shows has its frame, and the size given is the outer one.)
+    CRect rc;
+    m_VSTGUIDlg.GetWindowRect(&rc);
+    m_VSTGUIDlg.SetWindowText(pPlugIn->m_PlugInName ? pPlugIn->m_PlugInName : "");
+    m_VSTGUIDlg.ShowWindow(SW_SHOW);
+    m_VSTGUIDlg.SetWindowPos(nullptr, rc.left, rc.top, nWidth, nHeight + GetSystemMetrics(SM_CYCAPTION),
+                             SWP_NOZORDER);
+}
+
+void CDesignerView::closeCustomGUI()
+{
+    if (moduleWrapsPlugIn()) {
+        bool bOwnGUI = false;
+        sendHostMessage(HOST_MSG_CLOSE_VELKARI_GUI, &bOwnGUI);
+        if (bOwnGUI)
+            sendHostMessage(HOST_MSG_CLOSE_OWN_GUI);
+        sendHostMessage(HOST_MSG_CLOSE_VELKARI_GUI);
+    }
+    m_VSTGUIEditorProxy.close();
+    if (m_VSTGUIDlg.GetSafeHwnd())
+        m_VSTGUIDlg.ShowWindow(SW_HIDE);
+    // The rack shows what the GUI left in the plug-in's variables.
+    syncControlsFromVariables();
+}
+
+void CDesignerView::destroyCustomGUI()
+{
+    if (!m_VSTGUIDlg.GetSafeHwnd())
+        return;
+    if (moduleWrapsPlugIn()) {
+        bool bOwnGUI = false;
+        sendHostMessage(HOST_MSG_QUERY_OWN_GUI, &bOwnGUI);
+        if (bOwnGUI)
+            sendHostMessage(HOST_MSG_CLOSE_OWN_GUI);
+        else if (sendHostMessage(HOST_MSG_CLOSE_VELKARI_GUI) != 0)
+            AfxMessageBox("Error destroying Velkari GUI.");
+    }
+    m_VSTGUIEditorProxy.close();
+    m_VSTGUIDlg.ShowWindow(SW_HIDE);
+    SetDlgItemText(IDC_SHOW_GUI, kShowGUICaption);
+}
