@@ -80,6 +80,14 @@ void cqzSliderCtrl::setNormalizedValue(float value)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
+void cqzSliderCtrl::setHandleHeightFactor(float factor)
+{
+    if (!(factor > 0.0f && factor < 1.0f))
+        return;
+    m_fThumbFraction = factor;
+    m_bThumbFractionSet = true;
+}
+
 void cqzSliderCtrl::takeBaseRect()
 {
     if (m_bBaseTaken)
@@ -244,7 +252,8 @@ void cqzSliderCtrl::drawInto(CDC* pDC, CDC* pScratch)
     case 0:
     case 1: {
         const COLORREF fill = m_bDragging ? m_crThumbDrag : m_crThumb;
-        const COLORREF frame = m_nThumbStyle == 0 ? fill : (m_bDragging ? m_crThumbFrameDrag : m_crThumbFrame);
+        const bool outline = m_nThumbStyle == 1 && m_bPaintHandleOutline;
+        const COLORREF frame = !outline ? fill : (m_bDragging ? m_crThumbFrameDrag : m_crThumbFrame);
         CPen pen(PS_SOLID, 1, frame);
         CBrush brush(fill);
         CPen* oldPen = pDC->SelectObject(&pen);
@@ -265,7 +274,8 @@ void cqzSliderCtrl::OnPaint()
     CPaintDC dc(this);
     takeBaseRect();
     GetClientRect(&m_rcClient);
-    m_fThumbFraction = fractionForSizeStyle(m_nSizeStyle, m_fThumbFraction);
+    if (!m_bThumbFractionSet)
+        m_fThumbFraction = fractionForSizeStyle(m_nSizeStyle, m_fThumbFraction);
 
     const int r = range();
     const float trav = static_cast<float>(travel());

@@ -52,6 +52,15 @@ public:
     COLORREF m_crThumbFrameDrag = 0x000000;
     COLORREF m_crThumb = 0x808080;
     COLORREF m_crThumbDrag = 0xE16941;
+    // Whether the groove's and the handle's outlines are drawn (the groove
+    // style code carries the groove's; the handle's frame takes its fill
+    // colour without one).
+    bool m_bPaintGrooveOutline = true;
+    bool m_bPaintHandleOutline = true;
+    // The handle's height as a share of the slider's height; it then stays
+    // whatever the size style.
+    void setHandleHeightFactor(float factor);
+    float getHandleHeightFactor() const { return m_fThumbFraction; }
 
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -92,6 +101,7 @@ private:
     CPoint m_ptPageClick;
     int m_nMargin = 2;
     float m_fThumbFraction = 0.1785714f;
+    bool m_bThumbFractionSet = false;
     CBitmap m_bmpBackground;
     CBitmap m_bmpBack;
     CBitmap m_bmpThumb;
