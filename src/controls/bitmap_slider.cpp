@@ -48,6 +48,7 @@ cqzSliderCtrl::~cqzSliderCtrl()
 {
     m_bmpBackground.DeleteObject();
     m_bmpBack.DeleteObject();
+    m_bmpBackUpright.DeleteObject();
     m_bmpThumb.DeleteObject();
 }
 
@@ -59,8 +60,30 @@ void cqzSliderCtrl::loadSkinBitmaps(UINT backId, UINT thumbId)
     m_nThumbBitmapId = thumbId;
     if (backId)
         m_bmpBack.LoadBitmap(backId);
+    // A lying groove picture is turned upright once: its slot then runs
+    // along the thumb's travel.
+    BITMAP bm;
+    if (m_bmpBack.GetSafeHandle() && m_bmpBack.GetBitmap(&bm) && bm.bmWidth > bm.bmHeight) {
+        CDC from;
+        CDC to;
+        if (from.CreateCompatibleDC(nullptr) && to.CreateCompatibleDC(nullptr) &&
+            m_bmpBackUpright.CreateCompatibleBitmap(&from, bm.bmHeight, bm.bmWidth)) {
+            CBitmap* oldFrom = from.SelectObject(&m_bmpBack);
+            CBitmap* oldTo = to.SelectObject(&m_bmpBackUpright);
+            for (int y = 0; y < bm.bmHeight; ++y)
+                for (int x = 0; x < bm.bmWidth; ++x)
+                    to.SetPixelV(bm.bmHeight - 1 - y, x, from.GetPixel(x, y));
+            from.SelectObject(oldFrom);
+            to.SelectObject(oldTo);
+        }
+    }
     if (thumbId)
         m_bmpThumb.LoadBitmap(thumbId);
+}
+
+HBITMAP cqzSliderCtrl::getSlotBitmap() const
+{
+    return m_bmpBackUpright.GetSafeHandle() ? static_cast<HBITMAP>(m_bmpBackUpright) : static_cast<HBITMAP>(m_bmpBack);
 }
 
 void cqzSliderCtrl::captureParentBackground(CDC* pDC, int xOffset, int yOffset)
@@ -243,7 +266,7 @@ void cqzSliderCtrl::drawInto(CDC* pDC, CDC* pScratch)
     case 4: stretch(m_bmpBack, rc, false); break;
     case 5:
         drawBackground();
-        stretch(m_bmpBack, rc, true);
+        stretch(m_bmpBackUpright.GetSafeHandle() ? m_bmpBackUpright : m_bmpBack, rc, true);
         break;
     default: break;
     }

@@ -33,6 +33,9 @@ public:
     float getThumbFraction() const { return m_fThumbFraction; }
     bool hasBackground() const { return m_bmpBackground.GetSafeHandle() != nullptr; }
     HBITMAP getBackBitmap() const { return m_bmpBack; }
+    // The bitmap the slotted groove is drawn with: the groove bitmap, or its
+    // upright copy when the bitmap lies.
+    HBITMAP getSlotBitmap() const;
     HBITMAP getThumbBitmap() const { return m_bmpThumb; }
     CPoint getRightClickPoint() const { return m_ptRightClick; }
     // The position a click above (up) or below the thumb moves to.
@@ -104,6 +107,9 @@ private:
     bool m_bThumbFractionSet = false;
     CBitmap m_bmpBackground;
     CBitmap m_bmpBack;
+    // The groove bitmap turned a quarter turn, for a groove bitmap drawn
+    // lying (wider than high) on this upright slider.
+    CBitmap m_bmpBackUpright;
     CBitmap m_bmpThumb;
     CPoint m_ptRightClick;
 };
