@@ -69,7 +69,7 @@ void CBitmapPickerCombo::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             CBitmap* pOld = mem.SelectObject(pBitmap);
             const int h = std::min<int>(bm.bmHeight, rc.Height() - 2 * kMargin);
             const int w = std::min<int>(bm.bmWidth, rc.Width() - 2 * kMargin);
-            pDC->BitBlt(x, rc.top + (rc.Height() - h) / 2, w, h, &mem, 0, 0, SRCCOPY);
+            pDC->TransparentBlt(x, rc.top + (rc.Height() - h) / 2, w, h, &mem, 0, 0, w, h, kTransparent);
             mem.SelectObject(pOld);
             x += w + 2 * kMargin;
         }

@@ -2,7 +2,8 @@
 // added with a bitmap (not owned: the caller keeps it alive while it is
 // listed) and a text shown beside it; the selection is set and read as with
 // any combo box, and a choice reaches the parent as CBN_SELCHANGE. The box's
-// items are as high as the tallest bitmap (plus a small margin).
+// items are as high as the tallest bitmap (plus a small margin). Magenta
+// pixels of a bitmap (RGB(255, 0, 255)) let the list's background show.
 #pragma once
 
 #include "platform/ui/controls/combo_box.h"
@@ -26,5 +27,6 @@ public:
 
 private:
     static constexpr int kMargin = 2;
+    static constexpr COLORREF kTransparent = RGB(255, 0, 255);
     int m_nItemHeight = 16;
 };

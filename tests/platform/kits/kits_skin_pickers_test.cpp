@@ -7,6 +7,8 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/dc_window.h"
+#include "platform/ui/gdi_system.h"
+#include "platform/ui/win_structs.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_messages.h"
 #include "platform/ui/win_styles.h"
@@ -146,6 +148,38 @@ TEST_F(SkinPickersTest, TheBitmapPickerListsBitmapsWithTextsAndReportsAChoice)
     EXPECT_EQ(combo.SetCurSel(2), 2);
     EXPECT_EQ(combo.GetCurSel(), 2);
     EXPECT_EQ(combo.SetCurSel(7), CB_ERR);
+}
+
+TEST_F(SkinPickersTest, AnItemShowsItsBitmapWithMagentaLettingTheListShowThrough)
+{
+    CBitmapPickerCombo combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(10, 10, 150, 160), &parent, 1480));
+    // 4 x 4: a magenta left half, an orange right half.
+    uint32_t bits[16];
+    for (int i = 0; i < 16; ++i)
+        bits[i] = (i % 4) < 2 ? 0xFF00FFu : 0xFFA028u;
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateBitmap(4, 4, 1, 32, bits));
+    ASSERT_EQ(combo.AddBitmap(&picture, ""), 0);
+
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
+    CBitmap surface;
+    ASSERT_TRUE(surface.CreateCompatibleBitmap(&mem, 40, 20));
+    CBitmap* old = mem.SelectObject(&surface);
+    DRAWITEMSTRUCT dis;
+    dis.CtlType = ODT_COMBOBOX;
+    dis.itemID = 0;
+    dis.itemState = 0;
+    dis.hDC = mem.GetSafeHdc();
+    dis.rcItem = CRect(0, 0, 40, 20);
+    combo.DrawItem(&dis);
+    // The bitmap sits at the margin, centred in height: rows 8-11, columns 2-5.
+    EXPECT_EQ(mem.GetPixel(2, 9), ::GetSysColor(COLOR_WINDOW)) << "magenta is not drawn";
+    EXPECT_EQ(mem.GetPixel(4, 9), RGB(255, 160, 40));
+    EXPECT_EQ(mem.GetPixel(30, 9), ::GetSysColor(COLOR_WINDOW));
+    mem.SelectObject(old);
 }
 
 }  // namespace
