@@ -276,7 +276,9 @@ void CDesignerView::OnInitialUpdate()
     createVectorJoystick();
 
     loadPanelBitmaps();
+    takeBackgroundFromSettings();
     applySkin(true);
+    stackRadioButtons();
     createToolWindows();
     allocateCaptureBuffers();
     createAnalyzerWindows();

@@ -980,6 +980,10 @@ public:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnBlackAndWhiteSkin();
     void OnCustomizeSkin();
+    // The background the settings name: the custom file when there is one
+    // and it loads, else the built-in tile (and no custom background in the
+    // settings).
+    void takeBackgroundFromSettings();
     // The bitmap both background images are made on now, and the built-in one.
     HBITMAP getBackgroundBitmap() const;
     HBITMAP getDefaultBackground() const { return m_hDefaultBackground; }

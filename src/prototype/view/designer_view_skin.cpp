@@ -99,6 +99,18 @@ void CDesignerView::setBackground(HBITMAP hBitmap)
     m_pBackgroundImage2->Attach(hBitmap);
 }
 
+void CDesignerView::takeBackgroundFromSettings()
+{
+    loadSkinImages();
+    CSkinSettings& skin = skinSettings();
+    if (skin.m_bCustomBackground && loadCustomBackground(skin.m_sBackgroundFile))
+        return;
+    setBackground(m_hDefaultBackground);
+    skin.m_bCustomBackground = false;
+    skin.m_sBackgroundName.Empty();
+    skin.m_sBackgroundFile.Empty();
+}
+
 HBITMAP CDesignerView::getBackgroundBitmap() const
 {
     return m_pBackgroundImage ? static_cast<HBITMAP>(*m_pBackgroundImage) : nullptr;

@@ -480,6 +480,28 @@ TEST_F(DesignerViewSkinTest, ABrokenBitmapIsReportedAndThePanelKeepsItsBuiltInBa
     EXPECT_EQ(view->getBackgroundBitmap(), view->getDefaultBackground());
 }
 
+TEST_F(DesignerViewSkinTest, TheSettingsBackgroundIsTakenWhenItLoadsAndForgottenWhenItDoesNot)
+{
+    const fs::path good = fs::path(skinFolder().GetString()) / "Slate.bmp";
+    fs::create_directories(good.parent_path());
+    writeBmp(good, 24, 24, QColor(60, 60, 70));
+    const fs::path gone = fs::path(skinFolder().GetString()) / "Gone.bmp";
+    struct Case {
+        fs::path file;
+        bool loads;
+    };
+    for (const Case& c : {Case{good, true}, Case{gone, false}}) {
+        CSkinSettings& skin = doc->m_SkinSettings;
+        skin.m_bCustomBackground = true;
+        skin.m_sBackgroundFile = c.file.string().c_str();
+        skin.m_sBackgroundName = c.file.filename().string().c_str();
+        view->takeBackgroundFromSettings();
+        EXPECT_EQ(skin.m_bCustomBackground, c.loads) << c.file;
+        EXPECT_EQ(view->getBackgroundBitmap() != view->getDefaultBackground(), c.loads) << c.file;
+        EXPECT_EQ(skin.m_sBackgroundFile.IsEmpty(), !c.loads) << c.file;
+    }
+}
+
 TEST_F(DesignerViewSkinTest, ACopyThatFailsIsReportedAndChangesNothing)
 {
     const fs::path file = fs::path(getVelkariDataFolder().GetString()) / "fine.bmp";
