@@ -22,7 +22,7 @@ Five ids the theme shares with the prototype panel (faces 221 and 279, dots
 
 Standard library only; the drawing helpers are make_control_images.py's.
 
-Run from any folder:  python3 tools/make_theme_images.py [backs|arrows|radio|assign|backgrounds]...
+Run from any folder:  python3 tools/make_theme_images.py [backs|arrows|radio|assign|backgrounds|bw]...
 (naming parts draws only those).
 """
 
@@ -440,6 +440,9 @@ def background(w, h, style, base, seed):
     return to_bytes(rows)
 
 
+# The prototype panel's black-and-white background tile.
+BLACK_AND_WHITE = 362
+
 BG_SIZES = [(512, 512), (256, 256), (128, 128), (64, 64), (256, 128), (128, 256), (72, 94), (96, 96)]
 
 
@@ -447,6 +450,8 @@ def draw_backgrounds():
     for i, ident in enumerate(BACKGROUNDS):
         if i == 0:
             w, h, style, base = 512, 512, 0, BG_PALETTES[0]   # the default: light brushed aluminium
+        elif ident == BLACK_AND_WHITE:
+            w, h, style, base = 512, 512, 1, (238, 238, 236)   # the panel's black-and-white skin: fine white grain
         else:
             w, h = BG_SIZES[i % len(BG_SIZES)]
             if i % 11 == 0:
@@ -478,8 +483,12 @@ def main():
     draw_backgrounds()
 
 
+def draw_black_and_white():
+    write(BLACK_AND_WHITE, 512, 512, background(512, 512, 1, (238, 238, 236), seed=BLACK_AND_WHITE))
+
+
 PARTS.update(backs=draw_backs, arrows=draw_arrows, radio=draw_radio_buttons, assign=draw_assign_buttons,
-             backgrounds=draw_backgrounds)
+             backgrounds=draw_backgrounds, bw=draw_black_and_white)
 
 if __name__ == "__main__":
     main()

@@ -163,12 +163,22 @@ void store(T& member, long long value)
             [](CSettingsFile& s, const CString& t) { return readText(t, s.MEMBER); }     \
     }
 #define COLOUR_LINE(NAME, MEMBER) NUMBER_LINE(NAME, writeU, MEMBER, 0, kMaxColour)
-#define IMAGE_LINE(NAME, MEMBER) NUMBER_LINE(NAME, writeU, MEMBER, 0, kMaxImageIndex)
+// An image index outside its list is made the list's nearest entry.
+#define IMAGE_LINE(NAME, MEMBER, LIST)                                                   \
+    SettingsLine                                                                         \
+    {                                                                                    \
+        NAME, [](const CSettingsFile& s) -> CString { return writeU(s.MEMBER); },        \
+            [](CSettingsFile& s, const CString& t) {                                     \
+                long long v = 0;                                                         \
+                if (!readInteger(t, kMinInt, kMaxInt, v))                                \
+                    return false;                                                        \
+                s.MEMBER = clampSkinImageIndex(SkinImageList::LIST, v);                  \
+                return true;                                                             \
+            }                                                                            \
+    }
 
 // COLORREF 0x00BBGGRR.
 constexpr long long kMaxColour = 0xFFFFFF;
-// An index into one of a skin theme's bitmap lists (a handful of pictures).
-constexpr long long kMaxImageIndex = 255;
 // The ranges the audio device setup offers: buffer sizes 16 to 2048 frames,
 // latency multipliers 1 to 32, sample rates 8 to 192 kHz. Other counts and
 // rates inside them are kept: PortAudio takes any.
@@ -195,45 +205,45 @@ const SettingsLine kLines[kSettingsLineCount] = {
     FLAG_LINE("low latency", m_bLowLatency),                                                       // 11
     NUMBER_LINE("latency multiplier", writeU, m_uLatencyMultiplier, kMinLatencyMultiplier,
                 kMaxLatencyMultiplier),                                                            // 12
-    FLAG_LINE("skin: custom background", m_Skin.m_bCustomBackground),                              // 13
-    TEXT_LINE("skin: background file name", m_Skin.m_strBackgroundFileName),                      // 14
-    TEXT_LINE("skin: background path", m_Skin.m_strBackgroundPath),                               // 15
-    COLOUR_LINE("skin: edit-box text colour", m_Skin.m_crEditText),                                // 16
-    COLOUR_LINE("skin: edit-box colour", m_Skin.m_crEditBox),                                      // 17
-    COLOUR_LINE("skin: edit-box highlight colour", m_Skin.m_crEditHighlight),                      // 18
-    COLOUR_LINE("skin: control text colour", m_Skin.m_crControlText),                              // 19
+    FLAG_LINE("skin: custom background", m_SkinSettings.m_bCustomBackground),                              // 13
+    TEXT_LINE("skin: background file name", m_SkinSettings.m_sBackgroundName),                      // 14
+    TEXT_LINE("skin: background path", m_SkinSettings.m_sBackgroundFile),                               // 15
+    COLOUR_LINE("skin: edit-box text colour", m_SkinSettings.m_crEditTextColor),                                // 16
+    COLOUR_LINE("skin: edit-box colour", m_SkinSettings.m_crEditBackColor),                                      // 17
+    COLOUR_LINE("skin: edit-box highlight colour", m_SkinSettings.m_crEditHighlightColor),                      // 18
+    COLOUR_LINE("skin: control text colour", m_SkinSettings.m_crLabelTextColor),                              // 19
     SettingsLine{"skin: slider box outline",                                                       // 20
-                 [](const CSettingsFile& s) -> CString { return writeS(s.m_Skin.m_strSliderBoxOutline); },
+                 [](const CSettingsFile& s) -> CString { return writeS(s.m_SkinSettings.m_sSlotFrameColor); },
                  [](CSettingsFile& s, const CString& t) {
-                     return readOneOf(t, {"white", "black", "grey", "none"}, s.m_Skin.m_strSliderBoxOutline);
+                     return readOneOf(t, {"white", "black", "grey", "none"}, s.m_SkinSettings.m_sSlotFrameColor);
                  }},
-    FLAG_LINE("skin: filled groove", m_Skin.m_bFilledGroove),                                      // 21
-    FLAG_LINE("skin: groove outline", m_Skin.m_bPaintGrooveOutline),                               // 22
-    COLOUR_LINE("skin: groove colour", m_Skin.m_crGroove),                                         // 23
-    COLOUR_LINE("skin: groove outline colour", m_Skin.m_crGrooveOutline),                          // 24
-    FLAG_LINE("skin: slotted groove", m_Skin.m_bSlottedGroove),                                    // 25
-    COLOUR_LINE("skin: handle active colour", m_Skin.m_crHandleActive),                            // 26
-    COLOUR_LINE("skin: handle inactive colour", m_Skin.m_crHandleInactive),                        // 27
-    COLOUR_LINE("skin: handle active outline colour", m_Skin.m_crHandleActiveOutline),             // 28
-    COLOUR_LINE("skin: handle inactive outline colour", m_Skin.m_crHandleInactiveOutline),         // 29
-    COLOUR_LINE("skin: LCD background colour", m_Skin.m_crLCDBackground),                          // 30
-    COLOUR_LINE("skin: LCD lit colour", m_Skin.m_crLCDLit),                                        // 31
-    COLOUR_LINE("skin: LCD unlit colour", m_Skin.m_crLCDUnlit),                                    // 32
-    IMAGE_LINE("skin: alpha-wheel knob image", m_Skin.m_nAlphaWheelKnobImage),                     // 33
-    IMAGE_LINE("skin: alpha-wheel dot image", m_Skin.m_nAlphaWheelDotImage),                       // 34
-    IMAGE_LINE("skin: LCD knob image", m_Skin.m_nLCDKnobImage),                                    // 35
-    IMAGE_LINE("skin: LCD dot image", m_Skin.m_nLCDDotImage),                                      // 36
-    COLOUR_LINE("skin: joystick background colour", m_Skin.m_crJoystickBackground),                // 37
-    COLOUR_LINE("skin: joystick puck colour", m_Skin.m_crJoystickPuck),                            // 38
-    COLOUR_LINE("skin: joystick border colour", m_Skin.m_crJoystickBorder),                        // 39
-    IMAGE_LINE("skin: radio button on image", m_Skin.m_nRadioOnImage),                             // 40
-    IMAGE_LINE("skin: radio button off image", m_Skin.m_nRadioOffImage),                           // 41
-    IMAGE_LINE("skin: assignable button on image", m_Skin.m_nAssignOnImage),                       // 42
-    IMAGE_LINE("skin: assignable button off image", m_Skin.m_nAssignOffImage),                     // 43
-    COLOUR_LINE("skin: radio button on text colour", m_Skin.m_crRadioOnText),                      // 44
-    COLOUR_LINE("skin: radio button off text colour", m_Skin.m_crRadioOffText),                    // 45
-    COLOUR_LINE("skin: assignable button on text colour", m_Skin.m_crAssignOnText),                // 46
-    COLOUR_LINE("skin: assignable button off text colour", m_Skin.m_crAssignOffText),              // 47
+    FLAG_LINE("skin: filled groove", m_SkinSettings.m_bFilledGroove),                                      // 21
+    FLAG_LINE("skin: groove outline", m_SkinSettings.m_bPaintGrooveOutline),                               // 22
+    COLOUR_LINE("skin: groove colour", m_SkinSettings.m_crGrooveColor),                                         // 23
+    COLOUR_LINE("skin: groove outline colour", m_SkinSettings.m_crGrooveOutlineColor),                          // 24
+    FLAG_LINE("skin: slotted groove", m_SkinSettings.m_bSlottedGroove),                                    // 25
+    COLOUR_LINE("skin: handle active colour", m_SkinSettings.m_crHandleActiveColor),                            // 26
+    COLOUR_LINE("skin: handle inactive colour", m_SkinSettings.m_crHandleInactiveColor),                        // 27
+    COLOUR_LINE("skin: handle active outline colour", m_SkinSettings.m_crHandleActiveOutlineColor),             // 28
+    COLOUR_LINE("skin: handle inactive outline colour", m_SkinSettings.m_crHandleInactiveOutlineColor),         // 29
+    COLOUR_LINE("skin: LCD background colour", m_SkinSettings.m_crLCDBackgroundColor),                          // 30
+    COLOUR_LINE("skin: LCD lit colour", m_SkinSettings.m_crLCDOnColor),                                        // 31
+    COLOUR_LINE("skin: LCD unlit colour", m_SkinSettings.m_crLCDOffColor),                                    // 32
+    IMAGE_LINE("skin: alpha-wheel knob image", m_SkinSettings.m_nAlphaWheelFace, RackKnobFace),                     // 33
+    IMAGE_LINE("skin: alpha-wheel dot image", m_SkinSettings.m_nAlphaWheelDot, RackKnobDot),                       // 34
+    IMAGE_LINE("skin: LCD knob image", m_SkinSettings.m_nLCDKnobFace, MediumKnobFace),                                    // 35
+    IMAGE_LINE("skin: LCD dot image", m_SkinSettings.m_nLCDKnobDot, MediumKnobDot),                                      // 36
+    COLOUR_LINE("skin: joystick background colour", m_SkinSettings.m_crJoystickBackground),                // 37
+    COLOUR_LINE("skin: joystick puck colour", m_SkinSettings.m_crJoystickPuck),                            // 38
+    COLOUR_LINE("skin: joystick border colour", m_SkinSettings.m_crJoystickBorder),                        // 39
+    IMAGE_LINE("skin: radio button on image", m_SkinSettings.m_nRadioInImage, RadioButtonOn),                             // 40
+    IMAGE_LINE("skin: radio button off image", m_SkinSettings.m_nRadioOutImage, RadioButtonOff),                           // 41
+    IMAGE_LINE("skin: assignable button on image", m_SkinSettings.m_nAssignInImage, AssignButtonIn),                       // 42
+    IMAGE_LINE("skin: assignable button off image", m_SkinSettings.m_nAssignOutImage, AssignButtonOut),                     // 43
+    COLOUR_LINE("skin: radio button on text colour", m_SkinSettings.m_crRadioInText),                      // 44
+    COLOUR_LINE("skin: radio button off text colour", m_SkinSettings.m_crRadioOutText),                    // 45
+    COLOUR_LINE("skin: assignable button on text colour", m_SkinSettings.m_crAssignInText),                // 46
+    COLOUR_LINE("skin: assignable button off text colour", m_SkinSettings.m_crAssignOutText),              // 47
     FLAG_LINE("edit append", m_bEditAppend),                                                       // 48
     FLAG_LINE("follow the IDE build", m_bFollowIDEBuild),                                          // 49
     FLAG_LINE("graph option A", m_bGraphOptionA),                                                  // 50
@@ -299,8 +309,8 @@ void CSettingsFile::setDefaultSettings()
     m_uFramesPerBuffer = 64;
     m_bLowLatency = true;
     m_uLatencyMultiplier = 1;
-    m_Skin.setFactoryValues();
-    m_DefaultSkin = m_Skin;
+    m_SkinSettings.setFactoryValues();
+    m_DefaultSkinSettings = m_SkinSettings;
     m_bEditAppend = false;
     m_bFollowIDEBuild = true;
     m_bGraphOptionA = false;

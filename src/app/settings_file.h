@@ -98,8 +98,8 @@ public:
     UINT m_uFramesPerBuffer;                // 10
     bool m_bLowLatency;                     // 11
     UINT m_uLatencyMultiplier;              // 12
-    CSkinSettings m_Skin;                   // 13-47
-    CSkinSettings m_DefaultSkin;            // the factory skin, restored by the skin dialog
+    CSkinSettings m_SkinSettings;                   // 13-47
+    CSkinSettings m_DefaultSkinSettings;            // the factory skin, restored by the skin dialog
     bool m_bEditAppend;                     // 48
     bool m_bFollowIDEBuild;                 // 49
     bool m_bGraphOptionA;                   // 50

@@ -48,6 +48,7 @@ cqzSliderCtrl::~cqzSliderCtrl()
 {
     m_bmpBackground.DeleteObject();
     m_bmpBack.DeleteObject();
+    m_bmpBackUpright.DeleteObject();
     m_bmpThumb.DeleteObject();
 }
 
@@ -59,8 +60,30 @@ void cqzSliderCtrl::loadSkinBitmaps(UINT backId, UINT thumbId)
     m_nThumbBitmapId = thumbId;
     if (backId)
         m_bmpBack.LoadBitmap(backId);
+    // A lying groove picture is turned upright once: its slot then runs
+    // along the thumb's travel.
+    BITMAP bm;
+    if (m_bmpBack.GetSafeHandle() && m_bmpBack.GetBitmap(&bm) && bm.bmWidth > bm.bmHeight) {
+        CDC from;
+        CDC to;
+        if (from.CreateCompatibleDC(nullptr) && to.CreateCompatibleDC(nullptr) &&
+            m_bmpBackUpright.CreateCompatibleBitmap(&from, bm.bmHeight, bm.bmWidth)) {
+            CBitmap* oldFrom = from.SelectObject(&m_bmpBack);
+            CBitmap* oldTo = to.SelectObject(&m_bmpBackUpright);
+            for (int y = 0; y < bm.bmHeight; ++y)
+                for (int x = 0; x < bm.bmWidth; ++x)
+                    to.SetPixelV(bm.bmHeight - 1 - y, x, from.GetPixel(x, y));
+            from.SelectObject(oldFrom);
+            to.SelectObject(oldTo);
+        }
+    }
     if (thumbId)
         m_bmpThumb.LoadBitmap(thumbId);
+}
+
+HBITMAP cqzSliderCtrl::getSlotBitmap() const
+{
+    return m_bmpBackUpright.GetSafeHandle() ? static_cast<HBITMAP>(m_bmpBackUpright) : static_cast<HBITMAP>(m_bmpBack);
 }
 
 void cqzSliderCtrl::captureParentBackground(CDC* pDC, int xOffset, int yOffset)
@@ -78,6 +101,14 @@ void cqzSliderCtrl::setNormalizedValue(float value)
     SetPos(pos);
     if (std::abs(before - pos) > 1)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void cqzSliderCtrl::setHandleHeightFactor(float factor)
+{
+    if (!(factor > 0.0f && factor < 1.0f))
+        return;
+    m_fThumbFraction = factor;
+    m_bThumbFractionSet = true;
 }
 
 void cqzSliderCtrl::takeBaseRect()
@@ -235,7 +266,7 @@ void cqzSliderCtrl::drawInto(CDC* pDC, CDC* pScratch)
     case 4: stretch(m_bmpBack, rc, false); break;
     case 5:
         drawBackground();
-        stretch(m_bmpBack, rc, true);
+        stretch(m_bmpBackUpright.GetSafeHandle() ? m_bmpBackUpright : m_bmpBack, rc, true);
         break;
     default: break;
     }
@@ -244,7 +275,8 @@ void cqzSliderCtrl::drawInto(CDC* pDC, CDC* pScratch)
     case 0:
     case 1: {
         const COLORREF fill = m_bDragging ? m_crThumbDrag : m_crThumb;
-        const COLORREF frame = m_nThumbStyle == 0 ? fill : (m_bDragging ? m_crThumbFrameDrag : m_crThumbFrame);
+        const bool outline = m_nThumbStyle == 1 && m_bPaintHandleOutline;
+        const COLORREF frame = !outline ? fill : (m_bDragging ? m_crThumbFrameDrag : m_crThumbFrame);
         CPen pen(PS_SOLID, 1, frame);
         CBrush brush(fill);
         CPen* oldPen = pDC->SelectObject(&pen);
@@ -265,7 +297,8 @@ void cqzSliderCtrl::OnPaint()
     CPaintDC dc(this);
     takeBaseRect();
     GetClientRect(&m_rcClient);
-    m_fThumbFraction = fractionForSizeStyle(m_nSizeStyle, m_fThumbFraction);
+    if (!m_bThumbFractionSet)
+        m_fThumbFraction = fractionForSizeStyle(m_nSizeStyle, m_fThumbFraction);
 
     const int r = range();
     const float trav = static_cast<float>(travel());

@@ -33,6 +33,9 @@ public:
     float getThumbFraction() const { return m_fThumbFraction; }
     bool hasBackground() const { return m_bmpBackground.GetSafeHandle() != nullptr; }
     HBITMAP getBackBitmap() const { return m_bmpBack; }
+    // The bitmap the slotted groove is drawn with: the groove bitmap, or its
+    // upright copy when the bitmap lies.
+    HBITMAP getSlotBitmap() const;
     HBITMAP getThumbBitmap() const { return m_bmpThumb; }
     CPoint getRightClickPoint() const { return m_ptRightClick; }
     // The position a click above (up) or below the thumb moves to.
@@ -52,6 +55,15 @@ public:
     COLORREF m_crThumbFrameDrag = 0x000000;
     COLORREF m_crThumb = 0x808080;
     COLORREF m_crThumbDrag = 0xE16941;
+    // Whether the groove's and the handle's outlines are drawn (the groove
+    // style code carries the groove's; the handle's frame takes its fill
+    // colour without one).
+    bool m_bPaintGrooveOutline = true;
+    bool m_bPaintHandleOutline = true;
+    // The handle's height as a share of the slider's height; it then stays
+    // whatever the size style.
+    void setHandleHeightFactor(float factor);
+    float getHandleHeightFactor() const { return m_fThumbFraction; }
 
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -92,8 +104,12 @@ private:
     CPoint m_ptPageClick;
     int m_nMargin = 2;
     float m_fThumbFraction = 0.1785714f;
+    bool m_bThumbFractionSet = false;
     CBitmap m_bmpBackground;
     CBitmap m_bmpBack;
+    // The groove bitmap turned a quarter turn, for a groove bitmap drawn
+    // lying (wider than high) on this upright slider.
+    CBitmap m_bmpBackUpright;
     CBitmap m_bmpThumb;
     CPoint m_ptRightClick;
 };

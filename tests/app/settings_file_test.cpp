@@ -103,14 +103,14 @@ TEST_F(SettingsFileTest, EveryValueSurvivesAWriteAndARead)
     written.m_uFramesPerBuffer = 256;
     written.m_bLowLatency = false;
     written.m_uLatencyMultiplier = 3;
-    written.m_Skin.m_bCustomBackground = true;
-    written.m_Skin.m_strBackgroundFileName = "wood.bmp";
-    written.m_Skin.m_strBackgroundPath = "/skins/wood.bmp";
-    written.m_Skin.m_crEditBox = 0x123456;
-    written.m_Skin.m_strSliderBoxOutline = "none";
-    written.m_Skin.m_bSlottedGroove = true;
-    written.m_Skin.m_nLCDDotImage = 4;
-    written.m_Skin.m_crAssignOffText = 0xFFFFFF;
+    written.m_SkinSettings.m_bCustomBackground = true;
+    written.m_SkinSettings.m_sBackgroundName = "wood.bmp";
+    written.m_SkinSettings.m_sBackgroundFile = "/skins/wood.bmp";
+    written.m_SkinSettings.m_crEditBackColor = 0x123456;
+    written.m_SkinSettings.m_sSlotFrameColor = "none";
+    written.m_SkinSettings.m_bSlottedGroove = true;
+    written.m_SkinSettings.m_nLCDKnobDot = 4;
+    written.m_SkinSettings.m_crAssignOutText = 0xFFFFFF;
     written.m_bWhiteScope = true;
     written.m_strInputDevice = "system";
     written.m_strOutputDevice = "Built-in: Out";
@@ -131,11 +131,11 @@ TEST_F(SettingsFileTest, EveryValueSurvivesAWriteAndARead)
         EXPECT_EQ(read.getSettingsLine(line), written.getSettingsLine(line)) << "line " << line;
     EXPECT_EQ(read.m_nIgnoredVersion, -6623);
     EXPECT_DOUBLE_EQ(read.m_dSampleRate, 96000.0);
-    EXPECT_EQ(read.m_Skin.m_crAssignOffText, 0xFFFFFFu);
+    EXPECT_EQ(read.m_SkinSettings.m_crAssignOutText, 0xFFFFFFu);
     // Fields the file does not store keep their factory values.
-    EXPECT_FLOAT_EQ(read.m_Skin.m_fHandleHeightFactor, 5.0f / 28.0f);
-    EXPECT_TRUE(read.m_Skin.m_bPaintHandleOutline);
-    EXPECT_EQ(read.m_DefaultSkin.m_crEditBox, 0xE5E5E5u);
+    EXPECT_FLOAT_EQ(read.m_SkinSettings.m_fHandleHeightFactor, 5.0f / 28.0f);
+    EXPECT_TRUE(read.m_SkinSettings.m_bPaintHandleOutline);
+    EXPECT_EQ(read.m_DefaultSkinSettings.m_crEditBackColor, 0xE5E5E5u);
 }
 
 TEST_F(SettingsFileTest, ShortFileKeepsDefaultsForMissingLinesAndIsCompleted)
@@ -241,7 +241,8 @@ TEST_F(SettingsFileTest, EachLineTakesOnlyValuesOfItsTypeAndRange)
         {6, "yes", false}, {6, "1", false}, {6, " true", false}, {6, "FALSE", true}, {6, "", true},
         {17, "16777216", false}, {17, "-1", false}, {17, "0x10", false}, {17, "16777215", true},
         {20, "purple", false}, {20, "Black", false}, {20, "grey", true}, {20, "none", true},
-        {33, "-1", false}, {33, "256", false}, {33, "3", true},
+        // An image index out of its list is held to the list (skin_settings_test), not refused.
+        {33, "three", false}, {33, "0x3", false}, {33, "-1", true}, {33, "256", true}, {33, "3", true},
         {72, "-1", false}, {72, "7", true}, {75, "2", false}, {75, "1", true},
         {62, "-6623", true}, {62, "3000000000", false}, {1, "4098x", false}, {1, "4097", true},
         {9, std::string("/tmp/a.wav\0.txt", 15), false}, {9, "/tmp/a\tb.wav", false},

@@ -290,3 +290,39 @@ TEST_F(BitmapSliderTest, Screenshots)
 }
 
 }  // namespace
+
+namespace {
+
+// A groove picture that lies (the trackbar channel, 160 x 22) is turned
+// upright for the slotted groove; an upright one is used as it is.
+TEST_F(BitmapSliderTest, ALyingGroovePictureIsTurnedUprightForTheSlot)
+{
+    slider.loadSkinBitmaps(IDB_TRANS_SLIDER_CHANNEL, IDB_TRANS_SLIDER_THUMB);
+    const HBITMAP lying = slider.getBackBitmap();
+    const HBITMAP upright = slider.getSlotBitmap();
+    ASSERT_NE(upright, nullptr);
+    ASSERT_NE(upright, lying);
+    BITMAP a;
+    BITMAP b;
+    ASSERT_TRUE(CBitmap::FromHandle(lying)->GetBitmap(&a));
+    ASSERT_TRUE(CBitmap::FromHandle(upright)->GetBitmap(&b));
+    EXPECT_EQ(b.bmWidth, a.bmHeight);
+    EXPECT_EQ(b.bmHeight, a.bmWidth);
+    CDC from;
+    CDC to;
+    ASSERT_TRUE(from.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(to.CreateCompatibleDC(nullptr));
+    CBitmap* oldFrom = from.SelectObject(CBitmap::FromHandle(lying));
+    CBitmap* oldTo = to.SelectObject(CBitmap::FromHandle(upright));
+    for (int y = 0; y < a.bmHeight; y += 3)
+        for (int x = 0; x < a.bmWidth; x += 7)
+            EXPECT_EQ(to.GetPixel(a.bmHeight - 1 - y, x), from.GetPixel(x, y)) << x << "," << y;
+    from.SelectObject(oldFrom);
+    to.SelectObject(oldTo);
+
+    cqzSliderCtrl other;
+    other.loadSkinBitmaps(IDB_SLIDER_GROOVE, IDB_SLIDER_THUMB);  // 35 x 150: upright already
+    EXPECT_EQ(other.getSlotBitmap(), other.getBackBitmap());
+}
+
+}  // namespace

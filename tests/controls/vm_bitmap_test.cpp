@@ -50,3 +50,43 @@ TEST_F(VmBitmapTest, RefersWithoutOwningAndDrawsThroughItsMask)
 }
 
 }  // namespace
+
+namespace {
+
+// Tiling repeats the picture at its own size from the area's corner, cuts
+// the last row and column at the area's edge and leaves the rest alone.
+TEST_F(VmBitmapTest, TilesFromTheAreasCornerAndStopsAtItsEdges)
+{
+    CBitmap owner;
+    // 3 x 2: a distinct colour per pixel.
+    const uint32_t bits[6] = {0x000010, 0x000020, 0x000030, 0x000040, 0x000050, 0x000060};
+    ASSERT_TRUE(owner.CreateBitmap(3, 2, 1, 32, bits));
+    CVMBitmap tile;
+    ASSERT_TRUE(tile.Attach(owner));
+
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
+    CBitmap surface;
+    surface.CreateCompatibleBitmap(&mem, 12, 8);
+    CBitmap* old = mem.SelectObject(&surface);
+    mem.FillSolidRect(0, 0, 12, 8, RGB(9, 9, 9));
+    ASSERT_TRUE(tile.DrawTiled(&mem, CRect(1, 1, 9, 6)));
+    auto colourAt = [&](int dx, int dy) {
+        const uint32_t v = bits[dy * 3 + dx];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    };
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool inside = x >= 1 && x < 9 && y >= 1 && y < 6;
+            const COLORREF expected = inside ? colourAt((x - 1) % 3, (y - 1) % 2) : RGB(9, 9, 9);
+            EXPECT_EQ(mem.GetPixel(x, y), expected) << x << "," << y;
+        }
+    // Nothing to tile with, or nowhere to tile: nothing drawn.
+    CVMBitmap empty;
+    EXPECT_FALSE(empty.DrawTiled(&mem, CRect(0, 0, 4, 4)));
+    EXPECT_FALSE(tile.DrawTiled(&mem, CRect(4, 4, 4, 9)));
+    EXPECT_FALSE(tile.DrawTiled(nullptr, CRect(0, 0, 4, 4)));
+    mem.SelectObject(old);
+}
+
+}  // namespace

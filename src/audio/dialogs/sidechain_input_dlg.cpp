@@ -116,10 +116,10 @@ void SidechainInputDlg::OnShowWindow(BOOL bShow, UINT nStatus)
     m_MeterL.requestRedraw(true, false);
     m_MeterR.requestRedraw(true, false);
 
-    const CSkinSettings& skin = m_pDoc->m_Skin;
+    const CSkinSettings& skin = m_pDoc->m_SkinSettings;
     for (CxSkinButton* button : {&m_btnEnable, &m_btnMonitor, &m_btnOnce, &m_btnLoop}) {
-        button->setTextColor(skin.m_crAssignOffText);
-        button->setPressedTextColor(skin.m_crAssignOnText);
+        button->setTextColor(skin.m_crAssignOutText);
+        button->setPressedTextColor(skin.m_crAssignInText);
         if (m_nButtonBitmap || m_nButtonDownBitmap)
             button->setSkinBitmaps(m_nButtonBitmap, m_nButtonDownBitmap, 0, 0, 0, m_nButtonMaskBitmap, 1, 0, 0);
     }

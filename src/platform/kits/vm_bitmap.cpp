@@ -2,6 +2,7 @@
 
 #include "platform/ui/dc.h"
 
+#include <algorithm>
 #include <vector>
 
 CVMBitmap::~CVMBitmap()
@@ -88,4 +89,23 @@ BOOL CVMBitmap::DrawTransparent(CDC* pDC, int x, int y, COLORREF crTransparent)
     const BOOL done = pDC->MaskBlt(x, y, cx, cy, &mem, 0, 0, m_mask, 0, 0, MAKEROP4(SRCCOPY, 0x00AA0029u));
     mem.SelectObject(old);
     return done;
+}
+
+BOOL CVMBitmap::DrawTiled(CDC* pDC, const CRect& rcArea)
+{
+    int cx = 0;
+    int cy = 0;
+    if (!pDC || !GetSize(cx, cy) || rcArea.IsRectEmpty())
+        return FALSE;
+    CDC mem;
+    if (!mem.CreateCompatibleDC(pDC))
+        return FALSE;
+    CBitmap* pOld = mem.SelectObject(this);
+    for (int y = rcArea.top; y < rcArea.bottom; y += cy) {
+        const int h = std::min(cy, rcArea.bottom - y);
+        for (int x = rcArea.left; x < rcArea.right; x += cx)
+            pDC->BitBlt(x, y, std::min(cx, rcArea.right - x), h, &mem, 0, 0, SRCCOPY);
+    }
+    mem.SelectObject(pOld);
+    return TRUE;
 }

@@ -24,6 +24,9 @@ public:
     // Draws the bitmap at (x, y), leaving the DC's pixels where the bitmap
     // has crTransparent.
     BOOL DrawTransparent(CDC* pDC, int x, int y, COLORREF crTransparent);
+    // Repeats the bitmap at its own width and height over rcArea, starting
+    // at the area's top-left corner; pixels outside the area are left alone.
+    BOOL DrawTiled(CDC* pDC, const CRect& rcArea);
     // Whether the mask for the current handle and colour is built (for tests).
     bool hasMask() const { return m_mask.GetSafeHandle() != nullptr; }
 

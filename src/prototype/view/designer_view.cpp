@@ -93,6 +93,11 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_WM_TIMER()
     ON_MESSAGE(CMainFrame::kMsgFrameMoved, &CDesignerView::OnFramePositionChanged)
     ON_WM_RBUTTONDOWN()
+    // panel layout and skins
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_COMMAND(CDesignerView::kCmdCustomizeSkin, &CDesignerView::OnCustomizeSkin)
+    ON_COMMAND(CDesignerView::kCmdBlackAndWhiteSkin, &CDesignerView::OnBlackAndWhiteSkin)
     // rack: slider and value-box synchronisation, value text
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
@@ -249,7 +254,7 @@ void CDesignerView::OnInitialUpdate()
 
     m_dwSlotLabelStyle = 9;
     if (pDoc)
-        applySlotLabelLook(pDoc->m_Skin.m_strSliderBoxOutline);
+        applySlotLabelLook(pDoc->m_SkinSettings.m_sSlotFrameColor);
     GetWindowRect(&m_rcInitial);
     ScreenToClient(&m_rcInitial);
     initAudioFileCombo();
@@ -280,7 +285,9 @@ void CDesignerView::OnInitialUpdate()
     createVectorJoystick();
 
     loadPanelBitmaps();
-    applyButtonSkins();
+    takeBackgroundFromSettings();
+    applySkin(true);
+    stackRadioButtons();
     createToolWindows();
     allocateCaptureBuffers();
     createAnalyzerWindows();
@@ -393,14 +400,14 @@ void CDesignerView::layoutTrackPad()
     m_TrackPad.Invalidate(FALSE);
 }
 
-void CDesignerView::applySlotLabelLook(const CString& sLook)
+void CDesignerView::applySlotLabelLook(const CString& sLook, bool bOnlyWithVisibleSlider)
 {
     DWORD dwStyle = 9;
     if (sLook == "black")
         dwStyle = 7;
     else if (sLook == "grey")
         dwStyle = 8;
-    showSlotLabels(sLook == "none" ? SW_HIDE : SW_SHOW, false);
+    showSlotLabels(sLook == "none" ? SW_HIDE : SW_SHOW, bOnlyWithVisibleSlider);
     setSlotLabelStyle(dwStyle);
 }
 
@@ -442,44 +449,6 @@ void CDesignerView::loadPanelBitmaps()
     }
     for (CTransparentStatic& label : m_BankLabels)
         smallType(label);
-}
-
-void CDesignerView::applyButtonSkins()
-{
-    CQuovinDoc* pDoc = getQuovinDoc();
-    CSkinSettings factory;
-    factory.setFactoryValues();
-    const CSkinSettings& skin = pDoc ? pDoc->m_Skin : factory;
-    // Radio-style buttons: the banks, the switches, the graph-pane and the
-    // routing buttons. A checked (or switched-on) button shows its lit face.
-    auto radioStyle = [&skin](CxSkinButton& button) {
-        button.setTextColor(skin.m_crRadioOffText);
-        button.setPressedTextColor(skin.m_crRadioOnText);
-        button.setSkinBitmaps(IDB_PANEL_RADIO_OUT, IDB_PANEL_RADIO_IN, 0, 0, 0, 0, 0, 1, 0);
-    };
-    for (auto& bank : m_RadioButtons)
-        for (CxSkinButton& button : bank)
-            radioStyle(button);
-    for (CxSkinButton& button : m_Switches) {
-        radioStyle(button);
-        button.m_bToggle = true;
-    }
-    for (CxSkinButton& button : m_GraphButtons)
-        radioStyle(button);
-    for (int id : kRoutingButtonIds)
-        if (CxSkinButton* pButton = panelButton(id))
-            radioStyle(*pButton);
-    // Push buttons: the project buttons, B1-B3, "JS Program" (a toggle) and "Unity".
-    for (int id : kPanelButtonIds) {
-        if (std::find(std::begin(kRoutingButtonIds), std::end(kRoutingButtonIds), id) != std::end(kRoutingButtonIds))
-            continue;
-        CxSkinButton* pButton = panelButton(id);
-        pButton->setTextColor(skin.m_crAssignOffText);
-        pButton->setPressedTextColor(skin.m_crAssignOnText);
-        pButton->setSkinBitmaps(IDB_PANEL_BUTTON_OUT, IDB_PANEL_BUTTON_IN, 0, 0, 0, 0, 0, 1, 0);
-    }
-    if (CxSkinButton* pProgram = panelButton(IDC_JS_PROGRAM))
-        pProgram->m_bToggle = true;
 }
 
 void CDesignerView::createToolWindows()
@@ -1016,6 +985,8 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The joystick follows its place once the form has laid itself out.
         const LRESULT result = CTabFormView::WindowProc(message, wParam, lParam);
         if (m_bViewInitialised) {
+            stackRadioButtons();
+            applySliderLooks();
             layoutVectorJoystick();
             refreshVectorJoystickPanel();
         }

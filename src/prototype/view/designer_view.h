@@ -11,6 +11,7 @@
 #include "analyzer/window/analyzer_dialog.h"
 #include "analyzer/window/osc_dialog.h"
 #include "app/document_view_link.h"
+#include "app/settings_file_skin.h"
 #include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
 #include "codegen/project/code_central_services.h"
@@ -30,6 +31,8 @@
 #include "controls/transparent_static.h"
 #include "platform/collections_array.h"
 #include "platform/kits/matrix_static.h"
+#include "platform/kits/vm_bitmap.h"
+#include "platform/ui/dc.h"
 #include "platform/midi/midi_in_device.h"
 #include "platform/midi/midi_receiver.h"
 #include "project/typed_ptr_list.h"
@@ -735,10 +738,6 @@ protected:
     void setupDynamicLayout();
     // The track pad as a square over its place, centred sideways.
     void layoutTrackPad();
-    // The panel's button faces and caption colours from the document's skin:
-    // radio-style buttons (banks, switches, graph panes, routing) show their
-    // checked state lit; push buttons show theirs pressed.
-    void applyButtonSkins();
     void createToolWindows();
     void allocateCaptureBuffers();
     // The analyzer and the oscillator panel, made hidden at the initial update.
@@ -759,7 +758,7 @@ protected:
     void setSlotValueFromPlugIn(WPARAM slot, float fNormalized);
     // The slot labels after the skin's setting: "none" hides them; the frame
     // style is 7 for "black", 8 for "grey", else 9.
-    void applySlotLabelLook(const CString& sLook);
+    void applySlotLabelLook(const CString& sLook, bool bOnlyWithVisibleSlider = false);
     static void advanceSpinner(CString& spinner, const char* word);
     CxSkinButton* panelButton(int nID);
 
@@ -1064,7 +1063,7 @@ protected:
     CProgramOwner m_JSProgramOwner{this};
 
 public:
-    // ==== Edit Project and Save Project As ==================================
+    // ==== Edit Project and Save Project As ===========================public:
     // File > Edit Project and the "Edit" button: the project dialog filled
     // from the project and its sources; after OK every change carried into
     // the project's files, the project saved and its code synchronised. The
@@ -1088,6 +1087,74 @@ public:
     // ==== end of Edit Project and Save Project As ==========================
 
 protected:
+=======
+    // ==== panel layout and skins ============================================
+    // View > "Customi&ze Velkari GUI" and "B&&W Velkari GUI".
+    static constexpr UINT kCmdCustomizeSkin = 32832;
+    static constexpr UINT kCmdBlackAndWhiteSkin = 32860;
+    // The built-in background tile and the black-and-white one.
+    static constexpr UINT kDefaultBackgroundBitmap = 371;
+    static constexpr UINT kBlackAndWhiteBackgroundBitmap = 362;
+    // The routing buttons and each bank's buttons stacked one under the other.
+    void stackRadioButtons();
+    // The 40 slot sliders take the skin's handle, outlines, colours and groove style.
+    void applySliderLooks();
+    // The document's skin onto every control of the panel.
+    void applySkin(bool keepSliderLooks);
+    void applyTextColors();
+    // A fresh off-screen copy of the background, from which every transparent
+    // control takes the pixels under itself.
+    void captureControlBackgrounds();
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnBlackAndWhiteSkin();
+    void OnCustomizeSkin();
+    // The background the settings name: the custom file when there is one
+    // and it loads, else the built-in tile (and no custom background in the
+    // settings).
+    void takeBackgroundFromSettings();
+    // The bitmap both background images are made on now, and the built-in one.
+    HBITMAP getBackgroundBitmap() const;
+    HBITMAP getDefaultBackground() const { return m_hDefaultBackground; }
+    // The image tables: bitmap handles of the knob lists, with a dot radius
+    // per face, and the bitmap ids of the button lists (index 0 the default).
+    const std::vector<HBITMAP>& getRackKnobFaces() const { return m_phRackKnobFaces; }
+    const std::vector<HBITMAP>& getMediumKnobFaces() const { return m_phMediumKnobFaces; }
+
+protected:
+    // The built-in background, the black-and-white tile and the image tables,
+    // loaded once.
+    void loadSkinImages();
+    // Both background images made anew on a bitmap.
+    void setBackground(HBITMAP hBitmap);
+    // A background file loaded as the custom background; false (and the old
+    // one kept) when the file does not load.
+    bool loadCustomBackground(const CString& sFile);
+    // The document's skin (a factory skin without a document).
+    CSkinSettings& skinSettings();
+    // The knob's face and dot from the tables at the skin's indexes.
+    void applyKnobSkin(cqzVMRotaryFaderCtrl& knob, const std::vector<HBITMAP>& faces,
+                       const std::vector<HBITMAP>& dots, const std::vector<int>& radii, int nFace, int nDot);
+    void applyButtonSkin(CxSkinButton& button, bool bRadio);
+    // The four rows of slot sliders and the two gain sliders.
+    void applySliderLook(cqzSliderCtrl& slider, bool bKeepHandleHeight);
+
+    std::unique_ptr<CVMBitmap> m_pBackgroundImage;
+    std::unique_ptr<CVMBitmap> m_pBackgroundImage2;
+    HBITMAP m_hDefaultBackground = nullptr;
+    HBITMAP m_hCustomBackground = nullptr;
+    CBitmap m_DefaultBackgroundBitmap;
+    CBitmap m_CustomBackgroundBitmap;
+    CBitmap m_BlackAndWhiteBitmap;
+    std::vector<std::unique_ptr<CBitmap>> m_SkinKnobBitmaps;  // owns the knob tables' bitmaps
+    std::vector<HBITMAP> m_phRackKnobFaces, m_phRackKnobDots, m_phMediumKnobFaces, m_phMediumKnobDots;
+    std::vector<int> m_RackKnobDotRadii, m_MediumKnobDotRadii;
+    std::vector<UINT> m_pRadioOnBitmapIds, m_pRadioOffBitmapIds, m_pAssignInBitmapIds, m_pAssignOutBitmapIds;
+    CDC m_OffscreenDC;
+    CBitmap m_OffscreenBitmap;
+    CBitmap* m_pOffscreenOld = nullptr;
+    // ==== end of panel layout and skins =====================================
+
     DECLARE_MESSAGE_MAP()
 
 public:

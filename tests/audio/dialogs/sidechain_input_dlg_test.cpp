@@ -76,8 +76,8 @@ protected:
         setenv("JACK_NO_START_SERVER", "1", 1);
         doc = new CQuovinDoc;
         doc->m_bAutoDelete = FALSE;
-        doc->m_Skin.m_crAssignOffText = RGB(230, 232, 236);
-        doc->m_Skin.m_crAssignOnText = RGB(255, 170, 60);
+        doc->m_SkinSettings.m_crAssignOutText = RGB(230, 232, 236);
+        doc->m_SkinSettings.m_crAssignInText = RGB(255, 170, 60);
     }
     void TearDown() override
     {

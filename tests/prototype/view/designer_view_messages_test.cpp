@@ -222,7 +222,7 @@ TEST_F(DesignerViewMessagesTest, StartUpCaptionsTheSlotFramesAndChecksScope)
 TEST_F(DesignerViewMessagesTest, TheSlotLabelLookFollowsTheSkinsSetting)
 {
     // Start-up follows the document's setting (the factory skin's).
-    const CString factory = doc->m_Skin.m_strSliderBoxOutline;
+    const CString factory = doc->m_SkinSettings.m_sSlotFrameColor;
     CWnd* pLabel = view->GetDlgItem(rack::slotLabelId(3));
     ASSERT_NE(pLabel, nullptr);
     EXPECT_EQ((pLabel->GetStyle() & WS_VISIBLE) != 0, factory != "none") << factory.GetString();

@@ -163,8 +163,9 @@ TEST_F(DesignerViewTest, StartUpGivesTheLCDKnobsTheirPicturesAndHidesTheJoystick
     }
     EXPECT_EQ(view->m_AlphaWheel.getRingOffset(), CPoint(3, 3));
     EXPECT_EQ(view->m_LCDValueKnob.getRingOffset(), CPoint(9, 9));
-    EXPECT_EQ(view->m_AlphaWheel.getRadius(), 16);
-    EXPECT_EQ(view->m_LCDValueKnob.getRadius(), 12);
+    // The dots run at the radius of the skin's faces (the theme's first entries).
+    EXPECT_EQ(view->m_AlphaWheel.getRadius(), skinKnobDotRadius(skinImageId(SkinImageList::RackKnobFace, 0)));
+    EXPECT_EQ(view->m_LCDValueKnob.getRadius(), skinKnobDotRadius(skinImageId(SkinImageList::MediumKnobFace, 0)));
     EXPECT_TRUE(view->m_AlphaWheel.isFullCircle());
     EXPECT_FALSE(view->m_LCDValueKnob.isFullCircle());
 
