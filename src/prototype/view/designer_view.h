@@ -1063,7 +1063,7 @@ protected:
     CProgramOwner m_JSProgramOwner{this};
 
 public:
-    // ==== Edit Project and Save Project As ===========================public:
+    // ==== Edit Project and Save Project As ==================================
     // File > Edit Project and the "Edit" button: the project dialog filled
     // from the project and its sources; after OK every change carried into
     // the project's files, the project saved and its code synchronised. The
@@ -1087,7 +1087,8 @@ public:
     // ==== end of Edit Project and Save Project As ==========================
 
 protected:
-=======
+
+public:
     // ==== panel layout and skins ============================================
     // View > "Customi&ze Velkari GUI" and "B&&W Velkari GUI".
     static constexpr UINT kCmdCustomizeSkin = 32832;
