@@ -134,6 +134,9 @@ TEST_F(AnalyzerResponsesTest, RefusedMeasurementsChangeNothing)
     click(IDC_AN_RESP_FREQUENCY);
     ASSERT_EQ(analyzer().m_nResponseKind, CAnalyzerDialog::kResponseFrequency);
 
+    // The transport's mode is set by hand below, with no stream behind it:
+    // the view's display tick would see a playback that ended and stop it.
+    view->KillTimer(CDesignerView::kDisplayTimer);
     const int idle = doc->m_nTransportMode;
     const struct {
         int mode;

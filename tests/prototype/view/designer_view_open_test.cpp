@@ -138,8 +138,8 @@ protected:
         EXPECT_EQ(pProject->m_sProjectFile, CString((folder / "Echo.prj").string().c_str()));
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kDisplayTimer));
-        for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
-                       IDC_MAKE_VST})
+        // (Make AU and Make VST stay disabled until the exporters exist.)
+        for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT})
             EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
         // The IDE that shows the project is taken over, none is started.
         EXPECT_TRUE(view->m_compiler.isAdopted());
