@@ -99,6 +99,7 @@ TEST_F(TemplateFormTabTest, UpdateCodeStoresTheUsedSizeAndSavesTheProject)
                         reinterpret_cast<LPARAM>(form()->GetDlgItem(IDC_GDF_UPDATE_CODE)->m_hWnd));
     int cx = 0, cy = 0;
     dialog->getGroupsExtent(&cx, &cy);
+    ASSERT_GT(cx, 0) << "an extent the file did not hold before";
     EXPECT_EQ(project->m_uControlTheme[41], static_cast<UINT>(cx));
     EXPECT_EQ(project->m_uControlTheme[42], static_cast<UINT>(cy));
     EXPECT_EQ(promptTexts(), (std::vector<std::string>{"Plug-In GUI Code has been updated!"}));
@@ -107,6 +108,25 @@ TEST_F(TemplateFormTabTest, UpdateCodeStoresTheUsedSizeAndSavesTheProject)
     ASSERT_TRUE(reloaded.loadProjectFile(projectFile.c_str()));
     EXPECT_EQ(reloaded.m_uControlTheme[41], static_cast<UINT>(cx)) << "the project file was saved";
     EXPECT_EQ(reloaded.m_uControlTheme[42], static_cast<UINT>(cy));
+}
+
+TEST_F(TemplateFormTabTest, LeavingTheTabStoresTheUsedSizeAndSavesWithoutAMessage)
+{
+    enterTab();
+    CLCDGUILeftJOneByOneFourtyKnobs* dialog = form()->getTemplateDialog();
+    ASSERT_NE(dialog, nullptr);
+    project->m_uControlTheme[41] = project->m_uControlTheme[42] = 0;
+    prompts->clear();
+    frame->getTabCtrl().Click(0);
+    ASSERT_EQ(frame->GetActiveView(), static_cast<CView*>(view));
+    int cx = 0, cy = 0;
+    dialog->getGroupsExtent(&cx, &cy);
+    ASSERT_GT(cx, 0) << "an extent the file did not hold before";
+    CDSPProject reloaded;
+    ASSERT_TRUE(reloaded.loadProjectFile(projectFile.c_str()));
+    EXPECT_EQ(reloaded.m_uControlTheme[41], static_cast<UINT>(cx));
+    EXPECT_EQ(reloaded.m_uControlTheme[42], static_cast<UINT>(cy));
+    EXPECT_TRUE(promptTexts().empty());
 }
 
 }  // namespace
