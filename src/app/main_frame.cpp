@@ -3,6 +3,7 @@
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "descgui/designer/vstgui_designer_view.h"
+#include "templategui/gui_designer_form.h"
 #include "platform/ui/form_view.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/menu.h"
@@ -179,6 +180,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     m_pGUIDesignerView = new CVSTGUIDesignerView;
     addView(m_pGUIDesignerView);
+    m_pTemplateForm = new CGUIDesignerForm;
+    addView(m_pTemplateForm);
 
     CenterWindow();
     return 0;
@@ -259,6 +262,8 @@ void CMainFrame::onViewHidden(CView* pView)
 {
     if (pView && pView == m_pGUIDesignerView)
         m_pGUIDesignerView->OnShowWindow(FALSE, 1);
+    if (pView && pView == m_pTemplateForm)
+        m_pTemplateForm->OnShowWindow(FALSE, 1);
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -273,6 +278,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (nm && nm->fSelected && nm->nItem == 1)
             return requestGUIDesignerTab(message, wParam, lParam);
+        if (nm && nm->fSelected && nm->nItem == 2)
+            return requestTemplateFormTab(message, wParam, lParam);
         return CTabMainFrame::WindowProc(message, wParam, lParam);
     }
     if (message == kMsgMIDITexts) {
@@ -314,6 +321,30 @@ LRESULT CMainFrame::requestGUIDesignerTab(UINT message, WPARAM wParam, LPARAM lP
         m_pGUIDesignerView->ShowWindow(SW_SHOW);
         m_pGUIDesignerView->OnShowWindow(TRUE, 3);
         m_pGUIDesignerView->PostMessage(kMsgFrameMoved, 0, 0);
+    }
+    return result;
+}
+
+LRESULT CMainFrame::requestTemplateFormTab(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto* nm = reinterpret_cast<const CTC_NMHDR*>(lParam);
+    if (nm->hdr.code != CTCN_CLICK && nm->hdr.code != CTCN_SELCHANGE)
+        return CTabMainFrame::WindowProc(message, wParam, lParam);
+    if (GetActiveView() == m_pTemplateForm)
+        return 0;
+    if (CDesignerView* view = activeDesignerView())
+        m_pDesignerView = view;
+    // Only a project has a template GUI to lay out.
+    if (!m_pDesignerView || !m_pDesignerView->hasProject()) {
+        switchToTab(0);
+        setTabSelection(0);
+        return 0;
+    }
+    const LRESULT result = CTabMainFrame::WindowProc(message, wParam, lParam);
+    if (GetActiveView() == m_pTemplateForm && m_pTemplateForm) {
+        clearModulesMenu();
+        clearUserPlugInsMenu();
+        m_pTemplateForm->PostMessage(kMsgFrameMoved, 0, 0);
     }
     return result;
 }
@@ -707,6 +738,16 @@ BOOL CMainFrame::DestroyWindow()
         // Showing: it goes with its window, as every view does.
         m_pGUIDesignerView = nullptr;
     }
+    if (m_pTemplateForm && !m_pTemplateForm->m_hWnd) {
+        for (POSITION pos = m_ViewList.GetHeadPosition(); pos;) {
+            POSITION at = pos;
+            if (m_ViewList.GetNext(pos) == m_pTemplateForm)
+                m_ViewList.RemoveAt(at);
+        }
+        delete m_pTemplateForm;
+    }
+    // A form that has shown goes with its window.
+    m_pTemplateForm = nullptr;
     if (m_wndAudioFileCombo.m_hWnd) {
         for (int i = 0; i < m_wndAudioFileCombo.GetCount(); ++i) {
             delete static_cast<CString*>(m_wndAudioFileCombo.GetItemDataPtr(i));

@@ -15,6 +15,7 @@
 
 class CDesignerView;
 class CVSTGUIDesignerView;
+class CGUIDesignerForm;
 class CQuovinDoc;
 class CMenu;
 
@@ -47,6 +48,8 @@ public:
     // --- Views --------------------------------------------------------------------
     CDesignerView* getDesignerView() const { return m_pDesignerView; }
     CVSTGUIDesignerView* getGUIDesignerView() const { return m_pGUIDesignerView; }
+    // The third tab: the template GUI of the open project.
+    CGUIDesignerForm* getTemplateForm() const { return m_pTemplateForm; }
 
     // --- Dynamic menus ----------------------------------------------------------------
     void refreshModuleMenus();
@@ -97,6 +100,8 @@ protected:
     void clearMenu(const char* pszMenuText);
     // The tab strip's notification for item 1 (the GUI designer); see WindowProc.
     LRESULT requestGUIDesignerTab(UINT message, WPARAM wParam, LPARAM lParam);
+    // The notification for item 2 (the template GUI form): refused without a project.
+    LRESULT requestTemplateFormTab(UINT message, WPARAM wParam, LPARAM lParam);
     // An error met on the audio thread, posted here to be shown on the UI thread.
     LRESULT OnEngineError(WPARAM wParam, LPARAM lParam);
     void closeCompilerOnDestroy() override;
@@ -128,6 +133,7 @@ protected:
     void OnUpdatePaneSampleRate(CCmdUI* pCmdUI);
 
     CVSTGUIDesignerView* m_pGUIDesignerView = nullptr;
+    CGUIDesignerForm* m_pTemplateForm = nullptr;
     CDesignerView* m_pDesignerView = nullptr;
     UINT m_nLastMenuItemID = 0;
     int m_nHighlightedModule = -1;

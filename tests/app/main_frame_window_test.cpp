@@ -2,6 +2,7 @@
 // ("Settings"/"WindowPos"), the first show, the order of shutting down when
 // it closes, and what it looks like on each tab.
 #include "main_frame_fixture.h"
+#include "templategui/gui_designer_form.h"
 
 #include "app/about_dlg.h"
 #include "platform/ui/gdi_system.h"
@@ -74,15 +75,18 @@ TEST_F(MainFrameTest, FirstShowMakesThePrototypeTabZeroAndTheStatusBarAQuarterTa
 {
     ASSERT_NE(frame, nullptr);
     CCustomTabCtrl& tabs = frame->getTabCtrl();
-    ASSERT_EQ(tabs.GetItemCount(), 2);
-    CString first, second;
+    ASSERT_EQ(tabs.GetItemCount(), 3);
+    CString first, second, third;
     tabs.GetItemText(0, first);
     tabs.GetItemText(1, second);
+    tabs.GetItemText(2, third);
     EXPECT_EQ(first, "Prototype");
     EXPECT_EQ(second, "GUI Rezizido");
+    EXPECT_EQ(third, "GUI Template");
     EXPECT_EQ(tabs.GetCurSel(), 0);
     EXPECT_EQ(frame->viewAt(0), frame->GetActiveView());
     EXPECT_EQ(frame->viewAt(1), frame->getGUIDesignerView());
+    EXPECT_EQ(frame->viewAt(2), static_cast<CView*>(frame->getTemplateForm()));
     EXPECT_EQ(frame->getGUIDesignerView()->m_hWnd, nullptr) << "made on the first switch";
 
     CRect bar;

@@ -1,0 +1,235 @@
+#include "templategui/gui_designer_form.h"
+
+#include "app/main_frame.h"
+#include "app/quovin_doc.h"
+#include "platform/ui/win_app.h"
+#include "project/dsp_project.h"
+#include "prototype/view/designer_view.h"
+#include "resources/dialogs/gui_designer_form_dialog.h"
+#include "resources/dialogs/lcd_gui_template_dialog.h"
+#include "templategui/lcd_gui_template.h"
+
+IMPLEMENT_DYNCREATE(CGUIDesignerForm, CTabFormView)
+
+BEGIN_MESSAGE_MAP(CGUIDesignerForm, CTabFormView)
+    ON_WM_SHOWWINDOW()
+    ON_BN_CLICKED(IDC_GDF_UPDATE_CODE, &CGUIDesignerForm::onUpdateCode)
+    ON_BN_CLICKED(IDC_GDF_REBUILD, &CGUIDesignerForm::onRebuild)
+    ON_BN_CLICKED(IDC_GDF_ENABLE_IN_VST, &CGUIDesignerForm::onEnableInVST)
+    ON_BN_CLICKED(IDC_GDF_ENABLE_TEMPLATE, &CGUIDesignerForm::onEnableTemplate)
+    ON_CBN_SELCHANGE(IDC_GDF_BACKGROUND, &CGUIDesignerForm::onBackgroundChanged)
+END_MESSAGE_MAP()
+
+CGUIDesignerForm::CGUIDesignerForm() : CTabFormView(IDD_GUI_DESIGNER_FORM) { m_strTabTitle = kTabTitle; }
+
+CGUIDesignerForm::~CGUIDesignerForm() { destroyTemplate(); }
+
+CDesignerView* CGUIDesignerForm::findDesignerView() const
+{
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return frame ? frame->getDesignerView() : nullptr;
+}
+
+void CGUIDesignerForm::destroyTemplate()
+{
+    if (!m_pTemplate)
+        return;
+    if (m_pTemplate->GetSafeHwnd())
+        m_pTemplate->DestroyWindow();
+    CGUICentralServices* services = m_pTemplate;
+    m_pTemplate = nullptr;
+    m_pServices = nullptr;
+    delete services;
+}
+
+void CGUIDesignerForm::OnInitialUpdate()
+{
+    CTabFormView::OnInitialUpdate();
+    CDesignerView* view = findDesignerView();
+    m_pProject = view ? view->getProject() : nullptr;
+    if (m_pProject)
+        CheckDlgButton(IDC_GDF_ENABLE_IN_VST, m_pProject->m_bEnableDesignerGUI ? BST_CHECKED : BST_UNCHECKED);
+
+    // The one template this program has: ticking "Enable this GUI Template
+    // for my PlugIn" stores its type, never the empty list's -1.
+    if (CWnd* list = GetDlgItem(IDC_GDF_TEMPLATES); list && list->SendMessage(LB_GETCOUNT) == 0) {
+        const LRESULT at = list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("LCD GUI Template"));
+        list->SendMessage(LB_SETITEMDATA, at, kTemplateGUIType);
+        list->SendMessage(LB_SETCURSEL, at);
+    }
+
+    m_nGUIType = -1;
+    destroyTemplate();
+    if (!m_pProject)
+        return;
+
+    CDSPProject* p = m_pProject;
+    int background = static_cast<int>(p->m_uControlTheme[0]);
+    if (p->m_nGUIThemeID < 0) {
+        p->m_nGUIThemeID = 0;
+        background = 0;
+    }
+    m_nGUIType = kTemplateGUIType;
+    p->m_nGUIThemeID = 0;
+    CheckDlgButton(IDC_GDF_ENABLE_TEMPLATE, p->m_nGUIType == kTemplateGUIType ? BST_CHECKED : BST_UNCHECKED);
+
+    m_pTemplate = new CLCDGUILeftJOneByOneFourtyKnobs(nullptr);
+    if (!m_pTemplate->Create(CLCDGUILeftJOneByOneFourtyKnobs::IDD, nullptr)) {
+        delete static_cast<CGUICentralServices*>(m_pTemplate);
+        m_pTemplate = nullptr;
+        return;
+    }
+    m_pServices = m_pTemplate;
+    m_pServices->m_bDesignMode = true;
+    m_pServices->m_strButtonName[0] = p->m_AssignButton1Name;
+    m_pServices->m_strButtonName[1] = p->m_AssignButton2Name;
+    m_pServices->m_strButtonName[2] = p->m_AssignButton3Name;
+    if (p->m_nGUIType != kTemplateGUIType) {
+        m_pServices->m_bApplyThemeDefaults = true;
+        p->m_nGUIType = kTemplateGUIType;
+    }
+    m_pTemplate->initGUI(p, this, 0);
+
+    fillBackgrounds();
+    if (CWnd* combo = GetDlgItem(IDC_GDF_BACKGROUND))
+        combo->SendMessage(CB_SETCURSEL, background);
+    seatTemplate();
+}
+
+void CGUIDesignerForm::fillBackgrounds()
+{
+    CWnd* combo = GetDlgItem(IDC_GDF_BACKGROUND);
+    if (m_bBackgroundsLoaded || !combo || !m_pServices)
+        return;
+    const int n = static_cast<int>(m_pServices->m_hBitmaps[CGUICentralServices::kBackgrounds].size());
+    for (int i = 0; i < n; ++i) {
+        CString name;
+        if (i == 0)
+            name = "Default background";
+        else
+            name.Format("Background %d", i);
+        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(name)));
+    }
+    m_bBackgroundsLoaded = n > 0;
+}
+
+void CGUIDesignerForm::seatTemplate()
+{
+    CWnd* column = GetDlgItem(IDC_GDF_PALETTE_COLUMN);
+    if (!m_pTemplate || !m_pTemplate->GetSafeHwnd() || !column)
+        return;
+    CRect rc;
+    column->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    CRect client;
+    GetClientRect(&client);
+    m_pTemplate->ModifyStyle(WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION, WS_CHILD);
+    m_pTemplate->SetParent(this);
+    m_pTemplate->SetWindowPos(nullptr, rc.right, client.top, 0, 0,
+                              SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    m_pTemplate->ShowWindow(IsWindowVisible() ? SW_SHOW : SW_HIDE);
+}
+
+void CGUIDesignerForm::onTabLeaving()
+{
+    if (m_pTemplate && m_pTemplate->GetSafeHwnd())
+        m_pTemplate->ShowWindow(SW_HIDE);
+}
+
+void CGUIDesignerForm::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    if (!bShow && nStatus == 1) {
+        storeUsedSize();
+        SendMessage(kMsgSyncAndSave);
+    }
+    CTabFormView::OnShowWindow(bShow, nStatus);
+    if (m_pTemplate && m_pTemplate->GetSafeHwnd()) {
+        m_pTemplate->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        m_pTemplate->Invalidate();
+    }
+}
+
+LRESULT CGUIDesignerForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case kMsgFrameMoved:
+        seatTemplate();
+        return 0;
+    case kMsgSyncAndSave:
+        synchronizeAndSave();
+        return 0;
+    case kMsgSlotsPruned:
+        AfxMessageBox("Knob groups were found outside the bounds of the current GUI have been removed.");
+        return 0;
+    default:
+        break;
+    }
+    return CTabFormView::WindowProc(message, wParam, lParam);
+}
+
+void CGUIDesignerForm::storeUsedSize()
+{
+    if (!m_pServices || !m_pProject)
+        return;
+    int cx = 0, cy = 0;
+    m_pServices->getGroupsExtent(&cx, &cy);
+    m_pProject->m_uControlTheme[41] = static_cast<UINT>(cx);
+    m_pProject->m_uControlTheme[42] = static_cast<UINT>(cy);
+}
+
+void CGUIDesignerForm::synchronizeAndSave()
+{
+    CDesignerView* view = findDesignerView();
+    if (!view || !view->getProject())
+        return;
+    view->synchronizeCode();
+    view->saveProject();
+}
+
+void CGUIDesignerForm::onUpdateCode()
+{
+    storeUsedSize();
+    synchronizeAndSave();
+    AfxMessageBox("Plug-In GUI Code has been updated!");
+}
+
+void CGUIDesignerForm::onRebuild()
+{
+    synchronizeAndSave();
+    if (CDesignerView* view = findDesignerView()) {
+        CFrameWnd* frame = GetParentFrame();
+        view->rebuildPlugIn(frame ? dynamic_cast<CQuovinDoc*>(frame->GetActiveDocument()) : nullptr);
+    }
+}
+
+void CGUIDesignerForm::onBackgroundChanged()
+{
+    CWnd* combo = GetDlgItem(IDC_GDF_BACKGROUND);
+    if (!m_pServices || !combo)
+        return;
+    m_pServices->setBackgroundBitmap(static_cast<int>(combo->SendMessage(CB_GETCURSEL)));
+    if (m_pTemplate && m_pTemplate->GetSafeHwnd())
+        m_pTemplate->Invalidate();
+}
+
+void CGUIDesignerForm::onEnableInVST()
+{
+    if (!m_pProject)
+        return;
+    m_pProject->m_bEnableDesignerGUI = IsDlgButtonChecked(IDC_GDF_ENABLE_IN_VST) == BST_CHECKED;
+    PostMessage(kMsgSyncAndSave);
+}
+
+void CGUIDesignerForm::onEnableTemplate()
+{
+    if (!m_pProject)
+        return;
+    int type = -1;
+    CWnd* list = GetDlgItem(IDC_GDF_TEMPLATES);
+    if (IsDlgButtonChecked(IDC_GDF_ENABLE_TEMPLATE) == BST_CHECKED && list) {
+        const LRESULT sel = list->SendMessage(LB_GETCURSEL);
+        if (sel != LB_ERR)
+            type = static_cast<int>(list->SendMessage(LB_GETITEMDATA, sel));
+    }
+    m_pProject->m_nGUIType = type;
+}
