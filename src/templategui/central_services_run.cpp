@@ -3,6 +3,8 @@
 // plug-in; the plug-in's own messages bring the controls up to date.
 #include "templategui/central_services.h"
 
+#include "platform/number_text.h"
+
 #include "audio/plugin/plugin.h"
 #include "controls/bitmap_slider.h"
 #include "controls/drop_button.h"
@@ -14,6 +16,7 @@
 #include "templategui/group_windows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -196,9 +199,14 @@ void CGUICentralServices::onKnobEditCommitted(CWnd* pEdit)
             return;
         CString text;
         pEdit->GetWindowText(text);
-        char* end = nullptr;
-        const double typed = std::strtod(text.GetString(), &end);
-        if (end != text.GetString() && std::isfinite(typed)) {
+        // The number the text starts with, read in the C locale's notation
+        // like every value the window shows.
+        const char* p = text.GetString();
+        while (std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        const bool bNumber = std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '+' || *p == '.';
+        const double typed = leadingNumber(p);
+        if (bNumber && std::isfinite(typed)) {
             const float lo = bound->fUserDisplayDataLoLimit;
             const float hi = bound->fUserDisplayDataHiLimit;
             const float value = static_cast<float>(std::clamp(typed, static_cast<double>(std::min(lo, hi)),

@@ -3,6 +3,8 @@
 // date, and the template sizes itself to its groups.
 #include "template_dialog_fixture.h"
 
+#include "../support/comma_locale.h"
+
 #include "controls/edit_trans.h"
 #include "platform/kits/matrix_static.h"
 
@@ -54,6 +56,24 @@ TEST_F(RunModeTest, AKnobWritesItsVariableThroughThePlugIn)
     open(true);
     dialog->onKnobChanged(1, 0.5f, true);
     EXPECT_FLOAT_EQ(gain, 10.0f);
+}
+
+TEST_F(RunModeTest, AValueTypedIntoAKnobsBoxIsReadInTheWindowsNotationAndClamped)
+{
+    ScopedCommaLocale comma;  // the user's locale writes decimal commas
+    open(false);
+    CWnd* edit = knobGroup(1)->m_pEdit;
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        const char* typed;
+        float expected;
+    } cases[] = {{"2.5", 2.5f}, {" 7.25 Hz", 7.25f}, {"-3", 0.0f}, {"1e3", 10.0f}, {"abc", 10.0f}, {"", 10.0f}};
+    for (const auto& c : cases) {
+        edit->SetWindowText(c.typed);
+        dialog->onKnobEditCommitted(edit);
+        EXPECT_FLOAT_EQ(gain, c.expected) << c.typed;
+        EXPECT_EQ(textOf(edit), CGUICentralServices::formatControlValue(knobControl)) << c.typed;
+    }
 }
 
 TEST_F(RunModeTest, AKnobDragTurnsTheKnobOnlyOverThePlugIn)

@@ -1,5 +1,7 @@
 #include "prototype/dialogs/customize_skin_dialog.h"
 
+#include "platform/number_text.h"
+
 #include "app/version_info.h"
 #include "controls/control_bitmap_ids.h"
 #include "platform/folder.h"
@@ -459,12 +461,8 @@ void CCustomizeZuvovuDialog::applySkinToPreview()
     CheckDlgButton(IDC_SKIN_SLOTTED_GROOVE, s.m_bSlottedGroove);
     CheckDlgButton(IDC_SKIN_GROOVE_OUTLINE, s.m_bPaintGrooveOutline);
     CheckDlgButton(IDC_SKIN_HANDLE_OUTLINE, s.m_bPaintHandleOutline);
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(s.m_fHandleHeightFactor));
-    CString handle(text);
     // C-locale digits whatever the user's locale.
-    handle.Replace(",", ".");
-    SetDlgItemText(IDC_SKIN_HANDLE_HEIGHT, handle);
+    SetDlgItemText(IDC_SKIN_HANDLE_HEIGHT, formatFixed(s.m_fHandleHeightFactor, 6));
     if (auto* pList = static_cast<CComboBox*>(GetDlgItem(IDC_SKIN_GROOVE_WIDTH_LIST)))
         pList->SetCurSel(grooveWidthEntry(s.m_fGrooveWidth));
     redrawPreviews();
