@@ -11,6 +11,7 @@
 #include "resources/dialogs/analyzer_dialog.h"
 #include "resources/dialogs/oscillator_dialog.h"
 
+#include <chrono>
 #include <string>
 
 namespace velkari::test {
@@ -57,6 +58,16 @@ TEST_F(AnalyzerMeasureStreamTest, MeasurementsAreRefusedWhileAFilePlaysAndKeptAp
     // Stopped: the delay measures.
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(134, 0), 0);  // Stop
     ASSERT_TRUE(pumpUntil([&] { return doc->getTransportMode() != CQuovinDoc::kModePlaying; }));
+    // Blocks captured before the stop may still be on their way to the
+    // window, and live audio takes the graphs over from a response: measure
+    // once the last of them has been shown.
+    ASSERT_TRUE(pumpUntil([&] {
+        const unsigned cut = analyzer().m_nFramesCut;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < until)
+            pumpEvents();
+        return analyzer().m_nFramesCut == cut;
+    }));
     click(IDC_AN_RESP_IMPULSE);
     ASSERT_EQ(analyzer().m_nResponseKind, CAnalyzerDialog::kResponseImpulse);
     ASSERT_EQ(analyzer().upperGraph().getPoints(), 1024);
