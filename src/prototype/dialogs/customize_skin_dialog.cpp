@@ -59,13 +59,13 @@ BEGIN_MESSAGE_MAP(CCustomizeZuvovuDialog, CDialog)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_LCD_DOT_PICKER, IDC_SKIN_LCD_DOT_PICKER,
                      &CCustomizeZuvovuDialog::OnKnobBitmapChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_RADIO_IN_PICKER, IDC_SKIN_RADIO_IN_PICKER,
-                     &CCustomizeZuvovuDialog::OnRadioBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_RADIO_OUT_PICKER, IDC_SKIN_RADIO_OUT_PICKER,
-                     &CCustomizeZuvovuDialog::OnRadioBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_ASSIGN_IN_PICKER, IDC_SKIN_ASSIGN_IN_PICKER,
-                     &CCustomizeZuvovuDialog::OnAssignBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_ASSIGN_OUT_PICKER, IDC_SKIN_ASSIGN_OUT_PICKER,
-                     &CCustomizeZuvovuDialog::OnAssignBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SKIN_FILLED_GROOVE, IDC_SKIN_TRANSPARENT_GROOVE,
                      &CCustomizeZuvovuDialog::OnGrooveTypeChoice)
     ON_BN_CLICKED(IDC_SKIN_GROOVE_OUTLINE, &CCustomizeZuvovuDialog::OnPaintGrooveOutline)
@@ -565,23 +565,19 @@ void CCustomizeZuvovuDialog::OnKnobBitmapChoice(UINT nID)
     redrawPreviews();
 }
 
-void CCustomizeZuvovuDialog::OnRadioBitmapChoice(UINT nID)
+void CCustomizeZuvovuDialog::OnButtonBitmapChoice(UINT nID)
 {
     auto* pPicker = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(nID)));
     const int sel = pPicker ? pPicker->GetCurSel() : -1;
     if (sel < 0)
         return;
-    (nID == IDC_SKIN_RADIO_IN_PICKER ? m_SkinSettings.m_nRadioInImage : m_SkinSettings.m_nRadioOutImage) = sel;
-    applyButtonPreviews();
-}
-
-void CCustomizeZuvovuDialog::OnAssignBitmapChoice(UINT nID)
-{
-    auto* pPicker = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(nID)));
-    const int sel = pPicker ? pPicker->GetCurSel() : -1;
-    if (sel < 0)
-        return;
-    (nID == IDC_SKIN_ASSIGN_IN_PICKER ? m_SkinSettings.m_nAssignInImage : m_SkinSettings.m_nAssignOutImage) = sel;
+    switch (nID) {
+    case IDC_SKIN_RADIO_IN_PICKER: m_SkinSettings.m_nRadioInImage = sel; break;
+    case IDC_SKIN_RADIO_OUT_PICKER: m_SkinSettings.m_nRadioOutImage = sel; break;
+    case IDC_SKIN_ASSIGN_IN_PICKER: m_SkinSettings.m_nAssignInImage = sel; break;
+    case IDC_SKIN_ASSIGN_OUT_PICKER: m_SkinSettings.m_nAssignOutImage = sel; break;
+    default: return;
+    }
     applyButtonPreviews();
 }
 

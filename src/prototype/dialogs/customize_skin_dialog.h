@@ -85,8 +85,8 @@ public:
     void OnGrooveWidthChoice();
     void OnHiddenListChoice();
     void OnKnobBitmapChoice(UINT nID);
-    void OnRadioBitmapChoice(UINT nID);
-    void OnAssignBitmapChoice(UINT nID);
+    // The radio-button and assignable-button image pickers.
+    void OnButtonBitmapChoice(UINT nID);
     void OnGrooveTypeChoice(UINT nID);
     void OnPaintGrooveOutline();
     void OnPaintHandleOutline();

@@ -5,13 +5,13 @@
 
 #include "app/quovin_doc.h"
 #include "app/version_info.h"
-#include "app/version_number.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/wait_cursor.h"
 #include "platform/ui/win_app.h"
 #include "project/dsp_project.h"
+#include "codegen/project/upgrade_stamps.h"
 #include "prototype/dialogs/edit_project_dialog.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
@@ -19,15 +19,12 @@
 
 namespace {
 
-// The program's version as a number: the version's digits with the dots
-// removed (1.2.3.4B gives 1234); 0 when it has none.
+// The program's version as the stamp a new project carries, made as the
+// upgrade makes it (1.2.3.4B gives 1234); 0 when it has no digits.
 UINT programVersionNumber()
 {
     CVersionInfo info;
-    CVersionNumber version;
-    return CVersionNumber::parse(info.getValue("ProductVersion"), version)
-               ? static_cast<UINT>(version.silenceKey())
-               : 0;
+    return ProgramRelease::fromVersionText(info.getValue("ProductVersion")).m_uStamp;
 }
 
 void copyList(const CStringArray& from, CStringArray& to)

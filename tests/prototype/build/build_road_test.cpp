@@ -180,12 +180,90 @@ protected:
         AfxGrabWindowToPng(pWnd, (fs::path(VELKARI_PROTOTYPE_TEST_DIR) / name).c_str());
     }
 
+    // The program started, its window shown at a fixed size; the projects
+    // folder is the test's own and Code::Blocks the compiler.
+    void startProgram(StartedApp& s)
+    {
+        ASSERT_TRUE(s.started);
+        m_pFrame = dynamic_cast<CMainFrame*>(s.mainWnd());
+        ASSERT_NE(m_pFrame, nullptr);
+        m_pDoc = s.doc();
+        ASSERT_NE(m_pDoc, nullptr);
+        m_pView = dynamic_cast<CDesignerView*>(m_pFrame->viewAt(0));
+        ASSERT_NE(m_pView, nullptr);
+        m_pFrame->MoveWindow(0, 0, 1560, 800);
+        m_pFrame->ShowWindow(SW_SHOW);
+        pumpEvents();
+        m_projects = fs::path(testRoot()) / "Projects";
+        fs::create_directories(m_projects);
+        m_pDoc->m_strProjectFolder = m_projects.string().c_str();
+        ASSERT_EQ(m_pDoc->m_nCompiler, 4001) << "Linux builds with Code::Blocks";
+        m_pView->m_compiler.m_bLaunched = false;
+    }
+    // New Project with the given name, company "Quiet Rooms", no reverb and
+    // no FFT, answered through the edit-project dialog.
+    void newProject(const char* name)
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.SetDlgItemText(IDC_EDITPROJ_NAME, name);
+            d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
+            d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_UNCHECKED);
+            d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_UNCHECKED);
+            dynamic_cast<CEditProjectDialog&>(d).OnOK();
+        });
+        m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_PROJECT, BN_CLICKED), 0);
+    }
+    // Waits until Code::Blocks shows the named project with a source open
+    // and the IDE poll has seen it.
+    void waitForIde(const std::string& name)
+    {
+        ASSERT_TRUE(m_pView->m_compiler.m_bLaunched) << windowTitles();
+        const std::string project = "[" + name + "] - Code::Blocks";
+        ASSERT_TRUE(pumpUntil([&] { return titled(project.c_str()); }, 180000)) << windowTitles();
+        ASSERT_TRUE(pumpUntil([&] { return titled((".cpp " + project).c_str()) || titled((".h " + project).c_str()); },
+                              60000))
+            << windowTitles();
+        EXPECT_TRUE(pumpUntil([&] { return m_pView->getLCD().GetText().Find("Ready") >= 0; }, 10000))
+            << "the poll saw the IDE: " << m_pView->getLCD().GetText().str();
+    }
+    // "Rebuild", then waits for the named plug-in in PlugIns.
+    void rebuild(const std::string& name)
+    {
+        const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / (name + ".so");
+        ASSERT_FALSE(fs::exists(built));
+        m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, 240000))
+            << "no " << built << "; windows: " << windowTitles();
+        // The linker writes the file whole before the IDE is idle again.
+        Sleep(3000);
+        pumpEvents();
+    }
+    // Unloads the plug-in, reports any prompt shown and ends the IDE before
+    // the program closes.
+    void finish(StartedApp& s, ScopedPromptResponder& prompts)
+    {
+        m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        EXPECT_FALSE(m_pView->isProjectPlugInLoaded());
+        for (const MessageBoxRequest& r : prompts.prompts())
+            ADD_FAILURE() << "prompt: " << r.text.str();
+        if (m_pView->m_compiler.m_hProcess) {
+            TerminateProcess(m_pView->m_compiler.m_hProcess, 1);
+            WaitForSingleObject(m_pView->m_compiler.m_hProcess, 10000);
+            m_pView->m_compiler.reset();
+        }
+        m_pView = nullptr;
+        s.close();
+    }
+
     CodeBlocksSession m_session;
     XvfbServer m_xvfb;
     std::map<std::string, std::pair<std::string, bool>> m_environment;
     std::unique_ptr<CX11Desktop> m_desktop;
     std::unique_ptr<CScopedDesktop> m_scope;
     CDesignerView* m_pView = nullptr;
+    CMainFrame* m_pFrame = nullptr;
+    CQuovinDoc* m_pDoc = nullptr;
+    fs::path m_projects;
 };
 
 TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
@@ -193,41 +271,19 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     const auto start = std::chrono::steady_clock::now();
     ScopedPromptResponder prompts;
     StartedApp s;
-    ASSERT_TRUE(s.started);
-    auto* frame = dynamic_cast<CMainFrame*>(s.mainWnd());
-    ASSERT_NE(frame, nullptr);
-    CQuovinDoc* doc = s.doc();
-    ASSERT_NE(doc, nullptr);
-    auto* view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
-    ASSERT_NE(view, nullptr);
-    m_pView = view;
-    frame->MoveWindow(0, 0, 1560, 800);
-    frame->ShowWindow(SW_SHOW);
-    pumpEvents();
-
-    const fs::path projects = fs::path(testRoot()) / "Projects";
-    fs::create_directories(projects);
-    doc->m_strProjectFolder = projects.string().c_str();
-    ASSERT_EQ(doc->m_nCompiler, 4001) << "Linux builds with Code::Blocks";
+    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    CMainFrame* frame = m_pFrame;
+    CQuovinDoc* doc = m_pDoc;
+    CDesignerView* view = m_pView;
     ASSERT_EQ(doc->m_strCodeBlocksFolder, CString("/usr/bin"));
-    m_pView->m_compiler.m_bLaunched = false;
 
     // New Project "Echo", its IDE not yet started (the fixture edits first).
     doc->m_bCodeControl = false;
-    {
-        CDialog::ScopedModalDriver driver([&](CDialog& d) {
-            d.SetDlgItemText(IDC_EDITPROJ_NAME, "Echo");
-            d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
-            d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_UNCHECKED);
-            d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_UNCHECKED);
-            dynamic_cast<CEditProjectDialog&>(d).OnOK();
-        });
-        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_PROJECT, BN_CLICKED), 0);
-    }
+    newProject("Echo");
     CDSPProject* pProject = view->getProject();
     ASSERT_NE(pProject, nullptr);
     ASSERT_EQ(pProject->m_sProjectName, CString("Echo"));
-    const fs::path folder = projects / "Echo";
+    const fs::path folder = m_projects / "Echo";
     ASSERT_TRUE(fs::exists(folder / "Echo.cbp"));
 
     // The fixture's slider, and a processing line of the user's own that uses it.
@@ -249,24 +305,11 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     // "-> C++": Code::Blocks opens the project; the IDE poll follows it.
     doc->m_bCodeControl = true;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TO_CPP, BN_CLICKED), 0);
-    ASSERT_TRUE(view->m_compiler.m_bLaunched) << windowTitles();
-    ASSERT_TRUE(pumpUntil([&] { return titled("[Echo] - Code::Blocks"); }, 180000)) << windowTitles();
-    ASSERT_TRUE(pumpUntil([&] { return titled(".cpp [Echo] - Code::Blocks") || titled(".h [Echo] - Code::Blocks"); },
-                          60000))
-        << windowTitles();
-    EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetText().Find("Ready") >= 0; }, 10000))
-        << "the poll saw the IDE: " << view->getLCD().GetText().str();
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
     const auto ideUp = std::chrono::steady_clock::now();
 
     // "Rebuild": Echo.so appears in PlugIns.
-    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
-    ASSERT_FALSE(fs::exists(built));
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-    ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, 240000))
-        << "no " << built << "; windows: " << windowTitles();
-    // The linker writes the file whole before the IDE is idle again.
-    Sleep(3000);
-    pumpEvents();
+    ASSERT_NO_FATAL_FAILURE(rebuild("Echo"));
     const auto builtAt = std::chrono::steady_clock::now();
 
     // "Load": the rack shows the slider.
@@ -326,18 +369,8 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
               << duration<double>(builtAt - ideUp).count() << " s)" << std::endl;
     RecordProperty("build_road_seconds", static_cast<int>(duration<double>(end - start).count()));
 
-    // Unloaded before the program ends; the IDE is ended by the teardown.
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
-    EXPECT_FALSE(view->isProjectPlugInLoaded());
-    for (const MessageBoxRequest& r : prompts.prompts())
-        ADD_FAILURE() << "prompt: " << r.text.str();
-    if (view->m_compiler.m_hProcess) {
-        TerminateProcess(view->m_compiler.m_hProcess, 1);
-        WaitForSingleObject(view->m_compiler.m_hProcess, 10000);
-        view->m_compiler.reset();
-    }
-    m_pView = nullptr;
-    s.close();
+    // Unloaded before the program ends.
+    finish(s, prompts);
 }
 
 // A project folder made by New Project, moved to another folder and opened
@@ -348,36 +381,16 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 {
     const auto start = std::chrono::steady_clock::now();
     StartedApp s;
-    ASSERT_TRUE(s.started);
-    auto* frame = dynamic_cast<CMainFrame*>(s.mainWnd());
-    ASSERT_NE(frame, nullptr);
-    CQuovinDoc* doc = s.doc();
-    ASSERT_NE(doc, nullptr);
-    auto* view = dynamic_cast<CDesignerView*>(frame->viewAt(0));
-    ASSERT_NE(view, nullptr);
-    m_pView = view;
-    frame->MoveWindow(0, 0, 1560, 800);
-    frame->ShowWindow(SW_SHOW);
-    pumpEvents();
-
-    const fs::path projects = fs::path(testRoot()) / "Projects";
-    fs::create_directories(projects);
-    doc->m_strProjectFolder = projects.string().c_str();
-    ASSERT_EQ(doc->m_nCompiler, 4001) << "Linux builds with Code::Blocks";
-    m_pView->m_compiler.m_bLaunched = false;
+    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    CQuovinDoc* doc = m_pDoc;
+    CDesignerView* view = m_pView;
+    const fs::path& projects = m_projects;
 
     // New Project "Moving" with C++ control off: no IDE, and no solution.
     doc->m_bCodeControl = false;
     {
         ScopedPromptResponder prompts;
-        CDialog::ScopedModalDriver driver([&](CDialog& d) {
-            d.SetDlgItemText(IDC_EDITPROJ_NAME, "Moving");
-            d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
-            d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_UNCHECKED);
-            d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_UNCHECKED);
-            dynamic_cast<CEditProjectDialog&>(d).OnOK();
-        });
-        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_PROJECT, BN_CLICKED), 0);
+        newProject("Moving");
     }
     ASSERT_NE(view->getProject(), nullptr);
     ASSERT_TRUE(fs::exists(projects / "Moving" / "Moving.cbp"));
@@ -409,23 +422,11 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
     EXPECT_TRUE(fs::exists(folder / "Moving.sln"));
 
     // The opening started Code::Blocks on the moved project.
-    ASSERT_TRUE(view->m_compiler.m_bLaunched) << windowTitles();
-    ASSERT_TRUE(pumpUntil([&] { return titled("[Moving] - Code::Blocks"); }, 180000)) << windowTitles();
-    ASSERT_TRUE(pumpUntil([&] { return titled(".cpp [Moving] - Code::Blocks") || titled(".h [Moving] - Code::Blocks"); },
-                          60000))
-        << windowTitles();
-    EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetText().Find("Ready") >= 0; }, 10000))
-        << "the poll saw the IDE: " << view->getLCD().GetText().str();
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Moving"));
 
     // "Rebuild" builds the moved sources into PlugIns; "Load" loads them.
     ScopedPromptResponder prompts;
-    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Moving.so";
-    ASSERT_FALSE(fs::exists(built));
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-    ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, 240000))
-        << "no " << built << "; windows: " << windowTitles();
-    Sleep(3000);
-    pumpEvents();
+    ASSERT_NO_FATAL_FAILURE(rebuild("Moving"));
     EXPECT_TRUE(fs::exists(folder / "obj")) << "the objects were built in the moved folder";
     EXPECT_FALSE(fs::exists(projects / "Moving")) << "nothing was built in the old folder";
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
@@ -434,17 +435,7 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 
     const auto end = std::chrono::steady_clock::now();
     std::cout << "moved project road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
-    EXPECT_FALSE(view->isProjectPlugInLoaded());
-    for (const MessageBoxRequest& r : prompts.prompts())
-        ADD_FAILURE() << "prompt: " << r.text.str();
-    if (view->m_compiler.m_hProcess) {
-        TerminateProcess(view->m_compiler.m_hProcess, 1);
-        WaitForSingleObject(view->m_compiler.m_hProcess, 10000);
-        view->m_compiler.reset();
-    }
-    m_pView = nullptr;
-    s.close();
+    finish(s, prompts);
 }
 
 }  // namespace

@@ -379,6 +379,34 @@ TEST_F(DesignerViewSkinTest, ResetToDefaultRestoresTheFactorySkinAndTheBuiltInBa
     EXPECT_EQ(doc->m_SkinSettings.m_crEditBackColor, 0xE5E5E5u);
 }
 
+// Each of the four button image pickers sets its own image and no other.
+TEST_F(DesignerViewSkinTest, EachButtonImagePickerSetsItsOwnImageOnly)
+{
+    struct Case {
+        int picker;
+        int CSkinSettings::*image;
+    };
+    const Case cases[] = {
+        {IDC_SKIN_RADIO_IN_PICKER, &CSkinSettings::m_nRadioInImage},
+        {IDC_SKIN_RADIO_OUT_PICKER, &CSkinSettings::m_nRadioOutImage},
+        {IDC_SKIN_ASSIGN_IN_PICKER, &CSkinSettings::m_nAssignInImage},
+        {IDC_SKIN_ASSIGN_OUT_PICKER, &CSkinSettings::m_nAssignOutImage},
+    };
+    for (const Case& c : cases) {
+        int pick = -1;
+        customize([&](CCustomizeZuvovuDialog& dlg) {
+            const CSkinSettings before = dlg.m_SkinSettings;
+            pick = before.*c.image == 2 ? 3 : 2;
+            choose(dlg, c.picker, pick);
+            for (const Case& other : cases)
+                EXPECT_EQ(dlg.m_SkinSettings.*other.image, other.picker == c.picker ? pick : before.*other.image)
+                    << "picker " << c.picker << ", image of " << other.picker;
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_EQ(doc->m_SkinSettings.*c.image, pick) << "kept by OK: " << c.picker;
+    }
+}
+
 TEST_F(DesignerViewSkinTest, CancelChangesNothingOnThePanelOrInTheDocument)
 {
     const std::vector<CString> before = storedSkinLines(*doc);
