@@ -15,7 +15,9 @@
 #include "project/dsp_project.h"
 #include "prototype/view/view_support.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -200,6 +202,23 @@ void mergeProjectImages(CCodeCentralServices& services, const CDSPProject& proje
     writeProjectFile(scriptPath, merged.text);
 }
 
+// Every file of the template tree that did not arrive in the export folder
+// (the folder copy passes over what it cannot copy).
+void noteUncopiedFiles(const CString& templateFolder, const CString& exportFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path from = toNativePath(templateFolder).GetString();
+    const fs::path to = toNativePath(exportFolder).GetString();
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (it->is_directory(entryError))
+            continue;
+        if (!fs::exists(to / it->path().lexically_relative(from), entryError))
+            ScopedProjectFileFailures::note("could not be copied: " + CString(it->path().string()));
+    }
+}
+
 CString joinedFailures(const std::vector<CString>& failures)
 {
     CString text;
@@ -273,6 +292,7 @@ bool writeVSTWrapperProjects(CCodeCentralServices& services, CDSPProject& projec
     ScopedProjectFileFailures failures;
     if (!copyFolderRecursive(templateFolder, exportFolder))
         failures.add("could not be copied: " + templateFolder);
+    noteUncopiedFiles(templateFolder, exportFolder);
 
     const CString& folder = project.m_sProjectFolder;
     const CString source = joinPath(exportFolder, "source");

@@ -6,6 +6,7 @@
 // and the failures that are reported instead of ending in success.
 #include "vst_export_fixture.h"
 
+#include "codegen/source/text_file.h"
 #include "export/resource_merge.h"
 
 #include <algorithm>
@@ -335,6 +336,47 @@ TEST_F(VSTExportFixture, FailedCopiesAndSecondStageFailuresReported)
                                           " is incomplete:\n\ncould not be written: x.h")
                                              .c_str()),
                                  "Failed to create VST3 Project."}));
+}
+
+TEST_F(VSTExportFixture, UncopiedAndUnreadableFilesReported)
+{
+    ScopedTextFileRetryPause noPause([](int) {});
+    struct Case {
+        const char* what;
+        const char* brokenTemplateFile;  // a link to nowhere in a copy of the tree
+        bool bUnreadableScript;          // the project's resource script cannot be read
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"a template file the copy passes over", "source/Extra.h", false, "could not be copied: "},
+        {"an unreadable project script", nullptr, true, "could not be read: "},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path tree = m_root / ("Tree" + std::to_string(run));
+        fs::copy(templateFolder(), tree, fs::copy_options::recursive);
+        fs::path broken = m_folder / "Echo.rc";
+        if (c.brokenTemplateFile) {
+            broken = tree / c.brokenTemplateFile;
+            fs::create_symlink(m_root / "nowhere", broken);
+        }
+        fs::remove(m_folder / "Echo.rc");
+        if (c.bUnreadableScript)
+            fs::create_symlink("/proc/self/mem", broken);
+        m_prompts.clear();
+        const std::string name = "Broken" + std::to_string(run++);
+        const fs::path D = exportFolder(name);
+        EXPECT_FALSE(writeVSTWrapperProjects(m_services, m_project, tree.string().c_str(), D.string().c_str(),
+                                             name.c_str(), outputFolder().string().c_str(), false));
+        EXPECT_EQ(promptTexts(), std::vector<CString>{CString(("The VST Project in " + D.string() +
+                                                               " is incomplete:\n\n" + c.failure + broken.string())
+                                                                  .c_str())});
+        // Everything else was done; the merged script holds the template's lines.
+        EXPECT_EQ(readBytes(D / (name + ".rc")), dosText(readBytes(tree / "MultiFilter.rc")));
+        EXPECT_TRUE(fs::exists(D / "source" / "VkriPluginFactory.cpp"));
+        fs::remove(m_folder / "Echo.rc");
+    }
 }
 
 TEST_F(VSTExportFixture, PlugInCodeAndCompanyInTheirContexts)
