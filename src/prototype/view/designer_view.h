@@ -1024,6 +1024,13 @@ public:
     // after a change of IDE kind), else one started.
     void adoptOrLaunchIDE();
     // ---- end of opening a project ----
+    // ---- Make VST, second stage: the project's further files (designer_view_vst_project_files.cpp) ----
+    // The open project's further header and source files carried into the
+    // wrapper export plugInName under exportBaseFolder (see
+    // export/vst_project_files_export.h); false without a project, after a
+    // listed file that cannot be found, or when a file failed.
+    bool exportVSTProjectFiles(const CString& plugInName, const CString& exportBaseFolder, bool intoSourceFolder);
+    // ---- end of Make VST, second stage ----
     // File > Clear Project: the view forgets its project (not deleted) and resets its rack.
     void detachProject() override;
     // The eight project buttons, enabled.
