@@ -12,6 +12,7 @@
 #include "platform/folder.h"
 #include "platform/path.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,9 +87,15 @@ bool CCodeCentralServices::addIncludeGuard(const CString& fileName, const CStrin
     CString text;
     if (!readExistingFile(readPath, text) || text.Find("#pragma once") < 0)
         return false;
+    // The guard is a macro name: every character a macro name cannot hold
+    // (the dot of the extension, a dash, a blank...) becomes "_".
     CString guard = pathFileName(toNativePath(fileName));
     guard.MakeUpper();
-    guard.Replace(".", "_");
+    for (int i = 0; i < guard.GetLength(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(guard[i]);
+        if (!std::isalnum(ch) || ch >= 0x80)
+            guard.SetAt(i, '_');
+    }
     guard = "__" + guard;
     if (text.Find(guard) > 0)
         return false;

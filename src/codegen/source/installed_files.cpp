@@ -9,6 +9,9 @@ namespace {
 
 const char* const kDataFolderSeeds[] = {"StockObjects", "VSTFiles"};
 
+// The folder a living ScopedTemplateFolder gives; empty: the program's.
+CString g_templateFolderOverride;
+
 bool copyMissingFiles(const CString& sourceFolder, const CString& targetFolder)
 {
     if (!PathFileExists(sourceFolder))
@@ -32,8 +35,17 @@ bool copyMissingFiles(const CString& sourceFolder, const CString& targetFolder)
 
 CString getTemplateFolder()
 {
+    if (!g_templateFolderOverride.IsEmpty())
+        return g_templateFolderOverride;
     return joinPath(getAppFolder(), "BaseClassFiles");
 }
+
+ScopedTemplateFolder::ScopedTemplateFolder(const CString& folder) : m_previous(g_templateFolderOverride)
+{
+    g_templateFolderOverride = folder;
+}
+
+ScopedTemplateFolder::~ScopedTemplateFolder() { g_templateFolderOverride = m_previous; }
 
 bool installDataFolderFiles(const CString& appFolder, const CString& dataFolder)
 {

@@ -10,6 +10,20 @@
 // The program's template folder: the program folder + "\BaseClassFiles".
 CString getTemplateFolder();
 
+// While one lives, the template folder is the given folder instead (tests
+// lay out template lists of their own there and leave the installation
+// alone). The innermost one counts.
+class ScopedTemplateFolder {
+public:
+    explicit ScopedTemplateFolder(const CString& folder);
+    ~ScopedTemplateFolder();
+    ScopedTemplateFolder(const ScopedTemplateFolder&) = delete;
+    ScopedTemplateFolder& operator=(const ScopedTemplateFolder&) = delete;
+
+private:
+    CString m_previous;
+};
+
 // Copies every file of the program folder's "StockObjects" and "VSTFiles"
 // into the same folders of the data folder, making them when they are
 // missing. A file the data folder already has is kept (the user may have

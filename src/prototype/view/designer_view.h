@@ -164,6 +164,18 @@ public:
     // Whether the open project is an output-only (synthesiser) plug-in.
     virtual bool isProjectOutputOnly() const;
 
+    // ---- "Make VST" (button 1186, command 32883) ----
+    // Dialog 572 for the export name, then the open project exported as a
+    // VST2/VST3 project for Visual Studio and Xcode (export/
+    // vst_wrapper_export.h) with its further files carried in
+    // (exportVSTProjectFiles), ending with one message; nothing without an
+    // open project or on Cancel.
+    void makeVSTProject();
+    // Dialog 572: false on Cancel; else the export name and the plug-in
+    // code (plugInCode holds the stored code on entry and keeps it when the
+    // dialog's field is left empty).
+    virtual bool askVSTExportNames(CString& name, CString& plugInCode);
+
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
     bool isViewInitialised() const { return m_bViewInitialised; }
     CQuovinDoc* getQuovinDoc() const;
@@ -1010,6 +1022,13 @@ public:
     // after a change of IDE kind), else one started.
     void adoptOrLaunchIDE();
     // ---- end of opening a project ----
+    // ---- Make VST, second stage: the project's further files (designer_view_vst_project_files.cpp) ----
+    // The open project's further header and source files carried into the
+    // wrapper export plugInName under exportBaseFolder (see
+    // export/vst_project_files_export.h); false without a project, after a
+    // listed file that cannot be found, or when a file failed.
+    bool exportVSTProjectFiles(const CString& plugInName, const CString& exportBaseFolder, bool intoSourceFolder);
+    // ---- end of Make VST, second stage ----
     // File > Clear Project: the view forgets its project (not deleted) and resets its rack.
     void detachProject() override;
     // The eight project buttons, enabled.

@@ -2,6 +2,7 @@
 #include "prototype/view/designer_view.h"
 
 #include "app/utilities.h"
+#include "export/vst_presence.h"
 #include "platform/data_folder.h"
 #include "platform/folder.h"
 #include "platform/path.h"
@@ -22,16 +23,7 @@ bool CDesignerView::isProjectOutputOnly() const
     return m_pProject && m_pProject->m_bOutputOnlyPlugIn;
 }
 
-bool CDesignerView::isVST2SDKPresent() const
-{
-    const CString folder = joinPath(getDataFolder(), "VSTFiles");
-    if (!isFolder(folder))
-        return false;
-    for (const char* name : {"aeffect.h", "aeffectx.h", "audioeffect.h", "audioeffectx.h", "vstplug.def"})
-        if (!PathFileExists(joinPath(folder, name)))
-            return false;
-    return true;
-}
+bool CDesignerView::isVST2SDKPresent() const { return hasVST2SDKFiles(getDataFolder()); }
 
 bool CDesignerView::areAUTemplatesPresent() const
 {
@@ -39,8 +31,9 @@ bool CDesignerView::areAUTemplatesPresent() const
     return isFolder(joinPath(folder, "OS10.6")) && isFolder(joinPath(folder, "OS10.7"));
 }
 
+// Asked with an open project only (the edit-project dialog); without one the
+// effect's wrapper is looked for.
 bool CDesignerView::areVSTWrapTemplatesPresent() const
 {
-    const CString folder = joinPath(getAppFolder(), "BaseClassFiles\\VST Files");
-    return isFolder(joinPath(folder, isProjectOutputOnly() ? "MultiFilterSynthWrap" : "MultiFilterWrap"));
+    return hasVSTWrapTemplates(getAppFolder(), isProjectOutputOnly());
 }

@@ -59,7 +59,10 @@ TEST_F(ServicesFixture, IncludeGuardsAndVSTGUIPaths)
         {"plugin.h", "#pragma once\nint a;\n#pragma once\n", true,
          "#pragma once\n#ifndef __PLUGIN_H\n#define __PLUGIN_H\n\nint a;\n#pragma once\n#ifndef __PLUGIN_H\n"
          "#define __PLUGIN_H\n\n#endif\n"},
-        {"my-filter.h", "#pragma once\n", true, "#pragma once\n#ifndef __MY-FILTER_H\n#define __MY-FILTER_H\n\n#endif\n"},
+        // Characters a macro name cannot hold become "_".
+        {"my-filter.h", "#pragma once\n", true, "#pragma once\n#ifndef __MY_FILTER_H\n#define __MY_FILTER_H\n\n#endif\n"},
+        {"my filter+2.h", "#pragma once\n", true,
+         "#pragma once\n#ifndef __MY_FILTER_2_H\n#define __MY_FILTER_2_H\n\n#endif\n"},
         {"plugin.h", "#pragma once\n#ifndef __PLUGIN_H\n", false, nullptr},
         {"plain.h", "int a;\n", false, nullptr},
     };
@@ -143,23 +146,18 @@ TEST_F(ServicesFixture, FullPathsResolveWithoutChangingTheCurrentDirectory)
     EXPECT_EQ(fileName, CString("unchanged"));
 }
 
-// Extra-file lists of the test's own numbers in the template folder, removed
-// again afterwards.
+// Extra-file lists in a template folder of the test's own (the installed
+// lists, the VST ones among them, are left alone).
 class ExtraLists : public ServicesFixture {
 protected:
     void writeList(const std::string& name, const std::string& text)
     {
         const fs::path path = fs::path(CCodeCentralServices::templateFolder().str()) / name;
-        ASSERT_FALSE(fs::exists(path)) << "the installation has " << path;
+        ASSERT_EQ(path.parent_path(), m_templates);
         writeBytes(path, text);
-        m_written.push_back(path);
     }
-    void TearDown() override
-    {
-        for (const fs::path& path : m_written)
-            fs::remove(path);
-    }
-    std::vector<fs::path> m_written;
+    const fs::path m_templates = m_projects.parent_path() / "Templates";
+    ScopedTemplateFolder m_templateFolder{m_templates.string().c_str()};
 };
 
 TEST_F(ExtraLists, EntriesTakeTheirPlaceholdersFromTheEnd)

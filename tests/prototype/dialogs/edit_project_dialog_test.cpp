@@ -487,7 +487,56 @@ TEST_F(EditProjectDialogTest, TheViewFindsTheVSTSDKFilesInTheDataFolder)
     std::ofstream(folder / files[4]) << "//";  // the last one removed
     EXPECT_TRUE(view.isVST2SDKPresent());
     EXPECT_FALSE(view.areAUTemplatesPresent()) << "the build has no AU templates";
-    EXPECT_FALSE(view.areVSTWrapTemplatesPresent()) << "the build has no VST wrapper templates";
+    // The VST(Win) wrapper templates are installed beside the program, the
+    // effect's and the synthesiser's.
+    EXPECT_TRUE(view.areVSTWrapTemplatesPresent());
+    auto* pProject = new CDSPProject;
+    pProject->m_bOutputOnlyPlugIn = true;
+    view.setProject(pProject);
+    EXPECT_TRUE(view.areVSTWrapTemplatesPresent());
+}
+
+// The dialog asks the program's own view: the SDK files of the data folder
+// and the installed wrapper templates decide its two VST switches.
+TEST_F(EditProjectDialogTest, TheVSTSwitchesFollowTheFilesOnDisk)
+{
+    ScopedUiResponder responder;
+    CDesignerView view;
+    CEditProjectDialog dlg;
+    fillNew(dlg);
+    dlg.m_pDesignerView = &view;
+    dlg.m_sVSTPlugInCode = "VkFx";
+    const fs::path folder = fs::path(getDataFolder().GetString()) / "VSTFiles";
+    const fs::path cwd = fs::current_path();
+    runModal(dlg, [&](CDialog& d) {
+        d.CheckDlgButton(IDC_EDITPROJ_VST_COMPATIBLE, BST_UNCHECKED);
+        click(d, IDC_EDITPROJ_VST_COMPATIBLE);
+        EXPECT_EQ(boxTexts(responder), (std::vector<CString>{CEditProjectDialog::vstFilesMissingText()}));
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_EDITPROJ_VST_COMPATIBLE));
+
+        fs::create_directories(folder);
+        for (const char* name : {"aeffect.h", "aeffectx.h", "audioeffect.h", "audioeffectx.h", "vstplug.def"})
+            std::ofstream(folder / name) << "//";
+        click(d, IDC_EDITPROJ_VST_COMPATIBLE);
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_EDITPROJ_VST_COMPATIBLE));
+        EXPECT_TRUE(isVisible(d, IDC_EDITPROJ_CLIENT_GUI));
+        EXPECT_TRUE(isVisible(d, IDC_EDITPROJ_CUSTOM_GUI));
+        click(d, IDC_EDITPROJ_VST_COMPATIBLE);
+
+        fs::remove(folder / "audioeffectx.h");
+        click(d, IDC_EDITPROJ_VST_COMPATIBLE);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_EDITPROJ_VST_COMPATIBLE));
+        EXPECT_FALSE(isVisible(d, IDC_EDITPROJ_CLIENT_GUI));
+        EXPECT_EQ(boxTexts(responder).size(), 2u);
+
+        click(d, IDC_EDITPROJ_WRITE_VST);
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_EDITPROJ_WRITE_VST));
+        EXPECT_TRUE(isVisible(d, IDC_EDITPROJ_VST_PLUGIN_CODE));
+        EXPECT_EQ(itemText(d, IDC_EDITPROJ_VST_PLUGIN_CODE), "VkFx");
+        EXPECT_EQ(boxTexts(responder).size(), 2u);
+        click(d, IDCANCEL);
+    });
+    EXPECT_EQ(fs::current_path(), cwd);
 }
 
 TEST_F(EditProjectDialogTest, TheViewAnswersOutputOnlyFromItsProject)

@@ -1,0 +1,21 @@
+// Names and version of the MultiFilter plug-in as hosts and the library's
+// version block show them.
+#pragma once
+
+#define MAJOR_VERSION_STR "1"
+#define MAJOR_VERSION_INT 1
+#define SUB_VERSION_STR "0"
+#define SUB_VERSION_INT 0
+#define RELEASE_NUMBER_STR "0"
+#define RELEASE_NUMBER_INT 0
+#define BUILD_NUMBER_STR "1"
+#define BUILD_NUMBER_INT 1
+
+#define FULL_VERSION_STR MAJOR_VERSION_STR "." SUB_VERSION_STR "." RELEASE_NUMBER_STR "." BUILD_NUMBER_STR
+
+#define stringPluginName "MultiFilter"
+#define stringOriginalFilename "MultiFilter.vst3"
+#define stringFileDescription "MultiFilter VST3 plug-in"
+#define stringCompanyName "Jon Vexdor"
+#define stringLegalCopyright "(c) Jon Vexdor"
+#define stringLegalTrademarks "VST is a trademark of its owner"
