@@ -147,8 +147,6 @@ void CGUIDesignerForm::OnShowWindow(BOOL bShow, UINT nStatus)
         SendMessage(kMsgSyncAndSave);
     }
     CTabFormView::OnShowWindow(bShow, nStatus);
-    if (bShow && m_pServices)
-        m_pServices->rebuildBankTables();
     if (m_pTemplate && m_pTemplate->GetSafeHwnd()) {
         m_pTemplate->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
         m_pTemplate->Invalidate();

@@ -500,8 +500,12 @@ void CGUIDesignerForm::onPlacementDone(LPARAM lParam)
     if (m_bKnobDrag) {
         putImageBack(lParam == 1 ? IDC_GDF_SLIDER_IMAGE : IDC_GDF_KNOB_IMAGE);
         m_bKnobDrag = m_bSliderDrag = m_bKnobMoved = false;
-        if (m_pPalette)
+        if (m_pPalette) {
+            // The sample never saw its release: the template took the mouse.
             m_pPalette->knob.m_bGroupDrag = m_pPalette->sliderKnob.m_bGroupDrag = false;
+            m_pPalette->knob.setDragging(false);
+            m_pPalette->sliderKnob.setDragging(false);
+        }
         if (m_pPalette && m_pPalette->backgrounds.GetSafeHwnd())
             m_pPalette->backgrounds.SetFocus();
         return;
