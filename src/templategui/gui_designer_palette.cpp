@@ -35,6 +35,7 @@ constexpr int kPaletteKnobRadius = 12;
 constexpr int kWheelRadius = 20;
 constexpr int kLcdKnobRadius = 16;
 constexpr int kMeterLEDs = 20;
+constexpr int kCaptionHeight = 12;
 constexpr COLORREF kMeterLit = RGB(255, 165, 0);
 constexpr COLORREF kMeterUnlit = RGB(255, 140, 0);
 // Background list items.
@@ -132,6 +133,10 @@ bool CGUIDesignerForm::setUpPalette()
     p.slider.m_pOwner = this;
     p.slider.m_pLinkedKnob = &p.sliderKnob;
     p.slider.loadSkinBitmaps(kSliderBack, kSliderThumb);
+    for (CTransparentStatic* caption : {&p.knobCaption, &p.sliderCaption}) {
+        caption->setFontHeight(kCaptionHeight);
+        caption->Invalidate();
+    }
     p.sliderKnob.ShowWindow(SW_HIDE);
 
     // LCD with its wheel: neither knob turns nor reports.

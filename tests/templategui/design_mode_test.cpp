@@ -277,6 +277,25 @@ TEST_F(DesignModeTemplateTest, APaletteKnobIsPlacedUnderTheCursorAndKeepsItsPlac
     EXPECT_EQ(knobGroup(0)->m_pKnob->getPosition(), 0.0f) << "the knob never turned";
 }
 
+TEST_F(DesignModeTemplateTest, APaletteSliderIsPlacedAsASliderGroup)
+{
+    float gain = 0;
+    CUICtrl* level = plugIn.addKnob(1, -1, -1, &gain, "Level");
+    openDesign();
+    ASSERT_TRUE(dialog->beginKnobPlacement(true));
+    CGUIControlGroup* g = knobGroup(0);
+    EXPECT_TRUE(g->m_pSlider->m_bLocked) << "the thumb is locked while it is placed";
+    moveTo(300, 120);
+    EXPECT_TRUE(g->m_bShowSlider);
+    EXPECT_EQ(level->uControlTheme[0], 1u) << "the control shows a slider";
+    EXPECT_TRUE(shown(g->m_pSlider));
+    EXPECT_FALSE(shown(g->m_pKnob));
+    EXPECT_EQ(CWnd::GetCapture(), static_cast<CWnd*>(g->m_pSlider)) << "the slider took the drag on";
+    EXPECT_TRUE(dialog->m_bGroupDragUnderway);
+    g->m_pSlider->SendMessage(WM_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(anyDrag());
+}
+
 // A real mouse drag on a bound knob group's knob moves the group by the
 // mouse's travel and stores the place; the knob does not turn, and the
 // grabbed point stays under the cursor.

@@ -57,7 +57,7 @@
 
 inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     // class      id                        text                                      style                                        x    y    cx   cy
-    {"STATIC",   IDC_GDF_PALETTE_COLUMN,  "",                                       SS_LEFT,                                     0,   0, 180, 330, 0, true},
+    {"STATIC",   IDC_GDF_PALETTE_COLUMN,  "",                                       SS_LEFT,                                     0,   0, 180, 356, 0, true},
     {"STATIC",   -1,                      "Background:",                            SS_LEFT,                                     7,   6,  60,   8},
     {"COMBOBOX", IDC_GDF_BACKGROUND,      "",                                       CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP,
                                                                                                                                  7,  16, 166, 120},
@@ -74,43 +74,43 @@ inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     {"STATIC",   -1,                      "Drag a sample onto the template:",       SS_LEFT,                                     7,  96, 166,   8},
 
     // Drag images first, so that the samples lie above them.
-    {"STATIC",   IDC_GDF_KNOB_IMAGE,      "",                                       SS_ETCHEDFRAME,                              7, 108,  50,  60, 0, true},
-    {"STATIC",   IDC_GDF_SLIDER_IMAGE,    "",                                       SS_ETCHEDFRAME,                             62, 108,  50,  60, 0, true},
-    {"STATIC",   IDC_GDF_LCD_IMAGE,       "",                                       SS_ETCHEDFRAME,                              7, 174, 122,  52, 0, true},
-    {"STATIC",   IDC_GDF_JOYSTICK_IMAGE,  "",                                       SS_ETCHEDFRAME,                            131, 174,  46,  52, 0, true},
-    {"STATIC",   IDC_GDF_ASSIGN_IMAGE,    "",                                       SS_ETCHEDFRAME,                              7, 232, 104,  20, 0, true},
-    {"STATIC",   IDC_GDF_SWITCH_IMAGE,    "",                                       SS_ETCHEDFRAME,                            117, 232,  40,  20, 0, true},
-    {"STATIC",   IDC_GDF_RADIO_IMAGE,     "",                                       SS_ETCHEDFRAME,                              7, 258,  44,  70, 0, true},
-    {"STATIC",   IDC_GDF_METER_IMAGE,     "",                                       SS_ETCHEDFRAME,                             58, 258,  20,  70, 0, true},
+    {"STATIC",   IDC_GDF_KNOB_IMAGE,      "",                                       SS_ETCHEDFRAME,                              7, 108,  50,  62, 0, true},
+    {"STATIC",   IDC_GDF_SLIDER_IMAGE,    "",                                       SS_ETCHEDFRAME,                             60, 108,  50,  62, 0, true},
+    {"STATIC",   IDC_GDF_LCD_IMAGE,       "",                                       SS_ETCHEDFRAME,                              7, 176, 170,  48, 0, true},
+    {"STATIC",   IDC_GDF_ASSIGN_IMAGE,    "",                                       SS_ETCHEDFRAME,                              7, 230, 106,  20, 0, true},
+    {"STATIC",   IDC_GDF_JOYSTICK_IMAGE,  "",                                       SS_ETCHEDFRAME,                            122, 230,  52,  52, 0, true},
+    {"STATIC",   IDC_GDF_SWITCH_IMAGE,    "",                                       SS_ETCHEDFRAME,                              7, 256,  40,  20, 0, true},
+    {"STATIC",   IDC_GDF_RADIO_IMAGE,     "",                                       SS_ETCHEDFRAME,                              7, 282,  44,  70, 0, true},
+    {"STATIC",   IDC_GDF_METER_IMAGE,     "",                                       SS_ETCHEDFRAME,                             58, 282,  20,  70, 0, true},
 
     // Knob and slider.
-    {"STATIC",   IDC_GDF_KNOB_CAPTION,    "Ctrl Name",                              SS_CENTER,                                   9, 110,  46,   8},
-    {"EDIT",     IDC_GDF_KNOB_EDIT,       "",                                       ES_CENTER | ES_AUTOHSCROLL | ES_READONLY,  12, 120,  40,  11},
-    {"msctls_trackbar32", IDC_GDF_KNOB,   "",                                       WS_GROUP,                                   19, 136,  26,  26},
-    {"STATIC",   IDC_GDF_SLIDER_CAPTION,  "Ctrl Name",                              SS_CENTER,                                  64, 110,  46,   8},
-    {"EDIT",     IDC_GDF_SLIDER_EDIT,     "",                                       ES_CENTER | ES_AUTOHSCROLL | ES_READONLY,  67, 120,  40,  11},
-    {"msctls_trackbar32", IDC_GDF_SLIDER, "",                                       TBS_VERT | WS_GROUP,                        80, 134,  14,  32},
-    {"msctls_trackbar32", IDC_GDF_SLIDER_KNOB, "",                                  WS_GROUP,                                   80, 134,  14,  14, 0, true},
-    {"STATIC",   IDC_GDF_TEXT_LABEL,      "Drag this Text Label",                   SS_LEFT,                                   118, 130,  60,  10},
+    {"STATIC",   IDC_GDF_KNOB_CAPTION,    "Ctrl Name",                              SS_CENTER,                                   8, 110,  48,  11},
+    {"EDIT",     IDC_GDF_KNOB_EDIT,       "",                                       ES_CENTER | ES_AUTOHSCROLL | ES_READONLY,  12, 123,  40,  11},
+    {"msctls_trackbar32", IDC_GDF_KNOB,   "",                                       WS_GROUP,                                   19, 138,  26,  26},
+    {"STATIC",   IDC_GDF_SLIDER_CAPTION,  "Ctrl Name",                              SS_CENTER,                                  61, 110,  48,  11},
+    {"EDIT",     IDC_GDF_SLIDER_EDIT,     "",                                       ES_CENTER | ES_AUTOHSCROLL | ES_READONLY,  65, 123,  40,  11},
+    {"msctls_trackbar32", IDC_GDF_SLIDER, "",                                       TBS_VERT | WS_GROUP,                        78, 136,  14,  32},
+    {"msctls_trackbar32", IDC_GDF_SLIDER_KNOB, "",                                  WS_GROUP,                                   78, 136,  14,  14, 0, true},
+    {"STATIC",   IDC_GDF_TEXT_LABEL,      "Drag this Text Label",                   SS_LEFT,                                   114, 130,  64,  20},
 
     // LCD with its alpha wheel, and the vector joystick's place.
-    {"STATIC",   IDC_GDF_LCD,             "",                                       SS_LEFT,                                     9, 178,  82,  44},
-    {"msctls_trackbar32", IDC_GDF_WHEEL,  "",                                       WS_GROUP,                                   94, 176,  32,  28},
-    {"msctls_trackbar32", IDC_GDF_LCD_KNOB, "",                                     WS_GROUP,                                   99, 204,  22,  20},
-    {"STATIC",   IDC_GDF_JOYSTICK_PLACE,  "",                                       SS_LEFT,                                   133, 180,  42,  42},
+    {"STATIC",   IDC_GDF_LCD,             "",                                       SS_LEFT,                                     9, 180,  98,  40},
+    {"msctls_trackbar32", IDC_GDF_WHEEL,  "",                                       WS_GROUP,                                  109, 178,  38,  36},
+    {"msctls_trackbar32", IDC_GDF_LCD_KNOB, "",                                     WS_GROUP,                                  148, 184,  29,  28},
+    {"STATIC",   IDC_GDF_JOYSTICK_PLACE,  "",                                       SS_LEFT,                                   125, 234,  46,  44},
 
     // Assignable buttons, switch and radio buttons.
-    {"BUTTON",   IDC_GDF_ASSIGN_1,        "B1",                                     BS_PUSHBUTTON,                               9, 235,  32,  14},
-    {"BUTTON",   IDC_GDF_ASSIGN_2,        "B2",                                     BS_PUSHBUTTON,                              43, 235,  32,  14},
-    {"BUTTON",   IDC_GDF_ASSIGN_3,        "B3",                                     BS_PUSHBUTTON,                              77, 235,  32,  14},
-    {"BUTTON",   IDC_GDF_SWITCH,          "SW 1",                                   BS_PUSHBUTTON,                             121, 235,  32,  14},
-    {"BUTTON",   IDC_GDF_RADIO_1,         "SEL 1",                                  BS_AUTORADIOBUTTON | WS_GROUP,              10, 262,  38,  14},
-    {"BUTTON",   IDC_GDF_RADIO_2,         "SEL 2",                                  BS_AUTORADIOBUTTON,                         10, 278,  38,  14},
-    {"BUTTON",   IDC_GDF_RADIO_3,         "SEL 3",                                  BS_AUTORADIOBUTTON,                         10, 294,  38,  14},
-    {"BUTTON",   IDC_GDF_RADIO_4,         "SEL 4",                                  BS_AUTORADIOBUTTON,                         10, 310,  38,  14},
+    {"BUTTON",   IDC_GDF_ASSIGN_1,        "B1",                                     BS_PUSHBUTTON,                               9, 233,  32,  14},
+    {"BUTTON",   IDC_GDF_ASSIGN_2,        "B2",                                     BS_PUSHBUTTON,                              43, 233,  32,  14},
+    {"BUTTON",   IDC_GDF_ASSIGN_3,        "B3",                                     BS_PUSHBUTTON,                              77, 233,  32,  14},
+    {"BUTTON",   IDC_GDF_SWITCH,          "SW 1",                                   BS_PUSHBUTTON,                               11, 259,  32,  14},
+    {"BUTTON",   IDC_GDF_RADIO_1,         "SEL 1",                                  BS_AUTORADIOBUTTON | WS_GROUP,              10, 286,  38,  14},
+    {"BUTTON",   IDC_GDF_RADIO_2,         "SEL 2",                                  BS_AUTORADIOBUTTON,                         10, 302,  38,  14},
+    {"BUTTON",   IDC_GDF_RADIO_3,         "SEL 3",                                  BS_AUTORADIOBUTTON,                         10, 318,  38,  14},
+    {"BUTTON",   IDC_GDF_RADIO_4,         "SEL 4",                                  BS_AUTORADIOBUTTON,                         10, 334,  38,  14},
 
     // The LED meter's place.
-    {"STATIC",   IDC_GDF_METER_PLACE,     "",                                       SS_LEFT,                                    62, 262,  12,  62, 0, true},
+    {"STATIC",   IDC_GDF_METER_PLACE,     "",                                       SS_LEFT,                                    62, 286,  12,  62, 0, true},
 };
 
 inline const DialogTemplate kGUIDesignerFormDialog = {

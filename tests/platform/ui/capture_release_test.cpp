@@ -88,6 +88,7 @@ TEST_F(CaptureReleaseTest, ADragGivenUpByItsWindowReachesTheWindowsUnderTheCurso
         CPoint point;
     };
     const Expected expected[] = {
+        {"sample", WM_MOUSEMOVE, CPoint(10, 10)},  // the mouse arriving to press
         {"sample", WM_LBUTTONDOWN, CPoint(10, 10)},
         {"sample", WM_MOUSEMOVE, CPoint(20, 20)},
         {"top", WM_MOUSEMOVE, CPoint(120, 40)},
