@@ -779,10 +779,8 @@ void CGUICentralServices::onMouseMove(UINT nFlags, int x, int y)
         return;
     }
 
-    // 8. No drag: moves over a joystick go on to it (outside design mode the
-    // joystick has the mouse itself).
-    if (!m_bDesignMode)
-        return;
+    // 8. No drag: moves over a joystick go on to it (its window lets the
+    // mouse through to the template).
     forEachGroup(m_Joysticks, [&](CGUIControlGroup& g, int) {
         CPoint offset;
         if (hitTestJoystick(&g, x, y, &offset))

@@ -7,6 +7,7 @@
 
 #include "audio/plugin/pluginconstants.h"
 #include "controls/control_messages.h"
+#include "prototype/joystick/vector_joystick.h"
 
 #include <QTest>
 #include <QWindow>
@@ -336,6 +337,36 @@ TEST_F(DesignModeTemplateTest, DraggingAKnobGroupByItsKnobDoesNotTurnTheKnob)
     EXPECT_TRUE(plugIn.changes.empty());
     EXPECT_FALSE(shown(g->m_pFrame));
     EXPECT_FALSE(k->m_bGroupDrag);
+}
+
+// A press on the joystick drags the whole joystick group; its puck stays.
+TEST_F(DesignModeTemplateTest, APressOnTheJoystickMovesItsGroupNotItsPuck)
+{
+    plugIn.m_uControlTheme[26] = 300;
+    plugIn.m_uControlTheme[27] = 200;
+    plugIn.m_uControlTheme[28] = 1;
+    openDesign();
+    CGUIControlGroup* js = joystick();
+    ASSERT_TRUE(js->m_bVisible);
+    auto* stick = dynamic_cast<CVectorJoystick*>(js->m_pJoystick);
+    ASSERT_NE(stick, nullptr);
+    const CPoint puck = stick->m_ptPuck;
+    const CRect before = rectOf(stick);
+    const CPoint press(before.left + 10, before.top + 12);
+    QWindow* w = dialog->widget()->window()->windowHandle();
+    auto at = [&](CPoint p) { return dialog->widget()->mapTo(dialog->widget()->window(), QPoint(p.x, p.y)); };
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at(press));
+    EXPECT_TRUE(dialog->m_bJoystickDrag);
+    EXPECT_TRUE(shown(js->m_pJoystickFrame));
+    QTest::mouseMove(w, at(press + CPoint(25, -15)));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at(press + CPoint(25, -15)));
+    pumpEvents();
+    EXPECT_EQ(rectOf(stick).TopLeft(), before.TopLeft() + CPoint(25, -15));
+    EXPECT_EQ(plugIn.m_uControlTheme[26], 325u);
+    EXPECT_EQ(plugIn.m_uControlTheme[27], 185u);
+    EXPECT_EQ(stick->m_ptPuck, puck) << "the puck is never grabbed in the template";
+    EXPECT_FALSE(dialog->m_bJoystickDrag);
+    EXPECT_FALSE(shown(js->m_pJoystickFrame));
 }
 
 TEST_F(DesignModeTemplateTest, AButtonBankIsDraggedByItsButtons)
