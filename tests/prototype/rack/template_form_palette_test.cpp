@@ -231,6 +231,49 @@ TEST_F(TemplateFormPaletteTest, ASwitchDraggedFromThePaletteLandsOnTheTemplate)
     EXPECT_FALSE(dialog->m_bJustPlaced);
 }
 
+// The meter sample is dragged by the form itself: its image and the meter
+// copy move together, and a release over the form puts both back.
+TEST_F(TemplateFormPaletteTest, AMeterDragReleasedOverTheFormPutsImageAndCopyBack)
+{
+    CUICtrl meter = codegen_test::control(FILTER_CONTROL_LED_METER, 50, floatData, "Level", "m_fLevel");
+    project->m_UIControlList.append(meter);
+    enterTab();
+    CGUIDesignerPalette* palette = form()->palette();
+    CWnd* image = form()->GetDlgItem(IDC_GDF_METER_IMAGE);
+    auto rectInForm = [&](const CWnd* p) {
+        CRect rc;
+        p->GetWindowRect(&rc);
+        form()->ScreenToClient(&rc);
+        return rc;
+    };
+    const CRect imageHome = rectInForm(image);
+    const CRect copyHome = rectInForm(&palette->meterCopy);
+    const CPoint offset = copyHome.TopLeft() - imageHome.TopLeft();
+    const CPoint press = rectInForm(&palette->meter).CenterPoint();
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at(form(), press));
+    pumpEvents();
+    ASSERT_TRUE(form()->m_bMeterDrag) << "the press reached the form through the sample";
+    EXPECT_TRUE(image->IsWindowVisible());
+    const CPoint steps[] = {CPoint(20, -10), CPoint(55, -30), CPoint(90, -60)};
+    for (const CPoint& step : steps) {
+        QTest::mouseMove(window(), at(form(), press + step));
+        pumpEvents();
+        const CRect nowImage = rectInForm(image);
+        EXPECT_EQ(nowImage.TopLeft(), imageHome.TopLeft() + step);
+        EXPECT_TRUE(palette->meterCopy.IsWindowVisible());
+        EXPECT_EQ(rectInForm(&palette->meterCopy).TopLeft(), nowImage.TopLeft() + offset) << "the copy keeps its offset";
+    }
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at(form(), press + steps[2]));
+    pumpEvents();
+    EXPECT_FALSE(form()->m_bMeterDrag);
+    EXPECT_EQ(rectInForm(image).TopLeft(), imageHome.TopLeft());
+    EXPECT_EQ(rectInForm(&palette->meterCopy).TopLeft(), copyHome.TopLeft());
+    EXPECT_FALSE(image->IsWindowVisible());
+    EXPECT_FALSE(palette->meterCopy.IsWindowVisible());
+    EXPECT_FALSE(templ()->m_Meters.getAt(0)->m_bVisible) << "nothing was placed";
+    EXPECT_EQ(project->getControlById(50)->uControlTheme[22], 0u);
+}
+
 TEST_F(TemplateFormPaletteTest, TheColumnsCommandsActOnTheTemplate)
 {
     project->m_UIControlList.append(slider(3, "Drive", "m_fDrive", floatData, 0.0f, 10.0f, 2.0f));
