@@ -20,6 +20,7 @@
 #include "templategui/control_group.h"
 
 #include <array>
+#include <type_traits>
 #include <vector>
 
 class CDataExchange;
@@ -35,6 +36,25 @@ constexpr int kTemplateGUIType = 68;
 constexpr UINT WM_TEMPLATE_SLOTS_PRUNED = 3025;
 
 using CGUIGroupList = cqzTypedPtrList<CObList, CGUIControlGroup*>;
+
+namespace velkari::templategui {
+
+// Calls f(group) or f(group, position in the list) for every group of a
+// list, in list order.
+template <typename F>
+void forEachGroup(const CGUIGroupList& list, F f)
+{
+    int i = 0;
+    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
+        if (CGUIControlGroup* g = list.GetNext(pos)) {
+            if constexpr (std::is_invocable_v<F&, CGUIControlGroup&, int>)
+                f(*g, i);
+            else
+                f(*g);
+        }
+}
+
+}  // namespace velkari::templategui
 
 class CGUICentralServices : public CControlOwner, public CCustomGUIServices {
 public:

@@ -41,14 +41,7 @@ constexpr UINT kMsgPlacementDone = 2086;
 constexpr int kPlaceableLabels = 63;
 constexpr const char* kDefaultFontName = "Microsoft Sans Serif";
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    int i = 0;
-    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g, i);
-}
+using velkari::templategui::forEachGroup;
 
 template <typename P>
 CGUIControlGroup* firstGroup(const CGUIGroupList& list, P pred)

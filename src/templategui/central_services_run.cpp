@@ -34,14 +34,7 @@ constexpr UINT kFirstBankControlId = 41;
 constexpr UINT kFirstAxisControlId = 60;
 constexpr UINT kUIntData = 3;
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    int i = 0;
-    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g, i);
-}
+using velkari::templategui::forEachGroup;
 
 int listIndexOf(const CPlugIn* pPlugIn, const CUICtrl* pCtrl)
 {

@@ -27,13 +27,7 @@ constexpr UINT kLastPlugInMessage = 4031;
 int pointX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
 int pointY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g);
-}
+using velkari::templategui::forEachGroup;
 
 // Tiles a bitmap over an area from its top-left corner.
 void tile(CDC* pDC, CBitmap& bmp, int width, int height)
