@@ -29,6 +29,7 @@
 #include "templategui/joystick_parts.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -137,60 +138,57 @@ void CGUICentralServices::setButtonBankDesignMode(CGUIControlGroup* pGroup, bool
             b->m_bDesignMode = bDesign;
 }
 
-void CGUICentralServices::showMeterGroup(CGUIControlGroup* pGroup)
+namespace {
+
+// Shows or hides a group's windows and marks the group accordingly.
+void setGroupShown(CGUIControlGroup* pGroup, std::initializer_list<CWnd*> windows, bool bShow)
 {
     if (!pGroup)
         return;
-    show(pGroup->m_pMeter, SW_SHOW);
-    show(pGroup->m_pMeterLabel, SW_SHOW);
-    pGroup->m_bVisible = true;
+    for (CWnd* p : windows)
+        show(p, bShow ? SW_SHOW : SW_HIDE);
+    pGroup->m_bVisible = bShow;
 }
 
-void CGUICentralServices::hideMeterGroup(CGUIControlGroup* pGroup)
+}  // namespace
+
+void CGUICentralServices::showMeterGroup(CGUIControlGroup* g)
 {
-    if (!pGroup)
-        return;
-    show(pGroup->m_pMeter, SW_HIDE);
-    show(pGroup->m_pMeterLabel, SW_HIDE);
-    pGroup->m_bVisible = false;
+    if (g)
+        setGroupShown(g, {g->m_pMeter, g->m_pMeterLabel}, true);
 }
 
-void CGUICentralServices::showTextLabel(CGUIControlGroup* pGroup)
+void CGUICentralServices::hideMeterGroup(CGUIControlGroup* g)
 {
-    if (!pGroup)
-        return;
-    show(pGroup->m_pLabel, SW_SHOW);
-    pGroup->m_bVisible = true;
+    if (g)
+        setGroupShown(g, {g->m_pMeter, g->m_pMeterLabel}, false);
 }
 
-void CGUICentralServices::hideTextLabel(CGUIControlGroup* pGroup)
+void CGUICentralServices::showTextLabel(CGUIControlGroup* g)
 {
-    if (!pGroup)
-        return;
-    show(pGroup->m_pLabel, SW_HIDE);
-    pGroup->m_bVisible = false;
+    if (g)
+        setGroupShown(g, {g->m_pLabel}, true);
 }
 
+void CGUICentralServices::hideTextLabel(CGUIControlGroup* g)
+{
+    if (g)
+        setGroupShown(g, {g->m_pLabel}, false);
+}
+
+// The wheel's own visibility mark is left alone.
 void CGUICentralServices::showLcdGroup(CGUIControlGroup* pLcd, CGUIControlGroup* pWheel)
 {
-    if (pLcd) {
-        show(pLcd->m_pLCDFrame, SW_SHOW);
-        show(pLcd->m_pLCDDisplay, SW_SHOW);
-        show(pLcd->m_pLCDKnob, SW_SHOW);
-        pLcd->m_bVisible = true;
-    }
+    if (pLcd)
+        setGroupShown(pLcd, {pLcd->m_pLCDFrame, pLcd->m_pLCDDisplay, pLcd->m_pLCDKnob}, true);
     if (pWheel)
         show(pWheel->m_pWheelKnob, SW_SHOW);
 }
 
 void CGUICentralServices::hideLcdGroup(CGUIControlGroup* pLcd, CGUIControlGroup* pWheel)
 {
-    if (pLcd) {
-        show(pLcd->m_pLCDFrame, SW_HIDE);
-        show(pLcd->m_pLCDDisplay, SW_HIDE);
-        show(pLcd->m_pLCDKnob, SW_HIDE);
-        pLcd->m_bVisible = false;
-    }
+    if (pLcd)
+        setGroupShown(pLcd, {pLcd->m_pLCDFrame, pLcd->m_pLCDDisplay, pLcd->m_pLCDKnob}, false);
     if (pWheel)
         show(pWheel->m_pWheelKnob, SW_HIDE);
 }
