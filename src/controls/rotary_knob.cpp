@@ -300,6 +300,9 @@ void cqzVMRotaryFaderCtrl::OnMouseMove(UINT nFlags, CPoint point)
 
 void cqzVMRotaryFaderCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    // A knob that was dragging its group, or a locked one, does not turn
+    // at the release either.
+    const bool bTurns = !m_bGroupDrag && !m_bLocked;
     if (m_bPaletteItem && m_pOwner)
         m_pOwner->endPaletteDrag(nFlags, point.x, point.y, this);
     else if (ownerIsServices())
@@ -307,7 +310,8 @@ void cqzVMRotaryFaderCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     if (m_bDragging) {
         m_bDragging = false;
         ReleaseCapture();
-        rotateBy(m_ptLast.y - point.y);
+        if (bTurns)
+            rotateBy(m_ptLast.y - point.y);
         repaint();
     } else {
         Default();

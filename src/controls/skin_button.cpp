@@ -348,6 +348,9 @@ void CxSkinButton::OnLButtonDown(UINT nFlags, CPoint point)
         ClientToScreen(&screen);
         postToParent(WM_SKIN_DESIGN_PRESS, pointLParam(screen));
         m_bPressed = true;
+        // A design-marked button does not hold the mouse: its drag goes on
+        // over whatever window lies under the cursor.
+        ::ReleaseCapture();
         return;
     }
     if (m_bHover) {

@@ -406,13 +406,19 @@ bool isMenuRecord(const CUICtrl& ctrl)
     return std::strcmp(ctrl.cControlName, "~Menu~") == 0 || std::strcmp(ctrl.cControlName, "-- Menu --") == 0;
 }
 
-void applyFixUps(CDSPProject& p)
+// nWrittenVersion: the version number the file carries. A file written at
+// the current version keeps the template GUI it was designed with (type 68,
+// the first 32 GUI words, the controls' slots and words, the menu records
+// and the theme id); older files of type 68 used another, menu-driven GUI
+// and lose its placement.
+void applyFixUps(CDSPProject& p, int nWrittenVersion)
 {
     // 1
     if (p.m_sCompanyName.IsEmpty())
         p.m_sCompanyName = "Velkari User";
+    const bool bKeepTemplate = p.m_nGUIType == 68 && nWrittenVersion == PROJECT_ARCHIVE_VERSION;
     // 2: the old menu-driven GUI type leaves no GUI placement behind.
-    if (p.m_nGUIType == 68) {
+    if (p.m_nGUIType == 68 && !bKeepTemplate) {
         std::fill(p.m_uControlTheme, p.m_uControlTheme + 32, 0u);
         CUIControlList kept;
         for (int i = 0; CUICtrl* pCtrl = p.m_UIControlList.getAt(i); ++i) {
@@ -427,8 +433,10 @@ void applyFixUps(CDSPProject& p)
         p.m_UIControlList = kept;
     }
     // 3
-    p.m_nGUIType = -1;
-    p.m_nGUIThemeID = -1;
+    if (!bKeepTemplate) {
+        p.m_nGUIType = -1;
+        p.m_nGUIThemeID = -1;
+    }
     // 4: only LED meters keep their meter settings.
     for (int i = 0; CUICtrl* pCtrl = p.m_UIControlList.getAt(i); ++i) {
         if (pCtrl->uControlType == FILTER_CONTROL_LED_METER)
@@ -476,10 +484,11 @@ void CDSPProject::Serialize(CArchive& ar)
     m_bAUFlag3 = false;
     int nVersion = 0;
     ar >> nVersion;
+    const int nWrittenVersion = nVersion;
     if (nVersion < 1 || nVersion > PROJECT_ARCHIVE_VERSION)
         nVersion = PROJECT_ARCHIVE_VERSION;
     runVersion(ar, *this, nVersion);
-    applyFixUps(*this);
+    applyFixUps(*this, nWrittenVersion);
 }
 
 bool CDSPProject::loadProjectBytes(const BYTE* pData, size_t nSize, CString* pReason)

@@ -41,13 +41,7 @@ using velkari::templategui::windowRectIn;
 bool exists(const CWnd* pWnd) { return windowExists(pWnd); }
 CRect rectIn(const CWnd* pWnd, const CWnd* pOwner) { return windowRectIn(pWnd, pOwner); }
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g);
-}
+using velkari::templategui::forEachGroup;
 
 // The selectable list of a role as the id tables keep it: the default, then
 // the role's list in order.

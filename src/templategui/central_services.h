@@ -20,6 +20,7 @@
 #include "templategui/control_group.h"
 
 #include <array>
+#include <type_traits>
 #include <vector>
 
 class CDataExchange;
@@ -35,6 +36,25 @@ constexpr int kTemplateGUIType = 68;
 constexpr UINT WM_TEMPLATE_SLOTS_PRUNED = 3025;
 
 using CGUIGroupList = cqzTypedPtrList<CObList, CGUIControlGroup*>;
+
+namespace velkari::templategui {
+
+// Calls f(group) or f(group, position in the list) for every group of a
+// list, in list order.
+template <typename F>
+void forEachGroup(const CGUIGroupList& list, F f)
+{
+    int i = 0;
+    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
+        if (CGUIControlGroup* g = list.GetNext(pos)) {
+            if constexpr (std::is_invocable_v<F&, CGUIControlGroup&, int>)
+                f(*g, i);
+            else
+                f(*g);
+        }
+}
+
+}  // namespace velkari::templategui
 
 class CGUICentralServices : public CControlOwner, public CCustomGUIServices {
 public:
@@ -183,8 +203,6 @@ public:
     void onKnobChanged(int nControlIndex, float fValue, bool bNotify) override;
     void onLcdKnobChanged(int nLcdIndex, int nControlIndex, float fValue, bool bNotify) override;
     void refreshLcdForControl(int nControlIndex, float fValue) override;
-    void beginGroupDrag(UINT nFlags, int x, int y, cqzVMRotaryFaderCtrl* pKnob, int nSender) override;
-    void endGroupDrag(UINT nFlags, int x, int y, cqzVMRotaryFaderCtrl* pKnob) override;
     bool hasVisibleGroups() const override;
     // The visible groups' extent with the margin; with bMove the owner is
     // moved to (x, y) and sized to it plus nExtraHeight (the caption).
@@ -206,10 +224,84 @@ public:
     void enterRunMode();
     // The window the plug-in's status texts go on to (the view).
     HWND m_hMessageTarget = nullptr;
-    // A design-time group drag: where it began (in the knob's client
-    // coordinates) and whether one is under way.
+
+    // -- Design mode (central_services_design.cpp) -----------------------------
+    // The user lays the template out: groups already on it are dragged to new
+    // places, a palette sample dragged onto it places a new group of its
+    // kind, and every new place is stored in the project's words.
+    void setDesignMode(bool bDesign) { m_bDesignMode = bDesign; }
+    // The template's own mouse messages (client coordinates).
+    void onLButtonDown(UINT nFlags, int x, int y);
+    void onMouseMove(UINT nFlags, int x, int y);
+    void onLButtonUp(UINT nFlags, int x, int y);
+    // What a right click in design mode is over: the group whose set-up it
+    // is for (and its index), or nothing.
+    enum class DesignHit { None, Lcd, TextLabel, Joystick, Meter };
+    DesignHit onRButtonUp(UINT nFlags, int x, int y, int* pIndex = nullptr);
+    // A knob group dragged by its knob or slider (knob client coordinates).
+    void beginGroupDrag(UINT nFlags, int x, int y, cqzVMRotaryFaderCtrl* pKnob, int nSender) override;
+    void dragGroup(UINT nFlags, int x, int y, cqzVMRotaryFaderCtrl* pKnob) override;
+    void endGroupDrag(UINT nFlags, int x, int y, cqzVMRotaryFaderCtrl* pKnob) override;
+    // Design-marked skin buttons of the template (screen coordinates).
+    void beginButtonGroupDrag(int x, int y, CWnd* pButton);
+    void endButtonGroupDrag(int x, int y, CWnd* pButton);
+    void mouseMoveDisabledButtons(int x, int y, CWnd* pButton);
+    // Palette placements: each begin picks the group the next move over the
+    // template places and answers false when nothing is left to place;
+    // each end gives the placement up.
+    bool beginKnobPlacement(bool bSlider);
+    bool endKnobPlacement();
+    bool beginLcdPlacement();
+    bool endLcdPlacement();
+    bool beginAssignablePlacement();
+    bool endAssignablePlacement();
+    bool beginSwitchPlacement();
+    bool endSwitchPlacement();
+    bool beginRadioBankPlacement();
+    bool endRadioBankPlacement();
+    bool beginMeterPlacement();
+    bool endMeterPlacement();
+    bool beginTextLabelPlacement();
+    bool endTextLabelPlacement();
+    bool beginJoystickPlacement();
+    bool endJoystickPlacement();
+    bool hitTestLcd(int x, int y, int* pLcdNumber, int* pIndex) const;
+    // pOffset: the point from the joystick's top-left (set even on a miss).
+    bool hitTestJoystick(const CGUIControlGroup* pGroup, int x, int y, CPoint* pOffset) const;
+    void setGUIFontName(const CString& sName);
+    // Some continuous control is on no knob slot and not on the LCD.
+    bool hasUnmappedKnobControls() const;
+    // Takes every control off the template (the menu links stay).
+    void clearAllControls();
+    // Show and hide operations shared by the drags and the set-ups.
+    void showButtonBank(CGUIControlGroup* pGroup, int nBank);
+    void hideButtonBank(CGUIControlGroup* pGroup);
+    void setButtonBankDesignMode(CGUIControlGroup* pGroup, bool bDesign);
+    void showMeterGroup(CGUIControlGroup* pGroup);
+    void hideMeterGroup(CGUIControlGroup* pGroup);
+    void showTextLabel(CGUIControlGroup* pGroup);
+    void hideTextLabel(CGUIControlGroup* pGroup);
+    void showLcdGroup(CGUIControlGroup* pLcd, CGUIControlGroup* pWheel);
+    void hideLcdGroup(CGUIControlGroup* pLcd, CGUIControlGroup* pWheel);
+    void showJoystickGroup(CGUIControlGroup* pGroup);
+    void hideJoystickGroup(CGUIControlGroup* pGroup);
+    void showKnobGroupParts(CGUIControlGroup* pGroup);
+    void hideKnobGroupParts(CGUIControlGroup* pGroup);
+    // Design-mode drag state. The anchor is the drag's last point: in the
+    // knob's client coordinates for knob groups (m_ptGroupDragOrigin), in
+    // screen coordinates for button banks and the assignable group, in
+    // template client coordinates for the others.
     CPoint m_ptGroupDragOrigin;
-    bool m_bGroupDragUnderway = false;
+    bool m_bGroupDragUnderway = false;  // a knob-group drag
+    bool m_bLcdDrag = false;
+    bool m_bAssignDrag = false;
+    bool m_bJoystickDrag = false;
+    bool m_bMeterDrag = false;
+    bool m_bLabelDrag = false;
+    bool m_bBankDrag = false;
+    bool m_bPlacing = false;
+    bool m_bJustPlaced = false;
+    CPoint m_ptAnchor;
 
     // -- State ---------------------------------------------------------------
     bool m_bTemplate = false;
@@ -295,6 +387,16 @@ public:
     CPlugIn* m_pPlugIn = nullptr;
 
 protected:
+    // Design mode (central_services_design.cpp): a knob group placed from the
+    // palette takes the first continuous control left to map, so that its
+    // place is stored in the project.
+    void bindPlacedKnobGroup(CGUIControlGroup* pGroup);
+    // The switch or radio bank a template button belongs to (a switch by its
+    // first button only), skipping banks without a control or not visible.
+    CGUIControlGroup* findBankOfButton(const CWnd* pButton, int* pIndex) const;
+    CGUIControlGroup* assignableGroupOf(const CWnd* pButton) const;
+    void postPlacementDone(LPARAM lParam);
+
     // Steps of initFromProject.
     void resetGUIWordsToTheme();
     bool pruneSlotsOutsideTemplate();

@@ -25,14 +25,7 @@ constexpr int kDefaultLabelHeight = 14;
 constexpr UINT kSliderBackBitmap = 335;
 constexpr UINT kSliderThumbBitmap = 334;
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    int i = 0;
-    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g, i);
-}
+using velkari::templategui::forEachGroup;
 
 int labelHeight(UINT uWord) { return uWord == 0 ? kDefaultLabelHeight : static_cast<int>(uWord); }
 

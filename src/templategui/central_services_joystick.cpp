@@ -25,14 +25,7 @@ constexpr int kFirstAxisDropId = 2074;
 constexpr UINT kFirstAxisControlId = 60;
 const char* const kAxisCaptions[4] = {"A Controls", "B Controls", "C Controls", "D Controls"};
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    int i = 0;
-    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g, i);
-}
+using velkari::templategui::forEachGroup;
 
 CVectorJoystick* joystickOf(const CGUIControlGroup& g) { return dynamic_cast<CVectorJoystick*>(g.m_pJoystick); }
 

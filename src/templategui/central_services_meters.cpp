@@ -15,14 +15,7 @@ using velkari::templategui::windowRectIn;
 constexpr UINT kMeterWindowId = 1001;
 constexpr int kTemplateMeterLEDs = 20;
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    int i = 0;
-    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g, i);
-}
+using velkari::templategui::forEachGroup;
 
 }  // namespace
 

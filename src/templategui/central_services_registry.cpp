@@ -30,13 +30,7 @@ void bindItem(CDataExchange* pDX, int nID, T* pObject)
         DDX_Control(pDX, nID, *pObject);
 }
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g);
-}
+using velkari::templategui::forEachGroup;
 
 // Every list but the last entry of the text labels: entry 63 of the label
 // strings holds the GUI font, never a label.

@@ -34,14 +34,7 @@ constexpr UINT kFirstBankControlId = 41;
 constexpr UINT kFirstAxisControlId = 60;
 constexpr UINT kUIntData = 3;
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    int i = 0;
-    for (POSITION pos = list.GetHeadPosition(); pos; ++i)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g, i);
-}
+using velkari::templategui::forEachGroup;
 
 int listIndexOf(const CPlugIn* pPlugIn, const CUICtrl* pCtrl)
 {
@@ -215,38 +208,6 @@ void CGUICentralServices::onKnobEditCommitted(CWnd* pEdit)
             m_pPlugIn->setNormalizedValue(listIndexOf(m_pPlugIn, bound), normal);
         }
         refreshControlFromVariable(bound->uControlId);
-    });
-}
-
-// ---------------------------------------------------------------------------
-// Design-time group drags: a knob that starts one does not turn.
-
-void CGUICentralServices::beginGroupDrag(UINT, int x, int y, cqzVMRotaryFaderCtrl* pKnob, int)
-{
-    if (!m_bDesignMode || !pKnob || !windowExists(m_pOwner))
-        return;
-    CGUIControlGroup* dragged = m_KnobGroups.getAt(pKnob->m_nGroupIndex);
-    if (!dragged)
-        return;
-    m_ptGroupDragOrigin = CPoint(x, y);
-    m_bGroupDragUnderway = true;
-    forEachGroup(m_KnobGroups, [&](CGUIControlGroup& g, int) {
-        if (windowExists(g.m_pFrame))
-            g.m_pFrame->ShowWindow(&g == dragged ? SW_SHOW : SW_HIDE);
-    });
-    pKnob->m_bGroupDrag = true;
-}
-
-void CGUICentralServices::endGroupDrag(UINT, int, int, cqzVMRotaryFaderCtrl*)
-{
-    if (!m_bDesignMode)
-        return;
-    m_bGroupDragUnderway = false;
-    forEachGroup(m_KnobGroups, [&](CGUIControlGroup& g, int) {
-        if (g.m_pKnob)
-            g.m_pKnob->m_bGroupDrag = false;
-        if (windowExists(g.m_pFrame))
-            g.m_pFrame->ShowWindow(SW_HIDE);
     });
 }
 

@@ -7,7 +7,11 @@
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/gui_designer_form_dialog.h"
 #include "resources/dialogs/lcd_gui_template_dialog.h"
+#include "controls/control_messages.h"
+#include "platform/prompt.h"
+#include "templategui/gui_designer_palette.h"
 #include "templategui/lcd_gui_template.h"
+#include "templategui/setup_font_dialog.h"
 
 IMPLEMENT_DYNCREATE(CGUIDesignerForm, CTabFormView)
 
@@ -18,9 +22,20 @@ BEGIN_MESSAGE_MAP(CGUIDesignerForm, CTabFormView)
     ON_BN_CLICKED(IDC_GDF_ENABLE_IN_VST, &CGUIDesignerForm::onEnableInVST)
     ON_BN_CLICKED(IDC_GDF_ENABLE_TEMPLATE, &CGUIDesignerForm::onEnableTemplate)
     ON_CBN_SELCHANGE(IDC_GDF_BACKGROUND, &CGUIDesignerForm::onBackgroundChanged)
+    ON_CBN_DROPDOWN(IDC_GDF_BACKGROUND, &CGUIDesignerForm::onBackgroundDropDown)
+    ON_BN_CLICKED(IDC_GDF_CLEAR_ALL, &CGUIDesignerForm::onClearAll)
+    ON_BN_CLICKED(IDC_GDF_SET_FONT, &CGUIDesignerForm::onSetFont)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
-CGUIDesignerForm::CGUIDesignerForm() : CTabFormView(IDD_GUI_DESIGNER_FORM) { m_strTabTitle = kTabTitle; }
+CGUIDesignerForm::CGUIDesignerForm()
+    : CTabFormView(IDD_GUI_DESIGNER_FORM), m_pPalette(std::make_unique<CGUIDesignerPalette>())
+{
+    m_strTabTitle = kTabTitle;
+}
 
 CGUIDesignerForm::~CGUIDesignerForm() { destroyTemplate(); }
 
@@ -45,6 +60,12 @@ void CGUIDesignerForm::destroyTemplate()
 void CGUIDesignerForm::OnInitialUpdate()
 {
     CTabFormView::OnInitialUpdate();
+    if (!m_bPaletteInitialised) {
+        // A meter sample that cannot be made stops the set-up there.
+        if (!setUpPalette())
+            return;
+        m_bPaletteInitialised = true;
+    }
     CDesignerView* view = findDesignerView();
     m_pProject = view ? view->getProject() : nullptr;
     if (m_pProject)
@@ -58,6 +79,7 @@ void CGUIDesignerForm::OnInitialUpdate()
         list->SendMessage(LB_SETCURSEL, at);
     }
 
+    fillBackgrounds();
     m_nGUIType = -1;
     destroyTemplate();
     if (!m_pProject)
@@ -69,6 +91,7 @@ void CGUIDesignerForm::OnInitialUpdate()
         p->m_nGUIThemeID = 0;
         background = 0;
     }
+    m_pPalette->textColour.SetColour(p->m_uControlTheme[38]);
     m_nGUIType = kTemplateGUIType;
     p->m_nGUIThemeID = 0;
     CheckDlgButton(IDC_GDF_ENABLE_TEMPLATE, p->m_nGUIType == kTemplateGUIType ? BST_CHECKED : BST_UNCHECKED);
@@ -80,7 +103,7 @@ void CGUIDesignerForm::OnInitialUpdate()
         return;
     }
     m_pServices = m_pTemplate;
-    m_pServices->m_bDesignMode = true;
+    m_pServices->setDesignMode(true);
     m_pServices->m_strButtonName[0] = p->m_AssignButton1Name;
     m_pServices->m_strButtonName[1] = p->m_AssignButton2Name;
     m_pServices->m_strButtonName[2] = p->m_AssignButton3Name;
@@ -90,27 +113,8 @@ void CGUIDesignerForm::OnInitialUpdate()
     }
     m_pTemplate->initGUI(p, this, 0);
 
-    fillBackgrounds();
-    if (CWnd* combo = GetDlgItem(IDC_GDF_BACKGROUND))
-        combo->SendMessage(CB_SETCURSEL, background);
+    m_pPalette->backgrounds.SetCurSel(background);
     seatTemplate();
-}
-
-void CGUIDesignerForm::fillBackgrounds()
-{
-    CWnd* combo = GetDlgItem(IDC_GDF_BACKGROUND);
-    if (m_bBackgroundsLoaded || !combo || !m_pServices)
-        return;
-    const int n = static_cast<int>(m_pServices->m_hBitmaps[CGUICentralServices::kBackgrounds].size());
-    for (int i = 0; i < n; ++i) {
-        CString name;
-        if (i == 0)
-            name = "Default background";
-        else
-            name.Format("Background %d", i);
-        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(name)));
-    }
-    m_bBackgroundsLoaded = n > 0;
 }
 
 void CGUIDesignerForm::seatTemplate()
@@ -147,11 +151,27 @@ void CGUIDesignerForm::OnShowWindow(BOOL bShow, UINT nStatus)
         m_pTemplate->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
         m_pTemplate->Invalidate();
     }
+    paintPaletteMeter();
 }
 
 LRESULT CGUIDesignerForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kMsgColourChosen:
+        if (m_pServices) {
+            m_pServices->setLabelTextColour(static_cast<COLORREF>(wParam));
+            repaintTemplate();
+        }
+        return 0;
+    case kMsgPlacementDone:
+        onPlacementDone(lParam);
+        return 0;
+    case WM_SKIN_DESIGN_PRESS:
+    case WM_SKIN_DESIGN_RELEASE:
+    case WM_SKIN_DESIGN_MOVE:
+        if (onPaletteButton(message, reinterpret_cast<HWND>(wParam), lParam))
+            return 0;
+        break;
     case kMsgFrameMoved:
         seatTemplate();
         return 0;
@@ -202,14 +222,44 @@ void CGUIDesignerForm::onRebuild()
     }
 }
 
-void CGUIDesignerForm::onBackgroundChanged()
+void CGUIDesignerForm::repaintTemplate()
 {
-    CWnd* combo = GetDlgItem(IDC_GDF_BACKGROUND);
-    if (!m_pServices || !combo)
-        return;
-    m_pServices->setBackgroundBitmap(static_cast<int>(combo->SendMessage(CB_GETCURSEL)));
     if (m_pTemplate && m_pTemplate->GetSafeHwnd())
         m_pTemplate->Invalidate();
+}
+
+void CGUIDesignerForm::onBackgroundChanged()
+{
+    if (!m_pServices)
+        return;
+    m_pServices->setBackgroundBitmap(m_pPalette->backgrounds.GetCurSel());
+    repaintTemplate();
+}
+
+void CGUIDesignerForm::onBackgroundDropDown() { Invalidate(); }
+
+void CGUIDesignerForm::onClearAll()
+{
+    if (AfxMessageBox("This will remove all controls. Are you sure?", MB_YESNO) != IDYES)
+        return;
+    if (m_pServices)
+        m_pServices->clearAllControls();
+}
+
+void CGUIDesignerForm::onSetFont()
+{
+    if (!m_pServices)
+        return;
+    CSetupFontDialog dlg(this);
+    const CString current = m_pServices->getGUIFontName();
+    if (!current.IsEmpty())
+        dlg.m_sFontName = current;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_pServices->setGUIFontName(dlg.m_sFontName);
+    m_pServices->applyThemeToGroups();
+    m_pServices->refillBanks();
+    repaintTemplate();
 }
 
 void CGUIDesignerForm::onEnableInVST()

@@ -24,4 +24,6 @@ public:
     virtual bool isProgramDialogVisible() const { return false; }
     // Shows the program dialog for a joystick group of the services.
     virtual void openProgramDialog(CGUICentralServices* /*pServices*/, int /*nGroup*/) {}
+    // The joystick's puck is no longer being dragged (the mouse left it).
+    virtual void endPuckDrag(CWnd* /*pJoystick*/) {}
 };

@@ -23,13 +23,11 @@ constexpr UINT kMsgRefresh = 3026;
 constexpr UINT kFirstPlugInMessage = 4024;
 constexpr UINT kLastPlugInMessage = 4031;
 
-template <typename F>
-void forEachGroup(const CGUIGroupList& list, F f)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        if (CGUIControlGroup* g = list.GetNext(pos))
-            f(*g);
-}
+// A point packed as y << 16 | x, each a signed 16-bit number.
+int pointX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+int pointY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+
+using velkari::templategui::forEachGroup;
 
 // Tiles a bitmap over an area from its top-left corner.
 void tile(CDC* pDC, CBitmap& bmp, int width, int height)
@@ -246,6 +244,29 @@ LRESULT CLCDGUILeftJOneByOneFourtyKnobs::WindowProc(UINT message, WPARAM wParam,
         break;
     case kMsgRefresh:
         refreshAllControls();
+        break;
+    // Design mode: the template's own mouse, and the design-marked skin
+    // buttons reporting in screen points.
+    case WM_MOUSEMOVE:
+        onMouseMove(static_cast<UINT>(wParam), pointX(lParam), pointY(lParam));
+        break;
+    case WM_LBUTTONDOWN:
+        onLButtonDown(static_cast<UINT>(wParam), pointX(lParam), pointY(lParam));
+        break;
+    case WM_LBUTTONUP:
+        onLButtonUp(static_cast<UINT>(wParam), pointX(lParam), pointY(lParam));
+        break;
+    case WM_RBUTTONUP:
+        onRButtonUp(static_cast<UINT>(wParam), pointX(lParam), pointY(lParam));
+        break;
+    case WM_SKIN_DESIGN_PRESS:
+        beginButtonGroupDrag(pointX(lParam), pointY(lParam), fromHandle(wParam));
+        break;
+    case WM_SKIN_DESIGN_RELEASE:
+        endButtonGroupDrag(pointX(lParam), pointY(lParam), fromHandle(wParam));
+        break;
+    case WM_SKIN_DESIGN_MOVE:
+        mouseMoveDisabledButtons(pointX(lParam), pointY(lParam), fromHandle(wParam));
         break;
     default:
         if (message >= kFirstPlugInMessage && message <= kLastPlugInMessage)

@@ -70,3 +70,9 @@ void CTemplateJoystickParts::openProgramDialog(CGUICentralServices* pServices, i
     m_Dialog.loadTable();
     m_Dialog.ShowWindow(SW_SHOW);
 }
+
+void CTemplateJoystickParts::endPuckDrag(CWnd* pJoystick)
+{
+    if (auto* js = dynamic_cast<CVectorJoystick*>(pJoystick))
+        js->m_bDragging = false;
+}

@@ -21,6 +21,7 @@ public:
     void destroyProgramDialog() override;
     bool isProgramDialogVisible() const override;
     void openProgramDialog(CGUICentralServices* pServices, int nGroup) override;
+    void endPuckDrag(CWnd* pJoystick) override;
 
     void showJoystickStep(int nJoystickGroup, const float (&values)[6]) override;
     void onJoystickProgramClosed(int nJoystickGroup) override;

@@ -270,6 +270,8 @@ TEST(ProjectArchive, Version28HasTheVSTFieldsButNotTheAUFields)
     EXPECT_EQ(q.m_sVSTPlugInCode, "EcV2");
 }
 
+// A file of an older version whose GUI type is 68 used the old menu-driven
+// GUI: its placement is cleared.
 TEST(ProjectArchive, ReadingFixesUpMetersGUIType68AndLabels)
 {
     CDSPProject p;
@@ -288,7 +290,7 @@ TEST(ProjectArchive, ReadingFixesUpMetersGUIType68AndLabels)
     p.setTextLabel(2, "Two");
 
     CDSPProject q;
-    ASSERT_TRUE(load(q, p.saveProjectBytes()));
+    ASSERT_TRUE(load(q, archiveOfVersion(p, PROJECT_ARCHIVE_VERSION - 1)));
     ASSERT_EQ(q.m_UIControlList.count(), 2) << "the two menu records are gone";
     const CUICtrl* slider = q.getControlById(1);
     const CUICtrl* meter = q.getControlById(50);
@@ -307,6 +309,56 @@ TEST(ProjectArchive, ReadingFixesUpMetersGUIType68AndLabels)
     EXPECT_EQ(labelOf(q.m_TextLabels[2]), "\"Two\"");
     for (int i : {0, 1, 3, 63})
         EXPECT_EQ(q.m_TextLabels[i], nullptr) << "an empty label comes back as NULL: " << i;
+}
+
+// A file written at the current version keeps the template GUI it was
+// designed with: the type, the GUI words, the controls' slots and words, the
+// menu records, the labels and their places.
+TEST(ProjectArchive, ACurrentVersionFileKeepsItsTemplateGUI)
+{
+    CDSPProject p;
+    CUICtrl knob = sampleControl(FILTER_CONTROL_CONTINUOUSLY_VARIABLE, 1, 1);
+    knob.nGUIRow = 2;
+    knob.nGUIColumn = 3;
+    for (UINT k = 0; k < 32; ++k)
+        knob.uControlTheme[k] = 100 + k;
+    p.m_UIControlList.append(knob);
+    CUICtrl menu = sampleControl(FILTER_CONTROL_COMBO_VARIABLE, 70, 3);
+    setText(menu.cControlName, menu.m_cControlNameText, "~Menu~");
+    p.m_UIControlList.append(menu);
+    p.m_nGUIType = 68;
+    p.m_nGUIThemeID = 0;
+    for (UINT k = 0; k < 64; ++k)
+        p.m_uControlTheme[k] = 7 + k;
+    p.setTextLabel(4, "Drive");
+    p.m_uLabelCX[4] = 212;
+    p.m_uLabelCY[4] = 48;
+
+    struct Case {
+        int guiType;
+        int themeId;
+    };
+    // The template GUI is kept; another GUI type is still reset.
+    const Case cases[] = {{68, 0}, {-1, -1}};
+    for (const Case& c : cases) {
+        p.m_nGUIType = c.guiType == 68 ? 68 : 5;
+        CDSPProject q;
+        ASSERT_TRUE(load(q, p.saveProjectBytes()));
+        EXPECT_EQ(q.m_nGUIType, c.guiType);
+        EXPECT_EQ(q.m_nGUIThemeID, c.themeId);
+        ASSERT_EQ(q.m_UIControlList.count(), 2) << "the menu record stays";
+        const CUICtrl* k = q.getControlById(1);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->nGUIRow, 2);
+        EXPECT_EQ(k->nGUIColumn, 3);
+        for (UINT w = 0; w < 32; ++w)
+            EXPECT_EQ(k->uControlTheme[w], 100 + w) << "control word " << w;
+        for (UINT w = 0; w < 64; ++w)
+            EXPECT_EQ(q.m_uControlTheme[w], 7 + w) << "GUI word " << w;
+        EXPECT_EQ(labelOf(q.m_TextLabels[4]), "\"Drive\"");
+        EXPECT_EQ(q.m_uLabelCX[4], 212u);
+        EXPECT_EQ(q.m_uLabelCY[4], 48u);
+    }
 }
 
 // A label array of fewer than 64 texts, over-long control texts and a

@@ -1565,6 +1565,8 @@ CWnd* CWnd::GetCapture() { return g_captureWnd; }
 
 BOOL ReleaseCapture()
 {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        velkari::ui::noteCaptureGivenUpDuringPress();
     CWnd* w = g_captureWnd;
     if (!w)
         return TRUE;

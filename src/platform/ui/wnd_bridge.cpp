@@ -232,8 +232,53 @@ void WndBridge::timerEvent(QTimerEvent* event)
     }
 }
 
+namespace {
+
+// Set while a pressed mouse's capture has been given up (see the header).
+bool t_captureGivenUp = false;
+
+// The window under a screen point that takes mouse input: the innermost
+// widget there that is bound to a window.
+CWnd* windowUnder(QWidget* pFrom, const QPoint& global)
+{
+    QWidget* top = pFrom->window();
+    QWidget* w = top->childAt(top->mapFromGlobal(global));
+    if (!w && top->rect().contains(top->mapFromGlobal(global)))
+        w = top;
+    for (; w; w = w->parentWidget())
+        if (CWnd* pWnd = CWnd::FromWidget(w))
+            return pWnd;
+    return nullptr;
+}
+
+}  // namespace
+
+void noteCaptureGivenUpDuringPress() { t_captureGivenUp = true; }
+
 bool WndBridge::onMouse(QMouseEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress)
+        t_captureGivenUp = false;
+    if (t_captureGivenUp && !CWnd::GetCapture() &&
+        (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
+        const QPoint global = e->globalPosition().toPoint();
+        CWnd* target = windowUnder(m_pWidget, global);
+        if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton)
+            t_captureGivenUp = false;
+        if (target && target != m_pWnd && target->widget()) {
+            const QPoint local = target->widget()->mapFromGlobal(global);
+            UINT message = WM_MOUSEMOVE;
+            if (e->type() == QEvent::MouseButtonRelease)
+                message = e->button() == Qt::LeftButton ? WM_LBUTTONUP : e->button() == Qt::RightButton ? WM_RBUTTONUP
+                                                                                                      : WM_MBUTTONUP;
+            dispatchQueued(target, message, mouseKeyFlags(e->buttons(), e->modifiers()),
+                           pointLParam(local.x(), local.y()));
+            e->accept();
+            return true;
+        }
+    }
+
+
     UINT message = 0;
     Qt::MouseButton b = e->button();
     switch (e->type()) {

@@ -115,4 +115,11 @@ bool walkPreTranslateTree(CWnd* pStop, MSG* pMsg);
 
 void noteDefaultReached(UINT message);
 
+// A window that gives up the mouse capture while a button is held (as a
+// palette sample does when its drag starts) lets the mouse go on: until the
+// button is released, moves and the release go to the window under the
+// cursor, as they do once nothing holds the capture, instead of staying with
+// the widget that was pressed.
+void noteCaptureGivenUpDuringPress();
+
 }  // namespace velkari::ui
