@@ -43,10 +43,6 @@ public:
     // The editor itself, for the editor's own frame and tests; null when none.
     CVkriVSTEditor* editor() const { return m_pEditor.get(); }
 
-    // The control-index table (tag position -> plug-in control index, count
-    // entries), the LCD table and its count, handed to the editor (which
-    // keeps copies), then every tagged view set from the plug-in.
-    void bindControlTables(const int* tagTable, int tagCount, const int* lcdTable, int lcdCount);
     // Told when the GUI's call into the plug-in throws (the editor then
     // calls it no more); kept by the open editor only.
     void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
@@ -106,6 +102,18 @@ public:
     bool getFontNames(std::vector<std::string>* names) const;
     bool getColors(std::vector<std::string>* names, std::vector<std::string>* values) const;
     bool getBitmapNames(std::vector<std::string>* names, const char* type, bool append, bool alsoUntyped) const;
+
+    // ---- control tags and the binding tables (see control_tag_registration.h) ----
+    // Removes every control-tag element of the description.
+    void removeAllControlTags();
+    // Appends a control-tag element unless one of that name exists (the
+    // first of a name is kept); the document's answer.
+    bool addControlTag(std::string name, std::string tag);
+    // The tag table (the list indices of the plug-in's bound controls), the
+    // LCD table (the indices of the LCD control's members) and its count,
+    // handed over whole to the editor, then every tagged view set from the
+    // plug-in. An empty table is no table.
+    void bindControlTables(std::vector<std::int32_t> tagTable, std::vector<std::int32_t> lcdTable, int lcdCount);
 
 private:
     std::unique_ptr<CVkriVSTEditor> m_pEditor;
