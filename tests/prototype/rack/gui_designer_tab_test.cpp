@@ -51,6 +51,7 @@ protected:
             return;
         descriptionFile = folder / "Velkari.uidesc";
         codegen_test::writeBytes(descriptionFile, designedDescription());
+        project->m_UIControlList.append(slider(0, "Gain", "m_fGain", 1, -96, 24, 0, "dB"));
     }
 
     CVSTGUIDesignerView* designer() const { return frame->getGUIDesignerView(); }
@@ -92,6 +93,14 @@ TEST_F(GUIDesignerTabTest, EnteringOpensTheProjectsDescriptionInDesignModeRightO
     EXPECT_EQ(designer()->getPlugIn(), static_cast<CPlugIn*>(project)) << "no module: the project's own record";
     EXPECT_EQ(editor()->viewList(CVkriVSTEditor::kKnobs).count(), 2);
     EXPECT_EQ(editor()->viewList(CVkriVSTEditor::kTextLabels).count(), 1);
+    // The control tags come from the project's controls.
+    EXPECT_TRUE(editor()->getDocument().hasControlTag("Gain"));
+    EXPECT_EQ(editor()->getDocument().tagToIndex(0), editor()->getDocument().indexOfControlTag("Gain"));
+    // A new history: the project's snapshot folder holds the first snapshot.
+    const std::filesystem::path cache = folder / "xmlcache";
+    EXPECT_EQ(std::filesystem::path(designer()->getCacheFolder().str()), cache);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), std::filesystem::directory_iterator()), 1);
+    EXPECT_NE(designer()->getEditor().getSnapshotIndex(), 0);
 
     // The host window is a child right of the panel frame, level with its top.
     CVkriGUIWnd* host = designer()->getGUIWnd();
