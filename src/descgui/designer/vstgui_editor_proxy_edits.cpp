@@ -17,17 +17,6 @@ bool CVSTGUIEditorProxy::isControlMeterInverted(std::string tagName) const
     return m_pEditor && m_pEditor->isControlMeterInverted(std::move(tagName));
 }
 
-void CVSTGUIEditorProxy::removeAllControlTags()
-{
-    if (m_pEditor)
-        m_pEditor->removeAllControlTags();
-}
-
-bool CVSTGUIEditorProxy::addControlTag(std::string name, std::string tag)
-{
-    return m_pEditor && m_pEditor->addControlTag(std::move(name), std::move(tag));
-}
-
 bool CVSTGUIEditorProxy::setKnobAction(int knobAction) { return m_pEditor && m_pEditor->setKnobAction(knobAction); }
 
 bool CVSTGUIEditorProxy::setBackgroundColor(const char* colorName, std::uint32_t colorRef)

@@ -322,9 +322,10 @@ public:
     // path open was given. False when there is no path or the save fails.
     bool saveDocument(const char* path, int width, int height, bool autosize, int marginWidth, int marginHeight);
     // Saves the whole description into the cache folder as a file named by
-    // a new snapshot number (increasing, never reused within the program
-    // run, never naming an existing file); with setFloor the number is also
-    // the floor undo does not go past. False without a cache folder.
+    // a new snapshot id, above every id already in the folder (see
+    // snapshot_folder.h); the id becomes the snapshot index and, with
+    // setFloor, also the limit Redo does not go past. False without a cache
+    // folder or when the file cannot be written.
     bool saveSnapshot(bool setFloor);
     void setCacheFolder(const std::string& folder) { m_sCacheFolder = folder; }
     const std::string& getCacheFolder() const { return m_sCacheFolder; }
@@ -517,6 +518,9 @@ public:
     void setLcdControlCount(int count);
     // The three setters, then every bound view set from the plug-in.
     void bindControlTables(const std::int32_t* tagTable, int tagCount, const std::int32_t* lcdTable, int lcdCount);
+    // The same with the tables handed over whole: an empty table is no
+    // table.
+    void bindControlTables(std::vector<std::int32_t> tagTable, std::vector<std::int32_t> lcdTable, int lcdCount);
     bool hasTagTable() const { return m_bHasTagTable; }
     const std::vector<std::int32_t>& getTagControlTable() const { return m_TagTable; }
     const std::vector<std::int32_t>& getLcdControlTable() const { return m_LcdTable; }
@@ -524,7 +528,9 @@ public:
     int getCurrentLcdIndex() const { return m_nCurrentLcdIndex; }
     float getJoystickX() const { return m_fJoystickX; }
     float getJoystickY() const { return m_fJoystickY; }
-    // The plug-in control-list index a control tag is bound to; -1 for none.
+    // The plug-in control-list index a control tag is bound to: the tag's
+    // number when the tag table lists it (a control's tag number is its
+    // list index); -1 for none.
     int controlIndexForTag(int tag) const;
 
     // A control of the GUI changed: the bound plug-in control gets the
