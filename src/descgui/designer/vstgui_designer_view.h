@@ -24,9 +24,9 @@
 #include "descgui/designer/vstgui_designer_help_dlg.h"
 #include "descgui/designer/vstgui_editor_proxy.h"
 #include "platform/collections_array.h"
+#include "platform/kits/color_picker_cb.h"
 #include "platform/ui/image_list.h"
 #include "platform/cstring.h"
-#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/tab_ctrl.h"
 
 #include <memory>
@@ -140,10 +140,8 @@ protected:
     std::unique_ptr<CVkriGUIWnd> m_pGUIWnd;
     CVSTGUIEditorProxy m_Editor;
     CPlugIn* m_pPlugIn = nullptr;
-    // The two colour lists (owner-drawn colour combos once the colour kit
-    // gives them their swatches).
-    CComboBox m_BackgroundColorCombo;
-    CComboBox m_LabelColorCombo;
+    CColorPickerCB m_BackgroundColorCombo;
+    CColorPickerCB m_LabelColorCombo;
     CGridCtrl m_PaletteGrid;
     int m_nPaletteTab = 0;
     CStringArray m_PluginPngNames;
