@@ -6,6 +6,8 @@
 // the tab saves the description and keeps the knob mode in the project.
 #include "design_mode_fixture.h"
 
+#include "audio/host/user_dsp_filter.h"
+#include "audio/plugin/plugin.h"
 #include "descgui/designer/vstgui_designer_view.h"
 #include "descgui/runtime/vkri_editor.h"
 #include "descgui/runtime/vkri_frame.h"
@@ -432,6 +434,64 @@ TEST_F(GUIDesignerTabTest, TheHiddenButtonLoadsThePlugInsOwnDescription)
     EXPECT_EQ(designer()->getEditor().getGridSize(), 31);
     g_hCurrentPlugInModule = before;
     unregisterModuleResources(module);
+}
+
+
+TEST_F(GUIDesignerTabTest, WithoutAModuleTheProjectsButtonsShowWithAModuleItsPlugInIsBoundAndHandsOverItsLcdMarks)
+{
+    project->m_AssignButton1Name = "Go";
+    project->m_bLatchingAssignButton2 = true;
+    enterTab();
+    CPlugIn* record = project;
+    EXPECT_EQ(designer()->getPlugIn(), record);
+    EXPECT_STREQ(record->m_AssignButton1Name, "Go");
+    EXPECT_STREQ(record->m_AssignButton3Name, "B3");
+    EXPECT_TRUE(record->m_bLatchingAssignButton2);
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+
+    struct Case {
+        const char* what;
+        UINT lcdFlag;          // the plug-in's LCD flag
+        UINT projectMember;    // the project's control after Update: LCD member, position
+        UINT projectPosition;
+        UINT plugInMember;     // the plug-in's control after Update
+    };
+    const Case cases[] = {
+        {"the GUI shows an LCD", 1, 1, 2, 1},
+        {"no LCD on the GUI", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUserDSPFilter module;
+        auto* plugIn = new CPlugInEx;
+        plugIn->m_UIControlList.append(slider(0, "Gain", "m_fGain", 1, -96, 24, 0, "dB"));
+        plugIn->m_UIControlList.getAt(0)->uControlTheme[31] = 1;
+        plugIn->m_UIControlList.getAt(0)->uControlTheme[29] = 2;
+        plugIn->m_uControlTheme[25] = c.lcdFlag;
+        module.setPlugIn(plugIn);
+        project->getControlAt(0)->uControlTheme[31] = 1;
+        project->getControlAt(0)->uControlTheme[29] = 5;
+        view->setCurrentModule(&module);
+
+        enterTab();
+        EXPECT_EQ(designer()->getPlugIn(), static_cast<CPlugIn*>(plugIn)) << "the current module's plug-in";
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->getPlugIn(), static_cast<CPlugIn*>(plugIn));
+        designer()->GetDlgItem(IDC_VGD_UPDATE)->SendMessage(BM_CLICK);
+        pumpEvents();
+        EXPECT_EQ(promptTexts().back(), "XML file saved!");
+        EXPECT_EQ(project->m_uControlTheme[25], c.lcdFlag);
+        EXPECT_EQ(project->getControlAt(0)->uControlTheme[31], c.projectMember);
+        EXPECT_EQ(project->getControlAt(0)->uControlTheme[29], c.projectPosition);
+        EXPECT_EQ(plugIn->m_UIControlList.getAt(0)->uControlTheme[31], c.plugInMember);
+        EXPECT_EQ(projectOnDisk()->getControlAt(0)->uControlTheme[29], c.projectPosition) << "and saved";
+
+        frame->getTabCtrl().Click(0);
+        pumpEvents();
+        view->setCurrentModule(nullptr);
+        module.deletePlugIn();
+    }
 }
 
 }  // namespace
