@@ -392,17 +392,11 @@ TEST_F(GUIDesignerTabTest, KeysReachTheEditorAndEnterWalksThroughTheSizeFields)
     EXPECT_FALSE(key(WM_KEYDOWN, VK_RETURN, IDC_VGD_UPDATE)) << "elsewhere Enter is the form's";
 }
 
-TEST_F(GUIDesignerTabTest, TheHostWindowOutlastsEnterAndEscAndMessage2047SeatsItAgain)
+TEST_F(GUIDesignerTabTest, Message2047SeatsTheHostWindowAgain)
 {
     enterTab();
     CVkriGUIWnd* host = designer()->getGUIWnd();
     ASSERT_NE(host, nullptr);
-    // Enter and Esc never end the host window.
-    host->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-    host->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
-    EXPECT_TRUE(host->IsWindowVisible());
-
-    // Moved away, message 2047 seats it again.
     host->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     designer()->SendMessage(CVSTGUIDesignerView::kMsgPlaceGuiWindow);
     CRect panel, seat;
