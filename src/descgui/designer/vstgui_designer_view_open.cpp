@@ -81,7 +81,7 @@ void CVSTGUIDesignerView::openDesigner()
     m_Editor.setShowEscCoordinates(IsDlgButtonChecked(IDC_VGD_SHOW_ESC_COORDS) == BST_CHECKED);
 
     // The control tags come from the plug-in at every opening.
-    m_Editor.bindControlTables(nullptr, 0, nullptr, 0);
+    m_Editor.bindControlTables({}, {}, 0);
 
     m_Editor.onIdleTimer();
 }
