@@ -114,9 +114,12 @@ void CVSTGUIDesignerView::placeGuiWindow()
     CRect frame;
     panel->GetWindowRect(&frame);
     ScreenToClient(&frame);
-    m_pGUIWnd->ModifyStyle(WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION, WS_CHILD);
-    if (m_pGUIWnd->GetParent() != this)
+    // Made as the view's pop-up it is only owned by it: the first seating
+    // makes it a real child of the view.
+    if (m_pGUIWnd->GetStyle() & WS_POPUP) {
+        m_pGUIWnd->ModifyStyle(WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION, WS_CHILD);
         m_pGUIWnd->SetParent(this);
+    }
     m_pGUIWnd->SetWindowPos(nullptr, frame.right + kGuiLeftGap, frame.top + kGuiTopGap, width, height,
                             SWP_NOZORDER | SWP_FRAMECHANGED);
     m_pGUIWnd->SetFocus();

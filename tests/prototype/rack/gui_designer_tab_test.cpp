@@ -112,6 +112,7 @@ TEST_F(GUIDesignerTabTest, EnteringOpensTheProjectsDescriptionInDesignModeRightO
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->IsWindowVisible());
     EXPECT_EQ(host->GetParent(), static_cast<CWnd*>(designer()));
+    EXPECT_EQ(host->GetTopLevelParent(), static_cast<CWnd*>(frame)) << "seated inside the main window";
     EXPECT_EQ(host->getEditor(), &designer()->getEditor());
     EXPECT_EQ(host->getDesignerView(), static_cast<CWnd*>(designer()));
     EXPECT_TRUE(host->GetStyle() & WS_CHILD);
@@ -348,7 +349,7 @@ TEST_F(GUIDesignerTabTest, HelpShowsAndHidesTheHelpWindowWithTheDesignersTexts)
     EXPECT_TRUE(help.GetSafeHwnd());
 }
 
-TEST_F(GUIDesignerTabTest, KeysReachTheEditorAndEnterWalksThroughTheSizeFields)
+TEST_F(GUIDesignerTabTest, KeysReachTheEditorAndEnterInASizeFieldAppliesTheTypedSize)
 {
     enterTab();
     ASSERT_NE(editor(), nullptr);
@@ -369,27 +370,17 @@ TEST_F(GUIDesignerTabTest, KeysReachTheEditorAndEnterWalksThroughTheSizeFields)
     EXPECT_FALSE(key(WM_KEYUP, VK_ESCAPE, IDC_VGD_GRID_SIZE));
     EXPECT_FALSE(guiFrame->isEscHeld());
 
-    struct Step {
-        int from;
-        int to;
-    };
-    const Step steps[] = {
-        {IDC_VGD_GRID_SIZE, IDC_VGD_GUI_WIDTH},
-        {IDC_VGD_GUI_WIDTH, IDC_VGD_GUI_HEIGHT},
-        {IDC_VGD_GUI_HEIGHT, IDC_VGD_AUTO},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.from);
-        designer()->SetDlgItemText(step.to, "123");
-        EXPECT_TRUE(key(WM_KEYDOWN, VK_RETURN, step.from)) << "Enter in a size field is the view's";
-        EXPECT_EQ(CWnd::GetFocus(), designer()->GetDlgItem(step.to));
-        if (step.to != IDC_VGD_AUTO) {
-            DWORD selection = static_cast<DWORD>(designer()->GetDlgItem(step.to)->SendMessage(EM_GETSEL));
-            EXPECT_EQ(LOWORD(selection), 0);
-            EXPECT_EQ(HIWORD(selection), 3) << "the whole text selected";
-        }
-    }
     EXPECT_FALSE(key(WM_KEYDOWN, VK_RETURN, IDC_VGD_UPDATE)) << "elsewhere Enter is the form's";
+
+    // Enter in a size field is the view's: the typed GUI size is applied.
+    designer()->CheckDlgButton(IDC_VGD_AUTO, BST_UNCHECKED);
+    designer()->SetDlgItemText(IDC_VGD_GUI_WIDTH, "310");
+    designer()->SetDlgItemText(IDC_VGD_GUI_HEIGHT, "200");
+    EXPECT_TRUE(key(WM_KEYDOWN, VK_RETURN, IDC_VGD_GRID_SIZE));
+    int shownWidth = 0, shownHeight = 0;
+    designer()->getEditor().getEditorSize(&shownWidth, &shownHeight);
+    EXPECT_EQ(shownWidth, 310);
+    EXPECT_EQ(shownHeight, 200);
 }
 
 TEST_F(GUIDesignerTabTest, Message2047SeatsTheHostWindowAgain)
