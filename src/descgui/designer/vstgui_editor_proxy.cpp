@@ -24,13 +24,6 @@ void CVSTGUIEditorProxy::close()
     m_pEditor.reset();
 }
 
-void CVSTGUIEditorProxy::bindControlTables(const int* tagTable, int tagCount, const int* lcdTable, int lcdCount)
-{
-    if (!m_pEditor)
-        return;
-    m_pEditor->bindControlTables(tagTable, tagCount, lcdTable, lcdCount);
-}
-
 void CVSTGUIEditorProxy::setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler)
 {
     if (m_pEditor)
@@ -96,11 +89,10 @@ bool CVSTGUIEditorProxy::loadDocumentBuffer(const char* text, int length)
 
 bool CVSTGUIEditorProxy::loadDocumentFile(const char* path) { return m_pEditor && m_pEditor->loadDocumentFile(path); }
 
-void CVSTGUIEditorProxy::saveDocument(const char* path, int width, int height, bool measure, int marginWidth,
+bool CVSTGUIEditorProxy::saveDocument(const char* path, int width, int height, bool measure, int marginWidth,
                                       int marginHeight)
 {
-    if (m_pEditor)
-        m_pEditor->saveDocument(path, width, height, measure, marginWidth, marginHeight);
+    return m_pEditor && m_pEditor->saveDocument(path, width, height, measure, marginWidth, marginHeight);
 }
 
 void CVSTGUIEditorProxy::createViews()
@@ -251,4 +243,24 @@ bool CVSTGUIEditorProxy::getBitmapNames(std::vector<std::string>* names, const c
                                         bool alsoUntyped) const
 {
     return m_pEditor && m_pEditor->getBitmapNames(names, type, append, alsoUntyped);
+}
+
+// ---- control tags and the binding tables ----
+
+void CVSTGUIEditorProxy::removeAllControlTags()
+{
+    if (m_pEditor)
+        m_pEditor->getDocument().removeAllControlTags();
+}
+
+bool CVSTGUIEditorProxy::addControlTag(std::string name, std::string tag)
+{
+    return m_pEditor && m_pEditor->getDocument().addControlTag(name.c_str(), tag.c_str());
+}
+
+void CVSTGUIEditorProxy::bindControlTables(std::vector<std::int32_t> tagTable, std::vector<std::int32_t> lcdTable,
+                                           int lcdCount)
+{
+    if (m_pEditor)
+        m_pEditor->bindControlTables(std::move(tagTable), std::move(lcdTable), lcdCount);
 }

@@ -43,10 +43,6 @@ public:
     // The editor itself, for the editor's own frame and tests; null when none.
     CVkriVSTEditor* editor() const { return m_pEditor.get(); }
 
-    // The control-index table (tag position -> plug-in control index, count
-    // entries), the LCD table and its count, handed to the editor (which
-    // keeps copies), then every tagged view set from the plug-in.
-    void bindControlTables(const int* tagTable, int tagCount, const int* lcdTable, int lcdCount);
     // Told when the GUI's call into the plug-in throws (the editor then
     // calls it no more); kept by the open editor only.
     void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
@@ -66,7 +62,8 @@ public:
     // ---- description, views, snapshots ----
     bool loadDocumentBuffer(const char* text, int length);
     bool loadDocumentFile(const char* path);
-    void saveDocument(const char* path, int width, int height, bool measure, int marginWidth, int marginHeight);
+    // Whether the description was written (false without an editor).
+    bool saveDocument(const char* path, int width, int height, bool measure, int marginWidth, int marginHeight);
     void createViews();
     void removeAllViews();
     bool refreshGroupRegistry();
@@ -105,6 +102,34 @@ public:
     bool getFontNames(std::vector<std::string>* names) const;
     bool getColors(std::vector<std::string>* names, std::vector<std::string>* values) const;
     bool getBitmapNames(std::vector<std::string>* names, const char* type, bool append, bool alsoUntyped) const;
+
+    // ---- control tags and the binding tables (see control_tag_registration.h) ----
+    // Removes every control-tag element of the description.
+    void removeAllControlTags();
+    // Appends a control-tag element unless one of that name exists (the
+    // first of a name is kept); the document's answer.
+    bool addControlTag(std::string name, std::string tag);
+    // The tag table (the list indices of the plug-in's bound controls), the
+    // LCD table (the indices of the LCD control's members) and its count,
+    // handed over whole to the editor, then every tagged view set from the
+    // plug-in. An empty table is no table.
+    void bindControlTables(std::vector<std::int32_t> tagTable, std::vector<std::int32_t> lcdTable, int lcdCount);
+
+    // ---- the designer's document edits and queries (vstgui_editor_proxy_edits.cpp) ----
+    bool hasLcdControl() const;
+    bool getNinePartOffsets(const char* bitmapName, int* left, int* top, int* right, int* bottom) const;
+    bool isControlMeterInverted(std::string tagName) const;
+    bool setKnobAction(int knobAction);
+    // The frame's background colour; the colour value is 0x00BBGGRR.
+    bool setBackgroundColor(const char* colorName, std::uint32_t colorRef);
+    bool setDefaultLabelColor(const char* colorName, std::uint32_t colorRef);
+    // The shown template's "bitmap" / "background-color"; null when empty.
+    const char* getTemplateBitmap() const;
+    const char* getTemplateBackgroundColor() const;
+    const char* getFontFace(const char* fontName) const;
+    bool setFontAttribute(const char* fontName, const char* attribute, const char* value);
+    bool addFont(const char* name, const char* face, const char* size, const char* bold, const char* italic);
+    bool removeFont(const char* fontName);
 
 private:
     std::unique_ptr<CVkriVSTEditor> m_pEditor;

@@ -2,6 +2,7 @@
 // designer, and taking every view of the shown template away.
 #include "descgui/runtime/vkri_editor.h"
 
+#include "descgui/runtime/snapshot_folder.h"
 #include "descgui/runtime/text_values.h"
 #include "descgui/runtime/vkri_frame.h"
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 bool CVkriVSTEditor::parseSizeText(const char* text, int& first, int& second)
 {
@@ -70,15 +70,11 @@ bool CVkriVSTEditor::saveSnapshot(bool setFloor)
 {
     if (m_sCacheFolder.empty())
         return false;
-    // Numbers grow with the clock, never repeat within a run (two snapshots
-    // in one millisecond get two numbers) and never name a file already
-    // there.
-    static std::int64_t lastStamp = 0;
-    std::int64_t stamp = std::max(static_cast<std::int64_t>(GetTickCount64()), lastStamp + 1);
-    std::error_code error;
-    while (std::filesystem::exists(snapshotPath(stamp), error))
-        ++stamp;
-    lastStamp = stamp;
+    // The id is above every snapshot in the folder, so a newer snapshot
+    // always has the larger id however fast they come and whatever the clock
+    // says; it follows the clock while the clock is ahead.
+    const std::int64_t stamp = std::max(static_cast<std::int64_t>(GetTickCount64()),
+                                        descgui::largestSnapshotId(m_sCacheFolder) + 1);
     const bool saved = m_Document.saveFile(snapshotPath(stamp).c_str());
     m_nSnapshotStamp = stamp;
     if (setFloor)

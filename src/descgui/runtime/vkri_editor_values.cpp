@@ -63,16 +63,31 @@ void CVkriVSTEditor::bindControlTables(const std::int32_t* tagTable, int tagCoun
     updateControlsFromPlugin();
 }
 
+void CVkriVSTEditor::bindControlTables(std::vector<std::int32_t> tagTable, std::vector<std::int32_t> lcdTable,
+                                       int lcdCount)
+{
+    m_bHasTagTable = !tagTable.empty();
+    m_TagTable = std::move(tagTable);
+    m_LcdTable = std::move(lcdTable);
+    if (m_nCurrentLcdIndex >= getLcdControlCount())
+        m_nCurrentLcdIndex = 0;
+    setLcdControlCount(lcdCount);
+    updateControlsFromPlugin();
+}
+
 int CVkriVSTEditor::controlIndexForTag(int tag) const
 {
-    // Reserved tags bind no control, even where the table reaches their
-    // position.
+    // Reserved tags bind no control, even where the table lists their
+    // number.
     if (!m_pPlugIn || !m_bHasTagTable || tag < 0 || tag >= kTagAssignButton1)
         return -1;
-    const int position = m_Document.tagToIndex(tag);
-    if (position < 0 || position >= static_cast<int>(m_TagTable.size()))
+    // A control's tag number is its index in the plug-in's control list, so
+    // the tag binds that control when the table lists it. (Looking the tag's
+    // element up by its position would go wrong past a bound control that
+    // has no element, such as a drop list outside the joystick's.)
+    if (std::find(m_TagTable.begin(), m_TagTable.end(), tag) == m_TagTable.end())
         return -1;
-    return m_TagTable[static_cast<std::size_t>(position)];
+    return tag;
 }
 
 CUICtrl* CVkriVSTEditor::lcdControl(int index) const

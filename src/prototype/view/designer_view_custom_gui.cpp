@@ -8,6 +8,7 @@
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
+#include "descgui/designer/control_tag_registration.h"
 #include "platform/prompt.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/resources.h"
@@ -15,23 +16,7 @@
 #include "platform/ui/win_app.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
-namespace {
-
-bool isBindableControl(const CUICtrl& ctrl)
-{
-    switch (ctrl.uControlType) {
-    case FILTER_CONTROL_CONTINUOUSLY_VARIABLE:
-    case FILTER_CONTROL_RADIO_SWITCH_VARIABLE:
-    case FILTER_CONTROL_LED_METER:
-    case FILTER_CONTROL_COMBO_VARIABLE:
-    case 106:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
+#include <utility>
 
 void CDesignerView::createCustomGUIWindow()
 {
@@ -58,18 +43,9 @@ bool CDesignerView::isCustomGUIVisible() const { return isDescriptionGUIShown() 
 
 void CDesignerView::buildCustomGUITables(const CPlugIn* pPlugIn, std::vector<int>& controls, std::vector<int>& lcd)
 {
-    controls.clear();
-    lcd.clear();
-    if (!pPlugIn)
-        return;
-    int index = 0;
-    const CUIControlList& list = pPlugIn->m_UIControlList;
-    for (const CUICtrl* p = list.first(); p; p = list.next(p), ++index) {
-        if (isBindableControl(*p))
-            controls.push_back(index);
-        if (p->uControlTheme[31] == 1)
-            lcd.push_back(index);
-    }
+    descgui::ControlRegistration registration = descgui::buildControlRegistration(pPlugIn);
+    controls = std::move(registration.tagTable);
+    lcd = std::move(registration.lcdTable);
 }
 
 void CDesignerView::toggleCustomGUI()
@@ -159,8 +135,7 @@ void CDesignerView::openCustomGUI()
             if (m_pModule)
                 m_pModule->notePlugInFault(fault);
         });
-        m_VSTGUIEditorProxy.bindControlTables(pControlTable, static_cast<int>(m_GUIControlTable.size()), pLCDTable,
-                                              nLCDCount);
+        m_VSTGUIEditorProxy.bindControlTables(m_GUIControlTable, m_GUILCDTable, nLCDCount);
         m_VSTGUIEditorProxy.getEditorSize(&nWidth, &nHeight);
     }
     // The window keeps its place; its client takes the GUI under one caption bar.

@@ -98,8 +98,9 @@ TEST_F(EditorProxyTest, WithoutAnEditorEveryOperationAnswersEmpty)
     EXPECT_EQ(values, std::vector<std::string>{"kept"});
     EXPECT_EQ(fonts.size(), 1u);
     // Nothing happens for the operations without a result, nor for the tables.
-    const int table[] = {0};
-    proxy.bindControlTables(table, 1, nullptr, 0);
+    proxy.bindControlTables({0}, {}, 0);
+    proxy.removeAllControlTags();
+    EXPECT_FALSE(proxy.addControlTag("Gain", "0"));
     proxy.setSnapshotIndex(5);
     proxy.setCacheFolder("/tmp");
     proxy.updateControlsFromPlugin();
@@ -170,13 +171,12 @@ TEST_F(EditorProxyTest, AFailedOpenKeepsItsEditorForTheNext)
 
 TEST_F(EditorProxyTest, TablesReachOnlyAnOpenEditorAndTheDestructorClosesIt)
 {
-    const int table[] = {0};
     {
         CVSTGUIEditorProxy proxy;
-        proxy.bindControlTables(table, 1, nullptr, 0);  // before open: stored nowhere
+        proxy.bindControlTables({0}, {}, 0);  // before open: stored nowhere
         ASSERT_TRUE(open(proxy));
         EXPECT_EQ(proxy.editor()->controlForTagName("Gain"), nullptr);
-        proxy.bindControlTables(table, 1, nullptr, 0);
+        proxy.bindControlTables({0}, {}, 0);
         plugIn.m_UIControlList.append(CUICtrl());
         EXPECT_EQ(proxy.editor()->controlForTagName("Gain"), plugIn.m_UIControlList.getAt(0));
         std::vector<std::string> names;
