@@ -50,7 +50,8 @@ TEST_F(MainFrameTest, GUIDesignerShowsWithALoadedPlugInAndEmptiesTheDynamicMenus
     EXPECT_TRUE(promptTexts().empty());
     EXPECT_EQ(popup(1)->GetMenuItemCount(), 0);
     EXPECT_EQ(popup(2)->GetMenuItemCount(), 0);
-    EXPECT_TRUE(designer->isEditorOpen()) << "shown with status 3";
+    EXPECT_TRUE(designer->IsWindowVisible()) << "shown with status 3";
+    EXPECT_EQ(designer->getGUIWnd(), nullptr) << "the prototype view holds no project object to design for";
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"prototype: tab leaving", "prototype: deactivated"}));
     EXPECT_FALSE(prototype()->IsWindowVisible());
 
@@ -66,7 +67,8 @@ TEST_F(MainFrameTest, GUIDesignerShowsWithALoadedPlugInAndEmptiesTheDynamicMenus
     EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 0);
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"prototype: initial update", "prototype: activated",
                                                     "prototype: tab shown"}));
-    EXPECT_FALSE(designer->isEditorOpen());
+    EXPECT_FALSE(designer->getEditor().hasEditor());
+    EXPECT_FALSE(designer->IsWindowVisible());
     EXPECT_EQ(popup(1)->GetMenuItemCount(), 9);
 }
 

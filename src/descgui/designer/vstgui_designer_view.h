@@ -1,39 +1,160 @@
 // CVSTGUIDesignerView: the description GUI designer, the main window's
-// second tab (form 2447, tab "GUI Rezizido"). The main frame creates and
-// owns it; its window is made on the first switch to it.
+// second tab "GUI Rezizido" (form 2447). It edits the open project's
+// "Velkari.uidesc" with the description editor in design mode: the editor
+// draws into the GUI host window (CVkriGUIWnd), seated right of the view's
+// left-hand panel, and is reached only through the view's editor facade.
 //
-// So far the view is an empty panel; the designer's editor builds on it.
+// Every entry to the tab builds the host window, the editor, the control
+// tags and the snapshot history anew; leaving closes the editor and
+// destroys the host window and the help window, saving first unless Quit
+// discarded the edits. The main frame makes the view at start-up and its
+// window on the first switch to it.
+//
+// The view's work is spread over files of its own family:
+// vstgui_designer_view.cpp (form, entry and leaving, messages, keys),
+// vstgui_designer_view_open.cpp (opening the description, seating the host
+// window) and vstgui_designer_view_save.cpp (saving, Update, Quit); the
+// other parts of the designer add theirs beside them.
 #pragma once
 
 #include "app/tab_form_view.h"
+#include "controls/grid_ctrl.h"
+#include "controls/transparent_static.h"
+#include "descgui/designer/vkri_gui_wnd.h"
+#include "descgui/designer/vstgui_designer_help_dlg.h"
+#include "descgui/designer/vstgui_editor_proxy.h"
+#include "platform/collections_array.h"
+#include "platform/ui/image_list.h"
+#include "platform/cstring.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/tab_ctrl.h"
+
+#include <memory>
+
+class CDataExchange;
+class CDesignerView;
+class CDSPProject;
+class CPlugIn;
 
 class CVSTGUIDesignerView : public CTabFormView {
     DECLARE_DYNCREATE(CVSTGUIDesignerView)
 public:
-    // Sent by the main frame when it closes while the designer is showing
-    // (wParam 0x7FFF): the design is saved if it was changed.
-    static constexpr UINT kMsgSaveIfChanged = 3024;
+    // Private messages of the view.
+    static constexpr UINT kMsgUserTemplateSaved = 2024;  // from the GUI host window
+    static constexpr UINT kMsgPlaceGuiWindow = 2047;     // from the main frame, after entering the tab
+    static constexpr UINT kMsgPaletteDoubleClick = 2105; // from the palette grid
+    static constexpr UINT kMsgSaveDescription = 3024;    // wParam kSaveAndClose on program exit
+    static constexpr WPARAM kSaveAndClose = 0x7FFF;
+    // What a save attempt came to (Update reports it).
+    enum SaveFailure : unsigned {
+        kSaveOK = 0,
+        kDescriptionNotSaved = 1,
+        kCodeNotSynchronized = 2,
+        kProjectNotSaved = 4,
+    };
 
     CVSTGUIDesignerView();
     ~CVSTGUIDesignerView() override;
 
-    // (false, 1) when the view stops being the active tab: the design is
-    // saved if needed and the editor closes; (true, 3) after a switch to it.
+    BOOL DestroyWindow() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Entering the tab (every entry).
+    void OnInitialUpdate() override;
+    // Called directly by the main frame: (false, SW_PARENTCLOSING) when the
+    // tab is left, (true, SW_PARENTOPENING) after it was entered.
     void OnShowWindow(BOOL bShow, UINT nStatus);
+    UINT OnGetDlgCode();
 
-    bool isEditorOpen() const { return m_bEditorOpen; }
-    bool isDesignModified() const { return m_bDesignModified; }
-    int getSaveRequestCount() const { return m_nSaveRequests; }
+    // ---- operations the other parts of the designer run ----
+    // The start-up: the plug-in chosen, the host window made, the
+    // description opened in design mode, the control tags bound.
+    void openDesigner();
+    // Restyles the host window as a child and seats it right of the panel,
+    // at the largest GUI size (Auto) or the typed one.
+    void placeGuiWindow();
+    // Saves the description to its own path; false when that failed.
+    bool saveDescription();
+
+    // ---- state ----
+    CVSTGUIEditorProxy& getEditor() { return m_Editor; }
+    CVkriGUIWnd* getGUIWnd() const { return m_pGUIWnd.get(); }
+    CPlugIn* getPlugIn() const { return m_pPlugIn; }
+    CVSTDesignerHelpDlg& getHelpDlg() { return m_HelpDlg; }
+    const CString& getTemplateName() const { return m_sTemplateName; }
+    const CString& getCacheFolder() const { return m_sCacheFolder; }
+    const CRect& getMaxGuiRect() const { return m_rectMaxGui; }
+    bool isDiscardingEdits() const { return m_bDiscardEdits; }
+    int getPaletteTab() const { return m_nPaletteTab; }
+    // What the last message 3024 came to (a SaveFailure mask).
+    unsigned getLastSaveFailures() const { return m_uLastSaveFailures; }
+    // What Update tells the user of a SaveFailure mask.
+    static CString saveReport(unsigned failures);
+    // The help texts of the buttons and of the options.
+    static CString controlsHelpText();
+    static CString optionsHelpText();
+
+    // ---- buttons and messages of this part ----
+    void onUpdate();
+    void onQuit();
+    void onHelp();
+    void onLoadResourceDescription();
 
 protected:
-    LRESULT OnSaveIfChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT OnFramePositionChanged(WPARAM wParam, LPARAM lParam);
-    // Writes the design back when it changed.
-    virtual void saveDesign() { m_bDesignModified = false; }
+    // The prototype view that holds the open project and the current
+    // module; null when there is none.
+    virtual CDesignerView* findDesignerView() const;
+    CDSPProject* findProject() const;
+    // The plug-in the GUI binds: the current module's, or the project's own
+    // record (taking the project's button captions and latch flags).
+    CPlugIn* choosePlugIn(CDesignerView* pView, CDSPProject* pProject);
+    // Message 3024: save, copy the plug-in's words into the project, then
+    // close (program exit) or hand the controls' LCD marks to the project,
+    // regenerate the code and save the project. The SaveFailure mask.
+    unsigned saveAndHandOver(bool bClosing);
+    // Closes the editor and destroys the host window.
+    void closeDesigner();
+    // The project's knob mode and LCD flag as its file last got them from
+    // this view (or as they were on entry).
+    void rememberSavedProjectWords(const CDSPProject& project);
+    // The help window takes the palette tab's help and the two fixed texts.
+    void refreshHelpTexts();
+    // Enter in a size field: the typed GUI size applied, the focus moved on.
+    bool advanceFromSizeField(int nFocusID);
+    // The user-template palette after a template was saved (message 2024).
+    void onUserTemplateSaved();
+    // Double click on a palette row (message 2105): the row's edit.
+    void editSelectedRow();
 
-    bool m_bEditorOpen = false;
-    bool m_bDesignModified = false;
-    int m_nSaveRequests = 0;
+    // ---- members, in their order ----
+    CTransparentStatic m_TemplateLabel;
+    CString m_sTemplateName;
+    CString m_sCacheFolder;
+    CVSTDesignerHelpDlg m_HelpDlg;
+    bool m_bDiscardEdits = false;
+    CString m_sControlsHelp;
+    CString m_sOptionsHelp;
+    CTabCtrl m_PaletteTabs;
+    CRect m_rectMaxGui;
+    std::unique_ptr<CVkriGUIWnd> m_pGUIWnd;
+    CVSTGUIEditorProxy m_Editor;
+    CPlugIn* m_pPlugIn = nullptr;
+    // The two colour lists (owner-drawn colour combos once the colour kit
+    // gives them their swatches).
+    CComboBox m_BackgroundColorCombo;
+    CComboBox m_LabelColorCombo;
+    CGridCtrl m_PaletteGrid;
+    int m_nPaletteTab = 0;
+    CStringArray m_PluginPngNames;
+    int m_nBackgroundColorSel = 0;
+    int m_nLabelColorSel = 0;
+    bool m_bDragStarted = false;
+    std::unique_ptr<CImageList> m_pDragImage;
+
+    unsigned m_uLastSaveFailures = kSaveOK;
+    UINT m_uSavedKnobMode = 0;
+    UINT m_uSavedLcdFlag = 0;
 
     DECLARE_MESSAGE_MAP()
 };

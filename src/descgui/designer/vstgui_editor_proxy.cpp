@@ -89,11 +89,10 @@ bool CVSTGUIEditorProxy::loadDocumentBuffer(const char* text, int length)
 
 bool CVSTGUIEditorProxy::loadDocumentFile(const char* path) { return m_pEditor && m_pEditor->loadDocumentFile(path); }
 
-void CVSTGUIEditorProxy::saveDocument(const char* path, int width, int height, bool measure, int marginWidth,
+bool CVSTGUIEditorProxy::saveDocument(const char* path, int width, int height, bool measure, int marginWidth,
                                       int marginHeight)
 {
-    if (m_pEditor)
-        m_pEditor->saveDocument(path, width, height, measure, marginWidth, marginHeight);
+    return m_pEditor && m_pEditor->saveDocument(path, width, height, measure, marginWidth, marginHeight);
 }
 
 void CVSTGUIEditorProxy::createViews()

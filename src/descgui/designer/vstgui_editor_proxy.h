@@ -62,7 +62,8 @@ public:
     // ---- description, views, snapshots ----
     bool loadDocumentBuffer(const char* text, int length);
     bool loadDocumentFile(const char* path);
-    void saveDocument(const char* path, int width, int height, bool measure, int marginWidth, int marginHeight);
+    // Whether the description was written (false without an editor).
+    bool saveDocument(const char* path, int width, int height, bool measure, int marginWidth, int marginHeight);
     void createViews();
     void removeAllViews();
     bool refreshGroupRegistry();

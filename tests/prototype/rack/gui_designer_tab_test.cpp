@@ -1,0 +1,305 @@
+// The main frame's second tab as a user meets it: with a project open and
+// its plug-in loaded, "GUI Rezizido" opens the project's "Velkari.uidesc"
+// in design mode in the GUI host window right of the panel; Update saves
+// the description, writes the code and saves the project and says so (or
+// says what failed); Quit leaves without saving; closing the program on
+// the tab saves the description and keeps the knob mode in the project.
+#include "design_mode_fixture.h"
+
+#include "descgui/designer/vstgui_designer_view.h"
+#include "descgui/runtime/vkri_editor.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/spin_button_ctrl.h"
+#include "platform/ui/controls/tab_ctrl.h"
+#include "platform/ui/window_grab.h"
+#include "resources/dialogs/vstgui_designer_help_dialog.h"
+#include "resources/dialogs/vstgui_designer_view_dialog.h"
+#include "screenshot_file.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velkari::test {
+namespace {
+
+// The default description with a label and two knobs on the main view.
+std::string designedDescription()
+{
+    std::string text = codegen_test::readBytes(codegen_test::installedFolder("BaseClassFiles") / "Velkari.uidesc");
+    const std::string views =
+        "<view class=\"CTextLabel\" origin=\"20, 20\" size=\"240, 24\" title=\"Designed in the Rezizido\" "
+        "font-color=\"~ WhiteCColor\" back-color=\"~ BlackCColor\" transparent=\"true\" style-no-frame=\"true\"/>"
+        "<view class=\"CAnimKnob\" origin=\"40, 70\" size=\"42, 42\" bitmap=\"knob\" sub-pixmaps=\"80\" "
+        "height-of-one-image=\"42\"/>"
+        "<view class=\"CAnimKnob\" origin=\"120, 70\" size=\"42, 42\" bitmap=\"blackgearknob\" sub-pixmaps=\"80\" "
+        "height-of-one-image=\"42\"/>"
+        "</template>";
+    const std::string editorEnd = "name=\"Editor\" origin=\"0, 0\" size=\"800, 500\" transparent=\"false\"/>";
+    const std::size_t at = text.find(editorEnd);
+    if (at != std::string::npos)
+        text.replace(at + editorEnd.size() - 2, 2, ">" + views);
+    return text;
+}
+
+class GUIDesignerTabTest : public DesignModeTest {
+protected:
+    void SetUp() override
+    {
+        DesignModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        descriptionFile = folder / "Velkari.uidesc";
+        codegen_test::writeBytes(descriptionFile, designedDescription());
+        project->m_UIControlList.append(slider(0, "Gain", "m_fGain", 1, -96, 24, 0, "dB"));
+    }
+
+    CVSTGUIDesignerView* designer() const { return frame->getGUIDesignerView(); }
+    void enterTab()
+    {
+        ASSERT_NE(designer(), nullptr);
+        // The plug-in counts as loaded (the prototype view looks again on its every showing).
+        view->setPlugInLoaded(true);
+        frame->getTabCtrl().Click(1);
+        pumpEvents();
+    }
+    CVkriVSTEditor* editor() const { return designer()->getEditor().editor(); }
+    std::string description() const { return codegen_test::readBytes(descriptionFile); }
+    std::vector<std::string> promptTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& r : prompts->prompts())
+            texts.push_back(r.text.str());
+        return texts;
+    }
+
+    std::filesystem::path descriptionFile;
+};
+
+TEST_F(GUIDesignerTabTest, EnteringOpensTheProjectsDescriptionInDesignModeRightOfThePanel)
+{
+    enterTab();
+    ASSERT_EQ(frame->GetActiveView(), static_cast<CView*>(designer()));
+    EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 1);
+    EXPECT_EQ(designer()->getTabTitle(), "GUI Rezizido");
+    EXPECT_TRUE(promptTexts().empty());
+
+    // The description of the project, open in design mode on the project's own controls.
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->isOpen());
+    EXPECT_TRUE(editor()->isDesignMode());
+    EXPECT_EQ(editor()->getDocumentPath(), descriptionFile.string());
+    EXPECT_EQ(editor()->getTemplateName(), "Editor");
+    EXPECT_EQ(designer()->getPlugIn(), static_cast<CPlugIn*>(project)) << "no module: the project's own record";
+    EXPECT_EQ(editor()->viewList(CVkriVSTEditor::kKnobs).count(), 2);
+    EXPECT_EQ(editor()->viewList(CVkriVSTEditor::kTextLabels).count(), 1);
+    // The control tags come from the project's controls.
+    EXPECT_TRUE(editor()->getDocument().hasControlTag("Gain"));
+    EXPECT_EQ(editor()->getDocument().tagToIndex(0), editor()->getDocument().indexOfControlTag("Gain"));
+    // A new history: the project's snapshot folder holds the first snapshot.
+    const std::filesystem::path cache = folder / "xmlcache";
+    EXPECT_EQ(std::filesystem::path(designer()->getCacheFolder().str()), cache);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), std::filesystem::directory_iterator()), 1);
+    EXPECT_NE(designer()->getEditor().getSnapshotIndex(), 0);
+
+    // The host window is a child right of the panel frame, level with its top.
+    CVkriGUIWnd* host = designer()->getGUIWnd();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->IsWindowVisible());
+    EXPECT_EQ(host->GetParent(), static_cast<CWnd*>(designer()));
+    EXPECT_EQ(host->getEditor(), &designer()->getEditor());
+    EXPECT_EQ(host->getDesignerView(), static_cast<CWnd*>(designer()));
+    EXPECT_TRUE(host->GetStyle() & WS_CHILD);
+    EXPECT_FALSE(host->GetStyle() & (WS_POPUP | WS_CAPTION));
+    CRect panel, seat;
+    designer()->GetDlgItem(IDC_VGD_PANEL_FRAME)->GetWindowRect(&panel);
+    host->GetWindowRect(&seat);
+    EXPECT_EQ(seat.left, panel.right + 6);
+    EXPECT_EQ(seat.top, panel.top + 2);
+
+    // The form as the user sees it.
+    struct Control {
+        int id;
+        const char* caption;  // null: not compared
+        bool shown;
+    };
+    const Control controls[] = {
+        {IDC_VGD_TEMPLATE_LABEL, "Main View", true},  {IDC_VGD_TEMPLATE_SPIN, nullptr, true},
+        {IDC_VGD_UNDO, "Undo", true},                 {IDC_VGD_REDO, "Redo", true},
+        {IDC_VGD_UPDATE, "Update", true},             {IDC_VGD_QUIT, "Quit", true},
+        {IDC_VGD_CLEAR_ALL, "Clear All", true},       {IDC_VGD_GRID_SIZE, nullptr, true},
+        {IDC_VGD_GUI_WIDTH, nullptr, true},           {IDC_VGD_GUI_HEIGHT, nullptr, true},
+        {IDC_VGD_AUTO, "Auto", true},                 {IDC_VGD_GRID_COLOR, nullptr, true},
+        {IDC_VGD_SHOW_GRID, "Show Grid", true},       {IDC_VGD_AUTOSIZE_KNOBS, "Autosize Knobs", true},
+        {IDC_VGD_KNOB_MODE, nullptr, true},           {IDC_VGD_SHOW_ESC_COORDS, "Show ESC coords", true},
+        {IDC_VGD_BACKGROUND_IMAGE, nullptr, true},    {IDC_VGD_BACKGROUND_COLOR, nullptr, true},
+        {IDC_VGD_LABEL_COLOR, nullptr, true},         {IDC_VGD_PALETTE_TABS, nullptr, true},
+        {IDC_VGD_PALETTE_GRID, nullptr, true},        {IDC_VGD_HELP, "Help", true},
+        {IDC_VGD_PALETTE_HELP, "Help:", false},       {IDC_VGD_LOAD_RESOURCE, "Lock VCs", false},
+        {IDC_VGD_LOCK_VCS, "Lock VCs", false},        {IDC_VGD_LOCK_VCS_CHECK, "Lock View Containers", false},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.id);
+        CWnd* item = designer()->GetDlgItem(c.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->IsWindowVisible() != FALSE, c.shown);
+        if (c.caption) {
+            CString text;
+            item->GetWindowText(text);
+            EXPECT_EQ(text, c.caption);
+        }
+    }
+    auto* spin = dynamic_cast<CSpinButtonCtrl*>(designer()->GetDlgItem(IDC_VGD_TEMPLATE_SPIN));
+    ASSERT_NE(spin, nullptr);
+    int lower = 0, upper = 0;
+    spin->GetRange(lower, upper);
+    EXPECT_EQ(lower, 1);
+    EXPECT_EQ(upper, 2);
+    EXPECT_EQ(spin->GetPos(), 1);
+    EXPECT_EQ(designer()->IsDlgButtonChecked(IDC_VGD_SHOW_ESC_COORDS), static_cast<UINT>(BST_CHECKED));
+    auto* tabs = dynamic_cast<CTabCtrl*>(designer()->GetDlgItem(IDC_VGD_PALETTE_TABS));
+    ASSERT_NE(tabs, nullptr);
+    std::vector<std::string> tabNames;
+    for (int i = 0; i < tabs->GetItemCount(); ++i) {
+        char name[64] = {};
+        TCITEM item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = name;
+        item.cchTextMax = sizeof name;
+        tabs->GetItem(i, &item);
+        tabNames.emplace_back(name);
+    }
+    EXPECT_EQ(tabNames, (std::vector<std::string>{"Templates", "Objects", "User Tmplts", "PNGs", "Fonts"}));
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_EQ(designer()->getPaletteTab(), 0);
+
+    const std::string path = screenshotFile("gui_designer_tab.png", VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+    EXPECT_TRUE(AfxGrabWindowToPng(frame, path.c_str()));
+
+    // Back on the first tab the editor and its window are gone.
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    EXPECT_EQ(frame->GetActiveView(), static_cast<CView*>(view));
+    EXPECT_FALSE(designer()->getEditor().hasEditor());
+    EXPECT_EQ(designer()->getGUIWnd(), nullptr);
+}
+
+
+TEST_F(GUIDesignerTabTest, UpdateSavesTheDescriptionWritesTheCodeSavesTheProjectAndSaysWhatFailed)
+{
+    struct Case {
+        const char* what;
+        bool blockDescription;  // a folder stands where the description is written
+        bool blockProject;      // the project's file lies in a folder that is not there
+        std::string message;
+    };
+    const Case cases[] = {
+        {"all saved", false, false, "XML file saved!"},
+        {"description blocked", true, false, "The XML file could not be saved."},
+        {"project blocked", false, true, "The project file could not be saved."},
+        {"both blocked", true, true, "The XML file could not be saved.\nThe project file could not be saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        codegen_test::writeBytes(descriptionFile, designedDescription());
+        project->m_sProjectFile = projectFile.c_str();
+        project->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION] = 0;
+        enterTab();
+        ASSERT_NE(editor(), nullptr);
+        // An edit: the grid size, and the LCD marks of the first control.
+        designer()->getEditor().setGridSize(12);
+        project->m_uControlTheme[25] = 0;
+        if (c.blockDescription) {
+            std::filesystem::remove(descriptionFile);
+            std::filesystem::create_directory(descriptionFile);
+        }
+        if (c.blockProject)
+            project->m_sProjectFile = (folder / "missing" / "DesignTest.prj").c_str();
+        view->steps.clear();
+        prompts->clear();
+
+        designer()->GetDlgItem(IDC_VGD_UPDATE)->SendMessage(BM_CLICK);
+        pumpEvents();
+
+        const std::vector<std::string> texts = promptTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), c.message) << "the last word is Update's";
+        EXPECT_EQ(view->steps.size(), 2u) << "the code is written and the project saved in any case";
+        if (!c.blockDescription)
+            EXPECT_NE(description().find("VKRIGridSize=\"12\""), std::string::npos);
+        EXPECT_EQ(project->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION], 3u) << "the description's knob mode";
+        if (!c.blockProject)
+            EXPECT_EQ(projectOnDisk()->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION], 3u);
+        EXPECT_EQ(frame->GetActiveView(), static_cast<CView*>(designer())) << "Update stays on the tab";
+
+        frame->getTabCtrl().Click(0);
+        pumpEvents();
+        if (c.blockDescription)
+            std::filesystem::remove(descriptionFile);
+    }
+}
+
+TEST_F(GUIDesignerTabTest, QuitAnsweredYesLeavesWithoutSavingAndNoChangesNothing)
+{
+    const std::string before = description();
+    const std::string sourceBefore = sourceText();
+    enterTab();
+    ASSERT_NE(editor(), nullptr);
+    designer()->getEditor().setGridSize(17);
+    view->steps.clear();
+
+    prompts->queueAnswer(IDNO);
+    designer()->GetDlgItem(IDC_VGD_QUIT)->SendMessage(BM_CLICK);
+    pumpEvents();
+    EXPECT_EQ(promptTexts(), (std::vector<std::string>{"Are you sure you want to exit and discard all unsaved edits?"}));
+    EXPECT_EQ(prompts->prompts().front().buttons(), static_cast<UINT>(MB_YESNO));
+    EXPECT_EQ(frame->GetActiveView(), static_cast<CView*>(designer()));
+    EXPECT_TRUE(designer()->getEditor().hasEditor());
+    EXPECT_FALSE(designer()->isDiscardingEdits());
+
+    prompts->queueAnswer(IDYES);
+    designer()->GetDlgItem(IDC_VGD_QUIT)->SendMessage(BM_CLICK);
+    pumpEvents();
+    EXPECT_EQ(frame->GetActiveView(), static_cast<CView*>(view));
+    EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 0);
+    EXPECT_FALSE(designer()->getEditor().hasEditor());
+    EXPECT_EQ(designer()->getGUIWnd(), nullptr);
+    EXPECT_EQ(description(), before) << "the description keeps what was last saved";
+    EXPECT_EQ(sourceText(), sourceBefore);
+    EXPECT_TRUE(view->steps.empty()) << "neither code nor project written";
+
+    // The next visit saves again when it is left.
+    enterTab();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_FALSE(designer()->isDiscardingEdits());
+    designer()->getEditor().setGridSize(17);
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    EXPECT_NE(description().find("VKRIGridSize=\"17\""), std::string::npos);
+    EXPECT_EQ(view->steps.size(), 2u);
+}
+
+TEST_F(GUIDesignerTabTest, ClosingTheProgramOnTheTabSavesTheDescriptionAndTheProjectsKnobMode)
+{
+    project->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION] = 0;
+    ASSERT_TRUE(project->saveProjectFile(project->m_sProjectFile));
+    const std::string sourceBefore = sourceText();
+    enterTab();
+    ASSERT_NE(editor(), nullptr);
+    designer()->getEditor().setGridSize(9);
+
+    frame->SendMessage(WM_CLOSE);
+    pumpEvents();
+    frame = nullptr;
+    doc = nullptr;
+    view = nullptr;
+    project = nullptr;
+
+    EXPECT_NE(description().find("VKRIGridSize=\"9\""), std::string::npos);
+    EXPECT_EQ(projectOnDisk()->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION], 3u)
+        << "the knob mode that saving gave the plug-in reached the project file";
+    EXPECT_EQ(sourceText(), sourceBefore) << "closing writes no code";
+}
+
+}  // namespace
+}  // namespace velkari::test
