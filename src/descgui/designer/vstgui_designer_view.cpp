@@ -3,6 +3,7 @@
 #include "descgui/designer/vstgui_designer_view.h"
 
 #include "app/main_frame.h"
+#include "descgui/designer/description_history.h"
 #include "platform/ui/controls/spin_button_ctrl.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/win_app.h"
@@ -141,6 +142,9 @@ void CVSTGUIDesignerView::OnInitialUpdate()
     m_PaletteTabs.SetCurSel(0);
     m_nPaletteTab = 0;
     refreshHelpTexts();
+
+    // A new history for this visit: the folder emptied, the first snapshot taken.
+    m_sCacheFolder = descgui::resetSnapshotFolder(m_Editor, project->m_sProjectFolder.str()).c_str();
 }
 
 void CVSTGUIDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)

@@ -24,10 +24,9 @@
 #include "descgui/designer/vstgui_designer_help_dlg.h"
 #include "descgui/designer/vstgui_editor_proxy.h"
 #include "platform/collections_array.h"
+#include "platform/kits/color_picker_cb.h"
 #include "platform/ui/image_list.h"
 #include "platform/cstring.h"
-#include "platform/kits/color_picker_cb.h"
-#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/tab_ctrl.h"
 
 #include <memory>
@@ -171,7 +170,6 @@ protected:
     std::unique_ptr<CVkriGUIWnd> m_pGUIWnd;
     CVSTGUIEditorProxy m_Editor;
     CPlugIn* m_pPlugIn = nullptr;
-    // The two colour lists: each entry a name with its colour's swatch.
     CColorPickerCB m_BackgroundColorCombo;
     CColorPickerCB m_LabelColorCombo;
     CGridCtrl m_PaletteGrid;

@@ -6,7 +6,9 @@
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
-#include "platform/path.h"
+#include "descgui/designer/control_tag_registration.h"
+#include "descgui/designer/description_history.h"
+#include "platform/data_folder.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/wait_cursor.h"
@@ -72,16 +74,22 @@ void CVSTGUIDesignerView::openDesigner()
     m_pGUIWnd->setEditor(&m_Editor);
     m_pGUIWnd->setDesignerView(this);
 
-    const std::string path = toNativePath(joinPath(project->m_sProjectFolder, "Velkari.uidesc")).str();
+    // The project's description in design mode; one that does not open is
+    // recovered from the last visit's snapshots or replaced by the default.
     CWaitCursor wait;
-    const bool opened = m_Editor.open(m_pGUIWnd->GetSafeHwnd(), path.c_str(), nullptr, 0, true, client.Width(),
-                                      client.Height() + caption, 0, 0, m_pPlugIn, m_sTemplateName, nullptr);
-    (void)opened;
+    descgui::DesignerOpenRequest request;
+    request.parent = m_pGUIWnd->GetSafeHwnd();
+    request.projectFolder = project->m_sProjectFolder.str();
+    request.templateName = m_sTemplateName.str();
+    request.designWidth = client.Width();
+    request.designHeight = client.Height() + caption;
+    request.plugIn = m_pPlugIn;
+    descgui::openDesignerDescription(m_Editor, request, getAppFolder().str());
 
     m_Editor.setShowEscCoordinates(IsDlgButtonChecked(IDC_VGD_SHOW_ESC_COORDS) == BST_CHECKED);
 
     // The control tags come from the plug-in at every opening.
-    m_Editor.bindControlTables({}, {}, 0);
+    descgui::registerControlTags(m_Editor, m_pPlugIn);
 
     m_Editor.onIdleTimer();
 }
