@@ -28,6 +28,22 @@ BEGIN_MESSAGE_MAP(CVSTGUIDesignerView, CTabFormView)
     ON_BN_CLICKED(IDC_VGD_UNDO, &CVSTGUIDesignerView::OnBnClickedUndo)
     ON_BN_CLICKED(IDC_VGD_REDO, &CVSTGUIDesignerView::OnBnClickedRedo)
     // ---- the settings panel ----
+    ON_BN_CLICKED(IDC_VGD_AUTO, &CVSTGUIDesignerView::OnBnClickedAuto)
+    ON_BN_CLICKED(IDC_VGD_AUTOSIZE_KNOBS, &CVSTGUIDesignerView::OnBnClickedAutosizeKnobs)
+    ON_BN_CLICKED(IDC_VGD_SHOW_GRID, &CVSTGUIDesignerView::OnBnClickedShowGrid)
+    ON_BN_CLICKED(IDC_VGD_SHOW_ESC_COORDS, &CVSTGUIDesignerView::OnBnClickedShowEscCoords)
+    ON_EN_KILLFOCUS(IDC_VGD_GRID_SIZE, &CVSTGUIDesignerView::OnEnKillfocusGridSize)
+    ON_EN_KILLFOCUS(IDC_VGD_GUI_WIDTH, &CVSTGUIDesignerView::OnEnKillfocusGuiSize)
+    ON_EN_KILLFOCUS(IDC_VGD_GUI_HEIGHT, &CVSTGUIDesignerView::OnEnKillfocusGuiSize)
+    ON_CBN_SELCHANGE(IDC_VGD_GRID_COLOR, &CVSTGUIDesignerView::OnCbnSelchangeGridColor)
+    ON_CBN_SELCHANGE(IDC_VGD_KNOB_MODE, &CVSTGUIDesignerView::OnCbnSelchangeKnobMode)
+    ON_CBN_SELCHANGE(IDC_VGD_BACKGROUND_IMAGE, &CVSTGUIDesignerView::OnCbnSelchangeBackgroundImage)
+    ON_CBN_SELCHANGE(IDC_VGD_BACKGROUND_COLOR, &CVSTGUIDesignerView::OnCbnSelchangeBackgroundColor)
+    ON_CBN_SELCHANGE(IDC_VGD_LABEL_COLOR, &CVSTGUIDesignerView::OnCbnSelchangeLabelColor)
+    ON_BN_CLICKED(IDC_VGD_CLEAR_ALL, &CVSTGUIDesignerView::OnBnClickedClearAll)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_VGD_TEMPLATE_SPIN, &CVSTGUIDesignerView::OnDeltaposTemplateSpin)
+    ON_BN_CLICKED(IDC_VGD_LOCK_VCS, &CVSTGUIDesignerView::OnBnClickedLockVCs)
+    ON_BN_CLICKED(IDC_VGD_LOCK_VCS_CHECK, &CVSTGUIDesignerView::OnBnClickedLockViewContainers)
     // ---- the palette ----
 END_MESSAGE_MAP()
 
@@ -117,6 +133,7 @@ void CVSTGUIDesignerView::OnInitialUpdate()
     CheckDlgButton(IDC_VGD_SHOW_ESC_COORDS, BST_CHECKED);
 
     openDesigner();
+    refreshSettingsControls();
     placeGuiWindow();
 
     // The five palette tabs; the Templates tab is the one selected.
@@ -229,12 +246,15 @@ bool CVSTGUIDesignerView::advanceFromSizeField(int nFocusID)
     };
     switch (nFocusID) {
     case IDC_VGD_GRID_SIZE:
+        applyTypedGuiSize();
         focusAndSelect(IDC_VGD_GUI_WIDTH);
         return true;
     case IDC_VGD_GUI_WIDTH:
+        applyTypedGuiSize();
         focusAndSelect(IDC_VGD_GUI_HEIGHT);
         return true;
     case IDC_VGD_GUI_HEIGHT:
+        applyTypedGuiSize();
         if (CWnd* autoBox = GetDlgItem(IDC_VGD_AUTO))
             autoBox->SetFocus();
         return true;

@@ -24,9 +24,9 @@
 #include "descgui/designer/vstgui_designer_help_dlg.h"
 #include "descgui/designer/vstgui_editor_proxy.h"
 #include "platform/collections_array.h"
+#include "platform/kits/color_picker_cb.h"
 #include "platform/ui/image_list.h"
 #include "platform/cstring.h"
-#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/tab_ctrl.h"
 
 #include <memory>
@@ -107,6 +107,36 @@ public:
     void OnBnClickedUndo();
     void OnBnClickedRedo();
 
+    // ---- the settings panel (vstgui_designer_view_settings.cpp) ----
+    // Loads every control of the panel from the description.
+    void refreshSettingsControls();
+    // The typed GUI size (clamped to the largest) stored and the host
+    // window seated; with Auto only the seating.
+    void applyTypedGuiSize();
+    // "#rrggbb..." as a colour value (0x00BBGGRR); the rest is ignored.
+    static COLORREF parseColorValue(const char* text);
+    // The knob modes and grid colours the two lists offer, in list order.
+    static const char* const* knobModeNames(int* count);
+    static const char* const* gridColorNames(int* count);
+    // The largest grid size taken without asking.
+    static constexpr int kLargestUnaskedGridSize = 50;
+
+    void OnBnClickedAuto();
+    void OnBnClickedAutosizeKnobs();
+    void OnBnClickedShowGrid();
+    void OnBnClickedShowEscCoords();
+    void OnEnKillfocusGridSize();
+    void OnEnKillfocusGuiSize();
+    void OnCbnSelchangeGridColor();
+    void OnCbnSelchangeKnobMode();
+    void OnCbnSelchangeBackgroundImage();
+    void OnCbnSelchangeBackgroundColor();
+    void OnCbnSelchangeLabelColor();
+    void OnBnClickedClearAll();
+    void OnDeltaposTemplateSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnBnClickedLockVCs();
+    void OnBnClickedLockViewContainers();
+
 protected:
     // The prototype view that holds the open project and the current
     // module; null when there is none.
@@ -148,10 +178,8 @@ protected:
     std::unique_ptr<CVkriGUIWnd> m_pGUIWnd;
     CVSTGUIEditorProxy m_Editor;
     CPlugIn* m_pPlugIn = nullptr;
-    // The two colour lists (owner-drawn colour combos once the colour kit
-    // gives them their swatches).
-    CComboBox m_BackgroundColorCombo;
-    CComboBox m_LabelColorCombo;
+    CColorPickerCB m_BackgroundColorCombo;
+    CColorPickerCB m_LabelColorCombo;
     CGridCtrl m_PaletteGrid;
     int m_nPaletteTab = 0;
     CStringArray m_PluginPngNames;
@@ -159,6 +187,18 @@ protected:
     int m_nLabelColorSel = 0;
     bool m_bDragStarted = false;
     std::unique_ptr<CImageList> m_pDragImage;
+
+    // ---- the settings panel's own helpers ----
+    void fillBackgroundImageList();
+    // Resets the list to the system's colours, adds the description's (each
+    // name once) and selects the named entry; its index (-1 when none).
+    int fillColorList(CColorPickerCB& combo, const char* selected);
+    // A choice in a colour list ("- Add New Color -" asks for one); the
+    // chosen colour is set on the frame (background) or as the labels' default.
+    void onColorChosen(CColorPickerCB& combo, int& remembered, bool background);
+    // The typed width and height, each cut to the largest GUI size (the
+    // fields then show the cut value).
+    void readClampedGuiSize(int& width, int& height);
 
     unsigned m_uLastSaveFailures = kSaveOK;
     UINT m_uSavedKnobMode = 0;

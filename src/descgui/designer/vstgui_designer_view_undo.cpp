@@ -23,5 +23,6 @@ void CVSTGUIDesignerView::restoreSnapshot(bool redo)
         redo ? descgui::redoSnapshot(m_Editor, description) : descgui::undoSnapshot(m_Editor, description);
     if (!restored)
         return;
+    refreshSettingsControls();
     placeGuiWindow();
 }

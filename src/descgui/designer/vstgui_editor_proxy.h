@@ -115,6 +115,22 @@ public:
     // plug-in. An empty table is no table.
     void bindControlTables(std::vector<std::int32_t> tagTable, std::vector<std::int32_t> lcdTable, int lcdCount);
 
+    // ---- the designer's document edits and queries (vstgui_editor_proxy_edits.cpp) ----
+    bool hasLcdControl() const;
+    bool getNinePartOffsets(const char* bitmapName, int* left, int* top, int* right, int* bottom) const;
+    bool isControlMeterInverted(std::string tagName) const;
+    bool setKnobAction(int knobAction);
+    // The frame's background colour; the colour value is 0x00BBGGRR.
+    bool setBackgroundColor(const char* colorName, std::uint32_t colorRef);
+    bool setDefaultLabelColor(const char* colorName, std::uint32_t colorRef);
+    // The shown template's "bitmap" / "background-color"; null when empty.
+    const char* getTemplateBitmap() const;
+    const char* getTemplateBackgroundColor() const;
+    const char* getFontFace(const char* fontName) const;
+    bool setFontAttribute(const char* fontName, const char* attribute, const char* value);
+    bool addFont(const char* name, const char* face, const char* size, const char* bold, const char* italic);
+    bool removeFont(const char* fontName);
+
 private:
     std::unique_ptr<CVkriVSTEditor> m_pEditor;
 };

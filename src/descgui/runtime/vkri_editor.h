@@ -578,6 +578,49 @@ public:
     void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
     bool plugInFaulted() const { return m_bPlugInFaulted; }
 
+    // ---- the designer's document edits and queries (vkri_editor_document_edits.cpp) ----
+    bool hasBitmap(const char* bitmapName) const { return m_Document.hasBitmap(bitmapName); }
+    bool hasTemplate(std::string templateName) const { return m_Document.hasTemplate(templateName.c_str()); }
+    // True when a listed knob carries the LCD's wheel tag (32771).
+    bool hasLcdControl() const;
+    // The bitmap's "nineparttiled-offsets" as four whole numbers (each
+    // truncated); false with four zeros when it has none.
+    bool getNinePartOffsets(const char* bitmapName, int* left, int* top, int* right, int* bottom) const;
+    // Whether the plug-in control bound to the tag shows its meter upside
+    // down; false without plug-in, tag table or bound control.
+    bool isControlMeterInverted(std::string tagName) const;
+    void removeAllControlTags() { m_Document.removeAllControlTags(); }
+    // Adds the control tag unless one of that name exists.
+    bool addControlTag(std::string name, std::string tag);
+    // Writes "KnobAction" and turns the open GUI's knobs to that mode.
+    bool setKnobAction(int knobAction);
+    // The colour (the name added to the document with the value when it is
+    // neither built-in nor known) as the view's background (the frame when
+    // none), written into the view's "background-color"; false without a
+    // change for a name that resolves nowhere (the empty name).
+    bool setBackgroundColor(const char* colorName, std::uint32_t colorRef, VSTGUI::CView* view = nullptr);
+    // Writes "default-blurb-color" and recolours every listed text label but
+    // the LCD's and the radio buttons' labels; true.
+    bool setDefaultLabelColor(const char* colorName, std::uint32_t colorRef);
+    bool removeFont(const char* fontName) { return m_Document.removeFont(fontName); }
+    const char* getFontFace(const char* fontName) const { return m_Document.getFontAttribute(fontName, "font-name"); }
+    const char* getFontAttribute(const char* fontName, const char* attribute) const
+    {
+        return m_Document.getFontAttribute(fontName, attribute);
+    }
+    bool setFontAttribute(const char* fontName, const char* attribute, const char* value)
+    {
+        return m_Document.setFontAttribute(fontName, attribute, value);
+    }
+    // Appends a font element; true when it was made.
+    bool addFont(const char* name, const char* face, const char* size, const char* bold, const char* italic)
+    {
+        return m_Document.addFont(name, face, size, bold, italic);
+    }
+    // The shown template's "bitmap" / "background-color"; null when empty or missing.
+    const char* getTemplateBitmap() const;
+    const char* getTemplateBackgroundColor() const;
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;

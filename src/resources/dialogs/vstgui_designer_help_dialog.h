@@ -1,5 +1,6 @@
 // Dialog 594: the designer's help window, three wrapping texts one above
-// the other: the palette tab in use, the buttons, the options.
+// the other: the palette tab in use, the buttons, the options. Each block
+// is tall enough for the longest of its texts in the fonts of this desktop.
 #pragma once
 
 #include "platform/ui/win_styles.h"
@@ -14,13 +15,13 @@
 
 inline const DialogItemTemplate kVSTGUIDesignerHelpItems[] = {
     // class   id                      text     style     x    y    cx   cy
-    {"STATIC", IDC_VGH_PALETTE_HELP,  "Help:", SS_LEFT,  7,   7, 179,  80},
-    {"STATIC", IDC_VGH_CONTROLS_HELP, "Help:", SS_LEFT,  7,  90, 179,  80},
-    {"STATIC", IDC_VGH_OPTIONS_HELP,  "Help:", SS_LEFT,  7, 173, 179, 107},
+    {"STATIC", IDC_VGH_PALETTE_HELP,  "Help:", SS_LEFT,  7,   7, 179, 107},
+    {"STATIC", IDC_VGH_CONTROLS_HELP, "Help:", SS_LEFT,  7, 117, 179, 107},
+    {"STATIC", IDC_VGH_OPTIONS_HELP,  "Help:", SS_LEFT,  7, 227, 179, 107},
 };
 
 inline const DialogTemplate kVSTGUIDesignerHelpDialog = {
-    IDD_VSTGUI_DESIGNER_HELP, "Help", 0, 0, 193, 287,
+    IDD_VSTGUI_DESIGNER_HELP, "Help", 0, 0, 193, 341,
     DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
     kVSTGUIDesignerHelpItems, std::size(kVSTGUIDesignerHelpItems)};
 

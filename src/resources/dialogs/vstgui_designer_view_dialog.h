@@ -45,7 +45,8 @@
 
 inline constexpr DWORD kVGDEditStyle = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 inline constexpr DWORD kVGDComboStyle = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-inline constexpr DWORD kVGDColorListStyle = CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
+inline constexpr DWORD kVGDColorListStyle =
+    CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 inline constexpr DWORD kVGDCheckStyle = BS_AUTOCHECKBOX | WS_TABSTOP;
 inline constexpr DWORD kVGDButtonStyle = BS_PUSHBUTTON | WS_TABSTOP;
 inline constexpr DWORD kVGDPaletteGridStyle =

@@ -30,6 +30,8 @@ public:
     // at that moment; in order.
     std::vector<std::string> steps;
     void setPlugInLoaded(bool bLoaded) { m_bPlugInLoaded = bLoaded; }
+    // The current module as loading a plug-in leaves it (no rack built).
+    void setCurrentModule(CDSPFilter* pModule) { m_pModule = pModule; }
     std::string withCount(const char* step) const
     {
         return std::string(step) + " " + std::to_string(m_pProject ? m_pProject->getControlCount() : -1);

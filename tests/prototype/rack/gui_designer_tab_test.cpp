@@ -6,8 +6,13 @@
 // the tab saves the description and keeps the knob mode in the project.
 #include "design_mode_fixture.h"
 
+#include "audio/host/user_dsp_filter.h"
+#include "audio/plugin/plugin.h"
 #include "descgui/designer/vstgui_designer_view.h"
 #include "descgui/runtime/vkri_editor.h"
+#include "descgui/runtime/vkri_frame.h"
+#include "platform/module_resources.h"
+#include "platform/virtual_keys.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/spin_button_ctrl.h"
 #include "platform/ui/controls/tab_ctrl.h"
@@ -299,6 +304,201 @@ TEST_F(GUIDesignerTabTest, ClosingTheProgramOnTheTabSavesTheDescriptionAndThePro
     EXPECT_EQ(projectOnDisk()->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION], 3u)
         << "the knob mode that saving gave the plug-in reached the project file";
     EXPECT_EQ(sourceText(), sourceBefore) << "closing writes no code";
+}
+
+
+TEST_F(GUIDesignerTabTest, HelpShowsAndHidesTheHelpWindowWithTheDesignersTexts)
+{
+    enterTab();
+    CVSTDesignerHelpDlg& help = designer()->getHelpDlg();
+    ASSERT_TRUE(help.GetSafeHwnd());
+    EXPECT_FALSE(help.IsWindowVisible()) << "made hidden on entry";
+    auto shown = [&](int id) {
+        CString text;
+        help.GetDlgItemText(id, text);
+        return text.str();
+    };
+    const std::string controls =
+        "Controls:\nUndo: undo last operation (infinite levels)\n\nRedo: redo last operation (infinite levels)\n\n"
+        "Update: write current state to XML file (note: XML file is automatically saved when you exit the GUI "
+        "Rezizido)\n\nQuit: quit without saving edits\n\nClear All: remove all controls";
+    const std::string options =
+        "Options:\nAuto: turn GUI autosizing on/off\n\nShow Grid: show/hide the grid overlay\n\n"
+        "Autosize Knobs: enable/disable autosizing for non-square knob backgrounds\n\n"
+        "Show ESC Coords: holding ESC while dragging a control disables grid snapping and shows origin and size "
+        "coordinates; use this to show/hide the coordinates.";
+    EXPECT_EQ(shown(IDC_VGH_CONTROLS_HELP), controls);
+    EXPECT_EQ(shown(IDC_VGH_OPTIONS_HELP), options);
+    EXPECT_EQ(help.getControlsHelp(), controls.c_str());
+
+    designer()->GetDlgItem(IDC_VGD_HELP)->SendMessage(BM_CLICK);
+    pumpEvents();
+    EXPECT_TRUE(help.IsWindowVisible());
+    const std::string path = screenshotFile("gui_designer_help_window.png", VELKARI_PROTOTYPE_SCREENSHOT_DIR);
+    EXPECT_TRUE(AfxGrabWindowToPng(&help, path.c_str()));
+    designer()->GetDlgItem(IDC_VGD_HELP)->SendMessage(BM_CLICK);
+    pumpEvents();
+    EXPECT_FALSE(help.IsWindowVisible());
+
+    // Leaving the tab destroys it; the next entry makes it again.
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    EXPECT_FALSE(help.GetSafeHwnd());
+    enterTab();
+    EXPECT_TRUE(help.GetSafeHwnd());
+}
+
+TEST_F(GUIDesignerTabTest, KeysReachTheEditorAndEnterWalksThroughTheSizeFields)
+{
+    enterTab();
+    ASSERT_NE(editor(), nullptr);
+    CVkriFrame* guiFrame = editor()->getVkriFrame();
+    ASSERT_NE(guiFrame, nullptr);
+    auto key = [&](UINT message, int vk, int focusId) {
+        CWnd* focus = designer()->GetDlgItem(focusId);
+        focus->SetFocus();
+        MSG msg{};
+        msg.hwnd = focus->GetSafeHwnd();
+        msg.message = message;
+        msg.wParam = static_cast<WPARAM>(vk);
+        return designer()->PreTranslateMessage(&msg) != FALSE;
+    };
+
+    EXPECT_FALSE(key(WM_KEYDOWN, VK_ESCAPE, IDC_VGD_GRID_SIZE)) << "ESC goes on to the form as well";
+    EXPECT_TRUE(guiFrame->isEscHeld());
+    EXPECT_FALSE(key(WM_KEYUP, VK_ESCAPE, IDC_VGD_GRID_SIZE));
+    EXPECT_FALSE(guiFrame->isEscHeld());
+
+    // The size fields take typing only while Auto is off (Auto disables them).
+    if (designer()->IsDlgButtonChecked(IDC_VGD_AUTO) == BST_CHECKED) {
+        designer()->GetDlgItem(IDC_VGD_AUTO)->SendMessage(BM_CLICK);
+        pumpEvents();
+    }
+    ASSERT_TRUE(designer()->GetDlgItem(IDC_VGD_GUI_WIDTH)->IsWindowEnabled());
+
+    struct Step {
+        int from;
+        int to;
+    };
+    const Step steps[] = {
+        {IDC_VGD_GRID_SIZE, IDC_VGD_GUI_WIDTH},
+        {IDC_VGD_GUI_WIDTH, IDC_VGD_GUI_HEIGHT},
+        {IDC_VGD_GUI_HEIGHT, IDC_VGD_AUTO},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.from);
+        designer()->SetDlgItemText(step.to, "123");
+        EXPECT_TRUE(key(WM_KEYDOWN, VK_RETURN, step.from)) << "Enter in a size field is the view's";
+        EXPECT_EQ(CWnd::GetFocus(), designer()->GetDlgItem(step.to));
+        if (step.to != IDC_VGD_AUTO) {
+            DWORD selection = static_cast<DWORD>(designer()->GetDlgItem(step.to)->SendMessage(EM_GETSEL));
+            EXPECT_EQ(LOWORD(selection), 0);
+            EXPECT_EQ(HIWORD(selection), 3) << "the whole text selected";
+        }
+    }
+    EXPECT_FALSE(key(WM_KEYDOWN, VK_RETURN, IDC_VGD_UPDATE)) << "elsewhere Enter is the form's";
+}
+
+TEST_F(GUIDesignerTabTest, TheHostWindowOutlastsEnterAndEscAndMessage2047SeatsItAgain)
+{
+    enterTab();
+    CVkriGUIWnd* host = designer()->getGUIWnd();
+    ASSERT_NE(host, nullptr);
+    // Enter and Esc never end the host window.
+    host->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+    host->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    EXPECT_TRUE(host->IsWindowVisible());
+
+    // Moved away, message 2047 seats it again.
+    host->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    designer()->SendMessage(CVSTGUIDesignerView::kMsgPlaceGuiWindow);
+    CRect panel, seat;
+    designer()->GetDlgItem(IDC_VGD_PANEL_FRAME)->GetWindowRect(&panel);
+    host->GetWindowRect(&seat);
+    EXPECT_EQ(seat.left, panel.right + 6);
+}
+
+TEST_F(GUIDesignerTabTest, TheHiddenButtonLoadsThePlugInsOwnDescription)
+{
+    enterTab();
+    ASSERT_NE(editor(), nullptr);
+    const std::string ownDescription =
+        "<?xml version=\"1.0\"?><vstgui-ui-description version=\"1\"><custom><attributes VKRIGridSize=\"31\"/>"
+        "</custom><template class=\"CViewContainer\" name=\"Editor\" size=\"300, 200\"/></vstgui-ui-description>";
+    auto* module = reinterpret_cast<HMODULE>(0x5eed);
+    registerModuleResources(module, [&](const std::string& type, const std::string& name)
+                                        -> std::optional<std::vector<char>> {
+        if (type == "DATA" && name == "VKRI.UIDESC")
+            return std::vector<char>(ownDescription.begin(), ownDescription.end());
+        return std::nullopt;
+    });
+    const HMODULE before = g_hCurrentPlugInModule;
+    g_hCurrentPlugInModule = nullptr;
+    designer()->GetDlgItem(IDC_VGD_LOAD_RESOURCE)->SendMessage(BM_CLICK);
+    EXPECT_NE(designer()->getEditor().getGridSize(), 31) << "no plug-in module: nothing is loaded";
+    g_hCurrentPlugInModule = module;
+    designer()->GetDlgItem(IDC_VGD_LOAD_RESOURCE)->SendMessage(BM_CLICK);
+    EXPECT_EQ(designer()->getEditor().getGridSize(), 31);
+    g_hCurrentPlugInModule = before;
+    unregisterModuleResources(module);
+}
+
+
+TEST_F(GUIDesignerTabTest, WithoutAModuleTheProjectsButtonsShowWithAModuleItsPlugInIsBoundAndHandsOverItsLcdMarks)
+{
+    project->m_AssignButton1Name = "Go";
+    project->m_bLatchingAssignButton2 = true;
+    enterTab();
+    CPlugIn* record = project;
+    EXPECT_EQ(designer()->getPlugIn(), record);
+    EXPECT_STREQ(record->m_AssignButton1Name, "Go");
+    EXPECT_STREQ(record->m_AssignButton3Name, "B3");
+    EXPECT_TRUE(record->m_bLatchingAssignButton2);
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+
+    struct Case {
+        const char* what;
+        UINT lcdFlag;          // the plug-in's LCD flag
+        UINT projectMember;    // the project's control after Update: LCD member, position
+        UINT projectPosition;
+        UINT plugInMember;     // the plug-in's control after Update
+    };
+    const Case cases[] = {
+        {"the GUI shows an LCD", 1, 1, 2, 1},
+        {"no LCD on the GUI", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUserDSPFilter module;
+        auto* plugIn = new CPlugInEx;
+        plugIn->m_UIControlList.append(slider(0, "Gain", "m_fGain", 1, -96, 24, 0, "dB"));
+        plugIn->m_UIControlList.getAt(0)->uControlTheme[31] = 1;
+        plugIn->m_UIControlList.getAt(0)->uControlTheme[29] = 2;
+        plugIn->m_uControlTheme[25] = c.lcdFlag;
+        module.setPlugIn(plugIn);
+        project->getControlAt(0)->uControlTheme[31] = 1;
+        project->getControlAt(0)->uControlTheme[29] = 5;
+        view->setCurrentModule(&module);
+
+        enterTab();
+        EXPECT_EQ(designer()->getPlugIn(), static_cast<CPlugIn*>(plugIn)) << "the current module's plug-in";
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->getPlugIn(), static_cast<CPlugIn*>(plugIn));
+        designer()->GetDlgItem(IDC_VGD_UPDATE)->SendMessage(BM_CLICK);
+        pumpEvents();
+        EXPECT_EQ(promptTexts().back(), "XML file saved!");
+        EXPECT_EQ(project->m_uControlTheme[25], c.lcdFlag);
+        EXPECT_EQ(project->getControlAt(0)->uControlTheme[31], c.projectMember);
+        EXPECT_EQ(project->getControlAt(0)->uControlTheme[29], c.projectPosition);
+        EXPECT_EQ(plugIn->m_UIControlList.getAt(0)->uControlTheme[31], c.plugInMember);
+        EXPECT_EQ(projectOnDisk()->getControlAt(0)->uControlTheme[29], c.projectPosition) << "and saved";
+
+        frame->getTabCtrl().Click(0);
+        pumpEvents();
+        view->setCurrentModule(nullptr);
+        module.deletePlugIn();
+    }
 }
 
 }  // namespace

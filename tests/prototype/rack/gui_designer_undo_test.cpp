@@ -1,6 +1,7 @@
 // Undo and Redo on the designer tab, and the recovery when the project's
 // description does not open on entry: the buttons restore the snapshots
-// into the open GUI and seat the host window again; a broken description
+// into the open GUI, the settings panel follows and the host window is
+// seated again; a settings change is undone; a broken description
 // is replaced by the last visit's newest snapshot, and the user is told so.
 #include "design_mode_fixture.h"
 
@@ -111,6 +112,26 @@ TEST_F(GUIDesignerUndoTest, UndoAndRedoButtonsStepThroughTheEdits)
     click(IDC_VGD_REDO);
     expectShown(entered + 20);
     EXPECT_TRUE(prompts->prompts().empty());
+}
+
+TEST_F(GUIDesignerUndoTest, AGridSizeTypedIntoThePanelIsUndoneButNotRedone)
+{
+    enterTab();
+    const int entered = designer()->getEditor().getGridSize();
+    const std::string typed = std::to_string(entered + 7);
+    designer()->SetDlgItemText(IDC_VGD_GRID_SIZE, typed.c_str());
+    designer()->OnEnKillfocusGridSize();  // the snapshot comes before the change
+    EXPECT_EQ(designer()->getEditor().getGridSize(), entered + 7);
+    CString field;
+    click(IDC_VGD_UNDO);
+    expectShown(entered);
+    designer()->GetDlgItemText(IDC_VGD_GRID_SIZE, field);
+    EXPECT_EQ(field, std::to_string(entered).c_str()) << "the panel follows the restored description";
+    // The newest snapshot is the state before the change.
+    click(IDC_VGD_REDO);
+    expectShown(entered);
+    designer()->GetDlgItemText(IDC_VGD_GRID_SIZE, field);
+    EXPECT_EQ(field, std::to_string(entered).c_str());
 }
 
 TEST_F(GUIDesignerUndoTest, ABrokenDescriptionIsRecoveredFromTheLastVisitsNewestSnapshot)
