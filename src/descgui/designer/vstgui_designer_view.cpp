@@ -25,6 +25,8 @@ BEGIN_MESSAGE_MAP(CVSTGUIDesignerView, CTabFormView)
     ON_BN_CLICKED(IDC_VGD_HELP, &CVSTGUIDesignerView::onHelp)
     ON_BN_CLICKED(IDC_VGD_LOAD_RESOURCE, &CVSTGUIDesignerView::onLoadResourceDescription)
     // ---- undo and redo ----
+    ON_BN_CLICKED(IDC_VGD_UNDO, &CVSTGUIDesignerView::OnBnClickedUndo)
+    ON_BN_CLICKED(IDC_VGD_REDO, &CVSTGUIDesignerView::OnBnClickedRedo)
     // ---- the settings panel ----
     ON_BN_CLICKED(IDC_VGD_AUTO, &CVSTGUIDesignerView::OnBnClickedAuto)
     ON_BN_CLICKED(IDC_VGD_AUTOSIZE_KNOBS, &CVSTGUIDesignerView::OnBnClickedAutosizeKnobs)

@@ -101,6 +101,12 @@ public:
     void onHelp();
     void onLoadResourceDescription();
 
+    // ---- undo and redo (vstgui_designer_view_undo.cpp) ----
+    // Buttons 1952 and 1953: the snapshot before (after) the shown one
+    // restored, the settings panel and the host window brought in line.
+    void OnBnClickedUndo();
+    void OnBnClickedRedo();
+
     // ---- the settings panel (vstgui_designer_view_settings.cpp) ----
     // Loads every control of the panel from the description.
     void refreshSettingsControls();
@@ -156,6 +162,8 @@ protected:
     void onUserTemplateSaved();
     // Double click on a palette row (message 2105): the row's edit.
     void editSelectedRow();
+    // Undo (redo false) or Redo; nothing without a project or host window.
+    void restoreSnapshot(bool redo);
 
     // ---- members, in their order ----
     CTransparentStatic m_TemplateLabel;

@@ -370,6 +370,33 @@ TEST_F(GUIDesignerTabTest, KeysReachTheEditorAndEnterInASizeFieldAppliesTheTyped
     EXPECT_FALSE(key(WM_KEYUP, VK_ESCAPE, IDC_VGD_GRID_SIZE));
     EXPECT_FALSE(guiFrame->isEscHeld());
 
+    // The size fields take typing only while Auto is off (Auto disables them).
+    if (designer()->IsDlgButtonChecked(IDC_VGD_AUTO) == BST_CHECKED) {
+        designer()->GetDlgItem(IDC_VGD_AUTO)->SendMessage(BM_CLICK);
+        pumpEvents();
+    }
+    ASSERT_TRUE(designer()->GetDlgItem(IDC_VGD_GUI_WIDTH)->IsWindowEnabled());
+
+    struct Step {
+        int from;
+        int to;
+    };
+    const Step steps[] = {
+        {IDC_VGD_GRID_SIZE, IDC_VGD_GUI_WIDTH},
+        {IDC_VGD_GUI_WIDTH, IDC_VGD_GUI_HEIGHT},
+        {IDC_VGD_GUI_HEIGHT, IDC_VGD_AUTO},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.from);
+        designer()->SetDlgItemText(step.to, "123");
+        EXPECT_TRUE(key(WM_KEYDOWN, VK_RETURN, step.from)) << "Enter in a size field is the view's";
+        EXPECT_EQ(CWnd::GetFocus(), designer()->GetDlgItem(step.to));
+        if (step.to != IDC_VGD_AUTO) {
+            DWORD selection = static_cast<DWORD>(designer()->GetDlgItem(step.to)->SendMessage(EM_GETSEL));
+            EXPECT_EQ(LOWORD(selection), 0);
+            EXPECT_EQ(HIWORD(selection), 3) << "the whole text selected";
+        }
+    }
     EXPECT_FALSE(key(WM_KEYDOWN, VK_RETURN, IDC_VGD_UPDATE)) << "elsewhere Enter is the form's";
 
     // Enter in a size field is the view's: the typed GUI size is applied.
