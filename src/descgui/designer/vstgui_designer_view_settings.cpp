@@ -165,16 +165,19 @@ void CVSTGUIDesignerView::readClampedGuiSize(int& width, int& height)
 
 void CVSTGUIDesignerView::applyTypedGuiSize()
 {
-    if (IsDlgButtonChecked(IDC_VGD_AUTO) == BST_CHECKED) {
-        placeGuiWindow();
-        return;
+    if (IsDlgButtonChecked(IDC_VGD_AUTO) != BST_CHECKED) {
+        int width = 0, height = 0;
+        readClampedGuiSize(width, height);
+        m_Editor.saveSnapshot(true);
+        m_Editor.setAutosize(false);
+        m_Editor.saveDocument(nullptr, width, height, false, 0, 0);
     }
-    int width = 0, height = 0;
-    readClampedGuiSize(width, height);
-    m_Editor.saveSnapshot(true);
-    m_Editor.setAutosize(false);
-    m_Editor.saveDocument(nullptr, width, height, false, 0, 0);
+    // Seating the host window gives it the focus; a field or button of the
+    // panel the user just moved to keeps it.
+    CWnd* focus = GetFocus();
     placeGuiWindow();
+    if (focus && focus->GetParent() == this && focus != m_pGUIWnd.get())
+        focus->SetFocus();
 }
 
 void CVSTGUIDesignerView::OnEnKillfocusGuiSize() { applyTypedGuiSize(); }
@@ -201,12 +204,15 @@ void CVSTGUIDesignerView::OnBnClickedAuto()
         readClampedGuiSize(width, height);
         m_Editor.setAutosize(false);
         m_Editor.saveDocument(nullptr, width, height, false, 0, 0);
+    }
+    // Seated first: seating gives the host window the focus, and the width
+    // field, once it had the focus, would apply its size again on losing it.
+    placeGuiWindow();
+    if (!autosize)
         if (CWnd* field = GetDlgItem(IDC_VGD_GUI_WIDTH)) {
             field->SetFocus();
             field->SendMessage(EM_SETSEL, 0, -1);
         }
-    }
-    placeGuiWindow();
 }
 
 // ---------------------------------------------------------------------------

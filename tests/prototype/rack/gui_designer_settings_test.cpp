@@ -22,6 +22,7 @@
 #include "resources/dialogs/vstgui_designer_view_dialog.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,49 @@ TEST_F(GUIDesignerSettingsTest, TheSpinStepsToTheOffScreenViewsAfterSavingTheMai
     // The switch away from the main view saved its size first.
     EXPECT_NE(fileText().find("size=\"440, 300\""), std::string::npos);
     EXPECT_EQ(editor()->viewList(CVkriVSTEditor::kTextLabels).count(), 2) << "the main view's labels again";
+}
+
+TEST_F(GUIDesignerSettingsTest, EachListAndBoxWritesItsSettingSomeAfterASnapshot)
+{
+    CVkriFrame* guiFrame = editor()->getVkriFrame();
+    ASSERT_NE(guiFrame, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> holds;
+        int snapshots;  // taken before the change
+    };
+    const Case cases[] = {
+        {"knob mode", [&] { choose(IDC_VGD_KNOB_MODE, "linear"); },
+         [&] { return editor()->getKnobAction() == 2 && editor()->getKnobMode() == VSTGUI::kLinearMode; }, 1},
+        {"grid colour", [&] { choose(IDC_VGD_GRID_COLOR, "cyan"); },
+         [&] { return editor()->getGridColor() == "cyan" && guiFrame->getGridColor() == "cyan"; }, 0},
+        {"show grid", [&] { click(IDC_VGD_SHOW_GRID); },
+         [&] { return !editor()->getShowGrid() && !guiFrame->getShowGrid(); }, 0},
+        {"ESC coordinates", [&] { click(IDC_VGD_SHOW_ESC_COORDS); },
+         [&] { return !guiFrame->getShowEscCoordinates(); }, 0},
+        {"lock button", [&] { click(IDC_VGD_LOCK_VCS); },
+         [&] { return itemText(IDC_VGD_LOCK_VCS) == "Unlock VCs" && guiFrame->getLockViewContainerDrop(); }, 1},
+        {"unlock button", [&] { click(IDC_VGD_LOCK_VCS); },
+         [&] { return itemText(IDC_VGD_LOCK_VCS) == "Lock VCs" && !guiFrame->getLockViewContainerDrop(); }, 1},
+        {"lock box", [&] { click(IDC_VGD_LOCK_VCS_CHECK); },
+         [&] { return guiFrame->getLockViewContainerDrop(); }, 0},
+        {"background picture", [&] { choose(IDC_VGD_BACKGROUND_IMAGE, "none"); },
+         [&] { return std::string(doc().getTemplateAttribute("Editor", "bitmap")).empty(); }, 1},
+        {"autosize knobs", [&] { click(IDC_VGD_AUTOSIZE_KNOBS); },
+         // The knobs' sizes may change: the views are measured again.
+         [&] { return editor()->getAutosizeKnobs() && editorSize() == "380, 200"; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A size field that loses the focus applies its size: none has it here.
+        designer()->GetDlgItem(IDC_VGD_UPDATE)->SetFocus();
+        pumpEvents();
+        const int before = snapshotCount();
+        c.act();
+        EXPECT_TRUE(c.holds());
+        EXPECT_EQ(snapshotCount() - before, c.snapshots);
+    }
 }
 
 TEST_F(GUIDesignerSettingsTest, ClearAllAnsweredNoChangesNothingAndYesRemovesEveryView)
