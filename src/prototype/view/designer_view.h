@@ -167,16 +167,14 @@ public:
     // ---- "Make VST" (button 1186, command 32883) ----
     // Dialog 572 for the export name, then the open project exported as a
     // VST2/VST3 project for Visual Studio and Xcode (export/
-    // vst_wrapper_export.h), ending with one message; nothing without an
+    // vst_wrapper_export.h) with its further files carried in
+    // (exportVSTProjectFiles), ending with one message; nothing without an
     // open project or on Cancel.
     void makeVSTProject();
     // Dialog 572: false on Cancel; else the export name and the plug-in
     // code (plugInCode holds the stored code on entry and keeps it when the
     // dialog's field is left empty).
     virtual bool askVSTExportNames(CString& name, CString& plugInCode);
-    // The second stage on the filled export folder outputFolder\name: the
-    // project's further files carried in; false after its message.
-    virtual bool runVSTProjectFilesStage(const CString& name, const CString& outputFolder);
 
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
     bool isViewInitialised() const { return m_bViewInitialised; }

@@ -18,7 +18,7 @@ void CDesignerView::makeVSTProject()
     CWaitCursor wait;
     ::makeVSTProject(*this, *m_pProject, name, plugInCode,
                      [this](const CString& exportName, const CString& outputFolder) {
-                         return runVSTProjectFilesStage(exportName, outputFolder);
+                         return exportVSTProjectFiles(exportName, outputFolder, true);
                      });
 }
 
@@ -30,12 +30,5 @@ bool CDesignerView::askVSTExportNames(CString& name, CString& plugInCode)
         return false;
     name = dialog.m_sProjectName;
     plugInCode = dialog.m_sPlugInCode;
-    return true;
-}
-
-bool CDesignerView::runVSTProjectFilesStage(const CString&, const CString&)
-{
-    // The project files writer joins here; until then the wrapper tree is
-    // the whole export.
     return true;
 }
