@@ -127,6 +127,9 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_BN_CLICKED(IDC_OPEN_PROJECT, &CDesignerView::openProject)
     ON_BN_CLICKED(IDC_EDIT_PROJECT, &CDesignerView::editProject)
     ON_COMMAND(32861, &CDesignerView::saveProjectAs)
+    // the VST export: the "Make VST" button and File > Export Project as a VST Project
+    ON_BN_CLICKED(IDC_MAKE_VST, &CDesignerView::makeVSTProject)
+    ON_COMMAND(CDesignerView::kCmdMakeVSTProject, &CDesignerView::makeVSTProject)
     // build cycle and the project half of the view
     ON_BN_CLICKED(IDC_REBUILD, &CDesignerView::onRebuild)
     ON_BN_CLICKED(IDC_DEBUG, &CDesignerView::onDebug)

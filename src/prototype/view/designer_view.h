@@ -646,6 +646,12 @@ public:
     void OnAddRemoveUserVariable();
     // Both commands are enabled while a project is open.
     void OnUpdateProjectCommand(CCmdUI* pCmdUI);
+    // ---- the VST export's menu command ----
+    // File > Export Project as a VST Project runs makeVSTProject, as the
+    // "Make VST" button does. It has no update handler: it is offered always
+    // and does nothing without a project.
+    static constexpr UINT kCmdMakeVSTProject = 32883;
+    // ---- end of the VST export's menu command ----
 
 protected:
     // Creates the two panes over the graph placeholder (once) with their

@@ -214,27 +214,32 @@ TEST_F(UserVariableCommandTest, TheProjectFolderGoesToTheDesktopUnchanged)
     SetShellOpenHandler(previous);
 }
 
-TEST_F(UserVariableCommandTest, CommandsAreOfferedWithAProjectAndTheExportsNotAtAll)
+TEST_F(UserVariableCommandTest, CommandsAreOfferedWithAProjectAndTheVSTExportAlways)
 {
+    // The VST export has no update handler: it is offered always and does
+    // nothing without a project. The Audio Units export is not in this build.
     const struct {
         UINT id;
         bool withProject;
-    } commands[] = {{kCmdAddRemove, true}, {kCmdOpenFolder, true}, {32883, false}, {32884, false}};
+        bool withoutProject;
+    } commands[] = {{kCmdAddRemove, true, false}, {kCmdOpenFolder, true, false}, {32883, true, true},
+                    {32884, false, false}};
     for (const auto& c : commands)
         EXPECT_EQ(commandState(frame, c.id).enabled, c.withProject) << c.id;
     EXPECT_FALSE(enabled(IDC_MAKE_AU));
     EXPECT_FALSE(enabled(IDC_MAKE_VST));
     view->enableProjectButtons();
-    EXPECT_FALSE(enabled(IDC_MAKE_AU)) << "no wrapper export in this build";
-    EXPECT_FALSE(enabled(IDC_MAKE_VST));
+    EXPECT_FALSE(enabled(IDC_MAKE_AU)) << "no Audio Units export in this build";
+    EXPECT_TRUE(enabled(IDC_MAKE_VST));
 
-    // Without a project neither command is offered nor does anything.
+    // Without a project no command does anything.
     view->setProject(nullptr);
     project = nullptr;
     for (const auto& c : commands)
-        EXPECT_FALSE(commandState(frame, c.id).enabled) << c.id;
+        EXPECT_EQ(commandState(frame, c.id).enabled, c.withoutProject) << c.id;
     CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
     menu(kCmdAddRemove);
+    menu(32883);
     EXPECT_EQ(driver.dialogsShown(), 0);
     EXPECT_TRUE(view->steps.empty());
 }

@@ -138,9 +138,10 @@ protected:
         EXPECT_EQ(pProject->m_sProjectFile, CString((folder / "Echo.prj").string().c_str()));
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kDisplayTimer));
-        // (Make AU and Make VST stay disabled until the exporters exist.)
-        for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT})
+        // (Make AU stays disabled: this build has no Audio Units export.)
+        for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_VST})
             EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+        EXPECT_FALSE(view->GetDlgItem(IDC_MAKE_AU)->IsWindowEnabled());
         // The IDE that shows the project is taken over, none is started.
         EXPECT_TRUE(view->m_compiler.isAdopted());
         EXPECT_FALSE(view->m_compiler.m_bLaunched);
