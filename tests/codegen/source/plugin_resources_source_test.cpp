@@ -119,7 +119,8 @@ TEST_F(PlugInResourcesTest, TheDescriptionAndItsPicturesComeBackByteForByteFromT
     const std::string sub = "\x89PNG\r\n\x1a\n in the resources folder";
     const std::string quoteName = "q\"uote.png";
     const std::string text = description({"knob.png", "sub.png", "KNOB.PNG", "empty.png", "q&quot;uote.png",
-                                          "missing.png", "../escape.png", "/etc/passwd", "dir.png", "a/b*/c.png"});
+                                          "missing.png", "../escape.png", "/etc/passwd", "dir.png", "a/b*/c.png",
+                                          "huge.png"});
     writeBytes(folder / kPlugInDescriptionFile, text);
     writeBytes(folder / "knob.png", knob);
     writeBytes(folder / "resources" / "sub.png", sub);
@@ -127,6 +128,8 @@ TEST_F(PlugInResourcesTest, TheDescriptionAndItsPicturesComeBackByteForByteFromT
     writeBytes(folder / quoteName, "quoted");
     fs::create_directories(folder / "dir.png");
     writeBytes(folder / "escape.png", "must not be reached by ../");
+    writeBytes(folder / "huge.png", "");
+    fs::resize_file(folder / "huge.png", kMaxEmbeddedFileSize + 1);
 
     const PlugInResourceSet set = collectPlugInResources(folder.c_str());
     struct Held {
@@ -154,9 +157,10 @@ TEST_F(PlugInResourcesTest, TheDescriptionAndItsPicturesComeBackByteForByteFromT
                              LeftOut{"../escape.png", "not a plain file name"},
                              LeftOut{"/etc/passwd", "not a plain file name"},
                              LeftOut{"dir.png", "is no file"},
-                             LeftOut{"a/b*/c.png", "not a plain file name"}})
+                             LeftOut{"a/b*/c.png", "not a plain file name"},
+                             LeftOut{"huge.png", "is larger than 32 MB"}})
         EXPECT_TRUE(leftOutFor(set, l.name, l.reason)) << l.name;
-    EXPECT_EQ(set.leftOut.size(), 5u) << "KNOB.PNG is knob.png, held once";
+    EXPECT_EQ(set.leftOut.size(), 6u) << "KNOB.PNG is knob.png, held once";
 
     ASSERT_TRUE(writePlugInResourceSource(folder.c_str()));
     std::string log;
