@@ -249,9 +249,10 @@ public:
     // The project folder's generated resource source (see
     // codegen/source/plugin_resources_source.h) written when it changed, and
     // listed in the project's Code::Blocks project under the plug-in's
-    // source so that the plug-in is built with it. New projects, opened
-    // projects and every code synchronisation go through here. False after
-    // its message when a file cannot be written.
+    // source so that the plug-in is built with it: what opening a project
+    // does (a new project's files hold both from the start, and every code
+    // synchronisation writes the source and lists it). False after its
+    // message when a file cannot be written.
     static bool embedPlugInResources(const CString& folder, const CString& projectName, const CString& sourceFile);
     // Only the listing: the ".cbp" names the resource source (a ".cbp" that
     // is missing or names neither the plug-in's source nor "plugin.cpp" is

@@ -6,9 +6,7 @@
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
 #include "codegen/source/plugin_resources_source.h"
-#include "codegen/source/text_file.h"
 #include "platform/prompt.h"
-#include "project/dsp_project.h"
 
 namespace {
 
