@@ -63,7 +63,14 @@ void CCodeCentralServices::saveAll(const CString& projectName) { m_compiler.save
 
 void CCodeCentralServices::sourcesRewritten(const CString&) { m_compiler.returnForeground(); }
 
-bool CCodeCentralServices::synchronizeCode() { return ::synchronizeCode(m_pProject, *this); }
+bool CCodeCentralServices::synchronizeCode()
+{
+    if (!::synchronizeCode(m_pProject, *this))
+        return false;
+    // The resource source it wrote is built with the plug-in.
+    return listPlugInResourceSource(m_pProject->m_sProjectFolder, m_pProject->m_sProjectName,
+                                    m_pProject->m_sSourceFile);
+}
 
 void CCodeCentralServices::saveProject()
 {

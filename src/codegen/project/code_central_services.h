@@ -41,7 +41,9 @@ public:
     bool launchCompiler() override;
     void saveAll(const CString& projectName) override;
     void sourcesRewritten(const CString& projectName) override;
-    // The open project's header and source follow the project (through the IDE).
+    // The open project's header and source follow the project (through the
+    // IDE), and the plug-in's embedded GUI description and pictures follow
+    // the project folder's description (embedPlugInResources).
     bool synchronizeCode();
 
     // Stores the open project in its project file; nothing without one.
@@ -242,6 +244,21 @@ private:
     void runVSTGUI4Upgrade(const CString& folder, bool& bAnnounced);
 
 public:
+
+    // ---- the plug-in's embedded GUI description and pictures ----
+    // The project folder's generated resource source (see
+    // codegen/source/plugin_resources_source.h) written when it changed, and
+    // listed in the project's Code::Blocks project under the plug-in's
+    // source so that the plug-in is built with it: what opening a project
+    // does (a new project's files hold both from the start, and every code
+    // synchronisation writes the source and lists it). False after its
+    // message when a file cannot be written.
+    static bool embedPlugInResources(const CString& folder, const CString& projectName, const CString& sourceFile);
+    // Only the listing: the ".cbp" names the resource source (a ".cbp" that
+    // is missing or names neither the plug-in's source nor "plugin.cpp" is
+    // left alone). False after its message when it cannot be written.
+    static bool listPlugInResourceSource(const CString& folder, const CString& projectName,
+                                         const CString& sourceFile);
 
     // ---- control look-ups on a module's plug-in ----
     static CUICtrl* findModuleControlById(CDSPFilter* pModule, UINT controlId);

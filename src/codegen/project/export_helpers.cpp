@@ -20,10 +20,12 @@
 
 namespace {
 
-// The SDK base files every plug-in project carries (lower case).
+// The SDK base files every plug-in project carries (lower case), and the
+// source generated from its GUI description: a project's own, never copied
+// into another project (two would define the same export).
 const char* const kBaseClassFiles[] = {"plugin.h",     "pluginconstants.h", "velkaridll.h", "velkaridll.cpp",
                                        "zuvovudll.h",  "zuvovudll.cpp",     "plugin.cpp",   "pluginobjects.cpp",
-                                       "plugin_types.h"};
+                                       "plugin_types.h", "velkariresources.cpp"};
 
 CString listFilePath(int listNumber, const CString& middle, const CString& kind)
 {

@@ -10,6 +10,7 @@
 #include "codegen/project/project_file_io.h"
 #include "codegen/project/vst3_class_ids.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/guid.h"
@@ -273,6 +274,10 @@ bool CCodeCentralServices::makeProjectFolder(const CString& folder, const CStrin
         markers.push_back({"m_bOutputOnlyPlugIn = false;", "m_bOutputOnlyPlugIn = true;"});
     bWritten &= writeProjectFile(projectFilePath(folder, sourceFileName),
                                  replaceMarkers(templateText("TemplatePlugIn.cpp"), markers));
+    // The GUI description copied above, as the plug-in carries it (its
+    // Code::Blocks project names the file from the start).
+    bWritten &= writeProjectFile(projectFilePath(folder, kPlugInResourcesSourceFile),
+                                 plugInResourceSourceText(collectPlugInResources(folder)));
     if (!bWritten)
         AfxMessageBox("Could not write the new project's source files in " + folder + ".", MB_OK);
     return bWritten;

@@ -10,6 +10,7 @@
 #include "app/compiler_kinds.h"
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/guid.h"
@@ -84,7 +85,9 @@ CString withoutDotPrefix(const CString& name)
 }
 
 // The names of one suffix that a project file lists, as they stand (a
-// ".\" prefix kept), of plain file names only.
+// ".\" prefix kept), of plain file names only. The source that carries the
+// GUI description is the Code::Blocks build's own (a Visual Studio build
+// carries it in its resource script): it is never handed on.
 std::vector<CString> listedNames(CCodeCentralServices& services, const CString& text, const CString& suffix)
 {
     CStringArray found;
@@ -94,6 +97,8 @@ std::vector<CString> listedNames(CCodeCentralServices& services, const CString& 
         const CString name = found[i];
         const CString bare = withoutDotPrefix(name);
         if (bare.FindOneOf("<>= \t") >= 0 || !isListableFileName(bare, suffix) || bare.Right(suffix.GetLength()) != suffix)
+            continue;
+        if (bare == kPlugInResourcesSourceFile)
             continue;
         names.push_back(name);
     }

@@ -1,6 +1,8 @@
 #include "codegen/source/code_synchronizer.h"
 
+#include "codegen/source/file_names.h"
 #include "codegen/source/marker_text.h"
+#include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/plugin_source_code.h"
 #include "codegen/source/text_file.h"
 #include "platform/path.h"
@@ -12,12 +14,6 @@ namespace {
 void showMessage(const CString& text)
 {
     AfxMessageBox(text, MB_OK);
-}
-
-// A name the project gives a file in its folder must be a plain file name.
-bool isPlainFileName(const CString& name)
-{
-    return !name.IsEmpty() && name.FindOneOf("/\\") < 0 && name != "." && name != "..";
 }
 
 bool readPlugInFile(const CString& path, CString& text)
@@ -105,7 +101,12 @@ bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide)
         return false;
     }
 
-    if (!writePlugInFile(headerPath, header) || !writePlugInFile(sourcePath, source))
+    // The GUI description and its pictures, as the built plug-in carries them.
+    const CString resourcesPath = toNativePath(joinPath(project.m_sProjectFolder, kPlugInResourcesSourceFile));
+    const CString resources = plugInResourceSourceText(collectPlugInResources(project.m_sProjectFolder));
+
+    if (!writePlugInFile(headerPath, header) || !writePlugInFile(sourcePath, source) ||
+        !writePlugInFile(resourcesPath, resources))
         return false;
     ide.sourcesRewritten(project.m_sProjectName);
     return true;

@@ -27,13 +27,15 @@ inline constexpr int kSynchronizeReadRetries = 20;
 // Makes sure the IDE runs and has it save its files, reads the plug-in
 // header and source from the project folder, sorts the project's controls
 // into the generated order, checks the names that become code, builds the
-// three regions and writes both files back; the IDE is told afterwards.
+// three regions and writes both files back, together with the plug-in's
+// embedded GUI description and pictures (plugin_resources_source.h); the
+// IDE is told afterwards.
 // Both files are read and every region is built before anything is written,
 // so a file that cannot be read, a region whose markers are missing or out of
 // order, or a name that is no C++ identifier stops the operation with its
 // message and leaves both files as they were. A failed write is reported.
-// True when both files hold the new regions. Without a project false at once
-// (no message).
+// True when both files hold the new regions and the embedded resources are
+// written. Without a project false at once (no message).
 bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide);
 // The same without an IDE to drive.
 bool synchronizeCode(CDSPProject* pProject);

@@ -79,8 +79,10 @@ void CDesignerView::openPendingProject()
         if (isListableFileName(name))
             DeleteFile(joinPath(folder, name + ".pdb"));
         // The IDE files build into this installation's plug-ins folder,
-        // debug with this program and list the same sources.
+        // debug with this program and list the same sources, among them
+        // the plug-in's embedded GUI description, made afresh.
         rewriteIDEOutputPaths(folder, name);
+        embedPlugInResources(folder, name, stored.m_sSourceFile);
         syncIDEFileLists(folder, name, stored.m_sHeaderFile, stored.m_sSourceFile);
     }
 

@@ -3,6 +3,7 @@
 // after the Hungarian preference, names that cannot be a project refused
 // with nothing left behind, and the plug-in built by g++ from what its
 // Code::Blocks project names, then loaded as the host loads plug-ins.
+#include "codeblocks_build.h"
 #include "project_test_support.h"
 
 #include "codegen/project/ide_file_entries.h"
@@ -11,14 +12,7 @@
 #include "project/dsp_project.h"
 #include "prototype/view/view_support.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <regex>
-
-extern char** environ;
 
 using namespace project_test;
 
@@ -49,8 +43,9 @@ TEST_F(ServicesFixture, ANewProjectHasExactlyItsFilesWithTheTemplateWordsReplace
         "Presets/", "resources/", "Echo.h", "Echo.cpp", "VelkariDLL.h", "VelkariDLL.cpp", "plugin.h", "plugin.cpp",
         "pluginobjects.cpp", "pluginconstants.h", "plugin_types.h", "vst3plug.def", "Echo.vcproj", "Echo.vcproj.user",
         "Echo.vcxproj.user", "Echo.layout", "Echo.vcxproj.filters", "Echo.vcxproj", "Echo.cbp", "Echo.sln",
-        // The default GUI description beside the sources.
-        "Velkari.uidesc"};
+        // The default GUI description beside the sources, and the source
+        // that builds it into the plug-in.
+        "Velkari.uidesc", "VelkariResources.cpp"};
     EXPECT_EQ(treeOf(folder), expected);
 
     const std::string plugIns = joinPath(getDataFolder(), "PlugIns").str();
@@ -79,6 +74,7 @@ TEST_F(ServicesFixture, ANewProjectHasExactlyItsFilesWithTheTemplateWordsReplace
         {"Echo.cbp", "<Option host_application=\"" + program + "\" />"},
         {"Echo.cbp", "<Unit filename=\"Echo.cpp\" />"},
         {"Echo.cbp", "<Unit filename=\"Echo.h\" />"},
+        {"Echo.cbp", "<Unit filename=\"VelkariResources.cpp\" />"},
         {"Echo.vcproj", "RelativePath=\"Echo.cpp\""},
         {"Echo.vcproj", "OutputFile=\"" + plugIns + "/$(ProjectName).dll\""},
         {"Echo.vcproj", "\tName=\"Echo\""},
@@ -175,46 +171,6 @@ TEST_F(ServicesFixture, NamesThatCannotBeAProjectAreRefusedAndNothingIsLeft)
 
 // ---- the plug-in built from its Code::Blocks project ----
 
-int runProgram(const std::vector<std::string>& arguments, const fs::path& log)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// The values of one attribute on the elements of a part of the project file.
-std::vector<std::string> attributeValues(const std::string& part, const std::string& element,
-                                         const std::string& attribute)
-{
-    std::vector<std::string> values;
-    const std::regex pattern("<" + element + " " + attribute + "=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(part.begin(), part.end(), pattern); it != std::sregex_iterator(); ++it)
-        values.push_back((*it)[1].str());
-    return values;
-}
-
-std::string between(const std::string& text, const std::string& from, const std::string& to)
-{
-    const size_t start = text.find(from);
-    const size_t end = text.find(to, start == std::string::npos ? 0 : start);
-    return start == std::string::npos || end == std::string::npos ? std::string()
-                                                                  : text.substr(start, end - start);
-}
-
 TEST_F(ServicesFixture, ThePlugInBuildsFromItsCodeBlocksProjectIntoPlugInsAndLoads)
 {
     const CStringArray* none = nullptr;
@@ -223,52 +179,21 @@ TEST_F(ServicesFixture, ThePlugInBuildsFromItsCodeBlocksProjectIntoPlugInsAndLoa
     CString solution = m_projects.string().c_str();
     ASSERT_TRUE(createProject("Echo", solution, true, none, &stock, true));
     const fs::path folder = folderOf("Echo");
-    const std::string cbp = textOf(folder / "Echo.cbp");
 
     // What Code::Blocks compiles and links: the project's options, the
     // Release target's own, every source unit, the Release output.
-    const std::string release = between(cbp, "<Target title=\"Release\">", "</Target>");
-    const std::string project = cbp.substr(cbp.find("</Build>"));
-    const std::string projectCompiler = between(project, "<Compiler>", "</Compiler>");
-    const std::string projectLinker = between(project, "<Linker>", "</Linker>");
-    std::vector<std::string> compileOptions = attributeValues(projectCompiler, "Add", "option");
-    for (const std::string& option : attributeValues(between(release, "<Compiler>", "</Compiler>"), "Add", "option"))
-        compileOptions.push_back(option);
-    for (const std::string& directory : attributeValues(projectCompiler, "Add", "directory"))
-        compileOptions.push_back("-I" + (folder / directory).string());
-    std::vector<std::string> linkOptions = attributeValues(projectLinker, "Add", "option");
-    for (const std::string& option : attributeValues(between(release, "<Linker>", "</Linker>"), "Add", "option"))
-        linkOptions.push_back(option);
-    const std::vector<std::string> outputs = attributeValues(release, "Option", "output");
-    ASSERT_EQ(outputs.size(), 1u);
-    const fs::path output = outputs[0];
+    const CodeBlocksBuild build = readCodeBlocksBuild(folder, "Echo");
+    ASSERT_EQ(build.outputs.size(), 1u);
+    const fs::path output = build.outputs[0];
     EXPECT_EQ(output, fs::path(joinPath(getDataFolder(), "PlugIns").str()) / "Echo.so");
-
-    std::vector<std::string> units;
-    for (const std::string& unit : attributeValues(cbp, "Unit", "filename"))
-        if (unit.size() > 4 && unit.substr(unit.size() - 4) == ".cpp")
-            units.push_back(unit);
-    const std::vector<std::string> expectedUnits = {"Echo.cpp",  "FFT.cpp",    "Delay.cpp",        "VelkariDLL.cpp",
-                                                    "plugin.cpp", "pluginobjects.cpp"};
-    EXPECT_EQ(std::multiset<std::string>(units.begin(), units.end()),
+    const std::vector<std::string> expectedUnits = {"Echo.cpp",       "FFT.cpp",          "Delay.cpp",
+                                                    "VelkariDLL.cpp", "plugin.cpp",       "pluginobjects.cpp",
+                                                    "VelkariResources.cpp"};
+    EXPECT_EQ(std::multiset<std::string>(build.units.begin(), build.units.end()),
               std::multiset<std::string>(expectedUnits.begin(), expectedUnits.end()));
 
-    const fs::path log = folder / "build.log";
-    const fs::path objects = folder / "obj";
-    fs::create_directories(objects);
-    std::vector<std::string> link = {VELKARI_CXX_COMPILER};
-    link.insert(link.end(), linkOptions.begin(), linkOptions.end());
-    link.insert(link.end(), {"-o", output.string()});
-    for (const std::string& unit : units) {
-        std::vector<std::string> compile = {VELKARI_CXX_COMPILER};
-        compile.insert(compile.end(), compileOptions.begin(), compileOptions.end());
-        const std::string object = (objects / (unit + ".o")).string();
-        compile.insert(compile.end(), {"-c", (folder / unit).string(), "-o", object});
-        ASSERT_EQ(runProgram(compile, log), 0) << unit << "\n" << readBytes(log);
-        link.push_back(object);
-    }
-    fs::create_directories(output.parent_path());
-    ASSERT_EQ(runProgram(link, log), 0) << readBytes(log);
+    std::string log;
+    ASSERT_TRUE(runCodeBlocksBuild(build, folder, output, log)) << log;
     ASSERT_TRUE(fs::exists(output));
 
     HMODULE hModule = LoadLibrary(output.c_str());

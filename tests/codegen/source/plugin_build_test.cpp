@@ -10,43 +10,16 @@
 #include "platform/module.h"
 #include "platform/prompt.h"
 #include "project/preset_file.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 using namespace codegen_test;
+using velkari::test::runProgram;
 
 namespace {
-
-// Runs a program from its argument vector (no shell), its output into the
-// log; the exit status, or -1 when it could not be run.
-int runProgram(const std::vector<std::string>& arguments, const fs::path& log)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 // Builds the plug-in in the folder: its own files strictly (every warning
 // but the literal texts that the control records point at is an error), the
@@ -59,11 +32,11 @@ bool buildPlugIn(const fs::path& folder, const std::string& name, std::string& l
                                              "-c"};
     const std::vector<std::string> strict = {"-Wall", "-Wextra", "-Werror", "-Wno-write-strings"};
     std::vector<std::string> objects;
-    for (const std::string& file : {name + ".cpp", std::string("VelkariDLL.cpp"), std::string("plugin.cpp"),
-                                    std::string("pluginobjects.cpp")}) {
+    for (const std::string& file : {name + ".cpp", std::string("VelkariDLL.cpp"), std::string("VelkariResources.cpp"),
+                                    std::string("plugin.cpp"), std::string("pluginobjects.cpp")}) {
         std::vector<std::string> arguments = {compiler};
         arguments.insert(arguments.end(), common.begin(), common.end());
-        if (file == name + ".cpp" || file == "VelkariDLL.cpp")
+        if (file == name + ".cpp" || file == "VelkariDLL.cpp" || file == "VelkariResources.cpp")
             arguments.insert(arguments.end(), strict.begin(), strict.end());
         const std::string object = (folder / (file + ".o")).string();
         arguments.insert(arguments.end(), {(folder / file).string(), "-o", object});
@@ -220,6 +193,14 @@ TEST(PlugInBuildTest, SynchronisedSourceBuildsIntoAPlugInWithTheProjectsControls
     ASSERT_NE(loaded.m_pPlugIn, nullptr);
     const CPlugIn& plugin = *loaded.m_pPlugIn;
     EXPECT_STREQ(plugin.m_PlugInName, "GenTest");
+    // The folder has no GUI description: the resource export is there and has none.
+    const auto resource =
+        reinterpret_cast<GET_PLUGIN_RESOURCE_PROC>(GetProcAddress(loaded.m_hModule, "getPlugInResource"));
+    ASSERT_NE(resource, nullptr);
+    UINT uSize = 7;
+    EXPECT_EQ(resource("DATA", "VKRI.UIDESC", &uSize), nullptr);
+    EXPECT_EQ(resource("DATA", nullptr, &uSize), nullptr);
+    EXPECT_EQ(uSize, 7u);
 
     // The controls, in the project's generated order.
     ASSERT_EQ(plugin.m_UIControlList.count(), project.m_UIControlList.count());
