@@ -253,7 +253,7 @@ def factory_h(v107):
 
 
 def factory_m(v107):
-    make = ("\tTemplateGUI_UIView *view = [[TemplateGUI_UIView alloc] initWithFrame:NSMakeRect(0, 0, 400, 300)];\n"
+    make = ("\tid view = [[TemplateGUI_UIView alloc] initWithFrame:NSMakeRect(0, 0, 400, 300)];\n"
             "\t[view setAU:inAU];\n\treturn [view autorelease];\n" if v107 else
             "\tif (![NSBundle loadNibNamed:@\"CocoaView\" owner:self])\n\t\treturn nil;\n"
             "\tNSView *view = uiFreshlyLoadedView;\n\tuiFreshlyLoadedView = nil;\n\treturn view;\n")

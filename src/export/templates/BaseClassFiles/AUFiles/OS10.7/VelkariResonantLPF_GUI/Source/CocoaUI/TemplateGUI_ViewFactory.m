@@ -15,7 +15,7 @@
 
 - (NSView *)uiViewForAudioUnit:(AudioUnit)inAU withSize:(NSSize)inPreferredSize
 {
-	TemplateGUI_UIView *view = [[TemplateGUI_UIView alloc] initWithFrame:NSMakeRect(0, 0, 400, 300)];
+	id view = [[TemplateGUI_UIView alloc] initWithFrame:NSMakeRect(0, 0, 400, 300)];
 	[view setAU:inAU];
 	return [view autorelease];
 }
