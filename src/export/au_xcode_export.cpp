@@ -35,13 +35,6 @@ CString notLocatedMessage(const CString& path)
            "\n\ncould not be located; did you forget to copy move directories somewhere?\n\nTerminating Export.";
 }
 
-CString tooManyFilesMessage()
-{
-    return "Found more than " + decimal(kMaxXcodeExtraFiles) +
-           " additional C++ object files in your project.\n\nYou will need to manually import the extra files "
-           "into XCode.";
-}
-
 // A file of the tree read, changed and written back (a missing or unreadable
 // file is passed over; an unreadable one is noted by the reader).
 template <class Edit>
@@ -147,7 +140,7 @@ bool copyFurtherFiles(CCodeCentralServices& services, const CDSPProject& project
             ScopedProjectFileFailures::note("could not be listed in " + xcodeProject + ": " + fileName);
     }
     if (bHeaders && extraFiles > kMaxXcodeExtraFiles)
-        AfxMessageBox(tooManyFilesMessage());
+        AfxMessageBox(tooManyXcodeFilesMessage());
     return true;
 }
 
