@@ -19,13 +19,6 @@ const char* const kHostCalls[] = {"sendStatusWndText", "sendSliderCtrlUpdate", "
 
 const char* const kFilterName = "Source Files\\VKRICore";
 
-CString tooManyXcodeFilesMessage()
-{
-    return "Found more than " + CString(std::to_string(kMaxXcodeExtraFiles).c_str()) +
-           " additional C++ object files in your project.\n\nYou will need to manually import the extra files "
-           "into XCode.";
-}
-
 // Where the export's pieces lie.
 struct ExportPaths {
     CString folder;        // E: the export base folder + the plug-in name
@@ -262,6 +255,13 @@ int callStatementEnd(const CString& text, int nameEnd)
 }
 
 }  // namespace
+
+CString tooManyXcodeFilesMessage()
+{
+    return "Found more than " + CString(std::to_string(kMaxXcodeExtraFiles).c_str()) +
+           " additional C++ object files in your project.\n\nYou will need to manually import the extra files "
+           "into XCode.";
+}
 
 int commentOutHostCalls(CString& text)
 {

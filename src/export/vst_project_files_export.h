@@ -48,3 +48,6 @@ int commentOutHostCalls(CString& text);
 // The most further files that get entries in the exported Xcode project
 // (the extra-file lists hold that many placeholders).
 inline constexpr int kMaxXcodeExtraFiles = 64;
+
+// The message that more further files were found than get Xcode entries.
+CString tooManyXcodeFilesMessage();

@@ -7,6 +7,7 @@
 #include "codegen/project/project_file_io.h"
 #include "codegen/project/vst3_class_ids.h"
 #include "codegen/source/cpp_text.h"
+#include "export/export_file_ops.h"
 #include "export/resource_merge.h"
 #include "export/vst_templates.h"
 #include "platform/folder.h"
@@ -23,66 +24,14 @@
 
 namespace {
 
-using Replacements = std::vector<std::pair<CString, CString>>;
+using Replacements = ExportReplacements;
 
 // The images that get lines in the Xcode project (the image lists' length).
 constexpr int kMaxXcodeImages = 256;
 
-bool isFolder(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool isFile(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool makeFolderIfMissing(const CString& folder) { return isFolder(folder) || CreateDirectory(folder); }
-
-// A file or folder of the export given its new name; a failure is noted.
-void moveInExport(const CString& folder, const CString& from, const CString& to)
-{
-    if (from == to)
-        return;
-    if (!MoveFile(joinPath(folder, from), joinPath(folder, to)))
-        ScopedProjectFileFailures::note("could not be moved: " + joinPath(folder, from));
-}
-
-// A file of the export rewritten with the replacements, made in order, each
-// of every occurrence. A file that is missing or cannot be read is not
-// written; either is noted.
-void rewriteExportFile(const CString& path, const Replacements& replacements)
-{
-    if (!isFile(path)) {
-        ScopedProjectFileFailures::note("is missing: " + path);
-        return;
-    }
-    CString text;
-    if (!readExistingFile(path, text))
-        return;
-    for (const auto& [from, to] : replacements)
-        text.Replace(from, to);
-    writeProjectFile(path, text);
-}
-
-void copyIntoExport(const CString& from, const CString& to)
-{
-    if (!isFile(from)) {
-        ScopedProjectFileFailures::note("could not be found: " + from);
-        return;
-    }
-    copyProjectFile(from, to, false);
-}
-
-// The text of a C string literal without its double quotes.
-CString cStringText(const CString& text)
-{
-    const CString literal = cppStringLiteral(text);
-    return literal.Mid(1, literal.GetLength() - 2);
-}
+bool isFolder(const CString& path) { return isExportFolder(path); }
+bool isFile(const CString& path) { return isExportFile(path); }
+bool makeFolderIfMissing(const CString& folder) { return makeExportFolderIfMissing(folder); }
 
 // What the placeholder words of the tree stand for in one export.
 struct ExportNames {
@@ -200,31 +149,6 @@ void mergeProjectImages(CCodeCentralServices& services, const CDSPProject& proje
             ScopedProjectFileFailures::note("could not be listed in " + xcodeProject + ": " + image);
     }
     writeProjectFile(scriptPath, merged.text);
-}
-
-// Every file of the template tree that did not arrive in the export folder
-// (the folder copy passes over what it cannot copy).
-void noteUncopiedFiles(const CString& templateFolder, const CString& exportFolder)
-{
-    namespace fs = std::filesystem;
-    const fs::path from = toNativePath(templateFolder).GetString();
-    const fs::path to = toNativePath(exportFolder).GetString();
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code entryError;
-        if (it->is_directory(entryError))
-            continue;
-        if (!fs::exists(to / it->path().lexically_relative(from), entryError))
-            ScopedProjectFileFailures::note("could not be copied: " + CString(it->path().string()));
-    }
-}
-
-CString joinedFailures(const std::vector<CString>& failures)
-{
-    CString text;
-    for (const CString& line : failures)
-        text += "\n" + line;
-    return text;
 }
 
 }  // namespace

@@ -4,22 +4,8 @@
 #include "platform/prompt.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
+#include "prototype/dialogs/four_character_code.h"
 #include "resources/dialogs/vst_template_dialog.h"
-
-namespace {
-
-// A plug-in code is four bytes: four characters of plain ASCII.
-bool isFourCharacterCode(const CString& code)
-{
-    if (code.GetLength() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i)
-        if (static_cast<unsigned char>(code[i]) < 0x20 || static_cast<unsigned char>(code[i]) > 0x7E)
-            return false;
-    return true;
-}
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CVSTTemplateDialog, CDialog)
     ON_WM_SHOWWINDOW()

@@ -165,6 +165,9 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_CBN_SELCHANGE(1373, &CDesignerView::onPresetSelected)
     // LCD alpha wheel
     ON_NOTIFY(UDN_DELTAPOS, IDC_LCD_SPIN, &CDesignerView::OnAlphaWheelSpin)
+    // Make AU: the button and "&File/Export Project as an AU Project"
+    ON_BN_CLICKED(IDC_MAKE_AU, &CDesignerView::makeAUProject)
+    ON_COMMAND(CDesignerView::kCmdExportAUProject, &CDesignerView::onExportAUProject)
 END_MESSAGE_MAP()
 
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)

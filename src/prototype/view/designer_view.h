@@ -176,6 +176,21 @@ public:
     // dialog's field is left empty).
     virtual bool askVSTExportNames(CString& name, CString& plugInCode);
 
+    // ---- "Make AU" (button 1182, command 32884; designer_view_au_export.cpp) ----
+    // The IDE saves every file, dialog 573 asks for the AU project name and
+    // the two codes (the company name and the synthesiser flag preset from
+    // the project), then the open project is exported as Audio Unit Xcode
+    // projects for OS 10.6 and 10.7 (export/au_export.h) under the busy
+    // cursor, ending with one message; nothing without an open project or
+    // on Cancel.
+    static constexpr UINT kCmdExportAUProject = 32884;
+    void makeAUProject();
+    void onExportAUProject() { makeAUProject(); }
+    // Dialog 573: false on Cancel; else the name and the two codes.
+    virtual bool askAUExportNames(bool bSynth, const CString& companyName, CString& name, CString& companyCode,
+                                  CString& plugInCode);
+    // ---- end of Make AU ----
+
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
     bool isViewInitialised() const { return m_bViewInitialised; }
     CQuovinDoc* getQuovinDoc() const;

@@ -486,7 +486,7 @@ TEST_F(EditProjectDialogTest, TheViewFindsTheVSTSDKFilesInTheDataFolder)
     }
     std::ofstream(folder / files[4]) << "//";  // the last one removed
     EXPECT_TRUE(view.isVST2SDKPresent());
-    EXPECT_FALSE(view.areAUTemplatesPresent()) << "the build has no AU templates";
+    EXPECT_TRUE(view.areAUTemplatesPresent()) << "the AU templates are installed beside the program";
     // The VST(Win) wrapper templates are installed beside the program, the
     // effect's and the synthesiser's.
     EXPECT_TRUE(view.areVSTWrapTemplatesPresent());

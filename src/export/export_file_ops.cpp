@@ -1,0 +1,83 @@
+#include "export/export_file_ops.h"
+
+#include "codegen/project/project_file_io.h"
+#include "codegen/source/cpp_text.h"
+#include "platform/folder.h"
+#include "platform/path.h"
+
+#include <filesystem>
+#include <system_error>
+
+bool isExportFolder(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool isExportFile(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool makeExportFolderIfMissing(const CString& folder) { return isExportFolder(folder) || CreateDirectory(folder); }
+
+void moveInExport(const CString& folder, const CString& from, const CString& to)
+{
+    if (from == to)
+        return;
+    if (!MoveFile(joinPath(folder, from), joinPath(folder, to)))
+        ScopedProjectFileFailures::note("could not be moved: " + joinPath(folder, from));
+}
+
+void rewriteExportFile(const CString& path, const ExportReplacements& replacements)
+{
+    if (!isExportFile(path)) {
+        ScopedProjectFileFailures::note("is missing: " + path);
+        return;
+    }
+    CString text;
+    if (!readExistingFile(path, text))
+        return;
+    for (const auto& [from, to] : replacements)
+        text.Replace(from, to);
+    writeProjectFile(path, text);
+}
+
+void copyIntoExport(const CString& from, const CString& to)
+{
+    if (!isExportFile(from)) {
+        ScopedProjectFileFailures::note("could not be found: " + from);
+        return;
+    }
+    copyProjectFile(from, to, false);
+}
+
+void noteUncopiedFiles(const CString& templateFolder, const CString& exportFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path from = toNativePath(templateFolder).GetString();
+    const fs::path to = toNativePath(exportFolder).GetString();
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (it->is_directory(entryError))
+            continue;
+        if (!fs::exists(to / it->path().lexically_relative(from), entryError))
+            ScopedProjectFileFailures::note("could not be copied: " + CString(it->path().string()));
+    }
+}
+
+CString cStringText(const CString& text)
+{
+    const CString literal = cppStringLiteral(text);
+    return literal.Mid(1, literal.GetLength() - 2);
+}
+
+CString joinedFailures(const std::vector<CString>& failures)
+{
+    CString text;
+    for (const CString& line : failures)
+        text += "\n" + line;
+    return text;
+}

@@ -1,0 +1,42 @@
+// The file steps the wrapper exports share: a template tree's files are
+// copied, moved to their new names and rewritten with placeholder words
+// replaced, and every step that fails is noted in the living
+// ScopedProjectFileFailures so that the export can name them at its end.
+// A file that is missing or cannot be read is never written (so an export
+// never holds a file the program made empty).
+#pragma once
+
+#include "platform/cstring.h"
+
+#include <utility>
+#include <vector>
+
+// Placeholder words and their replacements, made in order, each of every
+// occurrence, case-sensitively.
+using ExportReplacements = std::vector<std::pair<CString, CString>>;
+
+bool isExportFolder(const CString& path);
+bool isExportFile(const CString& path);
+// True when the folder exists or could be made.
+bool makeExportFolderIfMissing(const CString& folder);
+
+// folder\from moved to folder\to (a file or a folder); a failure is noted.
+void moveInExport(const CString& folder, const CString& from, const CString& to);
+
+// A file of the export rewritten with the replacements; a file that is
+// missing or cannot be read is noted and not written.
+void rewriteExportFile(const CString& path, const ExportReplacements& replacements);
+
+// A file copied into the export (replacing one of its name); a missing
+// source or a failed copy is noted.
+void copyIntoExport(const CString& from, const CString& to);
+
+// Notes every file of the template tree that did not arrive in the export
+// folder (the folder copy passes over what it cannot copy).
+void noteUncopiedFiles(const CString& templateFolder, const CString& exportFolder);
+
+// The text inside a C string literal (without its double quotes).
+CString cStringText(const CString& text);
+
+// The failure lines, each after a line break.
+CString joinedFailures(const std::vector<CString>& failures);

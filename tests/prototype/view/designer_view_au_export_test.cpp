@@ -1,0 +1,137 @@
+// "Make AU" on the view, end to end: nothing without a project; a cancelled
+// dialog changes nothing; a project with its company, two presets, a slider
+// and a radio switch, an extra header in a sibling folder and images in its
+// resource script is exported through the menu command with the dialog
+// filled: both trees complete, the enumeration and the preset table filled,
+// the codes stored and the success message naming the folder.
+#define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
+#include "designer_view_fixture.h"
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/ui_prompts.h"
+#include "project/dsp_project.h"
+#include "project/preset_file.h"
+#include "prototype/dialogs/au_wrap_dialog.h"
+#include "resources/dialogs/au_wrap_dialog.h"
+#include "test_environment.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace velkari::test {
+
+namespace {
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string out;
+    for (char ch : text)
+        if (ch != '\r')
+            out += ch;
+    return out;
+}
+
+void addControl(CDSPProject& project, UINT type, const char* variable)
+{
+    CUICtrl control;
+    control.uControlType = type;
+    control.uControlId = static_cast<UINT>(project.getControlCount());
+    std::snprintf(control.m_cVariableNameText, sizeof control.m_cVariableNameText, "%s", variable);
+    project.m_UIControlList.append(control);
+}
+
+}  // namespace
+
+using MakeAUTest = DesignerViewTest;
+
+TEST_F(MakeAUTest, DialogThenBothTrees)
+{
+    ScopedUiResponder responder;
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
+        view->makeAUProject();
+        EXPECT_EQ(driver.dialogsShown(), 0);
+    }
+
+    const fs::path folder = fs::path(testRoot()) / "Projects" / "Echo";
+    fs::create_directories(folder / "resources");
+    fs::create_directories(folder / "Presets");
+    fs::create_directories(folder.parent_path() / "Common");
+    for (const char* file : {"plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp", "Velkari.uidesc",
+                             "Echo.cpp"})
+        std::ofstream(folder / file) << "// " << file << "\n";
+    std::ofstream(folder / "Echo.h") << "#pragma once\n";
+    std::ofstream(folder.parent_path() / "Common" / "util.h") << "#pragma once\n";
+    std::ofstream(folder / "Echo.sln") << "Format Version 12.00\n";
+    std::ofstream(folder / "Echo.vcxproj") << "<ClInclude Include=\"..\\Common\\util.h\" />\n";
+    std::ofstream(folder / "Echo.rc") << "KNOB.PNG PNG \"knob.png\"\nFACE.PNG PNG \"face.png\"\n";
+    std::ofstream(folder / "resources" / "knob.png") << "knob";
+    std::ofstream(folder / "resources" / "face.png") << "face";
+    auto* pProject = new CDSPProject;
+    pProject->m_sProjectFolder = folder.string().c_str();
+    pProject->m_sProjectName = "Echo";
+    pProject->m_sHeaderFile = "Echo.h";
+    pProject->m_sSourceFile = "Echo.cpp";
+    pProject->m_sCompanyName = "Vexdor Audio";
+    addControl(*pProject, FILTER_CONTROL_LED_METER, "m_fMeter");
+    addControl(*pProject, FILTER_CONTROL_CONTINUOUSLY_VARIABLE, "m_fGain");
+    addControl(*pProject, FILTER_CONTROL_RADIO_SWITCH_VARIABLE, "m_uMode");
+    ASSERT_TRUE(writePresetFile(pProject, "Soft", (folder / "Presets" / "0.spf").string().c_str()));
+    ASSERT_TRUE(writePresetFile(pProject, "Hard", (folder / "Presets" / "1.spf").string().c_str()));
+    view->setProject(pProject);
+
+    // Cancel: nothing is made.
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            auto* dialog = dynamic_cast<CAUWrapDialog*>(&d);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->m_sCompanyName, CString("Vexdor Audio"));
+            d.EndDialog(IDCANCEL);
+        });
+        view->makeAUProject();
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    }
+    EXPECT_FALSE(fs::exists(folder / "AU Files"));
+    EXPECT_TRUE(pProject->m_sAUCompanyCode.IsEmpty());
+    EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty());
+
+    // The menu command, the dialog filled.
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            d.SetDlgItemText(IDC_AUWRAP_NAME, "EchoAU");
+            d.SetDlgItemText(IDC_AUWRAP_PLUGIN_CODE, "ECHO");
+            d.SetDlgItemText(IDC_AUWRAP_COMPANY_CODE, "VXDR");
+            d.SendMessage(WM_COMMAND, IDOK);
+        });
+        view->SendMessage(WM_COMMAND, CDesignerView::kCmdExportAUProject);
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    }
+    const fs::path root = folder / "AU Files";
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "EchoAU").string()).c_str()));
+    EXPECT_EQ(pProject->m_sAUCompanyCode, CString("VXDR"));
+    EXPECT_EQ(pProject->m_sAUPlugInCode, CString("ECHO"));
+    for (const char* version : {"10.6", "10.7"}) {
+        SCOPED_TRACE(version);
+        const fs::path R = root / version / "EchoAU";
+        EXPECT_TRUE(fs::exists(R / "EchoAU.xcodeproj" / "project.pbxproj"));
+        EXPECT_TRUE(fs::exists(R / "util.h"));
+        const std::string view6 = fileText(R / "Source" / "CocoaUI" /
+                                           (std::string(version) == "10.6" ? "TemplateGUI_UIView.m" : "EchoAU_UIView.m"));
+        EXPECT_NE(view6.find("\tkm_fGainIndex,\n\tkm_uModeIndex,\n\tkNumberOfParameters\n};"), std::string::npos);
+        const std::string filter = fileText(R / "Source" / "AUSource" / "Velkari2AUFilter.cpp");
+        EXPECT_NE(filter.find("{ 0, CFSTR(\"Soft\") },\n{ 1, CFSTR(\"Hard\") }\n};"), std::string::npos);
+        EXPECT_NE(fileText(R / "Source" / "AUSource" / "Velkari2AUFilter.r").find("'VXDR'"), std::string::npos);
+    }
+    EXPECT_TRUE(fs::exists(root / "10.7" / "EchoAU" / "resources" / "knob.png"));
+    EXPECT_TRUE(fs::exists(root / "10.7" / "EchoAU" / "resources" / "face.png"));
+    EXPECT_FALSE(fs::exists(root / "10.6" / "EchoAU" / "resources"));
+}
+
+}  // namespace velkari::test
