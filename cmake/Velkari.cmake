@@ -63,3 +63,22 @@ function(velkari_data_beside_program target root)
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
+
+# The files of one data folder installed a second time, under another folder
+# beside the program (a template tree that shares its files with another).
+function(velkari_data_copy_beside_program target folder destination)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
+  set(outputs)
+  foreach(data_file IN LISTS files)
+    set(output ${CMAKE_BINARY_DIR}/bin/${destination}/${data_file})
+    get_filename_component(output_dir ${output} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${folder}/${data_file} ${output}
+      DEPENDS ${folder}/${data_file}
+      COMMENT "${destination}/${data_file}")
+    list(APPEND outputs ${output})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

@@ -563,7 +563,8 @@ def windows_files():
 # The wrapper sources
 
 # The wrapper sources are written by hand in the SDK 3.6.0 tree's "source"
-# folder; the SDK 3.6.5 tree gets copies of them.
+# folder; the build installs the same files as the SDK 3.6.5 tree's "source"
+# (src/export/CMakeLists.txt), so the repository holds them once.
 SOURCE_FOLDER = os.path.join(BASE, SDK360, "source")
 
 
@@ -604,7 +605,7 @@ def write_win_wrappers():
 def main():
     sources = source_files()
     write_tree(os.path.join(BASE, SDK360), "mac", sources)
-    write_tree(os.path.join(BASE, SDK365), "", sources)
+    write_tree(os.path.join(BASE, SDK365), "", {})
     write_win_wrappers()
     write_lists()
 

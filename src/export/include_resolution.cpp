@@ -1,4 +1,5 @@
 #include "export/include_resolution.h"
+#include "export/export_file_ops.h"
 
 #include "codegen/project/code_central_services.h"
 #include "platform/folder.h"
@@ -8,13 +9,6 @@
 namespace {
 
 const char* const kQuote = "\"";
-
-// A file (not a folder) at the path; no wildcards.
-bool isExistingFile(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // How one project-file form names a file and where the entries go.
 enum class EntryForm { VCProj, VCXProj, Filters };
@@ -67,7 +61,7 @@ bool resolveIncludes(CCodeCentralServices& services, const CDSPProject& project,
         for (INT_PTR i = 0; i < names.GetSize(); ++i) {
             CString fileName;
             const CString fullPath = services.getFullPath(project.m_sProjectFolder, names.GetAt(i), fileName);
-            if (fileName.IsEmpty() || !isExistingFile(fullPath)) {
+            if (fileName.IsEmpty() || !isExportFile(fullPath)) {
                 AfxMessageBox(missingIncludeMessage(fullPath));
                 return false;
             }

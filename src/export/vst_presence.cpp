@@ -1,33 +1,18 @@
 #include "export/vst_presence.h"
 
+#include "export/export_file_ops.h"
 #include "platform/folder.h"
 #include "platform/path.h"
-
-namespace {
-
-bool isFolder(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool isFile(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
 
 bool hasVST2SDKFiles(const CString& dataFolder)
 {
     if (dataFolder.IsEmpty())
         return false;
     const CString folder = joinPath(dataFolder, "VSTFiles");
-    if (!isFolder(folder))
+    if (!isExportFolder(folder))
         return false;
     for (const char* name : kVST2SDKFiles)
-        if (!isFile(joinPath(folder, name)))
+        if (!isExportFile(joinPath(folder, name)))
             return false;
     return true;
 }
@@ -40,5 +25,5 @@ CString vstWrapTemplatesFolder(const CString& appFolder, bool outputOnly)
 
 bool hasVSTWrapTemplates(const CString& appFolder, bool outputOnly)
 {
-    return !appFolder.IsEmpty() && isFolder(vstWrapTemplatesFolder(appFolder, outputOnly));
+    return !appFolder.IsEmpty() && isExportFolder(vstWrapTemplatesFolder(appFolder, outputOnly));
 }

@@ -1,25 +1,10 @@
 #include "export/vst_templates.h"
 
+#include "export/export_file_ops.h"
 #include "platform/folder.h"
 #include "platform/path.h"
 
 #include <string>
-
-namespace {
-
-bool isFolder(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool isFile(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
 
 CString vstWrapperTemplateFolder(const CString& baseClassFolder, bool bSDK365)
 {
@@ -63,13 +48,13 @@ std::vector<CString> missingVSTTemplateFiles(const CString& templateFolder, cons
     const CString& root = templateFolder;
     std::vector<CString> missing;
     for (const CString& file : vstWrapperTemplateFiles(bSDK365))
-        if (!isFile(joinPath(root, file)))
+        if (!isExportFile(joinPath(root, file)))
             missing.push_back(joinPath(root, file));
-    if (!isFolder(joinPath(root, "resources")))
+    if (!isExportFolder(joinPath(root, "resources")))
         missing.push_back(joinPath(root, "resources"));
     for (int n = 1; n <= 5; ++n) {
         const CString list = joinPath(listFolder, CString("Extra_") + std::to_string(n).c_str() + "VST_PNG.txt");
-        if (!isFile(list))
+        if (!isExportFile(list))
             missing.push_back(list);
     }
     return missing;

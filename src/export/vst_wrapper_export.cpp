@@ -29,8 +29,6 @@ using Replacements = ExportReplacements;
 // The images that get lines in the Xcode project (the image lists' length).
 constexpr int kMaxXcodeImages = 256;
 
-bool isFolder(const CString& path) { return isExportFolder(path); }
-bool isFile(const CString& path) { return isExportFile(path); }
 bool makeFolderIfMissing(const CString& folder) { return makeExportFolderIfMissing(folder); }
 
 // What the placeholder words of the tree stand for in one export.
@@ -122,13 +120,13 @@ void mergeProjectImages(CCodeCentralServices& services, const CDSPProject& proje
 {
     const CString scriptPath = joinPath(root, name + ".rc");
     CString templateText;
-    if (!isFile(scriptPath))
+    if (!isExportFile(scriptPath))
         ScopedProjectFileFailures::note("is missing: " + scriptPath);
     else
         readExistingFile(scriptPath, templateText);
     CString projectText;
     const CString projectScript = joinPath(project.m_sProjectFolder, project.m_sProjectName + ".rc");
-    if (isFile(projectScript))
+    if (isExportFile(projectScript))
         readExistingFile(projectScript, projectText);
 
     const ResourceMergeResult merged = mergeResourceScripts(templateText, projectText);
@@ -175,7 +173,7 @@ CString vstExportOutputFolder(const CSettingsFile* pSettings, const CString& pro
     const CString standard = joinPath(projectFolder, "VST Files\\VST3");
     if (!pSettings || !pSettings->m_bCustomVSTExportFolder)
         return standard;
-    if (isFolder(pSettings->m_strVSTExportFolder))
+    if (isExportFolder(pSettings->m_strVSTExportFolder))
         return pSettings->m_strVSTExportFolder;
     AfxMessageBox("Could not find the folder: " + pSettings->m_strVSTExportFolder +
                   "\n\nUsing \\Project\\VST Files\\VST3 instead.");
@@ -234,7 +232,7 @@ bool writeVSTWrapperProjects(CCodeCentralServices& services, CDSPProject& projec
     for (const char* file : {"plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp"})
         copyIntoExport(joinPath(folder, file), joinPath(source, file));
     // The contract's shared types travel with plugin.h where the project has them.
-    if (isFile(joinPath(folder, "plugin_types.h")))
+    if (isExportFile(joinPath(folder, "plugin_types.h")))
         copyIntoExport(joinPath(folder, "plugin_types.h"), joinPath(source, "plugin_types.h"));
     copyIntoExport(joinPath(folder, "Velkari.uidesc"), joinPath(exportFolder, "resources\\Velkari.uidesc"));
     copyIntoExport(joinPath(folder, project.m_sHeaderFile), joinPath(source, names.headerFile));

@@ -387,6 +387,9 @@ public:
     CPlugIn* m_pPlugIn = nullptr;
 
 protected:
+    // Switch banks (bSwitch) and radio banks share one placement.
+    bool beginBankPlacement(bool bSwitch);
+    bool endBankPlacement(bool bSwitch);
     // Design mode (central_services_design.cpp): a knob group placed from the
     // palette takes the first continuous control left to map, so that its
     // place is stored in the project.

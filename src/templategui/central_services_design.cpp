@@ -1010,10 +1010,10 @@ CGUIControlGroup* firstUnplacedBank(const CGUIGroupList& banks, bool bSwitch, Bo
 
 }  // namespace
 
-bool CGUICentralServices::beginSwitchPlacement()
+bool CGUICentralServices::beginBankPlacement(bool bSwitch)
 {
     auto bound = [&](int i) { return i < static_cast<int>(m_ButtonBankControls.size()) && m_ButtonBankControls[i]; };
-    CGUIControlGroup* g = firstUnplacedBank(m_ButtonGroups, true, bound);
+    CGUIControlGroup* g = firstUnplacedBank(m_ButtonGroups, bSwitch, bound);
     if (!g)
         return false;
     m_bBankDrag = true;
@@ -1024,18 +1024,14 @@ bool CGUICentralServices::beginSwitchPlacement()
     return true;
 }
 
+bool CGUICentralServices::beginSwitchPlacement()
+{
+    return beginBankPlacement(true);
+}
+
 bool CGUICentralServices::beginRadioBankPlacement()
 {
-    auto bound = [&](int i) { return i < static_cast<int>(m_ButtonBankControls.size()) && m_ButtonBankControls[i]; };
-    CGUIControlGroup* g = firstUnplacedBank(m_ButtonGroups, false, bound);
-    if (!g)
-        return false;
-    m_bBankDrag = true;
-    m_bPlacing = true;
-    setButtonBankDesignMode(g, true);
-    g->m_bRevealed = true;
-    g->m_bVisible = true;
-    return true;
+    return beginBankPlacement(false);
 }
 
 namespace {
@@ -1057,20 +1053,22 @@ void hideRevealedBanks(const CGUIGroupList& banks, bool bSwitch, const std::vect
 
 }  // namespace
 
-bool CGUICentralServices::endSwitchPlacement()
+bool CGUICentralServices::endBankPlacement(bool bSwitch)
 {
-    hideRevealedBanks(m_ButtonGroups, true, m_ButtonBankControls, [&](CGUIControlGroup* g) { hideButtonBank(g); });
+    hideRevealedBanks(m_ButtonGroups, bSwitch, m_ButtonBankControls, [&](CGUIControlGroup* g) { hideButtonBank(g); });
     m_bBankDrag = false;
     m_bPlacing = false;
     return true;
 }
 
+bool CGUICentralServices::endSwitchPlacement()
+{
+    return endBankPlacement(true);
+}
+
 bool CGUICentralServices::endRadioBankPlacement()
 {
-    hideRevealedBanks(m_ButtonGroups, false, m_ButtonBankControls, [&](CGUIControlGroup* g) { hideButtonBank(g); });
-    m_bBankDrag = false;
-    m_bPlacing = false;
-    return true;
+    return endBankPlacement(false);
 }
 
 bool CGUICentralServices::beginMeterPlacement()

@@ -71,8 +71,9 @@ TEST_F(AUExportFixture, BothTreesCopiedRenamedAndRewritten)
                 for (const char* word : {"VKRIResonantLPF", "ResonantLPF", "JonVexdor", "JVXD", "FLIT", "RezFilter",
                                          "jonvexdor.audiounit", "CocoaFilterView"})
                     EXPECT_EQ(text.find(word), std::string::npos) << file << " keeps " << word;
-                if (version == "10.7")
+                if (version == "10.7") {
                     EXPECT_EQ(text.find("TemplateGUI"), std::string::npos) << file;
+                }
             }
             const std::string source = textOf(O / "Source/AUSource/Velkari2AUFilter.cpp");
             EXPECT_NE(source.find(std::string("#include \"") + c.header + "\""), std::string::npos);

@@ -225,8 +225,9 @@ TEST_F(AUExportFixture, OneTreeFailsWhileTheOtherIsExported)
         const fs::path other = tree(std::string(c.brokenVersion) == "10.6" ? "10.7" : "10.6");
         EXPECT_NE(textOf(other / "Source/AUSource/Velkari2AUFilter.cpp").find("{ 0, CFSTR(\"Soft\") }"),
                   std::string::npos);
-        if (std::string(c.brokenVersion) == "10.6")
+        if (std::string(c.brokenVersion) == "10.6") {
             EXPECT_EQ(readBytes(broken / "EchoAU.xcodeproj/project.pbxproj"), before) << "nothing touched";
+        }
     }
     EXPECT_FALSE(exportAUXcodeProject(m_services, nullptr, "10.6", true, "EchoAU", auRoot().string().c_str()));
 }

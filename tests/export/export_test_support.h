@@ -12,6 +12,7 @@
 #include "platform/data_folder.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
+#include "file_bytes.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,8 @@ namespace export_test {
 
 namespace fs = std::filesystem;
 
-inline std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using velkari::test::readBytes;
+using velkari::test::writeBytes;
 
 // The text of a file the program wrote, line ends as "\n".
 inline std::string textOf(const fs::path& path)

@@ -34,7 +34,7 @@ TEST_F(VSTExportFixture, BothStagesCarryTheProjectsFurtherFiles)
                                       D.string()).c_str())});
         EXPECT_EQ(readBytes(D / "source" / "Util.h"), "#pragma once\r\n");
         EXPECT_TRUE(fs::exists(D / "source" / "Extra.cpp"));
-        for (const std::string file : {name + ".vcproj", name + ".vcxproj", name + ".vcxproj.filters"}) {
+        for (const std::string& file : {name + ".vcproj", name + ".vcxproj", name + ".vcxproj.filters"}) {
             const std::string text = readBytes(D / file);
             EXPECT_EQ(countOf(text, "\"source\\Util.h\""), 1) << file;
             EXPECT_EQ(countOf(text, "\"source\\Extra.cpp\""), 1) << file;

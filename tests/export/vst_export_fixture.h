@@ -15,6 +15,7 @@
 #include "platform/guid.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
+#include "file_bytes.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +31,8 @@ namespace vst_export_test {
 
 namespace fs = std::filesystem;
 
-inline std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using velkari::test::readBytes;
+using velkari::test::writeBytes;
 
 // The text with every line end as CR LF.
 inline std::string dosText(const std::string& text)

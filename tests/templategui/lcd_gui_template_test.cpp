@@ -61,9 +61,11 @@ TEST_F(TemplateDialogTest, KnobGroupsUseTheTabulatedItems)
     }
     // Every item of the layout has its own id, apart from the shared -1.
     std::set<int> seen;
-    for (const DialogItemTemplate& item : ids::lcdGuiTemplateItems())
-        if (item.id != IDC_STATIC)
+    for (const DialogItemTemplate& item : ids::lcdGuiTemplateItems()) {
+        if (item.id != IDC_STATIC) {
             EXPECT_TRUE(seen.insert(item.id).second) << item.id;
+        }
+    }
 }
 
 TEST_F(TemplateDialogTest, BanksAndMetersAreBoundByControlId)

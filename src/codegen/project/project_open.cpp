@@ -217,9 +217,9 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
     CString solution;
     readExistingFile(base + ".sln", solution);
 
-    ListedFile vcproj{base + ".vcproj", FileListKind::VS2008};
-    ListedFile vcxproj{base + ".vcxproj", FileListKind::VS2010};
-    ListedFile cbp{base + ".cbp", FileListKind::CodeBlocks};
+    ListedFile vcproj{base + ".vcproj", FileListKind::VS2008, CString()};
+    ListedFile vcxproj{base + ".vcxproj", FileListKind::VS2010, CString()};
+    ListedFile cbp{base + ".cbp", FileListKind::CodeBlocks, CString()};
     for (ListedFile* file : {&vcproj, &vcxproj, &cbp})
         file->bRead = readExistingFile(file->path, file->text);
     const CString vcprojBefore = vcproj.text, vcxprojBefore = vcxproj.text, cbpBefore = cbp.text;

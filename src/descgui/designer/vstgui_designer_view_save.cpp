@@ -40,8 +40,8 @@ bool projectFileHolds(CDSPProject& project)
     if (file.GetLength() != expected.size())
         return false;
     std::vector<BYTE> actual(expected.size());
-    return expected.empty() || file.Read(actual.data(), static_cast<UINT>(actual.size())) == actual.size() &&
-                                   actual == expected;
+    return expected.empty() || (file.Read(actual.data(), static_cast<UINT>(actual.size())) == actual.size() &&
+                                    actual == expected);
 }
 
 }  // namespace

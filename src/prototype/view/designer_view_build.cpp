@@ -193,8 +193,8 @@ void CDesignerView::releaseProjectPlugIn(bool bQuiet)
 
 void CDesignerView::enableProjectButtons()
 {
-    // "Make AU" stays disabled: this build has no Audio Units export.
-    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_VST})
+    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
+                   IDC_MAKE_VST})
         if (CWnd* pButton = GetDlgItem(id))
             pButton->EnableWindow(TRUE);
 }

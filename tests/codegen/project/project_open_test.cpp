@@ -348,8 +348,9 @@ TEST_F(ProjectOpenFiles, AChosenSolutionIsJoinedOrRefusedUntouched)
         const size_t line = text.find("\") = \"Echo\", \"" + (m_folder / "Echo.vcproj").string() + "\", \"{");
         ASSERT_NE(line, std::string::npos);
         EXPECT_LT(line, text.find("Global\n"));
-        if (c.text.find("Project(") != std::string::npos)
+        if (c.text.find("Project(") != std::string::npos) {
             EXPECT_EQ(text.rfind("Project(\"" + typeGuid + "\") = \"Echo\"", line), line - 9 - typeGuid.size());
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/guid.h"
 #include "platform/prompt.h"
+#include "file_bytes.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +30,8 @@ namespace project_test {
 
 namespace fs = std::filesystem;
 
-inline std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using velkari::test::readBytes;
+using velkari::test::writeBytes;
 
 // A text file's lines as the program writes them (CR LF on disk).
 inline std::string dosText(std::string text)

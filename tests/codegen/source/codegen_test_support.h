@@ -8,6 +8,7 @@
 #include "codegen/source/code_sync_ide_link.h"
 #include "platform/path.h"
 #include "project/dsp_project.h"
+#include "file_bytes.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,8 @@ namespace codegen_test {
 
 namespace fs = std::filesystem;
 
-inline std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using velkari::test::readBytes;
+using velkari::test::writeBytes;
 
 inline fs::path testFolder(const std::string& name)
 {

@@ -231,11 +231,13 @@ TEST_F(GUIDesignerTabTest, UpdateSavesTheDescriptionWritesTheCodeSavesTheProject
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts.back(), c.message) << "the last word is Update's";
         EXPECT_EQ(view->steps.size(), 2u) << "the code is written and the project saved in any case";
-        if (!c.blockDescription)
+        if (!c.blockDescription) {
             EXPECT_NE(description().find("VKRIGridSize=\"12\""), std::string::npos);
+        }
         EXPECT_EQ(project->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION], 3u) << "the description's knob mode";
-        if (!c.blockProject)
+        if (!c.blockProject) {
             EXPECT_EQ(projectOnDisk()->m_uPlugInEx[PLUGIN_EX_KNOB_ACTION], 3u);
+        }
         EXPECT_EQ(frame->GetActiveView(), static_cast<CView*>(designer())) << "Update stays on the tab";
 
         frame->getTabCtrl().Click(0);

@@ -223,13 +223,13 @@ TEST_F(UserVariableCommandTest, CommandsAreOfferedWithAProjectAndTheVSTExportAlw
         bool withProject;
         bool withoutProject;
     } commands[] = {{kCmdAddRemove, true, false}, {kCmdOpenFolder, true, false}, {32883, true, true},
-                    {32884, false, false}};
+                    {32884, true, true}};
     for (const auto& c : commands)
         EXPECT_EQ(commandState(frame, c.id).enabled, c.withProject) << c.id;
     EXPECT_FALSE(enabled(IDC_MAKE_AU));
     EXPECT_FALSE(enabled(IDC_MAKE_VST));
     view->enableProjectButtons();
-    EXPECT_FALSE(enabled(IDC_MAKE_AU)) << "no Audio Units export in this build";
+    EXPECT_TRUE(enabled(IDC_MAKE_AU));
     EXPECT_TRUE(enabled(IDC_MAKE_VST));
 
     // Without a project no command does anything.
@@ -240,6 +240,7 @@ TEST_F(UserVariableCommandTest, CommandsAreOfferedWithAProjectAndTheVSTExportAlw
     CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
     menu(kCmdAddRemove);
     menu(32883);
+    menu(32884);
     EXPECT_EQ(driver.dialogsShown(), 0);
     EXPECT_TRUE(view->steps.empty());
 }

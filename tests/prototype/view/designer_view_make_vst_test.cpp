@@ -131,7 +131,7 @@ TEST_F(MakeVSTEndToEndTest, TheCommandsAreOfferedAndDoNothingWithoutAProject)
     openProject("Echo");
     view->enableProjectButtons();
     EXPECT_TRUE(view->GetDlgItem(IDC_MAKE_VST)->IsWindowEnabled());
-    EXPECT_FALSE(view->GetDlgItem(IDC_MAKE_AU)->IsWindowEnabled()) << "no Audio Units export in this build";
+    EXPECT_TRUE(view->GetDlgItem(IDC_MAKE_AU)->IsWindowEnabled());
 
     // Cancelled: nothing is written.
     ScopedUiResponder responder;

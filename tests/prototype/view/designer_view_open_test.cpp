@@ -138,10 +138,9 @@ protected:
         EXPECT_EQ(pProject->m_sProjectFile, CString((folder / "Echo.prj").string().c_str()));
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kDisplayTimer));
-        // (Make AU stays disabled: this build has no Audio Units export.)
-        for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_VST})
+        for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
+                       IDC_MAKE_VST})
             EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-        EXPECT_FALSE(view->GetDlgItem(IDC_MAKE_AU)->IsWindowEnabled());
         // The IDE that shows the project is taken over, none is started.
         EXPECT_TRUE(view->m_compiler.isAdopted());
         EXPECT_FALSE(view->m_compiler.m_bLaunched);
@@ -323,8 +322,9 @@ TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToT
             EXPECT_NE(text.find("= \"Echo\", \"Echo.vcproj\""), std::string::npos);
             EXPECT_NE(text.find("EndGlobal"), std::string::npos);
             // A chosen file is never written when it is refused.
-            if (c.chosenText)
+            if (c.chosenText) {
                 EXPECT_EQ(readAll(chosen), c.chosenText);
+            }
         }
     }
 }

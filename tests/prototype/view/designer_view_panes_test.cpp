@@ -220,8 +220,9 @@ TEST_F(PanesTest, ScopePanesTakeTheBlockInPiecesOfTheirSources)
                 const float expected = (bInput ? in[k] : out[k]) / 32768.0f;
                 ASSERT_FLOAT_EQ(g.scopeRing().readAt(start + f), expected) << "pane " << pane << " frame " << f;
             }
-            if (c.channels == 2)
+            if (c.channels == 2) {
                 EXPECT_EQ(g.m_bAltColour, source == 0 || source == 2) << "marked as showing input";
+            }
         }
     }
 }

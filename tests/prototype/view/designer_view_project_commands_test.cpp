@@ -137,10 +137,9 @@ TEST_F(ProjectCommandsTest, NewProjectMakesTheProjectAndOpensIt)
 
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
-    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_VST})
+    for (int id : {IDC_SHOW_GUI, IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_DEBUG, IDC_TO_CPP, IDC_EDIT_PROJECT, IDC_MAKE_AU,
+                   IDC_MAKE_VST})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-    // This build has no Audio Units export: its button stays disabled.
-    EXPECT_FALSE(view->GetDlgItem(IDC_MAKE_AU)->IsWindowEnabled());
     EXPECT_EQ(doc->GetTitle(), CString("Echo"));
     frame->MoveWindow(0, 0, 1560, 800);
     frame->ShowWindow(SW_SHOW);
