@@ -13,6 +13,7 @@
 #include "project/preset_file.h"
 #include "prototype/dialogs/au_wrap_dialog.h"
 #include "resources/dialogs/au_wrap_dialog.h"
+#include "resources/dialogs/designer_view_dialog.h"
 #include "test_environment.h"
 
 #include <cstdio>
@@ -93,7 +94,13 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
             EXPECT_EQ(dialog->m_sCompanyName, CString("Vexdor Audio"));
             d.EndDialog(IDCANCEL);
         });
-        view->makeAUProject();
+        // "Make AU" pressed, as the user does once a project is open.
+        view->enableProjectButtons();
+        auto* pButton = dynamic_cast<CButton*>(view->GetDlgItem(IDC_MAKE_AU));
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_TRUE(pButton->IsWindowEnabled());
+        pButton->Click();
+        pumpEvents();
         EXPECT_EQ(driver.dialogsShown(), 1);
     }
     EXPECT_FALSE(fs::exists(folder / "AU Files"));
