@@ -2,7 +2,9 @@
 // the left-hand panel: the template switch, the commands, the grid and size
 // settings, the frame's lists, and the palette (tabs over a grid) with its
 // buttons; the GUI host window is seated right of the frame. The controls
-// at the bottom of the table are never shown.
+// at the bottom of the table are never shown. The panel is a quarter wider
+// than the Windows form (every x and width of its controls scaled by 1.25),
+// so that its captions fit in the desktop's fonts.
 #pragma once
 
 #include "platform/ui/win_styles.h"
@@ -54,41 +56,41 @@ inline constexpr DWORD kVGDPaletteGridStyle =
 
 inline const DialogItemTemplate kVSTGUIDesignerViewItems[] = {
     // class              id                         text                    style                          x    y    cx   cy
-    {"STATIC",           IDC_VGD_PANEL_FRAME,       "",                     SS_BLACKFRAME,                  2,   2, 188, 396},
-    {"STATIC",           IDC_VGD_TEMPLATE_LABEL,    "Editor",               SS_LEFT,                        4,   6, 135,  12},
-    {"msctls_updown32",  IDC_VGD_TEMPLATE_SPIN,     "",                     UDS_HORZ | UDS_ARROWKEYS,     151,   4,  36,  14},
-    {"BUTTON",           IDC_VGD_UNDO,              "Undo",                 kVGDButtonStyle,                4,  19,  35,  14},
-    {"BUTTON",           IDC_VGD_REDO,              "Redo",                 kVGDButtonStyle,               40,  19,  35,  14},
-    {"BUTTON",           IDC_VGD_UPDATE,            "Update",               kVGDButtonStyle,               77,  19,  35,  14},
-    {"BUTTON",           IDC_VGD_QUIT,              "Quit",                 kVGDButtonStyle,              114,  19,  35,  14},
-    {"BUTTON",           IDC_VGD_CLEAR_ALL,         "Clear All",            kVGDButtonStyle,              151,  19,  35,  14},
-    {"STATIC",           -1,                        "Grid Size:",           SS_LEFTNOWORDWRAP,             7,  38,  31,   8},
-    {"EDIT",             IDC_VGD_GRID_SIZE,         "",                     kVGDEditStyle,                 40,  36,  19,  14},
-    {"STATIC",           -1,                        "GUI XY:",              SS_LEFTNOWORDWRAP,            67,  38,  26,   8},
-    {"EDIT",             IDC_VGD_GUI_WIDTH,         "",                     kVGDEditStyle,                 94,  36,  24,  14},
-    {"STATIC",           -1,                        "x",                    SS_LEFTNOWORDWRAP,           118,  38,   8,   8},
-    {"EDIT",             IDC_VGD_GUI_HEIGHT,        "",                     kVGDEditStyle,                128,  36,  24,  14},
-    {"BUTTON",           IDC_VGD_AUTO,              "Auto",                 kVGDCheckStyle,               156,  39,  29,  10},
-    {"STATIC",           -1,                        "Grid Color:",          SS_LEFTNOWORDWRAP,             3,  57,  35,   8},
-    {"COMBOBOX",         IDC_VGD_GRID_COLOR,        "",                     kVGDComboStyle,                39,  55,  58,  30},
-    {"BUTTON",           IDC_VGD_SHOW_GRID,         "Show Grid",            kVGDCheckStyle,               101,  55,  48,  10},
-    {"BUTTON",           IDC_VGD_AUTOSIZE_KNOBS,    "Autosize Knobs",       kVGDCheckStyle,               101,  65,  62,  10},
-    {"STATIC",           -1,                        "Knob:",                SS_LEFTNOWORDWRAP,            17,  73,  20,   8},
-    {"COMBOBOX",         IDC_VGD_KNOB_MODE,         "",                     kVGDComboStyle,                40,  71,  57,  30},
-    {"BUTTON",           IDC_VGD_SHOW_ESC_COORDS,   "Show ESC coords",      kVGDCheckStyle,               101,  75,  74,  10},
-    {"BUTTON",           -1,                        "Frame",                BS_GROUPBOX,                    5,  89, 180,  58},
-    {"STATIC",           -1,                        "Background Image:",    SS_LEFTNOWORDWRAP,            11,  99,  63,   8},
-    {"COMBOBOX",         IDC_VGD_BACKGROUND_IMAGE,  "",                     kVGDComboStyle,                75,  97, 103,  30},
-    {"STATIC",           -1,                        "Background Color:",    SS_LEFTNOWORDWRAP,            14, 115,  60,   8},
-    {"COMBOBOX",         IDC_VGD_BACKGROUND_COLOR,  "",                     kVGDColorListStyle,            75, 112, 103,  30},
-    {"STATIC",           -1,                        "Global Label Color:",  SS_LEFTNOWORDWRAP,            13, 131,  60,   8},
-    {"COMBOBOX",         IDC_VGD_LABEL_COLOR,       "",                     kVGDColorListStyle,            75, 129, 103,  30},
-    {"SysTabControl32",  IDC_VGD_PALETTE_TABS,      "",                     WS_TABSTOP,                     5, 148, 179,  14},
-    {"SysListView32",    IDC_VGD_PALETTE_GRID,      "",                     kVGDPaletteGridStyle,           5, 161, 180, 221},
-    {"BUTTON",           IDC_VGD_HELP,              "Help",                 kVGDButtonStyle,                5, 383,  40,  14},
-    {"BUTTON",           IDC_VGD_NEW,               "New",                  kVGDButtonStyle,               61, 383,  40,  14},
-    {"BUTTON",           IDC_VGD_RENAME,            "Rename",               kVGDButtonStyle,              103, 383,  40,  14},
-    {"BUTTON",           IDC_VGD_DELETE,            "Delete",               kVGDButtonStyle,              145, 383,  40,  14},
+    {"STATIC",           IDC_VGD_PANEL_FRAME,       "",                     SS_BLACKFRAME,                    2,   2, 235, 396},
+    {"STATIC",           IDC_VGD_TEMPLATE_LABEL,    "Editor",               SS_LEFT,                          5,   6, 169,  12},
+    {"msctls_updown32",  IDC_VGD_TEMPLATE_SPIN,     "",                     UDS_HORZ | UDS_ARROWKEYS,     189,   4,  45,  14},
+    {"BUTTON",           IDC_VGD_UNDO,              "Undo",                 kVGDButtonStyle,                  5,  19,  44,  14},
+    {"BUTTON",           IDC_VGD_REDO,              "Redo",                 kVGDButtonStyle,                50,  19,  44,  14},
+    {"BUTTON",           IDC_VGD_UPDATE,            "Update",               kVGDButtonStyle,                96,  19,  44,  14},
+    {"BUTTON",           IDC_VGD_QUIT,              "Quit",                 kVGDButtonStyle,              142,  19,  44,  14},
+    {"BUTTON",           IDC_VGD_CLEAR_ALL,         "Clear All",            kVGDButtonStyle,              189,  19,  44,  14},
+    {"STATIC",           -1,                        "Grid Size:",           SS_LEFTNOWORDWRAP,               9,  38,  39,   8},
+    {"EDIT",             IDC_VGD_GRID_SIZE,         "",                     kVGDEditStyle,                  50,  36,  24,  14},
+    {"STATIC",           -1,                        "GUI XY:",              SS_LEFTNOWORDWRAP,             84,  38,  32,   8},
+    {"EDIT",             IDC_VGD_GUI_WIDTH,         "",                     kVGDEditStyle,                 118,  36,  30,  14},
+    {"STATIC",           -1,                        "x",                    SS_LEFTNOWORDWRAP,           148,  38,  10,   8},
+    {"EDIT",             IDC_VGD_GUI_HEIGHT,        "",                     kVGDEditStyle,                160,  36,  30,  14},
+    {"BUTTON",           IDC_VGD_AUTO,              "Auto",                 kVGDCheckStyle,               195,  39,  36,  10},
+    {"STATIC",           -1,                        "Grid Color:",          SS_LEFTNOWORDWRAP,               4,  57,  44,   8},
+    {"COMBOBOX",         IDC_VGD_GRID_COLOR,        "",                     kVGDComboStyle,                 49,  55,  72,  30},
+    {"BUTTON",           IDC_VGD_SHOW_GRID,         "Show Grid",            kVGDCheckStyle,               126,  55,  60,  10},
+    {"BUTTON",           IDC_VGD_AUTOSIZE_KNOBS,    "Autosize Knobs",       kVGDCheckStyle,               126,  65,  78,  10},
+    {"STATIC",           -1,                        "Knob:",                SS_LEFTNOWORDWRAP,             21,  73,  25,   8},
+    {"COMBOBOX",         IDC_VGD_KNOB_MODE,         "",                     kVGDComboStyle,                 50,  71,  71,  30},
+    {"BUTTON",           IDC_VGD_SHOW_ESC_COORDS,   "Show ESC coords",      kVGDCheckStyle,               126,  75,  92,  10},
+    {"BUTTON",           -1,                        "Frame",                BS_GROUPBOX,                      6,  89, 225,  58},
+    {"STATIC",           -1,                        "Background Image:",    SS_LEFTNOWORDWRAP,             14,  99,  79,   8},
+    {"COMBOBOX",         IDC_VGD_BACKGROUND_IMAGE,  "",                     kVGDComboStyle,                 94,  97, 129,  30},
+    {"STATIC",           -1,                        "Background Color:",    SS_LEFTNOWORDWRAP,             18, 115,  75,   8},
+    {"COMBOBOX",         IDC_VGD_BACKGROUND_COLOR,  "",                     kVGDColorListStyle,             94, 112, 129,  30},
+    {"STATIC",           -1,                        "Global Label Color:",  SS_LEFTNOWORDWRAP,             16, 131,  75,   8},
+    {"COMBOBOX",         IDC_VGD_LABEL_COLOR,       "",                     kVGDColorListStyle,             94, 129, 129,  30},
+    {"SysTabControl32",  IDC_VGD_PALETTE_TABS,      "",                     WS_TABSTOP,                       6, 148, 224,  14},
+    {"SysListView32",    IDC_VGD_PALETTE_GRID,      "",                     kVGDPaletteGridStyle,             6, 161, 225, 221},
+    {"BUTTON",           IDC_VGD_HELP,              "Help",                 kVGDButtonStyle,                  6, 383,  50,  14},
+    {"BUTTON",           IDC_VGD_NEW,               "New",                  kVGDButtonStyle,                76, 383,  50,  14},
+    {"BUTTON",           IDC_VGD_RENAME,            "Rename",               kVGDButtonStyle,              129, 383,  50,  14},
+    {"BUTTON",           IDC_VGD_DELETE,            "Delete",               kVGDButtonStyle,              181, 383,  50,  14},
     {"STATIC",           IDC_VGD_PALETTE_HELP,      "Help:",                SS_LEFT,                      329, 134, 170,  43, 0, true},
     {"BUTTON",           IDC_VGD_LOAD_RESOURCE,     "Lock VCs",             kVGDButtonStyle,              312, 105,  45,  14, 0, true},
     {"BUTTON",           IDC_VGD_LOCK_VCS,          "Lock VCs",             kVGDButtonStyle,              312,  88,  40,  14, 0, true},
@@ -96,7 +98,7 @@ inline const DialogItemTemplate kVSTGUIDesignerViewItems[] = {
 };
 
 inline const DialogTemplate kVSTGUIDesignerViewDialog = {
-    IDD_VSTGUI_DESIGNER_VIEW, "", 0, 0, 825, 399,
+    IDD_VSTGUI_DESIGNER_VIEW, "", 0, 0, 872, 399,
     DS_SETFONT | WS_CHILD, "MS Shell Dlg", 8,
     kVSTGUIDesignerViewItems, std::size(kVSTGUIDesignerViewItems)};
 
