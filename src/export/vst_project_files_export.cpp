@@ -67,6 +67,14 @@ void collectProjectFileNames(CCodeCentralServices& services, const CDSPProject& 
     const int kind = names.bVS2008 ? 0 : 1;
     services.collectQuotedFileNames(names.headers, projectText, kind, ".h");
     services.collectQuotedFileNames(names.sources, projectText, kind, ".cpp");
+    // The collector stops a header's name at ".h" also inside ".hpp"; such
+    // a header keeps its whole name here (the n-th name is the n-th ".h").
+    int at = -1;
+    for (INT_PTR i = 0; i < names.headers.GetSize(); ++i) {
+        at = projectText.Find(".h", at + 1);
+        if (projectText.Mid(at + 2, 3) == "pp\"")
+            names.headers.SetAt(i, names.headers.GetAt(i) + "pp");
+    }
 }
 
 // The file's name: the part after the last separator of its full path.

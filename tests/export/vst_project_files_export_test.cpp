@@ -204,6 +204,21 @@ TEST_F(VSTProjectFiles, TheXcodeProjectOfTheProjectFolderLayout)
     EXPECT_EQ(readBytes(m_xcode), dosText(kXcodeProject)) << "the \"mac\" one is not this layout's";
 }
 
+TEST_F(VSTProjectFiles, AHeaderWithTheExtensionHppCountsAsAHeader)
+{
+    writeProjectFile("Util.hpp");
+    writeProjectFile("Util.cpp");
+    listInProject({"Proj.h", "Util.hpp", "Proj.cpp", "Util.cpp"});
+
+    EXPECT_TRUE(runExport());
+    EXPECT_TRUE(m_prompts.prompts().empty()) << "no \"Util.h\" is looked for";
+    EXPECT_TRUE(fs::exists(m_export / "source" / "Util.hpp"));
+    EXPECT_EQ(countOf(readBytes(m_export / "MyVST.vcxproj"), "<ClInclude Include=\"source\\Util.hpp\" />"), 1);
+    const std::string xcode = textOf(m_xcode);
+    EXPECT_NE(xcode.find("\tA1 Proj.h\nH1a Util.hpp\nH1b Util.hpp\n"), std::string::npos) << xcode;
+    EXPECT_NE(xcode.find("\tA1 Proj.cpp\nC1a Util.cpp\nC1b Util.cpp\n"), std::string::npos) << xcode;
+}
+
 TEST_F(VSTProjectFiles, AProjectWithoutFurtherFilesOnlyLosesItsHostCalls)
 {
     // A Visual Studio 2008 project: its names come from the ".vcproj".
