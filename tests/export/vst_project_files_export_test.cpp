@@ -284,6 +284,22 @@ TEST_F(VSTProjectFiles, AnUnreadableFileIsPassedOverAndReported)
     EXPECT_NE(textOf(m_export / "source" / "Proj.cpp").find("//sendAssignableButtonClick"), std::string::npos);
 }
 
+TEST_F(VSTProjectFiles, AnXcodeProjectWithoutItsAnchorLinesIsReported)
+{
+    writeBytes(m_xcode, dosText("head\n\tA1 Proj.cpp\ntail\n"));
+    writeProjectFile("Util.cpp");
+    listInProject({"Proj.cpp", "Util.cpp"});
+
+    ScopedProjectFileFailures failures;
+    EXPECT_FALSE(runExport());
+    ASSERT_EQ(failures.failures().size(), 1u);
+    EXPECT_EQ(failures.failures()[0], CString("could not be listed in the Xcode project ") +
+                                          (m_xcode.generic_string() + ": Util.cpp").c_str());
+    EXPECT_EQ(readBytes(m_xcode), dosText("head\n\tA1 Proj.cpp\ntail\n"));
+    EXPECT_TRUE(fs::exists(m_export / "source" / "Util.cpp")) << "the rest is done";
+    EXPECT_EQ(countOf(readBytes(m_export / "MyVST.vcxproj.filters"), "source\\Util.cpp"), 1);
+}
+
 TEST_F(VSTProjectFiles, PastSixtyFourFilesNoXcodeEntriesAndOneMessage)
 {
     struct Case {
