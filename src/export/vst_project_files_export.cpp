@@ -77,14 +77,6 @@ void collectProjectFileNames(CCodeCentralServices& services, const CDSPProject& 
     }
 }
 
-// The file's name: the part after the last separator of its full path.
-CString fileNameOf(const CString& fullPath)
-{
-    CString path = fullPath;
-    path.Replace("\\", "/");
-    return pathFileName(path);
-}
-
 // Copies each resolved file into the files folder (replacing a file of its
 // name); with bFixIncludes each copy then has its VSTGUI include paths made
 // local. A copy that failed, or a copy that cannot be read back, is left
@@ -93,7 +85,7 @@ void copyResolvedFiles(CCodeCentralServices& services, const CStringArray& files
                        bool bFixIncludes)
 {
     for (INT_PTR i = 0; i < files.GetSize(); ++i) {
-        const CString copy = joinPath(filesFolder, fileNameOf(files.GetAt(i)));
+        const CString copy = joinPath(filesFolder, pathFileName(files.GetAt(i)));
         if (!copyProjectFile(files.GetAt(i), copy, false) || !bFixIncludes)
             continue;
         CString text;
@@ -138,7 +130,7 @@ void addXcodeEntries(CCodeCentralServices& services, const CDSPProject& project,
     int index = 0;
     bool bTooMany = false;
     for (INT_PTR i = 0; i < files.GetSize(); ++i) {
-        const CString fileName = fileNameOf(files.GetAt(i));
+        const CString fileName = pathFileName(files.GetAt(i));
         if (index >= kMaxXcodeExtraFiles) {
             bTooMany = true;
             continue;
@@ -307,7 +299,9 @@ int commentOutHostCalls(CString& text)
 bool exportVSTProjectFiles(CCodeCentralServices& services, const CDSPProject* pProject, const CString& plugInName,
                            const CString& exportBaseFolder, bool intoSourceFolder)
 {
-    if (!pProject)
+    // The name becomes a folder and file names: a plain name only.
+    if (!pProject || plugInName.IsEmpty() || fileBaseNameOf(plugInName) != plugInName ||
+        plugInName.FindOneOf("./\\") >= 0)
         return false;
     const ExportPaths paths = exportPathsOf(services, plugInName, exportBaseFolder, intoSourceFolder);
     bool bDone = false;

@@ -240,6 +240,10 @@ TEST_F(VSTProjectFiles, AProjectWithoutFurtherFilesOnlyLosesItsHostCalls)
 
     EXPECT_FALSE(exportVSTProjectFiles(m_services, nullptr, "MyVST", m_base.string().c_str(), true))
         << "no open project";
+    const auto exported = exportedFiles();
+    for (const char* name : {"", "..", "../VST3/MyVST", "My\\VST", "MyVST.x"})
+        EXPECT_FALSE(exportVSTProjectFiles(m_services, &m_project, name, m_base.string().c_str(), true)) << name;
+    EXPECT_EQ(exportedFiles(), exported) << "nothing changed by a refused name";
 }
 
 TEST_F(VSTProjectFiles, AMissingFurtherFileStopsTheExport)
