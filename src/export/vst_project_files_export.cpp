@@ -60,14 +60,14 @@ void collectProjectFileNames(CCodeCentralServices& services, const CDSPProject& 
     const int kind = names.bVS2008 ? 0 : 1;
     services.collectQuotedFileNames(names.headers, projectText, kind, ".h");
     services.collectQuotedFileNames(names.sources, projectText, kind, ".cpp");
-}
-
-// The file's name: the part after the last separator of its full path.
-CString fileNameOf(const CString& fullPath)
-{
-    CString path = fullPath;
-    path.Replace("\\", "/");
-    return pathFileName(path);
+    // The collector stops a header's name at ".h" also inside ".hpp"; such
+    // a header keeps its whole name here (the n-th name is the n-th ".h").
+    int at = -1;
+    for (INT_PTR i = 0; i < names.headers.GetSize(); ++i) {
+        at = projectText.Find(".h", at + 1);
+        if (projectText.Mid(at + 2, 3) == "pp\"")
+            names.headers.SetAt(i, names.headers.GetAt(i) + "pp");
+    }
 }
 
 // Copies each resolved file into the files folder (replacing a file of its
@@ -78,7 +78,7 @@ void copyResolvedFiles(CCodeCentralServices& services, const CStringArray& files
                        bool bFixIncludes)
 {
     for (INT_PTR i = 0; i < files.GetSize(); ++i) {
-        const CString copy = joinPath(filesFolder, fileNameOf(files.GetAt(i)));
+        const CString copy = joinPath(filesFolder, pathFileName(files.GetAt(i)));
         if (!copyProjectFile(files.GetAt(i), copy, false) || !bFixIncludes)
             continue;
         CString text;
@@ -123,7 +123,7 @@ void addXcodeEntries(CCodeCentralServices& services, const CDSPProject& project,
     int index = 0;
     bool bTooMany = false;
     for (INT_PTR i = 0; i < files.GetSize(); ++i) {
-        const CString fileName = fileNameOf(files.GetAt(i));
+        const CString fileName = pathFileName(files.GetAt(i));
         if (index >= kMaxXcodeExtraFiles) {
             bTooMany = true;
             continue;
@@ -299,7 +299,9 @@ int commentOutHostCalls(CString& text)
 bool exportVSTProjectFiles(CCodeCentralServices& services, const CDSPProject* pProject, const CString& plugInName,
                            const CString& exportBaseFolder, bool intoSourceFolder)
 {
-    if (!pProject)
+    // The name becomes a folder and file names: a plain name only.
+    if (!pProject || plugInName.IsEmpty() || fileBaseNameOf(plugInName) != plugInName ||
+        plugInName.FindOneOf("./\\") >= 0)
         return false;
     const ExportPaths paths = exportPathsOf(services, plugInName, exportBaseFolder, intoSourceFolder);
     bool bDone = false;

@@ -27,7 +27,8 @@ class CDSPProject;
 // folder and the project entries name them there ("source\" + name), else
 // they go into the export folder itself under their bare names.
 //
-// False when no project is open; false, after the message that names it,
+// False when no project is open or the name is no plain name (empty, or
+// with a dot or a separator), nothing done; false, after the message that names it,
 // when a file the project lists cannot be found (the passes after it do not
 // run and the project file it was found for is not written); false when a
 // file could not be read, written or copied, or a file could not be listed

@@ -1,35 +1,16 @@
-// What the export tests share: the code services with settings of their own
-// (the VST3 SDK choice), a template folder of the test's own for the extra
-// lists, a small plug-in project "Proj" with its own Visual Studio files,
-// prompts recorded, never shown, and files read and written as raw bytes.
+// What the export tests share: the code services as the prototype view
+// holds them (the project tests' fixture, with its own settings such as the
+// VST3 SDK choice), a template folder of the test's own for the extra lists,
+// a small plug-in project "Proj" with its own Visual Studio files, and the
+// name lists the resolution takes.
 #pragma once
 
-#include "app/settings_file.h"
-#include "app/utilities.h"
-#include "codegen/project/code_central_services.h"
-#include "codegen/source/installed_files.h"
-#include "codegen/source/text_file.h"
-#include "platform/data_folder.h"
-#include "platform/prompt.h"
+#include "../codegen/project/project_test_support.h"
 #include "project/dsp_project.h"
-#include "file_bytes.h"
-#include "test_environment.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
 
 namespace export_test {
 
-namespace fs = std::filesystem;
-
-using velkari::test::readBytes;
-using velkari::test::writeBytes;
+using namespace project_test;
 
 // The text of a file the program wrote, line ends as "\n".
 inline std::string textOf(const fs::path& path)
@@ -37,26 +18,6 @@ inline std::string textOf(const fs::path& path)
     std::string text = readBytes(path);
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
-}
-
-// A text as the program writes it (CR LF on disk).
-inline std::string dosText(const std::string& text)
-{
-    std::string out;
-    for (char ch : text) {
-        if (ch == '\n')
-            out += '\r';
-        out += ch;
-    }
-    return out;
-}
-
-inline int countOf(const std::string& text, const std::string& part)
-{
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 // A name list as the callers hand it over (the array cannot be copied).
@@ -83,18 +44,17 @@ inline std::vector<std::string> namesOf(const CStringArray* pArray)
     return names;
 }
 
-// The project "Proj" in root/Projects/Proj with header Proj.h and source
+// The project "Proj" in the projects folder with header Proj.h and source
 // Proj.cpp; its files are made by the tests.
-class ExportFixture : public ::testing::Test {
+class ExportFixture : public ServicesFixture {
 protected:
-    ExportFixture() : m_settings(getDataFolder()), m_templates(m_root / "Templates")
+    ExportFixture()
     {
         m_project.m_sProjectName = "Proj";
         m_project.m_sProjectFolder = m_folder.string().c_str();
         m_project.m_sHeaderFile = "Proj.h";
         m_project.m_sSourceFile = "Proj.cpp";
         fs::create_directories(m_folder);
-        m_services.setDocument(&m_settings);
     }
 
     // A file of the project folder (a relative name may lead out of it).
@@ -104,13 +64,10 @@ protected:
         writeBytes(projectFile(name), text);
     }
 
-    const fs::path m_root = velkari::test::testRoot();
-    const fs::path m_folder = m_root / "Projects" / "Proj";
-    CSettingsFile m_settings;
-    CCodeCentralServices m_services;
+    const fs::path m_root = m_projects.parent_path();
+    const fs::path m_folder = m_projects / "Proj";
     CDSPProject m_project;
-    ScopedPromptResponder m_prompts;
-    const fs::path m_templates;
+    const fs::path m_templates = m_root / "Templates";
     ScopedTemplateFolder m_templateFolder{m_templates.string().c_str()};
     ScopedTextFileRetryPause m_noWait{[](int) {}};
 };

@@ -204,6 +204,21 @@ TEST_F(VSTProjectFiles, TheXcodeProjectOfTheProjectFolderLayout)
     EXPECT_EQ(readBytes(m_xcode), dosText(kXcodeProject)) << "the \"mac\" one is not this layout's";
 }
 
+TEST_F(VSTProjectFiles, AHeaderWithTheExtensionHppCountsAsAHeader)
+{
+    writeProjectFile("Util.hpp");
+    writeProjectFile("Util.cpp");
+    listInProject({"Proj.h", "Util.hpp", "Proj.cpp", "Util.cpp"});
+
+    EXPECT_TRUE(runExport());
+    EXPECT_TRUE(m_prompts.prompts().empty()) << "no \"Util.h\" is looked for";
+    EXPECT_TRUE(fs::exists(m_export / "source" / "Util.hpp"));
+    EXPECT_EQ(countOf(readBytes(m_export / "MyVST.vcxproj"), "<ClInclude Include=\"source\\Util.hpp\" />"), 1);
+    const std::string xcode = textOf(m_xcode);
+    EXPECT_NE(xcode.find("\tA1 Proj.h\nH1a Util.hpp\nH1b Util.hpp\n"), std::string::npos) << xcode;
+    EXPECT_NE(xcode.find("\tA1 Proj.cpp\nC1a Util.cpp\nC1b Util.cpp\n"), std::string::npos) << xcode;
+}
+
 TEST_F(VSTProjectFiles, AProjectWithoutFurtherFilesOnlyLosesItsHostCalls)
 {
     // A Visual Studio 2008 project: its names come from the ".vcproj".
@@ -225,6 +240,10 @@ TEST_F(VSTProjectFiles, AProjectWithoutFurtherFilesOnlyLosesItsHostCalls)
 
     EXPECT_FALSE(exportVSTProjectFiles(m_services, nullptr, "MyVST", m_base.string().c_str(), true))
         << "no open project";
+    const auto exported = exportedFiles();
+    for (const char* name : {"", "..", "../VST3/MyVST", "My\\VST", "MyVST.x"})
+        EXPECT_FALSE(exportVSTProjectFiles(m_services, &m_project, name, m_base.string().c_str(), true)) << name;
+    EXPECT_EQ(exportedFiles(), exported) << "nothing changed by a refused name";
 }
 
 TEST_F(VSTProjectFiles, AMissingFurtherFileStopsTheExport)
@@ -267,6 +286,22 @@ TEST_F(VSTProjectFiles, AnUnreadableFileIsPassedOverAndReported)
     EXPECT_TRUE(fs::exists(m_export / "source" / "Util.cpp"));
     EXPECT_EQ(countOf(readBytes(m_export / "MyVST.vcxproj"), "source\\Util.cpp"), 1);
     EXPECT_NE(textOf(m_export / "source" / "Proj.cpp").find("//sendAssignableButtonClick"), std::string::npos);
+}
+
+TEST_F(VSTProjectFiles, AnXcodeProjectWithoutItsAnchorLinesIsReported)
+{
+    writeBytes(m_xcode, dosText("head\n\tA1 Proj.cpp\ntail\n"));
+    writeProjectFile("Util.cpp");
+    listInProject({"Proj.cpp", "Util.cpp"});
+
+    ScopedProjectFileFailures failures;
+    EXPECT_FALSE(runExport());
+    ASSERT_EQ(failures.failures().size(), 1u);
+    EXPECT_EQ(failures.failures()[0], CString("could not be listed in the Xcode project ") +
+                                          (m_xcode.generic_string() + ": Util.cpp").c_str());
+    EXPECT_EQ(readBytes(m_xcode), dosText("head\n\tA1 Proj.cpp\ntail\n"));
+    EXPECT_TRUE(fs::exists(m_export / "source" / "Util.cpp")) << "the rest is done";
+    EXPECT_EQ(countOf(readBytes(m_export / "MyVST.vcxproj.filters"), "source\\Util.cpp"), 1);
 }
 
 TEST_F(VSTProjectFiles, PastSixtyFourFilesNoXcodeEntriesAndOneMessage)
