@@ -5,7 +5,7 @@
 // off-screen views and back; Clear All asks; the colour lists list every
 // colour once, and "- Add New Color -" adds one or, cancelled, keeps the
 // colour there was.
-#include "design_mode_fixture.h"
+#include "gui_designer_fixture.h"
 
 #include "descgui/designer/vstgui_designer_view.h"
 #include "descgui/runtime/vkri_editor.h"
@@ -54,15 +54,14 @@ std::string panelDescription()
            "</vstgui-ui-description>\n";
 }
 
-class GUIDesignerSettingsTest : public DesignModeTest {
+class GUIDesignerSettingsTest : public GUIDesignerFixture {
 protected:
     void SetUp() override
     {
-        DesignModeTest::SetUp();
+        GUIDesignerFixture::SetUp();
         if (HasFatalFailure())
             return;
-        descriptionFile = folder / "Velkari.uidesc";
-        codegen_test::writeBytes(descriptionFile, panelDescription());
+        writeDescription(panelDescription());
         enterTab();
         ASSERT_NE(editor(), nullptr);
         // The snapshots go where the test can count them.
@@ -77,18 +76,9 @@ protected:
             frame->getTabCtrl().Click(0);
             pumpEvents();
         }
-        DesignModeTest::TearDown();
+        GUIDesignerFixture::TearDown();
     }
 
-    CVSTGUIDesignerView* designer() const { return frame->getGUIDesignerView(); }
-    void enterTab()
-    {
-        ASSERT_NE(designer(), nullptr);
-        view->setPlugInLoaded(true);
-        frame->getTabCtrl().Click(1);
-        pumpEvents();
-    }
-    CVkriVSTEditor* editor() const { return designer()->getEditor().editor(); }
     CUidescDocument& doc() const { return editor()->getDocument(); }
     std::string fileText() const { return codegen_test::readBytes(descriptionFile); }
     int snapshotCount() const
@@ -161,7 +151,7 @@ protected:
     }
     std::string editorSize() const { return doc().getTemplateAttribute("Editor", "size"); }
 
-    std::filesystem::path descriptionFile, snapshots;
+    std::filesystem::path snapshots;
 };
 
 TEST_F(GUIDesignerSettingsTest, EnteringLoadsThePanelFromTheDescriptionListingEveryColourOnce)

@@ -4,7 +4,7 @@
 // the description, writes the code and saves the project and says so (or
 // says what failed); Quit leaves without saving; closing the program on
 // the tab saves the description and keeps the knob mode in the project.
-#include "design_mode_fixture.h"
+#include "gui_designer_fixture.h"
 
 #include "audio/host/user_dsp_filter.h"
 #include "audio/plugin/plugin.h"
@@ -31,44 +31,26 @@ namespace {
 // The default description with a label and two knobs on the main view.
 std::string designedDescription()
 {
-    std::string text = codegen_test::readBytes(codegen_test::installedFolder("BaseClassFiles") / "Velkari.uidesc");
-    const std::string views =
+    return defaultDescriptionWith(
         "<view class=\"CTextLabel\" origin=\"20, 20\" size=\"240, 24\" title=\"Designed in the Rezizido\" "
         "font-color=\"~ WhiteCColor\" back-color=\"~ BlackCColor\" transparent=\"true\" style-no-frame=\"true\"/>"
         "<view class=\"CAnimKnob\" origin=\"40, 70\" size=\"42, 42\" bitmap=\"knob\" sub-pixmaps=\"80\" "
         "height-of-one-image=\"42\"/>"
         "<view class=\"CAnimKnob\" origin=\"120, 70\" size=\"42, 42\" bitmap=\"blackgearknob\" sub-pixmaps=\"80\" "
-        "height-of-one-image=\"42\"/>"
-        "</template>";
-    const std::string editorEnd = "name=\"Editor\" origin=\"0, 0\" size=\"800, 500\" transparent=\"false\"/>";
-    const std::size_t at = text.find(editorEnd);
-    if (at != std::string::npos)
-        text.replace(at + editorEnd.size() - 2, 2, ">" + views);
-    return text;
+        "height-of-one-image=\"42\"/>");
 }
 
-class GUIDesignerTabTest : public DesignModeTest {
+class GUIDesignerTabTest : public GUIDesignerFixture {
 protected:
     void SetUp() override
     {
-        DesignModeTest::SetUp();
+        GUIDesignerFixture::SetUp();
         if (HasFatalFailure())
             return;
-        descriptionFile = folder / "Velkari.uidesc";
-        codegen_test::writeBytes(descriptionFile, designedDescription());
+        writeDescription(designedDescription());
         project->m_UIControlList.append(slider(0, "Gain", "m_fGain", 1, -96, 24, 0, "dB"));
     }
 
-    CVSTGUIDesignerView* designer() const { return frame->getGUIDesignerView(); }
-    void enterTab()
-    {
-        ASSERT_NE(designer(), nullptr);
-        // The plug-in counts as loaded (the prototype view looks again on its every showing).
-        view->setPlugInLoaded(true);
-        frame->getTabCtrl().Click(1);
-        pumpEvents();
-    }
-    CVkriVSTEditor* editor() const { return designer()->getEditor().editor(); }
     std::string description() const { return codegen_test::readBytes(descriptionFile); }
     std::vector<std::string> promptTexts() const
     {
@@ -78,7 +60,6 @@ protected:
         return texts;
     }
 
-    std::filesystem::path descriptionFile;
 };
 
 TEST_F(GUIDesignerTabTest, EnteringOpensTheProjectsDescriptionInDesignModeRightOfThePanel)

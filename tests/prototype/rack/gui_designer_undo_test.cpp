@@ -3,7 +3,7 @@
 // into the open GUI, the settings panel follows and the host window is
 // seated again; a settings change is undone; a broken description
 // is replaced by the last visit's newest snapshot, and the user is told so.
-#include "design_mode_fixture.h"
+#include "gui_designer_fixture.h"
 
 #include "descgui/designer/vstgui_designer_view.h"
 #include "descgui/runtime/snapshot_folder.h"
@@ -22,38 +22,26 @@ namespace fs = std::filesystem;
 // The default description with two knobs on the main view.
 std::string descriptionWithKnobs()
 {
-    std::string text = codegen_test::readBytes(codegen_test::installedFolder("BaseClassFiles") / "Velkari.uidesc");
-    const std::string views =
+    return defaultDescriptionWith(
         "<view class=\"CAnimKnob\" origin=\"40, 70\" size=\"42, 42\" bitmap=\"knob\" sub-pixmaps=\"80\" "
         "height-of-one-image=\"42\"/>"
         "<view class=\"CAnimKnob\" origin=\"120, 70\" size=\"42, 42\" bitmap=\"knob\" sub-pixmaps=\"80\" "
-        "height-of-one-image=\"42\"/>"
-        "</template>";
-    const std::string editorEnd = "name=\"Editor\" origin=\"0, 0\" size=\"800, 500\" transparent=\"false\"/>";
-    const std::size_t at = text.find(editorEnd);
-    if (at != std::string::npos)
-        text.replace(at + editorEnd.size() - 2, 2, ">" + views);
-    return text;
+        "height-of-one-image=\"42\"/>");
 }
 
-class GUIDesignerUndoTest : public DesignModeTest {
+class GUIDesignerUndoTest : public GUIDesignerFixture {
 protected:
     void SetUp() override
     {
-        DesignModeTest::SetUp();
+        GUIDesignerFixture::SetUp();
         if (HasFatalFailure())
             return;
-        descriptionFile = folder / "Velkari.uidesc";
         cache = folder / "xmlcache";
-        codegen_test::writeBytes(descriptionFile, descriptionWithKnobs());
+        writeDescription(descriptionWithKnobs());
     }
-    CVSTGUIDesignerView* designer() const { return frame->getGUIDesignerView(); }
     void enterTab()
     {
-        ASSERT_NE(designer(), nullptr);
-        view->setPlugInLoaded(true);
-        frame->getTabCtrl().Click(1);
-        pumpEvents();
+        GUIDesignerFixture::enterTab();
         ASSERT_NE(designer()->getEditor().editor(), nullptr);
     }
     void click(int id)
@@ -86,7 +74,7 @@ protected:
     }
     int snapshots() const { return static_cast<int>(descgui::listSnapshots(cache.string()).size()); }
 
-    fs::path descriptionFile, cache;
+    fs::path cache;
 };
 
 TEST_F(GUIDesignerUndoTest, UndoAndRedoButtonsStepThroughTheEdits)

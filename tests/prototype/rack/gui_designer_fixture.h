@@ -1,0 +1,51 @@
+// What the tests of the "GUI Rezizido" tab share: the program with a project
+// open (the design-mode fixture), the project's description written before
+// the tab is entered, and the tab entered as the user does with the
+// project's plug-in counted as loaded.
+#pragma once
+
+#include "design_mode_fixture.h"
+
+#include "descgui/designer/vstgui_designer_view.h"
+#include "descgui/runtime/vkri_editor.h"
+#include "platform/ui/controls/tab_ctrl.h"
+
+#include <filesystem>
+#include <string>
+
+namespace velkari::test {
+
+// The installed default description with the given views on its main view.
+inline std::string defaultDescriptionWith(const std::string& views)
+{
+    std::string text = codegen_test::readBytes(codegen_test::installedFolder("BaseClassFiles") / "Velkari.uidesc");
+    const std::string editorEnd = "name=\"Editor\" origin=\"0, 0\" size=\"800, 500\" transparent=\"false\"/>";
+    const std::size_t at = text.find(editorEnd);
+    if (at != std::string::npos)
+        text.replace(at + editorEnd.size() - 2, 2, ">" + views + "</template>");
+    return text;
+}
+
+class GUIDesignerFixture : public DesignModeTest {
+protected:
+    // The project's "Velkari.uidesc".
+    void writeDescription(const std::string& text)
+    {
+        descriptionFile = folder / "Velkari.uidesc";
+        codegen_test::writeBytes(descriptionFile, text);
+    }
+    CVSTGUIDesignerView* designer() const { return frame->getGUIDesignerView(); }
+    void enterTab()
+    {
+        ASSERT_NE(designer(), nullptr);
+        // The plug-in counts as loaded (the prototype view looks again on its every showing).
+        view->setPlugInLoaded(true);
+        frame->getTabCtrl().Click(1);
+        pumpEvents();
+    }
+    CVkriVSTEditor* editor() const { return designer()->getEditor().editor(); }
+
+    std::filesystem::path descriptionFile;
+};
+
+}  // namespace velkari::test
