@@ -53,19 +53,19 @@ BEGIN_MESSAGE_MAP(CCustomizeZuvovuDialog, CDialog)
     ON_CBN_SELCHANGE(IDC_SKIN_GROOVE_WIDTH_LIST, &CCustomizeZuvovuDialog::OnGrooveWidthChoice)
     ON_CBN_SELCHANGE(IDC_SKIN_HIDDEN_LIST, &CCustomizeZuvovuDialog::OnHiddenListChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_ALPHA_FACE_PICKER, IDC_SKIN_ALPHA_FACE_PICKER,
-                     &CCustomizeZuvovuDialog::OnKnobBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnImagePickerChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_ALPHA_DOT_PICKER, IDC_SKIN_LCD_FACE_PICKER,
-                     &CCustomizeZuvovuDialog::OnKnobBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnImagePickerChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_LCD_DOT_PICKER, IDC_SKIN_LCD_DOT_PICKER,
-                     &CCustomizeZuvovuDialog::OnKnobBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnImagePickerChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_RADIO_IN_PICKER, IDC_SKIN_RADIO_IN_PICKER,
-                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnImagePickerChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_RADIO_OUT_PICKER, IDC_SKIN_RADIO_OUT_PICKER,
-                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnImagePickerChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_ASSIGN_IN_PICKER, IDC_SKIN_ASSIGN_IN_PICKER,
-                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnImagePickerChoice)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SKIN_ASSIGN_OUT_PICKER, IDC_SKIN_ASSIGN_OUT_PICKER,
-                     &CCustomizeZuvovuDialog::OnButtonBitmapChoice)
+                     &CCustomizeZuvovuDialog::OnImagePickerChoice)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SKIN_FILLED_GROOVE, IDC_SKIN_TRANSPARENT_GROOVE,
                      &CCustomizeZuvovuDialog::OnGrooveTypeChoice)
     ON_BN_CLICKED(IDC_SKIN_GROOVE_OUTLINE, &CCustomizeZuvovuDialog::OnPaintGrooveOutline)
@@ -548,37 +548,39 @@ void CCustomizeZuvovuDialog::OnHiddenListChoice()
         (void)pList->GetCurSel();
 }
 
-void CCustomizeZuvovuDialog::OnKnobBitmapChoice(UINT nID)
+void CCustomizeZuvovuDialog::OnImagePickerChoice(UINT nID)
 {
+    struct Picker {
+        UINT id;
+        int CSkinSettings::*image;
+        bool knob;
+    };
+    static constexpr Picker kPickers[] = {
+        {IDC_SKIN_ALPHA_FACE_PICKER, &CSkinSettings::m_nAlphaWheelFace, true},
+        {IDC_SKIN_ALPHA_DOT_PICKER, &CSkinSettings::m_nAlphaWheelDot, true},
+        {IDC_SKIN_LCD_FACE_PICKER, &CSkinSettings::m_nLCDKnobFace, true},
+        {IDC_SKIN_LCD_DOT_PICKER, &CSkinSettings::m_nLCDKnobDot, true},
+        {IDC_SKIN_RADIO_IN_PICKER, &CSkinSettings::m_nRadioInImage, false},
+        {IDC_SKIN_RADIO_OUT_PICKER, &CSkinSettings::m_nRadioOutImage, false},
+        {IDC_SKIN_ASSIGN_IN_PICKER, &CSkinSettings::m_nAssignInImage, false},
+        {IDC_SKIN_ASSIGN_OUT_PICKER, &CSkinSettings::m_nAssignOutImage, false},
+    };
     auto* pPicker = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(nID)));
     const int sel = pPicker ? pPicker->GetCurSel() : -1;
     if (sel < 0)
         return;
-    switch (nID) {
-    case IDC_SKIN_ALPHA_FACE_PICKER: m_SkinSettings.m_nAlphaWheelFace = sel; break;
-    case IDC_SKIN_ALPHA_DOT_PICKER: m_SkinSettings.m_nAlphaWheelDot = sel; break;
-    case IDC_SKIN_LCD_FACE_PICKER: m_SkinSettings.m_nLCDKnobFace = sel; break;
-    case IDC_SKIN_LCD_DOT_PICKER: m_SkinSettings.m_nLCDKnobDot = sel; break;
-    default: return;
-    }
-    applyKnobPreviews();
-    redrawPreviews();
-}
-
-void CCustomizeZuvovuDialog::OnButtonBitmapChoice(UINT nID)
-{
-    auto* pPicker = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(nID)));
-    const int sel = pPicker ? pPicker->GetCurSel() : -1;
-    if (sel < 0)
+    for (const Picker& p : kPickers) {
+        if (p.id != nID)
+            continue;
+        m_SkinSettings.*p.image = sel;
+        if (p.knob) {
+            applyKnobPreviews();
+            redrawPreviews();
+        } else {
+            applyButtonPreviews();
+        }
         return;
-    switch (nID) {
-    case IDC_SKIN_RADIO_IN_PICKER: m_SkinSettings.m_nRadioInImage = sel; break;
-    case IDC_SKIN_RADIO_OUT_PICKER: m_SkinSettings.m_nRadioOutImage = sel; break;
-    case IDC_SKIN_ASSIGN_IN_PICKER: m_SkinSettings.m_nAssignInImage = sel; break;
-    case IDC_SKIN_ASSIGN_OUT_PICKER: m_SkinSettings.m_nAssignOutImage = sel; break;
-    default: return;
     }
-    applyButtonPreviews();
 }
 
 void CCustomizeZuvovuDialog::OnGrooveTypeChoice(UINT nID)

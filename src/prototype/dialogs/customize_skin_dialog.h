@@ -84,9 +84,8 @@ public:
     void OnSlotLabelFrameChoice();
     void OnGrooveWidthChoice();
     void OnHiddenListChoice();
-    void OnKnobBitmapChoice(UINT nID);
-    // The radio-button and assignable-button image pickers.
-    void OnButtonBitmapChoice(UINT nID);
+    // The knob, radio-button and assignable-button image pickers.
+    void OnImagePickerChoice(UINT nID);
     void OnGrooveTypeChoice(UINT nID);
     void OnPaintGrooveOutline();
     void OnPaintHandleOutline();
