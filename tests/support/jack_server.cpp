@@ -124,7 +124,11 @@ bool JackServer::startOnce()
 
     // No real-time scheduling and a long client time-out: many test servers share
     // a busy machine, and a late cycle must not cost a client its connection.
-    std::vector<std::string> args = {jackd, "--no-realtime", "--timeout", "10000", "-n", m_name,
+    // Synchronous mode makes each cycle wait for every client: in the default
+    // asynchronous mode a client that runs late on a loaded machine has its
+    // cycle's output (audio or MIDI events) dropped, and the test that sent
+    // them waits in vain.
+    std::vector<std::string> args = {jackd, "--no-realtime", "--sync", "--timeout", "10000", "-n", m_name,
                                      "-d", "dummy", "-r", "48000", "-p", "64"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
