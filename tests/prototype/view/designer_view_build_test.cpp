@@ -206,8 +206,6 @@ protected:
 TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
 {
     openEcho();
-    pumpEvents();
-    view->m_posted.clear();
     struct Case { int kind; const char* file; const char* text; std::vector<UINT> expected; const char* lcd; };
     const std::string link = "Echo.vcxproj -> " + std::string(doc->m_strPlugInFolder.str()) + "\\Echo.dll\n";
     const Case cases[] = {
@@ -220,6 +218,12 @@ TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
         {4005, "Echo.log", nullptr, {}, nullptr},  // no log yet: nothing, the poll goes on
     };
     for (const Case& c : cases) {
+        // Only the build log speaks here: the IDE's one-second poll, which a
+        // build result starts again, would add its own messages whenever a
+        // case takes longer on a busy machine.
+        view->stopViewTimer(CDesignerView::kIDEStateTimer);
+        pumpEvents();
+        view->m_posted.clear();
         doc->m_nCompiler = c.kind;
         DeleteFile(joinPath(folder().string().c_str(), "BuildLog.htm"));
         DeleteFile(joinPath(folder().string().c_str(), "Echo.log"));
