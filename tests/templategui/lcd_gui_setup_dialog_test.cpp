@@ -510,7 +510,7 @@ TEST_F(LcdSetupTest, RemoveTakesEveryMemberOffAndEndsWithOk)
 
 TEST_F(LcdSetupTest, AChosenColourShowsAtOnceInThePreviewAndComesBackAfterOk)
 {
-    add("Cutoff");
+    add("Cutoff", "Filter");  // a menu group: the mode radios show
     add("Reso");
     CUICtrl& member = add("Drive");
     member.uControlTheme[31] = 1;
