@@ -398,7 +398,10 @@ void CLCDGUISetupDialog::OnOK()
             pRight->GetText(i, text);
             items.push_back(text);
         }
-        storeMenuList(*m_pMenuControl, items);
+        // An unchanged menu keeps its record as it is (its start item too).
+        if (items != listItems(m_pMenuControl->cEnumeratedList,
+                               static_cast<int>(m_pMenuControl->fUserDisplayDataHiLimit)))
+            storeMenuList(*m_pMenuControl, items);
         GetDlgItemText(IDC_LCD_SETUP_MENU_NAME, m_sMenuName);
         const size_t length = std::min<size_t>(static_cast<size_t>(m_sMenuName.GetLength()), UI_CTRL_TEXT_SIZE - 1);
         std::memcpy(m_pMenuControl->m_cControlNameText, m_sMenuName.GetString(), length);
