@@ -265,7 +265,7 @@ def filter_cpp(kind, version, synth=False):
             ("// An instrument: it renders a test tone while a note is held.\n" if synth else "") +
             "// Made for Mac OS X %s.\n#include \"Velkari2AUFilter.h\"\n" % version)
     if synth:
-        head += "#include \"MusicDeviceBase.h\"\n"
+        head += "#include \"MusicDeviceBase.h\"\n#include <math.h>\n"
     if kind == "gui":
         head += "#include \"constants.h\"\n"
     head += "\n"
@@ -280,7 +280,7 @@ def filter_cpp(kind, version, synth=False):
                           "static void fillControlList()\n{\n"
                           "\tg_Controls.append(kParam_Volume, 0.0f, 1.0f, 0.75f);\n"
                           "\tg_Controls.append(kParam_Mute, 0.0f, 1.0f, 0.0f);\n}\n",
-                          "// The ranges, written out.\nstatic const float kVolumeDefault = 0.75f;\n\n"
+                          "// Without the helper the ranges are the parameters' own (0 to 1).\n"
                           "static void fillControlList() {}\n")
         body = ("\tvirtual OSStatus Initialize()\n\t{\n\t\tfillControlList();\n"
                 "\t\tGlobals()->SetParameter(kParam_Volume, 0.75f);\n\t\tGlobals()->SetParameter(kParam_Mute, 0.0f);\n"

@@ -3,6 +3,7 @@
 // Made for Mac OS X 10.6.
 #include "Velkari2AUFilter.h"
 #include "MusicDeviceBase.h"
+#include <math.h>
 #include "constants.h"
 
 //  **--0xABCD--**
@@ -16,9 +17,7 @@ static void fillControlList()
 }
 //  **--0xDCBA--**
 /*  **--0xABAC--**
-// The ranges, written out.
-static const float kVolumeDefault = 0.75f;
-
+// Without the helper the ranges are the parameters' own (0 to 1).
 static void fillControlList() {}
 //  **--0xCABA--** */
 

@@ -14,9 +14,7 @@ static void fillControlList()
 }
 //  **--0xDCBA--**
 /*  **--0xABAC--**
-// The ranges, written out.
-static const float kVolumeDefault = 0.75f;
-
+// Without the helper the ranges are the parameters' own (0 to 1).
 static void fillControlList() {}
 //  **--0xCABA--** */
 
