@@ -92,7 +92,11 @@ TEST_F(MakeAUTemplateTest, TheUserMakesASynthTemplate)
         EXPECT_TRUE(fs::exists(T / "pluginobjects.cpp"));
         const std::string source = fileText(T / "Source/AUSource/PadSynth.cpp");
         EXPECT_NE(source.find("class PadSynth : public MusicDeviceBase"), std::string::npos);
-        EXPECT_NE(fileText(T / "Source/AUSource/PadSynth.r").find("kAudioUnitType_MusicDevice"), std::string::npos);
+        const std::string resource = fileText(T / "Source/AUSource/PadSynth.r");
+        EXPECT_NE(resource.find("kAudioUnitType_MusicDevice"), std::string::npos);
+        EXPECT_NE(resource.find("#define COMP_SUBTYPE 'PADS'"), std::string::npos);
+        EXPECT_NE(resource.find("#define COMP_MANUF 'VXDR'"), std::string::npos);
+        EXPECT_NE(resource.find("#define NAME \"Vexdor Audio: PadSynth\""), std::string::npos);
         for (const auto& entry : fs::recursive_directory_iterator(T))
             if (entry.is_regular_file()) {
                 EXPECT_EQ(fileText(entry.path()).find("**--0x"), std::string::npos) << entry.path();
