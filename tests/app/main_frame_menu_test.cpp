@@ -52,7 +52,8 @@ const std::vector<Popup> kResource128 = {
       {"B&&W Velkari GUI", 32860}, {nullptr, 0}, {"&Custom PlugIn GUI", 32820}}},
     {"&Utilities",
      {{"Open &AU Export Folder", 32907}, {"Open &VST Export Folder", 32908},
-      {"Open Impulse &Response Folder", 32898}, {nullptr, 0}, {"Install VSTGUI4", 32899}}},
+      {"Open Impulse &Response Folder", 32898}, {nullptr, 0}, {"Install VSTGUI4", 32899}, {nullptr, 0},
+      {"&VST Template Generator", 32875}, {"&AU Template Generator", 32873}}},
     {"&Help", {{"&About Velkari(tm)...", 57664}, {"&Check for New Version", 32886}}},
 };
 

@@ -104,6 +104,13 @@ inline const MenuItemTemplate kMainUtilitiesItems[] = {
     {MF_STRING, 32898, "Open Impulse &Response Folder"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, 32899, "Install VSTGUI4"},
+    // ---- the template generators ----
+    // The VST2/VST3 template generator (the prototype view's makeVSTTemplate)
+    // and the Audio Unit template generator (its makeAUTemplate).
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, 32875, "&VST Template Generator"},
+    {MF_STRING, 32873, "&AU Template Generator"},
+    // ---- end of the template generators ----
 };
 
 inline const MenuItemTemplate kMainHelpItems[] = {
