@@ -16,18 +16,11 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 const char* const kFinalError = "There were error(s) dring the AU XCode Project Creation.";
-
-// A four-character code inside a character literal of a component resource.
-CString codeLiteralText(const CString& code)
-{
-    CString text = cStringText(code);
-    text.Replace("'", "\\'");
-    return text;
-}
 
 // The class the wrapper creates: "C" and the header's name without ".h".
 CString plugInClassName(const CString& headerFile)
@@ -225,10 +218,6 @@ bool hasAUExportFolders(const CString& root, const CString& name)
 bool createAUTemplateFolders(const CString& root, bool make10_6, bool make10_7, bool copyBlank, bool copyPlain,
                              bool copyGUI, const CString& name, const CString& baseClassFolder)
 {
-    if (!makeExportFolderIfMissing(root)) {
-        AfxMessageBox("Could not create AU Template folder. Check permissions.");
-        return false;
-    }
     struct Version {
         bool bMake;
         const char* version;
@@ -236,29 +225,38 @@ bool createAUTemplateFolders(const CString& root, bool make10_6, bool make10_7, 
     };
     const Version versions[] = {{make10_6, "10.6", "Could not create AU XCode sb-folder. Check permissions."},
                                 {make10_7, "10.7", "Could not create AU XCode sub-folder. Check permissions."}};
+    // Every target is looked at before anything is made, so that a clash in
+    // one OS version leaves no finished tree in the other.
+    for (const Version& v : versions)
+        if (v.bMake && GetFileAttributes(joinPath(joinPath(root, v.version), name)) != INVALID_FILE_ATTRIBUTES) {
+            AfxMessageBox("The template: " + name + " already exists. Please delete the folder or choose another name.");
+            return false;
+        }
+    if (!makeExportFolderIfMissing(root)) {
+        AfxMessageBox("Could not create AU Template folder. Check permissions.");
+        return false;
+    }
+    std::vector<CString> made;
     for (const Version& v : versions) {
         if (!v.bMake)
             continue;
         const CString versionFolder = joinPath(root, v.version);
-        if (!makeExportFolderIfMissing(versionFolder)) {
-            AfxMessageBox(v.folderMessage);
-            return false;
-        }
         const CString target = joinPath(versionFolder, name);
-        if (GetFileAttributes(target) != INVALID_FILE_ATTRIBUTES) {
-            AfxMessageBox("The template: " + name + " already exists. Please delete the folder or choose another name.");
-            return false;
-        }
-        if (!CreateDirectory(target)) {
+        if (!makeExportFolderIfMissing(versionFolder) || !CreateDirectory(target)) {
             AfxMessageBox(v.folderMessage);
+            for (const CString& folder : made)
+                removeFolderTree(folder);
             return false;
         }
+        made.push_back(target);
         const CString installed = joinPath(baseClassFolder, CString("AUFiles\\OS") + v.version);
         const std::pair<bool, const char*> trees[] = {
             {copyBlank, "TemplateBlank"}, {copyPlain, "Template"}, {copyGUI, "TemplateGUI"}};
         for (const auto& [bCopy, tree] : trees)
-            if (bCopy)
+            if (bCopy) {
                 copyFolderRecursive(joinPath(installed, tree), target);
+                noteUncopiedFiles(joinPath(installed, tree), target);
+            }
     }
     return true;
 }

@@ -50,8 +50,10 @@ bool hasAUExportFolders(const CString& root, const CString& name);
 // The template generators' folders: root (made when missing), then per
 // chosen OS version its folder and a new folder name in it, filled from the
 // installed "TemplateBlank", "Template" and "TemplateGUI" trees of that
-// version as chosen. False after a message when a folder cannot be made or
-// the name folder exists already (a finished 10.6 tree stays then).
+// version as chosen. False after a message when the name folder exists
+// already in any chosen version (tested for every version before anything
+// is made) or a folder cannot be made (the name folders made so far are
+// removed again).
 bool createAUTemplateFolders(const CString& root, bool make10_6, bool make10_7, bool copyBlank, bool copyPlain,
                              bool copyGUI, const CString& name, const CString& baseClassFolder);
 

@@ -32,6 +32,12 @@ void moveInExport(const CString& folder, const CString& from, const CString& to)
 
 void rewriteExportFile(const CString& path, const ExportReplacements& replacements)
 {
+    rewriteExportFile(path, replacements, nullptr, CString());
+}
+
+void rewriteExportFile(const CString& path, const ExportReplacements& replacements,
+                       const std::function<bool(CString&)>& edit, const CString& refusal)
+{
     if (!isExportFile(path)) {
         ScopedProjectFileFailures::note("is missing: " + path);
         return;
@@ -41,6 +47,10 @@ void rewriteExportFile(const CString& path, const ExportReplacements& replacemen
         return;
     for (const auto& [from, to] : replacements)
         text.Replace(from, to);
+    if (edit && !edit(text)) {
+        ScopedProjectFileFailures::note(refusal + path);
+        return;
+    }
     writeProjectFile(path, text);
 }
 
@@ -72,6 +82,13 @@ CString cStringText(const CString& text)
 {
     const CString literal = cppStringLiteral(text);
     return literal.Mid(1, literal.GetLength() - 2);
+}
+
+CString codeLiteralText(const CString& code)
+{
+    CString text = cStringText(code);
+    text.Replace("'", "\\'");
+    return text;
 }
 
 CString joinedFailures(const std::vector<CString>& failures)

@@ -8,6 +8,7 @@
 
 #include "platform/cstring.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ void moveInExport(const CString& folder, const CString& from, const CString& to)
 // A file of the export rewritten with the replacements; a file that is
 // missing or cannot be read is noted and not written.
 void rewriteExportFile(const CString& path, const ExportReplacements& replacements);
+// The same with a further edit after the replacements: when the edit
+// answers false the file is not written and refusal + path is noted.
+void rewriteExportFile(const CString& path, const ExportReplacements& replacements,
+                       const std::function<bool(CString&)>& edit, const CString& refusal);
 
 // A file copied into the export (replacing one of its name); a missing
 // source or a failed copy is noted.
@@ -37,6 +42,8 @@ void noteUncopiedFiles(const CString& templateFolder, const CString& exportFolde
 
 // The text inside a C string literal (without its double quotes).
 CString cStringText(const CString& text);
+// A four-character code inside a character literal (a component resource).
+CString codeLiteralText(const CString& code);
 
 // The failure lines, each after a line break.
 CString joinedFailures(const std::vector<CString>& failures);

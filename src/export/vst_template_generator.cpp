@@ -51,7 +51,7 @@ constexpr unsigned kControllerSourceMarkers[] = {0xAA27, 0xAA38, 0xAA22, 0xAA33}
 // and keeps the file from being written.
 struct TemplateText {
     CString text;
-    std::vector<CString> problems;
+    std::vector<CString> problems;  // the sections that could not be cut
 
     void replace(const CString& from, const CString& to) { text.Replace(from, to); }
     // Every occurrence deleted; its line stays.
@@ -61,8 +61,7 @@ struct TemplateText {
     void cut(unsigned uStart, unsigned uEnd)
     {
         if (!cutTemplateSection(text, uStart, uEnd))
-            problems.push_back("has no section " + vstTemplateMarker(uStart) + " .. " + vstTemplateMarker(uEnd) +
-                               " (a marker is missing or the end comes before the start), so it was not written");
+            problems.push_back(vstTemplateMarker(uStart) + " .. " + vstTemplateMarker(uEnd));
     }
     template <size_t N>
     void eraseMarkers(const unsigned (&markers)[N])
@@ -72,21 +71,24 @@ struct TemplateText {
     }
 };
 
-// The file edited whole: written only when every section could be cut.
+// The file edited whole: written only when every section could be cut,
+// else its sections' problems are noted (the refusal text is filled by the
+// edit before the export's file step reads it).
 void editTemplateFile(const CString& path, const std::function<void(TemplateText&)>& edit)
 {
-    if (!isExportFile(path)) {
-        ScopedProjectFileFailures::note("is missing: " + path);
-        return;
-    }
-    TemplateText t;
-    if (!readExistingFile(path, t.text))
-        return;
-    edit(t);
-    for (const CString& problem : t.problems)
-        ScopedProjectFileFailures::note(problem + ": " + path);
-    if (t.problems.empty())
-        writeProjectFile(path, t.text);
+    CString refusal;
+    rewriteExportFile(
+        path, {},
+        [&](CString& text) {
+            TemplateText t{text, {}};
+            edit(t);
+            text = t.text;
+            for (const CString& section : t.problems)
+                refusal += (refusal.IsEmpty() ? "has no section " : ", ") + section;
+            refusal += " (a marker is missing or the end comes before the start), so it was not written: ";
+            return t.problems.empty();
+        },
+        refusal);
 }
 
 // A fresh class identifier for the one the template names; the template's

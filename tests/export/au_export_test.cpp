@@ -255,11 +255,11 @@ TEST_F(AUExportFixture, TemplateGeneratorFolders)
     EXPECT_TRUE(fs::is_directory(root / "10.7" / "Mine"));
     EXPECT_TRUE(m_prompts.prompts().empty());
 
-    // A clash in 10.7 leaves the finished 10.6 tree behind.
+    // A clash in 10.7 is found before the 10.6 tree is made: nothing is left behind.
     fs::create_directories(root / "10.7" / "Again");
     EXPECT_FALSE(createAUTemplateFolders(root.string().c_str(), true, true, true, true, true, "Again",
                                          CCodeCentralServices::templateFolder()));
     EXPECT_EQ(promptTexts(), std::vector<CString>{
                                  "The template: Again already exists. Please delete the folder or choose another name."});
-    EXPECT_TRUE(fs::is_directory(root / "10.6" / "Again"));
+    EXPECT_FALSE(fs::exists(root / "10.6" / "Again"));
 }

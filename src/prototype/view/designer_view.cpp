@@ -170,6 +170,8 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     ON_COMMAND(CDesignerView::kCmdExportAUProject, &CDesignerView::onExportAUProject)
     // the VST template generator: "&Utilities/&VST Template Generator"
     ON_COMMAND(CDesignerView::kCmdMakeVSTTemplate, &CDesignerView::makeVSTTemplate)
+    // the AU template generator (&Utilities)
+    ON_COMMAND(CDesignerView::kCmdMakeAUTemplate, &CDesignerView::makeAUTemplate)
 END_MESSAGE_MAP()
 
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)

@@ -204,6 +204,15 @@ public:
     virtual bool askVSTTemplateChoices(VSTTemplateChoices& choices);
     // ---- end of the VST template generator ----
 
+    // ---- AU template generator (command 32873; designer_view_au_template.cpp) ----
+    // Dialog 567 started at the document's AU templates folder; after OK
+    // with an OS version checked the Audio Unit templates are made under the
+    // busy cursor (export/au_template_generator.h), ending with one message.
+    // Works with or without an open project.
+    static constexpr UINT kCmdMakeAUTemplate = 32873;
+    void makeAUTemplate();
+    // ---- end of the AU template generator ----
+
     int getInitialUpdateCount() const { return m_nInitialUpdates; }
     bool isViewInitialised() const { return m_bViewInitialised; }
     CQuovinDoc* getQuovinDoc() const;

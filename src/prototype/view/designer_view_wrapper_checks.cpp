@@ -2,21 +2,10 @@
 #include "prototype/view/designer_view.h"
 
 #include "app/utilities.h"
+#include "export/au_template_generator.h"
 #include "export/vst_presence.h"
 #include "platform/data_folder.h"
-#include "platform/folder.h"
-#include "platform/path.h"
 #include "project/dsp_project.h"
-
-namespace {
-
-bool isFolder(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
 
 bool CDesignerView::isProjectOutputOnly() const
 {
@@ -25,11 +14,7 @@ bool CDesignerView::isProjectOutputOnly() const
 
 bool CDesignerView::isVST2SDKPresent() const { return hasVST2SDKFiles(getDataFolder()); }
 
-bool CDesignerView::areAUTemplatesPresent() const
-{
-    const CString folder = joinPath(getAppFolder(), "BaseClassFiles\\AUFiles");
-    return isFolder(joinPath(folder, "OS10.6")) && isFolder(joinPath(folder, "OS10.7"));
-}
+bool CDesignerView::areAUTemplatesPresent() const { return ::areAUTemplatesPresent(getAppFolder()); }
 
 // Asked with an open project only (the edit-project dialog); without one the
 // effect's wrapper is looked for.

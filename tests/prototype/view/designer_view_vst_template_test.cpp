@@ -120,3 +120,33 @@ TEST_F(VSTTemplateEndToEndTest, CancelMakesNothing)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// The Utilities menu offers both template generators; each item opens its
+// generator's dialog (here cancelled).
+TEST_F(VSTTemplateEndToEndTest, TheUtilitiesMenuOpensBothGenerators)
+{
+    const struct {
+        const char* item;
+        UINT dialog;
+    } items[] = {{"&VST Template Generator", 568u}, {"&AU Template Generator", 567u}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.item);
+        ScopedUiResponder responder;
+        UINT shownId = 0;
+        CDialog::ScopedModalDriver driver([&shownId](CDialog& d) {
+            shownId = d.GetTemplate()->id;
+            d.EndDialog(IDCANCEL);
+        });
+        ASSERT_TRUE(chooseMenuItemByText("&Utilities", item.item));
+        pumpEvents();
+        EXPECT_EQ(driver.dialogsShown(), 1);
+        EXPECT_EQ(shownId, item.dialog);
+        EXPECT_TRUE(boxTexts(responder).empty());
+    }
+}
+
+}  // namespace
+}  // namespace velkari::test

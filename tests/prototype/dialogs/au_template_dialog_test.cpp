@@ -1,0 +1,308 @@
+// Dialog 567, the AU template generator's dialog: how it opens, which
+// controls show for each OS and kind choice, the checks of OK in order with
+// their messages, focus and selection, the validation line, the right-button
+// reveal of the UI-helper box, Browse, the members handed back, and a picture.
+#include "prototype/dialogs/au_template_dialog.h"
+
+#include "platform/ui/ui_prompts.h"
+#include "resources/dialogs/au_template_dialog.h"
+
+#include "project_dialog_test_support.h"
+
+#include <QTest>
+
+#include <vector>
+
+namespace velkari::test {
+namespace {
+
+using Kind = ScopedUiResponder::Kind;
+
+class AUTemplateDialogTest : public UiTest {};
+
+const char* const kFolder = "/data/Velkari/AU Templates";
+
+// A right double click at a point of the dialog given in dialog units.
+void rightDoubleClickAt(CDialog& d, int x, int y)
+{
+    RECT r{x, y, x, y};
+    d.MapDialogRect(&r);
+    QTest::mouseDClick(d.widget(), Qt::RightButton, Qt::NoModifier, QPoint(r.left, r.top));
+    pumpEvents();
+}
+
+// What shows only while an OS is checked, apart from the names and the reminder.
+const int kKindsAndCompany[] = {IDC_AUTPL_BLANK,         IDC_AUTPL_VOLUME_MUTE,        IDC_AUTPL_GUI,
+                                IDC_AUTPL_SYNTH,         IDC_AUTPL_COMPANY,            IDC_AUTPL_COMPANY_LABEL,
+                                IDC_AUTPL_COMPANY_CODE,  IDC_AUTPL_COMPANY_CODE_LABEL, IDC_AUTPL_PLUGIN_CODE,
+                                IDC_AUTPL_PLUGIN_CODE_LABEL, IDC_AUTPL_VALIDATION,     IDC_AUTPL_VALIDATION_LABEL};
+const int kBlankName[] = {IDC_AUTPL_BLANK_NAME, IDC_AUTPL_BLANK_LABEL, IDC_AUTPL_BLANK_NOTE};
+const int kVolumeMuteName[] = {IDC_AUTPL_VOLUME_MUTE_NAME, IDC_AUTPL_VOLUME_MUTE_LABEL, IDC_AUTPL_VOLUME_MUTE_NOTE};
+const int kGUINameAndReminder[] = {IDC_AUTPL_GUI_NAME,       IDC_AUTPL_GUI_LABEL, IDC_AUTPL_GUI_NOTE,
+                                   IDC_AUTPL_REMINDER_TITLE, IDC_AUTPL_REMINDER,  IDC_AUTPL_TUTORIAL};
+// Never shown or hidden by the choices.
+const int kAlwaysShown[] = {IDC_AUTPL_OS107, IDC_AUTPL_FOLDER, IDC_AUTPL_BROWSE, IDC_AUTPL_UNIQUE_NOTE, IDOK, IDCANCEL};
+
+template <size_t N>
+void expectShown(CDialog& d, const int (&ids)[N], bool bShown)
+{
+    for (int id : ids)
+        EXPECT_EQ(isVisible(d, id), bShown) << "control " << id;
+}
+
+TEST_F(AUTemplateDialogTest, OpensWith107CheckedNoKindAndTheHiddenBoxes)
+{
+    CAUTemplateDialog dlg;
+    dlg.m_sTemplatesFolder = kFolder;
+    const INT_PTR result = runModal(dlg, [](CDialog& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, "AU FX/Synth Template Generator");
+        EXPECT_EQ(d.GetTemplate()->id, 567u);
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_AUTPL_OS107));
+        for (int id : {IDC_AUTPL_OS106, IDC_AUTPL_BLANK, IDC_AUTPL_VOLUME_MUTE, IDC_AUTPL_GUI, IDC_AUTPL_SYNTH,
+                       IDC_AUTPL_UI_HELPER})
+            EXPECT_FALSE(d.IsDlgButtonChecked(id)) << id;
+        EXPECT_FALSE(isVisible(d, IDC_AUTPL_OS106));
+        EXPECT_FALSE(isVisible(d, IDC_AUTPL_UI_HELPER));
+        expectShown(d, kKindsAndCompany, true);
+        expectShown(d, kAlwaysShown, true);
+        expectShown(d, kBlankName, false);
+        expectShown(d, kVolumeMuteName, false);
+        expectShown(d, kGUINameAndReminder, false);
+        EXPECT_EQ(itemText(d, IDC_AUTPL_FOLDER), kFolder);
+        EXPECT_NE(d.GetDlgItem(IDC_AUTPL_FOLDER)->GetStyle() & ES_READONLY, 0u);
+        EXPECT_NE(d.GetDlgItem(IDC_AUTPL_VALIDATION)->GetStyle() & ES_READONLY, 0u);
+        // Both codes empty: the line ends in two blanks.
+        EXPECT_EQ(itemText(d, IDC_AUTPL_VALIDATION), "auval -v aufx  ");
+        for (int id : {IDC_AUTPL_PLUGIN_CODE, IDC_AUTPL_COMPANY_CODE}) {
+            auto* code = dynamic_cast<CEdit*>(d.GetDlgItem(id));
+            ASSERT_NE(code, nullptr);
+            EXPECT_EQ(code->GetLimitText(), 4u);
+        }
+        click(d, IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(AUTemplateDialogTest, WhatShowsForEachChoice)
+{
+    struct Case {
+        int click;  // 0: nothing clicked
+        bool bOS;
+        bool bBlank, bVolumeMute, bGUI;
+        int focus;  // the name edit that gets the focus
+    };
+    const Case cases[] = {
+        {IDC_AUTPL_BLANK, true, true, false, false, IDC_AUTPL_BLANK_NAME},
+        {IDC_AUTPL_VOLUME_MUTE, true, false, true, false, IDC_AUTPL_VOLUME_MUTE_NAME},
+        {IDC_AUTPL_GUI, true, false, false, true, IDC_AUTPL_GUI_NAME},
+        {IDC_AUTPL_SYNTH, true, false, false, true, IDC_AUTPL_GUI_NAME},
+    };
+    CAUTemplateDialog dlg;
+    dlg.m_sTemplatesFolder = kFolder;
+    runModal(dlg, [&](CDialog& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.click);
+            d.SetDlgItemText(c.focus, "Chorus");
+            d.GetDlgItem(IDC_AUTPL_COMPANY)->SetFocus();
+            click(d, c.click);
+            expectShown(d, kKindsAndCompany, true);
+            expectShown(d, kBlankName, c.bBlank);
+            expectShown(d, kVolumeMuteName, c.bVolumeMute);
+            expectShown(d, kGUINameAndReminder, c.bGUI);
+            EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.focus));
+            const auto [start, end] = selectionOf(d, c.focus);
+            EXPECT_EQ(start, end) << "nothing selected";
+        }
+        // No OS: everything of the order hides, the kind kept; 10.7 again shows it back.
+        click(d, IDC_AUTPL_OS107);
+        expectShown(d, kKindsAndCompany, false);
+        expectShown(d, kGUINameAndReminder, false);
+        expectShown(d, kAlwaysShown, true);
+        EXPECT_FALSE(isVisible(d, IDC_AUTPL_OS106));
+        click(d, IDC_AUTPL_OS107);
+        expectShown(d, kKindsAndCompany, true);
+        expectShown(d, kGUINameAndReminder, true);
+        expectShown(d, kBlankName, false);
+        click(d, IDCANCEL);
+    });
+}
+
+TEST_F(AUTemplateDialogTest, OKChecksInOrder)
+{
+    struct Case {
+        int kind;  // 0: none
+        const char* name;
+        const char* company;
+        const char* plugInCode;
+        const char* companyCode;
+        const char* message;  // nullptr: accepted
+        int field;            // the edit the message is about
+    };
+    const char* const identifier =
+        "The name must be a valid C++ class name: letters, digits and underscores, starting with a letter or an "
+        "underscore.";
+    const Case cases[] = {
+        {IDC_AUTPL_BLANK, "", "", "", "", "You must supply a class/project name", IDC_AUTPL_BLANK_NAME},
+        {IDC_AUTPL_VOLUME_MUTE, "MyTemplateFX", "V", "ABCD", "WXYZ", "The name can not contain the word 'Template'",
+         IDC_AUTPL_VOLUME_MUTE_NAME},
+        {IDC_AUTPL_GUI, "AVelkari2AUFilter", "V", "ABCD", "WXYZ",
+         "The name can not contain the word 'Velkari2AUFilter'", IDC_AUTPL_GUI_NAME},
+        {IDC_AUTPL_SYNTH, "Pad Synth", "V", "ABCD", "WXYZ", identifier, IDC_AUTPL_GUI_NAME},
+        {IDC_AUTPL_BLANK, "9Lives", "", "", "", identifier, IDC_AUTPL_BLANK_NAME},
+        {IDC_AUTPL_BLANK, "Gate", "", "AB", "", "Apple requires a Company Name string for AU!", IDC_AUTPL_COMPANY},
+        {IDC_AUTPL_BLANK, "Gate", "Vexdor", "ABC", "", "Apple requires exactly 4 digits in the product Code for AU!",
+         IDC_AUTPL_PLUGIN_CODE},
+        {IDC_AUTPL_BLANK, "Gate", "Vexdor", "ABCD", "WX", "Apple requires exactly 4 digits in the Company Code for AU!",
+         IDC_AUTPL_COMPANY_CODE},
+        // No kind: no name to test, the company and the codes still are.
+        {0, "", "", "ABCD", "WXYZ", "Apple requires a Company Name string for AU!", IDC_AUTPL_COMPANY},
+        {0, "", "Vexdor", "ABCD", "WXYZ", nullptr, 0},
+        {IDC_AUTPL_SYNTH, "PadSynth", "Vexdor", "1-2 ", "W'X\\", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << "|" << c.name << "|" << c.company << "|" << c.plugInCode << "|"
+                                        << c.companyCode);
+        ScopedUiResponder responder;
+        CAUTemplateDialog dlg;
+        dlg.m_sTemplatesFolder = kFolder;
+        const INT_PTR result = runModal(dlg, [&](CDialog& d) {
+            if (c.kind)
+                click(d, c.kind);
+            for (int id : {IDC_AUTPL_BLANK_NAME, IDC_AUTPL_VOLUME_MUTE_NAME, IDC_AUTPL_GUI_NAME})
+                d.SetDlgItemText(id, c.name);
+            d.SetDlgItemText(IDC_AUTPL_COMPANY, c.company);
+            d.SetDlgItemText(IDC_AUTPL_PLUGIN_CODE, c.plugInCode);
+            d.SetDlgItemText(IDC_AUTPL_COMPANY_CODE, c.companyCode);
+            click(d, IDOK);
+            if (!c.message)
+                return;
+            const auto boxes = responder.promptsOf(Kind::MessageBox);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, c.message);
+            EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.field));
+            const auto [start, end] = selectionOf(d, c.field);
+            const bool bNameField = c.field == IDC_AUTPL_BLANK_NAME || c.field == IDC_AUTPL_VOLUME_MUTE_NAME ||
+                                    c.field == IDC_AUTPL_GUI_NAME;
+            if (bNameField) {
+                EXPECT_EQ(end - start, characterCount(c.name)) << "the whole name selected";
+            } else {
+                EXPECT_EQ(start, end) << "selection removed";
+            }
+            click(d, IDCANCEL);
+        });
+        EXPECT_EQ(result, c.message ? IDCANCEL : IDOK);
+        if (!c.message) {
+            EXPECT_TRUE(responder.prompts().empty());
+        }
+    }
+}
+
+TEST_F(AUTemplateDialogTest, OKWithoutAnOSClosesWithoutChecks)
+{
+    ScopedUiResponder responder;
+    CAUTemplateDialog dlg;
+    const INT_PTR result = runModal(dlg, [](CDialog& d) {
+        click(d, IDC_AUTPL_OS107);
+        click(d, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(responder.prompts().empty());
+    EXPECT_FALSE(dlg.m_bMakeOS106);
+    EXPECT_FALSE(dlg.m_bMakeOS107);
+}
+
+TEST_F(AUTemplateDialogTest, ValidationLineFollowsTheCodesAndTheKind)
+{
+    CAUTemplateDialog dlg;
+    runModal(dlg, [](CDialog& d) {
+        typeInto(d, IDC_AUTPL_PLUGIN_CODE, "chrsx");
+        EXPECT_EQ(itemText(d, IDC_AUTPL_PLUGIN_CODE), "CHRS") << "capitals, no fifth character";
+        EXPECT_EQ(itemText(d, IDC_AUTPL_VALIDATION), "auval -v aufx CHRS ");
+        typeInto(d, IDC_AUTPL_COMPANY_CODE, "vxdr");
+        EXPECT_EQ(itemText(d, IDC_AUTPL_VALIDATION), "auval -v aufx CHRS VXDR");
+        // Choosing the instrument names its kind at once; an effect again, aufx.
+        click(d, IDC_AUTPL_SYNTH);
+        EXPECT_EQ(itemText(d, IDC_AUTPL_VALIDATION), "auval -v aumu CHRS VXDR");
+        click(d, IDC_AUTPL_GUI);
+        EXPECT_EQ(itemText(d, IDC_AUTPL_VALIDATION), "auval -v aufx CHRS VXDR");
+        click(d, IDCANCEL);
+    });
+}
+
+TEST_F(AUTemplateDialogTest, RightDoubleClickRevealsTheHelperAndOKHandsBackEverything)
+{
+    CAUTemplateDialog dlg;
+    dlg.m_sTemplatesFolder = kFolder;
+    const INT_PTR result = runModal(dlg, [](CDialog& d) {
+        // A left double click or a single right click does not.
+        QTest::mouseDClick(d.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(d.widget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        pumpEvents();
+        EXPECT_FALSE(isVisible(d, IDC_AUTPL_UI_HELPER));
+        rightDoubleClickAt(d, 330, 20);
+        ASSERT_TRUE(isVisible(d, IDC_AUTPL_UI_HELPER));
+        click(d, IDC_AUTPL_UI_HELPER);
+        click(d, IDC_AUTPL_SYNTH);
+        d.SetDlgItemText(IDC_AUTPL_GUI_NAME, "PadSynth");
+        d.SetDlgItemText(IDC_AUTPL_COMPANY, "Vexdor Audio");
+        typeInto(d, IDC_AUTPL_PLUGIN_CODE, "pads");
+        typeInto(d, IDC_AUTPL_COMPANY_CODE, "vxdr");
+        click(d, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(dlg.m_bAddUIHelper);
+    EXPECT_TRUE(dlg.m_bSynth);
+    EXPECT_FALSE(dlg.m_bGUIFX);
+    EXPECT_FALSE(dlg.m_bBlankFX);
+    EXPECT_FALSE(dlg.m_bMakeOS106);
+    EXPECT_TRUE(dlg.m_bMakeOS107);
+    EXPECT_EQ(dlg.m_sGUIName, "PadSynth");
+    EXPECT_EQ(dlg.m_sCompanyName, "Vexdor Audio");
+    EXPECT_EQ(dlg.m_sPlugInCode, "PADS");
+    EXPECT_EQ(dlg.m_sCompanyCode, "VXDR");
+    EXPECT_EQ(dlg.m_sTemplatesFolder, kFolder);
+}
+
+TEST_F(AUTemplateDialogTest, BrowseStartsAtTheFolderAndCancelKeepsIt)
+{
+    ScopedUiResponder responder;
+    CAUTemplateDialog dlg;
+    dlg.m_sTemplatesFolder = kFolder;
+    runModal(dlg, [&](CDialog& d) {
+        click(d, IDC_AUTPL_BROWSE);  // cancelled
+        EXPECT_EQ(itemText(d, IDC_AUTPL_FOLDER), kFolder);
+        responder.answerFolder("/chosen/au");
+        click(d, IDC_AUTPL_BROWSE);
+        EXPECT_EQ(itemText(d, IDC_AUTPL_FOLDER), "/chosen/au");
+        click(d, IDC_AUTPL_OS107);
+        click(d, IDOK);
+    });
+    const auto browsers = responder.promptsOf(Kind::FolderBrowser);
+    ASSERT_EQ(browsers.size(), 2u);
+    for (size_t i = 0; i < browsers.size(); ++i) {
+        EXPECT_EQ(browsers[i].text, "Browse for the AU Templates Folder");
+        EXPECT_EQ(browsers[i].initialFolder, kFolder);
+    }
+    EXPECT_EQ(dlg.m_sTemplatesFolder, "/chosen/au");
+}
+
+TEST_F(AUTemplateDialogTest, PictureOfTheDialog)
+{
+    CAUTemplateDialog dlg;
+    dlg.m_sTemplatesFolder = kFolder;
+    runModal(dlg, [](CDialog& d) {
+        rightDoubleClickAt(d, 330, 20);
+        click(d, IDC_AUTPL_GUI);
+        d.SetDlgItemText(IDC_AUTPL_GUI_NAME, "Chorus");
+        d.SetDlgItemText(IDC_AUTPL_COMPANY, "Vexdor Audio");
+        typeInto(d, IDC_AUTPL_PLUGIN_CODE, "CHRS");
+        typeInto(d, IDC_AUTPL_COMPANY_CODE, "VXDR");
+        savePicture(d, "au_template_dialog");
+        click(d, IDCANCEL);
+    });
+}
+
+}  // namespace
+}  // namespace velkari::test
