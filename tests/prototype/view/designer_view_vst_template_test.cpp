@@ -3,7 +3,8 @@
 // document's two template folders, the user fills it, and finds a VST2 and
 // a VST3 template under those folders, named and coded as asked, with no
 // marker text left; one message in two parts says where. Cancel makes
-// nothing.
+// nothing; with a project open the template names the project's company;
+// the menu's other item opens the Audio Unit generator's dialog.
 #include "project_files_fixture.h"
 
 #include "platform/ui/controls/button.h"
@@ -123,6 +124,38 @@ TEST_F(VSTTemplateEndToEndTest, CancelMakesNothing)
 
 namespace velkari::test {
 namespace {
+
+// With a project open the VST3 template names the project's company.
+TEST_F(VSTTemplateEndToEndTest, AnOpenProjectGivesItsCompany)
+{
+    CDSPProject* pProject = openProject("Echo");
+    ASSERT_NE(pProject, nullptr);
+    ASSERT_EQ(pProject->m_sCompanyName, CString("Quiet Rooms"));
+    ScopedUiResponder responder;
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            dynamic_cast<CButton*>(d.GetDlgItem(IDC_VSTTPL_VOLUME_MUTE))->Click();
+            d.SetDlgItemText(IDC_VSTTPL_NAME, "Gate");
+            d.SetDlgItemText(IDC_VSTTPL_CODE, "GATE");
+            dynamic_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+        });
+        ASSERT_TRUE(chooseMenuItemByText("&Utilities", "&VST Template Generator"));
+        pumpEvents();
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    }
+    ASSERT_EQ(boxTexts(responder).size(), 1u);
+    const fs::path vst3 = vst3Folder() / "Gate";
+    const std::string factory = textOf(vst3 / "source" / "factory.cpp");
+    EXPECT_NE(factory.find("BEGIN_FACTORY_DEF(\"Quiet Rooms\""), std::string::npos);
+    EXPECT_NE(factory.find("kFx"), std::string::npos);
+    EXPECT_NE(textOf(vst3 / "mac" / "Info.plist").find("<string>Quiet Rooms</string>"), std::string::npos);
+    // A volume/mute effect: the gain, no pass-through, no MIDI.
+    const std::string processor = textOf(vst3 / "source" / "VSTProcessor.cpp");
+    EXPECT_NE(processor.find("m_fGain * (data.inputs[0].channelBuffers32[0])[sample]"), std::string::npos);
+    EXPECT_EQ(processor.find("// pass through"), std::string::npos);
+    EXPECT_EQ(processor.find("addEventInput"), std::string::npos);
+    EXPECT_NE(textOf(vst2Folder() / "Gate" / "Gate.cpp").find("kVolume"), std::string::npos);
+}
 
 // The Utilities menu offers both template generators; each item opens its
 // generator's dialog (here cancelled).
