@@ -32,6 +32,10 @@ import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 AU = os.path.join(HERE, "..", "src", "export", "templates", "BaseClassFiles", "AUFiles")
+# The files that are the same in several trees, kept once and installed into
+# each (src/export/CMakeLists.txt): "common" into every tree, "<tree>" into
+# that tree of both OS versions, "synth" into both OS folders.
+SHARED = os.path.join(HERE, "..", "src", "export", "au_template_shared")
 
 KINDS = {"TemplateBlank": "TPBL", "Template": "TPLT", "TemplateGUI": "TPTG"}
 
@@ -256,16 +260,16 @@ def constants_h():
                      "static const float kVolumeMin = 0.0f;\nstatic const float kVolumeMax = 1.0f;\n"))
 
 
-def filter_cpp(kind, version, synth=False):
+def filter_cpp(kind, synth=False):
     """kind: "blank", "volume" or "gui"."""
     base = "MusicDeviceBase" if synth else "AUEffectBase"
     head = ("// The Audio Unit: %s.\n" % {"blank": "a blank effect that passes its audio through",
                                           "volume": "volume and mute",
                                           "gui": "volume and mute with a Cocoa view"}[kind] +
             ("// An instrument: it renders a test tone while a note is held.\n" if synth else "") +
-            "// Made for Mac OS X %s.\n#include \"Velkari2AUFilter.h\"\n" % version)
+            "#include \"Velkari2AUFilter.h\"\n")
     if synth:
-        head += "#include \"MusicDeviceBase.h\"\n"
+        head += "#include \"MusicDeviceBase.h\"\n#include <math.h>\n"
     if kind == "gui":
         head += "#include \"constants.h\"\n"
     head += "\n"
@@ -280,7 +284,7 @@ def filter_cpp(kind, version, synth=False):
                           "static void fillControlList()\n{\n"
                           "\tg_Controls.append(kParam_Volume, 0.0f, 1.0f, 0.75f);\n"
                           "\tg_Controls.append(kParam_Mute, 0.0f, 1.0f, 0.0f);\n}\n",
-                          "// The ranges, written out.\nstatic const float kVolumeDefault = 0.75f;\n\n"
+                          "// Without the helper the ranges are the parameters' own (0 to 1).\n"
                           "static void fillControlList() {}\n")
         body = ("\tvirtual OSStatus Initialize()\n\t{\n\t\tfillControlList();\n"
                 "\t\tGlobals()->SetParameter(kParam_Volume, 0.75f);\n\t\tGlobals()->SetParameter(kParam_Mute, 0.0f);\n"
@@ -407,33 +411,48 @@ def write_tree(version, word):
         write(os.path.join(root, "CocoaFilterView.plist"), view_plist())
         if version == "10.7":
             write(os.path.join(root, "CocoaFilterView.strings"), view_strings())
-        write(os.path.join(root, "constants.h"), constants_h())
-        for name, text in view_sources().items():
-            write(os.path.join(root, "Source", "CocoaUI", name), text)
-    write(os.path.join(root, "Velkari2AUFilter.exp"), exports())
-    write(os.path.join(root, word + "_Prefix.pch"), prefix())
     write(os.path.join(root, "Info.plist"), info_plist(word, code, version))
-    write(os.path.join(root, "pluginobjects.cpp"), plugin_objects())
-    write(os.path.join(root, "UIControlList.h"), control_list_h())
-    source = os.path.join(root, "Source", "AUSource")
-    write(os.path.join(source, "Velkari2AUFilter.cpp"), filter_cpp(kind, version))
-    write(os.path.join(source, "Velkari2AUFilter.h"), filter_h())
-    write(os.path.join(source, "Velkari2AUFilter.r"), filter_r(word, code, version, kind))
+    if kind == "blank":
+        write(os.path.join(root, "Source", "AUSource", "Velkari2AUFilter.r"), filter_r(word, code, version, kind))
+
+
+def write_shared():
+    if os.path.isdir(SHARED):
+        shutil.rmtree(SHARED)
+    common = os.path.join(SHARED, "common")
+    write(os.path.join(common, "Velkari2AUFilter.exp"), exports())
+    write(os.path.join(common, "pluginobjects.cpp"), plugin_objects())
+    write(os.path.join(common, "UIControlList.h"), control_list_h())
+    write(os.path.join(common, "Source", "AUSource", "Velkari2AUFilter.h"), filter_h())
+    for word, kind in (("TemplateBlank", "blank"), ("Template", "volume"), ("TemplateGUI", "gui")):
+        tree = os.path.join(SHARED, word)
+        write(os.path.join(tree, word + "_Prefix.pch"), prefix())
+        write(os.path.join(tree, "Source", "AUSource", "Velkari2AUFilter.cpp"), filter_cpp(kind))
+        if kind != "blank":
+            # The same for both OS versions (the blank one names itself differently in 10.6).
+            write(os.path.join(tree, "Source", "AUSource", "Velkari2AUFilter.r"),
+                  filter_r(word, KINDS[word], "10.7", kind))
+        if kind == "gui":
+            write(os.path.join(tree, "constants.h"), constants_h())
+            for name, text in view_sources().items():
+                write(os.path.join(tree, "Source", "CocoaUI", name), text)
+    write(os.path.join(SHARED, "synth", "Velkari2AUSynthGUITemp.cpp"), filter_cpp("gui", True))
 
 
 def write_example(version, folder):
-    """A finished example: the blank tree as the generator makes it for a
-    resonant low-pass filter, with its own ReadMe."""
+    """The Xcode frame of an example Audio Unit (a resonant low-pass filter
+    to be), with a ReadMe that says where its sources come from."""
     root = os.path.join(AU, "OS" + version, folder)
     if os.path.isdir(root):
         shutil.rmtree(root)
     name = "VelkariResonantLPF"
     write(os.path.join(root, "ReadMe.txt"),
-          "An example Audio Unit for Mac OS X %s, made from the blank template as the\n"
-          "start of a resonant low-pass filter: it passes its audio through until the\n"
-          "filter's code is written into Source/AUSource/%s.cpp. Open %s.xcodeproj\n"
-          "in Xcode, build, and validate it with\n"
-          "  auval -v aufx RLPF VKRI\n" % (version, name, name))
+          "The Xcode project of an example Audio Unit for Mac OS X %s, %s, registered\n"
+          "with the company code VKRI and the plug-in code RLPF. Its sources come from the\n"
+          "blank template: make a blank template named %s with Utilities > AU Template\n"
+          "Generator, copy its Source folder and UIControlList.h here, write the filter\n"
+          "into Source/AUSource/%s.cpp, build, and validate it with\n"
+          "  auval -v aufx RLPF VKRI\n" % (version, name, name, name))
     proj = os.path.join(root, name + ".xcodeproj")
     write(os.path.join(proj, "project.pbxproj"), pbxproj(name, version, False, False)
           .replace("Velkari2AUFilter", name))
@@ -442,22 +461,16 @@ def write_example(version, folder):
           .replace("JVXD", "VKRI").replace("JonVexdor", "Velkari").replace("Velkari2AUFilter", name))
     write(os.path.join(root, name + "_Prefix.pch"), prefix())
     write(os.path.join(root, name + ".exp"), exports().replace("Velkari2AUFilter", name))
-    source = os.path.join(root, "Source", "AUSource")
-    cpp = filter_cpp("blank", version).replace("Velkari2AUFilter", name)
-    write(os.path.join(source, name + ".cpp"), cpp.replace(HELPER_START + "\n", "").replace(HELPER_END + "\n", "")
-          .replace("static CUIControlList g_Controls;\n", "")
-          .replace(PLAIN_START + "\n", "").replace(PLAIN_END + "\n", ""))
-    write(os.path.join(source, name + ".h"), filter_h())
-    write(os.path.join(root, "UIControlList.h"), control_list_h())
-    write(os.path.join(source, name + ".r"), filter_r(name, "RLPF", version, "volume")
-          .replace("JVXD", "VKRI").replace("JonVexdor", "Velkari").replace("Velkari2AUFilter", name))
 
 
 def main():
+    write_shared()
     for version in ("10.6", "10.7"):
         for word in KINDS:
             write_tree(version, word)
-        write(os.path.join(AU, "OS" + version, "Velkari2AUSynthGUITemp.cpp"), filter_cpp("gui", version, True))
+        synth = os.path.join(AU, "OS" + version, "Velkari2AUSynthGUITemp.cpp")
+        if os.path.exists(synth):
+            os.remove(synth)
     write_example("10.6", "TemplateBlankVelkariResonantLPF")
     write_example("10.7", "VelkariResonantLPF")
 

@@ -262,4 +262,14 @@ TEST_F(AUExportFixture, TemplateGeneratorFolders)
     EXPECT_EQ(promptTexts(), std::vector<CString>{
                                  "The template: Again already exists. Please delete the folder or choose another name."});
     EXPECT_FALSE(fs::exists(root / "10.6" / "Again"));
+
+    // A 10.7 folder that cannot be made: the 10.6 tree made in this run is removed again.
+    m_prompts.clear();
+    fs::remove_all(root / "10.7");
+    writeBytes(root / "10.7", "a file where the folder belongs");
+    EXPECT_FALSE(createAUTemplateFolders(root.string().c_str(), true, true, false, true, false, "Third",
+                                         CCodeCentralServices::templateFolder()));
+    EXPECT_EQ(promptTexts(), std::vector<CString>{"Could not create AU XCode sub-folder. Check permissions."});
+    EXPECT_FALSE(fs::exists(root / "10.6" / "Third"));
+    EXPECT_TRUE(fs::is_directory(root / "10.6" / "Mine")) << "earlier templates stay";
 }
