@@ -102,15 +102,16 @@ HEADERS = ["VSTProcessor.h", "VSTController.h", "version.h", "VkriPluginFactory.
 RESOURCES = ["Velkari.uidesc"] + TEMPLATE_IMAGES
 
 
-def pbxproj(up):
-    """up: "../" when the project sits one folder below the tree's root."""
+def pbxproj(up, sources=None, headers=None, resources=None):
+    """up: "../" when the project sits one folder below the tree's root; the
+    file lists default to the wrapper's."""
     with_headers = up != ""
     files = []  # (kind, name, number, folder, phase or None)
-    for i, name in enumerate(SOURCES):
+    for i, name in enumerate(sources or SOURCES):
         files.append(("cpp", name, i, "source", "Sources"))
-    for i, name in enumerate(HEADERS):
+    for i, name in enumerate(headers or HEADERS):
         files.append(("h", name, i, "source", "Headers" if with_headers else None))
-    for i, name in enumerate(RESOURCES):
+    for i, name in enumerate(resources or RESOURCES):
         files.append(("png", name, i, "resources", "Resources"))
     ftype = {"h": "sourcecode.c.h", "cpp": "sourcecode.cpp.cpp", "png": "image.png"}
 
@@ -259,8 +260,8 @@ def pbxproj(up):
 # ---------------------------------------------------------------------------
 # The Mac files beside the Xcode project
 
-def mac_files(up):
-    project, target = pbxproj(up)
+def mac_files(up, sources=None, headers=None, resources=None):
+    project, target = pbxproj(up, sources, headers, resources)
     scheme_dir = os.path.join("MultiFilter.xcodeproj", "xcuserdata", "jonvexdor.xcuserdatad", "xcschemes")
     files = {
         os.path.join("MultiFilter.xcodeproj", "project.pbxproj"): project,
@@ -392,13 +393,15 @@ GENERATE_PKGINFO_FILE = YES
 
 GUID_VC = "8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942"
 GUID_PROJECT = "3F1D6C2A-5E0B-4A7D-9C61-7A2B4E8D1C05"
-VS_SOURCES = ["VSTProcessor.cpp", "VSTController.cpp", "factory.cpp", "VkriPluginFactory.cpp", "ResonantLPF.cpp",
+VS_SOURCE_FILES = ["VSTProcessor.cpp", "VSTController.cpp", "factory.cpp", "VkriPluginFactory.cpp", "ResonantLPF.cpp",
               "plugin.cpp", "pluginobjects.cpp"]
-VS_HEADERS = ["VSTProcessor.h", "VSTController.h", "version.h", "VkriPluginFactory.h", "ResonantLPF.h", "plugin.h",
+VS_HEADER_FILES = ["VSTProcessor.h", "VSTController.h", "version.h", "VkriPluginFactory.h", "ResonantLPF.h", "plugin.h",
               "plugin_types.h", "pluginconstants.h"]
 
 
-def windows_files():
+def windows_files(vs_sources=None, vs_headers=None):
+    VS_SOURCES = vs_sources or VS_SOURCE_FILES
+    VS_HEADERS = vs_headers or VS_HEADER_FILES
     vcproj = ["<?xml version=\"1.0\" encoding=\"Windows-1252\"?>",
               "<VisualStudioProject",
               "\tProjectType=\"Visual C++\"",

@@ -1,6 +1,7 @@
 #include "prototype/dialogs/vst_template_dialog.h"
 
 #include "app/utilities.h"
+#include "project/project_names.h"
 #include "platform/prompt.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
@@ -85,8 +86,14 @@ void CVSTTemplateDialog::OnOK()
     GetDlgItemText(IDC_VSTTPL_VST2_FOLDER, vst2Folder);
     GetDlgItemText(IDC_VSTTPL_VST3_FOLDER, vst3Folder);
 
-    if (name.IsEmpty()) {
-        AfxMessageBox("You must supply a class/project name");
+    // The name becomes the class, file, folder and project names of both
+    // templates: it must be a C++ identifier.
+    const bool bEmpty = name.IsEmpty();
+    if (bEmpty || !isCppIdentifier(name)) {
+        AfxMessageBox(bEmpty ? CString("You must supply a class/project name")
+                             : "Invalid Class Name - " + name +
+                                   " is not a valid C++ class name. Use letters, digits and underscores, starting "
+                                   "with a letter.");
         if (CWnd* edit = GetDlgItem(IDC_VSTTPL_NAME))
             edit->SetFocus();
         SendDlgItemMessage(IDC_VSTTPL_NAME, EM_SETSEL, 0, -1);

@@ -3,6 +3,8 @@
 // class/project name, the 4-character plug-in code and the two folders the
 // templates go to. The caller sets the two folders before DoModal and reads
 // every member after IDOK; the dialog does not store the folders anywhere.
+// OK wants a class/project name that is a C++ identifier (it names the
+// templates' classes, files and folders) and a code of exactly 4 characters.
 // The members change only when OK passes its checks: Cancel leaves them as
 // the caller set them, folders browsed to included.
 //

@@ -168,6 +168,8 @@ BEGIN_MESSAGE_MAP(CDesignerView, CTabFormView)
     // Make AU: the button and "&File/Export Project as an AU Project"
     ON_BN_CLICKED(IDC_MAKE_AU, &CDesignerView::makeAUProject)
     ON_COMMAND(CDesignerView::kCmdExportAUProject, &CDesignerView::onExportAUProject)
+    // the VST template generator: "&Utilities/&VST Template Generator"
+    ON_COMMAND(CDesignerView::kCmdMakeVSTTemplate, &CDesignerView::makeVSTTemplate)
     // the AU template generator (&Utilities)
     ON_COMMAND(CDesignerView::kCmdMakeAUTemplate, &CDesignerView::makeAUTemplate)
 END_MESSAGE_MAP()

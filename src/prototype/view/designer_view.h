@@ -58,6 +58,7 @@ class CJoystickMIDISetupDlg;
 class CSliderControlProps;
 class CUICtrl;
 struct HOST_MESSAGE_INFO;
+struct VSTTemplateChoices;
 class CUIControlList;
 class CViewPlugInBackend;
 class CZuvovuMIDIPiano;
@@ -190,6 +191,18 @@ public:
     virtual bool askAUExportNames(bool bSynth, const CString& companyName, CString& name, CString& companyCode,
                                   CString& plugInCode);
     // ---- end of Make AU ----
+
+    // ---- the VST template generator (command 32875; designer_view_vst_template.cpp) ----
+    // Dialog 568 with the document's VST2 and VST3 template folders, then a
+    // VST2 and a VST3 template made from the stock trees, ending with one
+    // message in two parts; nothing on Cancel. Needs no open project (the
+    // company name is then "Your Company Name").
+    static constexpr UINT kCmdMakeVSTTemplate = 32875;
+    void makeVSTTemplate();
+    // Dialog 568: false on Cancel; else every choice (the folders hold the
+    // start folders on entry).
+    virtual bool askVSTTemplateChoices(VSTTemplateChoices& choices);
+    // ---- end of the VST template generator ----
 
     // ---- AU template generator (command 32873; designer_view_au_template.cpp) ----
     // Dialog 567 started at the document's AU templates folder; after OK

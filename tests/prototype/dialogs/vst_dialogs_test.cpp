@@ -180,7 +180,7 @@ TEST_F(VSTTemplateDialogTest, OpensOnABlankEffectWithTheHelperHidden)
     EXPECT_EQ(result, IDCANCEL);
 }
 
-TEST_F(VSTTemplateDialogTest, OKWantsANameAndExactlyFourCharacters)
+TEST_F(VSTTemplateDialogTest, OKWantsAClassNameAndExactlyFourCharacters)
 {
     struct Case {
         const char* name;
@@ -201,8 +201,18 @@ TEST_F(VSTTemplateDialogTest, OKWantsANameAndExactlyFourCharacters)
          IDC_VSTTPL_CODE, false},
         {"Chorus", "VKFX", nullptr, 0, false},
         {"Chorus", "4X 9", nullptr, 0, false},
-        // The note asks for a class name; the generator, not the dialog, checks it.
-        {"2nd Chorus", "VKFX", nullptr, 0, false},
+        // The name becomes class, file and folder names: a C++ identifier,
+        // checked before the code.
+        {"Chorus_2", "VKFX", nullptr, 0, false},
+        {"_Chorus", "VKFX", nullptr, 0, false},
+        {"2nd", "VKFX", "Invalid Class Name - 2nd is not a valid C++ class name. Use letters, digits and "
+                        "underscores, starting with a letter.", IDC_VSTTPL_NAME, true},
+        {"My Chorus", "", "Invalid Class Name - My Chorus is not a valid C++ class name. Use letters, digits and "
+                          "underscores, starting with a letter.", IDC_VSTTPL_NAME, true},
+        {"Chorus-1", "VKFX", "Invalid Class Name - Chorus-1 is not a valid C++ class name. Use letters, digits and "
+                             "underscores, starting with a letter.", IDC_VSTTPL_NAME, true},
+        {"class", "VKFX", "Invalid Class Name - class is not a valid C++ class name. Use letters, digits and "
+                          "underscores, starting with a letter.", IDC_VSTTPL_NAME, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "'" << c.name << "' '" << c.code << "'");

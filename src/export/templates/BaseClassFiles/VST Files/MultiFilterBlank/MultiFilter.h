@@ -1,0 +1,34 @@
+// MultiFilter: a VST2 plug-in made by Velkari's template generator; this is
+// your plug-in's own code from here on.
+#pragma once
+
+#include "audioeffectx.h"
+
+// The plug-in's parameters and presets.
+enum { kNumParams = 0 };
+enum { kNumPrograms = 1 };
+
+class MultiFilter : public AudioEffectX
+{
+public:
+	MultiFilter(audioMasterCallback audioMaster);
+	~MultiFilter();
+
+	// the processing: one block of every channel
+	virtual void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames);
+	// MIDI for an instrument
+	virtual VstInt32 processEvents(VstEvents* events);
+
+	virtual bool getEffectName(char* name);
+	virtual bool getProductString(char* text);
+	virtual bool getVendorString(char* text);
+	virtual VstInt32 getVendorVersion();
+	virtual VstInt32 canDo(char* text);
+
+protected:
+	// an instrument: no audio input, MIDI notes in
+	bool m_bIsSynth;
+	// the note that sounds (-1: none) and its velocity (0 to 1)
+	VstInt32 m_nNote;
+	float m_fVelocity;
+};
