@@ -508,6 +508,7 @@ TEST_F(FrameDesignMouseTest, RightClicksAskTheHostForTheDialogOfTheGroupOrContro
         {"a knob in the knob group", CPoint(140, 80), Qt::NoModifier, 2048, "GK", CPoint(40, 40)},
         {"the knob group's background", CPoint(110, 145), Qt::NoModifier, 2026, "G", CPoint(10, 105)},
         {"the text edit in the group", CPoint(130, 125), Qt::NoModifier, 2051, "GE", CPoint(30, 85)},
+        {"the group's caption", CPoint(150, 55), Qt::NoModifier, 2036, "caption", CPoint(50, 15)},
         {"a UI switch view over its page", CPoint(245, 55), Qt::NoModifier, 2088, "SW", CPoint(15, 15)},
         {"a vertical slider", CPoint(340, 60), Qt::NoModifier, 2049, "S", CPoint(340, 60)},
         {"a knob of the frame", CPoint(40, 220), Qt::NoModifier, 2048, "K", CPoint(40, 220)},
@@ -651,6 +652,43 @@ TEST_F(FrameDesignMouseTest, APaletteDropAppearsUnderTheFirstMoveAndTheNextClick
     EXPECT_EQ(attr(e, "origin"), "195 ,260");
     EXPECT_EQ(snapshots(), before + 1);
     EXPECT_EQ(frame->getDragView(), nullptr);
+}
+
+// Records the presses it gets.
+class PressProbe : public CView {
+public:
+    using CView::CView;
+    int presses = 0;
+    CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override
+    {
+        ++presses;
+        return kMouseEventHandled;
+    }
+};
+
+class RunModeFrameTest : public velkari::test::UiTest {};
+
+TEST_F(RunModeFrameTest, ADoubleClickDoesNothingOutsideDesignModeEither)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, ::CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.widget()));
+    auto* frame = new CVkriFrame(CRect(0, 0, 200, 100), host.GetSafeHwnd(), nullptr, false);
+    auto* probe = new PressProbe(CRect(10, 10, 60, 60));
+    frame->addView(probe);
+    pumpEvents();
+    QTest::mousePress(host.widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(host.widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    pumpEvents();
+    EXPECT_EQ(probe->presses, 1);
+    QWidget* widget = frame->getPlatformWidget();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(20, 20), widget->mapToGlobal(QPointF(20, 20)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    pumpEvents();
+    EXPECT_EQ(probe->presses, 1);
+    frame->forget();
+    host.DestroyWindow();
 }
 
 TEST(FrameSnapping, ValuesAreCutTowardZeroToTheGridWhichIsAtLeastOne)
