@@ -188,6 +188,13 @@ protected:
         EXPECT_TRUE(CVkriVSTEditor::parseSizeText(attr(element(name), "origin").c_str(), x, y));
         return CPoint(x, y);
     }
+    void saveScreenshot(const std::string& name)
+    {
+        frame->invalid();
+        pumpEvents();
+        frame->getPlatformWidget()->grab().toImage().save(QString::fromStdString(
+            velkari::test::screenshotFile(name + ".png", VELKARI_DEFAULT_SCREENSHOT_DIR)));
+    }
     int snapshots() const
     {
         int n = 0;
@@ -401,6 +408,8 @@ TEST_F(FrameDesignMouseTest, HoldingEscMovesPixelByPixelShowingTheCoordinates)
         EXPECT_TRUE(frame->getToolTip()->isVisible());
         EXPECT_EQ(frame->getToolTip()->originLine(), s.origin);
         EXPECT_EQ(frame->getToolTip()->sizeLine(), "  size: 42, 42");
+        if (s.topLeft == CPoint(23, 201))
+            saveScreenshot("description_gui_design_esc_drag");
     }
     release(32, 50);
     // Written with a blank before the comma, and read back.
