@@ -37,8 +37,8 @@ std::filesystem::path defaultDescription()
 
 // The views put into the default description's "Editor" template (frame
 // 400 x 300): a knob group G, a UI switch view SW, a vertical slider S, a
-// user view container U holding an LCD's inner container, a knob K and the
-// LCD's two knobs AW and LK.
+// user view container U holding an LCD's inner container, an LCD L with its
+// inner container LI, a knob K and the LCD's two knobs AW and LK.
 const char* const kViews =
     "<view class=\"CViewContainer\" name=\"G\" origin=\"100, 40\" size=\"100, 110\" template=\"KG0\" "
     "transparent=\"true\" vkritemplate-type=\"knobgroup\"/>"
@@ -51,6 +51,8 @@ const char* const kViews =
     "<view class=\"CViewContainer\" name=\"inner\" origin=\"5, 5\" size=\"60, 60\" "
     "vkritemplate-type=\"LCDInnerContainer\" transparent=\"true\"/>"
     "</view>"
+    "<view class=\"CViewContainer\" name=\"L\" origin=\"100, 180\" size=\"100, 60\" template=\"LCDT\" "
+    "vkritemplate-type=\"lcdcontrol\" transparent=\"true\"/>"
     "<view class=\"CAnimKnob\" name=\"K\" origin=\"20, 200\" size=\"42, 42\" bitmap=\"knob\" sub-pixmaps=\"80\" "
     "height-of-one-image=\"42\"/>"
     "<view class=\"CAnimKnob\" name=\"AW\" origin=\"330, 200\" size=\"42, 42\" bitmap=\"knob\" sub-pixmaps=\"80\" "
@@ -67,6 +69,10 @@ const char* const kTemplates =
     "height-of-one-image=\"42\"/>"
     "<view class=\"CTextEdit\" name=\"GE\" origin=\"20, 80\" size=\"60, 18\" title=\"1000.00\" "
     "font-color=\"~ WhiteCColor\" back-color=\"~ BlackCColor\" frame-color=\"~ GreyCColor\"/>"
+    "</template>"
+    "<template class=\"CViewContainer\" name=\"LCDT\" origin=\"0, 0\" size=\"100, 60\" transparent=\"true\">"
+    "<view class=\"CViewContainer\" name=\"LI\" origin=\"10, 10\" size=\"80, 40\" "
+    "vkritemplate-type=\"LCDInnerContainer\" transparent=\"true\"/>"
     "</template>"
     "<template class=\"CViewContainer\" name=\"Page\" origin=\"0, 0\" size=\"80, 80\" transparent=\"true\">"
     "<view class=\"CTextLabel\" name=\"PL\" origin=\"10, 10\" size=\"60, 20\" title=\"Page\" "
@@ -472,6 +478,30 @@ TEST_F(FrameDesignMouseTest, EveryRefusedDropReturnsTheViewToItsStartWithNoDragL
         move(c.to.x + 30, c.to.y + 10);
         EXPECT_EQ(dragged->getViewSize(), start);
     }
+}
+
+TEST_F(FrameDesignMouseTest, AnLcdsInnerContainerIsOutlinedAsDropContainerButNeverMovedOrResized)
+{
+    CView* inner = view("LI");
+    ASSERT_NE(inner, nullptr);
+    const CRect start = inner->getViewSize();
+    // Hovering over it inside the LCD: it is selected and the drop container.
+    move(150, 210);
+    EXPECT_EQ(frame->getSelectedView(), inner);
+    EXPECT_EQ(frame->getDropContainer(), inner);
+    EXPECT_EQ(frame->getFocusView(), inner);
+    // Even on its edge it is never resized: a press there drags it.
+    const int before = snapshots();
+    move(150, 191);
+    press(150, 191);
+    EXPECT_FALSE(frame->isResizing());
+    EXPECT_EQ(frame->getDragView(), inner);
+    // Released where it was picked up, over itself: refused, nothing left dragged.
+    release(150, 191);
+    EXPECT_EQ(inner->getViewSize(), start);
+    EXPECT_EQ(frame->getDragView(), nullptr);
+    EXPECT_EQ(snapshots(), before + 1);
+    EXPECT_EQ(attr(element("LI"), "origin"), "10, 10");
 }
 
 TEST_F(FrameDesignMouseTest, ADropIntoAGroupMovesTheElementUnlessTheLockIsOn)
