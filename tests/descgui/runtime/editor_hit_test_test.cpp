@@ -230,7 +230,8 @@ TEST_F(EditorHitTestTest, ContainerSearchesAndElementQuestions)
 
     EXPECT_EQ(editor.getViewAttribute(group, "vkritemplate-type"), std::string("knobgroup"));
     EXPECT_EQ(editor.getViewAttribute(group, "nothing"), std::string(""));
-    EXPECT_EQ(editor.getViewAttribute(new CView(CRect()), "class"), nullptr);
+    CView unbound(CRect(0, 0, 1, 1));
+    EXPECT_EQ(editor.getViewAttribute(&unbound, "class"), nullptr);
     EXPECT_TRUE(editor.isGroupTemplateContainer(group));
     EXPECT_FALSE(editor.isGroupTemplateContainer(box));
     EXPECT_FALSE(editor.isGroupTemplateContainer(frame));
@@ -241,7 +242,8 @@ TEST_F(EditorHitTestTest, ContainerSearchesAndElementQuestions)
     named("K").attribute("control-tag").set_value("LCD_KNOB");
     EXPECT_TRUE(editor.isLcdKnobView(knob));
     EXPECT_FALSE(editor.isAlphaWheelView(knob));
-    EXPECT_FALSE(editor.isAlphaWheelView(new CView(CRect())));
+    EXPECT_FALSE(editor.isAlphaWheelView(&unbound));
+    EXPECT_FALSE(editor.isLcdKnobView(&unbound));
 }
 
 TEST_F(EditorHitTestTest, MovedGeometryIsWrittenAsWholeNumbersAndReadBack)
