@@ -6,6 +6,8 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/controls/combo_box.h"
 
+#include <algorithm>
+
 void buildThemeChooser(const CGUIThemeList& themes, GUIThemeRole role, int nTheme, CBitmapPickerCombo& chooser,
                        CThemeChooserBitmaps& out)
 {
@@ -66,6 +68,7 @@ void seatLabelOn(CTransparentStatic& label, CWnd& anchor, CWnd& parent)
     int cy = 0;
     label.getTextExtent(&cx, &cy);
     const CRect rcAnchor = childRectIn(anchor, parent);
-    const int left = rcAnchor.left + (rcAnchor.Width() - cx) / 2;
+    // Never past the parent's left edge, however long the text.
+    const int left = std::max(0, rcAnchor.left + (rcAnchor.Width() - cx) / 2);
     label.SetWindowPos(nullptr, left, rcAnchor.top - cy, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }

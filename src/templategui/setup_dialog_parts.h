@@ -35,7 +35,7 @@ int selectedInteger(const CComboBox& list);
 
 // Sizes the label to its text (padded by two spaces on each side, in its
 // own font) and places it centred over the anchor, its bottom edge on the
-// anchor's top edge.
+// anchor's top edge (but never past the parent's left edge).
 void seatLabelOn(CTransparentStatic& label, CWnd& anchor, CWnd& parent);
 
 // A window's rectangle in its parent's client coordinates.

@@ -102,6 +102,8 @@ void CSetupGUIButtonGroupDlg::updatePreview()
     }
     m_Label.SetWindowText(m_sControlName);
     m_Label.setTextColor(RGB(0, 0, 0));
+    // Sized again for the new name, so that a long name is not cut off.
+    layoutLabel();
 
     m_nInIndex = selectionOr0(m_InChooser);
     m_nOutIndex = selectionOr0(m_OutChooser);

@@ -317,6 +317,8 @@ void CSetupGUIKnobGroupDlg::updatePreview()
         }
         m_NameLabel.SetWindowText(m_sControlName == kNoControl ? CString() : m_sControlName);
         m_UnitsLabel.SetWindowText("");
+        // Sized again for the new name, so that a long name is not cut off.
+        layoutNameLabel();
     }
 
     m_nBackIndex = selectionOr0(m_BackChooser);

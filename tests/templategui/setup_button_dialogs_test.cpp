@@ -141,6 +141,21 @@ TEST_F(SetupButtonDialogsTest, TheRadioBankControlIsPreselectedAndTheLabelSitsOn
     }
 }
 
+TEST_F(SetupButtonDialogsTest, ALongBankNameWidensTheLabelOverTheFirstButton)
+{
+    CSetupGUIButtonGroupDlg dlg;
+    dlg.m_Controls = {{"none", 0}, {"Oscillator Mode", 5}};
+    runModal(dlg, [&](CDialog& shown) {
+        int cx = 0;
+        int cy = 0;
+        dlg.bankLabel().getTextExtent(&cx, &cy);
+        const CRect label = rectIn(shown, dlg.bankLabel());
+        EXPECT_EQ(label.Width(), cx) << "not cut to the width of the form's sample text";
+        EXPECT_EQ(label.bottom, rectIn(shown, dlg.previewButton(0)).top);
+        click(shown, IDOK);
+    });
+}
+
 TEST_F(SetupButtonDialogsTest, ThePickedCaptionColoursReachAllEightButtonsAndOK)
 {
     CSetupGUIButtonGroupDlg dlg;

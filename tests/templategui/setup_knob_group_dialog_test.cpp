@@ -385,6 +385,26 @@ TEST_F(SetupKnobGroupDialogTest, TheFontSizeListRunsFrom4To36AndALargerSizeResea
     EXPECT_EQ(dlg.m_nFontSize, 28);
 }
 
+TEST_F(SetupKnobGroupDialogTest, ANameLongerThanTheFormsSampleIsShownWholeOnTheEditBox)
+{
+    dlg.m_PermanentControls = {{"none", 0}, {"Vol", 1}, {"Filter Envelope Amt", 2}};
+    runModal(dlg, [&](CDialog& shown) {
+        const CRect edit = rectIn(shown, IDC_KNOBSETUP_EDIT);
+        const CRect shortName = rectIn(shown, IDC_KNOBSETUP_NAME);
+        choose(shown, IDC_KNOBSETUP_CONTROL, 2);
+        const CRect longName = rectIn(shown, IDC_KNOBSETUP_NAME);
+        int cx = 0;
+        int cy = 0;
+        dlg.nameLabel().getTextExtent(&cx, &cy);
+        EXPECT_EQ(longName.Width(), cx) << "the label is as wide as its text";
+        EXPECT_GT(longName.Width(), shortName.Width());
+        EXPECT_EQ(longName.bottom, edit.top);
+        EXPECT_NEAR(longName.CenterPoint().x, edit.CenterPoint().x, 1);
+        EXPECT_LT(longName.right, rectIn(shown, IDC_KNOBSETUP_FACE).left) << "clear of the choosers";
+        click(shown, IDOK);
+    });
+}
+
 TEST_F(SetupKnobGroupDialogTest, TheMatchChecksAreClearedOnOpeningAndReadAtOK)
 {
     dlg.m_bSetAllColoursToMatch = dlg.m_bSetAllKnobsToMatch = dlg.m_bSetAllFontSizesToMatch = true;
