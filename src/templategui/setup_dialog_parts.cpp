@@ -2,9 +2,7 @@
 
 #include "controls/transparent_static.h"
 #include "platform/kits/bitmap_picker_combo.h"
-#include "platform/number_text.h"
 #include "platform/ui/bitmap.h"
-#include "platform/ui/controls/combo_box.h"
 
 #include <algorithm>
 
@@ -23,33 +21,6 @@ void buildThemeChooser(const CGUIThemeList& themes, GUIThemeRole role, int nThem
         out.m_Ids.push_back(id);
         out.m_Bitmaps.push_back(std::move(pBitmap));
     }
-}
-
-namespace {
-CString integerText(int n)
-{
-    CString text;
-    text.Format("%d", n);
-    return text;
-}
-}  // namespace
-
-void fillFontSizeList(CComboBox& list, int nFontSize)
-{
-    list.ResetContent();
-    for (int size = 4; size <= 36; ++size)
-        list.AddString(integerText(size));
-    list.SetCurSel(list.FindString(-1, integerText(nFontSize)));
-}
-
-int selectedInteger(const CComboBox& list)
-{
-    const int sel = list.GetCurSel();
-    if (sel < 0)
-        return 0;
-    CString text;
-    list.GetLBText(sel, text);
-    return static_cast<int>(leadingInteger(text));
 }
 
 CRect childRectIn(CWnd& child, CWnd& parent)

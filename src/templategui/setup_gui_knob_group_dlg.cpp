@@ -5,6 +5,7 @@
 #include "platform/ui/dc_window.h"
 #include "resources/dialogs/setup_gui_knob_group_dialog.h"
 #include "templategui/gui_theme.h"
+#include "templategui/setup_dialog_lists.h"
 
 #include <iterator>
 #include <utility>
@@ -190,7 +191,7 @@ BOOL CSetupGUIKnobGroupDlg::OnInitDialog()
     showSliderControls(m_bSliderGroup);
 
     // The name label's font.
-    fillFontSizeList(m_FontSizeList, m_nFontSize);
+    fillFontSizeList(&m_FontSizeList, m_nFontSize);
     m_NameLabel.setFontName(m_sFontName);
     m_NameLabel.setFontHeight(m_nFontSize);
     layoutNameLabel();
@@ -371,7 +372,7 @@ void CSetupGUIKnobGroupDlg::OnHideEditBox()
 
 void CSetupGUIKnobGroupDlg::OnFontSizeChoice()
 {
-    m_nFontSize = selectedInteger(m_FontSizeList);
+    m_nFontSize = selectedNumber(&m_FontSizeList, m_nFontSize);
     m_NameLabel.setFontHeight(m_nFontSize);
     layoutNameLabel();
 }
@@ -438,7 +439,7 @@ void CSetupGUIKnobGroupDlg::OnRemove()
 
 void CSetupGUIKnobGroupDlg::OnOK()
 {
-    m_nFontSize = selectedInteger(m_FontSizeList);
+    m_nFontSize = selectedNumber(&m_FontSizeList, m_nFontSize);
     m_nBackIndex = selectionOr0(m_BackChooser);
     m_nFaceIndex = selectionOr0(m_FaceChooser);
     m_nDotIndex = selectionOr0(m_DotChooser);
