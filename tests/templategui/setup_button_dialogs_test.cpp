@@ -11,6 +11,7 @@
 #include "templategui/setup_gui_button_group_dlg.h"
 
 #include "../prototype/dialogs/project_dialog_test_support.h"
+#include "setup_dialog_layout.h"
 
 #include <QColor>
 #include <QImage>
@@ -285,6 +286,7 @@ TEST_F(SetupButtonDialogsTest, TheAssignablePreviewShowsTheChosenReleasedBitmapA
         EXPECT_LT(distance(seen, chosenOut), distance(seen, defaultOut));
         click(shown, IDC_ASSIGNSETUP_IN_TEXT_COLOR);
         ASSERT_TRUE(pumpUntil([&] { return dlg.previewButton().getPressedTextColor() == RGB(240, 240, 0); }));
+        expectCleanLayout(shown);
         savePicture(shown, "setup_assignable_button");
         click(shown, IDOK);
     });
@@ -292,12 +294,13 @@ TEST_F(SetupButtonDialogsTest, TheAssignablePreviewShowsTheChosenReleasedBitmapA
     EXPECT_EQ(dlg.m_crInTextColour, RGB(240, 240, 0));
 }
 
-TEST_F(SetupButtonDialogsTest, PictureOfTheRadioBankDialog)
+TEST_F(SetupButtonDialogsTest, TheRadioBankDialogIsLaidOutWithoutOverlaps)
 {
     CSetupGUIButtonGroupDlg dlg;
     dlg.m_Controls = kRadioControls;
     dlg.m_nFontSize = 16;
     runModal(dlg, [&](CDialog& shown) {
+        expectCleanLayout(shown);
         savePicture(shown, "setup_radio_bank");
         click(shown, IDCANCEL);
     });

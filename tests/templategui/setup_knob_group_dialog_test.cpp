@@ -10,6 +10,7 @@
 #include "templategui/setup_gui_knob_group_dlg.h"
 
 #include "../prototype/dialogs/project_dialog_test_support.h"
+#include "setup_dialog_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -354,7 +355,6 @@ TEST_F(SetupKnobGroupDialogTest, FixedKnobModeOffersNoControlNoLabelsNoEditBoxAn
             EXPECT_FALSE(isVisible(shown, id)) << id;
         EXPECT_TRUE(isVisible(shown, IDC_KNOBSETUP_KNOB));
         EXPECT_EQ(rectIn(shown, IDC_KNOBSETUP_KNOB).top, rectIn(shown, IDC_KNOBSETUP_EDIT).top + 3);
-        savePicture(shown, "setup_knob_group_fixed_knob");
         choose(shown, IDC_KNOBSETUP_DOT, 4);
         click(shown, IDC_KNOBSETUP_REMOVE);
     });
@@ -419,21 +419,46 @@ TEST_F(SetupKnobGroupDialogTest, TheMatchChecksAreClearedOnOpeningAndReadAtOK)
     EXPECT_FALSE(dlg.m_bSetAllFontSizesToMatch);
 }
 
-TEST_F(SetupKnobGroupDialogTest, PicturesOfAKnobGroupAndASliderGroup)
+TEST_F(SetupKnobGroupDialogTest, EveryKindOfGroupIsLaidOutWithoutOverlapsAndTheKnobGroupClosesUpUnderItsChoosers)
 {
-    dlg.m_sControlName = "Cutoff";
-    dlg.m_nFaceIndex = 3;
-    runModal(dlg, [&](CDialog& shown) {
-        savePicture(shown, "setup_knob_group_knob");
-        click(shown, IDCANCEL);
-    });
-    CSetupGUIKnobGroupDlg slider;
-    slider.m_PermanentControls = kControls;
-    slider.m_bSliderGroup = true;
-    runModal(slider, [&](CDialog& shown) {
-        savePicture(shown, "setup_knob_group_slider");
-        click(shown, IDCANCEL);
-    });
+    struct Case {
+        const char* picture;
+        bool slider;
+        bool fixed;
+        int backIndex;  // 3: the large list's last, 97-pixel back plate
+    };
+    const Case cases[] = {
+        {"setup_knob_group_knob", false, false, 0},
+        {"setup_knob_group_knob_large_back", false, false, 3},
+        {"setup_knob_group_slider", true, false, 0},
+        {"setup_knob_group_fixed_knob", false, true, 0},
+    };
+    int sliderDialogHeight = 0;
+    int knobDialogHeight = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        CSetupGUIKnobGroupDlg d;
+        d.m_PermanentControls = c.fixed ? CSetupControlChoices{{"AW Knob", 0}} : kControls;
+        d.m_sControlName = "Cutoff";
+        d.m_bSliderGroup = c.slider;
+        d.m_bFixedKnob = c.fixed;
+        d.m_nBackIndex = c.backIndex;
+        d.m_nFaceIndex = 3;
+        runModal(d, [&](CDialog& shown) {
+            expectCleanLayout(shown);
+            CRect client;
+            shown.GetClientRect(&client);
+            (c.slider ? sliderDialogHeight : knobDialogHeight) = client.Height();
+            if (!c.slider) {
+                const CRect choosers = rectIn(shown, IDC_KNOBSETUP_FACE);
+                EXPECT_LE(rectIn(shown, IDC_KNOBSETUP_EDIT_TEXT_COLOR).top - choosers.bottom, 40)
+                    << "no gap where a slider group's boxes would be";
+            }
+            savePicture(shown, c.picture);
+            click(shown, IDCANCEL);
+        });
+    }
+    EXPECT_LT(knobDialogHeight, sliderDialogHeight);
 }
 
 }  // namespace
