@@ -621,6 +621,39 @@ public:
     const char* getTemplateBitmap() const;
     const char* getTemplateBackgroundColor() const;
 
+    // ---- element builders of placed objects (vkri_editor_element_builders.cpp) ----
+    // Each appends one element as the parent's last child, writes the
+    // object's whole attribute set in its fixed order from the record and
+    // returns the element (null for a null parent). A container or switch
+    // view built as a template is a "template" element carrying "name"; as a
+    // view it carries "template" (both only for a non-empty template name).
+    pugi::xml_node buildUserViewElement(pugi::xml_node parent, const descgui::ContainerRecord& record);
+    pugi::xml_node buildSwitchViewElement(pugi::xml_node parent, const descgui::ContainerRecord& record,
+                                          bool asTemplate);
+    // templateType: the "vkritemplate-type" of a view element ("knobgroup",
+    // "imagecontrol", ...); a template element has none.
+    pugi::xml_node buildContainerElement(pugi::xml_node parent, const descgui::ContainerRecord& record,
+                                         std::string templateType, bool asTemplate);
+    pugi::xml_node buildKnobElement(pugi::xml_node parent, const descgui::KnobRecord& record);
+    pugi::xml_node buildControlElement(pugi::xml_node parent, const descgui::KnobRecord& record);
+    pugi::xml_node buildSliderElement(pugi::xml_node parent, const descgui::SliderRecord& record);
+    pugi::xml_node buildTextEditElement(pugi::xml_node parent, const descgui::TextRecord& record);
+    pugi::xml_node buildHorizontalSwitchElement(pugi::xml_node parent, const descgui::SwitchRecord& record);
+    pugi::xml_node buildVerticalSwitchElement(pugi::xml_node parent, const descgui::SwitchRecord& record);
+    pugi::xml_node buildRadioSwitchElement(pugi::xml_node parent, const descgui::RadioSwitchRecord& record);
+    pugi::xml_node buildGroupButtonElement(pugi::xml_node parent, const descgui::GroupButtonRecord& record);
+    pugi::xml_node buildOnOffButtonElement(pugi::xml_node parent, const descgui::ButtonRecord& record);
+    pugi::xml_node buildKickButtonElement(pugi::xml_node parent, const descgui::ButtonRecord& record);
+    pugi::xml_node buildMeterElement(pugi::xml_node parent, const descgui::MeterRecord& record);
+    // Sets the record's size to "40, 20" first: an option menu is placed at that size.
+    pugi::xml_node buildOptionMenuElement(pugi::xml_node parent, descgui::TextRecord& record);
+    pugi::xml_node buildXYPadElement(pugi::xml_node parent, const descgui::XYPadRecord& record);
+    // labelType: the "vkrilabel-type"; "radiobtnlabel" and "LCDLabel" keep
+    // the record's font colour, every other label takes the description's
+    // label colour. An empty controlTag writes no "control-tag".
+    pugi::xml_node buildTextLabelElement(pugi::xml_node parent, const descgui::LabelRecord& record,
+                                         std::string labelType, std::string controlTag);
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
