@@ -1,6 +1,7 @@
 // The editor's lists of views and the removal of views with their elements.
 #include "descgui/runtime/vkri_editor.h"
 
+#include "descgui/runtime/placement_defaults.h"
 #include "descgui/runtime/text_values.h"
 #include "descgui/runtime/view_tie.h"
 #include "descgui/runtime/vkri_switch_view.h"
@@ -14,7 +15,9 @@
 using namespace VSTGUI;
 using descgui::CViewList;
 
-CVkriVSTEditor::CVkriVSTEditor() = default;
+// The placement defaults are filled before any description is loaded, so
+// their label colour is the one a description without its own has.
+CVkriVSTEditor::CVkriVSTEditor() { descgui::fillPlacementDefaults(m_PlacementDefaults, getDefaultLabelColor()); }
 
 // An open GUI is closed first, so that no tick of its timer reaches a
 // released editor; the lists let go of their views before the views go.

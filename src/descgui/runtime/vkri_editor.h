@@ -12,6 +12,7 @@
 #pragma once
 
 #include "descgui/runtime/font_record.h"
+#include "descgui/runtime/group_records.h"
 #include "descgui/runtime/keyboard_hooker.h"
 #include "descgui/runtime/property_records.h"
 #include "descgui/runtime/uidesc_document.h"
@@ -28,6 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -654,12 +656,44 @@ public:
     pugi::xml_node buildTextLabelElement(pugi::xml_node parent, const descgui::LabelRecord& record,
                                          std::string labelType, std::string controlTag);
 
+    // ---- placement defaults and unique names (vkri_editor_unique_names.cpp) ----
+    // The looks of new groups, the text label and the switches, filled when
+    // the editor is made (placement_defaults.h); the create operations read
+    // and, for the time of one placement, change them.
+    descgui::PlacementDefaults& placementDefaults() { return m_PlacementDefaults; }
+    const descgui::PlacementDefaults& placementDefaults() const { return m_PlacementDefaults; }
+    // The prefix, a blank unless the prefix holds one after its first
+    // character, and the smallest number from 0 up that names neither a
+    // template nor a user template.
+    std::string makeUniqueTemplateName(std::string prefix) const;
+    std::string uniqueKnobGroupName() const;
+    std::string uniqueSliderGroupName() const;
+    std::string uniqueRadioButtonGroupName() const;
+    std::string uniqueSwitchGroupName() const;
+    std::string uniqueMeterGroupName() const;
+    std::string uniqueAssignButtonGroupName() const;
+    std::string uniqueLcdGroupName() const;
+    std::string uniqueJoystickGroupName() const;
+    std::string uniqueViewContainerName() const;
+    std::string uniqueSwitchViewName() const;
+    // A free name for a copy of the template element: by its
+    // "vkritemplate-type" (a group type takes its group's name, "imagecontrol"
+    // "VKRI Image" and a number, "userViewContainer" "User ViewContainer" and
+    // a number, another type itself as the prefix), else by its "name" up to
+    // its last blank, else "Default". The flag tells which copy asks (a
+    // template's or a user template's); both look among templates and user
+    // templates alike.
+    std::string uniqueNameForTemplateType(pugi::xml_node templateElement, bool copyingTemplate = true) const;
+    // The names of the user templates in document order; *count their number.
+    std::unique_ptr<std::string[]> getUserTemplateNames(int* count) const;
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
     bool templateBeingRemoved(pugi::xml_node templateElement) const;
 
     CUidescDocument m_Document;
+    descgui::PlacementDefaults m_PlacementDefaults;
     bool m_bDesignMode = false;
     std::string m_sTemplateName = "Editor";
     CPlugIn* m_pPlugIn = nullptr;
