@@ -4,6 +4,7 @@
 #include "descgui/runtime/placement_defaults.h"
 #include "descgui/runtime/text_values.h"
 #include "descgui/runtime/view_tie.h"
+#include "descgui/runtime/vkri_frame.h"
 #include "descgui/runtime/vkri_switch_view.h"
 
 #include "audio/plugin/plugin.h"
@@ -183,6 +184,9 @@ bool CVkriVSTEditor::removeGroupContainer(pugi::xml_node element, bool deleteEle
     const pugi::xml_node own = getViewNode(found);
     if (!own)
         return false;
+    // A drop target about to go is let go first.
+    if (m_pFrame)
+        m_pFrame->resetDropContainer();
     const std::string name =
         CUidescDocument::getAttribute(own, byTemplateAttribute ? "template" : "name");
     int count = 0;

@@ -14,6 +14,7 @@
 #include "descgui/runtime/font_record.h"
 #include "descgui/runtime/group_records.h"
 #include "descgui/runtime/keyboard_hooker.h"
+#include "descgui/runtime/placement_arguments.h"
 #include "descgui/runtime/property_records.h"
 #include "descgui/runtime/uidesc_document.h"
 #include "descgui/runtime/view_list.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPlugIn;
@@ -655,6 +657,50 @@ public:
     // label colour. An empty controlTag writes no "control-tag".
     pugi::xml_node buildTextLabelElement(pugi::xml_node parent, const descgui::LabelRecord& record,
                                          std::string labelType, std::string controlTag);
+    // ---- placing and removing groups and images on the designer's frame
+    // (vkri_editor_place_groups.cpp) ----
+    // Each create writes a "view" element of the group's type in the shown
+    // template naming the instance, a "template" of that name under the root
+    // holding the members' elements, and the live container with its member
+    // views at the top level of the frame. With select, the group waits
+    // hidden for the frame's next press, which shows it centred under the
+    // mouse. Nothing is made (null) without a frame or a shown template.
+    // Knob group: variant 0 with value box, else without.
+    VSTGUI::CViewContainer* createKnobGroup(std::string name, std::int32_t variant, bool select);
+    // Slider group: variant 0 tall with value box, 4 short without, else tall without.
+    VSTGUI::CViewContainer* createSliderGroup(std::string name, std::int32_t variant, bool select);
+    // Two-state switch group: variant 3 latching toggle layout, else momentary layout.
+    VSTGUI::CViewContainer* createSwitchGroup(std::string name, std::int32_t variant, bool select);
+    VSTGUI::CViewContainer* createMeterGroup(std::string name, descgui::Flag inverted, std::int32_t unused,
+                                             bool select);
+    VSTGUI::CViewContainer* createRadioButtonGroup(std::string name, std::int32_t unused, bool select);
+    VSTGUI::CViewContainer* createAssignButtonGroup(std::string name, const descgui::AssignButtonDescription& buttons,
+                                                    std::int32_t unused, bool select);
+    // The LCD control; the plug-in (when there is one) is told its GUI shows an LCD.
+    VSTGUI::CViewContainer* createLcdGroup(std::string name, std::int32_t unused, bool select);
+    // Joystick: variant 0 full group, 2 compact pad and corner labels, else
+    // full size without drop lists.
+    VSTGUI::CViewContainer* createJoystickGroup(std::string name, const descgui::JoystickDropLimits& limits,
+                                                std::int32_t variant, bool select);
+    // An image: an empty "imagecontrol" container without template of its own.
+    VSTGUI::CViewContainer* createImage(std::string name, bool select);
+    // The removes take the record the property dialog read from the group
+    // (its element handles name the members) and the clicked view; false,
+    // nothing changed, without a view.
+    bool removeKnobGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeSliderGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeSwitchGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeMeterGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeRadioButtonGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeAssignButtonGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    // Also false when the view's element names no template. The LCD's inner
+    // template leaves the document with it; the plug-in is told its GUI
+    // shows no LCD.
+    bool removeLcdGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeJoystickGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeImage(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    // The frame becomes its own drop target again and is redrawn.
+    void refreshFrame();
 
     // ---- placement defaults and unique names (vkri_editor_unique_names.cpp) ----
     // The looks of new groups, the text label and the switches, filled when
@@ -773,4 +819,28 @@ private:
     int m_nCurrentLcdIndex = 0;
     float m_fJoystickX = 0.f;
     float m_fJoystickY = 0.f;
+
+    // ---- placing groups (vkri_editor_place_groups.cpp) ----
+    struct PlacedGroup {
+        VSTGUI::CViewContainer* container = nullptr;
+        pugi::xml_node templateElement;
+    };
+    // The container element in the shown template, its view at the top of
+    // the frame and the instance's template under the root; an empty
+    // placement without frame or shown template.
+    PlacedGroup beginGroup(descgui::ContainerRecord& record, const std::string& name, const char* typeText);
+    // The view of a member element, made by its class and added to the container.
+    VSTGUI::CView* addMember(VSTGUI::CViewContainer* container, pugi::xml_node element);
+    // Hands the group to the frame to be placed (with select) and redraws.
+    VSTGUI::CViewContainer* finishGroup(VSTGUI::CViewContainer* container, bool select, bool hideMembers);
+    // Clears the selection and removes the members (element, view, list
+    // entry) and then the group container with its template.
+    bool removeGroup(VSTGUI::CView* view, pugi::xml_node containerElement,
+                     const std::vector<std::pair<ViewListKind, pugi::xml_node>>& members);
+    // The LCD's inner container inside the group and the element it is
+    // bound to, removed with its members and its template.
+    void removeLcdInnerContainer(VSTGUI::CViewContainer* group);
+    // Drops "LCDInnerContainer" templates that no LCD on the frame uses.
+    void dropUnusedLcdInnerTemplates();
+    void setPlugInLcdFlag(unsigned value);
 };
