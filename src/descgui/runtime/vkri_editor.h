@@ -732,6 +732,56 @@ public:
     std::string uniqueNameForTemplateType(pugi::xml_node templateElement, bool copyingTemplate = true) const;
     // The names of the user templates in document order; *count their number.
     std::unique_ptr<std::string[]> getUserTemplateNames(int* count) const;
+    // ---- design-mode hit tests and drops (vkri_editor_hit_test.cpp) ----
+    // While the GUI closes every search finds nothing.
+    // The first view of the per-kind lists (text edits, knobs, sliders, kick
+    // buttons, on/off buttons, vertical and horizontal switches, meters, XY
+    // pads, option menus, text labels, user views; containers are not
+    // searched) whose hit test with the buttons accepts the frame point.
+    // With topLevelOnly, views whose parent is not the frame are skipped.
+    // Unless keepPoint is set or the view's parent is the reference view,
+    // the point is first carried into the view's parent's coordinates.
+    VSTGUI::CView* findViewAtPoint(const VSTGUI::CPoint& point, const VSTGUI::CButtonState& buttons,
+                                   const VSTGUI::CView* reference, bool keepPoint, bool topLevelOnly) const;
+    // Drops the view into the container (a container, or the frame) with its
+    // top-left corner at point (the container's coordinates). False, nothing
+    // changed, when the view lies wholly outside the frame. True without
+    // change when the container is already its parent, or when the view lies
+    // partly over the container with less than 99% of its own area counted
+    // by overlapArea. Otherwise the view and its element change parent
+    // together (the element into the template the container's element
+    // names, else into that element), the view takes the point as origin
+    // and its template follows its geometry.
+    bool moveViewToContainer(VSTGUI::CView* view, VSTGUI::CView* container, VSTGUI::CPoint point);
+    // The first listed container (in list order) whose parent is the given
+    // parent, whose hit test accepts the point and which is not the excluded view.
+    VSTGUI::CView* findGroupContainerAt(const VSTGUI::CPoint& point, const VSTGUI::CView* parent,
+                                        const VSTGUI::CView* excluded) const;
+    // The first child of the container whose element's "class" is
+    // "CViewContainer" and whose hit test accepts the frame point carried
+    // into the container's coordinates.
+    VSTGUI::CView* findChildContainerAt(const VSTGUI::CPoint& point, VSTGUI::CView* container) const;
+    // The first child of the container (in child order) whose hit test with
+    // the buttons accepts the frame point carried into the container's coordinates.
+    VSTGUI::CView* findChildAt(const VSTGUI::CPoint& point, VSTGUI::CView* container,
+                               const VSTGUI::CButtonState& buttons = VSTGUI::CButtonState(-1)) const;
+    // The attribute's text in the view's element: "" when the element lacks
+    // it, null when the view has no element.
+    const char* getViewAttribute(const VSTGUI::CView* view, const char* name) const;
+    // A view (not the frame) whose element's "vkritemplate-type" names one of
+    // the placed group templates.
+    bool isGroupTemplateContainer(const VSTGUI::CView* view) const;
+    // The LCD's knobs: "control-tag" "ALPHA_WHEEL" / "LCD_KNOB".
+    bool isAlphaWheelView(const VSTGUI::CView* view) const;
+    bool isLcdKnobView(const VSTGUI::CView* view) const;
+    static bool isTextEdit(const VSTGUI::CView* view);
+    // Writes the view's origin and size ("x ,y", whole numbers) into the
+    // "origin" and "size" its element has (a template it names gets "0, 0"
+    // and the size), then gives the view the rectangle read back from the
+    // element. Nothing for a view without element.
+    void writeMovedViewGeometry(VSTGUI::CView* view);
+    // The text writeMovedViewGeometry writes for a pair of numbers.
+    static std::string makeMovedGeometryText(double first, double second);
 
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);

@@ -137,13 +137,6 @@ void CVkriFrame::placeNewViewAt(const CPoint& where)
     m_bPlacingNewGroup = m_bPlacingNewControl = false;
 }
 
-CMouseEventResult CVkriFrame::onMouseDown(CPoint& where, const CButtonState& buttons)
-{
-    if (m_bDesignMode && (m_bPlacingNewGroup || m_bPlacingNewControl))
-        placeNewViewAt(where);
-    return CFrame::onMouseDown(where, buttons);
-}
-
 // ---------------------------------------------------------------------------
 // Design grid
 

@@ -98,10 +98,56 @@ public:
     // ---- CFrame ----
     void drawBackgroundRect(VSTGUI::CDrawContext* context, const VSTGUI::CRect& updateRect) override;
     VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
     VSTGUI::int32 onKeyDown(VSTGUI::VstKeyCode& keyCode) override { return CFrame::onKeyDown(keyCode); }
     bool isTypeOf(VSTGUI::IdStringPtr type) const override;
     // A view leaving the tree is no longer selected, dragged or dropped into.
     void onViewRemoved(VSTGUI::CView* view) override;
+
+    // ---- design-mode editing with the mouse (vkri_frame_design_mouse.cpp) ----
+    // Messages to the host window: the selection changed (sent after every
+    // design-mode press), and the customisation requests of a right click
+    // (posted; wParam the click point, see click_point.h; lParam the view).
+    static constexpr unsigned kMsgSelectionChanged = 2025;
+    // The customisation message of a group container's kind code (0 for a
+    // kind without one), of a control's kind code (a slider's by its
+    // orientation).
+    static unsigned groupMessageOf(int kind);
+    static unsigned controlMessageOf(int kind, bool verticalSlider);
+    // Resize handles: the edge or corner a handle test found.
+    enum ResizeHandle {
+        kHandleTop = 0,
+        kHandleBottom,
+        kHandleLeft,
+        kHandleRight,
+        kHandleTopLeft,
+        kHandleTopRight,
+        kHandleBottomLeft,
+        kHandleBottomRight,
+        kNoHandle
+    };
+    // The rectangle grown by dx and dy on each side (shrunk for negative values).
+    static VSTGUI::CRect inflateRect(const VSTGUI::CRect& rect, VSTGUI::CCoord dx, VSTGUI::CCoord dy);
+    // The cursor for the frame point over the view's handle band (3 pixels
+    // each side of every edge; rectangles exclude their right and bottom
+    // edges); handle gets the handle's code, kHandleTop when none.
+    VSTGUI::CCursorType hitResizeHandle(const VSTGUI::CView* view, const VSTGUI::CPoint& where, int* handle) const;
+    // Runs the handle test, shows its cursor and keeps cursor and handle;
+    // true when the point is on a resize handle. An LCD's inner container
+    // is never resized (false, nothing changed).
+    bool beginDragOrResize(VSTGUI::CView* view, const VSTGUI::CPoint& where);
+    // The group container under the frame point (user view containers are
+    // looked through to what lies in them); none without editor.
+    VSTGUI::CView* findContainerAt(const VSTGUI::CPoint& where) const;
+    // The value truncated toward zero to a multiple of the grid (a grid
+    // below 1 counts as 1); remainder gets what was cut off.
+    static int snapToGrid(int value, int grid, int* remainder);
+    int snapToGrid(int value, int* remainder) const { return snapToGrid(value, m_nGridSize, remainder); }
+    bool isResizing() const { return m_bResizing; }
+    int getResizeHandle() const { return m_nResizeHandle; }
+    int getCursorCode() const { return m_nCursor; }
+    const VSTGUI::CPoint& getAnchor() const { return m_ptAnchor; }
 
 private:
     // Puts the tool tip back into the frame when the frame's views were
@@ -110,6 +156,30 @@ private:
     // A palette drop waiting for this press: the new view appears centred
     // under the mouse.
     void placeNewViewAt(const VSTGUI::CPoint& where);
+
+    // ---- design-mode editing with the mouse (vkri_frame_design_mouse.cpp) ----
+    VSTGUI::CMouseEventResult leftButtonDown(const VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons);
+    VSTGUI::CMouseEventResult rightButtonDown(const VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons);
+    // A press on no element, or with another button state: nothing is
+    // selected or dragged any more; not handled.
+    VSTGUI::CMouseEventResult pressOnNothing();
+    // The palette's new view, placed under this press, is selected and dragged.
+    VSTGUI::CMouseEventResult pickUpPlacedView(const VSTGUI::CPoint& where);
+    void resizeSelectedTo(const VSTGUI::CPoint& where);
+    void dragTo(const VSTGUI::CPoint& where);
+    void hoverAt(const VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons);
+    // The drop ends: optionally the dragged view back at its start, then no
+    // drag, no selection, and an undo snapshot.
+    void endDrag(VSTGUI::CView* dragged, bool backToStart);
+    void sendSelectionChanged();
+    void postToHost(unsigned message, const VSTGUI::CPoint& point, VSTGUI::CView* view);
+    // The rectangle on the tool tip while ESC is held; hidden otherwise.
+    void followWithToolTip(const VSTGUI::CPoint& where, const VSTGUI::CRect& rect);
+
+    bool m_bResizing = false;
+    int m_nResizeHandle = kNoHandle;
+    int m_nCursor = 0;
+    VSTGUI::CPoint m_ptAnchor;
 
     bool m_bDesignMode;
     bool m_bEscHeld = false;
