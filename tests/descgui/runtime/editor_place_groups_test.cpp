@@ -539,16 +539,23 @@ TEST_F(PlaceGroupsTest, ASelectedGroupWaitsHiddenForThePressThatShowsItCentredUn
         EXPECT_EQ(anyMemberShown, !c.membersHidden && group->getNbViews() > 0);
         const double w = group->getWidth(), h = group->getHeight();
 
+        // The press shows it centred under the mouse (the frame's drag that
+        // follows keeps it on the grid) ...
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, c.press);
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, c.press);
         velkari::test::pumpEvents();
         EXPECT_TRUE(group->isVisible());
         group->forEachChild([](CView* v) { EXPECT_TRUE(v->isVisible()); });
         const CRect r = group->getViewSize();
-        EXPECT_DOUBLE_EQ(r.left, c.press.x() - w / 2);
-        EXPECT_DOUBLE_EQ(r.top, c.press.y() - h / 2);
+        EXPECT_LT(std::abs(r.left - (c.press.x() - w / 2)), e->getGridSize());
+        EXPECT_LT(std::abs(r.top - (c.press.y() - h / 2)), e->getGridSize());
         EXPECT_DOUBLE_EQ(r.getWidth(), w);
         EXPECT_DOUBLE_EQ(r.getHeight(), h);
+        // ... and the release drops it there: the group's element takes
+        // the place it landed on.
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, c.press);
+        velkari::test::pumpEvents();
+        EXPECT_EQ(CVkriVSTEditor::elementRect(e->getViewNode(group)), group->getViewSize());
+        EXPECT_EQ(group->getParentView(), e->getVkriFrame());
         EXPECT_FALSE(e->getVkriFrame()->isPlacingNewGroup());
         EXPECT_FALSE(e->getVkriFrame()->isPlacingNewControl());
     }
@@ -596,11 +603,20 @@ TEST_F(PlaceGroupsTest, PictureOfOneGroupOfEachKindWithASelectedGroup)
         if (descgui::kindCode(c, descgui::kContainerKindAttribute) == CVkriVSTEditor::kLcdControlKind)
             lcd = c;
     ASSERT_NE(lcd, nullptr);
-    vframe()->selectView(lcd);
+    // The mouse over the LCD group's own background (beside its members)
+    // outlines the group as the frame's selection.
+    const CRect r = lcd->getViewSize();
+    QTest::mouseMove(window, QPoint(static_cast<int>(r.left) + 20, static_cast<int>(r.top) + 80));
+    velkari::test::pumpEvents();
+    EXPECT_EQ(vframe()->getDropContainer(), lcd);
+    EXPECT_EQ(vframe()->getFocusView(), lcd);
     vframe()->invalid();
     velkari::test::pumpEvents();
     const QImage picture = vframe()->getPlatformWidget()->grab().toImage();
     ASSERT_FALSE(picture.isNull());
+    // The outline (bluish) runs just outside the group's top edge.
+    const QColor outline(picture.pixel(static_cast<int>(r.left) + 100, static_cast<int>(r.top) - 2));
+    EXPECT_GT(outline.blue(), outline.red() + 50) << outline.red() << "," << outline.green() << "," << outline.blue();
     EXPECT_TRUE(picture.save(QString::fromStdString(
         velkari::test::screenshotFile("designer_placed_groups.png", VELKARI_DEFAULT_SCREENSHOT_DIR))));
 }
