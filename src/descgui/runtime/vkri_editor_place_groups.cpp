@@ -19,6 +19,7 @@
 #include "vstgui/cviewcontainer.h"
 #include "vstgui/cxypad.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
