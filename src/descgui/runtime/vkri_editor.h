@@ -783,6 +783,23 @@ public:
     // The text writeMovedViewGeometry writes for a pair of numbers.
     static std::string makeMovedGeometryText(double first, double second);
 
+    // ---- bitmap entries of the description (vkri_editor_bitmap_accessors.cpp) ----
+    // The name of the bitmap at that position; null past the last one.
+    const char* getBitmapNameAt(int index) const;
+    // The bitmap's "vkritype"; "n/a" when it has none or there is no such bitmap.
+    const char* getBitmapType(const char* bitmapName) const;
+    // Sets (adding it when missing) the bitmap's "vkritype"; false without such a bitmap.
+    bool setBitmapType(const char* bitmapName, const char* type);
+    // Appends a bitmap of that name and path to the first "bitmaps" section,
+    // also when one of that name exists (lookups keep finding the first);
+    // false without a "bitmaps" section.
+    bool setBitmapPath(const char* bitmapName, const char* path);
+    // Tiled: writes "l, t, r, b" as the bitmap's "nineparttiled-offsets";
+    // not tiled: removes them. A null offset counts as 0. False without such
+    // a bitmap.
+    bool setNinePartOffsets(const char* bitmapName, bool tiled, const int* left, const int* top, const int* right,
+                            const int* bottom);
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
