@@ -3,6 +3,9 @@
 // it draws the design grid behind the views, shows the coordinate tool tip
 // while ESC is held, keeps the selected view, the dragged view and the
 // container a drag drops into, and nudges the selection pixel by pixel.
+// With the mouse it outlines the element under it, selects, drags and
+// resizes elements and drops them into containers, and asks its host
+// window for an element's property dialog on a right click.
 //
 // The settings the editor gives it (grid, coordinate display, drop lock,
 // property dialog open) are plain stored values.
@@ -147,7 +150,6 @@ public:
     bool isResizing() const { return m_bResizing; }
     int getResizeHandle() const { return m_nResizeHandle; }
     int getCursorCode() const { return m_nCursor; }
-    const VSTGUI::CPoint& getAnchor() const { return m_ptAnchor; }
 
 private:
     // Puts the tool tip back into the frame when the frame's views were

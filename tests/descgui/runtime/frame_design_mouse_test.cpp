@@ -268,6 +268,8 @@ TEST_F(FrameDesignMouseTest, HandleRegionsLieAlongTheEdgesWithoutTheRightAndBott
         if (knob->getViewSize().pointInside(c.at)) {
             move(c.at.x, c.at.y);
             EXPECT_EQ(frame->getCursor(), c.cursor);
+            EXPECT_EQ(frame->getCursorCode(), static_cast<int>(c.cursor));
+            EXPECT_EQ(frame->getResizeHandle(), c.handle);
             EXPECT_EQ(frame->getSelectedView(), knob);
         }
     }
