@@ -559,6 +559,17 @@ TEST_F(PlaceGroupsTest, ASelectedGroupWaitsHiddenForThePressThatShowsItCentredUn
         EXPECT_FALSE(e->getVkriFrame()->isPlacingNewGroup());
         EXPECT_FALSE(e->getVkriFrame()->isPlacingNewControl());
     }
+    // Removed through the facade as the GUI host window asks for it.
+    CView* knobGroup = nullptr;
+    for (CView* c : e->viewList(CVkriVSTEditor::kContainers).views())
+        if (descgui::kindCode(c, descgui::kContainerKindAttribute) == CVkriVSTEditor::kKnobGroupKind)
+            knobGroup = c;
+    ASSERT_NE(knobGroup, nullptr);
+    descgui::TemplateRecord knobRecord;
+    readGroupElements(*e, knobGroup, knobRecord);
+    EXPECT_TRUE(proxy.removeKnobGroup(knobRecord, knobGroup));
+    EXPECT_FALSE(e->getDocument().findTemplate("Vkri KnobGroup 0"));
+    EXPECT_EQ(e->viewList(CVkriVSTEditor::kKnobs).count(), 2);  // the LCD's two
     proxy.close();
     // Without an editor the facade places and removes nothing.
     EXPECT_EQ(proxy.createKnobGroup("x", 0, true), nullptr);
