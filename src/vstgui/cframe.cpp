@@ -264,9 +264,12 @@ void CFrame::drawFocus(CDrawContext* context)
 {
     if (!m_focusView || !m_focusView->isVisible())
         return;
+    // The view's rectangle is in its parent's coordinates: a container's
+    // own conversion would add its origin a second time.
     CRect r = m_focusView->getViewSize();
     CPoint topLeft = r.getTopLeft();
-    m_focusView->localToFrame(topLeft);
+    if (CView* parent = m_focusView->getParentView())
+        parent->localToFrame(topLeft);
     r.moveTo(topLeft);
     r.extend(m_focusWidth, m_focusWidth);
     context->saveGlobalState();

@@ -226,6 +226,47 @@ public:
     }
 };
 
+TEST_F(FrameServicesTest, TheFocusOutlineSurroundsTheFocusViewWhereverItSits)
+{
+    // A view and a container at the top level, a view and a container
+    // inside a container at (100, 150): the outline runs 2 pixels outside
+    // each one's rectangle on the frame.
+    auto* outer = new CViewContainer(CRect(100, 150, 380, 290));
+    frame->addView(outer);
+    const struct {
+        const char* label;
+        CView* view;
+        CViewContainer* parent;
+        CRect onFrame;
+    } kCases[] = {
+        {"view", new CView(CRect(20, 20, 80, 60)), nullptr, CRect(20, 20, 80, 60)},
+        {"container", new CViewContainer(CRect(200, 20, 300, 100)), nullptr, CRect(200, 20, 300, 100)},
+        {"nested view", new CView(CRect(10, 10, 60, 40)), outer, CRect(110, 160, 160, 190)},
+        {"nested container", new CViewContainer(CRect(100, 20, 200, 100)), outer, CRect(200, 170, 300, 250)},
+    };
+    frame->setFocusDrawingEnabled(true);
+    frame->setFocusColor(CColor(0, 0, 255, 255));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.label);
+        (c.parent ? c.parent : static_cast<CViewContainer*>(frame))->addView(c.view);
+        c.view->setWantsFocus(true);
+        frame->setFocusView(c.view);
+        frame->invalid();
+        const QImage image = picture();
+        const int midX = static_cast<int>((c.onFrame.left + c.onFrame.right) / 2);
+        const int midY = static_cast<int>((c.onFrame.top + c.onFrame.bottom) / 2);
+        const QPoint outline[] = {{midX, static_cast<int>(c.onFrame.top) - 2},
+                                  {static_cast<int>(c.onFrame.left) - 2, midY},
+                                  {midX, static_cast<int>(c.onFrame.bottom) + 1},
+                                  {static_cast<int>(c.onFrame.right) + 1, midY}};
+        for (const QPoint& p : outline) {
+            const QColor colour(image.pixel(p));
+            EXPECT_GT(colour.blue(), 200) << p.x() << "," << p.y();
+            EXPECT_LT(colour.red(), 60) << p.x() << "," << p.y();
+        }
+    }
+}
+
 TEST_F(FrameServicesTest, TimersNotifyTheirTargetUntilStopped)
 {
     CountingTarget target;

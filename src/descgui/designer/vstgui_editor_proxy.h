@@ -7,6 +7,7 @@
 #pragma once
 
 #include "descgui/runtime/font_record.h"
+#include "descgui/runtime/placement_arguments.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,10 @@
 class CPlugIn;
 struct CPlugInFault;
 class CVkriVSTEditor;
+namespace VSTGUI {
+class CView;
+class CViewContainer;
+}  // namespace VSTGUI
 
 class CVSTGUIEditorProxy {
 public:
@@ -130,6 +135,51 @@ public:
     bool setFontAttribute(const char* fontName, const char* attribute, const char* value);
     bool addFont(const char* name, const char* face, const char* size, const char* bold, const char* italic);
     bool removeFont(const char* fontName);
+
+    // ---- placing and removing groups and images (vstgui_editor_proxy_place.cpp) ----
+    // Each create answers the new group's container (the image's own
+    // container), null without an editor; each remove false without one.
+    VSTGUI::CViewContainer* createKnobGroup(std::string name, std::int32_t variant, bool select);
+    VSTGUI::CViewContainer* createSliderGroup(std::string name, std::int32_t variant, bool select);
+    VSTGUI::CViewContainer* createSwitchGroup(std::string name, std::int32_t variant, bool select);
+    VSTGUI::CViewContainer* createMeterGroup(std::string name, descgui::Flag inverted, std::int32_t unused,
+                                             bool select);
+    VSTGUI::CViewContainer* createRadioButtonGroup(std::string name, std::int32_t unused, bool select);
+    VSTGUI::CViewContainer* createAssignButtonGroup(std::string name, const descgui::AssignButtonDescription& buttons,
+                                                    std::int32_t unused, bool select);
+    VSTGUI::CViewContainer* createLcdGroup(std::string name, std::int32_t unused, bool select);
+    VSTGUI::CViewContainer* createJoystickGroup(std::string name, const descgui::JoystickDropLimits& limits,
+                                                std::int32_t variant, bool select);
+    VSTGUI::CViewContainer* createImage(std::string name, bool select);
+    bool removeKnobGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeSliderGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeSwitchGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeMeterGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeRadioButtonGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeAssignButtonGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeLcdGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeJoystickGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeImage(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    // ---- free names and bitmap entries (vstgui_editor_proxy_names.cpp) ----
+    std::string uniqueKnobGroupName() const;
+    std::string uniqueSliderGroupName() const;
+    std::string uniqueRadioButtonGroupName() const;
+    std::string uniqueSwitchGroupName() const;
+    std::string uniqueMeterGroupName() const;
+    std::string uniqueAssignButtonGroupName() const;
+    std::string uniqueLcdGroupName() const;
+    std::string uniqueJoystickGroupName() const;
+    std::string uniqueViewContainerName() const;
+    std::string uniqueSwitchViewName() const;
+    std::string makeUniqueTemplateName(std::string prefix) const;
+    // The user templates' names; *count their number (left alone without an editor).
+    std::unique_ptr<std::string[]> getUserTemplateNames(int* count) const;
+    const char* getBitmapNameAt(int index) const;
+    const char* getBitmapType(const char* bitmapName) const;
+    bool setBitmapType(const char* bitmapName, const char* type);
+    bool setBitmapPath(const char* bitmapName, const char* path);
+    bool setNinePartOffsets(const char* bitmapName, bool tiled, const int* left, const int* top, const int* right,
+                            const int* bottom);
 
 private:
     std::unique_ptr<CVkriVSTEditor> m_pEditor;

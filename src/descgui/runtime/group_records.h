@@ -61,4 +61,21 @@ struct JoystickGroupRecord {
     XYPadRecord pad;
 };
 
+// The editor's placement defaults: the look of every new group and of the
+// single text label and switches, one record each, in the order the editor
+// fills them (see placement_defaults.h).
+struct PlacementDefaults {
+    KnobGroupRecord knobGroup;
+    SliderGroupRecord sliderGroup;
+    RadioGroupRecord radioGroup;
+    SwitchGroupRecord switchGroup;
+    MeterGroupRecord meterGroup;
+    AssignButtonGroupRecord assignButtonGroup;
+    LcdGroupRecord lcdGroup;
+    JoystickGroupRecord joystickGroup;
+    LabelRecord textLabel;
+    SwitchRecord verticalSwitch;
+    SwitchRecord horizontalSwitch;
+};
+
 }  // namespace descgui

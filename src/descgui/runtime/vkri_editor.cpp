@@ -1,8 +1,10 @@
 // The editor's lists of views and the removal of views with their elements.
 #include "descgui/runtime/vkri_editor.h"
 
+#include "descgui/runtime/placement_defaults.h"
 #include "descgui/runtime/text_values.h"
 #include "descgui/runtime/view_tie.h"
+#include "descgui/runtime/vkri_frame.h"
 #include "descgui/runtime/vkri_switch_view.h"
 
 #include "audio/plugin/plugin.h"
@@ -14,7 +16,9 @@
 using namespace VSTGUI;
 using descgui::CViewList;
 
-CVkriVSTEditor::CVkriVSTEditor() = default;
+// The placement defaults are filled before any description is loaded, so
+// their label colour is the one a description without its own has.
+CVkriVSTEditor::CVkriVSTEditor() { descgui::fillPlacementDefaults(m_PlacementDefaults, getDefaultLabelColor()); }
 
 // An open GUI is closed first, so that no tick of its timer reaches a
 // released editor; the lists let go of their views before the views go.
@@ -180,6 +184,9 @@ bool CVkriVSTEditor::removeGroupContainer(pugi::xml_node element, bool deleteEle
     const pugi::xml_node own = getViewNode(found);
     if (!own)
         return false;
+    // A drop target about to go is let go first.
+    if (m_pFrame)
+        m_pFrame->resetDropContainer();
     const std::string name =
         CUidescDocument::getAttribute(own, byTemplateAttribute ? "template" : "name");
     int count = 0;

@@ -12,7 +12,9 @@
 #pragma once
 
 #include "descgui/runtime/font_record.h"
+#include "descgui/runtime/group_records.h"
 #include "descgui/runtime/keyboard_hooker.h"
+#include "descgui/runtime/placement_arguments.h"
 #include "descgui/runtime/property_records.h"
 #include "descgui/runtime/uidesc_document.h"
 #include "descgui/runtime/view_list.h"
@@ -28,7 +30,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPlugIn;
@@ -621,6 +625,113 @@ public:
     const char* getTemplateBitmap() const;
     const char* getTemplateBackgroundColor() const;
 
+    // ---- element builders of placed objects (vkri_editor_element_builders.cpp) ----
+    // Each appends one element as the parent's last child, writes the
+    // object's whole attribute set in its fixed order from the record and
+    // returns the element (null for a null parent). A container or switch
+    // view built as a template is a "template" element carrying "name"; as a
+    // view it carries "template" (both only for a non-empty template name).
+    pugi::xml_node buildUserViewElement(pugi::xml_node parent, const descgui::ContainerRecord& record);
+    pugi::xml_node buildSwitchViewElement(pugi::xml_node parent, const descgui::ContainerRecord& record,
+                                          bool asTemplate);
+    // templateType: the "vkritemplate-type" of a view element ("knobgroup",
+    // "imagecontrol", ...); a template element has none.
+    pugi::xml_node buildContainerElement(pugi::xml_node parent, const descgui::ContainerRecord& record,
+                                         std::string templateType, bool asTemplate);
+    pugi::xml_node buildKnobElement(pugi::xml_node parent, const descgui::KnobRecord& record);
+    pugi::xml_node buildControlElement(pugi::xml_node parent, const descgui::KnobRecord& record);
+    pugi::xml_node buildSliderElement(pugi::xml_node parent, const descgui::SliderRecord& record);
+    pugi::xml_node buildTextEditElement(pugi::xml_node parent, const descgui::TextRecord& record);
+    pugi::xml_node buildHorizontalSwitchElement(pugi::xml_node parent, const descgui::SwitchRecord& record);
+    pugi::xml_node buildVerticalSwitchElement(pugi::xml_node parent, const descgui::SwitchRecord& record);
+    pugi::xml_node buildRadioSwitchElement(pugi::xml_node parent, const descgui::RadioSwitchRecord& record);
+    pugi::xml_node buildGroupButtonElement(pugi::xml_node parent, const descgui::GroupButtonRecord& record);
+    pugi::xml_node buildOnOffButtonElement(pugi::xml_node parent, const descgui::ButtonRecord& record);
+    pugi::xml_node buildKickButtonElement(pugi::xml_node parent, const descgui::ButtonRecord& record);
+    pugi::xml_node buildMeterElement(pugi::xml_node parent, const descgui::MeterRecord& record);
+    // Sets the record's size to "40, 20" first: an option menu is placed at that size.
+    pugi::xml_node buildOptionMenuElement(pugi::xml_node parent, descgui::TextRecord& record);
+    pugi::xml_node buildXYPadElement(pugi::xml_node parent, const descgui::XYPadRecord& record);
+    // labelType: the "vkrilabel-type"; "radiobtnlabel" and "LCDLabel" keep
+    // the record's font colour, every other label takes the description's
+    // label colour. An empty controlTag writes no "control-tag".
+    pugi::xml_node buildTextLabelElement(pugi::xml_node parent, const descgui::LabelRecord& record,
+                                         std::string labelType, std::string controlTag);
+    // ---- placing and removing groups and images on the designer's frame
+    // (vkri_editor_place_groups.cpp) ----
+    // Each create writes a "view" element of the group's type in the shown
+    // template naming the instance, a "template" of that name under the root
+    // holding the members' elements, and the live container with its member
+    // views at the top level of the frame. With select, the group waits
+    // hidden for the frame's next press, which shows it centred under the
+    // mouse. Nothing is made (null) without a frame or a shown template.
+    // Knob group: variant 0 with value box, else without.
+    VSTGUI::CViewContainer* createKnobGroup(std::string name, std::int32_t variant, bool select);
+    // Slider group: variant 0 tall with value box, 4 short without, else tall without.
+    VSTGUI::CViewContainer* createSliderGroup(std::string name, std::int32_t variant, bool select);
+    // Two-state switch group: variant 3 latching toggle layout, else momentary layout.
+    VSTGUI::CViewContainer* createSwitchGroup(std::string name, std::int32_t variant, bool select);
+    VSTGUI::CViewContainer* createMeterGroup(std::string name, descgui::Flag inverted, std::int32_t unused,
+                                             bool select);
+    VSTGUI::CViewContainer* createRadioButtonGroup(std::string name, std::int32_t unused, bool select);
+    VSTGUI::CViewContainer* createAssignButtonGroup(std::string name, const descgui::AssignButtonDescription& buttons,
+                                                    std::int32_t unused, bool select);
+    // The LCD control; the plug-in (when there is one) is told its GUI shows an LCD.
+    VSTGUI::CViewContainer* createLcdGroup(std::string name, std::int32_t unused, bool select);
+    // Joystick: variant 0 full group, 2 compact pad and corner labels, else
+    // full size without drop lists.
+    VSTGUI::CViewContainer* createJoystickGroup(std::string name, const descgui::JoystickDropLimits& limits,
+                                                std::int32_t variant, bool select);
+    // An image: an empty "imagecontrol" container without template of its own.
+    VSTGUI::CViewContainer* createImage(std::string name, bool select);
+    // The removes take the record the property dialog read from the group
+    // (its element handles name the members) and the clicked view; false,
+    // nothing changed, without a view.
+    bool removeKnobGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeSliderGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeSwitchGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeMeterGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeRadioButtonGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeAssignButtonGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    // Also false when the view's element names no template. The LCD's inner
+    // template leaves the document with it; the plug-in is told its GUI
+    // shows no LCD.
+    bool removeLcdGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeJoystickGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeImage(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    // The frame becomes its own drop target again and is redrawn.
+    void refreshFrame();
+
+    // ---- placement defaults and unique names (vkri_editor_unique_names.cpp) ----
+    // The looks of new groups, the text label and the switches, filled when
+    // the editor is made (placement_defaults.h); the create operations read
+    // and, for the time of one placement, change them.
+    descgui::PlacementDefaults& placementDefaults() { return m_PlacementDefaults; }
+    const descgui::PlacementDefaults& placementDefaults() const { return m_PlacementDefaults; }
+    // The prefix, a blank unless the prefix holds one after its first
+    // character, and the smallest number from 0 up that names neither a
+    // template nor a user template.
+    std::string makeUniqueTemplateName(std::string prefix) const;
+    std::string uniqueKnobGroupName() const;
+    std::string uniqueSliderGroupName() const;
+    std::string uniqueRadioButtonGroupName() const;
+    std::string uniqueSwitchGroupName() const;
+    std::string uniqueMeterGroupName() const;
+    std::string uniqueAssignButtonGroupName() const;
+    std::string uniqueLcdGroupName() const;
+    std::string uniqueJoystickGroupName() const;
+    std::string uniqueViewContainerName() const;
+    std::string uniqueSwitchViewName() const;
+    // A free name for a copy of the template element: by its
+    // "vkritemplate-type" (a group type takes its group's name, "imagecontrol"
+    // "VKRI Image" and a number, "userViewContainer" "User ViewContainer" and
+    // a number, another type itself as the prefix), else by its "name" up to
+    // its last blank, else "Default". The flag tells which copy asks (a
+    // template's or a user template's); both look among templates and user
+    // templates alike.
+    std::string uniqueNameForTemplateType(pugi::xml_node templateElement, bool copyingTemplate = true) const;
+    // The names of the user templates in document order; *count their number.
+    std::unique_ptr<std::string[]> getUserTemplateNames(int* count) const;
     // ---- design-mode hit tests and drops (vkri_editor_hit_test.cpp) ----
     // While the GUI closes every search finds nothing.
     // The first view of the per-kind lists (text edits, knobs, sliders, kick
@@ -672,12 +783,30 @@ public:
     // The text writeMovedViewGeometry writes for a pair of numbers.
     static std::string makeMovedGeometryText(double first, double second);
 
+    // ---- bitmap entries of the description (vkri_editor_bitmap_accessors.cpp) ----
+    // The name of the bitmap at that position; null past the last one.
+    const char* getBitmapNameAt(int index) const;
+    // The bitmap's "vkritype"; "n/a" when it has none or there is no such bitmap.
+    const char* getBitmapType(const char* bitmapName) const;
+    // Sets (adding it when missing) the bitmap's "vkritype"; false without such a bitmap.
+    bool setBitmapType(const char* bitmapName, const char* type);
+    // Appends a bitmap of that name and path to the first "bitmaps" section,
+    // also when one of that name exists (lookups keep finding the first);
+    // false without a "bitmaps" section.
+    bool setBitmapPath(const char* bitmapName, const char* path);
+    // Tiled: writes "l, t, r, b" as the bitmap's "nineparttiled-offsets";
+    // not tiled: removes them. A null offset counts as 0. False without such
+    // a bitmap.
+    bool setNinePartOffsets(const char* bitmapName, bool tiled, const int* left, const int* top, const int* right,
+                            const int* bottom);
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
     bool templateBeingRemoved(pugi::xml_node templateElement) const;
 
     CUidescDocument m_Document;
+    descgui::PlacementDefaults m_PlacementDefaults;
     bool m_bDesignMode = false;
     std::string m_sTemplateName = "Editor";
     CPlugIn* m_pPlugIn = nullptr;
@@ -757,4 +886,28 @@ private:
     int m_nCurrentLcdIndex = 0;
     float m_fJoystickX = 0.f;
     float m_fJoystickY = 0.f;
+
+    // ---- placing groups (vkri_editor_place_groups.cpp) ----
+    struct PlacedGroup {
+        VSTGUI::CViewContainer* container = nullptr;
+        pugi::xml_node templateElement;
+    };
+    // The container element in the shown template, its view at the top of
+    // the frame and the instance's template under the root; an empty
+    // placement without frame or shown template.
+    PlacedGroup beginGroup(descgui::ContainerRecord& record, const std::string& name, const char* typeText);
+    // The view of a member element, made by its class and added to the container.
+    VSTGUI::CView* addMember(VSTGUI::CViewContainer* container, pugi::xml_node element);
+    // Hands the group to the frame to be placed (with select) and redraws.
+    VSTGUI::CViewContainer* finishGroup(VSTGUI::CViewContainer* container, bool select, bool hideMembers);
+    // Clears the selection and removes the members (element, view, list
+    // entry) and then the group container with its template.
+    bool removeGroup(VSTGUI::CView* view, pugi::xml_node containerElement,
+                     const std::vector<std::pair<ViewListKind, pugi::xml_node>>& members);
+    // The LCD's inner container inside the group and the element it is
+    // bound to, removed with its members and its template.
+    void removeLcdInnerContainer(VSTGUI::CViewContainer* group);
+    // Drops "LCDInnerContainer" templates that no LCD on the frame uses.
+    void dropUnusedLcdInnerTemplates();
+    void setPlugInLcdFlag(unsigned value);
 };

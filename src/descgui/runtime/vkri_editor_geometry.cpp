@@ -114,6 +114,10 @@ pugi::xml_node CVkriVSTEditor::findOwningTemplateNode(VSTGUI::CView* view) const
         const pugi::xml_node element = getViewNode(c);
         if (!element)
             continue;
+        // A container built straight from a template (the LCD's inner
+        // container as it is placed) owns that template's elements.
+        if (std::strcmp(element.name(), "template") == 0)
+            return element;
         const char* name = CUidescDocument::getAttribute(element, "template");
         if (!*name)
             return {};
