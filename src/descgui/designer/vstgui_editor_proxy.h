@@ -131,6 +131,27 @@ public:
     bool addFont(const char* name, const char* face, const char* size, const char* bold, const char* italic);
     bool removeFont(const char* fontName);
 
+    // ---- free names and bitmap entries (vstgui_editor_proxy_names.cpp) ----
+    std::string uniqueKnobGroupName() const;
+    std::string uniqueSliderGroupName() const;
+    std::string uniqueRadioButtonGroupName() const;
+    std::string uniqueSwitchGroupName() const;
+    std::string uniqueMeterGroupName() const;
+    std::string uniqueAssignButtonGroupName() const;
+    std::string uniqueLcdGroupName() const;
+    std::string uniqueJoystickGroupName() const;
+    std::string uniqueViewContainerName() const;
+    std::string uniqueSwitchViewName() const;
+    std::string makeUniqueTemplateName(std::string prefix) const;
+    // The user templates' names; *count their number (left alone without an editor).
+    std::unique_ptr<std::string[]> getUserTemplateNames(int* count) const;
+    const char* getBitmapNameAt(int index) const;
+    const char* getBitmapType(const char* bitmapName) const;
+    bool setBitmapType(const char* bitmapName, const char* type);
+    bool setBitmapPath(const char* bitmapName, const char* path);
+    bool setNinePartOffsets(const char* bitmapName, bool tiled, const int* left, const int* top, const int* right,
+                            const int* bottom);
+
 private:
     std::unique_ptr<CVkriVSTEditor> m_pEditor;
 };

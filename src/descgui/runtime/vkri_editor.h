@@ -687,6 +687,23 @@ public:
     // The names of the user templates in document order; *count their number.
     std::unique_ptr<std::string[]> getUserTemplateNames(int* count) const;
 
+    // ---- bitmap entries of the description (vkri_editor_bitmap_accessors.cpp) ----
+    // The name of the bitmap at that position; null past the last one.
+    const char* getBitmapNameAt(int index) const;
+    // The bitmap's "vkritype"; "n/a" when it has none or there is no such bitmap.
+    const char* getBitmapType(const char* bitmapName) const;
+    // Sets (adding it when missing) the bitmap's "vkritype"; false without such a bitmap.
+    bool setBitmapType(const char* bitmapName, const char* type);
+    // Appends a bitmap of that name and path to the first "bitmaps" section,
+    // also when one of that name exists (lookups keep finding the first);
+    // false without a "bitmaps" section.
+    bool setBitmapPath(const char* bitmapName, const char* path);
+    // Tiled: writes "l, t, r, b" as the bitmap's "nineparttiled-offsets";
+    // not tiled: removes them. A null offset counts as 0. False without such
+    // a bitmap.
+    bool setNinePartOffsets(const char* bitmapName, bool tiled, const int* left, const int* top, const int* right,
+                            const int* bottom);
+
     // ---- applying the property dialog's edits to single objects (vkri_editor_apply_single.cpp) ----
     // Fits the record's size to the container: the largest right and bottom
     // edge of its child views' elements and, with withBitmap and an element

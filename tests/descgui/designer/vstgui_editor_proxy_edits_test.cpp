@@ -68,3 +68,46 @@ TEST_F(EditorProxyEditsTest, EveryDoorAnswersEmptyWithoutAnEditorAndTheEditorsAn
 }
 
 }  // namespace
+
+namespace {
+
+// The free names and the bitmap entries: empty answers without an editor,
+// the editor's answers with one.
+TEST_F(EditorProxyEditsTest, NamesAndBitmapEntriesPassThroughToTheEditor)
+{
+    for (bool withEditor : {false, true}) {
+        SCOPED_TRACE(withEditor);
+        if (withEditor)
+            ASSERT_TRUE(open());
+        const auto none = [](const char* text) { return text ? std::string(text) : "<none>"; };
+        EXPECT_EQ(proxy.uniqueKnobGroupName(), withEditor ? "Vkri KnobGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueSliderGroupName(), withEditor ? "Vkri SliderGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueRadioButtonGroupName(), withEditor ? "Vkri RadioButtonGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueSwitchGroupName(), withEditor ? "Vkri 2-StateSwitchGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueMeterGroupName(), withEditor ? "Vkri MeterGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueAssignButtonGroupName(), withEditor ? "Vkri AssignButtonGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueLcdGroupName(), withEditor ? "Vkri LCDGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueJoystickGroupName(), withEditor ? "Vkri JSGroup 0" : "");
+        EXPECT_EQ(proxy.uniqueViewContainerName(), withEditor ? "User ViewContainer 0" : "");
+        EXPECT_EQ(proxy.uniqueSwitchViewName(), withEditor ? "UISwitchView 0" : "");
+        EXPECT_EQ(proxy.makeUniqueTemplateName("Editor"), withEditor ? "Editor 0" : "");
+        int count = -1;
+        EXPECT_EQ(proxy.getUserTemplateNames(&count) != nullptr, withEditor);
+        EXPECT_EQ(count, withEditor ? 0 : -1) << "nothing written without an editor";
+
+        EXPECT_EQ(none(proxy.getBitmapNameAt(0)), withEditor ? "tiled" : "<none>");
+        EXPECT_EQ(proxy.setBitmapType("tiled", "background"), withEditor);
+        EXPECT_EQ(none(proxy.getBitmapType("tiled")), withEditor ? "background" : "");
+        EXPECT_EQ(proxy.setBitmapPath("wood", "wood.png"), withEditor);
+        EXPECT_EQ(none(proxy.getBitmapNameAt(1)), withEditor ? "wood" : "<none>");
+        const int offsets[4] = {5, 6, 7, 8};
+        EXPECT_EQ(proxy.setNinePartOffsets("wood", true, &offsets[0], &offsets[1], &offsets[2], &offsets[3]),
+                  withEditor);
+        int back[4] = {0, 0, 0, 0};
+        proxy.getNinePartOffsets("wood", &back[0], &back[1], &back[2], &back[3]);
+        EXPECT_EQ(std::vector<int>(back, back + 4),
+                  withEditor ? std::vector<int>({5, 6, 7, 8}) : std::vector<int>({0, 0, 0, 0}));
+    }
+}
+
+}  // namespace
