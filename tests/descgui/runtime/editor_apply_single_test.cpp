@@ -147,6 +147,42 @@ TEST_F(ApplySingleTest, ViewContainerMovesRenamesRecoloursAndFitsToItsBitmap)
     EXPECT_EQ(top(0)->getViewSize().getWidth(), 75);
 }
 
+TEST_F(ApplySingleTest, FittingMeasuresChildElementsAndTheBitmapOnlyOfAContainerWithElement)
+{
+    struct Case {
+        bool withElement;
+        bool withChild;
+        bool withBitmap;
+        const char* size;  // afterwards; "7, 7" kept
+        bool measured;
+    };
+    const Case cases[] = {
+        {true, true, true, "150, 90", true},   // the bitmap is larger than the child
+        {true, true, false, "75, 17", true},   // the child's right and bottom edge
+        {false, true, true, "75, 17", true},   // no element: the bitmap is not looked at
+        {true, false, true, "150, 90", true},  // the bitmap alone
+        {true, false, false, "7, 7", false},   // nothing measures: the size is kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.withElement) + std::to_string(c.withChild) + std::to_string(c.withBitmap));
+        auto* box = new CViewContainer(CRect(0, 0, 7, 7));
+        frame->addView(box);
+        if (c.withElement)
+            editor.setViewNode(box, node(0));
+        if (c.withChild) {
+            auto* child = new CTextLabel(CRect(5, 5, 75, 17), nullptr, nullptr, 0);
+            box->addView(child);
+            editor.setViewNode(child, doc().childViewAt(templateNamed("Box 0"), 0));
+        }
+        ContainerRecord r;
+        r.size = "7, 7";
+        r.bitmap = c.withBitmap ? "panel" : "";
+        EXPECT_EQ(editor.applyBackgroundBitmap(box, r, true), c.measured);
+        EXPECT_EQ(r.size, c.size);
+        frame->removeView(box, true);
+    }
+}
+
 TEST_F(ApplySingleTest, SwitchViewWritesItsPagesAndKeepsTheTemplateNameWhenNoNewOneIsTyped)
 {
     struct Case {
