@@ -83,8 +83,8 @@ const std::string kGroups =
                   "<view class=\"COnOffButton\" origin=\"0, 0\" size=\"20, 20\" control-tag=\"ASSIGNBUTTON_1\"/>"
                   "<view class=\"CKickButton\" origin=\"25, 0\" size=\"20, 20\" control-tag=\"ASSIGNBUTTON_2\"/>"
                   "<view class=\"COnOffButton\" origin=\"50, 0\" size=\"20, 20\" control-tag=\"ASSIGNBUTTON_3\"/>" +
-                      label("0, 25", "One", "assignbtn1label") + label("25, 25", "Two", "assignbtn2label") +
-                      label("50, 25", "Three", "assignbtn3label") + label("0, 50", "Other", "somethingelse")) +
+                      label("0, 25", "One", "assignbtn1label") + label("0, 37", "Two", "assignbtn2label") +
+                      label("0, 49", "Three", "assignbtn3label") + label("0, 61", "Other", "somethingelse")) +
     groupTemplate("JG 0",
                   "<view class=\"CXYPad\" origin=\"0, 0\" size=\"60, 60\" control-tag=\"JOYSTICK\" "
                   "control-tagX=\"JOYSTICK_X\" control-tagY=\"JOYSTICK_Y\" back-color=\"~ BlackCColor\" "
@@ -520,6 +520,32 @@ TEST_F(GroupPropertiesTest, RadioLabelsAreAddedAndRemoved)
     EXPECT_EQ(members(CVkriVSTEditor::kTextLabels, radios).size(), 6u);
     EXPECT_EQ(doc().countChildViews(templateNamed("RG 0")), 7);
     EXPECT_EQ(read(kRadios, kEditRadioButtonGroup).radio.labelCount, 5);
+}
+
+TEST_F(GroupPropertiesTest, AnAddedRadioLabelIsDrawnInItsGroup)
+{
+    const auto picture = [&](const char* name) {
+        frame->invalid();
+        velkari::test::pumpEvents();
+        QImage image = frame->getPlatformWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        image.save(QString::fromStdString(velkari::test::screenshotFile(name, VELKARI_DEFAULT_SCREENSHOT_DIR)));
+        return image;
+    };
+    const QImage before = picture("radio_group_before_label_added.png");
+    LabelRecord added;
+    added.origin = "40, 60";
+    added.size = "40, 12";
+    added.title = "r6";
+    added.fontName = "~ NormalFontSmall";
+    added.fontSize = 10;
+    added.fontColor = "~ WhiteCColor";
+    ASSERT_TRUE(editor.addRadioButtonLabel(top(kRadios), kEditRadioButtonGroup, added));
+    const QImage after = picture("radio_group_label_added.png");
+    // The new label's place in the frame (the group sits at 270, 0) changed;
+    // a place outside every group did not.
+    const QRect place(310, 60, 40, 12);
+    EXPECT_NE(before.copy(place), after.copy(place));
+    EXPECT_EQ(before.copy(QRect(300, 250, 30, 30)), after.copy(QRect(300, 250, 30, 30)));
 }
 
 TEST_F(GroupPropertiesTest, RemovingARadioLabelNeedsTheGroupsTemplateAndElementsOnEveryLabel)
