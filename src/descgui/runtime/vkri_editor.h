@@ -800,10 +800,50 @@ public:
     bool setNinePartOffsets(const char* bitmapName, bool tiled, const int* left, const int* top, const int* right,
                             const int* bottom);
 
+    // ---- applying the property dialog's edits to single objects (vkri_editor_apply_single.cpp) ----
+    // Fits the record's size to the container: the largest right and bottom
+    // edge of its child views' elements and, with withBitmap and an element
+    // on the container, at least the size of the record's bitmap; "w, h".
+    // A container where nothing measures keeps the record's size (false).
+    bool applyBackgroundBitmap(VSTGUI::CViewContainer* container, descgui::ContainerRecord& record, bool withBitmap);
+    // Each changes the live view and its element together; false (nothing
+    // changed) for a view that is not in the list of its class. fit refits
+    // the record's size to the container before it is resized.
+    bool applySwitchViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record, bool fit);
+    bool applyViewContainerProperties(VSTGUI::CView* view, descgui::ContainerRecord& record, bool fit);
+    bool applyUserViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record);
+    bool setSwitchBitmap(VSTGUI::CView* view, descgui::SwitchRecord& record);
+    void setButtonBitmap(VSTGUI::CView* view, descgui::ButtonRecord& record) { replaceButtonBitmap(view, record); }
+    bool setMeterBitmaps(VSTGUI::CView* view, descgui::MeterRecord& record) { return replaceMeterBitmaps(view, record); }
+    bool applyXYPadProperties(VSTGUI::CView* view, const descgui::XYPadRecord& record)
+    {
+        return applyXYPadRecord(view, record);
+    }
+
+    // ---- group properties (vkri_editor_group_properties.cpp) ----
+    // A whole group read into one record by the record's kind (for kind 8
+    // the view is a text label), and written back; nested is false from
+    // outside. A radio group fills at most the record's eight label slots.
+    bool getControlProperties(VSTGUI::CView* view, descgui::TemplateRecord& record, bool nested = false) const;
+    bool applyControlProperties(VSTGUI::CView* view, descgui::TemplateRecord& record, bool nested = false);
+    // A new radio button label in the radio group (kind 3) and its template;
+    // true when its element was made.
+    bool addRadioButtonLabel(VSTGUI::CView* container, int kind, descgui::LabelRecord& label);
+    // The label of the record's element out of the group, its template and
+    // the label list.
+    void removeRadioButtonLabel(VSTGUI::CView* container, const descgui::LabelRecord& label);
+    // A text label straight from the record: no element, in no list; none
+    // when the record's font cannot be had.
+    VSTGUI::CTextLabel* createLabelFromRecord(const descgui::LabelRecord& record) const;
+
 private:
     bool removeListEntry(ViewListKind kind, pugi::xml_node element, bool deleteElement);
     bool readSwitchProperties(ViewListKind kind, VSTGUI::CView* view, descgui::SwitchRecord& record) const;
     bool templateBeingRemoved(pugi::xml_node templateElement) const;
+    // The container and switch view applies: fitted, moved, resized and
+    // recoloured; its element (returned, null without one) takes the name,
+    // the template name and the transparency.
+    pugi::xml_node placeContainer(VSTGUI::CView* view, descgui::ContainerRecord& record, bool fit);
 
     CUidescDocument m_Document;
     descgui::PlacementDefaults m_PlacementDefaults;
