@@ -6,7 +6,6 @@
 // over the form or leaves it.
 #include "templategui/gui_designer_form.h"
 
-#include "app/version_info.h"
 #include "controls/control_messages.h"
 #include "platform/debug_output.h"
 #include "platform/ui/data_exchange.h"
@@ -18,6 +17,7 @@
 #include "templategui/gui_designer_palette.h"
 #include "templategui/gui_theme.h"
 #include "templategui/lcd_gui_template.h"
+#include "templategui/lcd_preview_title.h"
 
 namespace {
 
@@ -150,9 +150,7 @@ bool CGUIDesignerForm::setUpPalette()
     p.lcd.SetDisplaySize(4, 16);
     p.lcd.SetCharSize(0);
     p.lcd.SetColours(RGB(0, 0, 0), RGB(255, 255, 255), RGB(139, 139, 0));
-    CString version = CVersionInfo().getValue("ProductVersion");
-    version.Replace(",", ".");
-    p.lcd.SetLineText(0, "Velkari " + version);
+    p.lcd.SetLineText(0, lcdPreviewTitle());
     p.lcd.SetLineText(1, "");
     p.lcd.SetLineText(2, "Drag & Drop");
     p.lcd.SetLineText(3, "on the GUI");

@@ -21,8 +21,6 @@ public:
     // The preview meter's window id.
     static constexpr UINT kPreviewId = 1001;
     static constexpr int kColourCount = 7;
-    static constexpr int kSmallestFontSize = 4;
-    static constexpr int kLargestFontSize = 36;
 
     explicit CSetupGUIMeterDialog(CWnd* pParent = nullptr);
     ~CSetupGUIMeterDialog() override;

@@ -22,8 +22,6 @@ class CSetupTextLabel : public CDialog {
 public:
     enum { IDD = 2445 };
     static constexpr int kWeightCount = 7;
-    static constexpr int kSmallestFontSize = 4;
-    static constexpr int kLargestFontSize = 36;
     static constexpr const char* kUniversalFont = "Microsoft Sans Serif";
 
     explicit CSetupTextLabel(CWnd* pParent = nullptr);

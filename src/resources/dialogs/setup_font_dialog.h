@@ -18,19 +18,19 @@ inline const DialogItemTemplate kSetupFontItems[] = {
     // class      id                        text            style                                                                   x    y    cx   cy
     {"STATIC",   -1,                       "Font: ",        SS_LEFT,                                                                7,  10,  24,   8},
     {"COMBOBOX", IDC_SETUP_FONT_FACE,      "",              CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_SORT | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP,
-                                                                                                                                   34,   8, 180, 140},
+                                                                                                                                   34,   8, 214, 140},
     {"STATIC",   -1,                       "Font Size:",    SS_LEFT,                                                                7,  30,  40,   8, 0, true},
     {"COMBOBOX", IDC_SETUP_FONT_SIZE,      "",              CBS_DROPDOWNLIST | WS_VSCROLL,                                         50,  28,  40,  80, 0, true},
     {"STATIC",   -1,                       "Font Weight: ", SS_LEFT,                                                               96,  30,  44,   8, 0, true},
     {"COMBOBOX", IDC_SETUP_FONT_WEIGHT,    "",              CBS_DROPDOWNLIST | WS_VSCROLL,                                        142,  28,  72,  80, 0, true},
     {"BUTTON",   IDC_SETUP_FONT_UNIVERSAL, "Use Universal Default Font (works with most languages/computers)",
                                                             BS_AUTOCHECKBOX,                                                        7,  46, 207,  10, 0, true},
-    {"BUTTON",   IDOK,                     "OK",            BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP,                             108,  64,  50,  14},
-    {"BUTTON",   IDCANCEL,                 "Cancel",        BS_PUSHBUTTON | WS_TABSTOP,                                           164,  64,  50,  14},
+    {"BUTTON",   IDOK,                     "OK",            BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP,                             142,  64,  50,  14},
+    {"BUTTON",   IDCANCEL,                 "Cancel",        BS_PUSHBUTTON | WS_TABSTOP,                                           198,  64,  50,  14},
 };
 
 inline const DialogTemplate kSetupFontDialog = {
-    IDD_SETUP_FONT, "Set GUI Font", 0, 0, 221, 85,
+    IDD_SETUP_FONT, "Set GUI Font", 0, 0, 255, 85,
     DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
     kSetupFontItems, std::size(kSetupFontItems)};
 

@@ -177,6 +177,10 @@ TEST(PlugInBuildTest, SynchronisedSourceBuildsIntoAPlugInWithTheProjectsControls
     project.m_AssignButton1Name = "*/ int evil; /*";
     project.m_AssignButton3Name = "back\\";
     project.setTextLabel(9, "line\nbreak \"quoted\" \\ */");
+    // A label string as the label set-up stores it: the text with its field
+    // markers escaped, a carriage return, quotes and a backslash, then its
+    // font fields.
+    project.setTextLabel(10, "Mix [{\\[A}}\\]\r\"50%\" a\\b[{[Arial}}][{[18}}][{[700}}]");
     writeProjectPresets(project, "Warm \"Tube\" \\ */ /*", "Bright");
 
     ScopedPromptResponder prompts;
