@@ -1,5 +1,6 @@
 #include "app/settings_file_skin.h"
 
+#include "controls/groove_style.h"
 #include "templategui/gui_theme.h"
 
 #include <algorithm>
@@ -55,7 +56,5 @@ void CSkinSettings::clampImageIndexes()
 
 int CSkinSettings::getGrooveStyleCode() const
 {
-    if (m_bSlottedGroove)
-        return 5;
-    return (m_bFilledGroove ? 0 : 2) + (m_bPaintGrooveOutline ? 1 : 0);
+    return sliderGrooveStyleCode(m_bFilledGroove, m_bSlottedGroove, m_bPaintGrooveOutline);
 }

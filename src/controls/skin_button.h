@@ -42,6 +42,8 @@ public:
     bool isHovering() const { return m_bHover; }
     bool isPressed() const { return m_bPressed; }
     short getDrawMode() const { return m_nDrawMode; }
+    COLORREF getTextColor() const { return m_crText; }
+    COLORREF getPressedTextColor() const { return m_bPressedTextSet ? m_crPressedText : m_crText; }
     CPoint getRightClickPoint() const { return m_ptRightClick; }
     // The shape the mask gave the window (an empty handle without one).
     const CRgn& getShape() const { return m_rgnShape; }
