@@ -329,6 +329,10 @@ public:
     void removeLcdMembers(int nLcdNumber);
     bool isMenuLinkedAt(int nLcdNumber, int nRow, int nColumn) const;
     void renumberMenuMembers(CUICtrl* pMenu, int nLcdNumber, int nSlot);
+    // The project's control list was rebuilt (the code synchronisation sorts
+    // it): the slot tables take the new records and the template is laid out
+    // from them again.
+    void rebindControlRecords();
     // The alpha wheel knob's and the LCD knob's set-up: the knob's look in
     // four GUI words from nFirstWord (dot radius, back, face, dot).
     void setupFixedKnob(const char* pszName, int nFirstWord, int nSizeClass);

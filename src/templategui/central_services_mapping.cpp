@@ -101,3 +101,14 @@ void CGUICentralServices::renumberMenuMembers(CUICtrl* pMenu, int nLcdNumber, in
     if (m_pPlugIn && pMenu)
         tg::renumberMenuMembers(m_pPlugIn->m_UIControlList, *pMenu, nLcdNumber, nSlot);
 }
+
+void CGUICentralServices::rebindControlRecords()
+{
+    if (!m_pPlugIn)
+        return;
+    buildControlTables();
+    fillKnobBanks(true, false);
+    fillButtonBanks(true);
+    if (tg::windowExists(m_pOwner))
+        m_pOwner->Invalidate(TRUE);
+}
