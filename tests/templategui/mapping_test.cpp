@@ -342,3 +342,56 @@ TEST_F(BankMappingTest, ABanksSetUpStylesItsControlAndRemoveTakesTheBankOff)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+class AssignableMappingTest : public MappingTest {};
+
+TEST_F(AssignableMappingTest, AnAssignableButtonsSetUpStoresItsFourWordsOrTakesTheGroupOff)
+{
+    struct Case {
+        const char* what;
+        int button;           // 1 to 3
+        int ending;           // IDOK, IDCANCEL or Remove
+        COLORREF inText;      // its fourth word afterwards
+        UINT placed;
+    } cases[] = {
+        {"OK on the second button", 2, IDOK, RGB(9, 8, 7), 1},
+        {"Cancel keeps the colour", 3, IDCANCEL, RGB(139, 0, 0), 1},
+        {"Remove takes the group off", 1, 1132, RGB(139, 0, 0), 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        plugIn.m_uControlTheme[29] = 200;
+        plugIn.m_uControlTheme[30] = 300;
+        plugIn.m_uControlTheme[31] = 1;
+        for (int n = 1; n <= 3; ++n)
+            plugIn.m_uControlTheme[4 * n] = RGB(139, 0, 0);
+        openDesign();
+        CGUIControlGroup* g = dialog->m_AssignableGroups.getAt(0);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->m_bVisible);
+        const std::vector<UINT> shownIds = withDialogs(
+            [&] {
+                g->m_pAssignButton[k.button - 1]->SendMessage(WM_RBUTTONUP, 0, 0);
+                pumpEvents();
+            },
+            {[&](CDialog& d) {
+                pickColour(d, 1482, RGB(9, 8, 7));  // IN text colour
+                press(d, k.ending);
+            }});
+        EXPECT_EQ(shownIds, std::vector<UINT>{246});
+        EXPECT_EQ(plugIn.m_uControlTheme[4 * k.button], k.inText);
+        for (int n = 1; n <= 3; ++n) {
+            if (n != k.button) {
+                EXPECT_EQ(plugIn.m_uControlTheme[4 * n], RGB(139, 0, 0)) << "button " << n << " untouched";
+            }
+        }
+        EXPECT_EQ(plugIn.m_uControlTheme[31], k.placed);
+        EXPECT_EQ(g->m_bVisible, k.placed == 1);
+    }
+}
+
+}  // namespace
+}  // namespace velkari::test
