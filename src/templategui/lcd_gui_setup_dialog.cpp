@@ -39,7 +39,7 @@ bool containsItem(const std::vector<CString>& items, const CString& sItem)
 
 // The items joined with commas, as many whole items as a record's text
 // holds: a name is never cut.
-CString joinWhole(const std::vector<CString>& items, int* pStored)
+CString joinWhole(const std::vector<CString>& items, int& nStored)
 {
     CString list;
     int stored = 0;
@@ -52,8 +52,7 @@ CString joinWhole(const std::vector<CString>& items, int* pStored)
         list += item;
         ++stored;
     }
-    if (pStored)
-        *pStored = stored;
+    nStored = stored;
     return list;
 }
 
@@ -61,7 +60,7 @@ CString joinWhole(const std::vector<CString>& items, int* pStored)
 void storeMenuList(CUICtrl& menu, const std::vector<CString>& items)
 {
     int stored = 0;
-    const CString list = joinWhole(items, &stored);
+    const CString list = joinWhole(items, stored);
     std::memcpy(menu.m_cEnumeratedListText, list.GetString(), static_cast<size_t>(list.GetLength()) + 1);
     menu.cEnumeratedList = menu.m_cEnumeratedListText;
     menu.fInitUserUINTValue = 0.0f;
@@ -129,11 +128,6 @@ bool CLCDGUISetupDialog::isCandidate(const CUICtrl& ctrl)
 {
     return ctrl.uControlType == kContinuousType && ctrl.nGUIRow == -1 && ctrl.nGUIColumn == -1 &&
            ctrl.uControlTheme[kOnLcdWord] == 0 && ctrl.uControlTheme[kMenuRecordWord] == 0;
-}
-
-CString CLCDGUISetupDialog::buildMenuList(const CUIControlList& controls)
-{
-    return joinWhole(menuGroupNames(controls), nullptr);
 }
 
 bool CLCDGUISetupDialog::hasMenuGroupNames(const CUIControlList& controls)
@@ -404,7 +398,10 @@ void CLCDGUISetupDialog::OnOK()
             pRight->GetText(i, text);
             items.push_back(text);
         }
-        storeMenuList(*m_pMenuControl, items);
+        // An unchanged menu keeps its record as it is (its start item too).
+        if (items != listItems(m_pMenuControl->cEnumeratedList,
+                               static_cast<int>(m_pMenuControl->fUserDisplayDataHiLimit)))
+            storeMenuList(*m_pMenuControl, items);
         GetDlgItemText(IDC_LCD_SETUP_MENU_NAME, m_sMenuName);
         const size_t length = std::min<size_t>(static_cast<size_t>(m_sMenuName.GetLength()), UI_CTRL_TEXT_SIZE - 1);
         std::memcpy(m_pMenuControl->m_cControlNameText, m_sMenuName.GetString(), length);

@@ -65,10 +65,6 @@ public:
     // Whether a control may be added: continuous, on no knob slot, on no LCD
     // and not a menu record.
     static bool isCandidate(const CUICtrl& ctrl);
-    // The enumerated list a menu control gets from the controls' menu-group
-    // names, in list order, each name once (names compare whole, so a name
-    // that is part of another one is still listed); no length cut.
-    static CString buildMenuList(const CUIControlList& controls);
     // Whether some control carries a menu-group name.
     static bool hasMenuGroupNames(const CUIControlList& controls);
 

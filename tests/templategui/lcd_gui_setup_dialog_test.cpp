@@ -454,6 +454,43 @@ TEST_F(LcdSetupTest, ARebuiltMenuHoldsOnlyWholeNamesWhenTheyOverflowTheRecord)
     EXPECT_EQ(std::string(menu->cEnumeratedList), "") << "Cancel gave the old list back";
 }
 
+TEST_F(LcdSetupTest, OkInMenuModeStoresTheMenuOnlyWhenItsItemsChanged)
+{
+    struct Case {
+        const char* what;
+        bool moveItem;
+        const char* list;
+        float items;
+        float start;
+    };
+    const Case cases[] = {
+        {"unchanged: the record stays, its start item too", false, "Amp,Filter", 2.0f, 2.0f},
+        {"reordered: the new list from its first item", true, "Filter,Amp", 2.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controls.removeAll();
+        add("Cutoff", "Filter");
+        add("Level", "Amp");
+        menu = &addMenu("Amp,Filter", 2);
+        menu->fInitUserUINTValue = 2.0f;
+        CLCDGUISetupDialog dlg;
+        prepare(dlg);
+        dlg.m_nMode = CLCDGUISetupDialog::kModeMenuItems;
+        runModal(dlg, [&](CDialog&) {
+            if (c.moveItem) {
+                pick(dlg.lcdList(), "Filter");
+                dlg.moveArrows()->stepBy(true);
+            }
+            click(dlg, IDOK);
+        });
+        EXPECT_STREQ(menu->cEnumeratedList, c.list);
+        EXPECT_EQ(menu->fUserDisplayDataHiLimit, c.items);
+        EXPECT_EQ(menu->fInitUserUINTValue, c.start);
+        menu = nullptr;
+    }
+}
+
 TEST_F(LcdSetupTest, MenuItemsMoveAcrossAndOkStoresTheListAndTheName)
 {
     add("Cutoff", "Filter");

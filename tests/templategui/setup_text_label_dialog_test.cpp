@@ -296,12 +296,13 @@ TEST_F(TextLabelSetupTest, ATypedLabelTextReachesTheGeneratedSourceWhole)
             click(dlg, IDOK);
         });
         ASSERT_EQ(dlg.m_sLabelText, text);
-        const CString spec = S::composeLabelSpec(dlg.m_sLabelText, dlg.m_sFontName, dlg.m_nFontSize, dlg.m_nFontWeight);
+        const CString labelString =
+            S::composeLabelSpec(dlg.m_sLabelText, dlg.m_sFontName, dlg.m_nFontSize, dlg.m_nFontWeight);
         CDSPProject project;
-        project.setTextLabel(7, spec);
+        project.setTextLabel(7, labelString);
         const std::string source = buildPlugInSettingsCode(project).GetString();
         const std::string literal = literalAfter(source, "m_TextLabels[7]");
-        EXPECT_EQ(literal, spec.GetString());
+        EXPECT_EQ(literal, labelString.GetString());
         CString textBack, faceBack;
         int height = 0;
         int weight = 0;
