@@ -2,9 +2,9 @@
 
 #include "controls/transparent_static.h"
 #include "platform/kits/bitmap_picker_combo.h"
-#include "platform/number_text.h"
 #include "platform/ui/bitmap.h"
-#include "platform/ui/controls/combo_box.h"
+
+#include <algorithm>
 
 void buildThemeChooser(const CGUIThemeList& themes, GUIThemeRole role, int nTheme, CBitmapPickerCombo& chooser,
                        CThemeChooserBitmaps& out)
@@ -23,33 +23,6 @@ void buildThemeChooser(const CGUIThemeList& themes, GUIThemeRole role, int nThem
     }
 }
 
-namespace {
-CString integerText(int n)
-{
-    CString text;
-    text.Format("%d", n);
-    return text;
-}
-}  // namespace
-
-void fillFontSizeList(CComboBox& list, int nFontSize)
-{
-    list.ResetContent();
-    for (int size = 4; size <= 36; ++size)
-        list.AddString(integerText(size));
-    list.SetCurSel(list.FindString(-1, integerText(nFontSize)));
-}
-
-int selectedInteger(const CComboBox& list)
-{
-    const int sel = list.GetCurSel();
-    if (sel < 0)
-        return 0;
-    CString text;
-    list.GetLBText(sel, text);
-    return static_cast<int>(leadingInteger(text));
-}
-
 CRect childRectIn(CWnd& child, CWnd& parent)
 {
     CRect rc;
@@ -66,6 +39,7 @@ void seatLabelOn(CTransparentStatic& label, CWnd& anchor, CWnd& parent)
     int cy = 0;
     label.getTextExtent(&cx, &cy);
     const CRect rcAnchor = childRectIn(anchor, parent);
-    const int left = rcAnchor.left + (rcAnchor.Width() - cx) / 2;
+    // Never past the parent's left edge, however long the text.
+    const int left = std::max(0, rcAnchor.left + (rcAnchor.Width() - cx) / 2);
     label.SetWindowPos(nullptr, left, rcAnchor.top - cy, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }

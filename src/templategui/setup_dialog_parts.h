@@ -1,6 +1,7 @@
-// Pieces the template GUI's set-up dialogs share: a bitmap chooser built
-// from one role of the built-in theme, the label font-size list, and a
-// label sized to its text and seated on top of another control.
+// Pieces the template GUI's set-up dialogs share (with the lists of
+// setup_dialog_lists.h): a bitmap chooser built from one role of the
+// built-in theme, and a label sized to its text and seated on top of
+// another control.
 #pragma once
 
 #include "platform/types.h"
@@ -11,7 +12,6 @@
 
 class CBitmap;
 class CBitmapPickerCombo;
-class CComboBox;
 class CTransparentStatic;
 class CWnd;
 
@@ -27,15 +27,9 @@ struct CThemeChooserBitmaps {
 void buildThemeChooser(const CGUIThemeList& themes, GUIThemeRole role, int nTheme, CBitmapPickerCombo& chooser,
                        CThemeChooserBitmaps& out);
 
-// The label font sizes 4 to 36, with the first entry whose text begins with
-// nFontSize (as text) selected.
-void fillFontSizeList(CComboBox& list, int nFontSize);
-// The selected entry's text read as an integer (C locale); 0 without one.
-int selectedInteger(const CComboBox& list);
-
 // Sizes the label to its text (padded by two spaces on each side, in its
 // own font) and places it centred over the anchor, its bottom edge on the
-// anchor's top edge.
+// anchor's top edge (but never past the parent's left edge).
 void seatLabelOn(CTransparentStatic& label, CWnd& anchor, CWnd& parent);
 
 // A window's rectangle in its parent's client coordinates.

@@ -4,6 +4,7 @@
 #include "platform/ui/dc_window.h"
 #include "resources/dialogs/setup_gui_button_group_dialog.h"
 #include "templategui/gui_theme.h"
+#include "templategui/setup_dialog_lists.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ BOOL CSetupGUIButtonGroupDlg::OnInitDialog()
         CheckDlgButton(id, BST_UNCHECKED);
     m_bSetAllColoursToMatch = m_bSetAllButtonsToMatch = m_bSetAllFontSizesToMatch = false;
 
-    fillFontSizeList(m_FontSizeList, m_nFontSize);
+    fillFontSizeList(&m_FontSizeList, m_nFontSize);
     m_Label.setFontName(m_sFontName);
     m_Label.setFontHeight(m_nFontSize);
     layoutLabel();
@@ -102,6 +103,8 @@ void CSetupGUIButtonGroupDlg::updatePreview()
     }
     m_Label.SetWindowText(m_sControlName);
     m_Label.setTextColor(RGB(0, 0, 0));
+    // Sized again for the new name, so that a long name is not cut off.
+    layoutLabel();
 
     m_nInIndex = selectionOr0(m_InChooser);
     m_nOutIndex = selectionOr0(m_OutChooser);
@@ -127,7 +130,7 @@ void CSetupGUIButtonGroupDlg::OnChoice()
 
 void CSetupGUIButtonGroupDlg::OnFontSizeChoice()
 {
-    m_nFontSize = selectedInteger(m_FontSizeList);
+    m_nFontSize = selectedNumber(&m_FontSizeList, m_nFontSize);
     m_Label.setFontHeight(m_nFontSize);
     layoutLabel();
 }
@@ -160,7 +163,7 @@ void CSetupGUIButtonGroupDlg::OnOK()
     m_bSetAllColoursToMatch = IsDlgButtonChecked(IDC_BANKSETUP_MATCH_COLORS) == BST_CHECKED;
     m_bSetAllButtonsToMatch = IsDlgButtonChecked(IDC_BANKSETUP_MATCH_BUTTONS) == BST_CHECKED;
     m_bSetAllFontSizesToMatch = IsDlgButtonChecked(IDC_BANKSETUP_MATCH_FONT_SIZES) == BST_CHECKED;
-    m_nFontSize = selectedInteger(m_FontSizeList);
+    m_nFontSize = selectedNumber(&m_FontSizeList, m_nFontSize);
     EndDialog(IDOK);
 }
 

@@ -5,7 +5,9 @@
 #include "platform/ui/dc_window.h"
 #include "resources/dialogs/setup_gui_knob_group_dialog.h"
 #include "templategui/gui_theme.h"
+#include "templategui/setup_dialog_lists.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -20,6 +22,8 @@ constexpr UINT kSliderHandleBitmap = 334;
 // top when the box is hidden, from its bottom when it shows.
 constexpr int kGapUnderHiddenEdit = 3;
 constexpr int kGapUnderEdit = 9;
+// Room kept between rows when a knob group's dialog closes up.
+constexpr int kCloseUpMargin = 10;
 
 constexpr const char* kSliderSizeNames[] = {"Micro", "Short", "Normal"};
 
@@ -190,7 +194,7 @@ BOOL CSetupGUIKnobGroupDlg::OnInitDialog()
     showSliderControls(m_bSliderGroup);
 
     // The name label's font.
-    fillFontSizeList(m_FontSizeList, m_nFontSize);
+    fillFontSizeList(&m_FontSizeList, m_nFontSize);
     m_NameLabel.setFontName(m_sFontName);
     m_NameLabel.setFontHeight(m_nFontSize);
     layoutNameLabel();
@@ -207,6 +211,8 @@ BOOL CSetupGUIKnobGroupDlg::OnInitDialog()
     m_EditBoxColourButton.SetColour(m_crEditBoxColour);
 
     buildChoosers();
+    if (!m_bSliderGroup)
+        closeUpForKnobGroup();
     selectChoice(m_BackChooser, m_nBackIndex);
     selectChoice(m_FaceChooser, m_nFaceIndex);
     selectChoice(m_DotChooser, m_nDotIndex);
@@ -232,6 +238,38 @@ void CSetupGUIKnobGroupDlg::buildChoosers()
     m_FaceDotRadii.clear();
     for (UINT id : m_Face.m_Ids)
         m_FaceDotRadii.push_back(CGUIThemeList::getKnobDotRadius(id));
+}
+
+void CSetupGUIKnobGroupDlg::closeUpForKnobGroup()
+{
+    CWnd* pGrooveBox = GetDlgItem(IDC_KNOBSETUP_GROOVE_BOX);
+    CWnd* pOK = GetDlgItem(IDOK);
+    if (!pGrooveBox || !pOK)
+        return;
+    // The rows below the slider boxes move up to just under the choosers,
+    // as long as the tallest knob the preview can show still clears the
+    // buttons.
+    const int rowsTop = childRectIn(*pGrooveBox, *this).bottom;
+    const int choosersBottom =
+        std::max(childRectIn(m_FaceChooser, *this).bottom, childRectIn(m_DotChooser, *this).bottom);
+    int tallestBack = 0;
+    for (const auto& pBitmap : m_Back.m_Bitmaps) {
+        BITMAP bm{};
+        if (pBitmap->GetBitmap(&bm))
+            tallestBack = std::max(tallestBack, static_cast<int>(bm.bmHeight));
+    }
+    const int previewBottom = childRectIn(m_EditPreview, *this).bottom + kGapUnderEdit + tallestBack;
+    const int shift = std::min(rowsTop - choosersBottom, childRectIn(*pOK, *this).top - previewBottom) - kCloseUpMargin;
+    if (shift <= 0)
+        return;
+    for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        const CRect rc = childRectIn(*pChild, *this);
+        if (rc.top >= rowsTop)
+            pChild->SetWindowPos(nullptr, rc.left, rc.top - shift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    SetWindowPos(nullptr, 0, 0, rcWindow.Width(), rcWindow.Height() - shift, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CSetupGUIKnobGroupDlg::fillControlChooser()
@@ -317,6 +355,8 @@ void CSetupGUIKnobGroupDlg::updatePreview()
         }
         m_NameLabel.SetWindowText(m_sControlName == kNoControl ? CString() : m_sControlName);
         m_UnitsLabel.SetWindowText("");
+        // Sized again for the new name, so that a long name is not cut off.
+        layoutNameLabel();
     }
 
     m_nBackIndex = selectionOr0(m_BackChooser);
@@ -369,7 +409,7 @@ void CSetupGUIKnobGroupDlg::OnHideEditBox()
 
 void CSetupGUIKnobGroupDlg::OnFontSizeChoice()
 {
-    m_nFontSize = selectedInteger(m_FontSizeList);
+    m_nFontSize = selectedNumber(&m_FontSizeList, m_nFontSize);
     m_NameLabel.setFontHeight(m_nFontSize);
     layoutNameLabel();
 }
@@ -436,7 +476,7 @@ void CSetupGUIKnobGroupDlg::OnRemove()
 
 void CSetupGUIKnobGroupDlg::OnOK()
 {
-    m_nFontSize = selectedInteger(m_FontSizeList);
+    m_nFontSize = selectedNumber(&m_FontSizeList, m_nFontSize);
     m_nBackIndex = selectionOr0(m_BackChooser);
     m_nFaceIndex = selectionOr0(m_FaceChooser);
     m_nDotIndex = selectionOr0(m_DotChooser);

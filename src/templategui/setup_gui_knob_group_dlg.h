@@ -121,6 +121,8 @@ protected:
 private:
     void buildChoosers();
     void fillControlChooser();
+    // A knob group has no slider boxes: the rows below them move up.
+    void closeUpForKnobGroup();
     void updatePreview();
     void placePreviewUnderEdit();
     void layoutNameLabel();

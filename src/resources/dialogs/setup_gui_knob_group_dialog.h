@@ -2,8 +2,9 @@
 // its control, the knob's face and dot (or the slider's groove and handle),
 // the edit box and its colours and the label's font size, over a live
 // preview on the left. The knob choosers and the slider boxes share the
-// right-hand column: a group shows one set or the other. Items marked
-// hidden are part of the dialog but never shown.
+// right-hand column: a group shows one set or the other (a knob group's
+// dialog closes up the rows below, which the slider boxes need). Items
+// marked hidden are part of the dialog but never shown.
 #pragma once
 
 #include "platform/ui/win_styles.h"
@@ -75,7 +76,6 @@ inline const DialogItemTemplate kSetupGUIKnobGroupItems[] = {
     {"STATIC",   IDC_KNOBSETUP_UNITS,                    "kHz",                        SS_LEFT,                                        86,  60,  20,   9},
     {"msctls_trackbar32", IDC_KNOBSETUP_KNOB,            "",                           TBS_NOTICKS,                                    38,  76,  40,  36},
     {"msctls_trackbar32", IDC_KNOBSETUP_SLIDER,          "",                           TBS_VERT | TBS_BOTH | TBS_NOTICKS,              51,  76,  15,  96},
-    {"BUTTON",   IDC_KNOBSETUP_HIDE_EDIT,                "Hide Edit Box",              BS_AUTOCHECKBOX | WS_TABSTOP,                   10, 184,  96,  10},
     // knob groups: the choosers
     {"STATIC",   -1,                                     "Choose a Scale:",            SS_LEFT,                                       118,  36,  80,   9, 0, true},
     {"COMBOBOX", IDC_KNOBSETUP_BACK,                     "",                           KNOBSETUP_BITMAPS,                             118,  46,  80, 200, 0, true},
@@ -104,8 +104,8 @@ inline const DialogItemTemplate kSetupGUIKnobGroupItems[] = {
     {"STATIC",   IDC_KNOBSETUP_HANDLE_INACTIVE_OUTLINE_CAPTION, "Inactive Outline Color", SS_LEFT,                                    249, 120,  86,   9},
     {"BUTTON",   IDC_KNOBSETUP_HANDLE_INACTIVE_OUTLINE_COLOR, "",                      KNOBSETUP_COLOUR,                              340, 117,  28,  14},
     // the texts
-    {"STATIC",   IDC_KNOBSETUP_LABEL_COLOR_CAPTION,      "Main Text Color",            SS_LEFT,                                       118, 146,  90,   9, 0, true},
-    {"BUTTON",   IDC_KNOBSETUP_LABEL_COLOR,              "",                           KNOBSETUP_COLOUR,                              208, 143,  28,  14, 0, true},
+    {"STATIC",   IDC_KNOBSETUP_LABEL_COLOR_CAPTION,      "Main Text Color",            SS_LEFT,                                       118, 150,  86,   9, 0, true},
+    {"BUTTON",   IDC_KNOBSETUP_LABEL_COLOR,              "",                           KNOBSETUP_COLOUR,                              208, 147,  28,  14, 0, true},
     {"STATIC",   IDC_KNOBSETUP_EDIT_TEXT_CAPTION,        "Edit Box Text Color",        SS_LEFT,                                       118, 150,  86,   9},
     {"BUTTON",   IDC_KNOBSETUP_EDIT_TEXT_COLOR,          "",                           KNOBSETUP_COLOUR,                              208, 147,  28,  14},
     {"STATIC",   IDC_KNOBSETUP_EDIT_COLOR_CAPTION,       "Edit Box Color",             SS_LEFT,                                       118, 168,  86,   9},
@@ -114,18 +114,19 @@ inline const DialogItemTemplate kSetupGUIKnobGroupItems[] = {
     {"COMBOBOX", IDC_KNOBSETUP_FONT_SIZE,                "",                           CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,    318, 148,  50, 120},
     {"STATIC",   IDC_KNOBSETUP_SLIDER_SIZE_CAPTION,      "Slider Size:",               SS_LEFT,                                       249, 168,  60,   9},
     {"COMBOBOX", IDC_KNOBSETUP_SLIDER_SIZE,              "",                           CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,    318, 166,  50,  80},
-    {"BUTTON",   IDC_KNOBSETUP_MATCH_COLORS,             "Set all Colors to Match",    BS_AUTOCHECKBOX | WS_TABSTOP,                  118, 188, 250,  10},
-    {"BUTTON",   IDC_KNOBSETUP_MATCH_KNOBS,              "Set all Knobs/Sliders to Match", BS_AUTOCHECKBOX | WS_TABSTOP,              118, 200, 250,  10},
-    {"BUTTON",   IDC_KNOBSETUP_MATCH_FONT_SIZES,         "Set All Knob/Slider Font Sizes to Match", BS_AUTOCHECKBOX | WS_TABSTOP,     118, 212, 250,  10},
+    {"BUTTON",   IDC_KNOBSETUP_HIDE_EDIT,                "Hide Edit Box",              BS_AUTOCHECKBOX | WS_TABSTOP,                  118, 185, 118,  10},
+    {"BUTTON",   IDC_KNOBSETUP_MATCH_COLORS,             "Set all Colors to Match",    BS_AUTOCHECKBOX | WS_TABSTOP,                  118, 199, 250,  10},
+    {"BUTTON",   IDC_KNOBSETUP_MATCH_KNOBS,              "Set all Knobs/Sliders to Match", BS_AUTOCHECKBOX | WS_TABSTOP,              118, 211, 250,  10},
+    {"BUTTON",   IDC_KNOBSETUP_MATCH_FONT_SIZES,         "Set All Knob/Slider Font Sizes to Match", BS_AUTOCHECKBOX | WS_TABSTOP,     118, 223, 250,  10},
     // bottom
-    {"BUTTON",   IDC_KNOBSETUP_DEFAULTS,                 "Defaults",                   BS_PUSHBUTTON | WS_TABSTOP,                      7, 234,  50,  14},
-    {"BUTTON",   IDC_KNOBSETUP_REMOVE,                   "Remove",                     BS_PUSHBUTTON | WS_TABSTOP,                     62, 234,  50,  14},
-    {"BUTTON",   IDOK,                                   "OK",                         BS_DEFPUSHBUTTON | WS_TABSTOP,                 264, 234,  50,  14},
-    {"BUTTON",   IDCANCEL,                               "Cancel",                     BS_PUSHBUTTON | WS_TABSTOP,                    319, 234,  50,  14},
+    {"BUTTON",   IDC_KNOBSETUP_DEFAULTS,                 "Defaults",                   BS_PUSHBUTTON | WS_TABSTOP,                      7, 243,  50,  14},
+    {"BUTTON",   IDC_KNOBSETUP_REMOVE,                   "Remove",                     BS_PUSHBUTTON | WS_TABSTOP,                     62, 243,  50,  14},
+    {"BUTTON",   IDOK,                                   "OK",                         BS_DEFPUSHBUTTON | WS_TABSTOP,                 264, 243,  50,  14},
+    {"BUTTON",   IDCANCEL,                               "Cancel",                     BS_PUSHBUTTON | WS_TABSTOP,                    319, 243,  50,  14},
 };
 
 inline const DialogTemplate kSetupGUIKnobGroupDialog = {
-    IDD_SETUP_GUI_KNOB_GROUP, "Setup a GUI Control Group", 0, 0, 383, 255,
+    IDD_SETUP_GUI_KNOB_GROUP, "Setup a GUI Control Group", 0, 0, 383, 264,
     DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
     kSetupGUIKnobGroupItems, std::size(kSetupGUIKnobGroupItems)};
 
