@@ -108,6 +108,11 @@ bool cqzVMRotaryFaderCtrl::setAngle(int angle)
 
 bool cqzVMRotaryFaderCtrl::rotateBy(int delta) { return setAngle(GetPos() + delta); }
 
+HBITMAP cqzVMRotaryFaderCtrl::getPartBitmap(int part) const
+{
+    return part >= 0 && part <= 2 ? reinterpret_cast<HBITMAP>(m_parts[part].GetSafeHandle()) : nullptr;
+}
+
 void cqzVMRotaryFaderCtrl::setPartBitmap(HBITMAP h, int part)
 {
     if (part < 0 || part > 2)

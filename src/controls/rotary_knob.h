@@ -30,6 +30,8 @@ public:
     virtual bool rotateBy(int delta);
 
     void setPartBitmap(HBITMAP h, int part);
+    // The bitmap a part shows (0 back, 1 face, 2 dot); none outside them.
+    HBITMAP getPartBitmap(int part) const;
     void setSweepMode(bool fullCircle, int stepMode, int stepSize);
     void setNormalizedValue(float value, bool report, bool reportAlso, bool notify);
     void setAngleFromSlider(int angle);

@@ -235,7 +235,7 @@ public:
     void onMouseMove(UINT nFlags, int x, int y);
     void onLButtonUp(UINT nFlags, int x, int y);
     // What a right click in design mode is over: the group whose set-up it
-    // is for (and its index), or nothing.
+    // is for (and its index), or nothing; that set-up is opened.
     enum class DesignHit { None, Lcd, TextLabel, Joystick, Meter };
     DesignHit onRButtonUp(UINT nFlags, int x, int y, int* pIndex = nullptr);
     // A knob group dragged by its knob or slider (knob client coordinates).
@@ -302,6 +302,40 @@ public:
     bool m_bPlacing = false;
     bool m_bJustPlaced = false;
     CPoint m_ptAnchor;
+
+    // -- Mapping project controls onto slots (central_services_mapping*.cpp) --
+    // In design mode a right click on a slot opens its set-up; a confirmed
+    // set-up writes the choice into the project's control records and GUI
+    // words, then the template is bound and laid out again.
+    // A knob group's knob or slider, the alpha wheel knob or the LCD knob.
+    void onKnobGroupRightClick(int nRow, int nColumn, int nControlIndex, bool bAlphaWheel, bool bLcdKnob,
+                               int nLcdNumber, cqzVMRotaryFaderCtrl* pKnob) override;
+    // A bank or assignable button reporting its right click; false when the
+    // button is neither's.
+    bool onButtonRightClick(CWnd* pControl);
+    // The set-up a right click on the template itself found (onRButtonUp).
+    void openDesignSetup(DesignHit hit, int nIndex);
+    void setupKnobGroup(int nRow, int nColumn, CUICtrl* pCurrent, CGUIControlGroup* pGroup = nullptr);
+    void setupAlphaWheelKnob();
+    void setupLcdKnob();
+    void setupLcd(int nLcdNumber, int nGroupIndex);
+    void setupButtonBank(int nBank, CUICtrl* pBound);
+    void setupAssignableButton(int nButton);
+    void setupTextLabel(int nLabel);
+    void setupJoystick();
+    void setupMeter(int nMeter);
+    bool removeMenuControl(int nLcdNumber, int nSlot);
+    void unlinkMenuMembers(int nLcdNumber);
+    void removeLcdMembers(int nLcdNumber);
+    bool isMenuLinkedAt(int nLcdNumber, int nRow, int nColumn) const;
+    void renumberMenuMembers(CUICtrl* pMenu, int nLcdNumber, int nSlot);
+    // The project's control list was rebuilt (the code synchronisation sorts
+    // it): the slot tables take the new records and the template is laid out
+    // from them again.
+    void rebindControlRecords();
+    // The alpha wheel knob's and the LCD knob's set-up: the knob's look in
+    // four GUI words from nFirstWord (dot radius, back, face, dot).
+    void setupFixedKnob(const char* pszName, int nFirstWord, int nSizeClass);
 
     // -- State ---------------------------------------------------------------
     bool m_bTemplate = false;

@@ -12,6 +12,7 @@
 #include "project/units_field.h"
 #include "templategui/group_windows.h"
 #include "templategui/gui_theme.h"
+#include "templategui/slot_mapping.h"
 
 #include <algorithm>
 
@@ -51,14 +52,7 @@ CString unitsOf(const CUICtrl* pCtrl)
 CString nameOf(const CUICtrl* pCtrl) { return pCtrl && pCtrl->cControlName ? pCtrl->cControlName : ""; }
 
 // The theme's dot radius for the face of a knob size class.
-int themeDotRadius(int nSizeClass)
-{
-    CGUIThemeList themes;
-    const GUIThemeRole role = nSizeClass == 0   ? GUIThemeRole::LargeKnobFace
-                              : nSizeClass == 1 ? GUIThemeRole::MediumKnobFace
-                                                : GUIThemeRole::SmallKnobFace;
-    return CGUIThemeList::getKnobDotRadius(themes.getDefault(role, 0));
-}
+int themeDotRadius(int nSizeClass) { return velkari::templategui::defaultKnobDotRadius(nSizeClass); }
 
 int sizeClassTable(int nSizeClass)
 {

@@ -27,6 +27,8 @@
 #include "templategui/group_windows.h"
 #include "templategui/gui_theme.h"
 #include "templategui/joystick_parts.h"
+#include "templategui/label_records.h"
+#include "templategui/slot_mapping.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -35,6 +37,7 @@ namespace {
 
 using velkari::templategui::windowExists;
 using velkari::templategui::windowRectIn;
+using velkari::templategui::storeLabelRecord;
 
 // Posted to the designer form when a palette placement has happened.
 constexpr UINT kMsgPlacementDone = 2086;
@@ -87,17 +90,6 @@ void invalidateArea(CWnd* pOwner, const CRect& rc)
 }
 
 UINT& word(CUICtrl* pCtrl, int n) { return pCtrl->uControlTheme[n]; }
-
-void storeLabel(CPlugIn* pPlugIn, int k, const char* pszText)
-{
-    delete[] pPlugIn->m_TextLabels[k];
-    pPlugIn->m_TextLabels[k] = nullptr;
-    if (!pszText)
-        return;
-    const size_t n = std::strlen(pszText);
-    pPlugIn->m_TextLabels[k] = new char[n + 1];
-    std::memcpy(pPlugIn->m_TextLabels[k], pszText, n + 1);
-}
 
 }  // namespace
 
@@ -317,13 +309,8 @@ CGUIControlGroup* CGUICentralServices::assignableGroupOf(const CWnd* pButton) co
 
 bool CGUICentralServices::hasUnmappedKnobControls() const
 {
-    if (!m_pPlugIn)
-        return false;
-    for (int i = 0; CUICtrl* c = m_pPlugIn->m_UIControlList.getAt(i); ++i)
-        if (c->uControlType == FILTER_CONTROL_CONTINUOUSLY_VARIABLE && c->uControlTheme[28] != 1 &&
-            c->nGUIRow == -1 && c->nGUIColumn == -1 && c->uControlTheme[31] != 1)
-            return true;
-    return false;
+    return m_pPlugIn && velkari::templategui::offersControls(velkari::templategui::knobControlChoices(
+                            m_pPlugIn->m_UIControlList, 0, 0, 0, nullptr, true));
 }
 
 void CGUICentralServices::postPlacementDone(LPARAM lParam)
@@ -842,6 +829,7 @@ CGUICentralServices::DesignHit CGUICentralServices::onRButtonUp(UINT, int x, int
     }
     if (pIndex)
         *pIndex = hit == DesignHit::None ? -1 : index;
+    openDesignSetup(hit, index);
     return hit;
 }
 
@@ -911,13 +899,10 @@ void CGUICentralServices::bindPlacedKnobGroup(CGUIControlGroup* pGroup)
     // presets it for a slot without a control.
     CGUIThemeList themes;
     const CGUITheme* theme = themes.getTheme(0);
-    const GUIThemeRole face = pGroup->m_nKnobSize == 0   ? GUIThemeRole::LargeKnobFace
-                              : pGroup->m_nKnobSize == 1 ? GUIThemeRole::MediumKnobFace
-                                                         : GUIThemeRole::SmallKnobFace;
     UINT* e = c->uControlTheme;
     std::fill(e, e + 25, 0u);
     e[0] = pGroup->m_bShowSlider ? 1 : 0;
-    e[1] = static_cast<UINT>(CGUIThemeList::getKnobDotRadius(themes.getDefault(face, 0)));
+    e[1] = static_cast<UINT>(velkari::templategui::defaultKnobDotRadius(pGroup->m_nKnobSize));
     e[5] = 1;
     e[6] = m_pPlugIn->m_uControlTheme[38];
     if (theme) {
@@ -1160,7 +1145,7 @@ bool CGUICentralServices::endJoystickPlacement()
 void CGUICentralServices::setGUIFontName(const CString& sName)
 {
     if (m_pPlugIn)
-        storeLabel(m_pPlugIn, 63, sName.GetString());
+        storeLabelRecord(m_pPlugIn, 63, sName.GetString());
 }
 
 void CGUICentralServices::clearAllControls()
@@ -1199,7 +1184,7 @@ void CGUICentralServices::clearAllControls()
             g.m_pLabel->setFontHeight(15).setFontWeight(400);
             g.m_pLabel->ShowWindow(SW_HIDE);
         }
-        storeLabel(m_pPlugIn, k, nullptr);
+        storeLabelRecord(m_pPlugIn, k, nullptr);
         m_pPlugIn->m_uLabelCX[k] = 0;
         m_pPlugIn->m_uLabelCY[k] = 0;
     });

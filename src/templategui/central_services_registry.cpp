@@ -15,6 +15,7 @@
 #include "platform/ui/data_exchange.h"
 #include "templategui/gui_theme.h"
 #include "templategui/joystick_parts.h"
+#include "templategui/menu_records.h"
 
 namespace {
 
@@ -534,14 +535,7 @@ CUICtrl* CGUICentralServices::findMenuMember(int nRow, int nColumn, int nLcdNumb
 
 CUICtrl* CGUICentralServices::findMenuControl(int nLcdNumber, int nSlot) const
 {
-    if (!m_pPlugIn)
-        return nullptr;
-    const CUIControlList& list = m_pPlugIn->m_UIControlList;
-    for (CUICtrl* p = list.first(); p; p = list.next(p))
-        if (p->uControlType == 101 && p->uControlTheme[28] == 1 &&
-            p->uControlTheme[27] == static_cast<UINT>(nLcdNumber) && p->uControlTheme[26] == static_cast<UINT>(nSlot))
-            return p;
-    return nullptr;
+    return m_pPlugIn ? velkari::templategui::findMenuRecord(m_pPlugIn->m_UIControlList, nLcdNumber, nSlot) : nullptr;
 }
 
 CGUIControlGroup* CGUICentralServices::findLcdGroup(int nKnobIndex, int nLcdNumber) const

@@ -204,6 +204,9 @@ void CGUIDesignerForm::synchronizeAndSave()
         return;
     view->synchronizeCode();
     view->saveProject();
+    // The synchronisation rebuilt the project's control list.
+    if (m_pServices)
+        m_pServices->rebindControlRecords();
 }
 
 void CGUIDesignerForm::onUpdateCode()

@@ -259,6 +259,10 @@ LRESULT CLCDGUILeftJOneByOneFourtyKnobs::WindowProc(UINT message, WPARAM wParam,
     case WM_RBUTTONUP:
         onRButtonUp(static_cast<UINT>(wParam), pointX(lParam), pointY(lParam));
         break;
+    // Design mode: a bank or assignable button right-clicked opens its set-up.
+    case WM_SKIN_RBUTTONUP:
+        onButtonRightClick(fromHandle(wParam));
+        break;
     case WM_SKIN_DESIGN_PRESS:
         beginButtonGroupDrag(pointX(lParam), pointY(lParam), fromHandle(wParam));
         break;

@@ -177,6 +177,23 @@ TEST(UIControlListTest, UpdateAndRemoveByIdTouchTheFirstMatchOnly)
     EXPECT_EQ(list.count(), 0);
 }
 
+TEST(UIControlListTest, RemovingAGivenRecordTakesThatOneEvenAmongEqualIds)
+{
+    CUIControlList list;
+    list.append(control(7, 100, "first seven"));
+    list.append(control(7, 101, "second seven"));
+    list.append(control(8, 100, "eight"));
+    CUICtrl stranger = control(7, 101, "second seven");
+
+    EXPECT_FALSE(list.remove(&stranger)) << "an equal copy outside the list is not in it";
+    EXPECT_FALSE(list.remove(nullptr));
+    EXPECT_TRUE(list.remove(list.getAt(1)));
+    EXPECT_EQ(names(list), (Names{"first seven", "eight"}));
+    EXPECT_TRUE(list.remove(list.getAt(1)));
+    EXPECT_TRUE(list.remove(list.getAt(0)));
+    EXPECT_EQ(list.count(), 0);
+}
+
 TEST(UIControlListTest, CountsSlidersAndRadioSwitches)
 {
     CUIControlList list;

@@ -7,6 +7,7 @@
 
 #include "audio/plugin/pluginconstants.h"
 #include "controls/control_messages.h"
+#include "platform/ui/dialog.h"
 #include "prototype/joystick/vector_joystick.h"
 
 #include <QTest>
@@ -473,15 +474,23 @@ TEST_F(DesignModeTemplateTest, ARightClickFindsTheGroupWhoseSetUpItOpens)
         {label.CenterPoint(), CGUICentralServices::DesignHit::TextLabel, 0},
         {CPoint(900, 5), CGUICentralServices::DesignHit::None, -1},
     };
+    // Each hit opens its group's set-up (cancelled here): the LCD's, then the label's.
+    std::vector<UINT> opened;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        opened.push_back(d.GetTemplate() ? d.GetTemplate()->id : 0);
+        d.EndDialog(IDCANCEL);
+    });
     for (const Case& c : cases) {
         int index = 99;
         EXPECT_EQ(dialog->onRButtonUp(0, c.at.x, c.at.y, &index), c.hit) << c.at.x << "," << c.at.y;
         EXPECT_EQ(index, c.index);
     }
+    EXPECT_EQ(opened, (std::vector<UINT>{286, 2445}));
     // Outside design mode nothing is a set-up's.
     dialog->m_bDesignMode = false;
     EXPECT_EQ(dialog->onRButtonUp(0, display.CenterPoint().x, display.CenterPoint().y),
               CGUICentralServices::DesignHit::None);
+    EXPECT_EQ(opened.size(), 2u) << "and opens nothing";
 }
 
 TEST_F(DesignModeTemplateTest, ClearAllTakesEveryControlOffAndKeepsTheMenuLinks)

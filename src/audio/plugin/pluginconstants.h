@@ -153,6 +153,9 @@ public:
     void updateByID(CUICtrl ctrl);
     // Deletes the first record with the same uControlId; nothing when none.
     void removeByID(CUICtrl ctrl);
+    // -- Removal of one given record (the template GUI's menu records) --
+    // Deletes the record pCtrl points at; false when it is not in the list.
+    bool remove(const CUICtrl* pCtrl);
     int count() const;
     // The record at position n, NULL when there is none.
     CUICtrl* getAt(int n) const;

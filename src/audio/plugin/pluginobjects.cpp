@@ -376,6 +376,19 @@ void CUIControlList::removeByID(CUICtrl ctrl)
     }
 }
 
+bool CUIControlList::remove(const CUICtrl* pCtrl)
+{
+    for (Node** ppLink = &m_pHead; *ppLink; ppLink = &(*ppLink)->pNext) {
+        if (&(*ppLink)->ctrl == pCtrl) {
+            Node* pGone = *ppLink;
+            *ppLink = pGone->pNext;
+            delete pGone;
+            return true;
+        }
+    }
+    return false;
+}
+
 int CUIControlList::count() const
 {
     int n = 0;

@@ -1,12 +1,15 @@
 // The skin dialog's pickers: the colour picker asks through the colour
 // prompt and posts 2028 only for a colour chosen; the bitmap picker lists
 // bitmaps with their texts, sizes its items to the tallest and reports a
-// choice as a combo box does.
+// choice as a combo box does; in a modal set-up dialog both work as items of
+// its template.
 #include "platform/kits/bitmap_picker_combo.h"
 #include "platform/kits/colour_picker.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/data_exchange.h"
 #include "platform/ui/dc_window.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/win_structs.h"
 #include "platform/ui/ui_prompts.h"
@@ -183,3 +186,101 @@ TEST_F(SkinPickersTest, AnItemShowsItsBitmapWithMagentaLettingTheListShowThrough
 }
 
 }  // namespace
+
+// ---- the pickers in a set-up dialog ------------------------------------------
+// The set-up dialogs make their pickers as plain items of their templates and
+// take them over in their data exchange; a colour picked there reaches the
+// dialog's window procedure while it runs modally, and the closed chooser
+// shows the chosen bitmap.
+namespace {
+
+constexpr UINT kPickerDialog = 9761;
+constexpr int kColourButton = 1482, kFaceChooser = 1463;
+
+const DialogItemTemplate kPickerItems[] = {
+    {"BUTTON", kColourButton, "", BS_PUSHBUTTON | WS_TABSTOP, 7, 7, 40, 14},
+    {"COMBOBOX", kFaceChooser, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 28, 90, 80},
+    {"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 110, 7, 40, 14},
+};
+const DialogTemplate kPickerTemplate = {kPickerDialog, "Pickers", 0, 0, 160, 60,
+                                        DS_MODALFRAME | WS_POPUP | WS_CAPTION, "MS Shell Dlg", 8, kPickerItems,
+                                        std::size(kPickerItems)};
+const DialogTemplateRegistrar kPickerRegistrar{kPickerTemplate};
+
+class CPickerDialog : public CDialog {
+public:
+    CPickerDialog() : CDialog(kPickerDialog) {}
+    CColourPicker colour;
+    CBitmapPickerCombo faces;
+    CBitmap red, green;
+    std::vector<std::pair<WPARAM, LPARAM>> chosen;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, kColourButton, colour);
+        DDX_Control(pDX, kFaceChooser, faces);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        auto solid = [](CBitmap& b, uint32_t rgb) {
+            std::vector<uint32_t> bits(20 * 12, rgb);
+            return b.CreateBitmap(20, 12, 1, 32, bits.data());
+        };
+        solid(red, 0xFF0000u);
+        solid(green, 0x00C000u);
+        faces.AddBitmap(&red, "");
+        faces.AddBitmap(&green, "");
+        faces.SetCurSel(0);
+        colour.SetColour(RGB(1, 2, 3));
+        return TRUE;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == CColourPicker::kMsgColourChosen)
+            chosen.emplace_back(wParam, lParam);
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+TEST_F(SkinPickersTest, InAModalDialogAPickedColourReachesTheDialogAndTheChooserShowsItsChoice)
+{
+    CPickerDialog dialog;
+    ScopedUiResponder ui;
+    ui.answerColor(RGB(12, 200, 99));
+    bool ownerDrawn = false, delivered = false;
+    COLORREF closedFace = CLR_INVALID;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        ownerDrawn = (dialog.colour.GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW &&
+                     (dialog.faces.GetStyle() & CBS_OWNERDRAWFIXED) != 0;
+        dialog.colour.Click();
+        delivered = pumpUntil([&] { return !dialog.chosen.empty(); }, 5000);
+        // The closed chooser paints the selected item's bitmap in its field.
+        dialog.faces.SetCurSel(1);
+        pumpEvents();
+        const std::string path = (std::filesystem::temp_directory_path() / "velkari_face_chooser.png").string();
+        if (AfxGrabWindowToPng(&dialog.faces, path.c_str())) {
+            const QImage shot(QString::fromStdString(path));
+            // The bitmap starts at the field's left margin, centred in height.
+            for (int x = 0; x < shot.width() / 2 && closedFace == CLR_INVALID; ++x) {
+                const QColor c = shot.pixelColor(x, shot.height() / 2);
+                if (c.green() == 0xC0 && c.red() == 0 && c.blue() == 0)
+                    closedFace = RGB(c.red(), c.green(), c.blue());
+            }
+            std::filesystem::remove(path);
+        }
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(ownerDrawn) << "taken over from the template, both pickers draw themselves";
+    ASSERT_TRUE(delivered);
+    ASSERT_EQ(dialog.chosen.size(), 1u);
+    EXPECT_EQ(dialog.chosen[0].first, static_cast<WPARAM>(RGB(12, 200, 99)));
+    EXPECT_EQ(dialog.chosen[0].second, kColourButton);
+    EXPECT_EQ(dialog.colour.GetColour(), RGB(12, 200, 99));
+    EXPECT_EQ(closedFace, RGB(0, 0xC0, 0)) << "the closed chooser shows the selected bitmap";
+}
