@@ -91,7 +91,7 @@ const char* const kControllerSource =
 
 const char* const kFactory = "BEGIN_FACTORY_DEF(\"Jon Vexdor\") \"MultiFilter\" Vst::PlugType::kInstrumentSynth\n";
 
-const char* const kInfoPlist = "<string>com.vendor.multifilter</string><string>????</string>"
+const char* const kInfoPlist = "<string>com.vendor.multifilter</string><string>\?\?\?\?</string>"
                                "<string>multifilter</string><string>Jon Vexdor</string>\n";
 
 const std::vector<std::string> kSectionTags = {

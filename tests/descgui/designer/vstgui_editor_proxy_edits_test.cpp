@@ -42,8 +42,9 @@ TEST_F(EditorProxyEditsTest, EveryDoorAnswersEmptyWithoutAnEditorAndTheEditorsAn
 {
     for (bool withEditor : {false, true}) {
         SCOPED_TRACE(withEditor);
-        if (withEditor)
+        if (withEditor) {
             ASSERT_TRUE(open());
+        }
         int offsets[4] = {9, 9, 9, 9};
         EXPECT_EQ(proxy.getNinePartOffsets("tiled", &offsets[0], &offsets[1], &offsets[2], &offsets[3]), withEditor);
         EXPECT_EQ(std::vector<int>(offsets, offsets + 4),
@@ -77,8 +78,9 @@ TEST_F(EditorProxyEditsTest, NamesAndBitmapEntriesPassThroughToTheEditor)
 {
     for (bool withEditor : {false, true}) {
         SCOPED_TRACE(withEditor);
-        if (withEditor)
+        if (withEditor) {
             ASSERT_TRUE(open());
+        }
         const auto none = [](const char* text) { return text ? std::string(text) : "<none>"; };
         EXPECT_EQ(proxy.uniqueKnobGroupName(), withEditor ? "Vkri KnobGroup 0" : "");
         EXPECT_EQ(proxy.uniqueSliderGroupName(), withEditor ? "Vkri SliderGroup 0" : "");

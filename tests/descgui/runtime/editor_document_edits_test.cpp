@@ -125,8 +125,9 @@ TEST_F(EditorDocumentEditsTest, TheDefaultLabelColourRecoloursPlainLabelsButNotT
                      {3, rust, "Rust"}, {4, rust, nullptr}};
     for (const auto& e : kExpected) {
         EXPECT_EQ(labels[static_cast<size_t>(e.label)]->getFontColor(), e.color) << e.label;
-        if (e.fontColor)
+        if (e.fontColor) {
             EXPECT_EQ(attr(elements[static_cast<size_t>(e.label)], "font-color"), e.fontColor) << e.label;
+        }
     }
     EXPECT_EQ(editor.getDefaultLabelColor(), "Rust");
 }

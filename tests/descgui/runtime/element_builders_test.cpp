@@ -444,10 +444,12 @@ TEST_F(ElementBuildersTest, TemplateAndViewFormsCarryTheirNameAttributesOnlyWhen
         EXPECT_EQ(bool(box.attribute("name")), c.hasName) << c.form;
         EXPECT_EQ(bool(box.attribute("template")), c.hasTemplate) << c.form;
         EXPECT_EQ(bool(box.attribute("vkritemplate-type")), c.hasType) << c.form;
-        if (c.hasName)
+        if (c.hasName) {
             EXPECT_EQ(attr(box, "name"), c.templateName);
-        if (c.hasTemplate)
+        }
+        if (c.hasTemplate) {
             EXPECT_EQ(attr(box, "template"), c.templateName);
+        }
 
         const pugi::xml_node pages = editor.buildSwitchViewElement(parent, container, c.asTemplate);
         EXPECT_EQ(bool(pages.attribute("name")), c.hasName) << c.form;

@@ -86,8 +86,9 @@ TEST_F(VSTTemplateEndToEndTest, TheUserMakesAnInstrumentsTemplatesFromTheUtiliti
         EXPECT_TRUE(fs::is_regular_file(vst3 / file)) << file;
     for (const auto& entry : fs::recursive_directory_iterator(vst3)) {
         EXPECT_EQ(entry.path().filename().string().find("MultiFilter"), std::string::npos) << entry.path();
-        if (entry.is_regular_file() && entry.path().extension() != ".png")
+        if (entry.is_regular_file() && entry.path().extension() != ".png") {
             EXPECT_EQ(readFile(entry.path()).find("// --- VKRI"), std::string::npos) << entry.path();
+        }
     }
     const std::string processor = textOf(vst3 / "source" / "VSTProcessor.cpp");
     EXPECT_NE(processor.find("addEventInput(STR16(\"Event Input\"), 16);"), std::string::npos);
