@@ -160,6 +160,37 @@ public:
     bool removeLcdGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeJoystickGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeImage(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    // ---- placing and removing single objects (vstgui_editor_proxy_single.cpp) ----
+    // Each create answers the new view, null without an editor; each remove
+    // false without one.
+    VSTGUI::CView* createKnob(std::string name, bool select);
+    VSTGUI::CView* createSlider(std::string name, bool select);
+    VSTGUI::CView* createTextEdit(std::string name, bool select);
+    VSTGUI::CView* createOptionMenu(std::string name, bool select);
+    VSTGUI::CView* createKickButton(std::string name, bool select);
+    VSTGUI::CView* createOnOffButton(std::string name, bool select);
+    VSTGUI::CView* createVerticalSwitch(std::string name, bool select);
+    VSTGUI::CView* createHorizontalSwitch(std::string name, bool select);
+    VSTGUI::CView* createMeter(std::string name, descgui::Flag inverted, descgui::Flag analog, bool select);
+    VSTGUI::CView* createXYPad(std::string name, bool select);
+    VSTGUI::CView* createTextLabel(std::string name, bool select);
+    VSTGUI::CView* createUserView(std::string name, bool select);
+    VSTGUI::CViewContainer* createViewContainer(std::string name, bool select);
+    VSTGUI::CViewContainer* createSwitchView(std::string name, bool select);
+    bool removeKnob(descgui::KnobRecord& record, VSTGUI::CView* view);
+    bool removeSlider(descgui::SliderRecord& record, VSTGUI::CView* view);
+    bool removeTextEdit(descgui::TextRecord& record, VSTGUI::CView* view);
+    bool removeOptionMenu(descgui::TextRecord& record, VSTGUI::CView* view);
+    bool removeKickButton(descgui::ButtonRecord& record, VSTGUI::CView* view);
+    bool removeOnOffButton(descgui::ButtonRecord& record, VSTGUI::CView* view);
+    bool removeVerticalSwitch(descgui::SwitchRecord& record, VSTGUI::CView* view);
+    bool removeHorizontalSwitch(descgui::SwitchRecord& record, VSTGUI::CView* view);
+    bool removeMeter(descgui::MeterRecord& record, VSTGUI::CView* view);
+    bool removeXYPad(descgui::XYPadRecord& record, VSTGUI::CView* view);
+    bool removeTextLabel(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeUserView(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    bool removeViewContainer(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    bool removeSwitchView(descgui::ContainerRecord& record, VSTGUI::CView* view);
     // ---- free names and bitmap entries (vstgui_editor_proxy_names.cpp) ----
     std::string uniqueKnobGroupName() const;
     std::string uniqueSliderGroupName() const;

@@ -682,8 +682,6 @@ public:
     // full size without drop lists.
     VSTGUI::CViewContainer* createJoystickGroup(std::string name, const descgui::JoystickDropLimits& limits,
                                                 std::int32_t variant, bool select);
-    // An image: an empty "imagecontrol" container without template of its own.
-    VSTGUI::CViewContainer* createImage(std::string name, bool select);
     // The removes take the record the property dialog read from the group
     // (its element handles name the members) and the clicked view; false,
     // nothing changed, without a view.
@@ -701,6 +699,53 @@ public:
     bool removeImage(descgui::ContainerRecord& record, VSTGUI::CView* view);
     // The frame becomes its own drop target again and is redrawn.
     void refreshFrame();
+
+    // ---- placing and removing single objects (vkri_editor_place_single.cpp) ----
+    // Each create writes one "view" element as the last child of the shown
+    // template and puts its view at the top of the frame; with select it
+    // waits hidden for the frame's next press. Null without a frame or a
+    // shown template. Only the slider ("vertSlider" vertical, any other name
+    // horizontal), the text label (its title), the view container and the
+    // UI switch view (their template names) use the name. The knob, slider,
+    // text edit, option menu, buttons, meter and track pad borrow parts of
+    // the group defaults and leave them as the groups place them.
+    VSTGUI::CView* createKnob(std::string name, bool select);
+    VSTGUI::CView* createSlider(std::string name, bool select);
+    VSTGUI::CView* createTextEdit(std::string name, bool select);
+    VSTGUI::CView* createOptionMenu(std::string name, bool select);
+    VSTGUI::CView* createKickButton(std::string name, bool select);
+    VSTGUI::CView* createOnOffButton(std::string name, bool select);
+    VSTGUI::CView* createVerticalSwitch(std::string name, bool select);
+    VSTGUI::CView* createHorizontalSwitch(std::string name, bool select);
+    VSTGUI::CView* createMeter(std::string name, descgui::Flag inverted, descgui::Flag analog, bool select);
+    VSTGUI::CView* createXYPad(std::string name, bool select);
+    VSTGUI::CView* createTextLabel(std::string name, bool select);
+    VSTGUI::CView* createUserView(std::string name, bool select);
+    // An image: an empty "imagecontrol" container without template of its own.
+    VSTGUI::CViewContainer* createImage(std::string name, bool select);
+    // A "userViewContainer" instance and its empty template under the root.
+    VSTGUI::CViewContainer* createViewContainer(std::string name, bool select);
+    // A UI switch view and its "UIViewSwitchContainer" template under the root.
+    VSTGUI::CViewContainer* createSwitchView(std::string name, bool select);
+    // The removes take the record part whose element names the object (the
+    // text label: the group label of the whole record) and the clicked view;
+    // false, nothing changed, without a view. The element leaves the
+    // document and the view its list and parent; the view container and the
+    // UI switch view take their template and its views with them.
+    bool removeKnob(descgui::KnobRecord& record, VSTGUI::CView* view);
+    bool removeSlider(descgui::SliderRecord& record, VSTGUI::CView* view);
+    bool removeTextEdit(descgui::TextRecord& record, VSTGUI::CView* view);
+    bool removeOptionMenu(descgui::TextRecord& record, VSTGUI::CView* view);
+    bool removeKickButton(descgui::ButtonRecord& record, VSTGUI::CView* view);
+    bool removeOnOffButton(descgui::ButtonRecord& record, VSTGUI::CView* view);
+    bool removeVerticalSwitch(descgui::SwitchRecord& record, VSTGUI::CView* view);
+    bool removeHorizontalSwitch(descgui::SwitchRecord& record, VSTGUI::CView* view);
+    bool removeMeter(descgui::MeterRecord& record, VSTGUI::CView* view);
+    bool removeXYPad(descgui::XYPadRecord& record, VSTGUI::CView* view);
+    bool removeTextLabel(descgui::TemplateRecord& record, VSTGUI::CView* view);
+    bool removeUserView(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    bool removeViewContainer(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    bool removeSwitchView(descgui::ContainerRecord& record, VSTGUI::CView* view);
 
     // ---- placement defaults and unique names (vkri_editor_unique_names.cpp) ----
     // The looks of new groups, the text label and the switches, filled when
@@ -950,4 +995,18 @@ private:
     // Drops "LCDInnerContainer" templates that no LCD on the frame uses.
     void dropUnusedLcdInnerTemplates();
     void setPlugInLcdFlag(unsigned value);
+
+    // ---- placing single objects (vkri_editor_place_single.cpp) ----
+    // The shown template after the frame's refresh; null without frame or template.
+    pugi::xml_node beginSingle();
+    // Adds the view to the frame (addToFrame), hands it to the frame to be
+    // placed (select) and redraws; the view, null for none.
+    VSTGUI::CView* finishSingle(VSTGUI::CView* view, bool select, bool addToFrame);
+    // The control of the element's class, finished as above.
+    VSTGUI::CView* placeSingleElement(pugi::xml_node element, bool select);
+    bool removeSingle(VSTGUI::CView* view, ViewListKind list, pugi::xml_node element);
+    // A container with a template of its own, removed with it.
+    bool removeOwnTemplateContainer(pugi::xml_node element, VSTGUI::CView* view);
+    // The first assignable button as its group places it.
+    void resetFirstAssignButton();
 };

@@ -284,29 +284,6 @@ CViewContainer* CVkriVSTEditor::createJoystickGroup(std::string name, const desc
     return finishGroup(g.container, select, true);
 }
 
-CViewContainer* CVkriVSTEditor::createImage(std::string, bool select)
-{
-    const pugi::xml_node shown = m_Document.getTemplate(m_sTemplateName.c_str(), nullptr);
-    if (!frame || !shown)
-        return nullptr;
-    refreshFrame();
-    descgui::ContainerRecord record;
-    record.origin = "0, 0";
-    record.size = "100, 100";
-    record.transparent = "false";
-    const pugi::xml_node element = buildContainerElement(shown, record, "imagecontrol", false);
-    CViewContainer* image = createContainerFromNode(element, nullptr, true, false, false, true);
-    auto* target = m_pFrame ? dynamic_cast<CViewContainer*>(m_pFrame->getDropContainer()) : nullptr;
-    (target ? target : frame)->addView(image);
-    if (select && m_pFrame) {
-        image->setVisible(false);
-        m_pFrame->setDragView(image);
-        m_pFrame->setPlacingNewControl(true);
-    }
-    invalidateFrame();
-    return image;
-}
-
 // ---------------------------------------------------------------------------
 // Removing groups
 

@@ -3,7 +3,7 @@
 // lists it fills, the placement defaults it leaves as it found them, the
 // plug-in's LCD flag, the LCD's inner template, and a new group waiting
 // hidden for the next mouse press in the frame.
-#include "descgui_test_support.h"
+#include "editor_place_fixture.h"
 
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/vstgui_editor_proxy.h"
@@ -24,17 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace VSTGUI;
 using velkari::test::attr;
+using velkari::test::defaultDescription;
+using velkari::test::documentText;
+using velkari::test::listCounts;
 using VSTGUI::CRect;
 using VSTGUI::CView;
-
-fs::path defaultDescription() { return fs::path(VELKARI_PROGRAM_DIR) / "BaseClassFiles" / "Velkari.uidesc"; }
-
-std::string documentText(const CUidescDocument& document)
-{
-    std::ostringstream out;
-    document.xml().save(out);
-    return out.str();
-}
 
 // What one member of a placed group looks like: the element's class and one
 // attribute that tells it from its neighbours.
@@ -135,15 +129,6 @@ std::vector<Placement> placements()
     };
 }
 
-// The number of views in every per-kind list.
-std::array<int, CVkriVSTEditor::kViewListCount> listCounts(const CVkriVSTEditor& editor)
-{
-    std::array<int, CVkriVSTEditor::kViewListCount> counts{};
-    for (int i = 0; i < CVkriVSTEditor::kViewListCount; ++i)
-        counts[i] = editor.viewList(static_cast<CVkriVSTEditor::ViewListKind>(i)).count();
-    return counts;
-}
-
 // The element handles of a placed group, as the property dialog's group read
 // leaves them in its record for a removal.
 void readGroupElements(CVkriVSTEditor& editor, CView* group, descgui::TemplateRecord& r)
@@ -230,31 +215,8 @@ RemoveCall removerOf(const std::string& type)
     return kRemovers.at(type);
 }
 
-class PlaceGroupsTest : public velkari::test::UiTest {
+class PlaceGroupsTest : public velkari::test::PlaceOnFrameTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, ::CRect(0, 0, 760, 340), nullptr, 0));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.widget()));
-        ASSERT_TRUE(fs::exists(defaultDescription())) << defaultDescription();
-    }
-    void TearDown() override
-    {
-        editor.close();
-        m_host.DestroyWindow();
-        UiTest::TearDown();
-    }
-    // The default description, open in design mode.
-    void openDefault()
-    {
-        const std::string text = velkari::test::readFile(defaultDescription());
-        ASSERT_TRUE(editor.open(m_host.GetSafeHwnd(), nullptr, text.c_str(), text.size(), true, 760, 340, 0, 0,
-                                &plugIn, nullptr, nullptr));
-    }
-    CUidescDocument& doc() { return editor.getDocument(); }
-    pugi::xml_node shown() { return doc().findTemplate("Editor"); }
-    CVkriFrame* vframe() { return editor.getVkriFrame(); }
     int templatesNamed(const char* name)
     {
         int n = 0;
@@ -262,10 +224,6 @@ protected:
             n += attr(t, "name") == name;
         return n;
     }
-
-    CWnd m_host;
-    CPlugIn plugIn;
-    CVkriVSTEditor editor;
 };
 
 TEST_F(PlaceGroupsTest, EachKindWritesItsInstanceTemplateAndViewsAndLeavesTheDefaultsAsItFoundThem)
