@@ -160,6 +160,12 @@ public:
     bool removeLcdGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeJoystickGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeImage(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    // ---- user templates (vstgui_editor_proxy_user_templates.cpp) ----
+    // Without an editor: nothing saved, no instance (null), and false.
+    void saveAsUserTemplate(std::string name, VSTGUI::CView* view);
+    VSTGUI::CViewContainer* createUserTemplateInstance(std::string name, bool select);
+    bool renameUserTemplate(std::string oldName, std::string newName);
+    bool deleteUserTemplate(const std::string& name);
     // ---- free names and bitmap entries (vstgui_editor_proxy_names.cpp) ----
     std::string uniqueKnobGroupName() const;
     std::string uniqueSliderGroupName() const;
