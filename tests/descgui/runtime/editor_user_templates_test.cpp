@@ -5,9 +5,11 @@
 // the facade with and without an editor.
 #include "descgui_test_support.h"
 
+#include "app/quovin_doc.h"
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/vstgui_editor_proxy.h"
 #include "descgui/runtime/vkri_frame.h"
+#include "platform/ui/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@
 namespace {
 
 using namespace VSTGUI;
+using VSTGUI::CView;
+using VSTGUI::CViewContainer;
 using velkari::test::attr;
 
 // Panel holds a knob group instance and a label; Loop refers to itself;
@@ -277,6 +281,47 @@ TEST_F(UserTemplatesTest, ASelectedInstanceWaitsHiddenAndAnUnknownNamePlacesNoth
     instance->forEachChild([](CView* v) { EXPECT_FALSE(v->isVisible()); });
     EXPECT_EQ(editor.getVkriFrame()->getDragView(), instance);
     EXPECT_TRUE(editor.getVkriFrame()->isPlacingNewGroup());
+}
+
+TEST_F(UserTemplatesTest, AnInstanceTakesTheBitmapItsUserTemplateNamesWhenTheDescriptionHoldsIt)
+{
+    const HMODULE module = reinterpret_cast<HMODULE>(0xa992);
+    velkari::ui::registerModuleResources(
+        module, [](const std::string& type, const std::string& name) -> std::optional<std::vector<char>> {
+            if (type == "PNG" && name == "user-template-panel.png")
+                return velkari::test::pngOfSize(60, 40);
+            return std::nullopt;
+        });
+    g_hCurrentPlugInModule = module;
+    openEditor();
+    pugi::xml_node bitmaps = doc().getRoot().child("bitmaps");
+    pugi::xml_node bitmap = bitmaps.append_child("bitmap");
+    bitmap.append_attribute("name") = "panel";
+    bitmap.append_attribute("path") = "user-template-panel.png";
+    const struct {
+        const char* label;
+        const char* bitmapName;
+        bool background;
+    } kCases[] = {
+        {"a bitmap the description holds", "panel", true},
+        {"a bitmap name the description does not hold", "elsewhere", false},
+        {"no bitmap", "", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.label);
+        pugi::xml_node echo = doc().findUserTemplate("Echo");
+        echo.attribute("bitmap") ? (void)echo.attribute("bitmap").set_value(c.bitmapName)
+                                 : (void)echo.append_attribute("bitmap").set_value(c.bitmapName);
+        CViewContainer* instance = editor.createUserTemplateInstance("Echo", false);
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(attr(editor.getViewNode(instance), "bitmap"), c.bitmapName);
+        EXPECT_EQ(instance->getBackground() != nullptr, c.background);
+        if (c.background) {
+            EXPECT_EQ(instance->getBackground()->getWidth(), 60);
+        }
+    }
+    g_hCurrentPlugInModule = nullptr;
+    velkari::ui::unregisterModuleResources(module);
 }
 
 TEST_F(UserTemplatesTest, RenamingAndDeletingUserTemplates)
