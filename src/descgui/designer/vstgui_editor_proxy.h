@@ -191,6 +191,12 @@ public:
     bool removeUserView(descgui::ContainerRecord& record, VSTGUI::CView* view);
     bool removeViewContainer(descgui::ContainerRecord& record, VSTGUI::CView* view);
     bool removeSwitchView(descgui::ContainerRecord& record, VSTGUI::CView* view);
+    // ---- user templates (vstgui_editor_proxy_user_templates.cpp) ----
+    // Without an editor: nothing saved, no instance (null), and false.
+    void saveAsUserTemplate(std::string name, VSTGUI::CView* view);
+    VSTGUI::CViewContainer* createUserTemplateInstance(std::string name, bool select);
+    bool renameUserTemplate(std::string oldName, std::string newName);
+    bool deleteUserTemplate(const std::string& name);
     // ---- free names and bitmap entries (vstgui_editor_proxy_names.cpp) ----
     std::string uniqueKnobGroupName() const;
     std::string uniqueSliderGroupName() const;

@@ -777,6 +777,34 @@ public:
     std::string uniqueNameForTemplateType(pugi::xml_node templateElement, bool copyingTemplate = true) const;
     // The names of the user templates in document order; *count their number.
     std::unique_ptr<std::string[]> getUserTemplateNames(int* count) const;
+    // ---- user templates (vkri_editor_user_templates.cpp) ----
+    // A user template is a "template" of the "custom" element typed
+    // "VkriUserTemplate" holding copies of a placed container's children;
+    // the templates those children refer to travel along as untyped copies
+    // under fresh names. A reference back into the chain being copied
+    // (a template that names itself or one of its own callers) is rewritten
+    // to that template's copy instead of being followed again.
+    // Saves the template the view's element names under the new name;
+    // nothing when the view names no existing template. The name is not checked.
+    void saveAsUserTemplate(std::string name, VSTGUI::CView* view);
+    // A fresh instance of the user template: its copy under the root (named
+    // by makeUniqueTemplateName, typed "userViewContainer"), the nested user
+    // section templates copied again under the root, a "view" element in the
+    // shown template and the container at the top of the frame. With select
+    // it waits hidden for the frame's next press. None without the user
+    // template, without a frame or without a shown template.
+    VSTGUI::CViewContainer* createUserTemplateInstance(std::string name, bool select);
+    // The document's answer; references to the old name stay as they are.
+    bool renameUserTemplate(std::string oldName, std::string newName);
+    // Removes the user template and, first, the "custom" templates its
+    // children refer to (each once); false when there is no such template.
+    bool deleteUserTemplate(const std::string& name);
+    // A copy of the root template (and of what it refers to) in the "custom"
+    // element; its fresh name, or the name unchanged when there is no such template.
+    std::string copyTemplateNodes(const std::string& name);
+    // A copy of the "custom" template (and of what it refers to) under the
+    // root; its fresh name, or the name unchanged when there is no such template.
+    std::string copyUserTemplateNodes(const std::string& name);
     // ---- design-mode hit tests and drops (vkri_editor_hit_test.cpp) ----
     // While the GUI closes every search finds nothing.
     // The first view of the per-kind lists (text edits, knobs, sliders, kick
@@ -1009,4 +1037,16 @@ private:
     bool removeOwnTemplateContainer(pugi::xml_node element, VSTGUI::CView* view);
     // The first assignable button as its group places it.
     void resetFirstAssignButton();
+    // ---- user templates (vkri_editor_user_templates.cpp) ----
+    // The templates being copied, from the outermost: source name and the
+    // name of its copy.
+    using CopyChain = std::vector<std::pair<std::string, std::string>>;
+    // Copies the named template found under "from" into "to" under a fresh
+    // name and rewrites its children's references the same way.
+    std::string copyTemplateChain(const std::string& name, bool toCustom, CopyChain& chain);
+    // Rewrites the "template" references of the element's "view" children:
+    // each to the fresh copy's name (or the chain's copy for a name already
+    // being copied); with onlyUserSection, only names the "custom" element holds.
+    void copyReferencedTemplates(pugi::xml_node element, bool toCustom, bool onlyUserSection, CopyChain& chain);
+    bool deleteUserTemplateOnce(const std::string& name, std::vector<std::string>& deleting);
 };
