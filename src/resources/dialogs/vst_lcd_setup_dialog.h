@@ -30,8 +30,8 @@ inline const DialogItemTemplate kVstLcdSetupItems[] = {
     {"LISTBOX",         IDC_VST_LCD_ITEM_LIST,       "",                   VST_LCD_LIST,                            173,  35, 100, 120},
     {"msctls_updown32", IDC_VST_LCD_NUDGE,           "",                   UDS_ARROWKEYS,                           279,  35,  14,  24},
     {"STATIC",          IDC_STATIC,                  "Move ln List",       SS_LEFT,                                 279,  63,  46,   8},
-    {"STATIC",          IDC_STATIC,                  "The arrows set the order the user steps through the controls",
-                                                                           SS_LEFT,                                 279,  75,  46,  64},
+    {"STATIC",          IDC_STATIC,                  "The arrows set the order in which the controls are shown to the user",
+                                                                           SS_LEFT,                                 279,  75,  46,  80},
     {"BUTTON",          IDOK,                        "OK",                 BS_DEFPUSHBUTTON | WS_TABSTOP,           219, 161,  50,  14},
     {"BUTTON",          IDCANCEL,                    "Cancel",             BS_PUSHBUTTON | WS_TABSTOP,              273, 161,  50,  14},
 };
