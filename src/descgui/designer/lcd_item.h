@@ -1,23 +1,22 @@
-// CLcdItem: one plug-in control as the LCD control's list set-up sees it.
-// The LCD control of a description GUI steps through a list of plug-in
-// controls with its alpha wheel; the items say which controls are in that
-// list and in what order. The GUI host window builds them from the plug-in's
-// controls when an LCD template is opened for editing and writes them back
-// into the controls when the template is applied.
+// CLcdItem: one plug-in control as the LCD control's set-up lists it. The
+// GUI host window builds one per control of the plug-in, in the plug-in's
+// control order, and writes the membership back after the property dialog
+// applies an LCD template; the LCD set-up dialog edits a copy.
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 struct CLcdItem {
+    // The control's name, shown in the lists.
     std::string name;
+    // The control belongs to the LCD's list.
     bool inLcd = false;
-    // The number of items in the list; the same in every item.
-    int count = 0;
+    // The number of items in the array: the same in every item, so the first
+    // item gives the array's length.
+    std::int32_t count = 0;
     // The control's index in the plug-in's control list.
-    int controlIndex = 0;
-    // Place in the LCD's list from 0; -1 when the control is not in it.
-    int lcdPosition = -1;
+    std::int32_t controlIndex = 0;
+    // The position in the LCD's list from 0; -1 when not in it.
+    std::int32_t lcdPosition = -1;
 };
-
-using CLcdItemList = std::vector<CLcdItem>;

@@ -41,6 +41,8 @@ CSpinButtonCtrl* CVSTLCDSetupDlg::nudgeArrows() const
     return dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_VST_LCD_NUDGE));
 }
 
+int CVSTLCDSetupDlg::itemCount() const { return m_pItems && m_pItems[0].count > 0 ? m_pItems[0].count : 0; }
+
 BOOL CVSTLCDSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -56,24 +58,21 @@ void CVSTLCDSetupDlg::fillLists(bool inLcdOrder)
         return;
     pProject->ResetContent();
     pLcd->ResetContent();
-    if (!m_pItems)
-        return;
-    for (CLcdItem& item : *m_pItems)
-        appendItem(pProject, item);
+    const int count = itemCount();
+    for (int i = 0; i < count; ++i)
+        appendItem(pProject, m_pItems[i]);
     if (!inLcdOrder) {
-        for (CLcdItem& item : *m_pItems)
-            if (item.inLcd)
-                appendItem(pLcd, item);
+        for (int i = 0; i < count; ++i)
+            if (m_pItems[i].inLcd)
+                appendItem(pLcd, m_pItems[i]);
         return;
     }
     // A member whose position lies after a gap in the numbering is not shown.
     for (int position = 0;; ++position) {
         CLcdItem* pAt = nullptr;
-        for (CLcdItem& item : *m_pItems)
-            if (item.inLcd && item.lcdPosition == position) {
-                pAt = &item;
-                break;
-            }
+        for (int i = 0; i < count && !pAt; ++i)
+            if (m_pItems[i].inLcd && m_pItems[i].lcdPosition == position)
+                pAt = &m_pItems[i];
         if (!pAt)
             break;
         appendItem(pLcd, *pAt);

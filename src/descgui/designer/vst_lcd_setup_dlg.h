@@ -19,8 +19,9 @@ public:
 
     explicit CVSTLCDSetupDlg(CWnd* pParent = nullptr);
 
-    // The items edited in place; not owned. Set before DoModal.
-    CLcdItemList* m_pItems = nullptr;
+    // The items edited in place, an array whose length is the count in its
+    // first item; not owned. Set before DoModal.
+    CLcdItem* m_pItems = nullptr;
 
     BOOL OnInitDialog() override;
     // Fills "Project Controls" with every item and the LCD list with the
@@ -43,4 +44,6 @@ protected:
 
 private:
     void storeOrder();
+    // The number of items: the first item's count, 0 without items.
+    int itemCount() const;
 };

@@ -30,9 +30,9 @@ using Names = std::vector<std::string>;
 // An item's membership and position after the dialog.
 using State = std::pair<bool, int>;
 
-CLcdItemList itemsOf(const std::vector<std::tuple<const char*, bool, int>>& spec)
+std::vector<CLcdItem> itemsOf(const std::vector<std::tuple<const char*, bool, int>>& spec)
 {
-    CLcdItemList items;
+    std::vector<CLcdItem> items;
     for (const auto& [name, in, position] : spec) {
         CLcdItem item;
         item.name = name;
@@ -166,9 +166,9 @@ TEST_F(LcdSetupDialogTest, ListsAndNumbering)
     };
     for (const SetupCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CLcdItemList items = itemsOf(c.items);
+        std::vector<CLcdItem> items = itemsOf(c.items);
         CVSTLCDSetupDlg dlg;
-        dlg.m_pItems = &items;
+        dlg.m_pItems = items.data();
         Names opened, before, project;
         const INT_PTR result = runModal(dlg, [&](CDialog&) {
             opened = texts(dlg.lcdList());
@@ -214,9 +214,9 @@ TEST_F(LcdSetupDialogTest, ArrowsWithoutSelectionTellTheUserOnlyOverAList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CLcdItemList items = itemsOf({{"Cutoff", c.member, c.member ? 0 : -1}});
+        std::vector<CLcdItem> items = itemsOf({{"Cutoff", c.member, c.member ? 0 : -1}});
         CVSTLCDSetupDlg dlg;
-        dlg.m_pItems = &items;
+        dlg.m_pItems = items.data();
         ScopedUiResponder ui;
         Names shown;
         runModal(dlg, [&](CDialog&) {
@@ -252,13 +252,13 @@ TEST_F(LcdSetupDialogTest, WithoutItemsBothListsStayEmptyAndOkChangesNothing)
 
 TEST_F(LcdSetupDialogTest, Picture)
 {
-    CLcdItemList items = itemsOf({{"Filter Cutoff Frequency", true, 1},
+    std::vector<CLcdItem> items = itemsOf({{"Filter Cutoff Frequency", true, 1},
                                   {"Resonance", true, 0},
                                   {"Drive", false, -1},
                                   {"Output Volume (dB)", false, -1},
                                   {"LFO Rate", true, 2}});
     CVSTLCDSetupDlg dlg;
-    dlg.m_pItems = &items;
+    dlg.m_pItems = items.data();
     runModal(dlg, [&](CDialog& d) {
         dlg.lcdList()->SetCurSel(1);
         CString add, remove;
