@@ -6,6 +6,7 @@
 // view and the designer view each embed one.
 #pragma once
 
+#include "descgui/designer/lcd_item.h"
 #include "descgui/runtime/font_record.h"
 #include "descgui/runtime/placement_arguments.h"
 
@@ -255,6 +256,16 @@ public:
     bool setBitmapPath(const char* bitmapName, const char* path);
     bool setNinePartOffsets(const char* bitmapName, bool tiled, const int* left, const int* top, const int* right,
                             const int* bottom);
+
+    // ---- the LCD control's members (vstgui_editor_proxy_lcd.cpp) ----
+    // One item per continuous or radio-switch control of the plug-in, in
+    // list order, with its real index in the control list, its name, its LCD
+    // membership and position; empty without plug-in or such controls.
+    std::vector<CLcdItem> getLcdControlEntries() const;
+    // Writes the items' membership and positions into the plug-in's
+    // controls at their control indexes (a non-member gets 0 and 0); the
+    // item count is the first item's. Nothing without plug-in or items.
+    void applyLcdControlEntries(const CLcdItem* entries);
 
 private:
     std::unique_ptr<CVkriVSTEditor> m_pEditor;
