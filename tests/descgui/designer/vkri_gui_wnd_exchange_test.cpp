@@ -13,6 +13,9 @@
 #include "vstgui/cknob.h"
 #include "vstgui/cviewcontainer.h"
 
+#include <QTest>
+#include <QWindow>
+
 #include <functional>
 
 namespace velkari::test {
@@ -378,6 +381,37 @@ TEST_F(GuiWndExchangeTest, SavingAUserTemplateTellsTheDesignerViewAndTakesASnaps
     const auto names = editor.getUserTemplateNames(&count);
     Names listed(names.get(), names.get() + count);
     EXPECT_NE(std::find(listed.begin(), listed.end(), "My Panel"), listed.end());
+}
+
+TEST_F(GuiWndExchangeTest, ARightClickInTheFrameOpensTheDialogAndALeftClickHidesIt)
+{
+    open();
+    QWindow* window = host.widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto click = [&](Qt::MouseButton button, int x, int y) {
+        QTest::mouseMove(window, QPoint(x, y));
+        pumpEvents();
+        QTest::mousePress(window, button, Qt::NoModifier, QPoint(x, y));
+        pumpEvents();
+        QTest::mouseRelease(window, button, Qt::NoModifier, QPoint(x, y));
+        pumpEvents();
+    };
+    // A new knob lands where the next press is.
+    CView* knob = editor.createKnob("knob", true);
+    ASSERT_NE(knob, nullptr);
+    click(Qt::LeftButton, 150, 120);
+    ASSERT_TRUE(knob->getViewSize().pointInside(VSTGUI::CPoint(150, 120)));
+
+    click(Qt::RightButton, 150, 120);
+    EXPECT_TRUE(dlg().IsWindowVisible());
+    EXPECT_EQ(dlg().getKind(), descgui::kEditKnob);
+    EXPECT_EQ(dlg().m_pEditedView, knob);
+    EXPECT_TRUE(dialogOpenFlag());
+
+    click(Qt::LeftButton, 400, 300);
+    EXPECT_FALSE(dlg().IsWindowVisible());
+    EXPECT_FALSE(dialogOpenFlag());
 }
 
 TEST_F(GuiWndExchangeTest, WithoutFacadeTheMessagesChangeNothing)
