@@ -197,6 +197,44 @@ public:
     VSTGUI::CViewContainer* createUserTemplateInstance(std::string name, bool select);
     bool renameUserTemplate(std::string oldName, std::string newName);
     bool deleteUserTemplate(const std::string& name);
+    // ---- templates and the property records of placed objects
+    //      (vstgui_editor_proxy_properties.cpp) ----
+    // Without an editor: false (records and lists untouched), nothing done.
+    bool getTemplateNames(std::vector<std::string>* names, std::string excluded) const;
+    bool hasTemplate(std::string templateName) const;
+    bool instantiateTemplateInto(VSTGUI::CViewContainer* container, const char* templateName);
+    bool getKnobProperties(VSTGUI::CView* view, descgui::KnobRecord& record) const;
+    bool getSliderProperties(VSTGUI::CView* view, descgui::SliderRecord& record) const;
+    bool getTextEditProperties(VSTGUI::CView* view, descgui::TextRecord& record) const;
+    bool getOptionMenuProperties(VSTGUI::CView* view, descgui::TextRecord& record) const;
+    bool getKickButtonProperties(VSTGUI::CView* view, descgui::ButtonRecord& record) const;
+    bool getOnOffButtonProperties(VSTGUI::CView* view, descgui::ButtonRecord& record) const;
+    bool getMeterProperties(VSTGUI::CView* view, descgui::MeterRecord& record) const;
+    bool getXYPadProperties(VSTGUI::CView* view, descgui::XYPadRecord& record) const;
+    bool getVerticalSwitchProperties(VSTGUI::CView* view, descgui::SwitchRecord& record) const;
+    bool getHorizontalSwitchProperties(VSTGUI::CView* view, descgui::SwitchRecord& record) const;
+    bool getViewContainerProperties(VSTGUI::CView* view, descgui::ContainerRecord& record) const;
+    bool getSwitchViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record) const;
+    bool getUserViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record) const;
+    // A whole group (or a text label, kind 8) read into one record and
+    // written back from it.
+    bool getControlProperties(VSTGUI::CView* view, descgui::TemplateRecord& record) const;
+    bool applyControlProperties(VSTGUI::CView* view, descgui::TemplateRecord& record);
+    bool applyViewContainerProperties(VSTGUI::CView* view, descgui::ContainerRecord& record, bool fit);
+    bool applySwitchViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record, bool fit);
+    bool applyUserViewProperties(VSTGUI::CView* view, descgui::ContainerRecord& record);
+    bool applyXYPadProperties(VSTGUI::CView* view, const descgui::XYPadRecord& record);
+    void applyTextEditProperties(VSTGUI::CView* view, const descgui::TextRecord& record);
+    void setKnobBitmap(VSTGUI::CView* view, descgui::KnobRecord& record);
+    void setSliderBitmaps(VSTGUI::CView* view, descgui::SliderRecord& record);
+    void setKickButtonBitmap(VSTGUI::CView* view, descgui::ButtonRecord& record);
+    void setOnOffButtonBitmap(VSTGUI::CView* view, descgui::ButtonRecord& record);
+    void setVerticalSwitchBitmap(VSTGUI::CView* view, descgui::SwitchRecord& record);
+    void setHorizontalSwitchBitmap(VSTGUI::CView* view, descgui::SwitchRecord& record);
+    bool setMeterBitmaps(VSTGUI::CView* view, descgui::MeterRecord& record);
+    // kind 3 for a radio button group.
+    bool addRadioButtonLabel(VSTGUI::CView* container, std::int32_t kind, descgui::LabelRecord& label);
+    void removeRadioButtonLabel(VSTGUI::CView* container, const descgui::LabelRecord& label);
     // ---- free names and bitmap entries (vstgui_editor_proxy_names.cpp) ----
     std::string uniqueKnobGroupName() const;
     std::string uniqueSliderGroupName() const;
