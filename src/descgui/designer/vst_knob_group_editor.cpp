@@ -8,6 +8,7 @@
 #include "platform/ui/win_messages.h"
 #include "project/comma_list.h"
 #include "resources/dialogs/vst_knob_group_editor_dialog.h"
+#include "vstgui/cviewcontainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -264,7 +265,8 @@ void CVSTKnobGroupEditor::setupViewsToSwitch()
         }
         m_Record.frame.templateNames = joined;
         if (!chosen.empty() && m_pEditor)
-            m_pEditor->instantiateTemplateInto(m_pEditedView, chosen.front());
+            if (auto* container = dynamic_cast<VSTGUI::CViewContainer*>(m_pEditedView))
+                m_pEditor->instantiateTemplateInto(container, chosen.front().c_str());
     }
     applyEdits(true);
 }
