@@ -121,6 +121,10 @@ protected:
     void OnCancel() override;
     void onSave();
     void onCancel();
+    // The controls' notifications, by control id.
+    void onEditLeft(UINT nID);
+    void onButtonClicked(UINT nID);
+    void onComboChanged(UINT nID);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnClose();
 
@@ -129,11 +133,13 @@ protected:
     void layoutForKind();
     void restoreLayout();
     void placeBottomRows();
-    // Moves a control (and keeps it) by dx, dy from its current place.
-    void shiftControl(int id, int dx, int dy);
-    void putBack(int id);
+    // Stacks the shown rows of the columns and sizes the window to them.
+    void stackColumns();
     void showControl(int id, bool show);
     void showControls(std::initializer_list<int> ids, bool show);
+    bool isShown(int id) const;
+    // The remembered (template) rectangle of a control; empty when unknown.
+    CRect rememberedRect(int id) const;
 
     // ---- buttons ----
     void onRemove();
@@ -164,18 +170,17 @@ protected:
     std::array<CColorPickerCB, kColorComboCount> m_ColorCombos;
     std::array<int, kColorComboCount> m_ColorSel{};
 
-    // The template's rectangles (client coordinates) of every control that
-    // some kind moves, by control id, and the dialog's own window rectangle.
+    // The template's rectangles (client coordinates) of every control, by
+    // control id, the dialog's own window rectangle and what the window's
+    // frame adds to its client area.
     std::vector<std::pair<int, CRect>> m_Remembered;
     CRect m_rectWindow;
+    CSize m_FrameExtra;
+    // The controls the kind shows (their own flag: the dialog may be hidden).
+    std::vector<int> m_Shown;
     bool m_bInitialised = false;
     bool m_bFilled = false;
     int m_nKind = 0;
-    // Moves made by adjustForKind / layoutForKind, undone by restoreLayout.
-    bool m_bJoystickMoved = false;
-    bool m_bEditGroupMoved = false;
-    bool m_bRadioGroupMoved = false;
-    bool m_bFrameFieldsMoved = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -45,6 +45,11 @@ BEGIN_MESSAGE_MAP(CVSTGUIDesignerView, CTabFormView)
     ON_BN_CLICKED(IDC_VGD_LOCK_VCS, &CVSTGUIDesignerView::OnBnClickedLockVCs)
     ON_BN_CLICKED(IDC_VGD_LOCK_VCS_CHECK, &CVSTGUIDesignerView::OnBnClickedLockViewContainers)
     // ---- the palette ----
+    ON_NOTIFY(TCN_SELCHANGE, IDC_VGD_PALETTE_TABS, &CVSTGUIDesignerView::OnTcnSelchangePaletteTabs)
+    ON_NOTIFY(LVN_BEGINDRAG, IDC_VGD_PALETTE_GRID, &CVSTGUIDesignerView::OnLvnBegindragPalette)
+    ON_NOTIFY(LVN_COLUMNCLICK, IDC_VGD_PALETTE_GRID, &CVSTGUIDesignerView::OnLvnColumnclickPalette)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CVSTGUIDesignerView::CVSTGUIDesignerView() : CTabFormView(IDD_VSTGUI_DESIGNER_VIEW)
@@ -135,6 +140,7 @@ void CVSTGUIDesignerView::OnInitialUpdate()
     openDesigner();
     refreshSettingsControls();
     placeGuiWindow();
+    collectPluginPngResources();
 
     // The five palette tabs; the Templates tab is the one selected.
     m_PaletteTabs.DeleteAllItems();
@@ -142,8 +148,7 @@ void CVSTGUIDesignerView::OnInitialUpdate()
     for (int i = 0; i < 5; ++i)
         m_PaletteTabs.InsertItem(i, tabs[i]);
     m_PaletteTabs.SetCurSel(0);
-    m_nPaletteTab = 0;
-    refreshHelpTexts();
+    buildPaletteTab(kPaletteTemplates);
 
     // A new history for this visit: the folder emptied, the first snapshot taken.
     m_sCacheFolder = descgui::resetSnapshotFolder(m_Editor, project->m_sProjectFolder.str()).c_str();

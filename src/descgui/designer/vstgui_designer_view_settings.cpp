@@ -7,7 +7,7 @@
 #include "descgui/designer/vstgui_designer_view.h"
 
 #include "app/utilities.h"
-#include "descgui/designer/new_color_dialog.h"
+#include "descgui/designer/color_combo_choice.h"
 #include "platform/prompt.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
@@ -46,16 +46,7 @@ const char* const* CVSTGUIDesignerView::gridColorNames(int* count)
     return kGridColors;
 }
 
-COLORREF CVSTGUIDesignerView::parseColorValue(const char* text)
-{
-    if (!text || std::strlen(text) < 7)
-        return 0;
-    auto pair = [text](int at) {
-        const char digits[3] = {text[at], text[at + 1], 0};
-        return static_cast<int>(std::strtol(digits, nullptr, 16));
-    };
-    return RGB(pair(1), pair(3), pair(5));
-}
+COLORREF CVSTGUIDesignerView::parseColorValue(const char* text) { return descgui::colorValueOfText(text); }
 
 // ---------------------------------------------------------------------------
 // Loading the panel from the description
@@ -126,18 +117,9 @@ void CVSTGUIDesignerView::fillBackgroundImageList()
 
 int CVSTGUIDesignerView::fillColorList(CColorPickerCB& combo, const char* selected)
 {
-    if (!combo.GetSafeHwnd())
-        return CB_ERR;
-    combo.resetColors();
     std::vector<std::string> names, values;
     m_Editor.getColors(&names, &values);
-    if (names.size() == values.size())
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (combo.FindColorName(names[i].c_str()) == CB_ERR)
-                combo.AddColor(names[i].c_str(), parseColorValue(values[i].c_str()));
-    const int item = selected ? combo.FindColorName(selected) : CB_ERR;
-    combo.SetCurSel(item);
-    return item;
+    return descgui::fillColorCombo(combo, names, values, selected);
 }
 
 // ---------------------------------------------------------------------------
@@ -291,23 +273,8 @@ void CVSTGUIDesignerView::OnCbnSelchangeBackgroundImage()
 
 void CVSTGUIDesignerView::onColorChosen(CColorPickerCB& combo, int& remembered, bool background)
 {
-    int item = combo.GetCurSel();
-    if (item < 0)
+    if (!descgui::takeColorChoice(this, combo, remembered))
         return;
-    if (combo.GetSelectedColorName() == CColorPickerCB::kAddNewColor) {
-        CNewColorDialog dialog(this);
-        if (dialog.DoModal() != IDOK) {
-            // No new colour: the colour chosen before stays, and nothing changes.
-            combo.SetCurSel(remembered);
-            return;
-        }
-        // A name the list has already is that entry: no colour is listed twice.
-        item = combo.FindColorName(dialog.m_sName);
-        if (item == CB_ERR)
-            item = combo.AddColor(dialog.m_sName, dialog.m_Color);
-        combo.SetCurSel(item);
-    }
-    remembered = combo.GetCurSel();
     const CString name = combo.GetSelectedColorName();
     const COLORREF value = combo.GetSelectedColorValue();
     m_Editor.saveSnapshot(true);

@@ -1,0 +1,272 @@
+#include "descgui/designer/vst_knob_group_editor.h"
+
+#include "controls/generic_name_change_dialog.h"
+#include "descgui/designer/vstgui_editor_proxy.h"
+#include "platform/prompt.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/win_messages.h"
+#include "project/comma_list.h"
+#include "resources/dialogs/vst_knob_group_editor_dialog.h"
+#include "vstgui/cviewcontainer.h"
+
+#include <algorithm>
+#include <memory>
+
+using descgui::findPropertyDialogKind;
+
+namespace {
+
+// The colour combo boxes, in the order of the remembered selections.
+constexpr int kColorComboIds[] = {IDC_KGE_EDIT_TEXT_COLOR,  IDC_KGE_EDIT_BACK_COLOR, IDC_KGE_EDIT_FRAME_COLOR,
+                                  IDC_KGE_LABEL_COLOR,      IDC_KGE_RADIO_COLOR,     IDC_KGE_PAD_BACK_COLOR,
+                                  IDC_KGE_PAD_PUCK_COLOR};
+
+CVSTKnobGroupEditor::SwitchViewChooser& switchViewChooser()
+{
+    static CVSTKnobGroupEditor::SwitchViewChooser chooser;
+    return chooser;
+}
+
+CVSTKnobGroupEditor::LcdSetupRunner& lcdSetupRunner()
+{
+    static CVSTKnobGroupEditor::LcdSetupRunner runner;
+    return runner;
+}
+
+void focusMainWindow()
+{
+    if (CWnd* main = AfxGetMainWnd())
+        main->SetFocus();
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CVSTKnobGroupEditor, CDialog)
+    ON_WM_SHOWWINDOW()
+    ON_WM_CLOSE()
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_KGE_GRAPHIC1, IDC_KGE_CUSTOM_VIEW, &CVSTKnobGroupEditor::onEditLeft)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_KGE_GRAPHIC1, IDC_KGE_HORIZONTAL, &CVSTKnobGroupEditor::onButtonClicked)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_KGE_GRAPHIC1, IDC_KGE_PAD_Y_TAG, &CVSTKnobGroupEditor::onComboChanged)
+END_MESSAGE_MAP()
+
+CVSTKnobGroupEditor::CVSTKnobGroupEditor(CWnd* pParent) : CDialog(IDD_VST_KNOB_GROUP_EDITOR, pParent) {}
+
+CVSTKnobGroupEditor::~CVSTKnobGroupEditor() = default;
+
+BOOL CVSTKnobGroupEditor::createFor(CWnd* pGUIWnd)
+{
+    m_pGUIWnd = pGUIWnd;
+    if (!Create(IDD_VST_KNOB_GROUP_EDITOR, pGUIWnd))
+        return FALSE;
+    ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+BOOL CVSTKnobGroupEditor::DestroyWindow() { return CDialog::DestroyWindow(); }
+
+void CVSTKnobGroupEditor::setSwitchViewChooser(SwitchViewChooser chooser) { switchViewChooser() = std::move(chooser); }
+
+void CVSTKnobGroupEditor::setLcdSetupRunner(LcdSetupRunner runner) { lcdSetupRunner() = std::move(runner); }
+
+void CVSTKnobGroupEditor::resetRecord()
+{
+    m_Record = descgui::TemplateRecord{};
+    m_Record.lcd.alphaWheel.controlTag = "ALPHA_WHEEL";
+    m_Record.lcd.alphaWheel.customViewName = "AlphaWheelKnobView";
+    m_Record.lcd.lcdKnob.controlTag = "LCD_KNOB";
+}
+
+void CVSTKnobGroupEditor::setKind(int kind)
+{
+    m_nKind = kind;
+    m_Record.kind = kind;
+}
+
+unsigned CVSTKnobGroupEditor::applyMessage() const
+{
+    const descgui::PropertyDialogKind* k = findPropertyDialogKind(m_nKind);
+    return k ? k->applyMessage : 0;
+}
+
+unsigned CVSTKnobGroupEditor::removeMessage() const
+{
+    const descgui::PropertyDialogKind* k = findPropertyDialogKind(m_nKind);
+    return k ? k->removeMessage : 0;
+}
+
+void CVSTKnobGroupEditor::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int i = 0; i < kColorComboCount; ++i)
+        DDX_Control(pDX, kColorComboIds[i], m_ColorCombos[static_cast<std::size_t>(i)]);
+}
+
+BOOL CVSTKnobGroupEditor::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_bInitialised = true;
+    rememberLayout();
+    return TRUE;
+}
+
+void CVSTKnobGroupEditor::placeBeside(const CRect& objectOnScreen, const CRect& screenArea)
+{
+    CRect window;
+    GetWindowRect(&window);
+    int left = objectOnScreen.right + 6;
+    if (left + window.Width() > screenArea.right)
+        left = objectOnScreen.left - 6 - window.Width();
+    SetWindowPos(nullptr, left, objectOnScreen.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// ---------------------------------------------------------------------------
+// Showing, hiding, the buttons
+
+void CVSTKnobGroupEditor::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    m_bFilled = false;
+    if (bShow) {
+        fill();
+        return;
+    }
+    restoreLayout();
+    if (m_pGUIWnd && m_pGUIWnd->GetSafeHwnd())
+        m_pGUIWnd->PostMessage(descgui::kMsgPropertyDialogClosed, 0, 0);
+    if (m_pEditor)
+        m_pEditor->setEditDialogOpen(false);
+}
+
+void CVSTKnobGroupEditor::OnOK() { onSave(); }
+
+void CVSTKnobGroupEditor::OnCancel() { onCancel(); }
+
+void CVSTKnobGroupEditor::onSave()
+{
+    restoreLayout();
+    focusMainWindow();
+    if (m_pEditor)
+        m_pEditor->setEditDialogOpen(false);
+    CDialog::OnOK();
+}
+
+void CVSTKnobGroupEditor::onCancel()
+{
+    if (m_pEditor)
+        m_pEditor->setEditDialogOpen(false);
+    CDialog::OnCancel();
+}
+
+void CVSTKnobGroupEditor::OnClose()
+{
+    restoreLayout();
+    if (m_pGUIWnd && m_pGUIWnd->GetSafeHwnd())
+        m_pGUIWnd->PostMessage(descgui::kMsgPropertyDialogClosed, 0, 0);
+    if (m_pEditor)
+        m_pEditor->setEditDialogOpen(false);
+    Default();
+}
+
+void CVSTKnobGroupEditor::applyEdits(bool save)
+{
+    if (save && !saveToRecord())
+        return;
+    const unsigned message = applyMessage();
+    if (message && m_pGUIWnd && m_pGUIWnd->GetSafeHwnd())
+        m_pGUIWnd->SendMessage(message, 0, reinterpret_cast<LPARAM>(m_pEditedView));
+}
+
+void CVSTKnobGroupEditor::onRemove()
+{
+    if (AfxMessageBox("Are you sure you want to remove this control?", MB_YESNO) != IDYES)
+        return;
+    const unsigned message = removeMessage();
+    if (message && m_pGUIWnd && m_pGUIWnd->GetSafeHwnd())
+        m_pGUIWnd->SendMessage(message, 0, reinterpret_cast<LPARAM>(m_pEditedView));
+    focusMainWindow();
+    if (m_pEditor)
+        m_pEditor->setEditDialogOpen(false);
+}
+
+void CVSTKnobGroupEditor::onSaveAs()
+{
+    if (m_nKind != descgui::kEditViewContainer)
+        return;
+    for (;;) {
+        CGenericNameChangeDialog prompt(this);
+        prompt.m_sOldName = "";
+        prompt.m_sOldNameLabel = "";
+        prompt.m_sNewNameLabel = "Template Name:";
+        if (prompt.DoModal() != IDOK)
+            return;
+        const std::string name = static_cast<const char*>(prompt.m_sNewName);
+        // An empty name names nothing: ask again.
+        if (name.empty())
+            continue;
+        if (m_pEditor && m_pEditor->hasTemplate(name)) {
+            AfxMessageBox("This template name already exists. Choose another name.");
+            continue;
+        }
+        m_Record.frame.templateName = name;
+        break;
+    }
+    if (m_pGUIWnd && m_pGUIWnd->GetSafeHwnd())
+        m_pGUIWnd->SendMessage(descgui::kMsgSaveUserTemplate, 0, reinterpret_cast<LPARAM>(m_pEditedView));
+    onSave();
+}
+
+void CVSTKnobGroupEditor::onSetupList()
+{
+    if (m_nKind == descgui::kEditLcdControl)
+        setupLcdList();
+    else if (m_nKind == descgui::kEditSwitchView)
+        setupViewsToSwitch();
+}
+
+void CVSTKnobGroupEditor::setupLcdList()
+{
+    if (!m_pLcdItems)
+        return;
+    const int count = std::max(0, m_pLcdItems[0].count);
+    std::unique_ptr<CLcdItem[]> copy(new CLcdItem[static_cast<std::size_t>(count)]);
+    std::copy(m_pLcdItems, m_pLcdItems + count, copy.get());
+    const LcdSetupRunner& run = lcdSetupRunner();
+    if (run && run(this, copy.get()))
+        std::copy(copy.get(), copy.get() + count, m_pLcdItems);
+    copy.reset();
+    applyEdits(true);
+}
+
+void CVSTKnobGroupEditor::setupViewsToSwitch()
+{
+    CString vcName;
+    GetDlgItemText(IDC_KGE_VC_NAME, vcName);
+    std::vector<std::string> names;
+    if (m_pEditor)
+        m_pEditor->getTemplateNames(&names, static_cast<const char*>(vcName));
+    std::vector<std::string> chosen;
+    const CString current = m_Record.frame.templateNames.c_str();
+    for (int i = 0;; ++i) {
+        const std::optional<CString> token = getCommaToken(current, i);
+        if (!token)
+            break;
+        chosen.emplace_back(static_cast<const char*>(*token));
+    }
+    int animationTime = m_Record.frame.animationTime;
+    const SwitchViewChooser& choose = switchViewChooser();
+    if (choose && choose(this, names, chosen, animationTime)) {
+        m_Record.frame.animationTime = animationTime;
+        std::string joined;
+        for (const std::string& name : chosen) {
+            if (!joined.empty())
+                joined += ',';
+            joined += name;
+        }
+        m_Record.frame.templateNames = joined;
+        if (!chosen.empty() && m_pEditor)
+            if (auto* container = dynamic_cast<VSTGUI::CViewContainer*>(m_pEditedView))
+                m_pEditor->instantiateTemplateInto(container, chosen.front().c_str());
+    }
+    applyEdits(true);
+}
