@@ -2,7 +2,8 @@
 // knob group dropped on the GUI, a right click on the group opens the
 // property dialog beside it, another knob image and another caption colour
 // chosen there show on the GUI and in the description at once, and Undo
-// takes both back.
+// takes both back; a view container saved as a user template from its
+// dialog appears in the user templates' palette.
 #include "gui_designer_fixture.h"
 
 #include "descgui/designer/vkri_gui_wnd.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/win_messages.h"
+#include "platform/ui/controls/tab_ctrl.h"
+#include "resources/dialogs/generic_name_change_dialog.h"
 #include "resources/dialogs/vst_knob_group_editor_dialog.h"
 #include "resources/dialogs/vstgui_designer_view_dialog.h"
 #include "vstgui/cbitmap.h"
@@ -24,7 +27,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace velkari::test {
 namespace {
@@ -174,6 +180,67 @@ TEST_F(GUIDesignerPropertyRoadTest, ANewKnobImageAndCaptionColourShowAtOnceAndUn
     ASSERT_NE(captionAfter, nullptr);
     EXPECT_EQ(attr(captionAfter, "font-color"), colourBefore);
     EXPECT_EQ(captionAfter->getFontColor(), shownColourBefore);
+}
+
+TEST_F(GUIDesignerPropertyRoadTest, AViewContainerSavedAsAUserTemplateAppearsInTheUserTemplatesPalette)
+{
+    enterTab();
+    ASSERT_NE(editor(), nullptr);
+    CVSTKnobGroupEditor* dlg = designer()->getGUIWnd()->getPropertyDialog();
+    ASSERT_NE(dlg, nullptr);
+    // The user templates' palette tab.
+    auto* tabs = dynamic_cast<CTabCtrl*>(designer()->GetDlgItem(IDC_VGD_PALETTE_TABS));
+    ASSERT_NE(tabs, nullptr);
+    tabs->SetCurSel(CVSTGUIDesignerView::kPaletteUserTemplates);
+    NMHDR change;
+    change.hwndFrom = tabs->GetSafeHwnd();
+    change.idFrom = IDC_VGD_PALETTE_TABS;
+    change.code = TCN_SELCHANGE;
+    designer()->SendMessage(WM_NOTIFY, IDC_VGD_PALETTE_TABS, reinterpret_cast<LPARAM>(&change));
+    ASSERT_EQ(designer()->getPaletteTab(), CVSTGUIDesignerView::kPaletteUserTemplates);
+    auto rows = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < designer()->getPaletteGrid().getRowCount(); ++i)
+            names.push_back(designer()->getPaletteGrid().getCellText(i, 0).str());
+        return names;
+    };
+    ASSERT_TRUE(std::find(rows().begin(), rows().end(), "My Panel") == rows().end());
+
+    VSTGUI::CViewContainer* container =
+        designer()->getEditor().createViewContainer(designer()->getEditor().uniqueViewContainerName(), true);
+    ASSERT_NE(container, nullptr);
+    click(Qt::LeftButton, 200, 160);
+    ASSERT_TRUE(container->getViewSize().pointInside(VSTGUI::CPoint(200, 160)));
+    click(Qt::RightButton, 200, 160);
+    ASSERT_TRUE(dlg->IsWindowVisible());
+    ASSERT_EQ(dlg->getKind(), descgui::kEditViewContainer);
+
+    // Save As: the name asked for, the template saved, the palette lists it.
+    const std::filesystem::path cache = designer()->getCacheFolder().str();
+    auto snapshots = [&] {
+        return std::distance(std::filesystem::directory_iterator(cache), std::filesystem::directory_iterator());
+    };
+    const auto before = snapshots();
+    {
+        int prompts = 0;
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            // A second prompt would mean the name was refused: end there.
+            if (++prompts > 1) {
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            d.SetDlgItemText(IDC_NAME_CHANGE_NEW_NAME, "My Panel");
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        auto* saveAs = dynamic_cast<CButton*>(dlg->GetDlgItem(IDC_KGE_SAVE_AS));
+        ASSERT_NE(saveAs, nullptr);
+        saveAs->Click();
+        pumpEvents();
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    }
+    const std::vector<std::string> listed = rows();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "My Panel"), listed.end());
+    EXPECT_GT(snapshots(), before);
 }
 
 }  // namespace
