@@ -170,6 +170,54 @@ TEST_F(GuiWndExchangeTest, EveryOpeningMessageFillsTheDialogForItsKindAndShowsIt
     }
 }
 
+TEST_F(GuiWndExchangeTest, EachOpeningStartsFromTheRecordDefaults)
+{
+    open();
+    CView* knob = editor.createKnob("knob", false);
+    // Left overs of an earlier object in parts the knob's reader leaves alone.
+    record().radio.labels[3].origin = "1, 1";
+    record().meter.ledCount = "7";
+    record().joystick.controlTag = "Cutoff";
+    record().assignButtonIndex = 2;
+    openFor(2048, knob);
+    const Record& r = record();
+    const struct {
+        const char* what;
+        std::string value;
+        std::string expected;
+    } kCases[] = {
+        {"label size", r.groupLabel.size, "60, 20"},
+        {"value box alignment", r.valueBox.textAlignment, "center"},
+        {"value box frame width", std::to_string(r.valueBox.frameWidth), "1"},
+        {"value box corner radius", std::to_string(r.valueBox.roundRectRadius), "6"},
+        {"drop list corner radius", std::to_string(r.joystick.dropLists[2].roundRectRadius), "6"},
+        {"first radio label", r.radio.labels[0].origin, "8, 22"},
+        {"fourth radio label", r.radio.labels[3].origin, "8, 76"},
+        {"last radio label", r.radio.labels[7].origin, "8, 148"},
+        {"radio label size", r.radio.labels[5].size, "58, 15"},
+        {"meter LEDs", r.meter.ledCount, "20"},
+        {"analog zero frame", r.meter.analogZeroFrame, "52"},
+        {"container transparent", r.frame.transparent, "true"},
+        {"alpha wheel tag", r.lcd.alphaWheel.controlTag, "ALPHA_WHEEL"},
+        {"LCD knob tag", r.lcd.lcdKnob.controlTag, "LCD_KNOB"},
+        {"LCD sub-controller", r.lcd.container.subController, "LCDController"},
+        {"LCD title view", r.lcd.nameLabel.customViewName, "LCDControllerControlName"},
+        {"LCD count view", r.lcd.countLabel.customViewName, "LCDControllerIndexCount"},
+        {"pad tag", r.joystick.controlTag, "JOYSTICK"},
+        {"pad x tag", r.joystick.controlTagX, "JOYSTICK_X"},
+        {"pad y tag", r.joystick.controlTagY, "JOYSTICK_Y"},
+        {"pad view", r.joystick.customViewName, "VectorJoystick"},
+        {"corner C tag", r.joystick.dropLists[2].controlTag, "C_DROP"},
+        {"corner D text", r.joystick.dropLists[3].title, "D"},
+        {"corner A label", r.joystick.labels[0].title, "A:"},
+        {"pad back colour", r.joystick.backColor, "~ GreyCColor"},
+        {"pad font colour", r.joystick.fontColor, "~ BlackCColor"},
+        {"assignable index", std::to_string(r.assignButtonIndex), "0"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.value, c.expected) << c.what;
+}
+
 TEST_F(GuiWndExchangeTest, ALeftClickHidesTheDialogAndEnterOrEscNeverCloseTheWindow)
 {
     open();
