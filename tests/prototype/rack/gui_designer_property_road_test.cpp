@@ -241,6 +241,7 @@ TEST_F(GUIDesignerPropertyRoadTest, AViewContainerSavedAsAUserTemplateAppearsInT
     const std::vector<std::string> listed = rows();
     EXPECT_NE(std::find(listed.begin(), listed.end(), "My Panel"), listed.end());
     EXPECT_GT(snapshots(), before);
+    EXPECT_FALSE(dlg->IsWindowVisible()) << "Save As closes the dialog";
 }
 
 }  // namespace
