@@ -152,8 +152,9 @@ PartFields partFields(TemplateRecord& r, int kind)
              &r.frame.customViewName};
         break;
     case kEditSwitchView:
+        // Its custom view is shown (disabled) but never written.
         p = {nullptr, nullptr, &r.frame.templateSwitchControl, &r.frame.origin, &r.frame.size, nullptr, nullptr,
-             nullptr};
+             &r.frame.customViewName};
         break;
     case kEditVerticalSwitch:
     case kEditHorizontalSwitch: {

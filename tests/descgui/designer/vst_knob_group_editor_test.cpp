@@ -27,6 +27,7 @@
 
 namespace {
 
+using descgui::CColor;
 using descgui::TemplateRecord;
 using velkari::test::pumpEvents;
 
@@ -311,8 +312,9 @@ TEST_F(KnobGroupEditorTest, EveryKindOpensWithItsTitleCaptionsAndControlsLaidOut
         for (const auto& row : rows) {
             EXPECT_EQ(shown(row.label), row.expected != nullptr) << row.label;
             EXPECT_EQ(shown(row.field), row.expected != nullptr) << row.field;
-            if (row.expected)
+            if (row.expected) {
                 EXPECT_EQ(text(row.label), row.expected);
+            }
         }
         for (int id : c.alsoShown)
             EXPECT_TRUE(shown(id)) << id << " hidden";
@@ -463,10 +465,11 @@ TEST_F(KnobGroupEditorTest, SaveAsNamesAViewContainerTemplateAndOtherKindsIgnore
     // An empty name asks again; a new name is stored, 2079 goes, the dialog closes.
     {
         const char* typed[] = {"", "Panel"};
-        int prompt = 0;
+        std::size_t prompt = 0;
         CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            ASSERT_LT(prompt, std::size(typed));
             d.SetDlgItemText(IDC_NAME_CHANGE_NEW_NAME, typed[prompt++]);
-            d.EndDialog(IDOK);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
         click(IDC_KGE_SAVE_AS);
         EXPECT_EQ(driver.dialogsShown(), 2);
@@ -507,8 +510,556 @@ TEST_F(KnobGroupEditorTest, EscAndTheCloseBoxCloseWithoutApplying)
         EXPECT_FALSE(dlg.IsWindowVisible());
         EXPECT_EQ(applies(), 0);
         EXPECT_EQ(dlg.m_Record.knob.origin, "1, 1");
-        EXPECT_GE(std::count(gui.messages().begin(), gui.messages().end(), descgui::kMsgPropertyDialogClosed), 1);
+        const std::vector<UINT> sent = gui.messages();
+        EXPECT_GE(std::count(sent.begin(), sent.end(), descgui::kMsgPropertyDialogClosed), 1);
         EXPECT_EQ(childRects(false), templateRects);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The fields of every kind
+
+struct Shown {
+    int id;
+    std::string text;  // a list's selected entry, else the field's text
+};
+struct Ticked {
+    int id;
+    bool checked;
+};
+struct FieldCase {
+    const char* what;
+    int kind;
+    std::function<void(TemplateRecord&)> setup;
+    std::vector<Shown> shows;
+    std::vector<Ticked> ticks;
+    Ids disabled;
+    std::function<void()> edit;
+    std::function<void(const TemplateRecord&)> check;
+};
+
+TEST_F(KnobGroupEditorTest, EveryKindFillsItsFieldsFromTheRecordAndSavesThemBack)
+{
+    using R = TemplateRecord;
+    auto t = [this](int id, const char* v) { type(id, v); };
+    auto c = [this](int id, const char* v) { choose(id, v); };
+    const FieldCase cases[] = {
+        {"knob group", 0,
+         [](R& r) {
+             r.knob.bitmap = "first B";
+             r.knob.origin = "1, 2";
+             r.knob.size = "30, 31";
+             r.knob.controlTag = "Cutoff";
+             r.knob.heightOfOneImage = "31";
+             r.knob.subPixmaps = "64";
+             r.groupLabel.title = "Cut";
+             r.groupLabel.origin = "0, 40";
+             r.groupLabel.size = "40, 12";
+             r.groupLabel.fontName = "Title Font";
+             r.groupLabel.fontColor = "Moss";
+             r.valueBox.controlTag = "Cutoff";
+             r.valueBox.fontName = "~ NormalFont";
+             r.valueBox.fontColor = "Sky";
+             r.valueBox.backColor = "~ BlackCColor";
+             r.valueBox.frameColor = "~ RedCColor";
+             r.valueBox.frameWidth = 2;
+             r.valueBox.roundRectRadius = 3;
+             r.valueBox.hasFrame = 1;
+             r.valueBox.transparent = 1;
+             r.valueBox.textInset = "1, 1";
+             r.valueBox.origin = "0, 52";
+             r.valueBox.size = "40, 12";
+             r.frame.templateName = "Vkri KnobGroup 0";
+             r.frame.customViewName = "CV";
+         },
+         {{IDC_KGE_GRAPHIC1, "first B"}, {IDC_KGE_LINK, "Cutoff"}, {IDC_KGE_ORIGIN, "1, 2"}, {IDC_KGE_SIZE, "30, 31"},
+          {IDC_KGE_IMAGE_HEIGHT, "31"}, {IDC_KGE_IMAGES, "64"}, {IDC_KGE_LABEL_TEXT, "Cut"},
+          {IDC_KGE_LABEL_FONT, "Title Font"}, {IDC_KGE_LABEL_COLOR, "Moss"}, {IDC_KGE_LABEL_ORIGIN, "0, 40"},
+          {IDC_KGE_LABEL_SIZE, "40, 12"}, {IDC_KGE_EDIT_LINK, "Cutoff"}, {IDC_KGE_EDIT_FONT, "~ NormalFont"},
+          {IDC_KGE_EDIT_TEXT_COLOR, "Sky"}, {IDC_KGE_EDIT_BACK_COLOR, "~ BlackCColor"},
+          {IDC_KGE_EDIT_FRAME_COLOR, "~ RedCColor"}, {IDC_KGE_EDIT_FRAME_WIDTH, "2"}, {IDC_KGE_EDIT_RADIUS, "3"},
+          {IDC_KGE_EDIT_INSET, "1, 1"}, {IDC_KGE_EDIT_ORIGIN, "0, 52"}, {IDC_KGE_EDIT_SIZE, "40, 12"},
+          {IDC_KGE_VC_NAME, "Vkri KnobGroup 0"}, {IDC_KGE_CUSTOM_VIEW, "CV"}},
+         {{IDC_KGE_EDIT_SHOW_FRAME, true}, {IDC_KGE_EDIT_ROUNDED, false}, {IDC_KGE_EDIT_TRANSPARENT, true}},
+         {IDC_KGE_LABEL_LINK},
+         [&] {
+             t(IDC_KGE_ORIGIN, "5, 6");
+             t(IDC_KGE_LABEL_ORIGIN, "3 4");  // no comma: kept
+             t(IDC_KGE_EDIT_ORIGIN, ",9");    // comma first: kept
+             t(IDC_KGE_EDIT_FRAME_WIDTH, "x");
+             t(IDC_KGE_CUSTOM_VIEW, "Mine");
+             t(IDC_KGE_VC_NAME, "Renamed");
+             t(IDC_KGE_IMAGE_HEIGHT, "40");
+             c(IDC_KGE_EDIT_TEXT_COLOR, "Moss");
+             click(IDC_KGE_EDIT_SHOW_FRAME);
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.knob.origin, "5, 6");
+             EXPECT_EQ(r.groupLabel.origin, "0, 40");
+             EXPECT_EQ(r.valueBox.origin, "0, 52");
+             EXPECT_EQ(r.valueBox.frameWidth, 0);
+             EXPECT_EQ(r.frame.customViewName, "Mine");
+             EXPECT_EQ(r.frame.newTemplateName, "Renamed");
+             EXPECT_EQ(r.frame.templateName, "Vkri KnobGroup 0");
+             EXPECT_EQ(r.knob.heightOfOneImage, "40");
+             EXPECT_EQ(r.valueBox.fontColor, "Moss");
+             EXPECT_EQ(r.valueBox.fontColorValue, CColor(0x40, 0x60, 0x20, 0));
+             EXPECT_EQ(r.valueBox.hasFrame, 0);
+             EXPECT_EQ(r.knob.bitmap, "first B");
+             EXPECT_EQ(r.groupLabel.title, "Cut");
+         }},
+        {"knob with an unlisted bitmap and no template name", 10,
+         [](R& r) {
+             r.knob.bitmap = "elsewhere";
+             r.knob.customViewName = "KV";
+             r.knob.controlTag = "Gain";
+         },
+         {{IDC_KGE_GRAPHIC1, ""}, {IDC_KGE_VC_NAME, "-- N/A --"}, {IDC_KGE_CUSTOM_VIEW, "KV"}},
+         {},
+         {IDC_KGE_VC_NAME},
+         [&] {
+             t(IDC_KGE_ORIGIN, "7,8");
+             t(IDC_KGE_CUSTOM_VIEW, "KV2");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.knob.bitmap, "elsewhere");
+             EXPECT_EQ(r.knob.origin, "7,8");
+             EXPECT_EQ(r.knob.customViewName, "KV2");
+             EXPECT_EQ(r.frame.customViewName, "");
+             EXPECT_EQ(r.frame.newTemplateName, "") << "-- N/A -- never names a template";
+         }},
+        {"slider group", 1,
+         [](R& r) {
+             r.slider.bitmap = "first A";
+             r.slider.handleBitmap = "second B";
+             r.slider.controlTag = "Gain";
+             r.slider.handleOffset = "2, 2";
+         },
+         {{IDC_KGE_GRAPHIC2, "second B"}, {IDC_KGE_IMAGE_HEIGHT, "2, 2"}},
+         {},
+         {},
+         [&] {
+             c(IDC_KGE_GRAPHIC2, "second A");
+             t(IDC_KGE_IMAGE_HEIGHT, "3, 3");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.slider.handleBitmap, "second A");
+             EXPECT_EQ(r.slider.handleOffset, "3, 3");
+             EXPECT_EQ(r.slider.bitmap, "first A");
+         }},
+        {"slider", 11, [](R& r) { r.slider.customViewName = "S"; }, {{IDC_KGE_CUSTOM_VIEW, "S"}}, {}, {},
+         [&] { t(IDC_KGE_CUSTOM_VIEW, "S2"); },
+         [](const R& r) {
+             EXPECT_EQ(r.slider.customViewName, "S2");
+             EXPECT_EQ(r.frame.customViewName, "");
+         }},
+        {"two-state switch group", 2,
+         [](R& r) {
+             r.switchButton.bitmap = "first A";
+             r.switchButton.size = "20, 20";
+             r.switchButton.controlTag = "Mode";
+         },
+         {{IDC_KGE_LINK, "Mode"}, {IDC_KGE_SIZE, "20, 20"}}, {}, {},
+         [&] {
+             t(IDC_KGE_SIZE, "22, 22");
+             c(IDC_KGE_LINK, "Level");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.switchButton.size, "22, 22");
+             EXPECT_EQ(r.switchButton.controlTag, "Level");
+             EXPECT_EQ(r.groupLabel.title, "Level") << "the label takes the linked control's name";
+         }},
+        {"radio button group", 3,
+         [](R& r) {
+             r.radio.radioSwitch = {"first A", "0, 0", "40, 40", "Mode", "40", "2"};  // every field
+             r.radio.labelCount = 2;
+             r.radio.labels[0].title = "A";
+             r.radio.labels[0].origin = "40, 0";
+             r.radio.labels[0].fontName = "Title Font";
+             r.radio.labels[0].fontColor = "Sky";
+             r.radio.labels[1].title = "B";
+             r.radio.labels[1].origin = "40, 20";
+         },
+         {{IDC_KGE_RADIO_TEXT1, "A"}, {IDC_KGE_RADIO_ORIGIN1, "40, 0"}, {IDC_KGE_RADIO_TEXT2, "B"},
+          {IDC_KGE_RADIO_ORIGIN2, "40, 20"}, {IDC_KGE_RADIO_TEXT3, ""}, {IDC_KGE_RADIO_FONT, "Title Font"},
+          {IDC_KGE_RADIO_COLOR, "Sky"}, {IDC_KGE_IMAGES, "2"}},
+         {}, {},
+         [&] {
+             t(IDC_KGE_RADIO_TEXT3, "C");
+             t(IDC_KGE_RADIO_ORIGIN3, "40, 40");
+             t(IDC_KGE_IMAGES, "3");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.radio.labelCount, 3);
+             EXPECT_EQ(r.radio.radioSwitch.subPixmaps, "3");
+             EXPECT_EQ(r.radio.labels[2].title, "C");
+             EXPECT_EQ(r.radio.labels[2].origin, "40, 40");
+             EXPECT_EQ(r.radio.labels[2].fontName, "Title Font");
+             EXPECT_EQ(r.radio.labels[2].fontColor, "Sky");
+             EXPECT_EQ(r.radio.labels[2].transparent, 1);
+         }},
+        {"radio button group typed past its eight buttons", 3,
+         [](R& r) { r.radio.radioSwitch.subPixmaps = "2"; }, {}, {}, {},
+         [&] { t(IDC_KGE_IMAGES, "12"); },
+         [this](const R& r) {
+             EXPECT_EQ(r.radio.labelCount, 8);
+             EXPECT_EQ(r.radio.radioSwitch.subPixmaps, "8");
+             EXPECT_EQ(text(IDC_KGE_IMAGES), "8");
+         }},
+        {"second assignable button", 4,
+         [](R& r) {
+             r.assignButtonIndex = 1;
+             r.assignButtons[1].bitmap = "first B";
+             r.assignButtons[1].origin = "10, 0";
+             r.assignButtons[1].controlTag = "ASSIGNBUTTON_2";
+             r.assignLabels[1].title = "B2";
+         },
+         {{IDC_KGE_GRAPHIC1, "first B"}, {IDC_KGE_LABEL_TEXT, "B2"}, {IDC_KGE_ORIGIN, "10, 0"}}, {},
+         {IDC_KGE_LINK},
+         [&] {
+             t(IDC_KGE_LABEL_TEXT, "Two");
+             t(IDC_KGE_ORIGIN, "11, 0");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.assignLabels[1].title, "Two");
+             EXPECT_EQ(r.assignButtons[1].origin, "11, 0");
+             EXPECT_EQ(r.assignButtons[1].controlTag, "ASSIGNBUTTON_2");
+             EXPECT_EQ(r.assignButtons[0].origin, "");
+             EXPECT_EQ(r.assignLabels[0].title, "");
+         }},
+        {"meter group with an unlisted bitmap", 5,
+         [](R& r) {
+             r.meter.onBitmap = "unlisted";
+             r.meter.offBitmap = "second B";
+             r.meter.controlTag = "Level";
+         },
+         {{IDC_KGE_GRAPHIC1, "first A"}, {IDC_KGE_GRAPHIC2, "second B"}}, {}, {},
+         [&] { t(IDC_KGE_ORIGIN, "1, 1"); },
+         [](const R& r) {
+             EXPECT_EQ(r.meter.onBitmap, "first A");
+             EXPECT_EQ(r.meter.offBitmap, "second B");
+             EXPECT_EQ(r.meter.origin, "1, 1");
+         }},
+        {"LED meter", 18,
+         [](R& r) {
+             r.meter.ledCount = "12";
+             r.meter.horizontal = 1;
+             r.meter.customViewName = "MV";
+         },
+         {{IDC_KGE_IMAGE_HEIGHT, "12"}, {IDC_KGE_CUSTOM_VIEW, "MV"}}, {{IDC_KGE_HORIZONTAL, true}}, {},
+         [&] {
+             click(IDC_KGE_HORIZONTAL);
+             t(IDC_KGE_IMAGE_HEIGHT, "16");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.meter.horizontal, 0);
+             EXPECT_EQ(r.meter.ledCount, "16");
+             EXPECT_EQ(r.meter.customViewName, "MV");
+         }},
+        {"analog VU meter", 19,
+         [](R& r) {
+             r.meter.onBitmap = "first B";
+             r.meter.analogFrameHeight = "50";
+             r.meter.analogLedCount = "30";
+             r.meter.analogZeroFrame = "21";
+         },
+         {{IDC_KGE_IMAGE_HEIGHT, "50"}, {IDC_KGE_IMAGES, "30"}, {IDC_KGE_EXTRA, "21"}, {IDC_KGE_EXTRA_CAPTION, "0dB Frame:"}},
+         {}, {},
+         [&] {
+             t(IDC_KGE_EXTRA, "22");
+             t(IDC_KGE_IMAGES, "31");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.meter.analogZeroFrame, "22");
+             EXPECT_EQ(r.meter.analogLedCount, "31");
+             EXPECT_EQ(r.meter.analogFrameHeight, "50");
+         }},
+        {"LCD template", 6,
+         [](R& r) {
+             r.lcd.alphaWheel.bitmap = "first A";
+             r.lcd.alphaWheel.origin = "0, 0";
+             r.lcd.alphaWheel.size = "40, 40";
+             r.lcd.lcdKnob.bitmap = "second B";
+             r.lcd.lcdKnob.origin = "50, 0";
+             r.lcd.lcdKnob.size = "20, 20";
+             r.lcd.nameLabel.fontName = "Title Font";
+             r.lcd.nameLabel.fontColor = "Sky";
+             r.frame.customViewName = "LCDV";
+         },
+         {{IDC_KGE_LINK, "LCD_CONTROL"}, {IDC_KGE_LABEL_TEXT, "LCD_CONTROL"}, {IDC_KGE_GRAPHIC1, "first A"},
+          {IDC_KGE_GRAPHIC2, "second B"}, {IDC_KGE_ORIGIN, "0, 0"}, {IDC_KGE_SIZE, "40, 40"},
+          {IDC_KGE_IMAGE_HEIGHT, "50, 0"}, {IDC_KGE_IMAGES, "20, 20"}, {IDC_KGE_LABEL_FONT, "Title Font"},
+          {IDC_KGE_LABEL_COLOR, "Sky"}, {IDC_KGE_CUSTOM_VIEW, "LCDV"}},
+         {}, {IDC_KGE_LABEL_TEXT},
+         [&] {
+             t(IDC_KGE_IMAGE_HEIGHT, "55 0");
+             c(IDC_KGE_LABEL_COLOR, "Moss");
+             c(IDC_KGE_GRAPHIC2, "second A");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.lcd.lcdKnob.origin, "55 0") << "stored as typed";
+             EXPECT_EQ(r.lcd.nameLabel.fontColor, "Moss");
+             EXPECT_EQ(r.lcd.countLabel.fontColor, "Moss");
+             EXPECT_EQ(r.lcd.valueBox.fontColor, "Moss");
+             EXPECT_EQ(r.lcd.countLabel.fontName, "Title Font");
+             EXPECT_EQ(r.lcd.lcdKnob.bitmap, "second A");
+             EXPECT_EQ(r.lcd.alphaWheel.controlTag, "ALPHA_WHEEL");
+             EXPECT_EQ(r.lcd.lcdKnob.controlTag, "LCD_KNOB");
+             EXPECT_EQ(r.lcd.nameLabel.title, "");
+         }},
+        {"joystick", 7,
+         [](R& r) {
+             r.joystick.controlTagX = "Gain";
+             r.joystick.controlTagY = "Cutoff";
+             r.joystick.backColor = "Moss";
+             r.joystick.fontColor = "Sky";
+             r.joystick.dropLists[0].size = "60, 14";
+             r.joystick.dropLists[0].fontName = "~ NormalFont";
+             r.joystick.dropLists[0].frameWidth = 1;
+             r.joystick.labels[4].fontName = "Title Font";
+             r.joystick.labels[4].fontColor = "~ RedCColor";
+         },
+         {{IDC_KGE_EDIT_LINK, "JOYSTICK_CONTROL"}, {IDC_KGE_PAD_X_TAG, "Gain"}, {IDC_KGE_PAD_Y_TAG, "Cutoff"},
+          {IDC_KGE_PAD_BACK_COLOR, "Moss"}, {IDC_KGE_PAD_PUCK_COLOR, "Sky"}, {IDC_KGE_LABEL_TEXT, "JOYSTICK"},
+          {IDC_KGE_LABEL_FONT, "Title Font"}, {IDC_KGE_LABEL_COLOR, "~ RedCColor"}, {IDC_KGE_EDIT_FRAME_WIDTH, "1"},
+          {IDC_KGE_EDIT_FONT, "~ NormalFont"}},
+         {}, {IDC_KGE_LABEL_TEXT},
+         [&] {
+             c(IDC_KGE_PAD_Y_TAG, "Level");
+             t(IDC_KGE_EDIT_FRAME_WIDTH, "4");
+             c(IDC_KGE_PAD_PUCK_COLOR, "~ GreenCColor");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.joystick.controlTagY, "Level");
+             EXPECT_EQ(r.joystick.controlTagX, "Gain");
+             for (const auto& list : r.joystick.dropLists) {
+                 EXPECT_EQ(list.frameWidth, 4);
+                 EXPECT_EQ(list.fontName, "~ NormalFont");
+             }
+             EXPECT_EQ(r.joystick.fontColor, "~ GreenCColor");
+             EXPECT_EQ(r.joystick.fontColorValue, CColor(0, 255, 0, 0));
+             for (const auto& label : r.joystick.labels)
+                 EXPECT_EQ(label.fontName, "Title Font");
+         }},
+        {"text label", 8,
+         [](R& r) {
+             r.groupLabel.title = "Hello";
+             r.groupLabel.size = "50, 12";
+             r.groupLabel.customViewName = "LV";
+         },
+         {{IDC_KGE_LABEL_TEXT, "Hello"}, {IDC_KGE_CUSTOM_VIEW, "LV"}}, {}, {},
+         [&] {
+             t(IDC_KGE_LABEL_TEXT, "World");
+             t(IDC_KGE_LABEL_SIZE, "60, 12");
+             t(IDC_KGE_CUSTOM_VIEW, "LV2");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.groupLabel.title, "World");
+             EXPECT_EQ(r.groupLabel.size, "60, 12");
+             EXPECT_EQ(r.groupLabel.customViewName, "LV2");
+         }},
+        {"edit box", 12,
+         [](R& r) {
+             r.valueBox.controlTag = "Gain";
+             r.valueBox.textInset = "2, 2";
+             r.valueBox.size = "40, 12";
+             r.valueBox.customViewName = "EV";
+         },
+         {{IDC_KGE_EDIT_LINK, "Gain"}, {IDC_KGE_EDIT_INSET, "2, 2"}, {IDC_KGE_CUSTOM_VIEW, "EV"}}, {}, {},
+         [&] {
+             c(IDC_KGE_EDIT_LINK, "Level");
+             t(IDC_KGE_EDIT_INSET, "3");
+             t(IDC_KGE_EDIT_SIZE, "44, 12");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.valueBox.controlTag, "Level");
+             EXPECT_EQ(r.valueBox.textInset, "2, 2");
+             EXPECT_EQ(r.valueBox.size, "44, 12");
+             EXPECT_EQ(r.valueBox.customViewName, "EV");
+         }},
+        {"option menu", 13, [](R& r) { r.valueBox.fontName = "~ SymbolFont"; }, {{IDC_KGE_EDIT_FONT, "~ SymbolFont"}},
+         {}, {}, [&] { c(IDC_KGE_EDIT_FONT, "Title Font"); },
+         [](const R& r) { EXPECT_EQ(r.valueBox.fontName, "Title Font"); }},
+        {"momentary button", 14,
+         [](R& r) {
+             r.assignButtons[0].notifyMode = 0;
+             r.assignButtons[0].customViewName = "VkriKickButtonDU";
+         },
+         {{IDC_KGE_GRAPHIC2, "Mouse Down and Up"}}, {}, {},
+         [&] { c(IDC_KGE_GRAPHIC2, "Mouse Up Only"); },
+         [this](const R& r) {
+             EXPECT_EQ(r.assignButtons[0].notifyMode, 1);
+             EXPECT_EQ(r.assignButtons[0].customViewName, "VkriKickButtonU");
+             EXPECT_EQ(text(IDC_KGE_CUSTOM_VIEW), "VkriKickButtonU");
+         }},
+        {"momentary button pressed only", 14, [](R& r) { r.assignButtons[0].notifyMode = 1; },
+         {{IDC_KGE_GRAPHIC2, "Mouse Up Only"}}, {}, {},
+         [&] { c(IDC_KGE_GRAPHIC2, "Mouse Down Only"); },
+         [](const R& r) {
+             EXPECT_EQ(r.assignButtons[0].notifyMode, 2);
+             EXPECT_EQ(r.assignButtons[0].customViewName, "VkriKickButtonD");
+         }},
+        {"on/off button", 15, [](R& r) { r.assignButtons[0].bitmap = "first A"; }, {{IDC_KGE_GRAPHIC1, "first A"}},
+         {}, {}, [&] { c(IDC_KGE_GRAPHIC1, "first B"); },
+         [](const R& r) { EXPECT_EQ(r.assignButtons[0].bitmap, "first B"); }},
+        {"view container", 16,
+         [](R& r) {
+             r.frame.transparent = "true";
+             r.frame.backgroundColor = "Sky";
+             r.frame.templateName = "User ViewContainer 3";
+         },
+         {{IDC_KGE_GRAPHIC1, "none"}, {IDC_KGE_LABEL_COLOR, "Sky"}, {IDC_KGE_LABEL_COLOR_CAPTION, "Back Color:"},
+          {IDC_KGE_LINK, ""}},
+         {{IDC_KGE_FRAME_TRANSPARENT, true}}, {IDC_KGE_LINK},
+         [&] {
+             c(IDC_KGE_GRAPHIC1, "first A");
+             click(IDC_KGE_FRAME_TRANSPARENT);
+             c(IDC_KGE_LABEL_COLOR, "Moss");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.frame.bitmap, "first A");
+             EXPECT_EQ(r.frame.transparent, "false");
+             EXPECT_EQ(r.frame.backgroundColor, "Moss");
+             EXPECT_EQ(r.frame.backgroundColorValue, CColor(0x40, 0x60, 0x20, 0));
+         }},
+        {"view container back to no image", 16, [](R& r) { r.frame.bitmap = "first B"; },
+         {{IDC_KGE_GRAPHIC1, "first B"}}, {}, {}, [&] { c(IDC_KGE_GRAPHIC1, "none"); },
+         [](const R& r) { EXPECT_EQ(r.frame.bitmap, ""); }},
+        {"XY pad", 17,
+         [](R& r) {
+             r.joystick.frameColor = "Moss";
+             r.joystick.frameWidth = 2;
+             r.joystick.hasFrame = 1;
+             r.joystick.roundRectRadius = 4;
+             r.joystick.roundRect = 1;
+             r.joystick.customViewName = "XY";
+         },
+         {{IDC_KGE_EDIT_FRAME_COLOR, "Moss"}, {IDC_KGE_EDIT_FRAME_WIDTH, "2"}, {IDC_KGE_EDIT_RADIUS, "4"},
+          {IDC_KGE_CUSTOM_VIEW, "XY"}},
+         {{IDC_KGE_EDIT_SHOW_FRAME, true}, {IDC_KGE_EDIT_ROUNDED, true}}, {},
+         [&] {
+             c(IDC_KGE_EDIT_FRAME_COLOR, "Sky");
+             t(IDC_KGE_EDIT_RADIUS, "6");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.joystick.frameColor, "Sky");
+             EXPECT_EQ(r.joystick.roundRectRadius, 6);
+             EXPECT_EQ(r.valueBox.frameColor, "");
+             EXPECT_EQ(r.joystick.customViewName, "XY");
+         }},
+        {"user view", 21, {}, {{IDC_KGE_GRAPHIC1, "none"}, {IDC_KGE_LINK, "none"}}, {}, {},
+         [&] {
+             c(IDC_KGE_LINK, "Gain");
+             c(IDC_KGE_GRAPHIC1, "first B");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.frame.controlTag, "Gain");
+             EXPECT_EQ(r.frame.bitmap, "first B");
+         }},
+        {"user view unlinked", 21, [](R& r) { r.frame.controlTag = "Gain"; }, {{IDC_KGE_LINK, "Gain"}}, {}, {},
+         [&] { c(IDC_KGE_LINK, "none"); }, [](const R& r) { EXPECT_EQ(r.frame.controlTag, ""); }},
+        {"UI switch view", 22,
+         [](R& r) {
+             r.frame.templateSwitchControl = "Mode";
+             r.frame.templateName = "UISwitchView 0";
+             r.frame.customViewName = "SV";
+         },
+         {{IDC_KGE_LINK, "Mode"}, {IDC_KGE_CUSTOM_VIEW, "SV"}, {IDC_KGE_SETUP, "Setup Views To Switch"}}, {},
+         {IDC_KGE_CUSTOM_VIEW},
+         [&] {
+             c(IDC_KGE_LINK, "Level");
+             dlg.SetDlgItemText(IDC_KGE_CUSTOM_VIEW, "X");
+             t(IDC_KGE_ORIGIN, "2, 2");
+         },
+         [](const R& r) {
+             EXPECT_EQ(r.frame.templateSwitchControl, "Level");
+             EXPECT_EQ(r.frame.customViewName, "SV");
+             EXPECT_EQ(r.frame.origin, "2, 2");
+         }},
+        {"vertical switch with an unlisted bitmap", 23,
+         [](R& r) {
+             r.verticalSwitch.bitmap = "unlisted";
+             r.verticalSwitch.subPixmaps = "3";
+             r.verticalSwitch.customViewName = "VS";
+         },
+         {{IDC_KGE_GRAPHIC1, "first A"}, {IDC_KGE_IMAGES, "3"}}, {}, {},
+         [&] { t(IDC_KGE_IMAGES, "4"); },
+         [](const R& r) {
+             EXPECT_EQ(r.verticalSwitch.bitmap, "first A");
+             EXPECT_EQ(r.verticalSwitch.subPixmaps, "4");
+             EXPECT_EQ(r.verticalSwitch.customViewName, "VS");
+             EXPECT_EQ(r.horizontalSwitch.subPixmaps, "");
+         }},
+        {"horizontal switch", 24,
+         [](R& r) {
+             r.horizontalSwitch.bitmap = "first B";
+             r.horizontalSwitch.heightOfOneImage = "20";
+         },
+         {{IDC_KGE_GRAPHIC1, "first B"}, {IDC_KGE_IMAGE_HEIGHT, "20"}}, {}, {},
+         [&] { t(IDC_KGE_IMAGE_HEIGHT, "24"); },
+         [](const R& r) {
+             EXPECT_EQ(r.horizontalSwitch.heightOfOneImage, "24");
+             EXPECT_EQ(r.verticalSwitch.heightOfOneImage, "");
+         }},
+    };
+    for (const FieldCase& fc : cases) {
+        SCOPED_TRACE(fc.what);
+        open(fc.kind, fc.setup);
+        for (const Shown& s : fc.shows) {
+            const CString got = combo(s.id) ? selected(s.id) : text(s.id);
+            EXPECT_EQ(std::string(static_cast<const char*>(got)), s.text) << s.id;
+        }
+        for (const Ticked& tk : fc.ticks)
+            EXPECT_EQ(dlg.IsDlgButtonChecked(tk.id) == BST_CHECKED, tk.checked) << tk.id;
+        for (int id : fc.disabled)
+            EXPECT_FALSE(enabled(id)) << id;
+        fc.edit();
+        // Every change was applied at once, with the record as saved.
+        ASSERT_FALSE(gui.sent.empty());
+        EXPECT_EQ(gui.sent.back().message, dlg.applyMessage());
+        EXPECT_EQ(gui.sent.back().lParam, reinterpret_cast<LPARAM>(kEditedView));
+        fc.check(dlg.m_Record);
+        fc.check(gui.sent.back().record);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+TEST_F(KnobGroupEditorTest, PicturesOfAGroupASingleControlAndTheLcdTemplate)
+{
+    const struct {
+        int kind;
+        const char* file;
+    } pictures[] = {{0, "property_dialog_knob_group.png"},
+                    {3, "property_dialog_radio_group.png"},
+                    {10, "property_dialog_knob.png"},
+                    {6, "property_dialog_lcd.png"},
+                    {7, "property_dialog_joystick.png"},
+                    {16, "property_dialog_view_container.png"}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.file);
+        open(p.kind, [](TemplateRecord& r) {
+            showEverything(r);
+            r.knob.bitmap = "first A";
+            r.knob.controlTag = "Cutoff";
+            r.knob.origin = "10, 4";
+            r.knob.size = "48, 48";
+            r.knob.heightOfOneImage = "48";
+            r.knob.subPixmaps = "64";
+            r.groupLabel.title = "Cutoff";
+            r.groupLabel.fontName = "Title Font";
+            r.groupLabel.fontColor = "Moss";
+            r.radio.labelCount = 2;
+            r.radio.labels[0].title = "OFF";
+            r.radio.labels[1].title = "ON";
+            r.lcd.alphaWheel.bitmap = "first B";
+            r.lcd.lcdKnob.bitmap = "second A";
+        });
+        velkari::test::expectCleanLayout(dlg);
+        const std::string path = velkari::test::screenshotFile(p.file, VELKARI_DEFAULT_SCREENSHOT_DIR);
+        ASSERT_TRUE(AfxGrabWindowToPng(&dlg, path.c_str()));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }
 }
 
