@@ -239,7 +239,8 @@ void CVSTKnobGroupEditor::setupViewsToSwitch()
         m_pEditor->getTemplateNames(&names, static_cast<const char*>(vcName));
     std::vector<std::string> chosen;
     const CString current = m_Record.frame.templateNames.c_str();
-    for (int i = 0;; ++i) {
+    // An empty text is an empty list.
+    for (int i = 0; !current.IsEmpty(); ++i) {
         const std::optional<CString> token = getCommaToken(current, i);
         if (!token)
             break;
@@ -252,11 +253,8 @@ void CVSTKnobGroupEditor::setupViewsToSwitch()
     if (chooser.DoModal() == IDOK) {
         m_Record.frame.animationTime = chooser.m_nAnimationTime;
         std::string joined;
-        for (const std::string& name : chosen) {
-            if (!joined.empty())
-                joined += ',';
-            joined += name;
-        }
+        for (std::size_t i = 0; i < chosen.size(); ++i)
+            joined += (i ? "," : "") + chosen[i];
         m_Record.frame.templateNames = joined;
         auto* container = dynamic_cast<VSTGUI::CViewContainer*>(m_pEditedView);
         if (!chosen.empty() && m_pEditor && container)

@@ -6,15 +6,21 @@
 #include "../runtime/descgui_test_support.h"
 #include "../../templategui/setup_dialog_layout.h"
 
+#include "audio/plugin/plugin.h"
 #include "descgui/designer/vst_knob_group_editor.h"
+#include "descgui/designer/vstgui_editor_proxy.h"
 #include "platform/prompt.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/list_box.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_messages.h"
 #include "platform/ui/window_grab.h"
 #include "resources/dialogs/add_font_dialog.h"
 #include "resources/dialogs/generic_name_change_dialog.h"
+#include "resources/dialogs/new_color_dialog.h"
+#include "resources/dialogs/ui_switch_view_dialog.h"
+#include "resources/dialogs/vst_lcd_setup_dialog.h"
 #include "resources/dialogs/vst_knob_group_editor_dialog.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +94,8 @@ protected:
 
     // What the GUI host window does at an opening message, with lists that
     // every kind can choose from.
-    void open(int kind, const std::function<void(TemplateRecord&)>& setup = {})
+    void open(int kind, const std::function<void(TemplateRecord&)>& setup = {},
+              VSTGUI::CView* view = kEditedView)
     {
         if (dlg.IsWindowVisible())
             dlg.ShowWindow(SW_HIDE);
@@ -104,7 +111,7 @@ protected:
         dlg.m_InvertedOffGraphics = {"inv off A", "inv off B"};
         if (setup)
             setup(dlg.m_Record);
-        dlg.m_pEditedView = kEditedView;
+        dlg.m_pEditedView = view;
         dlg.adjustForKind();
         dlg.ShowWindow(SW_SHOW);
         pumpEvents();
@@ -1060,6 +1067,343 @@ TEST_F(KnobGroupEditorTest, PicturesOfAGroupASingleControlAndTheLcdTemplate)
         const std::string path = velkari::test::screenshotFile(p.file, VELKARI_DEFAULT_SCREENSHOT_DIR);
         ASSERT_TRUE(AfxGrabWindowToPng(&dlg, path.c_str()));
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// New colours and fonts, the LCD list and the views to switch
+
+TEST_F(KnobGroupEditorTest, ANewColourJoinsItsBoxOnlyAndACancelledOneChangesNothing)
+{
+    auto setup = [](TemplateRecord& r) { r.valueBox.fontColor = "Sky"; };
+    open(0, setup);
+    {
+        ScopedUiResponder ui;
+        ui.cancelColor();
+        choose(IDC_KGE_EDIT_TEXT_COLOR, "- Add New Color -");
+        EXPECT_EQ(selected(IDC_KGE_EDIT_TEXT_COLOR), "Sky");
+        EXPECT_TRUE(gui.sent.empty());
+        EXPECT_EQ(dlg.m_Record.valueBox.fontColor, "Sky");
+    }
+    {
+        ScopedUiResponder ui;
+        ui.answerColor(RGB(200, 100, 50));
+        // The user is in the box, not in a field that would apply on leaving.
+        combo(IDC_KGE_EDIT_TEXT_COLOR)->SetFocus();
+        pumpEvents();
+        gui.sent.clear();
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            d.SetDlgItemText(IDC_NEW_COLOR_NAME, "Rust");
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        choose(IDC_KGE_EDIT_TEXT_COLOR, "- Add New Color -");
+        EXPECT_EQ(selected(IDC_KGE_EDIT_TEXT_COLOR), "Rust");
+        const auto others = entries(IDC_KGE_EDIT_BACK_COLOR);
+        EXPECT_EQ(std::count(others.begin(), others.end(), "Rust"), 0) << "only the box that asked gets it";
+        EXPECT_EQ(applies(), 1);
+        EXPECT_EQ(dlg.m_Record.valueBox.fontColor, "Rust");
+        EXPECT_EQ(dlg.m_Record.valueBox.fontColorValue, CColor(200, 100, 50, 0));
+    }
+}
+
+TEST_F(KnobGroupEditorTest, ANewLabelFontOfTheLcdGoesToBothLabelsAndTheValueBox)
+{
+    auto setup = [](TemplateRecord& r) { r.lcd.nameLabel.fontName = "Title Font"; };
+    open(6, setup);
+    {
+        CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
+        choose(IDC_KGE_LABEL_FONT, "- Add New Font -");
+        EXPECT_EQ(selected(IDC_KGE_LABEL_FONT), "Title Font");
+        EXPECT_TRUE(gui.sent.empty());
+    }
+    CString face;
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.SetDlgItemText(IDC_ADD_FONT_NAME, "Big Label");
+            d.CheckDlgButton(IDC_ADD_FONT_BOLD, BST_CHECKED);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ADD_FONT_BOLD, BN_CLICKED), 0);
+            d.SetDlgItemText(IDC_ADD_FONT_NAME, "Big Label");
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        choose(IDC_KGE_LABEL_FONT, "- Add New Font -");
+        EXPECT_EQ(selected(IDC_KGE_LABEL_FONT), "Big Label");
+        face = text(IDC_KGE_FONT_FACE_HOLDER);
+        EXPECT_FALSE(face.IsEmpty());
+    }
+    ASSERT_EQ(applies(), 1);
+    const TemplateRecord& r = gui.sent.back().record;
+    const struct {
+        const char* part;
+        const std::string& name;
+        const std::string& fontFace;
+        int size;
+        descgui::Flag bold;
+    } parts[] = {{"name label", r.lcd.nameLabel.fontName, r.lcd.nameLabel.fontFace, r.lcd.nameLabel.fontSize,
+                  r.lcd.nameLabel.bold},
+                 {"count label", r.lcd.countLabel.fontName, r.lcd.countLabel.fontFace, r.lcd.countLabel.fontSize,
+                  r.lcd.countLabel.bold},
+                 {"value box", r.lcd.valueBox.fontName, r.lcd.valueBox.fontFace, r.lcd.valueBox.fontSize,
+                  r.lcd.valueBox.bold}};
+    for (const auto& p : parts) {
+        EXPECT_EQ(p.name, "Big Label") << p.part;
+        EXPECT_EQ(p.fontFace, static_cast<const char*>(face)) << p.part;
+        EXPECT_EQ(p.size, 10) << p.part;
+        EXPECT_EQ(p.bold, 1) << p.part;
+    }
+}
+
+TEST_F(KnobGroupEditorTest, TheLcdListIsEditedOnACopyTakenBackOnlyOnOk)
+{
+    std::vector<CLcdItem> items(3);
+    const char* names[] = {"Gain", "Cutoff", "Mode"};
+    for (int i = 0; i < 3; ++i) {
+        items[i].name = names[i];
+        items[i].count = 3;
+        items[i].controlIndex = i;
+    }
+    auto reset = [&] {
+        for (CLcdItem& item : items) {
+            item.inLcd = false;
+            item.lcdPosition = -1;
+        }
+        items[1].inLcd = true;
+        items[1].lcdPosition = 0;
+        items[2].inLcd = true;  // after a gap in the numbering
+        items[2].lcdPosition = 5;
+    };
+    for (int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        reset();
+        open(6);
+        dlg.m_pLcdItems = items.data();
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            EXPECT_EQ(d.GetDlgItem(IDC_VST_LCD_ITEM_LIST) != nullptr, true);
+            // The dialog works on a copy: the array is as it was.
+            EXPECT_TRUE(items[2].inLcd);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+        });
+        click(IDC_KGE_SETUP);
+        EXPECT_EQ(driver.dialogsShown(), 1);
+        EXPECT_EQ(applies(), 1) << "the list is applied whether or not it changed";
+        EXPECT_TRUE(items[1].inLcd);
+        EXPECT_EQ(items[1].lcdPosition, 0);
+        EXPECT_EQ(items[2].inLcd, answer == IDCANCEL);
+        EXPECT_EQ(items[2].lcdPosition, answer == IDCANCEL ? 5 : -1);
+    }
+    // Without entries the button does nothing.
+    open(6);
+    dlg.m_pLcdItems = nullptr;
+    CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDOK); });
+    click(IDC_KGE_SETUP);
+    EXPECT_EQ(driver.dialogsShown(), 0);
+    EXPECT_TRUE(gui.sent.empty());
+}
+
+// 0 a continuous control, 1 a two-way switch, 2 an inverted meter, 3 a
+// selector of ten choices, 4 a meter.
+class DialogPlugIn : public CPlugIn {
+public:
+    DialogPlugIn()
+    {
+        const struct {
+            UINT type;
+            const char* list;
+            bool inverted;
+        } controls[] = {{FILTER_CONTROL_CONTINUOUSLY_VARIABLE, nullptr, false},
+                        {FILTER_CONTROL_RADIO_SWITCH_VARIABLE, "SWITCH_OFF,SWITCH_ON", false},
+                        {FILTER_CONTROL_LED_METER, nullptr, true},
+                        {FILTER_CONTROL_RADIO_SWITCH_VARIABLE, "A,B,C,D,E,F,G,H,I,J", false},
+                        {FILTER_CONTROL_LED_METER, nullptr, false}};
+        UINT id = 0;
+        for (const auto& c : controls) {
+            CUICtrl control;
+            control.uControlId = id++;
+            control.uControlType = c.type;
+            control.cEnumeratedList = const_cast<char*>(c.list);
+            control.bUpsideDownMeter = c.inverted;
+            m_UIControlList.append(control);
+        }
+    }
+};
+
+// The dialog with a real editor behind its facade: the default description
+// open in design mode for a plug-in whose controls are tagged "Gain",
+// "Mode", "Meter", "Many" and "Level".
+class KnobGroupEditorFacadeTest : public KnobGroupEditorTest {
+protected:
+    void SetUp() override
+    {
+        KnobGroupEditorTest::SetUp();
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, ::CRect(0, 0, 800, 400), nullptr, 0));
+        const std::string text =
+            velkari::test::readFile(std::filesystem::path(VELKARI_PROGRAM_DIR) / "BaseClassFiles" / "Velkari.uidesc");
+        ASSERT_FALSE(text.empty());
+        ASSERT_TRUE(proxy.open(m_host.GetSafeHwnd(), nullptr, text.data(), text.size(), true, 760, 340, 0, 0, &plugIn,
+                               nullptr));
+        const char* tags[] = {"Gain", "Mode", "Meter", "Many", "Level"};
+        for (int i = 0; i < 5; ++i)
+            proxy.addControlTag(tags[i], std::to_string(i));
+        proxy.bindControlTables({0, 1, 2, 3, 4}, {}, 0);
+        dlg.m_pEditor = &proxy;
+    }
+    void TearDown() override
+    {
+        dlg.m_pEditor = nullptr;
+        proxy.close();
+        m_host.DestroyWindow();
+        KnobGroupEditorTest::TearDown();
+    }
+    void openWithTags(int kind, const std::function<void(TemplateRecord&)>& setup, VSTGUI::CView* view)
+    {
+        open(kind, setup, view);
+        dlg.m_ControlTagNames = {"Gain", "Mode", "Meter", "Many", "Level"};
+        dlg.ShowWindow(SW_HIDE);
+        dlg.ShowWindow(SW_SHOW);
+        pumpEvents();
+        gui.sent.clear();
+    }
+
+    CWnd m_host;
+    DialogPlugIn plugIn;
+    CVSTGUIEditorProxy proxy;
+};
+
+TEST_F(KnobGroupEditorFacadeTest, ARadioGroupTakesItsButtonsFromTheLinkedControlsChoices)
+{
+    struct Case {
+        const char* what;
+        const char* link;
+        const char* typedImages;  // the image count in the field before the link, or null
+        int buttons;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"two-way switch", "Mode", nullptr, 2, {"OFF", "ON"}},
+        {"ten choices fill the eight buttons", "Many", nullptr, 8, {"A", "B", "C", "D", "E", "F", "G", "H"}},
+        {"a strip said to hold no images", "Mode", "0", 2, {"OFF", "ON"}},
+        {"a control without choices", "Gain", nullptr, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VSTGUI::CViewContainer* group = proxy.createRadioButtonGroup(proxy.uniqueRadioButtonGroupName(), 0, false);
+        ASSERT_NE(group, nullptr);
+        TemplateRecord read;
+        read.kind = 3;
+        ASSERT_TRUE(proxy.getControlProperties(group, read));
+        openWithTags(3, [&](TemplateRecord& r) { r = read; }, group);
+        const int oldCount = std::atoi(read.radio.radioSwitch.subPixmaps.c_str());
+        const int strip = std::atoi(read.radio.radioSwitch.heightOfOneImage.c_str());
+        ASSERT_GT(oldCount, 0);
+        const int viewsBefore = group->getNbViews();
+        const std::size_t comma = read.frame.size.find(',');
+        const int frameHeight = std::atoi(read.frame.size.c_str() + comma + 1);
+        const int counted = c.typedImages ? 1 : oldCount;
+        if (c.typedImages)
+            dlg.SetDlgItemText(IDC_KGE_IMAGES, c.typedImages);
+        const int oneImage = strip / counted;
+
+        choose(IDC_KGE_LINK, c.link);
+        const int radioTexts[] = {IDC_KGE_RADIO_TEXT1, IDC_KGE_RADIO_TEXT2, IDC_KGE_RADIO_TEXT3, IDC_KGE_RADIO_TEXT4,
+                                  IDC_KGE_RADIO_TEXT5, IDC_KGE_RADIO_TEXT6, IDC_KGE_RADIO_TEXT7, IDC_KGE_RADIO_TEXT8};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(std::string(static_cast<const char*>(text(radioTexts[i]))),
+                      i < static_cast<int>(c.texts.size()) ? c.texts[static_cast<std::size_t>(i)] : "")
+                << i;
+        const TemplateRecord& r = dlg.m_Record;
+        EXPECT_EQ(r.radio.labelCount, c.buttons);
+        EXPECT_EQ(r.radio.radioSwitch.subPixmaps, std::to_string(c.buttons));
+        EXPECT_EQ(r.radio.radioSwitch.heightOfOneImage, std::to_string(c.buttons * oneImage));
+        EXPECT_EQ(text(IDC_KGE_SIZE).Find(" ," + CString(std::to_string(c.buttons * oneImage).c_str())) > 0, true);
+        const int start = c.typedImages ? 0 : oldCount;
+        EXPECT_EQ(std::atoi(r.frame.size.c_str() + r.frame.size.find(',') + 1),
+                  frameHeight + (c.buttons - start) * oneImage);
+        EXPECT_EQ(r.radio.radioSwitch.controlTag, c.link);
+        // The group gained or lost a label per button.
+        EXPECT_EQ(group->getNbViews(), viewsBefore + c.buttons - oldCount);
+        EXPECT_EQ(applies(), 1);
+        dlg.ShowWindow(SW_HIDE);
+        proxy.removeRadioButtonGroup(dlg.m_Record, group);
+    }
+}
+
+TEST_F(KnobGroupEditorFacadeTest, LinkingAMeterToAnInvertedMeterSwitchesToTheInvertedGraphics)
+{
+    for (int kind : {5, 18}) {
+        SCOPED_TRACE(kind);
+        openWithTags(
+            kind,
+            [](TemplateRecord& r) {
+                r.meter.onBitmap = "first B";
+                r.meter.offBitmap = "second B";
+                r.meter.controlTag = "Level";
+            },
+            kEditedView);
+        EXPECT_EQ(selected(IDC_KGE_GRAPHIC1), "first B");
+        choose(IDC_KGE_LINK, "Meter");
+        const TemplateRecord& r = dlg.m_Record;
+        EXPECT_EQ(r.meter.inverted, 1);
+        EXPECT_EQ(entries(IDC_KGE_GRAPHIC1), (std::vector<std::string>{"inv on A", "inv on B"}));
+        EXPECT_EQ(entries(IDC_KGE_GRAPHIC2), (std::vector<std::string>{"inv off A", "inv off B"}));
+        EXPECT_EQ(r.meter.invertedOnBitmap, "inv on A") << "stored in the same save";
+        EXPECT_EQ(r.meter.invertedOffBitmap, "inv off A");
+        EXPECT_EQ(r.meter.onBitmap, "first B");
+        choose(IDC_KGE_GRAPHIC1, "inv on B");
+        EXPECT_EQ(r.meter.invertedOnBitmap, "inv on B");
+        EXPECT_EQ(r.meter.onBitmap, "first B");
+        // Back to a meter that is not inverted.
+        choose(IDC_KGE_LINK, "Level");
+        EXPECT_EQ(r.meter.inverted, 0);
+        EXPECT_EQ(selected(IDC_KGE_GRAPHIC1), "first B");
+        EXPECT_EQ(applies(), 3);
+    }
+}
+
+TEST_F(KnobGroupEditorFacadeTest, TheViewsToSwitchAreChosenAndTheFirstIsShownAtOnce)
+{
+    // A view container's template to page to, beside the switch view's own.
+    ASSERT_NE(proxy.createViewContainer(proxy.uniqueViewContainerName(), false), nullptr);
+    VSTGUI::CViewContainer* switchView = proxy.createSwitchView(proxy.uniqueSwitchViewName(), false);
+    ASSERT_NE(switchView, nullptr);
+    for (int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        openWithTags(
+            22,
+            [&](TemplateRecord& r) {
+                proxy.getSwitchViewProperties(switchView, r.frame);
+                r.frame.templateNames = "";
+                r.frame.animationTime = 120;
+            },
+            switchView);
+        std::vector<std::string> offered;
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            auto* available = dynamic_cast<CListBox*>(d.GetDlgItem(IDC_USV_AVAILABLE));
+            ASSERT_NE(available, nullptr);
+            for (int i = 0; i < available->GetCount(); ++i) {
+                CString name;
+                available->GetText(i, name);
+                offered.emplace_back(static_cast<const char*>(name));
+            }
+            available->SetCurSel(0);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_USV_ADD, BN_CLICKED), 0);
+            d.SetDlgItemText(IDC_USV_ANIMATION_TIME, "250");
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+        });
+        click(IDC_KGE_SETUP);
+        EXPECT_EQ(driver.dialogsShown(), 1);
+        const std::string vcName = static_cast<const char*>(text(IDC_KGE_VC_NAME));
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), vcName), 0) << "its own template is not offered";
+        EXPECT_EQ(applies(), 1);
+        const TemplateRecord& r = dlg.m_Record;
+        if (answer == IDCANCEL) {
+            EXPECT_EQ(r.frame.templateNames, "");
+            EXPECT_EQ(r.frame.animationTime, 120);
+            EXPECT_EQ(switchView->getNbViews(), 0);
+        } else {
+            ASSERT_EQ(offered.size(), 1u);
+            EXPECT_EQ(r.frame.templateNames, offered[0]);
+            EXPECT_EQ(r.frame.animationTime, 250);
+            EXPECT_GE(switchView->getNbViews(), 1) << "the first view shows at once";
+        }
     }
 }
 
