@@ -721,7 +721,8 @@ TEST_F(KnobGroupEditorTest, EveryKindFillsItsFieldsFromTheRecordAndSavesThemBack
              r.assignButtons[1].controlTag = "ASSIGNBUTTON_2";
              r.assignLabels[1].title = "B2";
          },
-         {{IDC_KGE_GRAPHIC1, "first B"}, {IDC_KGE_LABEL_TEXT, "B2"}, {IDC_KGE_ORIGIN, "10, 0"}}, {},
+         {{IDC_KGE_GRAPHIC1, "first B"}, {IDC_KGE_LABEL_TEXT, "B2"}, {IDC_KGE_ORIGIN, "10, 0"}, {IDC_KGE_LINK, ""}},
+         {},
          {IDC_KGE_LINK},
          [&] {
              t(IDC_KGE_LABEL_TEXT, "Two");
@@ -1405,6 +1406,21 @@ TEST_F(KnobGroupEditorFacadeTest, TheViewsToSwitchAreChosenAndTheFirstIsShownAtO
             EXPECT_GE(switchView->getNbViews(), 1) << "the first view shows at once";
         }
     }
+}
+
+TEST_F(KnobGroupEditorTest, AnXYPadsFrameColourIsTheOneShownAtTheNextOpening)
+{
+    open(17, [](TemplateRecord& r) {
+        r.joystick.frameColor = "Moss";
+        r.valueBox.frameColor = "~ BlueCColor";
+    });
+    choose(IDC_KGE_EDIT_FRAME_COLOR, "Sky");
+    const TemplateRecord saved = dlg.m_Record;
+    open(17, [&](TemplateRecord& r) { r = saved; });
+    EXPECT_EQ(selected(IDC_KGE_EDIT_FRAME_COLOR), "Sky");
+    // A knob group shows the value box's frame colour in the same box.
+    open(0, [&](TemplateRecord& r) { r = saved; r.kind = 0; });
+    EXPECT_EQ(selected(IDC_KGE_EDIT_FRAME_COLOR), "~ BlueCColor");
 }
 
 }  // namespace
