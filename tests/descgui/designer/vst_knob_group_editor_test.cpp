@@ -4,6 +4,7 @@
 // GUI host window; the fields of every kind are filled from the record and
 // saved back under the text rules; pictures of three kinds.
 #include "../runtime/descgui_test_support.h"
+#include "designer_dialog_test_support.h"
 #include "../../templategui/setup_dialog_layout.h"
 
 #include "audio/plugin/plugin.h"
@@ -335,6 +336,7 @@ TEST_F(KnobGroupEditorTest, EveryKindOpensWithItsTitleCaptionsAndControlsLaidOut
         EXPECT_FALSE(shown(IDCANCEL));
         EXPECT_FALSE(shown(IDC_KGE_FONT_FACE_HOLDER));
         velkari::test::expectCleanLayout(dlg);
+        velkari::test::expectCaptionsFit(dlg);
         firstPass[c.kind] = childRects(true);
     }
     // Closed, every control is back in its template place.
