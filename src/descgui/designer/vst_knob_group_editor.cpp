@@ -1,6 +1,8 @@
 #include "descgui/designer/vst_knob_group_editor.h"
 
 #include "controls/generic_name_change_dialog.h"
+#include "descgui/designer/ui_switch_view_dialog.h"
+#include "descgui/designer/vst_lcd_setup_dlg.h"
 #include "descgui/designer/vstgui_editor_proxy.h"
 #include "platform/prompt.h"
 #include "platform/ui/data_exchange.h"
@@ -21,18 +23,6 @@ namespace {
 constexpr int kColorComboIds[] = {IDC_KGE_EDIT_TEXT_COLOR,  IDC_KGE_EDIT_BACK_COLOR, IDC_KGE_EDIT_FRAME_COLOR,
                                   IDC_KGE_LABEL_COLOR,      IDC_KGE_RADIO_COLOR,     IDC_KGE_PAD_BACK_COLOR,
                                   IDC_KGE_PAD_PUCK_COLOR};
-
-CVSTKnobGroupEditor::SwitchViewChooser& switchViewChooser()
-{
-    static CVSTKnobGroupEditor::SwitchViewChooser chooser;
-    return chooser;
-}
-
-CVSTKnobGroupEditor::LcdSetupRunner& lcdSetupRunner()
-{
-    static CVSTKnobGroupEditor::LcdSetupRunner runner;
-    return runner;
-}
 
 void focusMainWindow()
 {
@@ -64,10 +54,6 @@ BOOL CVSTKnobGroupEditor::createFor(CWnd* pGUIWnd)
 }
 
 BOOL CVSTKnobGroupEditor::DestroyWindow() { return CDialog::DestroyWindow(); }
-
-void CVSTKnobGroupEditor::setSwitchViewChooser(SwitchViewChooser chooser) { switchViewChooser() = std::move(chooser); }
-
-void CVSTKnobGroupEditor::setLcdSetupRunner(LcdSetupRunner runner) { lcdSetupRunner() = std::move(runner); }
 
 void CVSTKnobGroupEditor::resetRecord()
 {
@@ -142,8 +128,11 @@ void CVSTKnobGroupEditor::OnOK() { onSave(); }
 
 void CVSTKnobGroupEditor::OnCancel() { onCancel(); }
 
+// Each way out stops saving first: a field that loses the focus while the
+// dialog goes away applies nothing more.
 void CVSTKnobGroupEditor::onSave()
 {
+    m_bFilled = false;
     restoreLayout();
     focusMainWindow();
     if (m_pEditor)
@@ -153,6 +142,7 @@ void CVSTKnobGroupEditor::onSave()
 
 void CVSTKnobGroupEditor::onCancel()
 {
+    m_bFilled = false;
     if (m_pEditor)
         m_pEditor->setEditDialogOpen(false);
     CDialog::OnCancel();
@@ -160,6 +150,7 @@ void CVSTKnobGroupEditor::onCancel()
 
 void CVSTKnobGroupEditor::OnClose()
 {
+    m_bFilled = false;
     restoreLayout();
     if (m_pGUIWnd && m_pGUIWnd->GetSafeHwnd())
         m_pGUIWnd->PostMessage(descgui::kMsgPropertyDialogClosed, 0, 0);
@@ -231,8 +222,9 @@ void CVSTKnobGroupEditor::setupLcdList()
     const int count = std::max(0, m_pLcdItems[0].count);
     std::unique_ptr<CLcdItem[]> copy(new CLcdItem[static_cast<std::size_t>(count)]);
     std::copy(m_pLcdItems, m_pLcdItems + count, copy.get());
-    const LcdSetupRunner& run = lcdSetupRunner();
-    if (run && run(this, copy.get()))
+    CVSTLCDSetupDlg setup(this);
+    setup.m_pItems = copy.get();
+    if (setup.DoModal() == IDOK)
         std::copy(copy.get(), copy.get() + count, m_pLcdItems);
     copy.reset();
     applyEdits(true);
@@ -247,26 +239,26 @@ void CVSTKnobGroupEditor::setupViewsToSwitch()
         m_pEditor->getTemplateNames(&names, static_cast<const char*>(vcName));
     std::vector<std::string> chosen;
     const CString current = m_Record.frame.templateNames.c_str();
-    for (int i = 0;; ++i) {
+    // An empty text is an empty list.
+    for (int i = 0; !current.IsEmpty(); ++i) {
         const std::optional<CString> token = getCommaToken(current, i);
         if (!token)
             break;
         chosen.emplace_back(static_cast<const char*>(*token));
     }
-    int animationTime = m_Record.frame.animationTime;
-    const SwitchViewChooser& choose = switchViewChooser();
-    if (choose && choose(this, names, chosen, animationTime)) {
-        m_Record.frame.animationTime = animationTime;
+    CUISwitchViewDialog chooser(this);
+    chooser.m_pAvailableNames = &names;
+    chooser.m_pChosenNames = &chosen;
+    chooser.m_nAnimationTime = m_Record.frame.animationTime;
+    if (chooser.DoModal() == IDOK) {
+        m_Record.frame.animationTime = chooser.m_nAnimationTime;
         std::string joined;
-        for (const std::string& name : chosen) {
-            if (!joined.empty())
-                joined += ',';
-            joined += name;
-        }
+        for (std::size_t i = 0; i < chosen.size(); ++i)
+            joined += (i ? "," : "") + chosen[i];
         m_Record.frame.templateNames = joined;
-        if (!chosen.empty() && m_pEditor)
-            if (auto* container = dynamic_cast<VSTGUI::CViewContainer*>(m_pEditedView))
-                m_pEditor->instantiateTemplateInto(container, chosen.front().c_str());
+        auto* container = dynamic_cast<VSTGUI::CViewContainer*>(m_pEditedView);
+        if (!chosen.empty() && m_pEditor && container)
+            m_pEditor->instantiateTemplateInto(container, chosen.front().c_str());
     }
     applyEdits(true);
 }

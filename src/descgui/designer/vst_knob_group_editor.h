@@ -25,7 +25,6 @@
 #include "platform/ui/dialog.h"
 
 #include <array>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -99,18 +98,6 @@ public:
     // The remove message of the kind, 0 for none.
     unsigned removeMessage() const;
     unsigned applyMessage() const;
-
-    // Runs the UI switch view dialog (names to choose from, the current list,
-    // the animation time); answers whether the user pressed OK, with the new
-    // list and time in the last two. Set by the program to the real dialog;
-    // without one the "Setup Views To Switch" button only applies.
-    using SwitchViewChooser = std::function<bool(CWnd* parent, const std::vector<std::string>& names,
-                                                 std::vector<std::string>& chosen, int& animationTime)>;
-    static void setSwitchViewChooser(SwitchViewChooser chooser);
-    // Runs the LCD set-up dialog on a copy of the items; answers whether
-    // the user pressed OK. The default runs CVSTLCDSetupDlg.
-    using LcdSetupRunner = std::function<bool(CWnd* parent, CLcdItem* items)>;
-    static void setLcdSetupRunner(LcdSetupRunner runner);
 
     BOOL DestroyWindow() override;
 

@@ -101,8 +101,10 @@ PartFields partFields(TemplateRecord& r, int kind)
              &r.frame.customViewName};
         break;
     case kEditAssignButtonGroup:
-        p = {&r.assignButtons[assign].bitmap, nullptr, nullptr, &r.assignButtons[assign].origin,
-             &r.assignButtons[assign].size, nullptr, nullptr, &r.frame.customViewName};
+        // Its control tag is shown (the link is disabled) but never written.
+        p = {&r.assignButtons[assign].bitmap, nullptr, &r.assignButtons[assign].controlTag,
+             &r.assignButtons[assign].origin, &r.assignButtons[assign].size, nullptr, nullptr,
+             &r.frame.customViewName};
         break;
     case kEditMeterGroup:
     case kEditLedMeter: {
@@ -152,8 +154,9 @@ PartFields partFields(TemplateRecord& r, int kind)
              &r.frame.customViewName};
         break;
     case kEditSwitchView:
+        // Its custom view is shown (disabled) but never written.
         p = {nullptr, nullptr, &r.frame.templateSwitchControl, &r.frame.origin, &r.frame.size, nullptr, nullptr,
-             nullptr};
+             &r.frame.customViewName};
         break;
     case kEditVerticalSwitch:
     case kEditHorizontalSwitch: {
