@@ -8,6 +8,11 @@
 
 #include "controls/generic_combo_chooser.h"
 #include "descgui/designer/user_image_chooser.h"
+#include "descgui/designer/vst_lcd_setup_dlg.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/spin_button_ctrl.h"
+#include "resources/dialogs/vst_knob_group_editor_dialog.h"
+#include "resources/dialogs/vst_lcd_setup_dialog.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/win_messages.h"
@@ -143,6 +148,57 @@ TEST_F(GuiWndExchangeTest, ApplyingAnLcdTemplateWritesItsMembersBeforeTheGroupsP
     probe.SendMessage(2027, 0, reinterpret_cast<LPARAM>(knobs));
     EXPECT_EQ(probe.writes, 1);
     probe.DestroyWindow();
+}
+
+TEST_F(GuiWndExchangeTest, TheLcdListSetUpFromTheDialogReachesThePlugInsControlsOnlyAfterOk)
+{
+    open(mixedControls());
+    auto* lcd = editor.createLcdGroup(editor.uniqueLcdGroupName(), 0, false);
+    ASSERT_NE(lcd, nullptr);
+    const auto wordsBefore = lcdWords(plugIn);
+    struct Case {
+        const char* what;
+        bool ok;
+        std::vector<std::pair<UINT, UINT>> after;
+    };
+    // The LCD lists Reso then Cutoff; adding Mode sorts the list into the
+    // controls' order (Cutoff, Mode, Reso), and Mode moves up to the top
+    // (the second step would pass it: nothing).
+    const Case cases[] = {
+        {"Cancel", false, wordsBefore},
+        {"OK", true, {{0, 0}, {0, 0}, {1, 1}, {1, 0}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openFor(2034, lcd);
+        ASSERT_TRUE(dlg().IsWindowVisible());
+        const int snapshotsBefore = snapshotCount();
+        std::vector<std::string> opened;
+        {
+            CDialog::ScopedModalDriver driver([&](CDialog& d) {
+                auto& setup = dynamic_cast<CVSTLCDSetupDlg&>(d);
+                for (int i = 0; i < setup.lcdList()->GetCount(); ++i) {
+                    CString text;
+                    setup.lcdList()->GetText(i, text);
+                    opened.push_back(text.str());
+                }
+                setup.projectList()->SetCurSel(setup.projectList()->FindStringExact(-1, "Mode"));
+                dynamic_cast<CButton*>(d.GetDlgItem(IDC_VST_LCD_ADD))->Click();
+                setup.lcdList()->SetCurSel(setup.lcdList()->FindStringExact(-1, "Mode"));
+                setup.nudgeArrows()->stepBy(true);
+                setup.nudgeArrows()->stepBy(true);
+                d.SendMessage(WM_COMMAND, MAKEWPARAM(c.ok ? IDOK : IDCANCEL, BN_CLICKED), 0);
+            });
+            auto* setupButton = dynamic_cast<CButton*>(dlg().GetDlgItem(IDC_KGE_SETUP));
+            ASSERT_NE(setupButton, nullptr);
+            setupButton->Click();
+            pumpEvents();
+            EXPECT_EQ(driver.dialogsShown(), 1);
+        }
+        EXPECT_EQ(opened, (std::vector<std::string>{"Reso", "Cutoff"}));
+        EXPECT_EQ(lcdWords(plugIn), c.after);
+        EXPECT_EQ(snapshotCount(), snapshotsBefore + 1) << "applied either way";
+    }
 }
 
 // ---- the picture chooser ------------------------------------------------------
