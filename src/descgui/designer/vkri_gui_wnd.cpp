@@ -50,10 +50,15 @@ void CVkriGUIWnd::OnOK() {}
 
 void CVkriGUIWnd::OnCancel() {}
 
+// Enter and Esc are never dialog keys here. Typed in the GUI being designed
+// they arrive as this window's own keys, and they go on to the designer view,
+// which hands them to the editor (Esc held moves pixel by pixel and shows
+// the coordinates); whatever still reaches the window ends in the empty
+// OnOK and OnCancel.
 BOOL CVkriGUIWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
-        return TRUE;
+        return CWnd::PreTranslateMessage(pMsg);
     return CDialog::PreTranslateMessage(pMsg);
 }
 

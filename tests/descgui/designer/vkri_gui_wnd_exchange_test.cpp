@@ -228,20 +228,30 @@ TEST_F(GuiWndExchangeTest, ALeftClickHidesTheDialogAndEnterOrEscNeverCloseTheWin
     EXPECT_FALSE(dlg().IsWindowVisible());
     EXPECT_FALSE(dialogOpenFlag());
 
-    for (WPARAM key : {WPARAM(VK_RETURN), WPARAM(VK_ESCAPE)}) {
-        MSG msg;
-        msg.hwnd = host.GetSafeHwnd();
-        msg.message = WM_KEYDOWN;
-        msg.wParam = key;
-        EXPECT_TRUE(host.PreTranslateMessage(&msg)) << key;
-        host.SendMessage(WM_COMMAND, MAKEWPARAM(key == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED));
+    // Enter and Esc are no dialog keys: they pass on (to the designer view,
+    // which hands them to the editor), whether the window or a child of it
+    // has them, and the window stays.
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, ::CRect(0, 0, 20, 20), &host, 1));
+    for (HWND target : {host.GetSafeHwnd(), child.GetSafeHwnd()})
+        for (WPARAM key : {WPARAM(VK_RETURN), WPARAM(VK_ESCAPE)}) {
+            MSG msg;
+            msg.hwnd = target;
+            msg.message = WM_KEYDOWN;
+            msg.wParam = key;
+            EXPECT_FALSE(host.PreTranslateMessage(&msg)) << key;
+        }
+    child.DestroyWindow();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyClick(host.widget(), key);
+        pumpEvents();
         EXPECT_TRUE(host.IsWindowVisible()) << key;
     }
-    MSG other;
-    other.hwnd = host.GetSafeHwnd();
-    other.message = WM_KEYDOWN;
-    other.wParam = 'A';
-    EXPECT_FALSE(host.PreTranslateMessage(&other));
+    host.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+    host.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    host.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(host.IsWindowVisible());
+    EXPECT_TRUE(host.GetSafeHwnd());
 }
 
 TEST_F(GuiWndExchangeTest, TheDialogStandsBesideTheObjectAndFlipsLeftAtTheScreensRightEdge)
