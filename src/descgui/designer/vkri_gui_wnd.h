@@ -76,7 +76,7 @@ public:
     static CPoint pointFromText(const std::string& text);
     static CSize sizeFromText(const std::string& text);
     // Whether the point lies in the rectangle from the origin to origin +
-    // size (right and bottom edges excluded).
+    // size (right and bottom edges excluded); never when a text does not read.
     static bool isPointInRecord(const std::string& origin, const std::string& size, CPoint point);
     // Where the dialog's top-left corner goes for an object whose rectangle
     // (screen) is `object`: 6 pixels right of it, or 6 pixels left of it when

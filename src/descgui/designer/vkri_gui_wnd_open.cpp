@@ -177,9 +177,11 @@ CSize CVkriGUIWnd::sizeFromText(const std::string& text)
 
 bool CVkriGUIWnd::isPointInRecord(const std::string& origin, const std::string& size, CPoint point)
 {
-    const CPoint o = pointFromText(origin);
-    const CSize s = sizeFromText(size);
-    return point.x >= o.x && point.y >= o.y && point.x < o.x + s.cx && point.y < o.y + s.cy;
+    // A rectangle that does not read holds no point.
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!parsePairText(origin, x, y) || !parsePairText(size, w, h))
+        return false;
+    return point.x >= x && point.y >= y && point.x < x + w && point.y < y + h;
 }
 
 CPoint CVkriGUIWnd::dialogPlacement(const CRect& object, CSize dialog, const CRect& screen, const CRect& centreOn)

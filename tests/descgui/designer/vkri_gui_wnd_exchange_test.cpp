@@ -308,6 +308,35 @@ TEST_F(GuiWndExchangeTest, TheDialogStandsBesideTheObjectAndFlipsLeftAtTheScreen
     EXPECT_EQ(flipped.Width(), first.Width());
 }
 
+TEST(GuiWndRecordTexts, APointLiesInARecordFromItsOriginToOriginPlusSizeWithoutTheFarEdges)
+{
+    const struct {
+        const char* origin;
+        const char* size;
+        CPoint point;
+        bool inside;
+    } kCases[] = {
+        {"10, 20", "30, 40", CPoint(10, 20), true},
+        {"10, 20", "30, 40", CPoint(39, 59), true},
+        {"10, 20", "30, 40", CPoint(40, 30), false},
+        {"10, 20", "30, 40", CPoint(20, 60), false},
+        {"10, 20", "30, 40", CPoint(9, 30), false},
+        {"-5, -5", "10, 10", CPoint(-5, 4), true},
+        {"10,20", "30,40", CPoint(15, 25), true},
+        {", 20", "30, 40", CPoint(1, 1), false},
+        {"10, 20", "30 40", CPoint(15, 25), false},
+        {"", "", CPoint(0, 0), false},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(CVkriGUIWnd::isPointInRecord(c.origin, c.size, c.point), c.inside)
+            << c.origin << " / " << c.size << " at " << c.point.x << ", " << c.point.y;
+    int a = 7, b = 7;
+    EXPECT_FALSE(CVkriGUIWnd::parsePairText(", 3", a, b)) << "a comma first is no pair";
+    EXPECT_TRUE(CVkriGUIWnd::parsePairText("12, -4", a, b));
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, -4);
+}
+
 TEST_F(GuiWndExchangeTest, TheAssignableIndexIsTheClickedButtonAndZeroOnTheBackground)
 {
     open();
