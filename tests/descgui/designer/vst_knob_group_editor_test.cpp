@@ -1046,7 +1046,11 @@ TEST_F(KnobGroupEditorTest, PicturesOfAGroupASingleControlAndTheLcdTemplate)
                     {10, "property_dialog_knob.png"},
                     {6, "property_dialog_lcd.png"},
                     {7, "property_dialog_joystick.png"},
-                    {16, "property_dialog_view_container.png"}};
+                    {16, "property_dialog_view_container.png"},
+                    {17, "property_dialog_xy_pad.png"},
+                    {12, "property_dialog_edit_box.png"},
+                    {22, "property_dialog_switch_view.png"},
+                    {19, "property_dialog_analog_meter.png"}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.file);
         open(p.kind, [](TemplateRecord& r) {
