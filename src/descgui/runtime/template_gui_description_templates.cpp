@@ -645,9 +645,11 @@ void CTemplateGUIDescriptionWriter::appendEditorLabels(CStringArray& lines) cons
         const CString size = extractToken(rest, "[{[", "}}]");
         const CString weight = extractToken(rest, "[{[", "}}]");
         // The title as a label shows it: a blank on each side, and two more
-        // that the measuring adds.
+        // that the measuring adds. The label draws its font's size as the
+        // height of its characters in pixels, so that is the height measured
+        // (a cell height would give a box narrower than the text it shows).
         const CSize extent =
-            measureTextExtent(face.GetString(), stringToInt(size), stringToInt(weight), "   " + title + "   ");
+            measureTextExtent(face.GetString(), -stringToInt(size), stringToInt(weight), "   " + title + "   ");
         LabelArgs a;
         a.back = kBlack;
         a.font = face;

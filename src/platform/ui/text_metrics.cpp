@@ -3,6 +3,8 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/gdi_objects.h"
 
+#include <QGuiApplication>
+
 #include <cstring>
 
 LOGFONT makeLabelLogFont(const char* face, int height, int weight)
@@ -23,6 +25,9 @@ LOGFONT makeLabelLogFont(const char* face, int height, int weight)
 
 CSize measureTextExtent(const LOGFONT& font, const CString& text)
 {
+    // Fonts need the window layer's application; without it nothing is measured.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return CSize(0, 0);
     // A memory DC stands in for a window's: the same font mapping and the
     // same measuring.
     CDC dc;

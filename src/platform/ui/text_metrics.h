@@ -17,6 +17,6 @@ LOGFONT makeLabelLogFont(const char* face, int height, int weight);
 // The extent of the text in the font: the advance width of the whole line
 // and the font's height (the cell height given as a positive LOGFONT
 // height, else the font's line height). (0, 0) when the font cannot be
-// made. Needs no window; the window layer's application must exist.
+// made or the window layer's application does not exist yet. Needs no window.
 CSize measureTextExtent(const LOGFONT& font, const CString& text);
 CSize measureTextExtent(const char* face, int height, int weight, const CString& text);

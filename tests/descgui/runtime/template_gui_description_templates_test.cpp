@@ -7,10 +7,14 @@
 #include "../../platform/ui/ui_test_support.h"
 
 #include "platform/ui/text_metrics.h"
+#include "project/units_field.h"
 
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+
+#include <QFont>
+#include <QFontMetrics>
 
 namespace {
 
@@ -193,6 +197,15 @@ TEST_F(DescriptionTemplatesTest, KnobAndSliderGroupsHoldTheirValueBoxWhenWordFiv
         }
         EXPECT_EQ(referencedTemplates(), std::vector<std::string>{c.name});
     }
+    // A units field that also names an LCD menu group shows only its units.
+    project.m_UIControlList.removeAll();
+    CUICtrl grouped = continuous("G", 1, 0, 0, true);
+    packUnitsAndMenuGroup(grouped, "Hz", "Filter Menu");
+    project.m_UIControlList.append(grouped);
+    for (pugi::xml_node v : views(groupTemplate("G SLG")))
+        if (v.attribute("tooltip")) {
+            EXPECT_EQ(attr(v, "tooltip"), "Hz") << attr(v, "class");
+        }
 }
 
 TEST_F(DescriptionTemplatesTest, MetersAreNamedByTheirIndexAndTheirTagsAreNotControlTags)
@@ -360,13 +373,21 @@ TEST_F(DescriptionTemplatesTest, FreeLabelsAreMeasuredInTheirFont)
     } cases[] = {{"Velkari & Co", "Sans", 14, 700, "12, 34"}, {"Small", "Serif", 9, 400, "56, 78"}};
     for (size_t i = 0; i < 2; ++i) {
         const auto& c = cases[i];
-        const CSize extent = measureTextExtent(c.face, c.height, c.weight, CString("   ") + c.title + "   ");
+        // Measured at the pixel size the label draws its font with.
+        const CSize extent = measureTextExtent(c.face, -c.height, c.weight, CString("   ") + c.title + "   ");
         ASSERT_GT(extent.cx, 0);
         EXPECT_EQ(attr(v[i], "title"), c.title);
         EXPECT_EQ(attr(v[i], "font"), c.face);
         EXPECT_EQ(attr(v[i], "origin"), c.origin);
         EXPECT_EQ(attr(v[i], "size"), std::to_string(extent.cx + 10) + ", " + std::to_string(extent.cy + 10));
         EXPECT_EQ(attr(v[i], "font-color"), "0");
+        // The title fits the box in the font the label draws with.
+        QFont drawn(QString::fromUtf8(c.face));
+        drawn.setPixelSize(c.height);
+        drawn.setBold(c.weight > 699);
+        const QFontMetrics fm(drawn);
+        EXPECT_LE(fm.horizontalAdvance(QString::fromUtf8(c.title)), extent.cx + 10);
+        EXPECT_LE(fm.height(), extent.cy + 10);
     }
     // The fonts section still names the face of the label without a title.
     EXPECT_EQ(writer.writeFonts(lines), 4);

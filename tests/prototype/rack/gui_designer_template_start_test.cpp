@@ -47,8 +47,8 @@ protected:
         VSTGUI::CFrame* frame = editor()->getVkriFrame();
         for (int i = 0; frame && i < frame->getNbViews(); ++i) {
             const VSTGUI::CView* view = frame->getView(i);
-            const std::string name = editor()->getViewAttribute(view, "template");
-            if (name.empty())
+            const char* name = editor()->getViewAttribute(view, "template");
+            if (!name || !*name)
                 continue;
             const VSTGUI::CRect r = view->getViewSize();
             groups[name] = std::to_string(static_cast<int>(r.left)) + ", " + std::to_string(static_cast<int>(r.top));
