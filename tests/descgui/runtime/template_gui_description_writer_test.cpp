@@ -5,6 +5,8 @@
 // project that writing never changes.
 #include "template_gui_project.h"
 
+#include "../../platform/ui/ui_test_support.h"
+
 #include "descgui/runtime/template_gui_description_writer.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,9 @@ const std::vector<std::string> kReservedTags = {
     "\t<control-tag name=\"JOYSTICK_Y\" tag=\"32774\"/>",     "\t<control-tag name=\"JOYSTICK\" tag=\"32775\"/>",
 };
 
-class DescriptionWriterTest : public ::testing::Test {
+// Window-free, but the labels of "Editor" are measured in fonts, which need
+// the window layer's application.
+class DescriptionWriterTest : public velkari::test::UiTest {
 protected:
     CDSPProject project;
     Writer writer{&project};
@@ -299,6 +303,7 @@ TEST_F(DescriptionWriterTest, EveryOperationTwiceOnOneArrayGivesTheSameLines)
         {"writeBitmaps", [&](CStringArray& a) { writer.writeBitmaps(a); }},
         {"writeControlTags", [&](CStringArray& a) { writer.writeControlTags(a); }},
         {"writeGroupTemplates", [&](CStringArray& a) { writer.writeGroupTemplates(a); }},
+        {"writeEditorTemplate", [&](CStringArray& a) { writer.writeEditorTemplate(a); }},
     };
     for (const auto& o : operations) {
         o.call(lines);
