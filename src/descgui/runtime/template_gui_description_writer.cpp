@@ -87,7 +87,11 @@ CString CTemplateGUIDescriptionWriter::makeProjectColorLine(int entry, CString n
 
 CString CTemplateGUIDescriptionWriter::makeControlColorLine(const CUICtrl& ctrl, int entry)
 {
-    const UINT color = ctrl.uControlTheme[entry];
+    return makeColorValueLine(ctrl.uControlTheme[entry]);
+}
+
+CString CTemplateGUIDescriptionWriter::makeColorValueLine(UINT color)
+{
     CString line =
         Line(1, "color").add("name", unsignedText(color)).add("rgba", "#" + colorToHex(color) + "ff").closed();
     return line.MakeLower();
@@ -200,6 +204,13 @@ int CTemplateGUIDescriptionWriter::writeColors(CStringArray& lines) const
         for (int entry : {6, 7, 8, 9, 11, 13, 15, 16, 18, 19, 4, 3})
             append(makeControlColorLine(*p, entry));
     }
+    // The group templates also name the fixed colours yellow, grey and
+    // black and the project's colours 4, 8 and 12 by value; each is defined
+    // here too, or its views would draw in a default colour instead.
+    for (UINT fixed : {65535u, 8355711u, 0u})
+        append(makeColorValueLine(fixed));
+    for (int entry : {4, 8, 12})
+        append(makeColorValueLine(m_pProject->m_uControlTheme[entry]));
     lines.Add("</colors>");
     return count;
 }

@@ -32,9 +32,10 @@ public:
     // The fonts of the project's label texts: the number of font lines, -1
     // without a project.
     int writeFonts(CStringArray& lines) const;
-    // The Background colour, the seven named project colours and the colours
-    // of the placed controls, each line once: the number of lines after the
-    // Background line, -1 without a project.
+    // The Background colour, the seven named project colours, the colours
+    // of the placed controls and the colours the group templates name by
+    // value, each line once: the number of lines after the Background line,
+    // -1 without a project.
     int writeColors(CStringArray& lines) const;
     // The designer's records, with the path (a fixed default when empty);
     // false without a project.
@@ -78,6 +79,8 @@ public:
 private:
     CString makeProjectColorLine(int entry, CString name) const;
     static CString makeControlColorLine(const CUICtrl& ctrl, int entry);
+    // The colour line named by the value itself (decimal) with its rgba.
+    static CString makeColorValueLine(UINT color);
     static bool containsLine(const CStringArray& lines, CString text);
     int findComboControlIndex(UINT controlId) const;
     const char* getComboVariableName(UINT controlId) const;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <unistd.h>
 
@@ -92,6 +93,23 @@ TEST_F(TemplateDescriptionOpenTest, EveryGroupKindLoadsAndOpensWithItsViews)
     EXPECT_EQ(references, 8);
     for (const char* tag : {"Volume", "Cutoff", "Bypass", "Mode", "Level", "Axis60", "Axis63", "LCD_KNOB"})
         EXPECT_TRUE(doc.hasControlTag(tag)) << tag;
+    // Every colour a view names is defined (or one of the built-in "~ " ones):
+    // an undefined name draws in a default colour, not the project's.
+    std::set<std::string> colours;
+    for (pugi::xml_node c : doc.getRoot().child("colors").children("color"))
+        colours.insert(c.attribute("name").value());
+    std::set<std::string> undefined;
+    for (pugi::xml_node t : doc.getRoot().children("template"))
+        for (pugi::xpath_node n : t.select_nodes("descendant-or-self::*")) {
+            for (pugi::xml_attribute a : n.node().attributes()) {
+                const std::string name = a.name();
+                const std::string value = a.value();
+                if (name.size() >= 5 && name.compare(name.size() - 5, 5, "color") == 0 &&
+                    value.rfind("~ ", 0) != 0 && !colours.count(value))
+                    undefined.insert(name + "=" + value);
+            }
+        }
+    EXPECT_TRUE(undefined.empty()) << ::testing::PrintToString(undefined);
 
     int error = -1;
     ASSERT_TRUE(open(text, &error)) << error;

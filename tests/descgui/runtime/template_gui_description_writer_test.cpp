@@ -109,7 +109,10 @@ TEST_F(DescriptionWriterTest, AnEmptyProjectHasTheNamedColoursAndTheReservedTags
 {
     for (int entry = 32; entry <= 38; ++entry)
         project.m_uControlTheme[entry] = 0x00010203 * static_cast<UINT>(entry - 31);
-    ASSERT_EQ(writer.writeColors(lines), 7);
+    // The seven named colours, then yellow, grey and black, which the group
+    // templates name by value (the project's colours 4, 8 and 12 are black
+    // here too, so written once).
+    ASSERT_EQ(writer.writeColors(lines), 10);
     EXPECT_EQ(linesOf(lines), (std::vector<std::string>{
                                   "<colors>",
                                   "<color name=\"Background\" rgba=\"#a5a5a5ff\"/>",
@@ -120,6 +123,9 @@ TEST_F(DescriptionWriterTest, AnEmptyProjectHasTheNamedColoursAndTheReservedTags
                                   "\t<color name=\"js_back_color\" rgba=\"#0c0804ff\"/>",
                                   "\t<color name=\"js_stick_color\" rgba=\"#0f0a05ff\"/>",
                                   "\t<color name=\"js_border_color\" rgba=\"#120c06ff\"/>",
+                                  "\t<color name=\"65535\" rgba=\"#ffff00ff\"/>",
+                                  "\t<color name=\"8355711\" rgba=\"#7f7f7fff\"/>",
+                                  "\t<color name=\"0\" rgba=\"#000000ff\"/>",
                                   "</colors>",
                               }));
     ASSERT_EQ(writer.writeControlTags(lines), 8);
