@@ -317,6 +317,7 @@ TEST_F(PaletteActionsTest, APngRowOpensThePngDialogAndWritesWhatChanged)
         {"cancelled after ticking and typing: tiling unchanged, type written unchanged",
          Trigger::DoubleClick, "knob", {true, "vuon", "3", nullptr, false}, "knob", false, "", "knob", {}},
         {"a type chosen", Trigger::EditButton, "knob", {false, "other knob"}, "knob", false, "", "otherknob", {}},
+        {"made a background", Trigger::DoubleClick, "knob", {false, "background"}, "knob", false, "", "backgnd", {}},
         {"a radio button's image", Trigger::DoubleClick, "plainpic", {false, "radio button"}, "not set", false, "",
          "radiobtn", {}},
         {"a group frame is stored as a background", Trigger::DoubleClick, "groupframe", {}, "background", true,
@@ -386,6 +387,10 @@ TEST_F(PaletteActionsTest, APngRowOpensThePngDialogAndWritesWhatChanged)
         const int row = rowOf(c.row);
         ASSERT_GE(row, 0);
         EXPECT_EQ(grid().getCellText(row, 2), c.type);
+        // The background-image list offers the program's images stored as backgrounds.
+        auto* images = dynamic_cast<CComboBox*>(designer()->GetDlgItem(IDC_VGD_BACKGROUND_IMAGE));
+        ASSERT_NE(images, nullptr);
+        EXPECT_EQ(images->FindStringExact(-1, c.row) >= 0, std::string(c.type) == "backgnd");
     }
 }
 
