@@ -127,6 +127,7 @@ protected:
         clickRow(name);
         QTest::mouseDClick(gridView()->viewport(), Qt::LeftButton, {}, cellPoint(rowOf(name)));
         pumpEvents();
+        EXPECT_FALSE(designer()->isPaletteDragStarted()) << "a double click drags nothing";
     }
     void rightClickRow(const char* name)
     {
