@@ -89,7 +89,12 @@ TEST_F(GUIDesignerPaletteEndToEndTest, AKnobDraggedFromThePaletteIsSavedUndoneAn
     ASSERT_TRUE(pumpUntil([&] { return view->getModule() != nullptr; }));
     const auto description = velkari::moduleResourceBytes(g_hCurrentPlugInModule, "DATA", "VKRI.UIDESC");
     ASSERT_TRUE(description.has_value());
-    writeDescription(std::string(description->begin(), description->end()));
+    // With the program's own knob picture that a new knob takes.
+    std::string text(description->begin(), description->end());
+    const std::size_t bitmaps = text.find("<bitmaps>");
+    ASSERT_NE(bitmaps, std::string::npos);
+    text.insert(bitmaps + 9, "<bitmap name=\"sslblue\" path=\"sslblue.png\" vkritype=\"knob\"/>");
+    writeDescription(text);
     enterTab();
     ASSERT_NE(editor(), nullptr);
     ASSERT_EQ(designer()->getPlugIn(), view->getModule()->getPlugIn());

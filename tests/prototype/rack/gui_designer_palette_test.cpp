@@ -435,6 +435,20 @@ TEST_F(GUIDesignerPaletteTest, ADraggedRowMakesItsObjectAtOnceAndShowsItsPicture
     EXPECT_TRUE(promptTexts().empty());
 }
 
+TEST_F(GUIDesignerPaletteTest, LeavingTheTabDuringADragTakesItsPictureOffTheDesktop)
+{
+    enterTab();
+    beginDrag(3);
+    ASSERT_TRUE(CImageList::dragImageShown());
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    EXPECT_FALSE(designer()->hasPaletteDragImage());
+    EXPECT_FALSE(CImageList::dragImageShown());
+    EXPECT_NE(CWnd::GetCapture(), static_cast<CWnd*>(designer()));
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    pumpEvents();
+}
+
 TEST_F(GUIDesignerPaletteTest, TheLcdRowIsRefusedOffTheMainViewAndForASecondLcd)
 {
     enterTab();
