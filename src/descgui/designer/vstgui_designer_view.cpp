@@ -164,7 +164,12 @@ void CVSTGUIDesignerView::OnInitialUpdate()
 
 void CVSTGUIDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    m_pDragImage = nullptr;
+    // A palette drag still running ends: its picture leaves the desktop.
+    if (m_pDragImage) {
+        endPaletteDragImage();
+        if (GetCapture() == this)
+            ReleaseCapture();
+    }
     if (!bShow && nStatus == SW_PARENTCLOSING) {
         if (m_pGUIWnd) {
             if (!m_bDiscardEdits)

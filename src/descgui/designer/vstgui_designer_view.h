@@ -173,6 +173,9 @@ public:
     // The grid built for a tab: its columns, its rows, its help text, the
     // help window and the buttons below it.
     void buildPaletteTab(int tab);
+    // The plug-in the palette's plug-in rows take (openDesigner chooses it;
+    // null: none, and those rows place nothing).
+    void setPlugIn(CPlugIn* pPlugIn) { m_pPlugIn = pPlugIn; }
     CGridCtrl& getPaletteGrid() { return m_PaletteGrid; }
     const CStringArray& getPluginPngNames() const { return m_PluginPngNames; }
     bool isPaletteDragStarted() const { return m_bDragStarted; }
