@@ -126,8 +126,9 @@ void CVSTGUIDesignerView::editFontRow(int row)
 {
     const CString name = m_PaletteGrid.getCellText(row, 0);
     CAddFontDialog dlg;
+    // A font stored without a face is drawn in the face of its name.
     const char* face = m_Editor.getFontFace(name);
-    dlg.m_sFace = face ? face : "";
+    dlg.m_sFace = face && *face ? CString(face) : name;
     dlg.m_sFontName = name;
     dlg.m_nSize = stringToInt(m_PaletteGrid.getCellText(row, 1));
     dlg.m_bBold = isTrueText(m_PaletteGrid.getCellText(row, 2));

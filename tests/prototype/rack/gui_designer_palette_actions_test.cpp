@@ -6,6 +6,7 @@
 #include "gui_designer_fixture.h"
 
 #include "controls/grid_ctrl.h"
+#include "descgui/designer/add_font_dialog.h"
 #include "descgui/designer/vstgui_designer_view.h"
 #include "descgui/runtime/vkri_editor.h"
 #include "platform/ui/controls/button.h"
@@ -46,6 +47,7 @@ std::string paletteDescription()
             "<fonts>"
             "<font bold=\"false\" font-name=\"Arial\" italic=\"false\" name=\"Body\" size=\"12\"/>"
             "<font bold=\"true\" font-name=\"Arial\" italic=\"TRUE\" name=\"Title\" size=\"18\"/>"
+            "<font name=\"Mono\" size=\"9\"/>"
             "</fonts>");
     replace("</custom>",
             "<template class=\"CViewContainer\" name=\"Fader\" vkritemplate-type=\"VkriUserTemplate\" "
@@ -428,25 +430,30 @@ TEST_F(PaletteActionsTest, FontsAreAddedEditedAndDeletedThroughTheFontDialog)
          {"Heading", "24", true, false, true},
          0,
          {"Title", "Arial", "18", "true", "true"},
-         {"Body", "Heading"},
+         {"Body", "Heading", "Mono"},
          {"Heading", "Arial", "24", "false", "true"},
          {}},
         {"edited by a double click", Trigger::DoubleClick, "Body", {nullptr, "10", false, true, true}, 0,
-         {"Body", "Arial", "12", "false", "false"}, {"Body", "Title"}, {"Body", "Arial", "10", "false", "true"}, {}},
+         {"Body", "Arial", "12", "false", "false"}, {"Body", "Title", "Mono"},
+         {"Body", "Arial", "10", "false", "true"}, {}},
+        {"a font stored without a face keeps its name as face", Trigger::DoubleClick, "Mono",
+         {nullptr, "10", false, false, true}, 0, {"Mono", "Mono", "9", "false", "false"}, {"Body", "Title", "Mono"},
+         {"Mono", "Mono", "10", "false", "false"}, {}},
         {"edit cancelled", Trigger::EditButton, "Body", {"Other", "30", true, true, false}, 0,
-         {"Body", "Arial", "12", "false", "false"}, {"Body", "Title"}, {"Body", "Arial", "12", "false", "false"}, {}},
+         {"Body", "Arial", "12", "false", "false"}, {"Body", "Title", "Mono"},
+         {"Body", "Arial", "12", "false", "false"}, {}},
         {"New adds a font", Trigger::NewButton, nullptr, {"Small", "8", true, false, true}, 0,
-         {"Arial 10  ", "Arial", "10", "false", "false"}, {"Body", "Title", "Small"},
+         {"Arial 10  ", "Arial", "10", "false", "false"}, {"Body", "Title", "Mono", "Small"},
          {"Small", "Arial", "8", "true", "false"}, {}},
         {"New cancelled", Trigger::NewButton, nullptr, {"Small", "8", false, false, false}, 0,
-         {"Arial 10  ", "Arial", "10", "false", "false"}, {"Body", "Title"}, {}, {}},
-        {"Delete, Yes", Trigger::DeleteButton, "Body", {}, IDYES, {}, {"Title"}, {},
+         {"Arial 10  ", "Arial", "10", "false", "false"}, {"Body", "Title", "Mono"}, {}, {}},
+        {"Delete, Yes", Trigger::DeleteButton, "Body", {}, IDYES, {}, {"Title", "Mono"}, {},
          {CVSTGUIDesignerView::kAreYouSureText}},
-        {"Delete, No", Trigger::DeleteButton, "Body", {}, IDNO, {}, {"Body", "Title"}, {},
+        {"Delete, No", Trigger::DeleteButton, "Body", {}, IDNO, {}, {"Body", "Title", "Mono"}, {},
          {CVSTGUIDesignerView::kAreYouSureText}},
-        {"delete without a row", Trigger::DeleteButton, nullptr, {}, IDYES, {}, {"Body", "Title"}, {},
+        {"delete without a row", Trigger::DeleteButton, nullptr, {}, IDYES, {}, {"Body", "Title", "Mono"}, {},
          {CVSTGUIDesignerView::kSelectRowText}},
-        {"edit without a row", Trigger::EditButton, nullptr, {}, 0, {}, {"Body", "Title"}, {},
+        {"edit without a row", Trigger::EditButton, nullptr, {}, 0, {}, {"Body", "Title", "Mono"}, {},
          {CVSTGUIDesignerView::kSelectRowText}},
     };
     for (const auto& c : kCases) {
@@ -470,12 +477,10 @@ TEST_F(PaletteActionsTest, FontsAreAddedEditedAndDeletedThroughTheFontDialog)
                 sizes->GetLBText(sizes->GetCurSel(), s);
                 shown.size = s.str();
             }
-            auto* faces = dynamic_cast<CComboBox*>(d.GetDlgItem(IDC_ADD_FONT_FACE));
-            shown.face = "Arial";  // the face list shows installed faces only
-            if (faces && faces->GetCurSel() >= 0) {
-                faces->GetLBText(faces->GetCurSel(), s);
-                shown.face = s.str();
-            }
+            // The face the dialog was given (its list shows installed faces only).
+            auto* fontDialog = dynamic_cast<CAddFontDialog*>(&d);
+            ASSERT_NE(fontDialog, nullptr);
+            shown.face = fontDialog->m_sFace.str();
             shown.bold = d.IsDlgButtonChecked(IDC_ADD_FONT_BOLD) ? "true" : "false";
             shown.italic = d.IsDlgButtonChecked(IDC_ADD_FONT_ITALIC) ? "true" : "false";
             if (c.edit.size) {
