@@ -13,6 +13,7 @@
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/vstgui_designer_help_dialog.h"
 #include "resources/dialogs/vstgui_designer_view_dialog.h"
+#include "resources/menus/user_template_menu.h"
 
 IMPLEMENT_DYNCREATE(CVSTGUIDesignerView, CTabFormView)
 
@@ -45,6 +46,18 @@ BEGIN_MESSAGE_MAP(CVSTGUIDesignerView, CTabFormView)
     ON_BN_CLICKED(IDC_VGD_LOCK_VCS, &CVSTGUIDesignerView::OnBnClickedLockVCs)
     ON_BN_CLICKED(IDC_VGD_LOCK_VCS_CHECK, &CVSTGUIDesignerView::OnBnClickedLockViewContainers)
     // ---- the palette ----
+    ON_NOTIFY(TCN_SELCHANGE, IDC_VGD_PALETTE_TABS, &CVSTGUIDesignerView::OnTcnSelchangePaletteTabs)
+    ON_NOTIFY(LVN_BEGINDRAG, IDC_VGD_PALETTE_GRID, &CVSTGUIDesignerView::OnLvnBegindragPalette)
+    ON_NOTIFY(LVN_COLUMNCLICK, IDC_VGD_PALETTE_GRID, &CVSTGUIDesignerView::OnLvnColumnclickPalette)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    // ---- the palette's row actions ----
+    ON_BN_CLICKED(IDC_VGD_NEW, &CVSTGUIDesignerView::OnBnClickedNew)
+    ON_BN_CLICKED(IDC_VGD_RENAME, &CVSTGUIDesignerView::OnBnClickedRename)
+    ON_BN_CLICKED(IDC_VGD_DELETE, &CVSTGUIDesignerView::OnBnClickedDelete)
+    ON_NOTIFY(NM_RCLICK, IDC_VGD_PALETTE_GRID, &CVSTGUIDesignerView::OnNMRClickPalette)
+    ON_COMMAND(ID_USER_TEMPLATE_RENAME, &CVSTGUIDesignerView::renameSelectedUserTemplate)
+    ON_COMMAND(ID_USER_TEMPLATE_DELETE, &CVSTGUIDesignerView::deleteSelectedUserTemplate)
 END_MESSAGE_MAP()
 
 CVSTGUIDesignerView::CVSTGUIDesignerView() : CTabFormView(IDD_VSTGUI_DESIGNER_VIEW)
@@ -135,6 +148,7 @@ void CVSTGUIDesignerView::OnInitialUpdate()
     openDesigner();
     refreshSettingsControls();
     placeGuiWindow();
+    collectPluginPngResources();
 
     // The five palette tabs; the Templates tab is the one selected.
     m_PaletteTabs.DeleteAllItems();
@@ -142,8 +156,7 @@ void CVSTGUIDesignerView::OnInitialUpdate()
     for (int i = 0; i < 5; ++i)
         m_PaletteTabs.InsertItem(i, tabs[i]);
     m_PaletteTabs.SetCurSel(0);
-    m_nPaletteTab = 0;
-    refreshHelpTexts();
+    buildPaletteTab(kPaletteTemplates);
 
     // A new history for this visit: the folder emptied, the first snapshot taken.
     m_sCacheFolder = descgui::resetSnapshotFolder(m_Editor, project->m_sProjectFolder.str()).c_str();
@@ -151,7 +164,12 @@ void CVSTGUIDesignerView::OnInitialUpdate()
 
 void CVSTGUIDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    m_pDragImage = nullptr;
+    // A palette drag still running ends: its picture leaves the desktop.
+    if (m_pDragImage) {
+        endPaletteDragImage();
+        if (GetCapture() == this)
+            ReleaseCapture();
+    }
     if (!bShow && nStatus == SW_PARENTCLOSING) {
         if (m_pGUIWnd) {
             if (!m_bDiscardEdits)

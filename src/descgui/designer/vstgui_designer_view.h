@@ -30,6 +30,7 @@
 #include "platform/ui/controls/tab_ctrl.h"
 
 #include <memory>
+#include <vector>
 
 class CDataExchange;
 class CDesignerView;
@@ -137,6 +138,72 @@ public:
     void OnBnClickedLockVCs();
     void OnBnClickedLockViewContainers();
 
+    // ---- the palette (vstgui_designer_view_palette*.cpp) ----
+    // The palette's tabs, in order.
+    enum PaletteTab : int {
+        kPaletteTemplates = 0,
+        kPaletteObjects = 1,
+        kPaletteUserTemplates = 2,
+        kPalettePngs = 3,
+        kPaletteFonts = 4,
+    };
+    // The fixed rows of the Templates and Objects tabs.
+    static constexpr int kFixedPaletteRows = 16;
+    // Where the drag image hangs from the pointer.
+    static constexpr int kDragHotSpotX = 40;
+    static constexpr int kDragHotSpotY = 10;
+    // The refusals of the LCD control's row.
+    static constexpr const char* kLcdOffScreenText = "You may only place the LCD Control on the GUI's Main View";
+    static constexpr const char* kSecondLcdText = "Only one LCD Control allowed per GUI";
+    // The help text of a tab (label 1944 and the help window); "" for none.
+    static CString paletteHelpText(int tab);
+    // Tab 1047 changed: the grid rebuilt for the tab now selected.
+    void OnTcnSelchangePaletteTabs(NMHDR* pNMHDR, LRESULT* pResult);
+    // A row of grid 1115 dragged: its object made and the drag image shown.
+    void OnLvnBegindragPalette(NMHDR* pNMHDR, LRESULT* pResult);
+    // A column heading clicked: handled, nothing else.
+    void OnLvnColumnclickPalette(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    // The loaded plug-in module's PNG resource names into m_PluginPngNames
+    // (left as they were while no module is loaded).
+    void collectPluginPngResources();
+    // Whether column 0 of some palette row is exactly this text.
+    bool isPaletteNameListed(const CString& text) const;
+    // The grid built for a tab: its columns, its rows, its help text, the
+    // help window and the buttons below it.
+    void buildPaletteTab(int tab);
+    // The plug-in the palette's plug-in rows take (openDesigner chooses it;
+    // null: none, and those rows place nothing).
+    void setPlugIn(CPlugIn* pPlugIn) { m_pPlugIn = pPlugIn; }
+    CGridCtrl& getPaletteGrid() { return m_PaletteGrid; }
+    const CStringArray& getPluginPngNames() const { return m_PluginPngNames; }
+    bool isPaletteDragStarted() const { return m_bDragStarted; }
+    bool hasPaletteDragImage() const { return m_pDragImage != nullptr; }
+    // What a dragged assignable-button group and joystick group are given.
+    descgui::AssignButtonDescription paletteAssignButtons() const;
+    descgui::JoystickDropLimits paletteJoystickLimits() const;
+
+    // ---- the palette's row actions (vstgui_designer_view_palette_actions.cpp) ----
+    // What the row actions tell the user.
+    static constexpr const char* kSelectRowText = "Please select a row.";
+    static constexpr const char* kAreYouSureText = "Are you sure?";
+    static constexpr const char* kPngUpdatedText = "PNG File Attributes updated.";
+    static constexpr const char* kPngNotUpdatedText = "Error updating PNG File Attributes!";
+    static constexpr const char* kTemplateNameTakenText = "This template name already exists. Choose another name.";
+    // Buttons 1966 ("New"), 1967 ("Rename", or "Edit" on PNGs and Fonts) and 1968 ("Delete").
+    void OnBnClickedNew();
+    void OnBnClickedRename();
+    void OnBnClickedDelete();
+    // Right click on the grid: the User Tmplts tab's menu (591) at the point.
+    void OnNMRClickPalette(NMHDR* pNMHDR, LRESULT* pResult);
+    // The row's own edit (double click, and "Edit"): the PNG dialog, the
+    // font dialog, or the rename of a user template.
+    void editSelectedRow();
+    void renameSelectedUserTemplate();
+    void deleteSelectedUserTemplate();
+    void deleteSelectedFont();
+
 protected:
     // The prototype view that holds the open project and the current
     // module; null when there is none.
@@ -160,8 +227,6 @@ protected:
     bool advanceFromSizeField(int nFocusID);
     // The user-template palette after a template was saved (message 2024).
     void onUserTemplateSaved();
-    // Double click on a palette row (message 2105): the row's edit.
-    void editSelectedRow();
     // Undo (redo false) or Redo; nothing without a project or host window.
     void restoreSnapshot(bool redo);
 
@@ -200,6 +265,33 @@ protected:
     // The typed width and height, each cut to the largest GUI size (the
     // fields then show the cut value).
     void readClampedGuiSize(int& width, int& height);
+
+    // ---- the palette's own helpers ----
+    // Columns of a tab and the grid's read-only set-up.
+    void setupPaletteColumns(int tab);
+    void fillFixedPaletteRows(int tab);
+    void fillUserTemplateList();
+    void fillPngList();
+    void fillFontList();
+    // A PNG row (the name in lower case) unless one of that text is listed.
+    bool appendPngRow(const CString& name, const CString& location, const CString& type);
+    CString pluginDisplayName() const;
+    void showPaletteButtons(int tab);
+    // The object a dragged row makes; false when the row's rules refuse it
+    // (no drag image then).
+    bool createFromPaletteRow(int row);
+    // The drag image left, ended and deleted.
+    void endPaletteDragImage();
+
+    // ---- the row actions' own helpers ----
+    // The first selected row; -1 (after "Please select a row.") when none.
+    int selectedPaletteRow();
+    // Column 0 of every row but one (-1: of every row).
+    std::vector<CString> paletteNamesExcept(int row) const;
+    // The PNG dialog for a bitmap row, its results written back.
+    void editBitmapRow(int row);
+    // The font dialog for a font row, its results written back.
+    void editFontRow(int row);
 
     unsigned m_uLastSaveFailures = kSaveOK;
     UINT m_uSavedKnobMode = 0;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -180,6 +181,30 @@ std::optional<std::vector<char>> resourceBytes(HMODULE module, LPCTSTR type, LPC
 }
 
 }  // namespace velkari::ui
+
+BOOL EnumResourceNames(HMODULE hModule, LPCTSTR lpType, ENUMRESNAMEPROC lpEnumFunc, LPARAM lParam)
+{
+    if (!lpEnumFunc)
+        return FALSE;
+    const std::string type = resourceKey(lpType);
+    std::vector<std::string> names;
+    if (hModule) {
+        // A module lists only what it gave itself.
+        names = velkari::moduleResourceNames(hModule, type);
+    } else {
+        // The program's own: the files of the type's folder.
+        QDir folder(QStringLiteral(":/velkari/") + typeFolder(type));
+        const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+        for (const QString& file : files)
+            names.push_back(file.toStdString());
+    }
+    if (names.empty())
+        return FALSE;
+    for (std::string& name : names)
+        if (!lpEnumFunc(hModule, lpType, name.data(), lParam))
+            return FALSE;
+    return TRUE;
+}
 
 BOOL AfxLoadString(UINT nIDS, CString& rString)
 {

@@ -55,6 +55,14 @@ HGLOBAL LoadResource(HMODULE hModule, HRSRC hResInfo);
 DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo);
 LPVOID LockResource(HGLOBAL hResData);
 
+// Every resource name of a type that a module (NULL: the program) holds (a
+// module: only those its registered provider lists), each handed to the
+// callback (TRUE goes on, FALSE stops); string names as they are, numeric
+// ones as "#<number>". FALSE when the module has none of the type or the
+// callback stopped the listing.
+using ENUMRESNAMEPROC = BOOL (*)(HMODULE hModule, LPCTSTR lpType, LPTSTR lpName, LPARAM lParam);
+BOOL EnumResourceNames(HMODULE hModule, LPCTSTR lpType, ENUMRESNAMEPROC lpEnumFunc, LPARAM lParam);
+
 namespace velkari::ui {
 
 // A module's own resources (platform/module_resources.h).

@@ -6,12 +6,16 @@
 #include "control_test_support.h"
 
 #include "platform/ui/controls/list_ctrl.h"
+#include "platform/ui/image_list.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -205,6 +209,77 @@ TEST_F(ControlListInput, TheHeaderReportsItsItems)
     // The header goes with its list.
     list.DestroyWindow();
     EXPECT_EQ(list.GetHeaderCtrl(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A left press on a row and a move past the drag distance tell the parent
+// LVN_BEGINDRAG once, with the row and the pointer in the list's
+// coordinates; a short move, a press outside the rows or a move without the
+// button tells nothing. The row's picture is the drag image.
+TEST_F(ControlListInput, ARowDraggedPastTheDragDistanceBeginsADragOnce)
+{
+    make();
+    std::vector<NMLISTVIEW> drags;
+    parent.hook = [&](UINT message, WPARAM, LPARAM lParam, bool&) -> LRESULT {
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        if (message == WM_NOTIFY && hdr->code == LVN_BEGINDRAG)
+            drags.push_back(*reinterpret_cast<NMLISTVIEW*>(lParam));
+        return 0;
+    };
+    QWidget* viewport = view()->viewport();
+    const int far = QApplication::startDragDistance() + 6;
+    struct Case {
+        const char* label;
+        int row;            // pressed on (-1: below the rows)
+        int dx;             // the move after the press
+        bool button;        // the button still down while moving
+        bool begins;
+    };
+    const Case cases[] = {
+        {"a long move", 1, far, true, true},
+        {"a short move", 2, 1, true, false},
+        {"below the rows", -1, far, true, false},
+        {"without the button", 3, far, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        drags.clear();
+        const QPoint from = c.row >= 0 ? rowCentre(c.row) : QPoint(20, viewport->height() - 4);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        if (!c.button)
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(c.dx, 0)),
+                         QPointF(viewport->mapToGlobal(from + QPoint(c.dx, 0))), Qt::NoButton,
+                         c.button ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QApplication::sendEvent(viewport, &move);  // a second move begins no second drag
+        if (c.button)
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(c.dx, 0));
+        ASSERT_EQ(drags.size(), c.begins ? 1u : 0u);
+        if (!c.begins)
+            continue;
+        EXPECT_EQ(drags[0].iItem, c.row);
+        const QPoint inList = viewport->mapTo(view(), from + QPoint(c.dx, 0));
+        EXPECT_EQ(drags[0].ptAction.x, inList.x());
+        EXPECT_EQ(drags[0].ptAction.y, inList.y());
+        EXPECT_EQ(list.HitTest(CPoint(drags[0].ptAction)), c.row);
+    }
+
+    // The drag image: the row as drawn, as wide as the columns, at the row's place.
+    CPoint at(-1, -1);
+    std::unique_ptr<CImageList> image(list.CreateDragImage(1, &at));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetImageCount(), 1);
+    const QRect row = view()->visualItemRect(view()->topLevelItem(1));
+    EXPECT_EQ(image->GetImageSize().cx, 200);
+    EXPECT_EQ(image->GetImageSize().cy, row.height());
+    const QPoint rowInList = viewport->mapTo(view(), QPoint(0, row.top()));
+    EXPECT_EQ(at.x, rowInList.x());
+    EXPECT_EQ(at.y, rowInList.y());
+    EXPECT_EQ(list.CreateDragImage(7, &at), nullptr);
 }
 
 }  // namespace

@@ -172,4 +172,60 @@ TEST(Resource, CopiesOfAModulesResourcesGoWithItsLastRegistration)
     velkari::ui::unregisterModuleResources(module);
 }
 
+// The listing a module's PNG resources: the module's own names in its
+// order (numeric ones as "#<number>"), the program's files for NULL, FALSE
+// for a type the module lacks or a listing the callback stops.
+TEST(Resource, EnumResourceNamesListsAModulesNamesOfAType)
+{
+    uiApp();
+    int moduleTag = 0;
+    HMODULE module = &moduleTag;
+    velkari::ui::registerModuleResources(
+        module, [](const std::string& type, const std::string& name) -> std::optional<std::vector<char>> {
+            if (type == "PNG" && name.empty()) {
+                const std::string list = "Knob.png\n#7\nface.png\n";
+                return std::vector<char>(list.begin(), list.end());
+            }
+            return std::nullopt;
+        });
+    struct Listing {
+        std::vector<std::string> names;
+        std::size_t stopAfter = 100;
+    };
+    auto collect = [](HMODULE, LPCTSTR type, LPTSTR name, LPARAM param) -> BOOL {
+        auto* listing = reinterpret_cast<Listing*>(param);
+        EXPECT_STREQ(type, "PNG");
+        listing->names.emplace_back(name);
+        return listing->names.size() < listing->stopAfter ? TRUE : FALSE;
+    };
+    struct Case {
+        HMODULE module;
+        const char* type;
+        std::size_t stopAfter;
+        BOOL result;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {module, "PNG", 100, TRUE, {"Knob.png", "#7", "face.png"}},
+        {module, "PNG", 2, FALSE, {"Knob.png", "#7"}},
+        {module, "DATA", 100, FALSE, {}},
+    };
+    for (const Case& c : cases) {
+        Listing listing;
+        listing.stopAfter = c.stopAfter;
+        EXPECT_EQ(EnumResourceNames(c.module, c.type, collect, reinterpret_cast<LPARAM>(&listing)), c.result)
+            << c.type << " " << c.stopAfter;
+        EXPECT_EQ(listing.names, c.names) << c.type << " " << c.stopAfter;
+    }
+    velkari::ui::unregisterModuleResources(module);
+
+    // The program's own pictures.
+    Listing program;
+    EXPECT_TRUE(EnumResourceNames(nullptr, "PNG", collect, reinterpret_cast<LPARAM>(&program)));
+    EXPECT_NE(std::find(program.names.begin(), program.names.end(), "knob.png"), program.names.end());
+    // Gone with its registration, the module has none.
+    Listing gone;
+    EXPECT_FALSE(EnumResourceNames(module, "PNG", collect, reinterpret_cast<LPARAM>(&gone)));
+}
+
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(GUIDesignerTabTest, EnteringOpensTheProjectsDescriptionInDesignModeRightO
         {IDC_VGD_BACKGROUND_IMAGE, nullptr, true},    {IDC_VGD_BACKGROUND_COLOR, nullptr, true},
         {IDC_VGD_LABEL_COLOR, nullptr, true},         {IDC_VGD_PALETTE_TABS, nullptr, true},
         {IDC_VGD_PALETTE_GRID, nullptr, true},        {IDC_VGD_HELP, "Help", true},
-        {IDC_VGD_PALETTE_HELP, "Help:", false},       {IDC_VGD_LOAD_RESOURCE, "Lock VCs", false},
+        {IDC_VGD_PALETTE_HELP, nullptr, false},       {IDC_VGD_LOAD_RESOURCE, "Lock VCs", false},
         {IDC_VGD_LOCK_VCS, "Lock VCs", false},        {IDC_VGD_LOCK_VCS_CHECK, "Lock View Containers", false},
     };
     for (const Control& c : controls) {
@@ -157,6 +157,11 @@ TEST_F(GUIDesignerTabTest, EnteringOpensTheProjectsDescriptionInDesignModeRightO
         tabNames.emplace_back(name);
     }
     EXPECT_EQ(tabNames, (std::vector<std::string>{"Templates", "Objects", "User Tmplts", "PNGs", "Fonts"}));
+    // The hidden label holds the Templates tab's help.
+    CString paletteHelp;
+    designer()->GetDlgItemText(IDC_VGD_PALETTE_HELP, paletteHelp);
+    EXPECT_EQ(paletteHelp, CVSTGUIDesignerView::paletteHelpText(CVSTGUIDesignerView::kPaletteTemplates));
+    EXPECT_EQ(designer()->getPaletteGrid().getRowCount(), CVSTGUIDesignerView::kFixedPaletteRows);
     EXPECT_EQ(tabs->GetCurSel(), 0);
     EXPECT_EQ(designer()->getPaletteTab(), 0);
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include "platform/ui/controls/control_support.h"
 #include "platform/ui/dc_state.h"
 #include "platform/ui/gdi_internal.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/wnd_bridge.h"
 
 #include <algorithm>
@@ -86,6 +89,10 @@ public:
     // Owner-drawn rows (LVS_OWNERDRAWFIXED): the height the parent gave
     // (WM_MEASUREITEM); 0 until asked.
     int ownerRowHeight = 0;
+    // The row a left press went down on, and where, until a move passes the
+    // drag distance (LVN_BEGINDRAG) or the button comes up; -1 none.
+    int dragRow = -1;
+    QPoint dragFrom;
 
     // The viewport's input as the list's own: the view's handling of an event
     // runs when the list's default processing asks for it.
@@ -963,6 +970,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE: {
         CWnd::DefWindowProc(message, wParam, lParam);
+        if (trackDrag(message, wParam, lParam))
+            return 0;
         // A press gives the list the focus (an editor over it loses it now),
         // then the view moves the selection.
         if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && !v->hasFocus())
@@ -993,6 +1002,74 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+bool CListCtrl::trackDrag(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* v = dynamic_cast<ListView*>(widget());
+    if (!v)
+        return false;
+    const CPoint point(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                       static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        v->dragRow = HitTest(point);
+        v->dragFrom = QPoint(point.x, point.y);
+        return false;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+        v->dragRow = -1;
+        return false;
+    case WM_MOUSEMOVE: {
+        if (v->dragRow < 0)
+            return false;
+        if (!(wParam & MK_LBUTTON)) {
+            v->dragRow = -1;
+            return false;
+        }
+        if ((QPoint(point.x, point.y) - v->dragFrom).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        NMLISTVIEW nm;
+        nm.iItem = v->dragRow;
+        nm.ptAction = point;
+        if (QTreeWidgetItem* item = v->at(v->dragRow))
+            nm.lParam = static_cast<LPARAM>(item->data(0, kParamRole).toLongLong());
+        v->dragRow = -1;
+        notifyParent(this, &nm.hdr, LVN_BEGINDRAG);
+        // The drag is the parent's now: the list does not move its selection.
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+CImageList* CListCtrl::CreateDragImage(int nItem, LPPOINT lpPoint)
+{
+    auto* v = dynamic_cast<ListView*>(widget());
+    QTreeWidgetItem* item = v ? v->at(nItem) : nullptr;
+    if (!item)
+        return nullptr;
+    QRect row = v->visualItemRect(item);
+    row.setLeft(0);
+    row.setWidth(std::max(1, std::min(v->viewport()->width(), v->header()->length())));
+    if (row.height() <= 0)
+        return nullptr;
+    const QImage picture = v->viewport()->grab(row).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (lpPoint) {
+        const QPoint at = v->viewport()->mapTo(v, row.topLeft());
+        lpPoint->x = at.x();
+        lpPoint->y = at.y();
+    }
+    CBitmap strip;
+    if (!strip.Attach(gdi::untyped(gdi::createBitmap(picture, 32))))
+        return nullptr;
+    auto* list = new CImageList;
+    if (!list->Create(picture.width(), picture.height(), ILC_COLOR32, 1, 1) || list->Add(&strip, nullptr) < 0) {
+        delete list;
+        return nullptr;
+    }
+    return list;
 }
 
 CListCtrl::~CListCtrl()

@@ -3,7 +3,9 @@
 // custom draw (NM_CUSTOMDRAW), owner draw (LVS_OWNERDRAWFIXED) and label
 // editing. The parent hears of state changes (LVN_ITEMCHANGED, for the
 // program's changes too, as on Windows), column clicks (LVN_COLUMNCLICK),
-// clicks (NM_CLICK, NM_DBLCLK, NM_RCLICK) and focus (NM_SETFOCUS, NM_KILLFOCUS).
+// clicks (NM_CLICK, NM_DBLCLK, NM_RCLICK), focus (NM_SETFOCUS, NM_KILLFOCUS)
+// and a row dragged with the left button (LVN_BEGINDRAG: the row pressed,
+// the pointer where the move passed the drag distance, once per press).
 // Clicks on the rows reach the list itself as mouse messages first, and the
 // user's scrolling as WM_HSCROLL / WM_VSCROLL.
 #pragma once
@@ -314,6 +316,12 @@ public:
     BOOL RedrawItems(int nFirst, int nLast);
     BOOL Update(int nItem);
 
+    // ---- dragging ----
+    // A picture of the item's row as it is drawn now, for a drag image (the
+    // caller deletes it); *lpPoint gets the row's top left in the list's
+    // client coordinates. NULL for an item that does not exist.
+    CImageList* CreateDragImage(int nItem, LPPOINT lpPoint);
+
     // ---- look ----
     DWORD SetExtendedStyle(DWORD dwNewStyle);
     DWORD GetExtendedStyle() const;
@@ -344,6 +352,9 @@ public:
 
 private:
     CHeaderCtrl* m_pHeader = nullptr;
+    // A left press on a row and the moves after it: LVN_BEGINDRAG once a
+    // move passes the drag distance (then true: the move is the drag's).
+    bool trackDrag(UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     QWidget* createWidget(QWidget* pParentWidget) override;
