@@ -338,11 +338,11 @@ TEST_F(KnobGroupEditorTest, EveryKindOpensWithItsTitleCaptionsAndControlsLaidOut
         velkari::test::expectCleanLayout(dlg);
         velkari::test::expectCaptionsFit(dlg);
         firstPass[c.kind] = childRects(true);
+        // Closed, every control is back in its template place.
+        dlg.ShowWindow(SW_HIDE);
+        pumpEvents();
+        EXPECT_EQ(childRects(false), templateRects);
     }
-    // Closed, every control is back in its template place.
-    dlg.ShowWindow(SW_HIDE);
-    pumpEvents();
-    EXPECT_EQ(childRects(false), templateRects);
 
     // Opened in the other order, each kind looks exactly as before.
     for (auto c = std::rbegin(kKindCases); c != std::rend(kKindCases); ++c) {
