@@ -494,8 +494,15 @@ TEST_F(KnobGroupEditorTest, SaveAsNamesAViewContainerTemplateAndOtherKindsIgnore
 TEST_F(KnobGroupEditorTest, SaveRightAfterTypingAppliesOnceAndCloses)
 {
     open(10, [](TemplateRecord& r) { r.knob.origin = "1, 1"; });
-    type(IDC_KGE_ORIGIN, "20, 30");
-    click(IDOK);
+    // The user types into the field and clicks Save, which takes the focus.
+    dlg.SetForegroundWindow();
+    CWnd* origin = dlg.GetDlgItem(IDC_KGE_ORIGIN);
+    origin->SetFocus();
+    pumpEvents();
+    ASSERT_EQ(CWnd::GetFocus(), origin);
+    gui.sent.clear();
+    dlg.SetDlgItemText(IDC_KGE_ORIGIN, "20, 30");
+    QTest::mouseClick(dlg.GetDlgItem(IDOK)->widget(), Qt::LeftButton);
     pumpEvents();
     EXPECT_FALSE(dlg.IsWindowVisible());
     const std::vector<UINT> expected = {2069, descgui::kMsgPropertyDialogClosed};
