@@ -644,6 +644,17 @@ TEST_F(KnobGroupEditorTest, EveryKindFillsItsFieldsFromTheRecordAndSavesThemBack
              EXPECT_EQ(r.frame.customViewName, "");
              EXPECT_EQ(r.frame.newTemplateName, "") << "-- N/A -- never names a template";
          }},
+        {"the LCD's value knob", 10,
+         [](R& r) {
+             r.knob.controlTag = "LCD_KNOB";
+             r.knob.customViewName = "LCDValueKnobView";
+         },
+         {{IDC_KGE_CUSTOM_VIEW, "LCDValueKnobView"}}, {}, {IDC_KGE_CUSTOM_VIEW},
+         [&] { t(IDC_KGE_ORIGIN, "3, 3"); },
+         [](const R& r) {
+             EXPECT_EQ(r.knob.customViewName, "LCDValueKnobView");
+             EXPECT_EQ(r.knob.origin, "3, 3");
+         }},
         {"slider group", 1,
          [](R& r) {
              r.slider.bitmap = "first A";
