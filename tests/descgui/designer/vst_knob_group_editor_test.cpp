@@ -1447,4 +1447,30 @@ TEST_F(KnobGroupEditorTest, AnXYPadsFrameColourIsTheOneShownAtTheNextOpening)
     EXPECT_EQ(selected(IDC_KGE_EDIT_FRAME_COLOR), "~ BlueCColor");
 }
 
+TEST_F(KnobGroupEditorFacadeTest, SaveAsRefusesATemplateNameTakenAndAsksAgain)
+{
+    const std::string taken = proxy.uniqueViewContainerName();
+    VSTGUI::CViewContainer* container = proxy.createViewContainer(taken, false);
+    ASSERT_NE(container, nullptr);
+    ASSERT_TRUE(proxy.hasTemplate(taken));
+    openWithTags(16, [&](TemplateRecord& r) { proxy.getViewContainerProperties(container, r.frame); }, container);
+    ScopedUiResponder ui;
+    const std::string typed[] = {taken, "Fresh Panel"};
+    std::size_t prompt = 0;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        ASSERT_LT(prompt, std::size(typed));
+        d.SetDlgItemText(IDC_NAME_CHANGE_NEW_NAME, typed[prompt++].c_str());
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    click(IDC_KGE_SAVE_AS);
+    EXPECT_EQ(driver.dialogsShown(), 2);
+    const auto boxes = ui.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "This template name already exists. Choose another name.");
+    ASSERT_FALSE(gui.sent.empty());
+    EXPECT_EQ(gui.sent[0].message, descgui::kMsgSaveUserTemplate);
+    EXPECT_EQ(gui.sent[0].record.frame.templateName, "Fresh Panel");
+    EXPECT_EQ(gui.sent[0].lParam, reinterpret_cast<LPARAM>(container));
+}
+
 }  // namespace
