@@ -4,8 +4,7 @@
 #include "controls/parent_background.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/dc_window.h"
-
-#include <cstring>
+#include "platform/ui/text_metrics.h"
 
 IMPLEMENT_DYNAMIC(CTransparentStatic, CStatic)
 
@@ -22,21 +21,7 @@ CTransparentStatic::~CTransparentStatic() = default;
 
 LOGFONT CTransparentStatic::labelFont() const
 {
-    LOGFONT lf;
-    lf.lfHeight = m_nFontHeight;
-    lf.lfWidth = 0;
-    lf.lfWeight = m_nFontWeight;
-    lf.lfItalic = FALSE;
-    lf.lfUnderline = FALSE;
-    lf.lfStrikeOut = FALSE;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfOutPrecision = OUT_CHARACTER_PRECIS;
-    lf.lfClipPrecision = CLIP_CHARACTER_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    std::strncpy(lf.lfFaceName, m_strFaceName.GetString(), LF_FACESIZE - 1);
-    lf.lfFaceName[LF_FACESIZE - 1] = '\0';
-    return lf;
+    return makeLabelLogFont(m_strFaceName.GetString(), m_nFontHeight, m_nFontWeight);
 }
 
 void CTransparentStatic::getTextExtent(int* cx, int* cy)
@@ -49,17 +34,7 @@ void CTransparentStatic::getTextExtent(int* cx, int* cy)
         return;
     CString text;
     GetWindowText(text);
-    text = "  " + text + "  ";
-    CClientDC dc(this);
-    if (!dc.GetSafeHdc())
-        return;
-    CFont font;
-    const LOGFONT lf = labelFont();
-    if (!font.CreateFontIndirect(&lf))
-        return;
-    CFont* old = dc.SelectObject(&font);
-    const CSize size = dc.GetTextExtent(text);
-    dc.SelectObject(old);
+    const CSize size = measureTextExtent(labelFont(), "  " + text + "  ");
     if (cx)
         *cx = size.cx;
     if (cy)

@@ -53,8 +53,9 @@ public:
     // The kind and the record's copy of it.
     void setKind(int kind);
     int getKind() const { return m_nKind; }
-    // Sets the window's place and size for the kind (from the remembered
-    // template rectangle); called before the dialog is shown.
+    // Lays the kind out (from the template's places, the rows the kind shows
+    // stacked) and sizes the window to it at its remembered top-left corner;
+    // called before the dialog is placed and shown.
     void adjustForKind();
     // Puts the dialog 6 pixels right of the object's screen rectangle, or 6
     // pixels left of it when it would pass the right edge of the screen area.
@@ -141,7 +142,6 @@ protected:
     void fillFontCombo(int id, const std::string& selected);
     int fillColorCombo(CColorPickerCB& combo, const std::string& selected);
     void fillBottomRows();
-    void onFieldChanged();
     void onGraphicChanged();
     void onSecondGraphicChanged();
     void onColorChanged(int index);

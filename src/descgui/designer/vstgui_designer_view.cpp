@@ -13,6 +13,7 @@
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/vstgui_designer_help_dialog.h"
 #include "resources/dialogs/vstgui_designer_view_dialog.h"
+#include "resources/menus/user_template_menu.h"
 
 IMPLEMENT_DYNCREATE(CVSTGUIDesignerView, CTabFormView)
 
@@ -50,6 +51,13 @@ BEGIN_MESSAGE_MAP(CVSTGUIDesignerView, CTabFormView)
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_VGD_PALETTE_GRID, &CVSTGUIDesignerView::OnLvnColumnclickPalette)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    // ---- the palette's row actions ----
+    ON_BN_CLICKED(IDC_VGD_NEW, &CVSTGUIDesignerView::OnBnClickedNew)
+    ON_BN_CLICKED(IDC_VGD_RENAME, &CVSTGUIDesignerView::OnBnClickedRename)
+    ON_BN_CLICKED(IDC_VGD_DELETE, &CVSTGUIDesignerView::OnBnClickedDelete)
+    ON_NOTIFY(NM_RCLICK, IDC_VGD_PALETTE_GRID, &CVSTGUIDesignerView::OnNMRClickPalette)
+    ON_COMMAND(ID_USER_TEMPLATE_RENAME, &CVSTGUIDesignerView::renameSelectedUserTemplate)
+    ON_COMMAND(ID_USER_TEMPLATE_DELETE, &CVSTGUIDesignerView::deleteSelectedUserTemplate)
 END_MESSAGE_MAP()
 
 CVSTGUIDesignerView::CVSTGUIDesignerView() : CTabFormView(IDD_VSTGUI_DESIGNER_VIEW)
@@ -156,7 +164,12 @@ void CVSTGUIDesignerView::OnInitialUpdate()
 
 void CVSTGUIDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    m_pDragImage = nullptr;
+    // A palette drag still running ends: its picture leaves the desktop.
+    if (m_pDragImage) {
+        endPaletteDragImage();
+        if (GetCapture() == this)
+            ReleaseCapture();
+    }
     if (!bShow && nStatus == SW_PARENTCLOSING) {
         if (m_pGUIWnd) {
             if (!m_bDiscardEdits)

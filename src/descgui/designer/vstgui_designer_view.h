@@ -30,6 +30,7 @@
 #include "platform/ui/controls/tab_ctrl.h"
 
 #include <memory>
+#include <vector>
 
 class CDataExchange;
 class CDesignerView;
@@ -172,6 +173,9 @@ public:
     // The grid built for a tab: its columns, its rows, its help text, the
     // help window and the buttons below it.
     void buildPaletteTab(int tab);
+    // The plug-in the palette's plug-in rows take (openDesigner chooses it;
+    // null: none, and those rows place nothing).
+    void setPlugIn(CPlugIn* pPlugIn) { m_pPlugIn = pPlugIn; }
     CGridCtrl& getPaletteGrid() { return m_PaletteGrid; }
     const CStringArray& getPluginPngNames() const { return m_PluginPngNames; }
     bool isPaletteDragStarted() const { return m_bDragStarted; }
@@ -179,6 +183,26 @@ public:
     // What a dragged assignable-button group and joystick group are given.
     descgui::AssignButtonDescription paletteAssignButtons() const;
     descgui::JoystickDropLimits paletteJoystickLimits() const;
+
+    // ---- the palette's row actions (vstgui_designer_view_palette_actions.cpp) ----
+    // What the row actions tell the user.
+    static constexpr const char* kSelectRowText = "Please select a row.";
+    static constexpr const char* kAreYouSureText = "Are you sure?";
+    static constexpr const char* kPngUpdatedText = "PNG File Attributes updated.";
+    static constexpr const char* kPngNotUpdatedText = "Error updating PNG File Attributes!";
+    static constexpr const char* kTemplateNameTakenText = "This template name already exists. Choose another name.";
+    // Buttons 1966 ("New"), 1967 ("Rename", or "Edit" on PNGs and Fonts) and 1968 ("Delete").
+    void OnBnClickedNew();
+    void OnBnClickedRename();
+    void OnBnClickedDelete();
+    // Right click on the grid: the User Tmplts tab's menu (591) at the point.
+    void OnNMRClickPalette(NMHDR* pNMHDR, LRESULT* pResult);
+    // The row's own edit (double click, and "Edit"): the PNG dialog, the
+    // font dialog, or the rename of a user template.
+    void editSelectedRow();
+    void renameSelectedUserTemplate();
+    void deleteSelectedUserTemplate();
+    void deleteSelectedFont();
 
 protected:
     // The prototype view that holds the open project and the current
@@ -203,8 +227,6 @@ protected:
     bool advanceFromSizeField(int nFocusID);
     // The user-template palette after a template was saved (message 2024).
     void onUserTemplateSaved();
-    // Double click on a palette row (message 2105): the row's edit.
-    void editSelectedRow();
     // Undo (redo false) or Redo; nothing without a project or host window.
     void restoreSnapshot(bool redo);
 
@@ -260,6 +282,16 @@ protected:
     bool createFromPaletteRow(int row);
     // The drag image left, ended and deleted.
     void endPaletteDragImage();
+
+    // ---- the row actions' own helpers ----
+    // The first selected row; -1 (after "Please select a row.") when none.
+    int selectedPaletteRow();
+    // Column 0 of every row but one (-1: of every row).
+    std::vector<CString> paletteNamesExcept(int row) const;
+    // The PNG dialog for a bitmap row, its results written back.
+    void editBitmapRow(int row);
+    // The font dialog for a font row, its results written back.
+    void editFontRow(int row);
 
     unsigned m_uLastSaveFailures = kSaveOK;
     UINT m_uSavedKnobMode = 0;

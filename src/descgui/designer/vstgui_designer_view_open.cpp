@@ -8,6 +8,7 @@
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/control_tag_registration.h"
 #include "descgui/designer/description_history.h"
+#include "descgui/designer/template_gui_description_seed.h"
 #include "platform/data_folder.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/resources.h"
@@ -84,6 +85,9 @@ void CVSTGUIDesignerView::openDesigner()
     request.designWidth = client.Width();
     request.designHeight = client.Height() + caption;
     request.plugIn = m_pPlugIn;
+    // A project on the template GUI without a description yet starts from
+    // its template's layout.
+    descgui::seedDescriptionFromTemplateGUI(*project, request.projectFolder);
     descgui::openDesignerDescription(m_Editor, request, getAppFolder().str());
 
     m_Editor.setShowEscCoordinates(IsDlgButtonChecked(IDC_VGD_SHOW_ESC_COORDS) == BST_CHECKED);

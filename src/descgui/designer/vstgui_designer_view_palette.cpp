@@ -345,5 +345,3 @@ void CVSTGUIDesignerView::onUserTemplateSaved()
     setupPaletteColumns(kPaletteUserTemplates);
     fillUserTemplateList();
 }
-
-void CVSTGUIDesignerView::editSelectedRow() {}

@@ -4,7 +4,8 @@
 // buttons; the GUI host window is seated right of the frame. The controls
 // at the bottom of the table are never shown. The panel is a quarter wider
 // than the Windows form (every x and width of its controls scaled by 1.25),
-// so that its captions fit in the desktop's fonts.
+// so that its captions fit in the desktop's fonts, and 30 units wider again
+// so that the five palette tabs show side by side and the PNG names fit.
 #pragma once
 
 #include "platform/ui/win_styles.h"
@@ -56,9 +57,9 @@ inline constexpr DWORD kVGDPaletteGridStyle =
 
 inline const DialogItemTemplate kVSTGUIDesignerViewItems[] = {
     // class              id                         text                    style                          x    y    cx   cy
-    {"STATIC",           IDC_VGD_PANEL_FRAME,       "",                     SS_BLACKFRAME,                    2,   2, 235, 396},
+    {"STATIC",           IDC_VGD_PANEL_FRAME,       "",                     SS_BLACKFRAME,                    2,   2, 265, 396},
     {"STATIC",           IDC_VGD_TEMPLATE_LABEL,    "Editor",               SS_LEFT,                          5,   6, 169,  12},
-    {"msctls_updown32",  IDC_VGD_TEMPLATE_SPIN,     "",                     UDS_HORZ | UDS_ARROWKEYS,     189,   4,  45,  14},
+    {"msctls_updown32",  IDC_VGD_TEMPLATE_SPIN,     "",                     UDS_HORZ | UDS_ARROWKEYS,     219,   4,  45,  14},
     {"BUTTON",           IDC_VGD_UNDO,              "Undo",                 kVGDButtonStyle,                  5,  19,  44,  14},
     {"BUTTON",           IDC_VGD_REDO,              "Redo",                 kVGDButtonStyle,                50,  19,  44,  14},
     {"BUTTON",           IDC_VGD_UPDATE,            "Update",               kVGDButtonStyle,                96,  19,  44,  14},
@@ -78,19 +79,19 @@ inline const DialogItemTemplate kVSTGUIDesignerViewItems[] = {
     {"STATIC",           -1,                        "Knob:",                SS_LEFTNOWORDWRAP,             21,  73,  25,   8},
     {"COMBOBOX",         IDC_VGD_KNOB_MODE,         "",                     kVGDComboStyle,                 50,  71,  71,  30},
     {"BUTTON",           IDC_VGD_SHOW_ESC_COORDS,   "Show ESC coords",      kVGDCheckStyle,               126,  75,  92,  10},
-    {"BUTTON",           -1,                        "Frame",                BS_GROUPBOX,                      6,  89, 225,  58},
+    {"BUTTON",           -1,                        "Frame",                BS_GROUPBOX,                      6,  89, 255,  58},
     {"STATIC",           -1,                        "Background Image:",    SS_LEFTNOWORDWRAP,             14,  99,  79,   8},
-    {"COMBOBOX",         IDC_VGD_BACKGROUND_IMAGE,  "",                     kVGDComboStyle,                 94,  97, 129,  30},
+    {"COMBOBOX",         IDC_VGD_BACKGROUND_IMAGE,  "",                     kVGDComboStyle,                 94,  97, 159,  30},
     {"STATIC",           -1,                        "Background Color:",    SS_LEFTNOWORDWRAP,             18, 115,  75,   8},
-    {"COMBOBOX",         IDC_VGD_BACKGROUND_COLOR,  "",                     kVGDColorListStyle,             94, 112, 129,  30},
+    {"COMBOBOX",         IDC_VGD_BACKGROUND_COLOR,  "",                     kVGDColorListStyle,             94, 112, 159,  30},
     {"STATIC",           -1,                        "Global Label Color:",  SS_LEFTNOWORDWRAP,             16, 131,  75,   8},
-    {"COMBOBOX",         IDC_VGD_LABEL_COLOR,       "",                     kVGDColorListStyle,             94, 129, 129,  30},
-    {"SysTabControl32",  IDC_VGD_PALETTE_TABS,      "",                     WS_TABSTOP,                       6, 148, 224,  14},
-    {"SysListView32",    IDC_VGD_PALETTE_GRID,      "",                     kVGDPaletteGridStyle,             6, 161, 225, 221},
+    {"COMBOBOX",         IDC_VGD_LABEL_COLOR,       "",                     kVGDColorListStyle,             94, 129, 159,  30},
+    {"SysTabControl32",  IDC_VGD_PALETTE_TABS,      "",                     WS_TABSTOP,                       6, 148, 254,  14},
+    {"SysListView32",    IDC_VGD_PALETTE_GRID,      "",                     kVGDPaletteGridStyle,             6, 161, 255, 221},
     {"BUTTON",           IDC_VGD_HELP,              "Help",                 kVGDButtonStyle,                  6, 383,  50,  14},
-    {"BUTTON",           IDC_VGD_NEW,               "New",                  kVGDButtonStyle,                76, 383,  50,  14},
-    {"BUTTON",           IDC_VGD_RENAME,            "Rename",               kVGDButtonStyle,              129, 383,  50,  14},
-    {"BUTTON",           IDC_VGD_DELETE,            "Delete",               kVGDButtonStyle,              181, 383,  50,  14},
+    {"BUTTON",           IDC_VGD_NEW,               "New",                  kVGDButtonStyle,                74, 383,  50,  14},
+    {"BUTTON",           IDC_VGD_RENAME,            "Rename",               kVGDButtonStyle,              143, 383,  50,  14},
+    {"BUTTON",           IDC_VGD_DELETE,            "Delete",               kVGDButtonStyle,              211, 383,  50,  14},
     {"STATIC",           IDC_VGD_PALETTE_HELP,      "Help:",                SS_LEFT,                      329, 134, 170,  43, 0, true},
     {"BUTTON",           IDC_VGD_LOAD_RESOURCE,     "Lock VCs",             kVGDButtonStyle,              312, 105,  45,  14, 0, true},
     {"BUTTON",           IDC_VGD_LOCK_VCS,          "Lock VCs",             kVGDButtonStyle,              312,  88,  40,  14, 0, true},
@@ -98,7 +99,7 @@ inline const DialogItemTemplate kVSTGUIDesignerViewItems[] = {
 };
 
 inline const DialogTemplate kVSTGUIDesignerViewDialog = {
-    IDD_VSTGUI_DESIGNER_VIEW, "", 0, 0, 872, 399,
+    IDD_VSTGUI_DESIGNER_VIEW, "", 0, 0, 902, 399,
     DS_SETFONT | WS_CHILD, "MS Shell Dlg", 8,
     kVSTGUIDesignerViewItems, std::size(kVSTGUIDesignerViewItems)};
 

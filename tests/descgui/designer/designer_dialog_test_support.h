@@ -139,7 +139,8 @@ inline void expectCaptionsFit(CDialog& d)
         CString text;
         child->GetWindowText(text);
         ASSERT_NE(child->widget(), nullptr);
-        const int width = QFontMetrics(child->widget()->font()).horizontalAdvance(QString::fromUtf8(text.str().c_str()));
+        const QFontMetrics metrics(child->widget()->font());
+        const int width = metrics.horizontalAdvance(QString::fromUtf8(text.str().c_str()));
         const DWORD kind = item.style & 0x0Fu;
         const bool boxed = cls == "BUTTON" && kind != 0 && kind != 1;  // not a push button
         CRect client;

@@ -338,11 +338,11 @@ TEST_F(KnobGroupEditorTest, EveryKindOpensWithItsTitleCaptionsAndControlsLaidOut
         velkari::test::expectCleanLayout(dlg);
         velkari::test::expectCaptionsFit(dlg);
         firstPass[c.kind] = childRects(true);
+        // Closed, every control is back in its template place.
+        dlg.ShowWindow(SW_HIDE);
+        pumpEvents();
+        EXPECT_EQ(childRects(false), templateRects);
     }
-    // Closed, every control is back in its template place.
-    dlg.ShowWindow(SW_HIDE);
-    pumpEvents();
-    EXPECT_EQ(childRects(false), templateRects);
 
     // Opened in the other order, each kind looks exactly as before.
     for (auto c = std::rbegin(kKindCases); c != std::rend(kKindCases); ++c) {
@@ -494,8 +494,15 @@ TEST_F(KnobGroupEditorTest, SaveAsNamesAViewContainerTemplateAndOtherKindsIgnore
 TEST_F(KnobGroupEditorTest, SaveRightAfterTypingAppliesOnceAndCloses)
 {
     open(10, [](TemplateRecord& r) { r.knob.origin = "1, 1"; });
-    type(IDC_KGE_ORIGIN, "20, 30");
-    click(IDOK);
+    // The user types into the field and clicks Save, which takes the focus.
+    dlg.SetForegroundWindow();
+    CWnd* origin = dlg.GetDlgItem(IDC_KGE_ORIGIN);
+    origin->SetFocus();
+    pumpEvents();
+    ASSERT_EQ(CWnd::GetFocus(), origin);
+    gui.sent.clear();
+    dlg.SetDlgItemText(IDC_KGE_ORIGIN, "20, 30");
+    QTest::mouseClick(dlg.GetDlgItem(IDOK)->widget(), Qt::LeftButton);
     pumpEvents();
     EXPECT_FALSE(dlg.IsWindowVisible());
     const std::vector<UINT> expected = {2069, descgui::kMsgPropertyDialogClosed};
@@ -636,6 +643,17 @@ TEST_F(KnobGroupEditorTest, EveryKindFillsItsFieldsFromTheRecordAndSavesThemBack
              EXPECT_EQ(r.knob.customViewName, "KV2");
              EXPECT_EQ(r.frame.customViewName, "");
              EXPECT_EQ(r.frame.newTemplateName, "") << "-- N/A -- never names a template";
+         }},
+        {"the LCD's value knob", 10,
+         [](R& r) {
+             r.knob.controlTag = "LCD_KNOB";
+             r.knob.customViewName = "LCDValueKnobView";
+         },
+         {{IDC_KGE_CUSTOM_VIEW, "LCDValueKnobView"}}, {}, {IDC_KGE_CUSTOM_VIEW},
+         [&] { t(IDC_KGE_ORIGIN, "3, 3"); },
+         [](const R& r) {
+             EXPECT_EQ(r.knob.customViewName, "LCDValueKnobView");
+             EXPECT_EQ(r.knob.origin, "3, 3");
          }},
         {"slider group", 1,
          [](R& r) {
@@ -1046,7 +1064,11 @@ TEST_F(KnobGroupEditorTest, PicturesOfAGroupASingleControlAndTheLcdTemplate)
                     {10, "property_dialog_knob.png"},
                     {6, "property_dialog_lcd.png"},
                     {7, "property_dialog_joystick.png"},
-                    {16, "property_dialog_view_container.png"}};
+                    {16, "property_dialog_view_container.png"},
+                    {17, "property_dialog_xy_pad.png"},
+                    {12, "property_dialog_edit_box.png"},
+                    {22, "property_dialog_switch_view.png"},
+                    {19, "property_dialog_analog_meter.png"}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.file);
         open(p.kind, [](TemplateRecord& r) {
@@ -1423,6 +1445,32 @@ TEST_F(KnobGroupEditorTest, AnXYPadsFrameColourIsTheOneShownAtTheNextOpening)
     // A knob group shows the value box's frame colour in the same box.
     open(0, [&](TemplateRecord& r) { r = saved; r.kind = 0; });
     EXPECT_EQ(selected(IDC_KGE_EDIT_FRAME_COLOR), "~ BlueCColor");
+}
+
+TEST_F(KnobGroupEditorFacadeTest, SaveAsRefusesATemplateNameTakenAndAsksAgain)
+{
+    const std::string taken = proxy.uniqueViewContainerName();
+    VSTGUI::CViewContainer* container = proxy.createViewContainer(taken, false);
+    ASSERT_NE(container, nullptr);
+    ASSERT_TRUE(proxy.hasTemplate(taken));
+    openWithTags(16, [&](TemplateRecord& r) { proxy.getViewContainerProperties(container, r.frame); }, container);
+    ScopedUiResponder ui;
+    const std::string typed[] = {taken, "Fresh Panel"};
+    std::size_t prompt = 0;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        ASSERT_LT(prompt, std::size(typed));
+        d.SetDlgItemText(IDC_NAME_CHANGE_NEW_NAME, typed[prompt++].c_str());
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    click(IDC_KGE_SAVE_AS);
+    EXPECT_EQ(driver.dialogsShown(), 2);
+    const auto boxes = ui.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "This template name already exists. Choose another name.");
+    ASSERT_FALSE(gui.sent.empty());
+    EXPECT_EQ(gui.sent[0].message, descgui::kMsgSaveUserTemplate);
+    EXPECT_EQ(gui.sent[0].record.frame.templateName, "Fresh Panel");
+    EXPECT_EQ(gui.sent[0].lParam, reinterpret_cast<LPARAM>(container));
 }
 
 }  // namespace

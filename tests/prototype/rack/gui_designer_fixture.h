@@ -44,6 +44,14 @@ protected:
         pumpEvents();
     }
     CVkriVSTEditor* editor() const { return designer()->getEditor().editor(); }
+    // Back on the first tab (the designer's editor closed) when still on the designer's.
+    void leaveTab()
+    {
+        if (frame && frame->getTabCtrl().GetCurSel() == 1) {
+            frame->getTabCtrl().Click(0);
+            pumpEvents();
+        }
+    }
 
     std::filesystem::path descriptionFile;
 };

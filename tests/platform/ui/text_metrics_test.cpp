@@ -1,0 +1,82 @@
+// Measuring text without a window: the label font record, and extents that
+// agree with a window's device context in the same font, grow with the
+// text, the height and the weight, and report a positive (cell) height as
+// given.
+#include "ui_test_support.h"
+
+#include "platform/ui/dc.h"
+#include "platform/ui/dc_window.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/text_metrics.h"
+#include "platform/ui/wnd.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using velkari::test::UiTest;
+
+class TextMetrics : public UiTest {};
+
+TEST_F(TextMetrics, TheLabelFontRecordCarriesFaceHeightWeightAndCutsLongFaces)
+{
+    const LOGFONT lf = makeLabelLogFont("Sans", -14, 700);
+    EXPECT_STREQ(lf.lfFaceName, "Sans");
+    EXPECT_EQ(lf.lfHeight, -14);
+    EXPECT_EQ(lf.lfWeight, 700);
+    EXPECT_EQ(lf.lfWidth, 0);
+    EXPECT_EQ(lf.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(lf.lfItalic, 0);
+    const std::string longFace(40, 'F');
+    EXPECT_EQ(std::strlen(makeLabelLogFont(longFace.c_str(), 0, 0).lfFaceName), size_t(LF_FACESIZE - 1));
+    EXPECT_STREQ(makeLabelLogFont(nullptr, 0, 0).lfFaceName, "");
+}
+
+TEST_F(TextMetrics, ExtentsAgreeWithAWindowsDeviceContextInTheSameFont)
+{
+    CWnd pane;
+    ASSERT_TRUE(pane.CreateEx(0, nullptr, "pane", WS_POPUP, CRect(0, 0, 80, 40), nullptr, 0));
+    const struct {
+        const char* face;
+        int height;
+        int weight;
+        const char* text;
+    } cases[] = {
+        {"Sans", -14, 400, "   Velkari   "}, {"Sans", 14, 700, "Measure"}, {"Serif", 20, 400, "W i d e"},
+        {"Microsoft Sans Serif", 0, 400, "default height"}, {"Arial", -9, 0, "x"}, {"Sans", 12, 400, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height) + " " + c.text);
+        const LOGFONT lf = makeLabelLogFont(c.face, c.height, c.weight);
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&lf));
+        CSize windowExtent;
+        {
+            CClientDC dc(&pane);
+            CFont* old = dc.SelectObject(&font);
+            windowExtent = dc.GetTextExtent(c.text);
+            dc.SelectObject(old);
+        }
+        EXPECT_EQ(measureTextExtent(lf, c.text), windowExtent);
+        EXPECT_EQ(measureTextExtent(c.face, c.height, c.weight, c.text), windowExtent);
+        if (c.height > 0) {
+            EXPECT_EQ(windowExtent.cy, c.height) << "a cell height is the height";
+        }
+        EXPECT_GT(windowExtent.cy, 0);
+        EXPECT_EQ(windowExtent.cx == 0, std::strlen(c.text) == 0);
+    }
+}
+
+TEST_F(TextMetrics, ExtentsGrowWithTheTextTheHeightAndTheWeight)
+{
+    const CSize base = measureTextExtent("Sans", -12, 400, "Velkari");
+    EXPECT_GT(measureTextExtent("Sans", -12, 400, "Velkari Velkari").cx, base.cx);
+    EXPECT_GT(measureTextExtent("Sans", -12, 400, "  Velkari  ").cx, base.cx) << "blanks count";
+    const CSize taller = measureTextExtent("Sans", -24, 400, "Velkari");
+    EXPECT_GT(taller.cx, base.cx);
+    EXPECT_GT(taller.cy, base.cy);
+    EXPECT_GE(measureTextExtent("Sans", -12, 700, "Velkari").cx, base.cx);
+}
+
+}  // namespace
