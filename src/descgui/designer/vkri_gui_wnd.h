@@ -40,8 +40,6 @@ public:
     static constexpr UINT kMsgSaveAsUserTemplate = 2079;
     // From the property dialog (posted) when it closes.
     static constexpr UINT kMsgPropertyDialogClosed = 2084;
-    // The gap between an object and the property dialog beside it.
-    static constexpr int kDialogGap = 6;
 
     explicit CVkriGUIWnd(CWnd* pParent = nullptr);
     ~CVkriGUIWnd() override;
@@ -78,12 +76,10 @@ public:
     // Whether the point lies in the rectangle from the origin to origin +
     // size (right and bottom edges excluded); never when a text does not read.
     static bool isPointInRecord(const std::string& origin, const std::string& size, CPoint point);
-    // Where the dialog's top-left corner goes for an object whose rectangle
-    // (screen) is `object`: 6 pixels right of it, or 6 pixels left of it when
-    // the dialog would pass the screen's right edge; a dialog that would
-    // leave the screen at the top or bottom is centred vertically on
-    // `centreOn` (screen) instead.
-    static CPoint dialogPlacement(const CRect& object, CSize dialog, const CRect& screen, const CRect& centreOn);
+    // The dialog's top for a dialog whose top and height are given: kept
+    // while the dialog lies within the screen vertically, else centred on
+    // `centreOn` (both screen rectangles).
+    static int dialogTop(int top, int height, const CRect& screen, const CRect& centreOn);
 
     void OnOK() override;
     void OnCancel() override;

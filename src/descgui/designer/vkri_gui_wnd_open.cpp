@@ -184,14 +184,11 @@ bool CVkriGUIWnd::isPointInRecord(const std::string& origin, const std::string& 
     return point.x >= x && point.y >= y && point.x < x + w && point.y < y + h;
 }
 
-CPoint CVkriGUIWnd::dialogPlacement(const CRect& object, CSize dialog, const CRect& screen, const CRect& centreOn)
+int CVkriGUIWnd::dialogTop(int top, int height, const CRect& screen, const CRect& centreOn)
 {
-    CPoint at(object.right + kDialogGap, object.top);
-    if (at.x + dialog.cx > screen.right)
-        at.x = object.left - (dialog.cx + kDialogGap);
-    if (at.y + dialog.cy > screen.bottom || at.y < screen.top)
-        at.y = centreOn.top + static_cast<int>(std::trunc((centreOn.Height() - dialog.cy) / 2.0));
-    return at;
+    if (top + height > screen.bottom || top < screen.top)
+        return centreOn.top + static_cast<int>(std::trunc((centreOn.Height() - height) / 2.0));
+    return top;
 }
 
 // ---- the opening ------------------------------------------------------------
@@ -239,15 +236,18 @@ void CVkriGUIWnd::placePropertyDialog(UINT message)
     const CSize size = sizeFromText(anchor.size);
     ClientToScreen(&origin);
     const CRect object(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy);
-    CRect dialog;
-    m_pPropertyDlg->GetWindowRect(&dialog);
     CRect screen;
     CWnd::GetDesktopWindow()->GetWindowRect(&screen);
+    // Beside the object, flipped to its left at the screen's right edge.
+    m_pPropertyDlg->placeBeside(object, screen);
+    CRect dialog;
+    m_pPropertyDlg->GetWindowRect(&dialog);
     CRect client;
     GetClientRect(&client);
     ClientToScreen(&client);
-    const CPoint at = dialogPlacement(object, CSize(dialog.Width(), dialog.Height()), screen, client);
-    m_pPropertyDlg->SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int top = dialogTop(dialog.top, dialog.Height(), screen, client);
+    if (top != dialog.top)
+        m_pPropertyDlg->SetWindowPos(nullptr, dialog.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVkriGUIWnd::openPropertyDialog(UINT message, WPARAM point, CView* view)

@@ -256,27 +256,23 @@ TEST_F(GuiWndExchangeTest, ALeftClickHidesTheDialogAndEnterOrEscNeverCloseTheWin
 
 TEST_F(GuiWndExchangeTest, TheDialogStandsBesideTheObjectAndFlipsLeftAtTheScreensRightEdge)
 {
-    // Window-free: the rule itself.
+    // Window-free: the vertical rule.
     const CRect screen(0, 0, 800, 600);
     const CRect window(100, 50, 700, 450);
     const struct {
         const char* what;
-        CRect object;
-        CSize dialog;
-        CPoint at;
+        int top;
+        int height;
+        int expected;
     } kCases[] = {
-        {"room on the right", CRect(200, 100, 260, 160), CSize(300, 200), CPoint(266, 100)},
-        {"right edge exactly reached", CRect(400, 100, 494, 160), CSize(300, 200), CPoint(500, 100)},
-        {"one pixel past the right edge", CRect(400, 100, 495, 160), CSize(300, 200), CPoint(94, 100)},
-        {"past the bottom: centred on the window", CRect(200, 500, 260, 560), CSize(300, 201), CPoint(266, 149)},
-        {"above the top: centred on the window", CRect(200, -10, 260, 30), CSize(300, 200), CPoint(266, 150)},
+        {"within the screen", 100, 200, 100},
+        {"bottom exactly at the screen's", 400, 200, 400},
+        {"one pixel past the bottom: centred on the window", 400, 201, 149},
+        {"above the top: centred on the window", -1, 200, 150},
+        {"taller than the window", 500, 500, 0},
     };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.what);
-        const CPoint at = CVkriGUIWnd::dialogPlacement(c.object, c.dialog, screen, window);
-        EXPECT_EQ(at.x, c.at.x);
-        EXPECT_EQ(at.y, c.at.y);
-    }
+    for (const auto& c : kCases)
+        EXPECT_EQ(CVkriGUIWnd::dialogTop(c.top, c.height, screen, window), c.expected) << c.what;
 
     // The real dialog beside a knob of the window.
     open();
@@ -306,6 +302,15 @@ TEST_F(GuiWndExchangeTest, TheDialogStandsBesideTheObjectAndFlipsLeftAtTheScreen
     const CRect flipped = dialogRectFor(origin.c_str());
     EXPECT_EQ(flipped.right, nearEdge - 6) << "6 pixels left of the object";
     EXPECT_EQ(flipped.Width(), first.Width());
+
+    // Near the screen's bottom: centred vertically on the window.
+    const std::string low = "20, " + std::to_string(desktop.bottom - hostAt.y - 10);
+    const CRect centred = dialogRectFor(low.c_str());
+    CRect client;
+    host.GetClientRect(&client);
+    host.ClientToScreen(&client);
+    EXPECT_EQ(centred.left, first.left);
+    EXPECT_EQ(centred.top, client.top + (client.Height() - centred.Height()) / 2);
 }
 
 TEST(GuiWndRecordTexts, APointLiesInARecordFromItsOriginToOriginPlusSizeWithoutTheFarEdges)
