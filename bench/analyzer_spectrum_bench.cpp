@@ -1,13 +1,12 @@
 // The analyzer's 4096-point spectrum path (a frame cut from interleaved
 // +-32768 samples, windowed with the 131072-entry table, transformed,
 // magnitudes, peak normalisation, dB) against a bare FFTW transform of the
-// same length. Goal: within 2x of the bare transform.
+// same length, side by side. Goal: within 2x of the bare transform.
 #include "analyzer/analyzer_spectrum.h"
+#include "side_by_side.h"
 
-#include <benchmark/benchmark.h>
 #include <fftw3.h>
 
-#include <cmath>
 #include <random>
 #include <vector>
 
@@ -16,6 +15,7 @@ namespace {
 using namespace velkari::analyzer;
 
 constexpr unsigned kN = 4096;
+constexpr int kBatch = 64;
 
 std::vector<float> interleavedBlock()
 {
@@ -33,21 +33,19 @@ void BM_AnalyzerSpectrum4096(benchmark::State& state)
     std::vector<float> table(kWindowTableLength);
     buildWindowTable(table.data(), 5);
     std::vector<double> frame(kN), re(kN), im(kN), spectrum(kN / 2);
-    for (auto _ : state) {
-        for (unsigned j = 0; j < kN; ++j)
-            frame[j] = block[2 * j] / 32768.0;
-        applyWindow(frame.data(), table.data(), kN);
-        const bool sound = frameToDBSpectrum(frame.data(), kN, re.data(), im.data(), spectrum.data());
-        benchmark::DoNotOptimize(sound);
-        benchmark::DoNotOptimize(spectrum.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kN);
-}
+    const velkari_bench::Contender subject{"spectrum", [&](int calls) {
+                                               for (int c = 0; c < calls; ++c) {
+                                                   for (unsigned j = 0; j < kN; ++j)
+                                                       frame[j] = block[2 * j] / 32768.0;
+                                                   applyWindow(frame.data(), table.data(), kN);
+                                                   const bool sound = frameToDBSpectrum(frame.data(), kN, re.data(),
+                                                                                        im.data(), spectrum.data());
+                                                   benchmark::DoNotOptimize(sound);
+                                                   benchmark::DoNotOptimize(spectrum.data());
+                                                   benchmark::ClobberMemory();
+                                               }
+                                           }};
 
-void BM_FFTW4096(benchmark::State& state)
-{
-    const std::vector<float> block = interleavedBlock();
     fftw_complex* in = fftw_alloc_complex(kN);
     fftw_complex* out = fftw_alloc_complex(kN);
     fftw_plan plan = fftw_plan_dft_1d(static_cast<int>(kN), in, out, FFTW_FORWARD, FFTW_MEASURE);
@@ -55,12 +53,15 @@ void BM_FFTW4096(benchmark::State& state)
         in[j][0] = block[2 * j] / 32768.0;
         in[j][1] = 0.0;
     }
-    for (auto _ : state) {
-        fftw_execute(plan);
-        benchmark::DoNotOptimize(out);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kN);
+    const velkari_bench::Contender bare{"fftw", [&](int calls) {
+                                            for (int c = 0; c < calls; ++c) {
+                                                fftw_execute(plan);
+                                                benchmark::DoNotOptimize(out);
+                                                benchmark::ClobberMemory();
+                                            }
+                                        }};
+    velkari_bench::sideBySide(state, kBatch, subject, {bare});
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBatch * kN);
     fftw_destroy_plan(plan);
     fftw_free(in);
     fftw_free(out);
@@ -69,4 +70,7 @@ void BM_FFTW4096(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_AnalyzerSpectrum4096);
-BENCHMARK(BM_FFTW4096);
+
+VELKARI_BENCH_GOAL("BM_AnalyzerSpectrum4096", "ratio_fftw", 2.0, "4096-point spectrum path / bare FFTW");
+
+VELKARI_BENCH_MAIN();

@@ -2,9 +2,64 @@
 
 #include "analyzer/fft.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+// The per-bin loops are compiled for AVX2 beside the baseline, the loader
+// picking what the processor runs; both give the same bits (no fused
+// multiply-add).
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define VKRI_SPECTRUM_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VKRI_SPECTRUM_CLONES
+#endif
 
 namespace velkari::analyzer {
+
+namespace {
+
+// The natural logarithm of a normal positive double, in straight-line code the
+// compiler vectorises: x = 2^e m with m in [sqrt(1/2), sqrt(2)), and
+// ln m = 2 atanh(f) = 2 (f + f^3/3 + f^5/5 + ...) with f = (m - 1) / (m + 1),
+// |f| < 0.172, summed to f^23 (the next term is below 1e-18 of the sum). Within
+// a couple of units in the last place of std::log; exact at 1.
+inline double lnNormal(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    // The mantissa with the exponent of 1, and that exponent's shift.
+    const std::uint64_t mantissaBits = (bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
+    double m;
+    std::memcpy(&m, &mantissaBits, sizeof m);
+    double e = static_cast<double>(static_cast<std::int32_t>((bits >> 52) & 0x7FF) - 1023);
+    const bool high = m > 1.4142135623730951;
+    m = high ? 0.5 * m : m;
+    e = high ? e + 1.0 : e;
+    const double f = (m - 1.0) / (m + 1.0);
+    const double s = f * f;
+    double series = 1.0 / 23.0;
+    series = 1.0 / 21.0 + s * series;
+    series = 1.0 / 19.0 + s * series;
+    series = 1.0 / 17.0 + s * series;
+    series = 1.0 / 15.0 + s * series;
+    series = 1.0 / 13.0 + s * series;
+    series = 1.0 / 11.0 + s * series;
+    series = 1.0 / 9.0 + s * series;
+    series = 1.0 / 7.0 + s * series;
+    series = 1.0 / 5.0 + s * series;
+    series = 1.0 / 3.0 + s * series;
+    const double lnM = 2.0 * f + 2.0 * f * (s * series);
+    // ln 2 in two parts: e * hi is exact for the exponents a double has.
+    constexpr double ln2Hi = 6.93147180369123816490e-01;
+    constexpr double ln2Lo = 1.90821492927058770002e-10;
+    return e * ln2Hi + (e * ln2Lo + lnM);
+}
+
+}  // namespace
+
 
 void buildWindowTable(float* table, int type)
 {
@@ -39,7 +94,7 @@ void buildWindowTable(float* table, int type)
     }
 }
 
-void applyWindow(double* frame, const float* table, unsigned n)
+VKRI_SPECTRUM_CLONES void applyWindow(double* frame, const float* table, unsigned n)
 {
     if (n == 0)
         return;
@@ -48,30 +103,39 @@ void applyWindow(double* frame, const float* table, unsigned n)
         frame[i] *= table[i * stride];
 }
 
-bool binsToDBSpectrum(const double* re, const double* im, unsigned bins, double* spectrum)
+VKRI_SPECTRUM_CLONES bool binsToDBSpectrum(const double* re, const double* im, unsigned bins, double* spectrum)
 {
-    bool anySound = false;
-    double peak = 0.0;
+    // The loops below are branch-free so that they run as vector code.
     for (unsigned i = 0; i < bins; ++i) {
         const float r = static_cast<float>(re[i]);
         const float m = static_cast<float>(im[i]);
-        if (r == 0.0f && m == 0.0f) {
-            spectrum[i] = kSilentBin;
-            continue;
-        }
+        const bool quiet = (r == 0.0f) & (m == 0.0f);
         const double value = std::sqrt(static_cast<double>(r) * r + static_cast<double>(m) * m);
-        spectrum[i] = value;
-        if (!anySound || value > peak)
-            peak = value;
-        anySound = true;
+        spectrum[i] = quiet ? kSilentBin : value;
     }
-    if (!anySound)
+    // A sounding bin's magnitude is above zero and kSilentBin below it, so the
+    // largest entry is the peak of the sounding bins, or kSilentBin when none
+    // sounds. Four running maxima keep the additions' latency apart.
+    double peaks[4] = {kSilentBin, kSilentBin, kSilentBin, kSilentBin};
+    unsigned i = 0;
+    for (; i + 4 <= bins; i += 4) {
+        for (unsigned j = 0; j < 4; ++j)
+            peaks[j] = spectrum[i + j] > peaks[j] ? spectrum[i + j] : peaks[j];
+    }
+    for (; i < bins; ++i)
+        peaks[0] = spectrum[i] > peaks[0] ? spectrum[i] : peaks[0];
+    const double peak = std::max(std::max(peaks[0], peaks[1]), std::max(peaks[2], peaks[3]));
+    if (peak == kSilentBin)
         return false;
-    for (unsigned i = 0; i < bins; ++i) {
-        if (spectrum[i] == kSilentBin)
-            continue;
-        const double v = spectrum[i] / peak;
-        spectrum[i] = v > 0.0 ? 20.0 * std::log10(v) : v;
+    // 20 log10(value / peak) as (20 / ln 10) (ln value - ln peak): exactly 0
+    // at the peak, and one division fewer per bin. Every sounding magnitude
+    // is normal (at least the smallest float's, at most about the largest).
+    const double dbPerNeper = 20.0 / std::numbers::ln10;
+    const double lnPeak = lnNormal(peak);
+    for (unsigned k = 0; k < bins; ++k) {
+        const double value = spectrum[k];
+        const double db = dbPerNeper * (lnNormal(value) - lnPeak);
+        spectrum[k] = value == kSilentBin ? kSilentBin : db;
     }
     return true;
 }

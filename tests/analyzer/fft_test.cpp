@@ -28,29 +28,42 @@ std::vector<double> randomSignal(unsigned n, unsigned seed)
     return x;
 }
 
-// One bin of the direct DFT, in long double with exact angles (t k mod n).
-Complex directBin(const std::vector<double>& re, const std::vector<double>& im, unsigned k, bool inverse)
-{
-    const size_t n = re.size();
-    const long double sign = inverse ? 1.0L : -1.0L;
-    Complex sum = 0;
-    for (size_t t = 0; t < n; ++t) {
-        const unsigned long long tk = (static_cast<unsigned long long>(t) * k) % n;
-        const long double angle = sign * 2.0L * std::numbers::pi_v<long double> * static_cast<long double>(tk) / n;
-        sum += Complex(re[t], im.empty() ? 0.0 : im[t]) * Complex(std::cos(angle), std::sin(angle));
+// The direct DFT in long double with exact angles (t k mod n): one table of
+// the n unit roots serves every bin, so a bin costs n multiply-adds.
+class DirectDft {
+public:
+    explicit DirectDft(unsigned n) : m_roots(n)
+    {
+        for (unsigned j = 0; j < n; ++j) {
+            const long double angle = 2.0L * std::numbers::pi_v<long double> * static_cast<long double>(j) / n;
+            m_roots[j] = Complex(std::cos(angle), std::sin(angle));
+        }
     }
-    if (inverse)
-        sum /= static_cast<long double>(n);
-    return sum;
-}
 
-// The twiddle recurrence loses accuracy with the block length (its error grows
-// about as n squared times the double epsilon): what a double transform of
-// length n may differ from the exact one, relative to the signal's size. At
-// 131072 points that is single precision.
-double recurrenceTolerance(unsigned n)
+    Complex bin(const std::vector<double>& re, const std::vector<double>& im, unsigned k, bool inverse) const
+    {
+        const size_t n = m_roots.size();
+        Complex sum = 0;
+        for (size_t t = 0; t < n; ++t) {
+            const size_t tk = static_cast<size_t>((static_cast<unsigned long long>(t) * k) % n);
+            const Complex root = inverse ? m_roots[tk] : std::conj(m_roots[tk]);
+            sum += Complex(re[t], im.empty() ? 0.0 : im[t]) * root;
+        }
+        if (inverse)
+            sum /= static_cast<long double>(n);
+        return sum;
+    }
+
+private:
+    std::vector<Complex> m_roots;
+};
+
+// What a double transform of length n may differ from the exact one, relative
+// to the signal's size: the twiddles are exact to the last bit, so the error
+// grows only with the number of passes.
+double doubleTolerance(unsigned n)
 {
-    return std::max(1e-14, 1e-16 * static_cast<double>(n) * static_cast<double>(n) / 4.0);
+    return 4e-16 * (1.0 + static_cast<double>(CFFT::bitsNeeded(n)));
 }
 
 // Single-precision data, relative to the signal's size.
@@ -125,12 +138,16 @@ TEST(FFTTest, NullImaginaryInputCountsAsZeros)
     CFFT fft;
     fft.transformDouble(n, false, x.data(), nullptr, re1.data(), im1.data());
     fft.transformDouble(n, false, x.data(), zeros.data(), re2.data(), im2.data());
-    EXPECT_EQ(re1, re2);
-    EXPECT_EQ(im1, im2);
+    // A real input takes the half-length path, a zero imaginary input the
+    // complex one: the same spectrum up to rounding.
+    for (unsigned k = 0; k < n; ++k) {
+        EXPECT_NEAR(re1[k], re2[k], doubleTolerance(n) * l2(x)) << k;
+        EXPECT_NEAR(im1[k], im2[k], doubleTolerance(n) * l2(x)) << k;
+    }
     // A real input has a conjugate-symmetric spectrum.
     for (unsigned k = 1; k < n; ++k) {
-        EXPECT_NEAR(re1[k], re1[n - k], recurrenceTolerance(n) * l2(x)) << k;
-        EXPECT_NEAR(im1[k], -im1[n - k], recurrenceTolerance(n) * l2(x)) << k;
+        EXPECT_NEAR(re1[k], re1[n - k], doubleTolerance(n) * l2(x)) << k;
+        EXPECT_NEAR(im1[k], -im1[n - k], doubleTolerance(n) * l2(x)) << k;
     }
 }
 
@@ -160,7 +177,7 @@ TEST(FFTTest, ImpulseConstantAndForwardThenInverse)
         std::vector<float> xf(x.begin(), x.end()), reF(n), imF(n), backF(n), backImF(n);
         fft.transformFloat(n, false, xf.data(), nullptr, reF.data(), imF.data());
         fft.transformFloat(n, true, reF.data(), imF.data(), backF.data(), backImF.data());
-        const double tol = recurrenceTolerance(n);
+        const double tol = doubleTolerance(n);
         for (unsigned t = 0; t < n; ++t) {
             ASSERT_NEAR(back[t], x[t], tol) << "n " << n << " t " << t;
             ASSERT_NEAR(backIm[t], 0.0, tol) << "n " << n << " t " << t;
@@ -224,15 +241,16 @@ TEST(FFTTest, RandomDataMatchesTheDirectDft)
         fft.transformDouble(n, true, x.data(), y.data(), inv.data(), invIm.data());
 
         const double energy = std::hypot(l2(x), l2(y));
-        const double tolDouble = recurrenceTolerance(n) * energy;
+        const double tolDouble = doubleTolerance(n) * energy;
         const double tolFloat = kFloatTolerance * energy;
+        const DirectDft dft(n);
         for (unsigned k : binsToCheck(n)) {
-            const Complex want = directBin(x, y, k, false);
+            const Complex want = dft.bin(x, y, k, false);
             ASSERT_NEAR(re[k], static_cast<double>(want.real()), tolDouble) << "n " << n << " bin " << k;
             ASSERT_NEAR(im[k], static_cast<double>(want.imag()), tolDouble) << "n " << n << " bin " << k;
             ASSERT_NEAR(reF[k], static_cast<double>(want.real()), tolFloat) << "n " << n << " bin " << k;
             ASSERT_NEAR(imF[k], static_cast<double>(want.imag()), tolFloat) << "n " << n << " bin " << k;
-            const Complex back = directBin(x, y, k, true);
+            const Complex back = dft.bin(x, y, k, true);
             ASSERT_NEAR(inv[k], static_cast<double>(back.real()), tolDouble / n) << "n " << n << " bin " << k;
             ASSERT_NEAR(invIm[k], static_cast<double>(back.imag()), tolDouble / n) << "n " << n << " bin " << k;
         }
@@ -256,7 +274,7 @@ TEST(FFTTest, RandomDataMatchesFftw)
             in[i][1] = 0.0;
         }
         fftw_execute(forward);
-        const double tol = recurrenceTolerance(n) * l2(x);
+        const double tol = doubleTolerance(n) * l2(x);
         for (unsigned k = 0; k < n; ++k) {
             ASSERT_NEAR(re[k], out[k][0], tol) << "n " << n << " bin " << k;
             ASSERT_NEAR(im[k], out[k][1], tol) << "n " << n << " bin " << k;
@@ -269,13 +287,47 @@ TEST(FFTTest, RandomDataMatchesFftw)
         }
         fftw_execute(backward);
         for (unsigned t = 0; t < n; ++t) {
-            ASSERT_NEAR(back[t], out[t][0] / n, recurrenceTolerance(n)) << "n " << n << " t " << t;
-            ASSERT_NEAR(backIm[t], out[t][1] / n, recurrenceTolerance(n)) << "n " << n << " t " << t;
+            ASSERT_NEAR(back[t], out[t][0] / n, doubleTolerance(n)) << "n " << n << " t " << t;
+            ASSERT_NEAR(backIm[t], out[t][1] / n, doubleTolerance(n)) << "n " << n << " t " << t;
         }
         fftw_destroy_plan(forward);
         fftw_destroy_plan(backward);
         fftw_free(in);
         fftw_free(out);
+    }
+}
+
+
+TEST(FFTTest, ErrorAgainstTheExactDftStaysAtRoundingLevel)
+{
+    // Relative error ||X - X_exact|| / ||X_exact|| over the checked bins, for a
+    // real and a complex input, forward and inverse, in both precisions.
+    for (unsigned n : {1024u, 4096u, 16384u, 65536u}) {
+        const std::vector<double> x = randomSignal(n, 5 * n);
+        const std::vector<double> y = randomSignal(n, 9 * n);
+        const std::vector<double> none;
+        const DirectDft dft(n);
+        for (bool complexInput : {false, true}) {
+            for (bool inverse : {false, true}) {
+                std::vector<double> re(n), im(n);
+                std::vector<float> reF(n), imF(n);
+                const std::vector<float> xf(x.begin(), x.end()), yf(y.begin(), y.end());
+                CFFT fft;
+                fft.transformDouble(n, inverse, x.data(), complexInput ? y.data() : nullptr, re.data(), im.data());
+                fft.transformFloat(n, inverse, xf.data(), complexInput ? yf.data() : nullptr, reF.data(), imF.data());
+                long double err = 0, errF = 0, size = 0;
+                for (unsigned k : binsToCheck(n)) {
+                    const Complex want = dft.bin(x, complexInput ? y : none, k, inverse);
+                    err += std::norm(Complex(re[k], im[k]) - want);
+                    errF += std::norm(Complex(reF[k], imF[k]) - want);
+                    size += std::norm(want);
+                }
+                const double relative = static_cast<double>(std::sqrt(err / size));
+                const double relativeF = static_cast<double>(std::sqrt(errF / size));
+                EXPECT_LE(relative, 1e-15) << "n " << n << " complex " << complexInput << " inverse " << inverse;
+                EXPECT_LE(relativeF, 1e-6) << "n " << n << " complex " << complexInput << " inverse " << inverse;
+            }
+        }
     }
 }
 
