@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -121,6 +122,49 @@ TEST(AnalyzerSpectrumTest, SilentBinsAreMarkedAndASilentFrameReportsIt)
     EXPECT_DOUBLE_EQ(spectrum[1], 0.0);
     EXPECT_NEAR(spectrum[2], -6.0206, 1e-4);
     EXPECT_NEAR(spectrum[3], -12.0412, 1e-4);
+}
+
+
+TEST(AnalyzerSpectrumTest, DecibelsMatchTwentyLog10OverTheWholeFloatRange)
+{
+    // Magnitudes from the smallest float to the largest, with the peak at
+    // either end of the range: each bin reads 20 log10(magnitude / peak) up
+    // to rounding.
+    std::vector<double> re, im;
+    for (double v : {1e-45, 1.4e-45, 1e-38, 3e-20, 1e-9, 0.001, 0.1, 0.7071067811865476, 1.0, 1.4142135623730951,
+                     2.0, 3.0, 1000.0, 65536.0, 1e20, 3.4e38}) {
+        re.push_back(v);
+        im.push_back(0.0);
+    }
+    // Two parts of one magnitude, and a negative real part.
+    re.push_back(3.0);
+    im.push_back(-4.0);
+    re.push_back(-0.25);
+    im.push_back(0.0);
+    for (bool smallPeak : {false, true}) {
+        std::vector<double> r = re, i = im;
+        if (smallPeak) {
+            // Only the small magnitudes: the peak is 0.001.
+            r.resize(6);
+            i.resize(6);
+        }
+        std::vector<double> spectrum(r.size());
+        ASSERT_TRUE(binsToDBSpectrum(r.data(), i.data(), static_cast<unsigned>(r.size()), spectrum.data()));
+        double peak = 0.0;
+        std::vector<double> magnitude(r.size());
+        for (size_t k = 0; k < r.size(); ++k) {
+            const double fr = static_cast<float>(r[k]), fi = static_cast<float>(i[k]);
+            magnitude[k] = std::sqrt(fr * fr + fi * fi);
+            peak = std::max(peak, magnitude[k]);
+        }
+        for (size_t k = 0; k < r.size(); ++k) {
+            const double want = 20.0 * std::log10(magnitude[k] / peak);
+            EXPECT_NEAR(spectrum[k], want, 1e-12 * std::max(1.0, std::fabs(want))) << "bin " << k << " peak " << peak;
+            if (magnitude[k] == peak) {
+                EXPECT_EQ(spectrum[k], 0.0) << "bin " << k;
+            }
+        }
+    }
 }
 
 }  // namespace
