@@ -38,6 +38,17 @@ TEST(ProcessingGateTest, ClosingWaitsForTheBufferInProgress)
     EXPECT_FALSE(gate.beginBuffer()) << "the gate stays closed after the buffer ends";
 }
 
+// A moment's busy wait between the two halves of a read or a change: it
+// widens the window in which the other thread may act, without handing the
+// processor to the scheduler (a yield on a busy machine can cost a whole time
+// slice, thousands of times over).
+void spinBriefly()
+{
+    static std::atomic<int> sink{0};
+    for (int i = 0; i < 256; ++i)
+        sink.fetch_add(1, std::memory_order_relaxed);
+}
+
 // A "module" of two halves that the UI thread changes one after the other;
 // the callback must never see them differ.
 TEST(ProcessingGateTest, CallbackNeverSeesAHalfDoneChange)
@@ -55,7 +66,7 @@ TEST(ProcessingGateTest, CallbackNeverSeesAHalfDoneChange)
             if (!gate.beginBuffer())
                 continue;
             const int a = first;
-            std::this_thread::yield();
+            spinBriefly();
             const int b = second;
             if (a != b)
                 ++torn;
@@ -67,7 +78,7 @@ TEST(ProcessingGateTest, CallbackNeverSeesAHalfDoneChange)
     for (int swap = 1; swap <= 20000; ++swap) {
         ASSERT_EQ(gate.close(CProcessingGate::kDefaultWaitBound), CProcessingGate::Entry::BufferDone);
         first = swap;
-        std::this_thread::yield();
+        spinBriefly();
         second = swap;
         gate.open();
         if (swap % 16 == 0) {
