@@ -101,6 +101,7 @@ def pbxproj(v107):
     files = [("cpp", "ResonantLPF.cpp", "ResonantLPF.cpp"), ("h", "ResonantLPF.h", "ResonantLPF.h"),
              ("cpp", "plugin.cpp", "plugin.cpp"), ("cpp", "pluginobjects.cpp", "pluginobjects.cpp"),
              ("h", "plugin.h", "plugin.h"), ("h", "pluginconstants.h", "pluginconstants.h"),
+             ("h", "plugin_types.h", "plugin_types.h"),
              ("cpp", "Velkari2AUFilter.cpp", "Source/AUSource/Velkari2AUFilter.cpp"),
              ("r", "Velkari2AUFilter.r", "Source/AUSource/Velkari2AUFilter.r"),
              ("h", "TemplateGUI_ViewFactory.h", "Source/CocoaUI/TemplateGUI_ViewFactory.h"),

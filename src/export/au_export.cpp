@@ -22,14 +22,6 @@ namespace {
 
 const char* const kFinalError = "There were error(s) dring the AU XCode Project Creation.";
 
-// The class the wrapper creates: "C" and the header's name without ".h".
-CString plugInClassName(const CString& headerFile)
-{
-    CString base = headerFile;
-    base.Replace(".h", "");
-    return "C" + base;
-}
-
 // The wrapper source's names, shared by both OS versions.
 ExportReplacements wrapperSourceReplacements(const AUExportNames& n)
 {
@@ -38,7 +30,7 @@ ExportReplacements wrapperSourceReplacements(const AUExportNames& n)
             {"TemplateGUI_ViewFactory", N + "_ViewFactory"},
             {"CocoaFilterView", N},
             {"#include \"ResonantLPF.h\"", "#include \"" + cStringText(n.headerFile) + "\""},
-            {"m_pVKRIPlugIn = new CResonantLPF", "m_pVKRIPlugIn = new " + plugInClassName(n.headerFile)}};
+            {"m_pVKRIPlugIn = new CResonantLPF", "m_pVKRIPlugIn = new " + n.className}};
 }
 
 // The registration values in a property list.
@@ -66,9 +58,6 @@ void exportTree106(const AUExportNames& n, const CString& O, const CString& base
                        {N + "_UIView.m", "TemplateGUI_UIView.m"},
                        {"CocoaFilterView", N}});
     moveInExport(O, "VKRIResonantLPF_GUI_Prefix.pch", N + "_Prefix.pch");
-    rewriteExportFile(joinPath(O, project + "xcuserdata\\jonathanvexdor.xcuserdatad\\xcschemes\\"
-                                            "xcschememanagement.plist"),
-                      {{"VKRIResonantLPF", N}});
     rewriteExportFile(joinPath(O, "Info.plist"), {{"VKRIResonantLPF_GUI", N},
                                                   {"jonvexdor.audiounit.AUResonantLPF", auBundleIdentifier(N)}});
     const CString schemes = project + "xcshareddata\\xcschemes\\";
@@ -113,8 +102,6 @@ void exportTree107(const AUExportNames& n, const CString& O)
                                                                  {"TemplateGUI", N},
                                                                  {"CocoaFilterView", N}});
     moveInExport(O, "VKRIResonantLPF_GUI_Prefix.pch", N + "_Prefix.pch");
-    rewriteExportFile(joinPath(O, project + "xcuserdata\\jonvexdor.xcuserdatad\\xcschemes\\xcschememanagement.plist"),
-                      {{"VKRIResonantLPF", N}});
     rewriteExportFile(joinPath(O, "Info.plist"), plistRegistration(n));
     const CString schemes = project + "xcshareddata\\xcschemes\\";
     moveInExport(O, schemes + "VKRIResonantLPF.xcscheme", schemes + N + ".xcscheme");
@@ -278,10 +265,13 @@ bool exportAUProject(const AUExportNames& names, const CString& root, const CStr
         copyIntoExport(joinPath(P, names.sourceFile), joinPath(O, names.sourceFile));
     }
     for (const CString& O : {O6, O7})
-        for (const char* file : {"plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp"})
-            copyIntoExport(joinPath(P, file), joinPath(O, file));
+        copyPlugInBaseFiles(P, O);
     exportTree106(names, O6, baseClassFolder);
     exportTree107(names, O7);
+    // The templates' per-user scheme lists stay behind: the shared schemes
+    // serve everyone.
+    for (const CString& O : {O6, O7})
+        removeUserIDEState(O);
     if (failures.empty())
         return true;
     AfxMessageBox("The AU Projects in " + joinPath(root, "10.6") + " and " + joinPath(root, "10.7") +
@@ -332,6 +322,7 @@ bool makeAUProject(CCodeCentralServices& services, CDSPProject& project, const C
     names.auName = auName;
     names.folderName = auName;
     names.headerFile = pathFileName(project.m_sHeaderFile);
+    names.className = services.plugInClassName(plugInClassBaseName(names.headerFile));
     names.sourceFile = pathFileName(project.m_sSourceFile);
     names.projectName = project.m_sProjectName;
     names.companyName = project.m_sCompanyName;
@@ -341,6 +332,7 @@ bool makeAUProject(CCodeCentralServices& services, CDSPProject& project, const C
 
     const bool bDone = createAUExportFolders(root, auName) && exportAUProject(names, root, baseClassFolder) &&
                        exportAUXcodeProjects(services, &project, auName, root);
-    AfxMessageBox(bDone ? "AU Export Project Created in:\n\n" + joinPath(root, auName) : CString(kFinalError));
+    // The two trees the export made, one per OS version.
+    AfxMessageBox(bDone ? "AU Export Project Created in:\n\n" + O6 + "\n" + O7 : CString(kFinalError));
     return bDone;
 }

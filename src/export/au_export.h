@@ -25,6 +25,7 @@ struct AUExportNames {
     CString auName;         // N (an identifier)
     CString folderName;     // the OS folders' sub-folder (the command passes N)
     CString headerFile;     // H, the plug-in header's file name
+    CString className;      // the plug-in class H declares (after the Hungarian preference)
     CString sourceFile;     // C
     CString projectName;    // PN
     CString companyName;    // CO

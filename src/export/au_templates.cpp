@@ -20,14 +20,12 @@ CString auSynthResourceFile(const CString& baseClassFolder)
     return joinPath(baseClassFolder, "AUFiles\\OS10.6\\Velkari2AUSynth.r");
 }
 
-std::vector<CString> auTemplateFiles(const CString& osVersion)
+std::vector<CString> auTemplateFiles(const CString&)
 {
     const CString project = "VKRIResonantLPF_GUI.xcodeproj\\";
-    const CString user = osVersion == "10.6" ? "jonathanvexdor" : "jonvexdor";
     std::vector<CString> files = {
         project + "project.pbxproj",
         "VKRIResonantLPF_GUI_Prefix.pch",
-        project + "xcuserdata\\" + user + ".xcuserdatad\\xcschemes\\xcschememanagement.plist",
         "Info.plist",
         project + "xcshareddata\\xcschemes\\VKRIResonantLPF.xcscheme",
         project + "xcshareddata\\xcschemes\\CocoaUI.xcscheme",

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 bool isExportFolder(const CString& path)
 {
@@ -61,6 +62,48 @@ void copyIntoExport(const CString& from, const CString& to)
         return;
     }
     copyProjectFile(from, to, false);
+}
+
+void copyPlugInBaseFiles(const CString& projectFolder, const CString& targetFolder)
+{
+    for (const char* file : {"plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp"})
+        copyIntoExport(joinPath(projectFolder, file), joinPath(targetFolder, file));
+    // Projects made before the contract's shared types had their own file
+    // do without it.
+    if (isExportFile(joinPath(projectFolder, "plugin_types.h")))
+        copyIntoExport(joinPath(projectFolder, "plugin_types.h"), joinPath(targetFolder, "plugin_types.h"));
+}
+
+CString plugInClassBaseName(const CString& headerFile)
+{
+    CString name = pathFileName(headerFile);
+    name.Replace(".h", "");
+    return name;
+}
+
+void removeUserIDEState(const CString& exportFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = toNativePath(exportFolder).GetString();
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        const fs::path& path = it->path();
+        const bool bFolder = it->is_directory(entryError) && !it->is_symlink(entryError);
+        if (bFolder && path.filename() == "xcuserdata") {
+            found.push_back(path);
+            it.disable_recursion_pending();
+        } else if (!bFolder && (path.extension() == ".user" || path.extension() == ".suo")) {
+            found.push_back(path);
+        }
+    }
+    for (const fs::path& path : found) {
+        std::error_code removeError;
+        fs::remove_all(path, removeError);
+        if (removeError)
+            ScopedProjectFileFailures::note("could not be removed: " + CString(path.string()));
+    }
 }
 
 void noteUncopiedFiles(const CString& templateFolder, const CString& exportFolder)

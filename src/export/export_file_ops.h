@@ -36,6 +36,22 @@ void rewriteExportFile(const CString& path, const ExportReplacements& replacemen
 // source or a failed copy is noted.
 void copyIntoExport(const CString& from, const CString& to);
 
+// The plug-in's base files copied from the project folder into the
+// folder: "plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp",
+// and "plugin_types.h" (which pluginconstants.h includes) where the project
+// has it.
+void copyPlugInBaseFiles(const CString& projectFolder, const CString& targetFolder);
+
+// The base name of the plug-in class a header declares, as New Project
+// derives it: the header's file name with every ".h" removed.
+CString plugInClassBaseName(const CString& headerFile);
+
+// Removes what an IDE keeps per user from an exported tree (Xcode's
+// "xcuserdata" folders, Visual Studio's ".user" and ".suo" files), so that
+// the export carries nobody's window layout or scheme choices. A failure is
+// noted.
+void removeUserIDEState(const CString& exportFolder);
+
 // Notes every file of the template tree that did not arrive in the export
 // folder (the folder copy passes over what it cannot copy).
 void noteUncopiedFiles(const CString& templateFolder, const CString& exportFolder);

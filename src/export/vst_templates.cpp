@@ -32,7 +32,6 @@ std::vector<CString> vstWrapperTemplateFiles(bool bSDK365)
             mac + "config\\MultiFilter.xcconfig",
             mac + "MultiFilter.xcodeproj\\project.pbxproj",
             schemes + "MultiFilter.xcscheme",
-            schemes + "xcschememanagement.plist",
             mac + "MultiFilter.xcodeproj\\project.xcworkspace\\contents.xcworkspacedata",
             mac + "Info.plist",
             "source\\VSTProcessor.h",

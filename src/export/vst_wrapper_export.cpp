@@ -77,10 +77,15 @@ void renameMacFiles(const CString& mac, const ExportNames& n)
                                                                    {"multifilter", N},
                                                                    {"ResonantLPF.h", n.headerFile},
                                                                    {"ResonantLPF.cpp", n.sourceFile}});
-    const CString schemes = project + "xcuserdata\\jonvexdor.xcuserdatad\\xcschemes\\";
-    moveInExport(mac, schemes + "MultiFilter.xcscheme", schemes + N + ".xcscheme");
+    // The template's scheme becomes a shared one: the export carries no
+    // per-user state (removeUserIDEState drops the rest of "xcuserdata").
+    const CString userSchemes = project + "xcuserdata\\jonvexdor.xcuserdatad\\xcschemes\\";
+    const CString schemes = project + "xcshareddata\\xcschemes\\";
+    if (!makeExportFolderIfMissing(joinPath(mac, project + "xcshareddata")) ||
+        !makeExportFolderIfMissing(joinPath(mac, schemes)))
+        ScopedProjectFileFailures::note("could not be made: " + joinPath(mac, schemes));
+    moveInExport(mac, userSchemes + "MultiFilter.xcscheme", schemes + N + ".xcscheme");
     rewriteExportFile(joinPath(mac, schemes + N + ".xcscheme"), {{"MultiFilter", N}});
-    rewriteExportFile(joinPath(mac, schemes + "xcschememanagement.plist"), {{"MultiFilter", N}});
     rewriteExportFile(joinPath(mac, project + "project.xcworkspace\\contents.xcworkspacedata"), {{"MultiFilter", N}});
     Replacements plist;
     if (!n.plugInCode.IsEmpty())
@@ -224,16 +229,12 @@ bool writeVSTWrapperProjects(CCodeCentralServices& services, CDSPProject& projec
     names.sourceFile = pathFileName(project.m_sSourceFile);
     names.baseName = names.headerFile.Right(2) == ".h" ? names.headerFile.Left(names.headerFile.GetLength() - 2)
                                                        : names.headerFile;
-    names.className = pSettings && pSettings->m_bHungarianNames ? "C" + names.baseName : names.baseName;
+    names.className = services.plugInClassName(plugInClassBaseName(names.headerFile));
     names.companyC = cStringText(project.m_sCompanyName);
     names.companyXML = xmlAttributeText(project.m_sCompanyName);
     names.plugInCode = xmlAttributeText(project.m_sVSTPlugInCode);
 
-    for (const char* file : {"plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp"})
-        copyIntoExport(joinPath(folder, file), joinPath(source, file));
-    // The contract's shared types travel with plugin.h where the project has them.
-    if (isExportFile(joinPath(folder, "plugin_types.h")))
-        copyIntoExport(joinPath(folder, "plugin_types.h"), joinPath(source, "plugin_types.h"));
+    copyPlugInBaseFiles(folder, source);
     copyIntoExport(joinPath(folder, "Velkari.uidesc"), joinPath(exportFolder, "resources\\Velkari.uidesc"));
     copyIntoExport(joinPath(folder, project.m_sHeaderFile), joinPath(source, names.headerFile));
     copyIntoExport(joinPath(folder, project.m_sSourceFile), joinPath(source, names.sourceFile));
@@ -243,6 +244,7 @@ bool writeVSTWrapperProjects(CCodeCentralServices& services, CDSPProject& projec
     renameMacFiles(mac, names);
     rewriteWrapperSources(source, names, project.m_fPlugInEx[0], bOutputOnly);
     mergeProjectImages(services, project, exportFolder, mac, name);
+    removeUserIDEState(exportFolder);
 
     if (failures.empty())
         return true;

@@ -47,8 +47,10 @@ TEST_F(AUExportFixture, BothTreesCopiedRenamedAndRewritten)
         m_project.m_sHeaderFile = c.header;
         writeBytes(m_folder / c.header, "#pragma once\n");
         ASSERT_TRUE(makeAU("EchoAU", "VXDR", "ECHO"));
-        EXPECT_EQ(promptTexts(), std::vector<CString>{
-                                     CString(("AU Export Project Created in:\n\n" + (auRoot() / "EchoAU").string()).c_str())});
+        // The message names the two trees made.
+        EXPECT_EQ(promptTexts(), std::vector<CString>{CString(("AU Export Project Created in:\n\n" +
+                                                               tree("10.6").string() + "\n" + tree("10.7").string())
+                                                                  .c_str())});
         EXPECT_EQ(m_project.m_sAUCompanyCode, CString("VXDR"));
         EXPECT_EQ(m_project.m_sAUPlugInCode, CString("ECHO"));
 
@@ -56,8 +58,10 @@ TEST_F(AUExportFixture, BothTreesCopiedRenamedAndRewritten)
             SCOPED_TRACE(version);
             const fs::path O = tree(version);
             std::set<std::string> expected;
+            // The templates' per-user Xcode state stays behind.
             for (const std::string& file : filesOf(installedTree(version)))
-                expected.insert(exportedName(file, version, "EchoAU"));
+                if (file.find("/xcuserdata/") == std::string::npos)
+                    expected.insert(exportedName(file, version, "EchoAU"));
             for (const char* file : {"Echo.cpp", "plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp"})
                 expected.insert(file);
             expected.insert(c.header);
@@ -175,8 +179,11 @@ TEST_F(AUExportFixture, CustomFolderAndItsFallback)
     fs::create_directories(m_root / "Custom");
     m_settings.m_strAUExportFolder = (m_root / "Custom").string().c_str();
     ASSERT_TRUE(makeAU("Other"));
-    EXPECT_EQ(promptTexts(), std::vector<CString>{
-                                 CString(("AU Export Project Created in:\n\n" + (m_root / "Custom" / "Other").string()).c_str())});
+    const fs::path custom = m_root / "Custom";
+    EXPECT_EQ(promptTexts(), std::vector<CString>{CString(("AU Export Project Created in:\n\n" +
+                                                           (custom / "10.6" / "Other").string() + "\n" +
+                                                           (custom / "10.7" / "Other").string())
+                                                              .c_str())});
     EXPECT_TRUE(fs::exists(m_root / "Custom" / "10.6" / "Other" / "Other.plist"));
 }
 
@@ -243,7 +250,8 @@ TEST_F(AUExportFixture, ASecondExportAsksBeforeReplacing)
         EXPECT_TRUE(fs::exists(tree(version) / "EchoAU.xcodeproj/project.pbxproj"));
     }
     EXPECT_EQ(m_prompts.prompts().back().text,
-              CString(("AU Export Project Created in:\n\n" + (auRoot() / "EchoAU").string()).c_str()));
+              CString(("AU Export Project Created in:\n\n" + tree("10.6").string() + "\n" + tree("10.7").string())
+                          .c_str()));
 }
 
 TEST_F(AUExportFixture, TemplateGeneratorFolders)

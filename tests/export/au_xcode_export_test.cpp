@@ -247,7 +247,8 @@ TEST_F(AUExportFixture, FurtherFilesPastTheXcodeListsAndMissingOnes)
                             "manually import the extra files into XCode.";
     EXPECT_EQ(promptTexts(), std::vector<CString>({tooMany, tooMany,
                                                    CString(("AU Export Project Created in:\n\n" +
-                                                            (auRoot() / "EchoAU").string()).c_str())}));
+                                                            tree("10.6").string() + "\n" +
+                                                            tree("10.7").string()).c_str())}));
     const std::string project = textOf(tree("10.7") / "EchoAU.xcodeproj/project.pbxproj");
     EXPECT_EQ(countOf(project, "/* h0.h */"), 3);
     EXPECT_EQ(countOf(project, "/* h63.h */"), 3);

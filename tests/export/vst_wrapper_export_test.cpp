@@ -55,8 +55,14 @@ TEST_F(VSTExportFixture, ExportedTreePerSDKLayout)
 
         // Every template file under its new name, and the project's files.
         std::set<std::string> expected;
+        // The template's scheme becomes a shared one; the rest of its
+        // per-user Xcode state stays behind.
+        const std::string userSchemes = ".xcodeproj/xcuserdata/jonvexdor.xcuserdatad/xcschemes/";
+        const std::string scheme = ".xcodeproj/xcshareddata/xcschemes/";
         for (const std::string& file : filesOf(templ))
-            expected.insert(replaced(file, "MultiFilter", name));
+            if (file.find("/xcuserdata/") == std::string::npos)
+                expected.insert(replaced(file, "MultiFilter", name));
+        expected.insert(mac + name + scheme + name + ".xcscheme");
         for (const char* file : {"source/plugin.h", "source/plugin.cpp", "source/pluginconstants.h",
                                  "source/pluginobjects.cpp", "source/plugin_types.h", "source/Echo.h",
                                  "source/Echo.cpp", "resources/Velkari.uidesc"})
@@ -66,7 +72,6 @@ TEST_F(VSTExportFixture, ExportedTreePerSDKLayout)
 
         // Each rewritten file: the template's text with its replacements in
         // order, CR LF line ends.
-        const std::string scheme = ".xcodeproj/xcuserdata/jonvexdor.xcuserdatad/xcschemes/";
         struct Case {
             std::string exported;
             std::string from;
@@ -84,9 +89,7 @@ TEST_F(VSTExportFixture, ExportedTreePerSDKLayout)
             {mac + "config/" + name + ".xcconfig", mac + "config/MultiFilter.xcconfig", {{"MultiFilter", name}}},
             {mac + name + ".xcodeproj/project.pbxproj", mac + "MultiFilter.xcodeproj/project.pbxproj",
              {{"MultiFilter", name}, {"multifilter", name}, {"ResonantLPF.h", "Echo.h"}, {"ResonantLPF.cpp", "Echo.cpp"}}},
-            {mac + name + scheme + name + ".xcscheme", mac + "MultiFilter" + scheme + "MultiFilter.xcscheme",
-             {{"MultiFilter", name}}},
-            {mac + name + scheme + "xcschememanagement.plist", mac + "MultiFilter" + scheme + "xcschememanagement.plist",
+            {mac + name + scheme + name + ".xcscheme", mac + "MultiFilter" + userSchemes + "MultiFilter.xcscheme",
              {{"MultiFilter", name}}},
             {mac + name + ".xcodeproj/project.xcworkspace/contents.xcworkspacedata",
              mac + "MultiFilter.xcodeproj/project.xcworkspace/contents.xcworkspacedata", {{"MultiFilter", name}}},

@@ -266,6 +266,12 @@ public:
     static int countAlphaWheelControls(CDSPFilter* pModule);
     static int findAlphaWheelControlIndex(CDSPFilter* pModule, UINT wheelPosition);
 
+    // The preference new projects and the wrapper exports follow (on
+    // without settings), and the plug-in class name it makes of a base name:
+    // "C" + base name when on, the base name itself when off.
+    bool useHungarianNames() const;
+    CString plugInClassName(const CString& baseName) const;
+
 protected:
     // The IDE saves its files and gets time to write them before a rewrite.
     void saveAllAndWait(const CString& projectName);
@@ -279,8 +285,6 @@ protected:
     static CString solutionWithProject(const CString& solutionText, const CString& typeGuid,
                                        const CString& projectName, const CString& projectFile,
                                        const CString& projectGuid);
-    // The preferences the new project follows (on without settings).
-    bool useHungarianNames() const;
     bool isCodeControlOn() const;
     // The folder that holds the user's projects (the fallback without settings).
     CString projectsFolderOr(const CString& fallback) const;

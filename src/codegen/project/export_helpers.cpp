@@ -117,11 +117,21 @@ bool CCodeCentralServices::collectQuotedFileNames(CStringArray& names, const CSt
     names.RemoveAll();
     if (suffix.IsEmpty())
         return true;
-    for (int at = text.Find(suffix); at >= 0; at = text.Find(suffix, at + 1)) {
-        const int quote = text.Left(at).ReverseFind('"');
-        if (quote < 0)
+    // Each occurrence of the suffix (overlapping ones too) ends a name that
+    // begins after the nearest double quote before it; the text before the
+    // first quote names nothing and ends the list. One pass: the last quote
+    // is carried along, never searched for backwards.
+    const std::string& s = text.str();
+    const std::string& end = suffix.str();
+    size_t quote = std::string::npos;
+    size_t scanned = 0;
+    for (size_t at = s.find(end); at != std::string::npos; at = s.find(end, at + 1)) {
+        for (; scanned < at; ++scanned)
+            if (s[scanned] == '"')
+                quote = scanned;
+        if (quote == std::string::npos)
             break;
-        names.Add(text.Mid(quote + 1, at - quote - 1) + suffix);
+        names.Add(CString(s.substr(quote + 1, at - quote - 1) + end));
     }
     return true;
 }

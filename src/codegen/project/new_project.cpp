@@ -138,6 +138,11 @@ CString CCodeCentralServices::solutionWithProject(const CString& solutionText, c
 
 bool CCodeCentralServices::useHungarianNames() const { return !m_pDoc || m_pDoc->m_bHungarianNames; }
 
+CString CCodeCentralServices::plugInClassName(const CString& baseName) const
+{
+    return useHungarianNames() ? "C" + baseName : baseName;
+}
+
 bool CCodeCentralServices::isCodeControlOn() const { return !m_pDoc || m_pDoc->m_bCodeControl; }
 
 CString CCodeCentralServices::projectsFolderOr(const CString& fallback) const
@@ -159,7 +164,7 @@ bool CCodeCentralServices::createProjectFiles(const CString& location, const CSt
         baseName = headerFileName;
         baseName.Replace(".h", "");
     }
-    const CString className = useHungarianNames() ? "C" + baseName : baseName;
+    const CString className = plugInClassName(baseName);
     if (!isCppIdentifier(projectName) || !isListableFileName(headerFileName, ".h") ||
         !isListableFileName(sourceFileName, ".cpp") || !isCppIdentifier(className)) {
         AfxMessageBox("Invalid Project Name - " + projectName + " can not name the project's folder, files and class.",

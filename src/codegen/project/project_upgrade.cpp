@@ -170,7 +170,7 @@ bool CCodeCentralServices::runVST3SupportUpgrade(const CString& folder, bool& bA
     readExistingFile(projectFilePath(templates, "VelkariDLL.cpp"), dllSource);
     if (!verifyFileStringNotEmpty(dllSource, projectFilePath(templates, "VelkariDLL.cpp")))
         return false;
-    const CString className = useHungarianNames() ? "C" + name : name;
+    const CString className = plugInClassName(name);
     if (!isCppIdentifier(name) || !isCppIdentifier(className)) {
         AfxMessageBox("Invalid Project Name - " + name + " can not name the project's folder, files and class.", MB_OK);
         return false;

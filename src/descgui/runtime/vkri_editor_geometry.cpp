@@ -24,7 +24,9 @@ VSTGUI::CRect CVkriVSTEditor::elementRect(pugi::xml_node element)
     if (!descgui::parsePairText(CUidescDocument::getAttribute(element, "origin"), x, y) ||
         !descgui::parsePairText(CUidescDocument::getAttribute(element, "size"), w, h))
         return VSTGUI::CRect();
-    return VSTGUI::CRect(x, y, x + w, y + h);
+    // The far edges in floating point: a description may give any whole
+    // numbers, and their sum need not fit an int.
+    return VSTGUI::CRect(x, y, static_cast<double>(x) + w, static_cast<double>(y) + h);
 }
 
 void CVkriVSTEditor::extendContentBounds(VSTGUI::CView* view, double& width, double& height) const
@@ -35,8 +37,8 @@ void CVkriVSTEditor::extendContentBounds(VSTGUI::CView* view, double& width, dou
     int x = 0, y = 0, w = 0, h = 0;
     descgui::parsePairText(CUidescDocument::getAttribute(element, "origin"), x, y);
     descgui::parsePairText(CUidescDocument::getAttribute(element, "size"), w, h);
-    width = std::max(width, static_cast<double>(x + w));
-    height = std::max(height, static_cast<double>(y + h));
+    width = std::max(width, static_cast<double>(x) + w);
+    height = std::max(height, static_cast<double>(y) + h);
 }
 
 void CVkriVSTEditor::setViewSize(VSTGUI::CView* view, const char* sizeText)

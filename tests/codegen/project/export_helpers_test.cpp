@@ -104,6 +104,16 @@ TEST_F(ServicesFixture, QuotedFileNamesAndBaseFiles)
         {"x.h then \"b.h\"", ".h", {}},
         {"\"c.h\" \"c.h\"", ".h", {"c.h", "c.h"}},
         {"nothing here", ".h", {}},
+        // Overlapping and repeated suffixes each end a name from the same quote.
+        {"\"a.h.h\"", ".h", {"a.h", "a.h.h"}},
+        {"\".h\".h", ".h", {".h", ".h"}},
+        // The nearest quote may be a closing one.
+        {"\"x\" y.h", ".h", {" y.h"}},
+        {"\"\"\"\"a.cpp", ".cpp", {"a.cpp"}},
+        {"a.cpp", ".cpp", {}},
+        // A suffix that holds a quote: its own quote counts for the next name.
+        {"\"a.h\" \"b.h\"", ".h\"", {"a.h\"", "b.h\""}},
+        {"\"a.h\"", "", {}},
     };
     for (const Case& c : cases) {
         CStringArray names;
@@ -120,6 +130,34 @@ TEST_F(ServicesFixture, QuotedFileNamesAndBaseFiles)
                           Base{"VelkariDLL.cpp", true}, Base{"ZuvovuDLL.h", true}, Base{"plugin_types.h", true},
                           Base{"superpluginobjects.cpp", true}, Base{"Echo.cpp", false}})
         EXPECT_EQ(CCodeCentralServices::isBaseClassFile(b.name), b.bBase) << b.name;
+}
+
+// A crafted project file of many entries: the names are collected in one
+// pass over the text (the text before each name is never copied), so a
+// project file of megabytes opens at once.
+TEST_F(ServicesFixture, QuotedFileNamesOfAHugeProjectFile)
+{
+    struct Case {
+        std::string entry;
+        const char* suffix;
+        size_t repeats;
+        CString name;
+    };
+    const Case cases[] = {
+        {"<ClInclude Include=\"a.h\" />\r\n", ".h", 80000, "a.h"},
+        {"\".h\"", ".h", 50000, ".h"},
+        {"<ClCompile Include=\"src\\b.cpp\" />", ".cpp", 60000, "src\\b.cpp"},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (size_t i = 0; i < c.repeats; ++i)
+            text += c.entry;
+        CStringArray names;
+        EXPECT_TRUE(m_services.collectQuotedFileNames(names, CString(text), 0, c.suffix));
+        const std::vector<CString> found = namesOf(names);
+        EXPECT_EQ(found.size(), c.repeats) << c.entry;
+        EXPECT_EQ(std::count(found.begin(), found.end(), c.name), static_cast<long>(c.repeats)) << c.entry;
+    }
 }
 
 TEST_F(ServicesFixture, FullPathsResolveWithoutChangingTheCurrentDirectory)

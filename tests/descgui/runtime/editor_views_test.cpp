@@ -273,6 +273,26 @@ TEST_F(EditorViewsTest, GeometryWritesReachTheElementAndItsTemplate)
     EXPECT_EQ(w, 115);
 }
 
+// Origins and sizes at the ends of the int range: the far edges are their
+// exact sums, never a wrapped int.
+TEST_F(EditorViewsTest, FarEdgesOfExtremeGeometryAreExactSums)
+{
+    ASSERT_TRUE(load(description("", "", "", "", "",
+                                 "<template name=\"Editor\" size=\"600, 400\">"
+                                 "<view class=\"CView\" origin=\"2147483647, -2147483648\" size=\"10, -1\"/>"
+                                 "</template>")));
+    const pugi::xml_node element = doc().childViewAt(doc().findTemplate("Editor"), 0);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(CVkriVSTEditor::elementRect(element), CRect(2147483647.0, -2147483648.0, 2147483657.0, -2147483649.0));
+    auto* view = new CView(CRect(0, 0, 1, 1));
+    frame->addView(view);
+    editor.setViewNode(view, element);
+    double w = 0, h = 0;
+    editor.extendContentBounds(view, w, h);
+    EXPECT_EQ(w, 2147483657.0);
+    EXPECT_EQ(h, 0.0);
+}
+
 TEST_F(EditorViewsTest, TheOwningTemplateIsTheTemplateOfTheListedParentElseTheOneShown)
 {
     build();

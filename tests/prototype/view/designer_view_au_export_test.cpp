@@ -121,7 +121,9 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     const fs::path root = folder / "AU Files";
     const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "EchoAU").string()).c_str()));
+    EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() +
+                                      "\n" + (root / "10.7" / "EchoAU").string())
+                                         .c_str()));
     EXPECT_EQ(pProject->m_sAUCompanyCode, CString("VXDR"));
     EXPECT_EQ(pProject->m_sAUPlugInCode, CString("ECHO"));
     for (const char* version : {"10.6", "10.7"}) {

@@ -8,6 +8,9 @@
 
 namespace VkriWrap {
 
+// The SDK's integer type, by the name the latency line below uses.
+using Steinberg::uint32;
+
 class Processor : public Steinberg::Vst::AudioEffect
 {
 public:

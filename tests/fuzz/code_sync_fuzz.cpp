@@ -1,0 +1,110 @@
+// Any bytes as a plug-in's header and source (split at the first NUL byte)
+// synchronised with a project of three controls. The marker regions are
+// rewritten; everything outside them must stay as it was: checked on each
+// region splice alone, and on the header the whole synchronisation wrote.
+#include "fuzz_support.h"
+
+#include "codegen/source/code_synchronizer.h"
+#include "codegen/source/marker_text.h"
+#include "codegen/source/text_file.h"
+#include "project/dsp_project.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void addControl(CDSPProject& project, UINT type, UINT id, UINT dataType, const char* name, const char* variable)
+{
+    CUICtrl control;
+    control.uControlType = type;
+    control.uControlId = id;
+    control.uUserDataType = dataType;
+    control.nGUIRow = -1;
+    control.nGUIColumn = -1;
+    std::snprintf(control.m_cControlNameText, sizeof control.m_cControlNameText, "%s", name);
+    std::snprintf(control.m_cVariableNameText, sizeof control.m_cVariableNameText, "%s", variable);
+    control.cControlName = control.m_cControlNameText;
+    control.cVariableName = control.m_cVariableNameText;
+    project.m_UIControlList.append(control);
+}
+
+// The text before the region (through its start marker) and after it (from
+// its end marker on), as the splice finds them; false when it finds none.
+bool outside(const std::string& text, const char* start, const char* end, std::string& before, std::string& after)
+{
+    const size_t at = text.find(start);
+    if (at == std::string::npos)
+        return false;
+    const size_t afterStart = at + std::string(start).size();
+    const size_t endAt = text.find(end);
+    if (endAt == std::string::npos || endAt < afterStart)
+        return false;
+    before = text.substr(0, afterStart);
+    after = text.substr(endAt);
+    return true;
+}
+
+void requireKept(const std::string& was, const std::string& now, const char* start, const char* end)
+{
+    std::string before, after;
+    if (!outside(was, start, end, before, after))
+        return;
+    if (now.compare(0, before.size(), before) != 0 || now.size() < before.size() + after.size() ||
+        now.compare(now.size() - after.size(), after.size(), after) != 0)
+        std::abort();  // text outside the region changed
+}
+
+void spliceAlone(const std::string& text, const char* start, const char* end, const char* prefix)
+{
+    CString edited(text);
+    const bool bFound = spliceMarkedRegion(edited, start, end, "\tint m_nNew;", prefix);
+    std::string before, after;
+    if (bFound != outside(text, start, end, before, after))
+        std::abort();  // the splice and the markers disagree
+    if (bFound)
+        requireKept(text, edited.str(), start, end);
+    else if (edited.str() != text)
+        std::abort();  // a refused splice changed the text
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    velkari::fuzz::silencePrompts();
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const size_t split = input.find('\0');
+    const std::string header = input.substr(0, split);
+    const std::string source = split == std::string::npos ? std::string() : input.substr(split + 1);
+
+    spliceAlone(header, kDeclarationsStartMarker, kDeclarationsEndMarker, kCodeEndMarkerPrefix);
+    spliceAlone(source, kControlCreationStartMarker, kControlCreationEndMarker, kCodeEndMarkerPrefix);
+    spliceAlone(source, kIndexTableStartMarker, kIndexTableEndMarker, kTableEndMarkerPrefix);
+
+    const std::string& folder = velkari::fuzz::scratchFolder();
+    velkari::fuzz::writeScratchFile("Sync.h", reinterpret_cast<const std::uint8_t*>(header.data()), header.size());
+    velkari::fuzz::writeScratchFile("Sync.cpp", reinterpret_cast<const std::uint8_t*>(source.data()), source.size());
+    CString headerBefore;
+    if (!readTextFile((folder + "/Sync.h").c_str(), headerBefore, false, 0))
+        return 0;
+
+    CDSPProject project;
+    project.m_sProjectName = "Sync";
+    project.m_sProjectFolder = folder.c_str();
+    project.m_sHeaderFile = "Sync.h";
+    project.m_sSourceFile = "Sync.cpp";
+    addControl(project, FILTER_CONTROL_CONTINUOUSLY_VARIABLE, 0, floatData, "Gain", "m_fGain");
+    addControl(project, FILTER_CONTROL_CONTINUOUSLY_VARIABLE, 1, intData, "Taps", "m_nTaps");
+    addControl(project, FILTER_CONTROL_RADIO_SWITCH_VARIABLE, 41, UINTData, "Mode", "m_uMode");
+    if (!synchronizeCode(&project))
+        return 0;
+    CString headerAfter;
+    if (!readTextFile((folder + "/Sync.h").c_str(), headerAfter, false, 0))
+        std::abort();
+    requireKept(headerBefore.str(), headerAfter.str(), kDeclarationsStartMarker, kDeclarationsEndMarker);
+    return 0;
+}
