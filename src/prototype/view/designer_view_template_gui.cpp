@@ -20,7 +20,7 @@ bool CDesignerView::toggleTemplateGUI()
     if (!pPlugIn || pPlugIn->m_nGUIType != kTemplateGUIType)
         return false;
     m_CustomGUILink.m_hOpener = GetSafeHwnd();
-    m_CustomGUILink.createTemplateGUI(pPlugIn, 0);
+    m_CustomGUILink.createTemplateGUI(pPlugIn, &m_pModule->plugInCalls(), 0);
     m_CustomGUILink.fitAndShow();
     if (!m_CustomGUILink.isWindowVisible()) {
         // A template without visible groups shows nothing: the plug-in

@@ -1,0 +1,289 @@
+// A hostile plug-in in the running program, on the private JACK server. The
+// plug-in throws out of every entry point once its first calls have
+// returned, reports INT_MAX user variables and a GUI of 2^30 x -1 pixels,
+// and outputs NaN and infinity. Chosen from the User Plug-Ins menu, it is
+// driven through Reset, Save Preset, a preset choice, the Custom PlugIn GUI
+// (its own GUI and the template GUI), Process into WAV file and Play, each
+// from its menu item or list: the program stays up, the user is told what
+// happened, and the gate is free afterwards.
+#include "../prototype/view/designer_view_fixture.h"
+
+#include "../app/jack_program_fixture.h"
+#include "../audio/hostile_plugin_env.h"
+#include "audio/host/user_dsp_filter.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/ui_prompts.h"
+#include "project/dsp_project.h"
+#include "resources/dialogs/preset_dialog.h"
+#include "templategui/template_gui_maker.h"
+
+#include <QComboBox>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velkari::test {
+namespace {
+
+constexpr const char* kHostile = "VelkariTestHostile";
+constexpr const char* kHostileTemplate = "VelkariTestHostileTemplate";
+
+class HostilePlugInTest : public JackProgramTest<CTestDesignerView> {
+protected:
+    HostilePlugInTest() : ProgramTest(RUNTIME_CLASS(CTestDesignerView), RUNTIME_CLASS(CQuovinDoc), {1560, 800, true})
+    {
+    }
+    void SetUp() override
+    {
+        CTestDesignerView::s_bHasProject = false;
+        JackDeviceTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        velkari::templategui::installTemplateGUIMaker();
+        openProgram();
+    }
+    void TearDown() override
+    {
+        closeProgram();
+        CCustomGUILink::setMaker(nullptr);
+        JackDeviceTest::TearDown();
+    }
+
+    // Installs the plug-in (each entry point returning nCalls times before it
+    // throws) and chooses it from the User Plug-Ins menu.
+    void chooseHostile(const char* pName, long nCalls)
+    {
+        m_Calls = std::make_unique<ScopedEnvironmentVariable>("VELKARI_TEST_HOSTILE_CALLS", std::to_string(nCalls));
+        installPlugIn(pName);
+        chooseFromMenu(frame, 2, 0);
+        pumpEvents();
+        ASSERT_NE(doc->m_pCurrentModule, nullptr);
+        ASSERT_EQ(doc->m_pCurrentModule->m_sFilterName, pName);
+        ASSERT_FALSE(doc->m_pCurrentModule->isPlugInFaulted()) << "loading takes the first calls";
+        ASSERT_EQ(view->getModule(), doc->m_pCurrentModule);
+    }
+    // A project in the test's folder, open in the view.
+    fs::path openProject()
+    {
+        auto* project = new CDSPProject;
+        project->m_sProjectName = "Hostile";
+        project->m_sProjectFolder = (fs::path(testRoot()) / "work" / "Hostile").string().c_str();
+        fs::create_directories(project->m_sProjectFolder.GetString());
+        view->setProject(project);
+        return fs::path(project->m_sProjectFolder.GetString()) / "Presets";
+    }
+    void choose(const char* pPopup, const char* pItem)
+    {
+        ASSERT_TRUE(chooseMenuItemByText(pPopup, pItem)) << pItem;
+        pumpEvents();
+    }
+    std::vector<std::string> boxes() const { return promptTexts(*prompts); }
+    bool told(const std::string& text) const
+    {
+        for (const std::string& box : boxes())
+            if (box == text)
+                return true;
+        return false;
+    }
+    // Waits for the engine's report of the stopped plug-in.
+    void expectStopped(const std::string& plugIn, const std::string& entry)
+    {
+        const std::string text = stoppedPlugInText(plugIn, entry);
+        EXPECT_TRUE(pumpUntil([&] { return told(text); }, 10000)) << text << "\nshown: " << ::testing::PrintToString(boxes());
+        ASSERT_NE(doc->m_pCurrentModule, nullptr);
+        EXPECT_TRUE(doc->m_pCurrentModule->isPlugInFaulted());
+    }
+    void expectGateFree()
+    {
+        pumpEvents();
+        EXPECT_TRUE(doc->m_Gate.isOpen());
+        EXPECT_EQ(doc->getGateDepth(), 0);
+    }
+    std::string userVariablesText(const char* pPlugIn) const
+    {
+        return std::string("The Plug-In \"") + pPlugIn +
+               "\" reports 2147483647 user variables; Velkari accepts 0 to 65536.";
+    }
+
+    std::unique_ptr<ScopedEnvironmentVariable> m_Calls;
+};
+
+TEST_F(HostilePlugInTest, ResetStopsThePlugInAndLeavesTheGate)
+{
+    chooseHostile(kHostile, 1);
+    prompts->clear();
+    choose("&PlugIn", "&Reset -- call prepareForPlay()");
+    expectStopped(kHostile, "initAfterCreate");
+    expectGateFree();
+    // Reset again: the stopped plug-in is not called, nothing more is said.
+    const size_t nTold = boxes().size();
+    choose("&PlugIn", "&Reset -- call prepareForPlay()");
+    pumpEvents();
+    EXPECT_EQ(boxes().size(), nTold);
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, SavePresetRefusesTheUserVariableCountThenStopsThePlugIn)
+{
+    const fs::path presets = openProject();
+    // Loading writes the Factory Preset: the count is refused, no file written.
+    chooseHostile(kHostile, 2);
+    EXPECT_TRUE(told(userVariablesText(kHostile))) << ::testing::PrintToString(boxes());
+    EXPECT_FALSE(fs::exists(presets / "0.spf"));
+    prompts->clear();
+
+    const auto save = [&] {
+        CDialog::ScopedModalDriver driver([](CDialog& d) {
+            d.SetDlgItemText(IDC_PRESET_NAME, "Mine");
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(d.GetDlgItem(IDOK)->m_hWnd));
+        });
+        choose("&PlugIn", "Save Prese&t");
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    };
+    // The count refused again: a clear message, no 2^31 lines.
+    save();
+    EXPECT_EQ(boxes(), std::vector<std::string>{userVariablesText(kHostile)});
+    EXPECT_FALSE(fs::exists(presets / "1.spf"));
+    // Its third call throws: stopped.
+    save();
+    expectStopped(kHostile, "getUserVariableCount");
+    EXPECT_FALSE(fs::exists(presets / "1.spf"));
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, ChoosingAPresetStopsThePlugIn)
+{
+    chooseHostile(kHostile, 1);
+    CComboBox& list = frame->getPresetCombo();
+    ASSERT_EQ(list.GetCount(), 2) << "the plug-in's built-in presets";
+    auto* box = qobject_cast<QComboBox*>(list.widget());
+    ASSERT_NE(box, nullptr);
+    prompts->clear();
+    // The user picks one, then the other: the second change is told to a plug-in that throws.
+    for (int index : {1, 0}) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        pumpEvents();
+    }
+    expectStopped(kHostile, "userInterfaceChange");
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, ItsOwnGUIOfAnAbsurdSizeIsRefused)
+{
+    chooseHostile(kHostile, 1000);
+    prompts->clear();
+    choose("&View", "&Custom PlugIn GUI");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"The Plug-In \"VelkariTestHostile\" reports a GUI of 1073741824 x -1 "
+                                                "pixels; Velkari shows GUIs of 1 to 16384 pixels each way."});
+    EXPECT_FALSE(view->isCustomGUIVisible());
+    EXPECT_FALSE(doc->m_pCurrentModule->isPlugInFaulted());
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, ItsOwnGUIThatThrowsStopsThePlugIn)
+{
+    chooseHostile(kHostile, 1);
+    prompts->clear();
+    choose("&View", "&Custom PlugIn GUI");
+    expectStopped(kHostile, "handleHostMessage");
+    EXPECT_FALSE(view->isCustomGUIVisible());
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, TheTemplateGUIStopsThePlugInAndRefusesItsSize)
+{
+    chooseHostile(kHostileTemplate, 1);
+    prompts->clear();
+    choose("&View", "&Custom PlugIn GUI");
+    expectStopped(kHostileTemplate, "initAfterCreate");
+    EXPECT_TRUE(told("The Plug-In \"VelkariTestHostileTemplate\" reports a GUI of 1073741834 x 54 pixels; Velkari "
+                     "shows GUIs of 1 to 16384 pixels each way."))
+        << ::testing::PrintToString(boxes());
+    EXPECT_FALSE(view->isTemplateGUIShown());
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, ProcessIntoWAVFileWritesSilenceForNaNAndSaysHowMany)
+{
+    const std::string input = testRoot() + "/tone.wav";
+    const std::string output = testRoot() + "/tone.processed.wav";
+    constexpr size_t kFrames = 4800;
+    ASSERT_TRUE(writeToneWav(input, kFrames));
+    chooseHostile(kHostile, 1000000);
+    ASSERT_TRUE(doc->setAudioFile(input.c_str(), false));
+    ScopedUiResponder ui;
+    ui.answerFile(output.c_str());
+    choose("&Audio/MIDI", "&Process into WAV file");
+    ASSERT_TRUE(fs::exists(output));
+    const auto shown = ui.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "Successfully processed wave file.");
+
+    SF_INFO info{};
+    SNDFILE* f = sf_open(output.c_str(), SFM_READ, &info);
+    ASSERT_NE(f, nullptr);
+    std::vector<float> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+    sf_read_float(f, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(f);
+    ASSERT_EQ(info.frames, static_cast<sf_count_t>(kFrames));
+    for (float x : samples)
+        ASSERT_EQ(x, 0.0f) << "NaN and infinity are written as silence, not full scale";
+
+    // The status window says once how many were replaced.
+    const CString log = view->getStatusWindow().getLogText();
+    const CString line = "Process into WAV file: 9600 samples were not numbers (NaN) or infinite and were written "
+                         "as silence.";
+    const int at = log.Find(line);
+    EXPECT_NE(at, -1) << log.GetString();
+    EXPECT_EQ(log.Find(line, at + 1), -1) << "said once";
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, ProcessIntoWAVFileStopsAPlugInThatThrows)
+{
+    const std::string input = testRoot() + "/tone.wav";
+    const std::string output = testRoot() + "/tone.processed.wav";
+    ASSERT_TRUE(writeToneWav(input, 4800));
+    chooseHostile(kHostile, 1);
+    ASSERT_TRUE(doc->setAudioFile(input.c_str(), false));
+    prompts->clear();
+    ScopedUiResponder ui;
+    ui.answerFile(output.c_str());
+    choose("&Audio/MIDI", "&Process into WAV file");
+    EXPECT_FALSE(fs::exists(output)) << "nothing half written";
+    const std::string text = stoppedPlugInText(kHostile, "prepareForPlay");
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& p : ui.promptsOf(ScopedUiResponder::Kind::MessageBox))
+                if (p.text.str() == text)
+                    return true;
+            return false;
+        },
+        10000));
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, PlayStopsThePlugInAndTheStream)
+{
+    const std::string file = testRoot() + "/tone.wav";
+    ASSERT_TRUE(writeToneWav(file, 10 * kRate));
+    chooseHostile(kHostile, 1);
+    ASSERT_TRUE(doc->setAudioFile(file.c_str(), false));
+    prompts->clear();
+    choose("&Audio/MIDI", "&Play");
+    expectStopped(kHostile, "prepareForPlay");
+    EXPECT_TRUE(pumpUntil([&] { return doc->m_nTransportMode.load() == CQuovinDoc::kModeStopped; }, 10000));
+    EXPECT_EQ(doc->m_Engine.m_pStreamWAV, nullptr);
+    expectGateFree();
+}
+
+}  // namespace
+}  // namespace velkari::test
