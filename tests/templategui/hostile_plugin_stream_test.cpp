@@ -6,6 +6,7 @@
 // (its own GUI and the template GUI), Process into WAV file and Play, each
 // from its menu item or list: the program stays up, the user is told what
 // happened, and the gate is free afterwards.
+#define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "../prototype/view/designer_view_fixture.h"
 
 #include "../app/jack_program_fixture.h"
@@ -46,6 +47,9 @@ protected:
         if (HasFatalFailure())
             return;
         velkari::templategui::installTemplateGUIMaker();
+        // The User Plug-Ins menu lists the folder's plug-ins when the program starts.
+        installPlugIn(kHostile);
+        installPlugIn(kHostileTemplate);
         openProgram();
     }
     void TearDown() override
@@ -55,13 +59,22 @@ protected:
         JackDeviceTest::TearDown();
     }
 
-    // Installs the plug-in (each entry point returning nCalls times before it
-    // throws) and chooses it from the User Plug-Ins menu.
+    // Chooses the plug-in from the User Plug-Ins menu, each of its entry
+    // points returning nCalls times before it throws.
     void chooseHostile(const char* pName, long nCalls)
     {
         m_Calls = std::make_unique<ScopedEnvironmentVariable>("VELKARI_TEST_HOSTILE_CALLS", std::to_string(nCalls));
-        installPlugIn(pName);
-        chooseFromMenu(frame, 2, 0);
+        CMenu* menu = frame->GetMenu()->GetSubMenu(2);
+        ASSERT_NE(menu, nullptr);
+        int nPosition = -1;
+        for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            if (text == pName)
+                nPosition = i;
+        }
+        ASSERT_GE(nPosition, 0) << pName << " is not in the User Plug-Ins menu";
+        chooseFromMenu(frame, 2, nPosition);
         pumpEvents();
         ASSERT_NE(doc->m_pCurrentModule, nullptr);
         ASSERT_EQ(doc->m_pCurrentModule->m_sFilterName, pName);
@@ -76,6 +89,7 @@ protected:
         project->m_sProjectFolder = (fs::path(testRoot()) / "work" / "Hostile").string().c_str();
         fs::create_directories(project->m_sProjectFolder.GetString());
         view->setProject(project);
+        CTestDesignerView::s_bHasProject = true;
         return fs::path(project->m_sProjectFolder.GetString()) / "Presets";
     }
     void choose(const char* pPopup, const char* pItem)
@@ -198,16 +212,28 @@ TEST_F(HostilePlugInTest, ItsOwnGUIThatThrowsStopsThePlugIn)
     expectGateFree();
 }
 
-TEST_F(HostilePlugInTest, TheTemplateGUIStopsThePlugInAndRefusesItsSize)
+TEST_F(HostilePlugInTest, TheTemplateGUIThatThrowsStopsThePlugIn)
 {
     chooseHostile(kHostileTemplate, 1);
     prompts->clear();
     choose("&View", "&Custom PlugIn GUI");
     expectStopped(kHostileTemplate, "initAfterCreate");
-    EXPECT_TRUE(told("The Plug-In \"VelkariTestHostileTemplate\" reports a GUI of 1073741834 x 54 pixels; Velkari "
-                     "shows GUIs of 1 to 16384 pixels each way."))
-        << ::testing::PrintToString(boxes());
     EXPECT_FALSE(view->isTemplateGUIShown());
+    EXPECT_EQ(view->customGUILink().m_pGUIDialog, nullptr);
+    expectGateFree();
+}
+
+TEST_F(HostilePlugInTest, ATemplateGUIOfAnAbsurdSizeIsRefused)
+{
+    chooseHostile(kHostileTemplate, 1000);
+    prompts->clear();
+    choose("&View", "&Custom PlugIn GUI");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("The Plug-In \"VelkariTestHostileTemplate\" reports a GUI of 10737418", 0), 0u)
+        << boxes()[0] << ": the label placed 2^30 pixels to the right";
+    EXPECT_NE(boxes()[0].find("pixels; Velkari shows GUIs of 1 to 16384 pixels each way."), std::string::npos);
+    EXPECT_FALSE(view->isTemplateGUIShown());
+    EXPECT_FALSE(doc->m_pCurrentModule->isPlugInFaulted());
     expectGateFree();
 }
 

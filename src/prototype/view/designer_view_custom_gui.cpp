@@ -111,6 +111,11 @@ void CDesignerView::openCustomGUI()
         open.nCustomGUIControlCount = nLCDCount;
     }
     const int nResult = sendHostMessage(open);
+    if (m_pModule->isPlugInFaulted()) {
+        // Stopped while it was asked: no GUI (the stop has its own message).
+        destroyCustomGUI();
+        return;
+    }
 
     int nWidth = 0, nHeight = 0;
     if (nResult != 0) {
@@ -141,8 +146,10 @@ void CDesignerView::openCustomGUI()
     }
     // A plug-in stopped while its GUI opened, or whose GUI is larger than a
     // GUI may be, shows none (the stop has its own message).
+    // (A description editor that failed has no size, and its window still opens.)
     const bool bStopped = m_pModule->isPlugInFaulted();
-    if (bStopped || !isAcceptableGUISize(nWidth, nHeight)) {
+    const bool bSized = nResult != 0 || nWidth != 0 || nHeight != 0;
+    if (bStopped || (bSized && !isAcceptableGUISize(nWidth, nHeight))) {
         if (!bStopped)
             AfxMessageBox(getGUISizeText(pPlugIn->m_PlugInName, nWidth, nHeight), MB_OK);
         destroyCustomGUI();

@@ -21,6 +21,11 @@ bool CDesignerView::toggleTemplateGUI()
         return false;
     m_CustomGUILink.m_hOpener = GetSafeHwnd();
     m_CustomGUILink.createTemplateGUI(pPlugIn, &m_pModule->plugInCalls(), 0);
+    if (m_pModule->isPlugInFaulted()) {
+        // Stopped while its GUI was made: no GUI (the stop has its own message).
+        closeTemplateGUIDialog();
+        return false;
+    }
     m_CustomGUILink.fitAndShow();
     if (!m_CustomGUILink.isWindowVisible()) {
         // A template without visible groups shows nothing: the plug-in
