@@ -5,7 +5,8 @@
 // driven through Reset, Save Preset, a preset choice, the Custom PlugIn GUI
 // (its own GUI and the template GUI), Process into WAV file and Play, each
 // from its menu item or list: the program stays up, the user is told what
-// happened, and the gate is free afterwards.
+// happened, and the gate is free afterwards. (A template GUI larger than a
+// GUI may be is refused as the custom-GUI link's test shows.)
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "../prototype/view/designer_view_fixture.h"
 
@@ -19,7 +20,9 @@
 #include "resources/dialogs/preset_dialog.h"
 #include "templategui/template_gui_maker.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 
 #include <sndfile.h>
 
@@ -34,10 +37,24 @@ namespace {
 
 constexpr const char* kHostile = "VelkariTestHostile";
 constexpr const char* kHostileTemplate = "VelkariTestHostileTemplate";
+constexpr int kAudioMIDIMenu = 3;
+constexpr int kPlugInMenu = 4;
+constexpr int kViewMenu = 5;
+constexpr UINT kPlayCommand = 132;
+constexpr UINT kProcessIntoWAVCommand = 150;
+constexpr UINT kSavePresetCommand = 164;
+constexpr UINT kCustomGUICommand = 32820;
+constexpr UINT kResetCommand = 32826;
+constexpr UINT kLoadCommand = 32845;
 
+// The plug-in's objects are made when the program starts (the User Plug-Ins
+// menu) and when a plug-in is loaded; each entry point of theirs returns
+// nCalls times before it throws.
 class HostilePlugInTest : public JackProgramTest<CTestDesignerView> {
 protected:
-    HostilePlugInTest() : ProgramTest(RUNTIME_CLASS(CTestDesignerView), RUNTIME_CLASS(CQuovinDoc), {1560, 800, true})
+    explicit HostilePlugInTest(long nCalls = 1)
+        : ProgramTest(RUNTIME_CLASS(CTestDesignerView), RUNTIME_CLASS(CQuovinDoc), {1560, 800, true}),
+          m_Calls("VELKARI_TEST_HOSTILE_CALLS", std::to_string(nCalls))
     {
     }
     void SetUp() override
@@ -59,11 +76,9 @@ protected:
         JackDeviceTest::TearDown();
     }
 
-    // Chooses the plug-in from the User Plug-Ins menu, each of its entry
-    // points returning nCalls times before it throws.
-    void chooseHostile(const char* pName, long nCalls)
+    // Chooses the plug-in from the User Plug-Ins menu.
+    void chooseHostile(const char* pName)
     {
-        m_Calls = std::make_unique<ScopedEnvironmentVariable>("VELKARI_TEST_HOSTILE_CALLS", std::to_string(nCalls));
         CMenu* menu = frame->GetMenu()->GetSubMenu(2);
         ASSERT_NE(menu, nullptr);
         int nPosition = -1;
@@ -81,21 +96,37 @@ protected:
         ASSERT_FALSE(doc->m_pCurrentModule->isPlugInFaulted()) << "loading takes the first calls";
         ASSERT_EQ(view->getModule(), doc->m_pCurrentModule);
     }
-    // A project in the test's folder, open in the view.
-    fs::path openProject()
+    // The plug-in's project, open in the view, and its plug-in loaded with
+    // PlugIn > Load (which writes the Factory Preset); the preset folder.
+    fs::path loadAsProject()
     {
         auto* project = new CDSPProject;
-        project->m_sProjectName = "Hostile";
+        project->m_sProjectName = kHostile;
         project->m_sProjectFolder = (fs::path(testRoot()) / "work" / "Hostile").string().c_str();
         fs::create_directories(project->m_sProjectFolder.GetString());
         view->setProject(project);
         CTestDesignerView::s_bHasProject = true;
+        choose(kPlugInMenu, kLoadCommand);
+        EXPECT_NE(doc->m_pCurrentModule, nullptr);
+        EXPECT_TRUE(view->hasProjectPlugInLoaded());
         return fs::path(project->m_sProjectFolder.GetString()) / "Presets";
     }
-    void choose(const char* pPopup, const char* pItem)
+    // The user chooses a menu item (it must be enabled); the command arrives posted.
+    void choose(int nPopup, UINT nCommand)
     {
-        ASSERT_TRUE(chooseMenuItemByText(pPopup, pItem)) << pItem;
-        pumpEvents();
+        CMenu* popup = frame->GetMenu()->GetSubMenu(nPopup);
+        ASSERT_NE(popup, nullptr);
+        frame->UpdateMenuItems(popup);
+        ASSERT_FALSE(popup->GetMenuState(nCommand, MF_BYCOMMAND) & MF_GRAYED) << "item " << nCommand << " is disabled";
+        CString wanted;
+        popup->GetMenuString(nCommand, wanted, MF_BYCOMMAND);
+        for (QAction* a : popup->qmenu()->actions())
+            if (a->text().toStdString() == wanted.str()) {
+                a->trigger();
+                pumpEvents();
+                return;
+            }
+        FAIL() << "no item " << nCommand;
     }
     std::vector<std::string> boxes() const { return promptTexts(*prompts); }
     bool told(const std::string& text) const
@@ -125,19 +156,25 @@ protected:
                "\" reports 2147483647 user variables; Velkari accepts 0 to 65536.";
     }
 
-    std::unique_ptr<ScopedEnvironmentVariable> m_Calls;
+    ScopedEnvironmentVariable m_Calls;
+};
+
+// The same plug-in whose entry points go on returning: its counts, sizes and samples.
+class PatientHostilePlugInTest : public HostilePlugInTest {
+protected:
+    PatientHostilePlugInTest() : HostilePlugInTest(1000000) {}
 };
 
 TEST_F(HostilePlugInTest, ResetStopsThePlugInAndLeavesTheGate)
 {
-    chooseHostile(kHostile, 1);
+    loadAsProject();
     prompts->clear();
-    choose("&PlugIn", "&Reset -- call prepareForPlay()");
+    choose(kPlugInMenu, kResetCommand);
     expectStopped(kHostile, "initAfterCreate");
     expectGateFree();
     // Reset again: the stopped plug-in is not called, nothing more is said.
     const size_t nTold = boxes().size();
-    choose("&PlugIn", "&Reset -- call prepareForPlay()");
+    choose(kPlugInMenu, kResetCommand);
     pumpEvents();
     EXPECT_EQ(boxes().size(), nTold);
     expectGateFree();
@@ -145,28 +182,23 @@ TEST_F(HostilePlugInTest, ResetStopsThePlugInAndLeavesTheGate)
 
 TEST_F(HostilePlugInTest, SavePresetRefusesTheUserVariableCountThenStopsThePlugIn)
 {
-    const fs::path presets = openProject();
-    // Loading writes the Factory Preset: the count is refused, no file written.
-    chooseHostile(kHostile, 2);
+    // Loading writes the Factory Preset: the count is refused (no 2^31
+    // lines), and no file written.
+    const fs::path presets = loadAsProject();
     EXPECT_TRUE(told(userVariablesText(kHostile))) << ::testing::PrintToString(boxes());
     EXPECT_FALSE(fs::exists(presets / "0.spf"));
     prompts->clear();
 
-    const auto save = [&] {
+    // Save Preset asks the plug-in again, which throws now: stopped.
+    {
         CDialog::ScopedModalDriver driver([](CDialog& d) {
             d.SetDlgItemText(IDC_PRESET_NAME, "Mine");
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                           reinterpret_cast<LPARAM>(d.GetDlgItem(IDOK)->m_hWnd));
         });
-        choose("&PlugIn", "Save Prese&t");
+        choose(kPlugInMenu, kSavePresetCommand);
         EXPECT_EQ(driver.dialogsShown(), 1);
-    };
-    // The count refused again: a clear message, no 2^31 lines.
-    save();
-    EXPECT_EQ(boxes(), std::vector<std::string>{userVariablesText(kHostile)});
-    EXPECT_FALSE(fs::exists(presets / "1.spf"));
-    // Its third call throws: stopped.
-    save();
+    }
     expectStopped(kHostile, "getUserVariableCount");
     EXPECT_FALSE(fs::exists(presets / "1.spf"));
     expectGateFree();
@@ -174,7 +206,7 @@ TEST_F(HostilePlugInTest, SavePresetRefusesTheUserVariableCountThenStopsThePlugI
 
 TEST_F(HostilePlugInTest, ChoosingAPresetStopsThePlugIn)
 {
-    chooseHostile(kHostile, 1);
+    chooseHostile(kHostile);
     CComboBox& list = frame->getPresetCombo();
     ASSERT_EQ(list.GetCount(), 2) << "the plug-in's built-in presets";
     auto* box = qobject_cast<QComboBox*>(list.widget());
@@ -190,11 +222,11 @@ TEST_F(HostilePlugInTest, ChoosingAPresetStopsThePlugIn)
     expectGateFree();
 }
 
-TEST_F(HostilePlugInTest, ItsOwnGUIOfAnAbsurdSizeIsRefused)
+TEST_F(PatientHostilePlugInTest, ItsOwnGUIOfAnAbsurdSizeIsRefused)
 {
-    chooseHostile(kHostile, 1000);
+    chooseHostile(kHostile);
     prompts->clear();
-    choose("&View", "&Custom PlugIn GUI");
+    choose(kViewMenu, kCustomGUICommand);
     EXPECT_EQ(boxes(), std::vector<std::string>{"The Plug-In \"VelkariTestHostile\" reports a GUI of 1073741824 x -1 "
                                                 "pixels; Velkari shows GUIs of 1 to 16384 pixels each way."});
     EXPECT_FALSE(view->isCustomGUIVisible());
@@ -204,9 +236,9 @@ TEST_F(HostilePlugInTest, ItsOwnGUIOfAnAbsurdSizeIsRefused)
 
 TEST_F(HostilePlugInTest, ItsOwnGUIThatThrowsStopsThePlugIn)
 {
-    chooseHostile(kHostile, 1);
+    chooseHostile(kHostile);
     prompts->clear();
-    choose("&View", "&Custom PlugIn GUI");
+    choose(kViewMenu, kCustomGUICommand);
     expectStopped(kHostile, "handleHostMessage");
     EXPECT_FALSE(view->isCustomGUIVisible());
     expectGateFree();
@@ -214,40 +246,26 @@ TEST_F(HostilePlugInTest, ItsOwnGUIThatThrowsStopsThePlugIn)
 
 TEST_F(HostilePlugInTest, TheTemplateGUIThatThrowsStopsThePlugIn)
 {
-    chooseHostile(kHostileTemplate, 1);
+    chooseHostile(kHostileTemplate);
     prompts->clear();
-    choose("&View", "&Custom PlugIn GUI");
+    choose(kViewMenu, kCustomGUICommand);
     expectStopped(kHostileTemplate, "initAfterCreate");
     EXPECT_FALSE(view->isTemplateGUIShown());
     EXPECT_EQ(view->customGUILink().m_pGUIDialog, nullptr);
     expectGateFree();
 }
 
-TEST_F(HostilePlugInTest, ATemplateGUIOfAnAbsurdSizeIsRefused)
-{
-    chooseHostile(kHostileTemplate, 1000);
-    prompts->clear();
-    choose("&View", "&Custom PlugIn GUI");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].rfind("The Plug-In \"VelkariTestHostileTemplate\" reports a GUI of 10737418", 0), 0u)
-        << boxes()[0] << ": the label placed 2^30 pixels to the right";
-    EXPECT_NE(boxes()[0].find("pixels; Velkari shows GUIs of 1 to 16384 pixels each way."), std::string::npos);
-    EXPECT_FALSE(view->isTemplateGUIShown());
-    EXPECT_FALSE(doc->m_pCurrentModule->isPlugInFaulted());
-    expectGateFree();
-}
-
-TEST_F(HostilePlugInTest, ProcessIntoWAVFileWritesSilenceForNaNAndSaysHowMany)
+TEST_F(PatientHostilePlugInTest, ProcessIntoWAVFileWritesSilenceForNaNAndSaysHowMany)
 {
     const std::string input = testRoot() + "/tone.wav";
     const std::string output = testRoot() + "/tone.processed.wav";
     constexpr size_t kFrames = 4800;
     ASSERT_TRUE(writeToneWav(input, kFrames));
-    chooseHostile(kHostile, 1000000);
+    chooseHostile(kHostile);
     ASSERT_TRUE(doc->setAudioFile(input.c_str(), false));
     ScopedUiResponder ui;
     ui.answerFile(output.c_str());
-    choose("&Audio/MIDI", "&Process into WAV file");
+    choose(kAudioMIDIMenu, kProcessIntoWAVCommand);
     ASSERT_TRUE(fs::exists(output));
     const auto shown = ui.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_FALSE(shown.empty());
@@ -278,12 +296,12 @@ TEST_F(HostilePlugInTest, ProcessIntoWAVFileStopsAPlugInThatThrows)
     const std::string input = testRoot() + "/tone.wav";
     const std::string output = testRoot() + "/tone.processed.wav";
     ASSERT_TRUE(writeToneWav(input, 4800));
-    chooseHostile(kHostile, 1);
+    chooseHostile(kHostile);
     ASSERT_TRUE(doc->setAudioFile(input.c_str(), false));
     prompts->clear();
     ScopedUiResponder ui;
     ui.answerFile(output.c_str());
-    choose("&Audio/MIDI", "&Process into WAV file");
+    choose(kAudioMIDIMenu, kProcessIntoWAVCommand);
     EXPECT_FALSE(fs::exists(output)) << "nothing half written";
     const std::string text = stoppedPlugInText(kHostile, "prepareForPlay");
     EXPECT_TRUE(pumpUntil(
@@ -301,10 +319,10 @@ TEST_F(HostilePlugInTest, PlayStopsThePlugInAndTheStream)
 {
     const std::string file = testRoot() + "/tone.wav";
     ASSERT_TRUE(writeToneWav(file, 10 * kRate));
-    chooseHostile(kHostile, 1);
+    chooseHostile(kHostile);
     ASSERT_TRUE(doc->setAudioFile(file.c_str(), false));
     prompts->clear();
-    choose("&Audio/MIDI", "&Play");
+    choose(kAudioMIDIMenu, kPlayCommand);
     expectStopped(kHostile, "prepareForPlay");
     EXPECT_TRUE(pumpUntil([&] { return doc->m_nTransportMode.load() == CQuovinDoc::kModeStopped; }, 10000));
     EXPECT_EQ(doc->m_Engine.m_pStreamWAV, nullptr);

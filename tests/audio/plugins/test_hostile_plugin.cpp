@@ -5,8 +5,7 @@
 // has two built-in presets and one slider.
 //
 // VelkariTestHostile shows a GUI of its own, 2^30 x -1 pixels large;
-// VelkariTestHostileTemplate's GUI is the template GUI, with a text label
-// placed 2^30 pixels to the right.
+// VelkariTestHostileTemplate's GUI is the template GUI.
 #include "plugin.h"
 #include "test_plugin_controls.h"
 
@@ -56,9 +55,6 @@ public:
         m_PresetNames[1] = const_cast<char*>("Hostile B");
 #ifdef HOSTILE_TEMPLATE_GUI
         m_nGUIType = 68;
-        m_TextLabels[0] = const_cast<char*>("Far away");
-        m_uLabelCX[0] = 1u << 30;
-        m_uLabelCY[0] = 10;
 #endif
     }
 
