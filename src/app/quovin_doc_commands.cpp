@@ -197,12 +197,13 @@ void CQuovinDoc::OnResetPlugIn()
 {
     if (!m_pCurrentModule)
         return;
-    // The audio thread may be inside the module: it waits out the reset.
-    enterGate();
+    // The audio thread may be inside the module: it waits out the reset. A
+    // plug-in that throws is stopped (and the user told) by its guard; the
+    // gate opens again whatever happens inside.
+    const CGateClosure closed(m_EngineGate);
     if (CPlugIn* pPlugIn = m_pCurrentModule->getPlugIn())
-        pPlugIn->initAfterCreate();
+        m_pCurrentModule->callPlugIn("initAfterCreate", [pPlugIn] { pPlugIn->initAfterCreate(); });
     m_pCurrentModule->prepareForPlay();
-    leaveGate();
 }
 
 // --- Analyzer, coefficients, TMC mode -------------------------------------------------------

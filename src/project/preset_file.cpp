@@ -1,5 +1,6 @@
 #include "project/preset_file.h"
 
+#include "audio/host/plugin_limits.h"
 #include "platform/file.h"
 #include "platform/file_atomic.h"
 #include "platform/prompt.h"
@@ -17,6 +18,39 @@ constexpr int kValuePrecision = 6;
 void showError(const CString& text)
 {
     MessageBox(nullptr, text, "Error", MB_OK);
+}
+
+const char* plugInName(const CPlugIn* pPlugIn)
+{
+    return pPlugIn->m_PlugInName ? pPlugIn->m_PlugInName : "";
+}
+
+// Runs a routine's calls into the plug-in through the caller's guard, or,
+// without one, through a guard of its own whose fault is shown here.
+template <class Routine>
+auto withPlugInCalls(CPlugIn* pPlugIn, IPlugInCalls* pCalls, Routine&& routine)
+{
+    if (pCalls)
+        return routine(*pCalls);
+    CLonePlugInCalls calls(plugInName(pPlugIn));
+    auto result = routine(calls);
+    if (calls.fault().isSet())
+        showError(CString("The Plug-In \"") + plugInName(pPlugIn) + "\" was stopped: " + calls.fault().describe());
+    return result;
+}
+
+// The plug-in's user-variable count, when it answers one within the limit
+// (a count beyond it is refused with a message).
+std::optional<int> userVariableCount(CPlugIn* pPlugIn, IPlugInCalls& calls)
+{
+    int nCount = 0;
+    if (!calls.call("getUserVariableCount", [&] { nCount = pPlugIn->getUserVariableCount(); }))
+        return std::nullopt;
+    if (!isAcceptableUserVariableCount(nCount)) {
+        showError(getUserVariableCountText(plugInName(pPlugIn), nCount));
+        return std::nullopt;
+    }
+    return nCount;
 }
 
 // The lines of a text, one after the other.
@@ -134,7 +168,7 @@ CString controlValueText(const CUICtrl& ctrl, const char* pNoValue)
 
 // --- Writing -------------------------------------------------------------------------------------
 
-std::string presetFileText(CPlugIn* pPlugIn, const CString& name)
+std::optional<std::string> presetFileText(CPlugIn* pPlugIn, const CString& name, IPlugInCalls& calls)
 {
     std::string text;
     const auto line = [&text](const CString& s) {
@@ -162,20 +196,28 @@ std::string presetFileText(CPlugIn* pPlugIn, const CString& name)
             line(floatToNewString(fValue, kValuePrecision));
         }
 
-    const int nUserVariables = pPlugIn->getUserVariableCount();
-    for (int k = 0; k < nUserVariables; ++k)
-        line(uintToNewString(static_cast<UINT>(k)) + ":" +
-             floatToNewString(pPlugIn->getUserVariable(k), kValuePrecision));
+    const std::optional<int> nUserVariables = userVariableCount(pPlugIn, calls);
+    if (!nUserVariables)
+        return std::nullopt;
+    for (int k = 0; k < *nUserVariables; ++k) {
+        float fValue = 0.0f;
+        if (!calls.call("getUserVariable", [&] { fValue = pPlugIn->getUserVariable(k); }))
+            return std::nullopt;
+        line(uintToNewString(static_cast<UINT>(k)) + ":" + floatToNewString(fValue, kValuePrecision));
+    }
     return text;
 }
 
-bool writePresetFile(CPlugIn* pPlugIn, const CString& name, const CString& path)
+bool writePresetFile(CPlugIn* pPlugIn, const CString& name, const CString& path, IPlugInCalls* pCalls)
 {
     if (!pPlugIn)
         return false;
-    const std::string text = presetFileText(pPlugIn, name);
+    const std::optional<std::string> text = withPlugInCalls(
+        pPlugIn, pCalls, [&](IPlugInCalls& calls) { return presetFileText(pPlugIn, name, calls); });
+    if (!text)
+        return false;  // the plug-in was stopped or refused: the old file stays
     bool bOpened = false;
-    if (ReplaceFileContents(path, text.data(), text.size(), nullptr, &bOpened))
+    if (ReplaceFileContents(path, text->data(), text->size(), nullptr, &bOpened))
         return true;
     showError(bOpened ? CString("Error while writing preset file; WriteFile() failed.")
                       : path + " could not be opened for saving!");
@@ -195,10 +237,13 @@ std::string presetTextOfBytes(std::string bytes)
     return bytes;
 }
 
-std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text)
+std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text, IPlugInCalls& calls)
 {
     if (!pPlugIn)
         return std::nullopt;
+    const auto tell = [&](int nControlID) {
+        return calls.call("userInterfaceChange", [&] { pPlugIn->userInterfaceChange(nControlID); });
+    };
     LineReader lines(text);
     const std::optional<CString> name = lines.next();
     const std::optional<CString> count = lines.next();
@@ -213,9 +258,11 @@ std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text
         if (!pCtrl)
             continue;
         storeControlValue(*pCtrl, parsePresetValue(*line));
-        pPlugIn->userInterfaceChange(static_cast<int>(pCtrl->uControlId));
+        if (!tell(static_cast<int>(pCtrl->uControlId)))
+            return std::nullopt;
     }
-    pPlugIn->userInterfaceChange(-1);
+    if (!tell(-1))
+        return std::nullopt;
 
     const std::optional<CString> x = lines.next();
     const std::optional<CString> y = lines.next();
@@ -225,21 +272,35 @@ std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text
     storeShared(&pPlugIn->m_uY_TrackPadIndex, static_cast<UINT>(textToLong(*y)));
     if (!readProgram(lines, pPlugIn->m_pVectorJSProgram))
         return std::nullopt;
-    pPlugIn->userInterfaceChange(-1);
+    if (!tell(-1))
+        return std::nullopt;
 
     // The index comes from the line; only the plug-in's own variables are set.
-    const int nUserVariables = pPlugIn->getUserVariableCount();
-    for (int k = 0; k < nUserVariables; ++k) {
+    const std::optional<int> nUserVariables = userVariableCount(pPlugIn, calls);
+    if (!nUserVariables)
+        return std::nullopt;
+    for (int k = 0; k < *nUserVariables; ++k) {
         const std::optional<CString> line = lines.next();
         if (!line)
             return std::nullopt;
         const int nIndex = parsePresetId(*line);
-        if (nIndex >= 0 && nIndex < nUserVariables)
-            pPlugIn->setUserVariable(nIndex, static_cast<float>(parsePresetValue(*line)));
+        const float fValue = static_cast<float>(parsePresetValue(*line));
+        if (nIndex >= 0 && nIndex < *nUserVariables &&
+            !calls.call("setUserVariable", [&] { pPlugIn->setUserVariable(nIndex, fValue); }))
+            return std::nullopt;
     }
-    pPlugIn->userInterfaceChange(-1);
+    if (!tell(-1))
+        return std::nullopt;
     pPlugIn->sendUpdateGUI();
     return name;
+}
+
+std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text, IPlugInCalls* pCalls)
+{
+    if (!pPlugIn)
+        return std::nullopt;
+    return withPlugInCalls(pPlugIn, pCalls,
+                           [&](IPlugInCalls& calls) { return applyPresetText(pPlugIn, text, calls); });
 }
 
 std::optional<CString> applyPresetTextToControlList(CUIControlList& list, float* pProgram, const std::string& text)
@@ -277,12 +338,12 @@ std::optional<std::string> presetTextForApplying(const CString& path)
 
 }  // namespace
 
-std::optional<CString> readPresetFile(CPlugIn* pPlugIn, const CString& path)
+std::optional<CString> readPresetFile(CPlugIn* pPlugIn, const CString& path, IPlugInCalls* pCalls)
 {
     const std::optional<std::string> text = presetTextForApplying(path);
     if (!text)
         return std::nullopt;
-    return applyPresetText(pPlugIn, *text);
+    return applyPresetText(pPlugIn, *text, pCalls);
 }
 
 std::optional<CString> applyPresetToControlList(CUIControlList& list, float* pProgram, const CString& path)

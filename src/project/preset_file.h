@@ -18,6 +18,7 @@
 // since the audio thread may be reading them.
 #pragma once
 
+#include "audio/host/plugin_guard.h"
 #include "audio/plugin/plugin.h"
 #include "platform/cstring.h"
 
@@ -26,13 +27,19 @@
 
 // --- Files (messages in a box captioned "Error") ---------------------------------------
 
+// Every call into the plug-in runs through pCalls (the guard of the module
+// that carries it); without one the functions guard the calls themselves and
+// show the fault. A plug-in that throws, or that reports more user
+// variables than a plug-in may (kMaxPlugInUserVariables, refused with a
+// message), ends the function: nothing more is asked of it or applied to it.
+
 // Writes the whole file for the plug-in under the name; true on success. A
 // failure leaves an existing file as it was.
-bool writePresetFile(CPlugIn* pPlugIn, const CString& name, const CString& path);
+bool writePresetFile(CPlugIn* pPlugIn, const CString& name, const CString& path, IPlugInCalls* pCalls = nullptr);
 // Applies a file to the plug-in and gives back the preset's name; nothing
 // when the file cannot be opened or read, or ends early (what was applied
 // up to that line stays applied).
-std::optional<CString> readPresetFile(CPlugIn* pPlugIn, const CString& path);
+std::optional<CString> readPresetFile(CPlugIn* pPlugIn, const CString& path, IPlugInCalls* pCalls = nullptr);
 // Applies the control lines to a bare control list (stored by data type,
 // nobody told) and the program rows to the 112 floats of pProgram; the
 // track-pad lines are skipped and user variables not read.
@@ -47,12 +54,14 @@ bool readPresetUserVariable(int nIndex, double& dValue, const CString& path);
 
 // --- The same on a file's bytes in memory (no file, no message) ----------------------------
 
-// The whole file's text for the plug-in.
-std::string presetFileText(CPlugIn* pPlugIn, const CString& name);
+// The whole file's text for the plug-in; nothing when a call into it did not
+// return or its user-variable count was refused.
+std::optional<std::string> presetFileText(CPlugIn* pPlugIn, const CString& name, IPlugInCalls& calls);
 // The text a reader works on: the file's bytes with the last byte (the final
 // line feed) dropped, up to the first zero byte.
 std::string presetTextOfBytes(std::string bytes);
-std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text);
+std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text, IPlugInCalls* pCalls = nullptr);
+std::optional<CString> applyPresetText(CPlugIn* pPlugIn, const std::string& text, IPlugInCalls& calls);
 std::optional<CString> applyPresetTextToControlList(CUIControlList& list, float* pProgram, const std::string& text);
 std::optional<CString> presetNameOfText(const std::string& text);
 double presetControlValueOfText(int nId, const std::string& text);

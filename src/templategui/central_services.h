@@ -10,6 +10,7 @@
 // lives in the plug-in record; it never writes plug-in variables.
 #pragma once
 
+#include "audio/host/plugin_guard.h"
 #include "controls/control_owner.h"
 #include "controls/transparent_static.h"
 #include "platform/cstring.h"
@@ -419,6 +420,12 @@ public:
     int m_nBankRowOffset = 0;
     int m_nBankColumnOffset = 0;
     CPlugIn* m_pPlugIn = nullptr;
+    // The guard of the module that carries m_pPlugIn; NULL: the services
+    // guard their calls themselves.
+    IPlugInCalls* m_pPlugInCalls = nullptr;
+    // Every call into m_pPlugIn runs through this guard.
+    IPlugInCalls& plugInCalls() { return m_pPlugInCalls ? *m_pPlugInCalls : m_OwnPlugInCalls; }
+    CLonePlugInCalls m_OwnPlugInCalls{""};
 
 protected:
     // Switch banks (bSwitch) and radio banks share one placement.

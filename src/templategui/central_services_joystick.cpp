@@ -204,7 +204,7 @@ bool CGUICentralServices::onJoystickAxisChoice(int nDropID, int nIndex)
     if (!ctrl || !ctrl->m_pUserCookedUINTData || nIndex < 0)
         return false;
     *ctrl->m_pUserCookedUINTData = static_cast<UINT>(nIndex);
-    m_pPlugIn->userInterfaceChange(static_cast<int>(ctrl->uControlId));
+    plugInCalls().call("userInterfaceChange", [&] { m_pPlugIn->userInterfaceChange(static_cast<int>(ctrl->uControlId)); });
     return true;
 }
 

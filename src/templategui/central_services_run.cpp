@@ -116,7 +116,8 @@ void CGUICentralServices::onKnobChanged(int nControlIndex, float fValue, bool bN
     const int index = listIndexOf(m_pPlugIn, bound);
     if (index < 0 || !std::isfinite(fValue))
         return;
-    m_pPlugIn->setNormalizedValue(index, std::clamp(fValue, 0.0f, 1.0f));
+    const float fNormalized = std::clamp(fValue, 0.0f, 1.0f);
+    plugInCalls().call("userInterfaceChange", [&] { m_pPlugIn->setNormalizedValue(index, fNormalized); });
     forEachGroup(m_KnobGroups, [&](CGUIControlGroup& g, int) {
         if (g.m_pKnob && g.m_pKnob->m_nControlIndex == nControlIndex && windowExists(g.m_pEdit))
             g.m_pEdit->SetWindowText(formatControlValue(bound));
@@ -137,7 +138,8 @@ void CGUICentralServices::onLcdKnobChanged(int nLcdIndex, int nControlIndex, flo
     const CUICtrl* entry = findLcdControl(position, nLcdIndex, &index);
     if (!entry || index < 0)
         return;
-    m_pPlugIn->setNormalizedValue(index, std::clamp(fValue, 0.0f, 1.0f));
+    const float fNormalized = std::clamp(fValue, 0.0f, 1.0f);
+    plugInCalls().call("userInterfaceChange", [&] { m_pPlugIn->setNormalizedValue(index, fNormalized); });
     CString lines[4];
     lcdLines(entry, 1, position, countLcdControls(), 0, lines, true);
     if (windowExists(lcd->m_pLCDDisplay)) {
@@ -168,14 +170,16 @@ void CGUICentralServices::onBankButtonClicked(CWnd* pButton)
             if (!bound)
                 return;
             writeIndex(*bound, g.m_bSwitch ? (g.m_pButton[0]->m_bToggleOn ? 1 : 0) : j);
-            m_pPlugIn->userInterfaceChange(static_cast<int>(bound->uControlId));
+            plugInCalls().call("userInterfaceChange",
+                               [&] { m_pPlugIn->userInterfaceChange(static_cast<int>(bound->uControlId)); });
             return;
         }
     });
     forEachGroup(m_AssignableGroups, [&](CGUIControlGroup& g, int) {
         for (int j = 0; j < 3; ++j)
             if (g.m_pAssignButton[j] == pButton)
-                m_pPlugIn->userInterfaceChange(g.m_nAssignButtonNumber[j]);
+                plugInCalls().call("userInterfaceChange",
+                                   [&] { m_pPlugIn->userInterfaceChange(g.m_nAssignButtonNumber[j]); });
     });
 }
 
@@ -205,7 +209,8 @@ void CGUICentralServices::onKnobEditCommitted(CWnd* pEdit)
             const float value = static_cast<float>(std::clamp(typed, static_cast<double>(std::min(lo, hi)),
                                                               static_cast<double>(std::max(lo, hi))));
             const float normal = normalizeValue(lo, hi, value, false, false);
-            m_pPlugIn->setNormalizedValue(listIndexOf(m_pPlugIn, bound), normal);
+            const int index = listIndexOf(m_pPlugIn, bound);
+            plugInCalls().call("userInterfaceChange", [&] { m_pPlugIn->setNormalizedValue(index, normal); });
         }
         refreshControlFromVariable(bound->uControlId);
     });

@@ -2,7 +2,7 @@
 
 #include "templategui/lcd_gui_template.h"
 
-CDialog* CTemplateGUIMaker::makeTemplateGUI(CPlugIn* pPlugIn, int nSetting, HWND hOpener,
+CDialog* CTemplateGUIMaker::makeTemplateGUI(CPlugIn* pPlugIn, IPlugInCalls* pCalls, int nSetting, HWND hOpener,
                                             CCustomGUIServices** ppServices)
 {
     if (ppServices)
@@ -15,6 +15,7 @@ CDialog* CTemplateGUIMaker::makeTemplateGUI(CPlugIn* pPlugIn, int nSetting, HWND
     dialog->ShowWindow(SW_HIDE);
     dialog->m_bDesignMode = false;
     dialog->m_hMessageTarget = hOpener;
+    dialog->m_pPlugInCalls = pCalls;
     dialog->initGUI(pPlugIn, nullptr, nSetting);
     if (ppServices)
         *ppServices = dialog;

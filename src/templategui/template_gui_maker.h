@@ -6,7 +6,8 @@
 
 class CTemplateGUIMaker : public CCustomGUIMaker {
 public:
-    CDialog* makeTemplateGUI(CPlugIn* pPlugIn, int nSetting, HWND hOpener, CCustomGUIServices** ppServices) override;
+    CDialog* makeTemplateGUI(CPlugIn* pPlugIn, IPlugInCalls* pCalls, int nSetting, HWND hOpener,
+                             CCustomGUIServices** ppServices) override;
 };
 
 namespace velkari::templategui {

@@ -49,6 +49,18 @@ inline bool writeToneWav(const std::string& path, size_t frames, double left = 0
     return writeWav(path, 2, kJackTestRate, samples);
 }
 
+// The user picks an entry of the User Plug-Ins menu (2) or of the Modules menu (1).
+inline void chooseFromMenu(CMainFrame* frame, int nMenu, int nPosition)
+{
+    const UINT nCommand = nMenu == 2 ? CQuovinDoc::kChooseUserPlugInCommand : CQuovinDoc::kChooseModuleCommand;
+    CMenu* menu = frame->GetMenu()->GetSubMenu(nMenu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(HiliteMenuItem(frame->m_hWnd, menu->m_hMenu, nPosition, MF_BYPOSITION | MF_HILITE));
+    frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nCommand, MF_HILITE), reinterpret_cast<LPARAM>(menu->m_hMenu));
+    frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, 0), 0);
+}
+
 template <class TView = CDesignerView, class TDoc = CQuovinDoc>
 using JackProgramTest = ProgramTest<TView, TDoc, JackDeviceTest>;
 

@@ -20,22 +20,9 @@ namespace {
 
 constexpr UINT kPlayCommand = 132;
 
-// The user picks an entry of the User Plug-Ins menu (2) or of the Modules menu (1).
-void chooseFromMenu(CMainFrame* frame, int nMenu, int nPosition)
-{
-    const UINT nCommand = nMenu == 2 ? CQuovinDoc::kChooseUserPlugInCommand : CQuovinDoc::kChooseModuleCommand;
-    CMenu* menu = frame->GetMenu()->GetSubMenu(nMenu);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(HiliteMenuItem(frame->m_hWnd, menu->m_hMenu, nPosition, MF_BYPOSITION | MF_HILITE));
-    frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nCommand, MF_HILITE), reinterpret_cast<LPARAM>(menu->m_hMenu));
-    frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    frame->SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, 0), 0);
-}
-
 std::string faultText(const std::string& plugIn, const std::string& entry)
 {
-    return "The Plug-In \"" + plugIn + "\" was stopped: " + thrownReason(entry) +
-           "\n\nThe audio stopped. Velkari calls this Plug-In no more until it is loaded again.";
+    return stoppedPlugInText(plugIn, entry);
 }
 
 struct ThrowWhilePlaying {

@@ -58,4 +58,11 @@ inline std::string thrownReason(const std::string& entry)
     return entry + " threw an exception: " + entry + " refused by the test";
 }
 
+// The message the program shows when such an exception stopped the plug-in.
+inline std::string stoppedPlugInText(const std::string& plugIn, const std::string& entry)
+{
+    return "The Plug-In \"" + plugIn + "\" was stopped: " + thrownReason(entry) +
+           "\n\nThe audio stopped. Velkari calls this Plug-In no more until it is loaded again.";
+}
+
 }  // namespace velkari::test

@@ -2,6 +2,7 @@
 // new WAV file. UI thread; the gate is closed while the module runs.
 #include "audio/engine/audio_engine.h"
 
+#include "audio/engine/non_finite_samples.h"
 #include "audio/engine/temporary_file_name.h"
 #include "audio/host/dsp_filter.h"
 #include "platform/folder.h"
@@ -9,6 +10,7 @@
 #include "platform/prompt.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +97,7 @@ bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput
     std::vector<float> input(kMaxBlockSamples), output(kMaxBlockSamples);
     bool failed = false;
     bool faulted = false;  // the module's plug-in threw: it is reported instead
+    std::size_t nSilenced = 0;  // NaN and infinite samples written as silence
     {
         CGateClosure closure(gate(), m_dwGateBound);
         failed = !closure.quiet();
@@ -116,6 +119,7 @@ bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput
                     failed = faulted = true;
                     break;
                 }
+                nSilenced += silenceNonFiniteSamples(output.data(), static_cast<std::size_t>(got));
                 if (sf_write_float(pOut, output.data(), got) != got)
                     failed = true;
             }
@@ -124,6 +128,9 @@ bool CAudioEngine::processWaveFile(const CString& sInput, const CString& sOutput
     sf_close(pIn);
     if (sf_close(pOut) != 0)
         failed = true;
+    if (nSilenced > 0)
+        status(CString("Process into WAV file: ") + CString(std::to_string(nSilenced)) +
+               " samples were not numbers (NaN) or infinite and were written as silence.");
     if (!failed && std::rename(temporary.GetString(), sOutput.GetString()) != 0)
         failed = true;
     if (faulted) {

@@ -104,6 +104,8 @@ public:
             return PlugInCall::Returned;
         return PlugInCall::Threw;
     }
+    // The same guard for host routines that make several calls (see IPlugInCalls).
+    IPlugInCalls& plugInCalls() { return m_PlugInCalls; }
     bool isPlugInFaulted() const { return m_bPlugInFaulted.load(std::memory_order_acquire); }
     // A fault that a guarded call elsewhere caught (the description GUI's
     // calls into the plug-in): kept and told as callPlugIn's own.
@@ -163,6 +165,20 @@ public:
     cqzTypedPtrList<CObList, CDSPFilterControl*> m_Controls;  // owned
 
 private:
+    class ModuleCalls final : public IPlugInCalls {
+    public:
+        explicit ModuleCalls(CDSPFilter& module) : m_Module(module) {}
+
+    protected:
+        bool run(const char* pszEntry, void (*pfnCall)(void*), void* pContext) override
+        {
+            return m_Module.callPlugIn(pszEntry, [&] { pfnCall(pContext); }) == PlugInCall::Returned;
+        }
+
+    private:
+        CDSPFilter& m_Module;
+    };
+
     // Keeps the first fault (later ones only count as faulted), then tells the listener.
     void recordPlugInFault(const char* pszEntry, const char* pszWhat, bool bStdException) noexcept;
 
@@ -170,4 +186,5 @@ private:
     CPlugInFault m_PlugInFault;
     std::atomic<bool> m_bPlugInFaultClaimed{false};
     std::atomic<bool> m_bPlugInFaulted{false};
+    ModuleCalls m_PlugInCalls{*this};
 };

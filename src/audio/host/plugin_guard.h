@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cxxabi.h>
 #include <exception>
+#include <type_traits>
 
 class CDSPFilter;
 
@@ -67,6 +68,46 @@ bool runPlugInCall(const char* pszPlugIn, const char* pszEntry, CPlugInFault& fa
         fault.set(pszPlugIn, pszEntry, pszWhat, bStd);
     });
 }
+
+// The calls a host routine makes into one plug-in, for routines that make
+// several (a preset written or applied, a GUI's controls moved). Each call
+// runs guarded; a call that did not return (it threw now, or the plug-in was
+// stopped before) answers false, and the routine makes no further call.
+class IPlugInCalls {
+public:
+    template <class Fn>
+    bool call(const char* pszEntry, Fn&& fn)
+    {
+        using Target = std::remove_reference_t<Fn>;
+        return run(pszEntry, [](void* p) { (*static_cast<Target*>(p))(); },
+                   const_cast<void*>(static_cast<const void*>(&fn)));
+    }
+
+protected:
+    ~IPlugInCalls() = default;
+    // Runs pfnCall(pContext) guarded; true when it returned.
+    virtual bool run(const char* pszEntry, void (*pfnCall)(void*), void* pContext) = 0;
+};
+
+// The calls into a plug-in object that no module carries: the first fault is
+// kept here (see fault()) and the object is called no more.
+class CLonePlugInCalls final : public IPlugInCalls {
+public:
+    explicit CLonePlugInCalls(const char* pszPlugIn) : m_pszPlugIn(pszPlugIn) {}
+    const CPlugInFault& fault() const { return m_Fault; }
+
+protected:
+    bool run(const char* pszEntry, void (*pfnCall)(void*), void* pContext) override
+    {
+        if (m_Fault.isSet())
+            return false;
+        return runPlugInCall(m_pszPlugIn, pszEntry, m_Fault, [&] { pfnCall(pContext); });
+    }
+
+private:
+    const char* m_pszPlugIn;
+    CPlugInFault m_Fault;
+};
 
 // Told of every plug-in that faults, on the thread where the exception was
 // caught (the audio thread among them): it must only note the fault and post.

@@ -93,8 +93,13 @@ void deliverTypedChar(QWidget* pWidget, UINT nChar);
 bool onUiThread();
 
 // The window procedure call with the default-processing bookkeeping that the
-// Qt event translation needs.
+// Qt event translation needs. Every message reaches its window through here:
+// an exception the window's handlers let out ends that message (answered 0)
+// and is reported with reportEscapedException; it never leaves.
 LRESULT callWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool* pDefaulted);
+// Inside a catch block: describes the exception on stderr and in a message
+// box ("Error": what it was, and that the program goes on), one box at a time.
+void reportEscapedException(UINT message);
 
 // Handle table
 HWND allocateHandle(CWnd* pWnd);

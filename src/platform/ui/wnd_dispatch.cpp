@@ -3,6 +3,8 @@
 #include "platform/ui/wnd.h"
 #include "platform/ui/post_ring.h"
 #include "platform/ui/wnd_bridge.h"
+#include "platform/exception.h"
+#include "platform/prompt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -124,6 +126,45 @@ void noteDefaultReached(UINT message)
     }
 }
 
+namespace {
+
+thread_local bool t_bReportingEscape = false;
+
+// The text of the exception being handled.
+CString describeCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return CString(e.what());
+    } catch (CException* e) {
+        CString text = e->GetErrorMessage();
+        e->Delete();
+        return text.IsEmpty() ? CString("an error without a description") : text;
+    } catch (...) {
+        return CString("an exception of an unknown type");
+    }
+}
+
+}  // namespace
+
+void reportEscapedException(UINT message)
+{
+    const CString what = describeCurrentException();
+    std::fprintf(stderr, "Velkari: message 0x%04X ended with an exception nothing handled: %s\n", message,
+                 what.GetString());
+    // One box at a time: a handler that throws again while the box is up
+    // (a paint, a timer) is only logged.
+    if (t_bReportingEscape)
+        return;
+    t_bReportingEscape = true;
+    ::MessageBox(nullptr,
+               CString("An error that nothing handled ended the last operation:\n\n") + what +
+                   "\n\nVelkari goes on running; save your work.",
+               "Error", MB_OK | MB_ICONEXCLAMATION);
+    t_bReportingEscape = false;
+}
+
 LRESULT callWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool* pDefaulted)
 {
     DispatchFrame frame;
@@ -134,11 +175,17 @@ LRESULT callWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, b
     frame.outer = t_frame;
     t_frame = &frame;
     LRESULT r = 0;
+    // The last resort: an exception no handler caught ends this message
+    // only. It never unwinds through the toolkit's event loop (which would
+    // end the program); the message is answered 0 and the user told.
     try {
         r = pWnd->WindowProc(message, wParam, lParam);
     } catch (...) {
         t_frame = frame.outer;
-        throw;
+        reportEscapedException(message);
+        if (pDefaulted)
+            *pDefaulted = false;
+        return 0;
     }
     t_frame = frame.outer;
     if (pDefaulted)

@@ -1,6 +1,9 @@
 #include "prototype/view/custom_gui_link.h"
 
+#include "audio/host/plugin_guard.h"
+#include "audio/host/plugin_limits.h"
 #include "audio/plugin/plugin.h"
+#include "platform/prompt.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/gdi_system.h"
 
@@ -31,6 +34,7 @@ CCustomGUIMaker* CCustomGUILink::maker() { return installedMaker(); }
 void CCustomGUILink::reset()
 {
     m_pPlugIn = nullptr;
+    m_pCalls = nullptr;
     m_pGUIDialog = nullptr;
     m_pGUIWnd = nullptr;
     m_pGUIServices = nullptr;
@@ -74,12 +78,13 @@ void CCustomGUILink::destroyDialog()
 
 void CCustomGUILink::forwardJoystickMIDI(int nChannel, int nStatus, int nController, int nValue)
 {
-    if (!m_pPlugIn || !m_pGUIDialog || !m_pGUIServices)
+    if (!m_pPlugIn || !m_pCalls || !m_pGUIDialog || !m_pGUIServices)
         return;
     float mix[6] = {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f};
     auto tellPlugIn = [&] {
         m_pGUIServices->getJoystickMix(&mix[0], &mix[1], &mix[2], &mix[3], &mix[4], &mix[5]);
-        m_pPlugIn->handleJoystickChange(mix[0], mix[1], mix[2], mix[3], mix[4], mix[5]);
+        m_pCalls->call("handleJoystickChange",
+                       [&] { m_pPlugIn->handleJoystickChange(mix[0], mix[1], mix[2], mix[3], mix[4], mix[5]); });
     };
     if (boundTo(m_pPlugIn->m_JS_XCtrl, nChannel, nStatus, nController)) {
         m_pGUIServices->setJoystickMidiX(nValue);
@@ -91,30 +96,38 @@ void CCustomGUILink::forwardJoystickMIDI(int nChannel, int nStatus, int nControl
     }
 }
 
-void CCustomGUILink::createTemplateGUI(CPlugIn* pPlugIn, int nSetting)
+void CCustomGUILink::createTemplateGUI(CPlugIn* pPlugIn, IPlugInCalls* pCalls, int nSetting)
 {
     m_pPlugIn = pPlugIn;
-    if (!pPlugIn || pPlugIn->m_nGUIType != kTemplateGUIType)
+    m_pCalls = pCalls;
+    if (!pPlugIn || !pCalls || pPlugIn->m_nGUIType != kTemplateGUIType)
         return;
     destroyDialog();
     CCustomGUIMaker* pMaker = maker();
     if (!pMaker)
         return;
     CCustomGUIServices* services = nullptr;
-    CDialog* dialog = pMaker->makeTemplateGUI(pPlugIn, nSetting, m_hOpener, &services);
+    CDialog* dialog = pMaker->makeTemplateGUI(pPlugIn, pCalls, nSetting, m_hOpener, &services);
     if (!dialog)
         return;
     m_pGUIDialog = dialog;
     m_pGUIWnd = dialog;
     m_pGUIServices = services;
     pPlugIn->m_hParentWnd = dialog->GetSafeHwnd();
-    pPlugIn->initAfterCreate();
+    pCalls->call("initAfterCreate", [pPlugIn] { pPlugIn->initAfterCreate(); });
 }
 
 void CCustomGUILink::fitAndShow()
 {
     if (!m_pGUIWnd || !m_pGUIWnd->GetSafeHwnd() || !m_pGUIServices || !m_pGUIServices->hasVisibleGroups())
         return;
+    int nWidth = 0;
+    int nHeight = 0;
+    m_pGUIServices->fitWindowToGroups(&nWidth, &nHeight, 0, 0, 0, false);
+    if (!isAcceptableGUISize(nWidth, nHeight)) {
+        AfxMessageBox(getGUISizeText(m_pPlugIn ? m_pPlugIn->m_PlugInName : "", nWidth, nHeight), MB_OK);
+        return;
+    }
     CRect rc;
     m_pGUIWnd->GetWindowRect(&rc);
     m_pGUIServices->fitWindowToGroups(nullptr, nullptr, rc.left, rc.top, ::GetSystemMetrics(SM_CYCAPTION), true);

@@ -11,6 +11,7 @@
 
 class CDialog;
 class CPlugIn;
+class IPlugInCalls;
 class CWnd;
 
 // What the link asks of a template GUI's services.
@@ -33,7 +34,8 @@ public:
 class CCustomGUIMaker {
 public:
     virtual ~CCustomGUIMaker() = default;
-    virtual CDialog* makeTemplateGUI(CPlugIn* pPlugIn, int nSetting, HWND hOpener,
+    // Every call the GUI makes into the plug-in runs through pCalls.
+    virtual CDialog* makeTemplateGUI(CPlugIn* pPlugIn, IPlugInCalls* pCalls, int nSetting, HWND hOpener,
                                      CCustomGUIServices** ppServices) = 0;
 };
 
@@ -64,12 +66,16 @@ public:
     void forwardJoystickMIDI(int nChannel, int nStatus, int nController, int nValue);
     // Builds the template GUI of a plug-in whose GUI type is 68 (any other
     // plug-in is only remembered); the plug-in's messages then go to it.
-    void createTemplateGUI(CPlugIn* pPlugIn, int nSetting);
+    // The link's and the GUI's calls into the plug-in run through pCalls
+    // (the guard of the module that carries it).
+    void createTemplateGUI(CPlugIn* pPlugIn, IPlugInCalls* pCalls, int nSetting);
     // Sizes the window to its visible groups, centres and shows it; a
-    // template without visible groups stays hidden.
+    // template without visible groups stays hidden, and so does one larger
+    // than a GUI may be (with a message).
     void fitAndShow();
 
     CPlugIn* m_pPlugIn;
+    IPlugInCalls* m_pCalls;
     CWnd* m_pGUIWnd;
     CCustomGUIServices* m_pGUIServices;
     CDialog* m_pGUIDialog;

@@ -7,6 +7,7 @@
 
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
+#include "audio/host/plugin_limits.h"
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/control_tag_registration.h"
 #include "platform/prompt.h"
@@ -110,6 +111,11 @@ void CDesignerView::openCustomGUI()
         open.nCustomGUIControlCount = nLCDCount;
     }
     const int nResult = sendHostMessage(open);
+    if (m_pModule->isPlugInFaulted()) {
+        // Stopped while it was asked: no GUI (the stop has its own message).
+        destroyCustomGUI();
+        return;
+    }
 
     int nWidth = 0, nHeight = 0;
     if (nResult != 0) {
@@ -137,6 +143,17 @@ void CDesignerView::openCustomGUI()
         });
         m_VSTGUIEditorProxy.bindControlTables(m_GUIControlTable, m_GUILCDTable, nLCDCount);
         m_VSTGUIEditorProxy.getEditorSize(&nWidth, &nHeight);
+    }
+    // A plug-in stopped while its GUI opened, or whose GUI is larger than a
+    // GUI may be, shows none (the stop has its own message).
+    // (A description editor that failed has no size, and its window still opens.)
+    const bool bStopped = m_pModule->isPlugInFaulted();
+    const bool bSized = nResult != 0 || nWidth != 0 || nHeight != 0;
+    if (bStopped || (bSized && !isAcceptableGUISize(nWidth, nHeight))) {
+        if (!bStopped)
+            AfxMessageBox(getGUISizeText(pPlugIn->m_PlugInName, nWidth, nHeight), MB_OK);
+        destroyCustomGUI();
+        return;
     }
     // The window keeps its place; its client takes the GUI under one caption bar.
     // (Shown first: a window that shows has its frame, and the size given is the outer one.)

@@ -171,7 +171,7 @@ void CDesignerView::buildPresetList(CDSPFilter* pModule)
     const CString folder = getPresetFolder();
     CreateDirectory(folder);
     // "Factory Preset" is the plug-in's state when the list is built.
-    writePresetFile(pPlugIn, kFactoryPreset, joinPath(folder, kFactoryPresetFile));
+    writePresetFile(pPlugIn, kFactoryPreset, joinPath(folder, kFactoryPresetFile), &m_pModule->plugInCalls());
 
     CComboBox* pList = presetCombo();
     if (!pList)
@@ -226,9 +226,9 @@ void CDesignerView::savePreset()
         if (existing.IsEmpty()) {
             if (findEntryExactly(*pList, name) < 0)
                 pList->AddString(name);
-            writePresetFile(pPlugIn, name, joinPath(folder, freeFile));
+            writePresetFile(pPlugIn, name, joinPath(folder, freeFile), &m_pModule->plugInCalls());
         } else {
-            writePresetFile(pPlugIn, name, joinPath(folder, existing));
+            writePresetFile(pPlugIn, name, joinPath(folder, existing), &m_pModule->plugInCalls());
         }
         pList->SetCurSel(findEntryExactly(*pList, name));
         break;
@@ -290,8 +290,9 @@ void CDesignerView::applyPresetByName(const CString& name)
     const CString file = findPresetFileByName(folder, name);
     if (file.IsEmpty())
         return;
-    readPresetFile(pPlugIn, joinPath(folder, file));
-    pPlugIn->userInterfaceChange(-1);
+    IPlugInCalls& calls = m_pModule->plugInCalls();
+    readPresetFile(pPlugIn, joinPath(folder, file), &calls);
+    calls.call("userInterfaceChange", [&] { pPlugIn->userInterfaceChange(-1); });
     syncControlsFromVariables();
     initAlphaWheelLCD();
     if (isCustomGUIVisible())
@@ -301,7 +302,7 @@ void CDesignerView::applyPresetByName(const CString& name)
 
 void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
 {
-    if (!pPlugIn)
+    if (!pPlugIn || pPlugIn != plugInOf(m_pModule))
         return;
     int nIndex = 0;
     for (int i = 0; i < PLUGIN_PRESET_COUNT; ++i) {
@@ -310,9 +311,12 @@ void CDesignerView::applyBuiltInPreset(CPlugIn* pPlugIn, const CString& name)
             break;
         }
     }
+    IPlugInCalls& calls = m_pModule->plugInCalls();
     for (int i = 0; CUICtrl* pCtrl = pPlugIn->m_UIControlList.getAt(i); ++i) {
         storeControlValue(*pCtrl, pCtrl->dPresetData[nIndex]);
-        pPlugIn->userInterfaceChange(static_cast<int>(pCtrl->uControlId));
+        const int nControlID = static_cast<int>(pCtrl->uControlId);
+        if (!calls.call("userInterfaceChange", [&] { pPlugIn->userInterfaceChange(nControlID); }))
+            break;
     }
     if (const float* pProgram = pPlugIn->m_PresetJSPrograms[nIndex]; pProgram && pPlugIn->m_pVectorJSProgram)
         for (int k = 0; k < MAX_JS_PROGRAM_STEPS * MAX_JS_PROGRAM_STEP_VARS; ++k)

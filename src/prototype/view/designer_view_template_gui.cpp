@@ -20,7 +20,12 @@ bool CDesignerView::toggleTemplateGUI()
     if (!pPlugIn || pPlugIn->m_nGUIType != kTemplateGUIType)
         return false;
     m_CustomGUILink.m_hOpener = GetSafeHwnd();
-    m_CustomGUILink.createTemplateGUI(pPlugIn, 0);
+    m_CustomGUILink.createTemplateGUI(pPlugIn, &m_pModule->plugInCalls(), 0);
+    if (m_pModule->isPlugInFaulted()) {
+        // Stopped while its GUI was made: no GUI (the stop has its own message).
+        closeTemplateGUIDialog();
+        return false;
+    }
     m_CustomGUILink.fitAndShow();
     if (!m_CustomGUILink.isWindowVisible()) {
         // A template without visible groups shows nothing: the plug-in
