@@ -101,8 +101,12 @@ BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pErr
     const bool writing = access == modeWrite || access == modeReadWrite;
     const bool create = (nOpenFlags & modeCreate) != 0;
     bool replace = writing && create && (nOpenFlags & modeNoTruncate) == 0;
+    // A link at the name that is to be replaced itself, not followed.
+    struct stat linkStat{};
+    const bool replaceLink = replace && (nOpenFlags & modeReplaceLink) != 0 &&
+                             ::lstat(path.c_str(), &linkStat) == 0 && S_ISLNK(linkStat.st_mode);
     bool truncateInPlace = false;
-    if (replace) {
+    if (replace && !replaceLink) {
         // Devices, pipes and sockets are written in place, never renamed over.
         struct stat st{};
         if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
@@ -114,7 +118,15 @@ BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pErr
     int fd = -1;
     std::string tempPath;
     std::string replaceTarget;
-    if (replace) {
+    if (replaceLink) {
+        // The new file takes the link's place in its folder; the link's
+        // target keeps its bytes whatever it is.
+        replaceTarget = path;
+        int err = 0;
+        fd = createTempNextTo(path, tempPath, err);
+        if (fd < 0)
+            return fail(openFailureCause(path, err), err);
+    } else if (replace) {
         std::string target = path;
         struct stat st{};
         const bool exists = ::stat(target.c_str(), &st) == 0;

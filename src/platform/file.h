@@ -7,6 +7,10 @@
 // renames it over the old file. Abort(), a failed write, or destruction while
 // an exception unwinds the stack discards the temporary file and leaves the
 // old file as it was. Sharing flags are accepted and have no effect.
+// A symbolic link at the name is followed: the file it points at is replaced.
+// With modeReplaceLink (not an MFC flag) the link itself is replaced by the
+// new file and whatever it pointed at is never written; the program opens
+// the files it generates in a project folder so.
 // Names may use backslashes (see path.h).
 #pragma once
 
@@ -38,6 +42,7 @@ public:
         osWriteThrough = 0x20000,
         osRandomAccess = 0x40000,
         osSequentialScan = 0x80000,
+        modeReplaceLink = 0x100000,
     };
     enum SeekPosition : UINT { begin = 0x0, current = 0x1, end = 0x2 };
 
@@ -89,7 +94,7 @@ private:
     void Reset();
 
     CString m_strTempPath;       // set while a replacement is being written
-    CString m_strReplaceTarget;  // the file it replaces (a link resolved to its file)
+    CString m_strReplaceTarget;  // the file it replaces (a followed link resolved to its file)
     mutable LastOp m_lastOp = LastOp::none;
     int m_nUncaughtAtOpen = 0;
 };

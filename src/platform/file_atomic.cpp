@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <limits>
 
-BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError, bool* pOpened)
+BOOL ReplaceFileContents(const char* lpszFileName, LinkAtName link, const void* data, size_t size, CString* pError,
+                         bool* pOpened)
 {
     if (pOpened)
         *pOpened = false;
     CFile file;
     CFileException error;
-    if (!file.Open(lpszFileName, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
+    UINT flags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
+    if (link == LinkAtName::replaceLink)
+        flags |= CFile::modeReplaceLink;
+    if (!file.Open(lpszFileName, flags, &error)) {
         if (pError)
             *pError = error.GetErrorMessage();
         return FALSE;
@@ -37,10 +41,21 @@ BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size
     return TRUE;
 }
 
+BOOL ReplaceFileContents(const char* lpszFileName, LinkAtName link, const CString& text, CString* pError,
+                         bool* pOpened)
+{
+    return ReplaceFileContents(lpszFileName, link, text.GetString(), static_cast<size_t>(text.GetLength()), pError,
+                               pOpened);
+}
+
+BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError, bool* pOpened)
+{
+    return ReplaceFileContents(lpszFileName, LinkAtName::followLink, data, size, pError, pOpened);
+}
+
 BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString* pError, bool* pOpened)
 {
-    return ReplaceFileContents(lpszFileName, text.GetString(), static_cast<size_t>(text.GetLength()), pError,
-                               pOpened);
+    return ReplaceFileContents(lpszFileName, LinkAtName::followLink, text, pError, pOpened);
 }
 
 BOOL ReadFileContents(const char* lpszFileName, std::string* pBytes, bool* pOpened)

@@ -11,13 +11,25 @@
 #include <cstddef>
 #include <string>
 
+// What a replacement does with a symbolic link at the file's name: write the
+// file the link points at (files the user names), or put the new file in the
+// link's place and leave whatever it points at untouched (every file the
+// program generates or rewrites in a project folder or an export, so that a
+// link planted there never lets the program overwrite a file elsewhere).
+enum class LinkAtName { followLink, replaceLink };
+
 // TRUE on success; on failure *pError (when given) receives a message for the
 // user. *pOpened (when given) tells whether the file could be opened for
 // writing at all, so that a caller can tell "could not be created" from a
-// failure while the bytes were written.
+// failure while the bytes were written. A link at the name is followed.
 BOOL ReplaceFileContents(const char* lpszFileName, const void* data, size_t size, CString* pError = nullptr,
                          bool* pOpened = nullptr);
 BOOL ReplaceFileContents(const char* lpszFileName, const CString& text, CString* pError = nullptr,
+                         bool* pOpened = nullptr);
+// The same with the treatment of a link at the name chosen.
+BOOL ReplaceFileContents(const char* lpszFileName, LinkAtName link, const void* data, size_t size,
+                         CString* pError = nullptr, bool* pOpened = nullptr);
+BOOL ReplaceFileContents(const char* lpszFileName, LinkAtName link, const CString& text, CString* pError = nullptr,
                          bool* pOpened = nullptr);
 
 // The whole file's bytes into *pBytes. FALSE, with *pBytes empty, when the

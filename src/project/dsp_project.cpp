@@ -328,5 +328,5 @@ bool CDSPProject::writeStringToTextFile(const CString& path, const CString& text
         line.Trim();
         out += line + "\n";
     }
-    return ReplaceFileContents(path, out) != FALSE;
+    return ReplaceFileContents(path, LinkAtName::replaceLink, out) != FALSE;
 }

@@ -535,7 +535,8 @@ bool CDSPProject::saveProjectFile(const CString& path)
 {
     bool bOpened = false;
     const std::vector<BYTE> bytes = saveProjectBytes();
-    if (ReplaceFileContents(path, bytes.data(), bytes.size(), nullptr, &bOpened))
+    // A link of the project file's name is replaced, never written through.
+    if (ReplaceFileContents(path, LinkAtName::replaceLink, bytes.data(), bytes.size(), nullptr, &bOpened))
         return true;
     showError("Error: The File " + path + (bOpened ? " could not be written." : " could not be created."));
     return false;

@@ -217,7 +217,7 @@ bool writePresetFile(CPlugIn* pPlugIn, const CString& name, const CString& path,
     if (!text)
         return false;  // the plug-in was stopped or refused: the old file stays
     bool bOpened = false;
-    if (ReplaceFileContents(path, text->data(), text->size(), nullptr, &bOpened))
+    if (ReplaceFileContents(path, LinkAtName::replaceLink, text->data(), text->size(), nullptr, &bOpened))
         return true;
     showError(bOpened ? CString("Error while writing preset file; WriteFile() failed.")
                       : path + " could not be opened for saving!");

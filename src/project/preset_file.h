@@ -34,7 +34,8 @@
 // message), ends the function: nothing more is asked of it or applied to it.
 
 // Writes the whole file for the plug-in under the name; true on success. A
-// failure leaves an existing file as it was.
+// failure leaves an existing file as it was; a link at the path is replaced,
+// never written through.
 bool writePresetFile(CPlugIn* pPlugIn, const CString& name, const CString& path, IPlugInCalls* pCalls = nullptr);
 // Applies a file to the plug-in and gives back the preset's name; nothing
 // when the file cannot be opened or read, or ends early (what was applied

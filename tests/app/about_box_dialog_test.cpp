@@ -150,13 +150,17 @@ TEST_F(AboutBoxTest, TheCreditsScrollOnTheLcdOnceASecond)
         EXPECT_TRUE(lcd.IsScrolling());
         EXPECT_EQ(lcd.GetLineText(0), CAboutDlg::creditLine(0));
         EXPECT_EQ(lcd.GetLineText(3), CAboutDlg::creditLine(3));
-        // A step a second: the fifth name comes in at the bottom, and the
-        // sixth a second after it, never sooner (timed from one step to the
-        // next, which a slow machine's start-up of the dialog cannot shorten).
+        // A step a second: the display's scroll timer runs once a second and
+        // each of its ticks brings one name in at the bottom (the ticks are
+        // counted, not timed, so a slow machine cannot make this fail).
+        EXPECT_EQ(lcd.getTimerPeriod(CMatrixStatic::kScrollTimer), 1000u);
         EXPECT_TRUE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(4); }, 20000));
         EXPECT_EQ(lcd.GetLineText(0), CAboutDlg::creditLine(1));
-        EXPECT_FALSE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(5); }, 700));
-        EXPECT_TRUE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(5); }, 20000));
+        lcd.SendMessage(WM_TIMER, CMatrixStatic::kScrollTimer);
+        EXPECT_EQ(lcd.GetLineText(3), CAboutDlg::creditLine(5));
+        EXPECT_EQ(lcd.GetLineText(0), CAboutDlg::creditLine(2));
+        EXPECT_TRUE(pumpUntil([&] { return lcd.GetLineText(3) == CAboutDlg::creditLine(6); }, 20000));
+        EXPECT_EQ(lcd.getTimerPeriod(CMatrixStatic::kScrollTimer), 1000u);
         d.EndDialog(IDOK);
     });
     CAboutDlg dlg;

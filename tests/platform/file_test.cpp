@@ -152,6 +152,72 @@ TEST(File, ReplacingKeepsPermissionsAndWritesThroughLinks)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST(File, ReplacingALinkItselfLeavesWhatItPointsAtUntouched)
+{
+    // Whatever a link at the name points at, the new file takes the link's
+    // place and the link's target keeps every byte (or stays missing).
+    fs::create_directory("elsewhere");
+    writeBytes("elsewhere/own.cpp", "my own code");
+    writeBytes("elsewhere/locked.cpp", "read-only code");
+    ::chmod("elsewhere/locked.cpp", 0444);
+    fs::create_directory("elsewhere/folder");
+    struct Case {
+        const char* what;
+        std::string target;  // what the link points at
+        bool bTargetIsFile;
+    };
+    const Case cases[] = {
+        {"a file in another folder, named relatively", "elsewhere/own.cpp", true},
+        {"a file named absolutely", (workFolder() / "elsewhere" / "own.cpp").string(), true},
+        {"a file no one may write", "elsewhere/locked.cpp", true},
+        {"nothing (a dangling link)", "elsewhere/missing.cpp", false},
+        {"a folder", "elsewhere/folder", false},
+        {"a device", "/dev/full", false},
+    };
+    // The two writers: a replacing open of its own, and the whole-file form.
+    for (const bool bWholeFile : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (bWholeFile ? " (whole file)" : " (open)"));
+            fs::create_symlink(c.target, "generated.cpp");
+            const std::string before = c.bTargetIsFile ? readBytes(c.target) : std::string();
+            if (bWholeFile) {
+                CString error;
+                EXPECT_TRUE(ReplaceFileContents("generated.cpp", LinkAtName::replaceLink, CString("generated"), &error))
+                    << error.GetString();
+            } else {
+                CFileException error;
+                CFile file;
+                ASSERT_TRUE(file.Open("generated.cpp", CFile::modeCreate | CFile::modeWrite | CFile::modeReplaceLink,
+                                      &error))
+                    << error.m_lOsError;
+                file.Write("generated", 9);
+                file.Close();
+            }
+            EXPECT_FALSE(fs::is_symlink("generated.cpp")) << "the link itself is replaced";
+            EXPECT_EQ(readBytes("generated.cpp"), "generated");
+            if (c.bTargetIsFile)
+                EXPECT_EQ(readBytes(c.target), before);
+            else if (c.target.rfind("elsewhere/", 0) == 0)
+                EXPECT_EQ(fs::exists(c.target) && fs::is_directory(c.target), c.target == "elsewhere/folder");
+            fs::remove("generated.cpp");
+        }
+    }
+    EXPECT_EQ(folderEntries(workFolder()), std::vector<std::string>{"elsewhere"}) << "no temporary file is left";
+    EXPECT_EQ(folderEntries(workFolder() / "elsewhere"),
+              (std::vector<std::string>{"folder", "locked.cpp", "own.cpp"}));
+    EXPECT_TRUE(fs::is_empty("elsewhere/folder"));
+
+    // Without the flag a link is still followed, and a name that is no link
+    // is replaced as ever.
+    fs::create_symlink("elsewhere/own.cpp", "followed.cpp");
+    EXPECT_TRUE(ReplaceFileContents("followed.cpp", LinkAtName::followLink, CString("through")));
+    EXPECT_TRUE(fs::is_symlink("followed.cpp"));
+    EXPECT_EQ(readBytes("elsewhere/own.cpp"), "through");
+    writeBytes("plain.cpp", "old");
+    EXPECT_TRUE(ReplaceFileContents("plain.cpp", LinkAtName::replaceLink, CString("new")));
+    EXPECT_EQ(readBytes("plain.cpp"), "new");
+}
+
 TEST(File, NoTruncateKeepsContentsAndCreatesWhenMissing)
 {
     writeBytes("log.txt", "abc");

@@ -307,10 +307,8 @@ void CCodeCentralServices::createPlaceholderSourceFiles(const CString& folder)
     if (!fileExists(folder))
         CreateDirectory(folder);
     for (int k = 0; k < 64; ++k)
-        for (const char* suffix : {".h", ".cpp"}) {
-            std::ofstream out(toNativePath(projectFilePath(folder, numbered("vkri", k, suffix))).str(),
-                              std::ios::trunc);
-        }
+        for (const char* suffix : {".h", ".cpp"})
+            writeProjectFile(projectFilePath(folder, numbered("vkri", k, suffix)), CString());
 }
 
 CUICtrl* CCodeCentralServices::findModuleControlById(CDSPFilter* pModule, UINT controlId)

@@ -82,7 +82,7 @@ bool writeTextFile(const CString& path, const CString& text, CString* pError)
     std::string current;
     if (fileExists(path) && readBytes(path, current) && current == bytes)
         return true;
-    return ReplaceFileContents(path, bytes.data(), bytes.size(), pError) != FALSE;
+    return ReplaceFileContents(path, LinkAtName::replaceLink, bytes.data(), bytes.size(), pError) != FALSE;
 }
 
 bool fileExists(const CString& path)

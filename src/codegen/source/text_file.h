@@ -23,8 +23,9 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
 
 // Writes the text as the whole file (each "\n" as CR LF, nothing added),
 // through a temporary file renamed over the old one, so a failure leaves the
-// old file as it was. A file that already holds exactly these bytes is not
-// touched. False on failure, with the reason in *pError when given.
+// old file as it was. A symbolic link at the path is replaced by the new
+// file; what it points at is never written. A file that already holds
+// exactly these bytes is not touched. False on failure, with the reason in *pError when given.
 bool writeTextFile(const CString& path, const CString& text, CString* pError = nullptr);
 
 // Whether anything matches the path (a file or a folder; wildcards allowed).

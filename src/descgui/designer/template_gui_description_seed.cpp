@@ -20,7 +20,7 @@ bool seedDescriptionFromTemplateGUI(const CDSPProject& project, const std::strin
     if (std::filesystem::exists(path, error) || error)
         return false;
     const CString text = CTemplateGUIDescriptionWriter(&project).writeDocument();
-    return ReplaceFileContents(path.c_str(), text) != FALSE;
+    return ReplaceFileContents(path.c_str(), LinkAtName::replaceLink, text) != FALSE;
 }
 
 }  // namespace descgui

@@ -18,8 +18,8 @@ bool parsePairText(const char* text, int& first, int& second)
     const char* comma = std::strchr(text, ',');
     if (!comma || comma == text)
         return false;
-    first = wholeNumber(std::string(text, comma).c_str());
-    second = wholeNumber(comma + 1);
+    first = std::clamp(wholeNumber(std::string(text, comma).c_str()), -kCoordinateLimit, kCoordinateLimit);
+    second = std::clamp(wholeNumber(comma + 1), -kCoordinateLimit, kCoordinateLimit);
     return true;
 }
 

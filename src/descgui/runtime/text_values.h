@@ -2,14 +2,19 @@
 // always in the C locale's notation.
 //   "x, y" / "w, h": split at the first comma, each side a whole number
 //   (leading blanks skipped, fractions dropped); empty text, a missing
-//   comma or a comma in first place is malformed.
+//   comma or a comma in first place is malformed. Each number is held to
+//   the coordinates a window system takes (kCoordinateLimit either way), so
+//   that sums of positions and sizes read from a description stay numbers.
 #pragma once
 
 #include <string>
 
 namespace descgui {
 
-// The two whole numbers of an "x, y" text; false (and 0, 0) when malformed.
+inline constexpr int kCoordinateLimit = 32767;
+
+// The two whole numbers of an "x, y" text, each held to
+// -kCoordinateLimit ... kCoordinateLimit; false (and 0, 0) when malformed.
 bool parsePairText(const char* text, int& first, int& second);
 // The whole number at the start of the text (0 when there is none).
 int wholeNumber(const char* text);

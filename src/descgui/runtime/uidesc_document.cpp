@@ -43,7 +43,8 @@ bool CUidescDocument::saveFile(const char* path) const
     std::ostringstream out;
     m_doc.save(out, "\t", pugi::format_default, pugi::encoding_auto);
     const std::string bytes = out.str();
-    return ReplaceFileContents(path, bytes.data(), bytes.size()) != FALSE;
+    // A link of the description's name is replaced, never written through.
+    return ReplaceFileContents(path, LinkAtName::replaceLink, bytes.data(), bytes.size()) != FALSE;
 }
 
 std::vector<pugi::xml_node> CUidescDocument::roots() const

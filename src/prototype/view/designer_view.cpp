@@ -497,7 +497,13 @@ void CDesignerView::allocateCaptureBuffers()
 
 BOOL CDesignerView::DestroyWindow()
 {
-    if (CQuovinDoc* pDoc = getQuovinDoc())
+    // The panels were handed the document when they were made; a document
+    // that has closed since (the view can outlive it) is theirs no longer.
+    CQuovinDoc* pDoc = getQuovinDoc();
+    m_OscDialog.m_pDoc = pDoc;
+    m_Analyzer.m_pDoc = pDoc;
+    m_SidechainDlg.m_pDoc = pDoc;
+    if (pDoc)
         pDoc->stopWavePlayback(false);
     allowAnalyzerCapture(false);
     auto& dispatcher = CPlugInMessageDispatcher::instance();

@@ -1,6 +1,7 @@
 #include "prototype/view/view_support.h"
 
 #include "app/utilities.h"
+#include "platform/folder.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "platform/ui/wnd.h"
@@ -53,8 +54,9 @@ bool copyFolderRecursive(const CString& source, const CString& destination)
             if (!copyFolderRecursive(entry.path().string(), target.string()))
                 return false;
         } else {
-            // A file that cannot be copied is passed over.
-            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, e2);
+            // A file that cannot be copied is passed over. The copy is renamed
+            // into place: a link of that name is replaced, never written through.
+            CopyFile(entry.path().string().c_str(), target.string().c_str(), FALSE);
         }
     }
     return true;

@@ -18,7 +18,8 @@ CString getFileNamePart(const CString& path);
 bool hasIncludeLine(const CString& text, const CString& fileName);
 
 // Copies every file and folder of source into destination (created folders
-// may exist already; files of the same name are replaced, others kept).
+// may exist already; files of the same name are replaced, others kept; a
+// link of a file's name is replaced itself, what it points at never written).
 // False when the source cannot be read or a folder cannot be created. Does
 // not change the process's current directory.
 bool copyFolderRecursive(const CString& source, const CString& destination);

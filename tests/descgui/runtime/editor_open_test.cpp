@@ -5,6 +5,7 @@
 
 #include "audio/plugin/plugin.h"
 #include "descgui/runtime/frame_tool_tip.h"
+#include "descgui/runtime/text_values.h"
 #include "descgui/runtime/view_tie.h"
 #include "descgui/runtime/vkri_frame.h"
 
@@ -183,6 +184,41 @@ TEST_F(EditorOpenTest, TheFrameTakesTheDesignSizeOrTheTemplatesSizePlusTheExtra)
         editor.close();
         EXPECT_EQ(editor.getVkriFrame(), nullptr);
         EXPECT_EQ(editor.getFrame(), nullptr);
+    }
+}
+
+TEST_F(EditorOpenTest, ADescriptionBeyondAnyScreenOpensInBothModesWithItsGeometryHeld)
+{
+    const std::string text =
+        description("", "", "", "", "",
+                    "<template name=\"Editor\" size=\"2147483647, 2147483647\">"
+                    "<view class=\"CTextLabel\" origin=\"2147483647, 2147483647\" size=\"2147483647, 100\"/>"
+                    "<view class=\"CViewContainer\" origin=\"-2147483648, 0\" size=\"2147483647, 2147483647\">"
+                    "<view class=\"CView\" origin=\"2147483647, -2147483648\" size=\"2147483647, 2147483647\"/>"
+                    "</view>"
+                    "</template>");
+    const int limit = descgui::kCoordinateLimit;
+    for (const bool design : {true, false}) {
+        SCOPED_TRACE(design ? "design mode" : "run mode");
+        ASSERT_TRUE(openText(text, design, nullptr, nullptr, nullptr, 12, 30));
+        ASSERT_NE(vframe(), nullptr);
+        // Design mode takes the design size; run mode the template's, held.
+        EXPECT_EQ(vframe()->getWidth(), design ? 320 + 12 : limit + 12);
+        EXPECT_EQ(vframe()->getHeight(), design ? 240 + 30 : limit + 30);
+        // The label, found by its element (design mode adds views of its own).
+        const pugi::xml_node label =
+            editor.getDocument().findTemplate("Editor").find_child_by_attribute("view", "class", "CTextLabel");
+        CView* labelView = nullptr;
+        for (int i = 0; i < vframe()->getNbViews(); ++i)
+            if (editor.getViewNode(vframe()->getView(i)) == label)
+                labelView = vframe()->getView(i);
+        ASSERT_NE(labelView, nullptr);
+        EXPECT_EQ(labelView->getViewSize(), CRect(limit, limit, 2 * limit, limit + 100));
+        std::string w, h;
+        ASSERT_TRUE(editor.computeContentSize(w, h, 0, 0));
+        EXPECT_EQ(w, std::to_string(2 * limit));
+        EXPECT_EQ(h, std::to_string(limit + 100));
+        editor.close();
     }
 }
 

@@ -4,6 +4,7 @@
 // fonts by name; and descriptions whose templates hold themselves.
 #include "descgui_test_support.h"
 
+#include "descgui/runtime/text_values.h"
 #include "descgui/runtime/view_tie.h"
 #include "descgui/runtime/vkri_controls.h"
 #include "descgui/runtime/vkri_switch_view.h"
@@ -497,6 +498,57 @@ TEST_F(ViewTreeTest, ContentSizeIsTheFarthestEdgeOfTheFramesViewsElements)
     record.bitmap = "absent";
     editor.computeGroupContainerSize(container, record, true);
     EXPECT_EQ(record.size, "900, 900");
+}
+
+TEST_F(ViewTreeTest, GeometryBeyondAnyScreenIsHeldWhereItIsReadInRunAndDesignMode)
+{
+    // Origins and sizes at the ends of the whole numbers: every sum of a
+    // position and a size stays a number (a sanitizer build reports none).
+    const std::string text = description(
+        "", "", "", "", "",
+        "<template name=\"Editor\" size=\"2147483647, 2147483647\">"
+        "<view class=\"CTextLabel\" origin=\"2147483647, 2147483647\" size=\"2147483647, 100\"/>"
+        "<view class=\"CViewContainer\" origin=\"-2147483648, 99999999999\" size=\"2147483647, 2147483647\">"
+        "<view class=\"CView\" origin=\"2147483647, -2147483648\" size=\"2147483647, 2147483647\"/>"
+        "</view>"
+        "<view class=\"CView\" origin=\"5, 6\" size=\"10, 20\"/>"
+        "</template>");
+    const int limit = descgui::kCoordinateLimit;
+    ASSERT_TRUE(load(text));
+    for (const bool design : {false, true}) {
+        SCOPED_TRACE(design ? "design mode" : "run mode");
+        frame->removeAll();
+        editor.setDesignMode(design);
+        editor.createViews();
+        ASSERT_EQ(frame->getNbViews(), 3);
+        const struct {
+            int element;
+            CRect rect;
+        } kCases[] = {
+            {0, CRect(limit, limit, 2 * limit, limit + 100)},
+            {1, CRect(-limit, limit, 0, 2 * limit)},
+            {2, CRect(5, 6, 15, 26)},
+        };
+        for (const auto& c : kCases) {
+            EXPECT_EQ(CVkriVSTEditor::elementRect(editorView(c.element)), c.rect) << c.element;
+            EXPECT_EQ(frame->getView(c.element)->getViewSize(), c.rect) << c.element;
+        }
+        auto* container = static_cast<CViewContainer*>(frame->getView(1));
+        ASSERT_EQ(container->getNbViews(), 1);
+        EXPECT_EQ(container->getView(0)->getViewSize(), CRect(limit, -limit, 2 * limit, 0));
+
+        std::string w, h;
+        ASSERT_TRUE(editor.computeContentSize(w, h, 10, 5));
+        EXPECT_EQ(w, std::to_string(2 * limit + 10));
+        EXPECT_EQ(h, std::to_string(2 * limit + 5));
+        descgui::ContainerRecord record;
+        editor.computeGroupContainerSize(container, record, false);
+        EXPECT_EQ(record.size, std::to_string(2 * limit) + ", 0");
+        int width = 0, height = 0;
+        editor.getEditorSize(&width, &height);
+        EXPECT_EQ(width, limit);
+        EXPECT_EQ(height, limit);
+    }
 }
 
 TEST_F(ViewTreeTest, FontsByNameTakeTheDescriptionsFontOrABuiltInOne)

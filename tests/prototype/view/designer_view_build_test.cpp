@@ -38,6 +38,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace velkari::test {
@@ -318,15 +319,20 @@ TEST_F(BuildCycleTest, RebuildUnloadsThePlugInBeforeTheBuildKeysAndFollowsTheBui
     for (const char* old : {"Echo.log", "Echo.unsuccessfulbuild"})
         std::ofstream(folder() / old) << "old";
     openIDE();
-    bool bUnloadedAtFirstKey = false;
-    bool bFirst = true;
-    m_desktop.afterKey = [&](const FakeKeyEvent&) {
-        if (bFirst)
-            bUnloadedAtFirstKey = doc->m_pCurrentModule == nullptr && !view->isProjectPlugInLoaded();
-        bFirst = false;
+    // The desktop outlives this body (the program's closing sends keys too):
+    // the hook holds its own state, not this body's locals.
+    struct FirstKey {
+        bool bSeen = false;
+        bool bUnloaded = false;
+    };
+    const auto firstKey = std::make_shared<FirstKey>();
+    m_desktop.afterKey = [firstKey, this](const FakeKeyEvent&) {
+        if (!firstKey->bSeen)
+            firstKey->bUnloaded = doc->m_pCurrentModule == nullptr && !view->isProjectPlugInLoaded();
+        firstKey->bSeen = true;
     };
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-    EXPECT_TRUE(bUnloadedAtFirstKey) << "the IDE may write over the library";
+    EXPECT_TRUE(firstKey->bUnloaded) << "the IDE may write over the library";
     EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
     EXPECT_TRUE(enabled(IDC_LOAD_PLUGIN)) << "the project stays open: Load can be pressed again";
     EXPECT_FALSE(fs::exists(folder() / "Echo.log"));

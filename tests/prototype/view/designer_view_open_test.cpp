@@ -117,6 +117,18 @@ protected:
             fs::remove(folder / "Echo.sln");
         return folder;
     }
+    // The IDE files of the project as another installation made them: its
+    // plug-ins folder and its program ("/elsewhere/...").
+    static void aimAtAnotherInstallation(const fs::path& folder)
+    {
+        const std::string plugIns = xmlAttributeText(CCodeCentralServices::plugInsFolder()).str();
+        const std::string program = xmlAttributeText(getModulePath()).str();
+        for (const char* extension : kIDEFiles) {
+            const fs::path file = folder / (std::string("Echo") + extension);
+            writeAll(file,
+                     replaced(replaced(readAll(file), plugIns, "/elsewhere/PlugIns"), program, "/elsewhere/velkari"));
+        }
+    }
     // File > Open Project on the file (the responder's first file answer),
     // and the posted opening handled.
     void open(ScopedUiResponder& responder)
@@ -168,12 +180,7 @@ TEST_F(OpenProjectTest, AMovedProjectIsRecordedAimedHereInStepAndOpenedWithItsID
 {
     const fs::path before = makeEcho(m_projects / "Before", true);
     // Made by another installation, with a source added in Code::Blocks.
-    const std::string plugIns = xmlAttributeText(CCodeCentralServices::plugInsFolder()).str();
-    const std::string program = xmlAttributeText(getModulePath()).str();
-    for (const char* extension : kIDEFiles) {
-        const fs::path file = before / (std::string("Echo") + extension);
-        writeAll(file, replaced(replaced(readAll(file), plugIns, "/elsewhere/PlugIns"), program, "/elsewhere/velkari"));
-    }
+    aimAtAnotherInstallation(before);
     writeAll(before / "Echo.cbp",
              replaced(readAll(before / "Echo.cbp"), "<Unit filename=\"Echo.cpp\" />",
                       "<Unit filename=\"Echo.cpp\" />\n\t\t<Unit filename=\"Tone.cpp\" />"));
@@ -409,6 +416,66 @@ TEST_F(OpenProjectTest, TheLastProjectOpensAtStartOnlyWhenThePreferenceAsks)
             EXPECT_EQ(view->getProject(), nullptr);
         EXPECT_TRUE(view->getPendingProjectPath().IsEmpty());
     }
+}
+
+TEST_F(OpenProjectTest, FilesOfTheProjectThatLinkElsewhereAreReplacedAndWhatTheyLinkToIsKept)
+{
+    // A moved project made by another installation: the opening writes the
+    // project file, every IDE file and the embedded GUI source.
+    const fs::path before = makeEcho(m_projects / "Before", true);
+    aimAtAnotherInstallation(before);
+    const fs::path folder = m_projects / "After" / "Echo";
+    fs::create_directories(folder.parent_path());
+    fs::rename(before, folder);
+
+    // Each file of the project a link to a file of the same name elsewhere
+    // (absolute or relative), the generated source's link to the user's own.
+    const fs::path elsewhere = m_projects / "Elsewhere";
+    fs::create_directories(elsewhere);
+    writeAll(folder / "VelkariResources.cpp", "// notes of my own\n");
+    struct Case {
+        const char* name;
+        bool bWritten;  // the opening writes this file
+        bool bRelative;
+    };
+    const Case cases[] = {
+        {"Echo.prj", true, false},         {"Echo.vcproj", true, true},   {"Echo.vcproj.user", true, false},
+        {"Echo.vcxproj", true, true},      {"Echo.vcxproj.user", true, false}, {"Echo.cbp", true, true},
+        {"VelkariResources.cpp", true, false}, {"Echo.cpp", false, true}, {"Echo.h", false, false},
+        {"Velkari.uidesc", false, true},
+    };
+    std::vector<std::string> kept;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(fs::exists(folder / c.name)) << c.name;
+        fs::rename(folder / c.name, elsewhere / c.name);
+        fs::create_symlink(c.bRelative ? fs::path("../../Elsewhere") / c.name : elsewhere / c.name, folder / c.name);
+        ASSERT_TRUE(fs::exists(folder / c.name)) << c.name;
+        kept.push_back(readAll(elsewhere / c.name));
+    }
+
+    showIDE();
+    ScopedUiResponder responder;
+    responder.answerFile((folder / "Echo.prj").string().c_str());
+    open(responder);
+    expectOpened(folder);
+
+    size_t i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readAll(elsewhere / c.name), kept[i++]) << "what the link points at is untouched";
+        if (!c.bWritten)
+            continue;
+        EXPECT_FALSE(fs::is_symlink(folder / c.name)) << "the file took the link's place";
+        EXPECT_EQ(readAll(folder / c.name).find("/elsewhere/"), std::string::npos);
+    }
+    EXPECT_NE(readAll(folder / "VelkariResources.cpp").find("getPlugInResource"), std::string::npos);
+    CDSPProject stored;
+    ASSERT_TRUE(stored.loadProjectFile((folder / "Echo.prj").string().c_str()));
+    EXPECT_EQ(stored.m_sProjectFolder, CString(folder.string().c_str()));
+    // No temporary file is left in the project folder nor elsewhere.
+    for (const fs::path& place : {folder, elsewhere})
+        for (const auto& entry : fs::directory_iterator(place))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(OpenProjectTest, OpeningUnloadsThePlugInAndDropsAMissingSidechainFile)

@@ -68,6 +68,13 @@ public:
         header()->setSectionsMovable(false);
         setItemDelegate(new CellDelegate(this));
     }
+    // The viewport's filter goes first: the viewport outlives this part of
+    // the list while the list is taken apart, and its last events must not
+    // reach a filter that asks a list which is no longer one.
+    ~ListView() override { delete viewportInput.data(); }
+
+    // The filter that turns the viewport's input into the list's messages.
+    QPointer<QObject> viewportInput;
 
     std::vector<Column> columns;
     std::set<QTreeWidgetItem*> selected;  // as last reported
@@ -446,7 +453,7 @@ QWidget* CListCtrl::createWidget(QWidget* pParentWidget)
     // A click gives the list the focus in its default processing (so that
     // the list's handler runs before anything else hears of the click).
     v->setFocusPolicy(Qt::TabFocus);
-    new ViewportInput(v);
+    v->viewportInput = new ViewportInput(v);
     // The user's scrolling reaches the list as WM_HSCROLL / WM_VSCROLL with
     // no scroll-bar control (the list's own bars) before the list moves.
     for (QScrollBar* bar : {v->horizontalScrollBar(), v->verticalScrollBar()}) {
