@@ -3,11 +3,11 @@
 #include "app/settings_file.h"
 #include "app/utilities.h"
 #include "codegen/source/code_synchronizer.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/installed_files.h"
 #include "platform/path.h"
 #include "platform/sync_clock.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 #include <algorithm>
 #include <filesystem>

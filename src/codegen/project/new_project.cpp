@@ -10,6 +10,7 @@
 #include "codegen/project/project_file_io.h"
 #include "codegen/project/vst3_class_ids.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
@@ -18,7 +19,6 @@
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
 #include "project/project_names.h"
-#include "prototype/view/view_support.h"
 
 #include <filesystem>
 #include <memory>

@@ -10,13 +10,13 @@
 #include "app/compiler_kinds.h"
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/guid.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
-#include "prototype/view/view_support.h"
 
 #include <utility>
 #include <vector>

@@ -14,11 +14,11 @@
 #include "codegen/project/upgrade_stamps.h"
 #include "codegen/project/vst3_class_ids.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "codegen/project/upgrade_edits.h"
 
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/text_file.h"
 #include "platform/prompt.h"
-#include "prototype/view/view_support.h"
 
 #include <string>
 

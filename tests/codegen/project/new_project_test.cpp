@@ -7,10 +7,10 @@
 #include "project_test_support.h"
 
 #include "codegen/project/ide_file_entries.h"
+#include "codegen/source/file_support.h"
 #include "platform/module.h"
 #include "platform/path.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 #include <regex>
 

@@ -8,8 +8,8 @@
 #include "project_test_support.h"
 
 #include "codegen/project/ide_file_entries.h"
+#include "codegen/source/file_support.h"
 #include "platform/path.h"
-#include "prototype/view/view_support.h"
 
 using namespace project_test;
 
