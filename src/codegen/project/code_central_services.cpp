@@ -1,5 +1,6 @@
 #include "codegen/project/code_central_services.h"
 
+#include "app/compiler_kinds.h"
 #include "app/settings_file.h"
 #include "app/utilities.h"
 #include "codegen/source/code_synchronizer.h"
@@ -87,6 +88,8 @@ CString CCodeCentralServices::stockObjectsFolder() { return getStockObjectsFolde
 CString CCodeCentralServices::plugInsFolder() { return joinPath(getDataFolder(), "PlugIns"); }
 
 int CCodeCentralServices::compilerKind() const { return m_pDoc ? m_pDoc->m_nCompiler : 0; }
+
+CString CCodeCentralServices::ideProgramName() const { return compilerProgramName(compilerKind()); }
 
 void CCodeCentralServices::saveAllAndWait(const CString& projectName)
 {

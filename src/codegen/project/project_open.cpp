@@ -241,10 +241,14 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
         if (!file.bRead)
             return;
         std::vector<CString> missing = missingNames(file.text, file.kind, header, names);
-        // Code::Blocks on this system takes plain names, without a ".\" prefix.
-        if (file.kind == FileListKind::CodeBlocks)
+        // Code::Blocks on this system takes plain names, without a ".\" prefix,
+        // and builds what it lists: a file the folder lacks (a Windows
+        // resource header) is not listed there.
+        if (file.kind == FileListKind::CodeBlocks) {
             for (CString& name : missing)
                 name = withoutDotPrefix(name);
+            std::erase_if(missing, [&](const CString& name) { return !fileExists(projectFilePath(folder, name)); });
+        }
         if (!missing.empty())
             insertFileListEntries(file.text, file.kind, header, anchorOf(file, header), missing);
     };
