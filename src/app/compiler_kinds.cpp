@@ -26,3 +26,14 @@ bool isVS2012Kind(int nKind) { return nKind == kCompilerVC2012Express || nKind =
 bool isVS2013Kind(int nKind) { return nKind == kCompilerVC2013Express || nKind == kCompilerVC2013Professional; }
 
 bool isVS2015Kind(int nKind) { return nKind == kCompilerVC2015Professional; }
+
+const char* compilerProgramName(int nKind)
+{
+    if (isCodeBlocksKind(nKind))
+        return "codeblocks";
+    if (nKind == kCompilerVC2012Express || nKind == kCompilerVC2013Express)
+        return "WDExpress.exe";
+    if (isProfessionalCompilerKind(nKind))
+        return "devenv.exe";
+    return "VCExpress.exe";
+}

@@ -24,3 +24,8 @@ bool isVS2010Kind(int nKind);                // 4002, 4004
 bool isVS2012Kind(int nKind);                // 4005, 4006
 bool isVS2013Kind(int nKind);                // 4007, 4008
 bool isVS2015Kind(int nKind);                // 4009
+
+// The file name of the program a kind starts: "codeblocks", "VCExpress.exe"
+// (2008 and 2010 Express), "WDExpress.exe" (2012 and 2013 Express) or
+// "devenv.exe"; "VCExpress.exe" for a code of no kind.
+const char* compilerProgramName(int nKind);

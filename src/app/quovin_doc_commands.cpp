@@ -10,6 +10,7 @@
 #include "audio/dialogs/sidechain_input_dlg.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
+#include "codegen/source/file_support.h"
 #include "platform/data_folder.h"
 #include "platform/folder.h"
 #include "platform/path.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/win_styles.h"
 #include "platform/ui/wnd.h"
-#include "prototype/view/view_support.h"
 
 #include <cstdint>
 

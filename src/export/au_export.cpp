@@ -5,6 +5,7 @@
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "export/au_templates.h"
 #include "export/au_xcode_export.h"
 #include "export/export_file_ops.h"
@@ -12,7 +13,6 @@
 #include "platform/path.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 #include <filesystem>
 #include <system_error>

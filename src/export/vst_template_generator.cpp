@@ -3,6 +3,7 @@
 #include "codegen/project/code_central_services.h"
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/file_support.h"
 #include "export/export_file_ops.h"
 #include "export/vst_templates.h"
 #include "export/vst_wrapper_export.h"
@@ -11,7 +12,6 @@
 #include "platform/path.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 #include <functional>
 #include <initializer_list>

@@ -7,6 +7,7 @@
 #include "codegen/project/project_file_io.h"
 #include "codegen/project/vst3_class_ids.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "export/export_file_ops.h"
 #include "export/resource_merge.h"
 #include "export/vst_templates.h"
@@ -14,7 +15,6 @@
 #include "platform/path.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 #include <filesystem>
 #include <string>

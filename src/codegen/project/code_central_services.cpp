@@ -1,13 +1,14 @@
 #include "codegen/project/code_central_services.h"
 
+#include "app/compiler_kinds.h"
 #include "app/settings_file.h"
 #include "app/utilities.h"
 #include "codegen/source/code_synchronizer.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/installed_files.h"
 #include "platform/path.h"
 #include "platform/sync_clock.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -87,6 +88,8 @@ CString CCodeCentralServices::stockObjectsFolder() { return getStockObjectsFolde
 CString CCodeCentralServices::plugInsFolder() { return joinPath(getDataFolder(), "PlugIns"); }
 
 int CCodeCentralServices::compilerKind() const { return m_pDoc ? m_pDoc->m_nCompiler : 0; }
+
+CString CCodeCentralServices::ideProgramName() const { return compilerProgramName(compilerKind()); }
 
 void CCodeCentralServices::saveAllAndWait(const CString& projectName)
 {

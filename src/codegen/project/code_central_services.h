@@ -39,6 +39,7 @@ public:
     bool isCompilerLaunched() override;
     // Takes over an IDE already open on the open project, else starts one.
     bool launchCompiler() override;
+    CString ideProgramName() const override;
     void saveAll(const CString& projectName) override;
     void sourcesRewritten(const CString& projectName) override;
     // The open project's header and source follow the project (through the
@@ -238,9 +239,11 @@ public:
 private:
     // The upgrade's stages; bAnnounced tells whether the user has been told
     // that the project is being updated. False after their message when
-    // they stop.
-    bool runPreprocessorUpgrade(const CString& folder, bool& bAnnounced);
-    bool runVST3SupportUpgrade(const CString& folder, bool& bAnnounced);
+    // they stop. A project that already holds what a stage brings (made
+    // from the current templates, only without its stamps) is left as it
+    // is: bWorked then stays false.
+    bool runPreprocessorUpgrade(const CString& folder, bool& bAnnounced, bool& bWorked);
+    bool runVST3SupportUpgrade(const CString& folder, bool& bAnnounced, bool& bWorked);
     void runVSTGUI4Upgrade(const CString& folder, bool& bAnnounced);
 
 public:

@@ -69,8 +69,7 @@ bool CCodeCentralServices::upgradePlugInSignatures(CDSPProject* pProject)
     // An IDE that is open on the project is the one that saves: a second
     // one is never started beside it.
     if (!m_compiler.m_bLaunched && !m_compiler.adoptIDE(name) && !CCodeCentralIDE::launchCompiler()) {
-        AfxMessageBox("Could not create process for VCExpress.exe - Make sure it is installed on this computer!",
-                      MB_OK);
+        AfxMessageBox(ideStartFailureText(ideProgramName()), MB_OK);
         return false;
     }
     m_compiler.saveAll(name);

@@ -10,6 +10,7 @@
 #include "codegen/project/project_file_io.h"
 #include "codegen/project/vst3_class_ids.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
@@ -18,7 +19,6 @@
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
 #include "project/project_names.h"
-#include "prototype/view/view_support.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,22 +26,43 @@
 
 namespace {
 
-// The SDK files every plug-in compiles with (copied when the template
-// folder has them).
-const char* const kSDKFiles[] = {"plugin.h",           "plugin.cpp",           "pluginobjects.cpp",
-                                 "pluginconstants.h",  "plugin_types.h",       "synthfunctions.h",
-                                 "lookuptables.h",     "GUIViewAttributes.cpp", "GUIViewAttributes.h",
-                                 "VSTGUIController.cpp", "VSTGUIController.h"};
+// The SDK files every plug-in compiles with: a project cannot be made
+// without them.
+const char* const kSDKFiles[] = {"plugin.h",          "plugin.cpp",     "pluginobjects.cpp", "pluginconstants.h",
+                                 "plugin_types.h",    "synthfunctions.h", "lookuptables.h"};
+// The Visual Studio GUI files, copied when the installation has them.
+const char* const kVSTGUIFiles[] = {"GUIViewAttributes.cpp", "GUIViewAttributes.h", "VSTGUIController.cpp",
+                                    "VSTGUIController.h"};
 
 constexpr const char* kInvalidSolutionText =
     "The solution file was not a valid .sln file: misssing Global and EndGlobal.";
 constexpr const char* kNoProjectGuidText = "The solution file was not a valid .sln file: project GUID not found.";
 
+// A template's text; a template that is missing, unreadable or empty is
+// noted as a failure of the command that runs (ScopedProjectFileFailures).
 CString templateText(const CString& name)
 {
+    const CString path = projectFilePath(CCodeCentralServices::templateFolder(), name);
     CString text;
-    readExistingFile(projectFilePath(CCodeCentralServices::templateFolder(), name), text);
+    if (!readExistingFile(path, text)) {
+        if (!fileExists(path))
+            ScopedProjectFileFailures::note("missing: " + path);
+    } else if (text.IsEmpty()) {
+        ScopedProjectFileFailures::note("empty: " + path);
+    }
     return text;
+}
+
+// Copies an installed file into the new project. A file the installation
+// has must arrive; one it lacks counts as a failure only when required.
+void copyInstalledFile(const CString& from, const CString& to, bool bRequired)
+{
+    if (!fileExists(from)) {
+        if (bRequired)
+            ScopedProjectFileFailures::note("missing: " + from);
+        return;
+    }
+    copyProjectFile(from, to, false);
 }
 
 std::vector<CString> namesOf(const CStringArray* pList)
@@ -182,17 +203,27 @@ bool CCodeCentralServices::createProjectFiles(const CString& location, const CSt
         AfxMessageBox("Could not create project folder. Check permissions.", MB_OK);
         return false;
     }
-    if (!makeProjectFolder(folder, location, projectName, headerFileName, sourceFileName, baseName, className,
-                           addedProjects, stockObjects, includeFFT, useCustomVSTGUI, writeOwnGUI, outputOnlySynth,
-                           companyName) ||
-        !makeIDEProjectFiles(folder, projectName, headerFileName, sourceFileName, solutionPath, createNewSolution,
-                             existingSolution, typeGuid, location, addedProjects, stockObjects, includeFFT,
-                             outputOnlySynth)) {
-        // Nothing of a failed project stays behind.
-        removeFolderTree(folder);
-        return false;
+    // Every template read, copy and write of the new project must succeed:
+    // a project made of empty or missing files is no project.
+    ScopedProjectFileFailures failures;
+    const bool bMade = makeProjectFolder(folder, location, projectName, headerFileName, sourceFileName, baseName,
+                                         className, addedProjects, stockObjects, includeFFT, useCustomVSTGUI,
+                                         writeOwnGUI, outputOnlySynth, companyName) &&
+                       makeIDEProjectFiles(folder, projectName, headerFileName, sourceFileName, solutionPath,
+                                           createNewSolution, existingSolution, typeGuid, location, addedProjects,
+                                           stockObjects, includeFFT, outputOnlySynth);
+    if (bMade && failures.empty())
+        return true;
+    // Nothing of a failed project stays behind.
+    removeFolderTree(folder);
+    if (!failures.empty()) {
+        CString message = "The project " + projectName + " could not be made:\n";
+        for (const CString& line : failures.failures())
+            message += "\n" + line;
+        message += "\n\nIts folder " + folder + " was removed.";
+        AfxMessageBox(message, MB_OK);
     }
-    return true;
+    return false;
 }
 
 bool CCodeCentralServices::makeProjectFolder(const CString& folder, const CString& location,
@@ -207,14 +238,18 @@ bool CCodeCentralServices::makeProjectFolder(const CString& folder, const CStrin
         return false;
     }
     const CString templates = templateFolder();
-    auto copy = [](const CString& from, const CString& to) { CopyFile(from, to, FALSE); };
+    auto copy = [](const CString& from, const CString& to) { copyInstalledFile(from, to, false); };
 
     // The SDK files, then the VST3 support (what the installation has of it).
     for (const char* file : kSDKFiles)
+        copyInstalledFile(projectFilePath(templates, file), projectFilePath(folder, file), true);
+    for (const char* file : kVSTGUIFiles)
         copy(projectFilePath(templates, file), projectFilePath(folder, file));
     copy(projectFilePath(vstFilesFolder(), "vst3plug.def"), projectFilePath(folder, "vst3plug.def"));
     const CString resources = projectFilePath(folder, "resources");
-    CreateDirectory(resources);
+    std::error_code ec;
+    if (!CreateDirectory(resources) && !std::filesystem::is_directory(toNativePath(resources).str(), ec))
+        ScopedProjectFileFailures::note("could not be created: " + resources);
     copy(projectFilePath(templates, "Diva2VST3.res"), projectFilePath(resources, "Diva2VST3.res"));
     for (VCToolset toolset : {VCToolset::VC9, VCToolset::VC10, VCToolset::VC11, VCToolset::VC12})
         for (const CString& file : toolsetLibraryFiles(toolset))
@@ -223,8 +258,7 @@ bool CCodeCentralServices::makeProjectFolder(const CString& folder, const CStrin
         copy(projectFilePath(templates, file), projectFilePath(folder, file));
     copy(projectFilePath(templates, "TemplatePlugIn.rc"), projectFilePath(folder, projectName + ".rc"));
     copy(projectFilePath(templates, "resource.h"), projectFilePath(folder, "resource.h"));
-    if (fileExists(projectFilePath(templates, "vst3plug.def")))
-        copy(projectFilePath(templates, "vst3plug.def"), projectFilePath(folder, "vst3plug.def"));
+    copy(projectFilePath(templates, "vst3plug.def"), projectFilePath(folder, "vst3plug.def"));
     copy(projectFilePath(templates, "knobvst.png"), projectFilePath(resources, "knobvst.png"));
 
     // The sources of other projects and the stock objects.
@@ -283,8 +317,6 @@ bool CCodeCentralServices::makeProjectFolder(const CString& folder, const CStrin
     // Code::Blocks project names the file from the start).
     bWritten &= writeProjectFile(projectFilePath(folder, kPlugInResourcesSourceFile),
                                  plugInResourceSourceText(collectPlugInResources(folder)));
-    if (!bWritten)
-        AfxMessageBox("Could not write the new project's source files in " + folder + ".", MB_OK);
     return bWritten;
 }
 
@@ -347,20 +379,17 @@ bool CCodeCentralServices::makeIDEProjectFiles(const CString& folder, const CStr
     write(".cbp", withEntries(withNames(templateText("skel.cbp"), {{"***PlugInsDir***", xmlAttributeText(plugIns)},
                                                                    {"VELKARIEXECUTABLE", executable}}),
                               2));
-    if (!bWritten) {
-        AfxMessageBox("Could not write the new project's IDE files in " + folder + ".", MB_OK);
+    // A solution is written only for a project that is whole.
+    if (!bWritten || ScopedProjectFileFailures::anyNoted())
         return false;
-    }
 
     if (!isCodeControlOn())
         return true;
     if (createNewSolution) {
         const CString solution = defaultSolutionText(kind, projectName);
         const CString path = projectFilePath(folder, projectName + ".sln");
-        if (!writeProjectFile(path, solution)) {
-            AfxMessageBox("Could not write the solution " + path + ".", MB_OK);
+        if (!writeProjectFile(path, solution))
             return false;
-        }
         solutionPath = path;
         return true;
     }
@@ -370,9 +399,5 @@ bool CCodeCentralServices::makeIDEProjectFiles(const CString& folder, const CStr
     const CString projectFile = projectFilePath(folder, solutionProjectFileName(kind, projectName));
     const CString joined = solutionWithProject(existingSolutionText, typeGuid.IsEmpty() ? spareGuid : typeGuid,
                                                projectName, projectFile, newGuidText());
-    if (!writeProjectFile(solutionPath, joined)) {
-        AfxMessageBox("Could not write the solution " + solutionPath + ".", MB_OK);
-        return false;
-    }
-    return true;
+    return writeProjectFile(solutionPath, joined);
 }

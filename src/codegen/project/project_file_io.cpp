@@ -20,6 +20,8 @@ void ScopedProjectFileFailures::note(const CString& line)
         t_pFailures->add(line);
 }
 
+bool ScopedProjectFileFailures::anyNoted() { return t_pFailures && !t_pFailures->empty(); }
+
 bool readExistingFile(const CString& path, CString& text)
 {
     text.Empty();

@@ -60,6 +60,8 @@ public:
     void add(const CString& line) { m_failures.push_back(line); }
     // Notes a line in the innermost living log; nothing without one.
     static void note(const CString& line);
+    // Whether the innermost living log holds a line (false without one).
+    static bool anyNoted();
 
 private:
     ScopedProjectFileFailures* m_pOuter;

@@ -10,13 +10,13 @@
 #include "app/compiler_kinds.h"
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/guid.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
-#include "prototype/view/view_support.h"
 
 #include <utility>
 #include <vector>
@@ -241,10 +241,14 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
         if (!file.bRead)
             return;
         std::vector<CString> missing = missingNames(file.text, file.kind, header, names);
-        // Code::Blocks on this system takes plain names, without a ".\" prefix.
-        if (file.kind == FileListKind::CodeBlocks)
+        // Code::Blocks on this system takes plain names, without a ".\" prefix,
+        // and builds what it lists: a file the folder lacks (a Windows
+        // resource header) is not listed there.
+        if (file.kind == FileListKind::CodeBlocks) {
             for (CString& name : missing)
                 name = withoutDotPrefix(name);
+            std::erase_if(missing, [&](const CString& name) { return !fileExists(projectFilePath(folder, name)); });
+        }
         if (!missing.empty())
             insertFileListEntries(file.text, file.kind, header, anchorOf(file, header), missing);
     };

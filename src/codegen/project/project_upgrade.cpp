@@ -14,11 +14,11 @@
 #include "codegen/project/upgrade_stamps.h"
 #include "codegen/project/vst3_class_ids.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 namespace {
 
@@ -84,6 +84,38 @@ bool writeEdits(UpgradeEditTexts& texts)
     return texts.writeChanged(failed) || tellWriteFailed(failed);
 }
 
+// Whether the Visual Studio files hold every result of the edits already
+// (the edits are tried on a copy; one that cannot be made counts as work to
+// do, so that the stage runs and reports it).
+bool holdsStageResult(const UpgradeEditTexts& texts, int first, int last)
+{
+    UpgradeEditTexts trial = texts;
+    if (!applyUpgradeEdits(first, last, trial, false))
+        return false;
+    for (UpgradeFile file : {UpgradeFile::VCProj, UpgradeFile::VCXProj, UpgradeFile::Filters})
+        if (trial.changed(file))
+            return false;
+    return true;
+}
+
+// Whether the GUI description lacks the bitmaps the first stage adds.
+bool needsDescriptionBitmaps(const CString& path)
+{
+    CString text;
+    if (!readExistingFile(path, text))
+        return false;
+    return addDescriptionBitmaps(text);
+}
+
+// Whether the product DLL main source carries its VST3 class ids already:
+// they identify the plug-in to hosts and are never made anew then.
+bool hasVST3ClassIds(const CString& path)
+{
+    CString text;
+    return readExistingFile(path, text) && text.Find("unsigned long uPCID1 = ") >= 0 &&
+           text.Find("unsigned long uCCID1 = ") >= 0 && text.Find("// --- VSTCompatibility: ENABLED --- //") >= 0;
+}
+
 }  // namespace
 
 CString CCodeCentralServices::productVersionText() const
@@ -110,18 +142,20 @@ bool CCodeCentralServices::upgradeProject(const CString& folder)
     bool bVisualStudioChanged = false;
 
     if (plan.m_bPreprocessorStage) {
-        if (!runPreprocessorUpgrade(folder, bAnnounced))
+        bool bWorked = false;
+        if (!runPreprocessorUpgrade(folder, bAnnounced, bWorked))
             return false;
-        bVisualStudioChanged = true;
+        bVisualStudioChanged |= bWorked;
     }
     if (plan.m_bRestamp)
         m_pProject->m_uPlugInEx[0] = plan.m_uNewStamp;
 
     if (plan.m_levelStage == ProjectUpgradePlan::LevelStage::VST3Support) {
-        if (!runVST3SupportUpgrade(folder, bAnnounced))
+        bool bWorked = false;
+        if (!runVST3SupportUpgrade(folder, bAnnounced, bWorked))
             return false;
         m_pProject->m_uPlugInEx[1] = kCurrentVSTGUILevel;
-        bVisualStudioChanged = true;
+        bVisualStudioChanged |= bWorked;
     } else if (plan.m_levelStage == ProjectUpgradePlan::LevelStage::VSTGUI4Update) {
         runVSTGUI4Upgrade(folder, bAnnounced);
         m_pProject->m_uPlugInEx[1] = kCurrentVSTGUILevel;
@@ -136,11 +170,15 @@ bool CCodeCentralServices::upgradeProject(const CString& folder)
     return bVisualStudioChanged;
 }
 
-bool CCodeCentralServices::runPreprocessorUpgrade(const CString& folder, bool& bAnnounced)
+bool CCodeCentralServices::runPreprocessorUpgrade(const CString& folder, bool& bAnnounced, bool& bWorked)
 {
-    announce(kNewVersionText, bAnnounced);
     const CString templates = templateFolder();
     UpgradeEditTexts texts(folder, m_pProject->m_sProjectName);
+    if (holdsStageResult(texts, kFirstPreprocessorEdit, kLastPreprocessorEdit) &&
+        !needsDescriptionBitmaps(projectFilePath(folder, "Velkari.uidesc")))
+        return true;
+    bWorked = true;
+    announce(kNewVersionText, bAnnounced);
     if (!applyUpgradeEdits(kFirstPreprocessorEdit, kLastPreprocessorEdit, texts))
         return false;
     for (const char* file : kRefreshedBaseFiles)
@@ -157,11 +195,18 @@ bool CCodeCentralServices::runPreprocessorUpgrade(const CString& folder, bool& b
     return true;
 }
 
-bool CCodeCentralServices::runVST3SupportUpgrade(const CString& folder, bool& bAnnounced)
+bool CCodeCentralServices::runVST3SupportUpgrade(const CString& folder, bool& bAnnounced, bool& bWorked)
 {
-    announce(kNewVersionText, bAnnounced);
     const CString templates = templateFolder();
     const CString& name = m_pProject->m_sProjectName;
+    {
+        UpgradeEditTexts current(folder, name);
+        if (holdsStageResult(current, kFirstResourceEdit, kLastResourceEdit) &&
+            hasVST3ClassIds(projectFilePath(folder, "VelkariDLL.cpp")))
+            return true;
+    }
+    bWorked = true;
+    announce(kNewVersionText, bAnnounced);
     // Everything the stage writes is made and checked before it copies or writes anything.
     CString dllHeader, dllSource;
     readExistingFile(projectFilePath(templates, "VelkariDLL.h"), dllHeader);

@@ -8,9 +8,9 @@
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
-#include "prototype/view/view_support.h"
 
 #include <utility>
 #include <vector>

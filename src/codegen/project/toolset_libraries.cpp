@@ -5,11 +5,11 @@
 
 #include "app/compiler_kinds.h"
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "codegen/project/upgrade_edits.h"
 
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/text_file.h"
 #include "platform/prompt.h"
-#include "prototype/view/view_support.h"
 
 #include <string>
 
@@ -45,11 +45,14 @@ const char* extensionOf(UpgradeFile file)
 struct EditFile {
     string& text;
     CString path;
+    bool bTellUser = true;
 
-    bool notEmpty() const { return verifyFileStringNotEmpty(CString(text), path); }
+    bool notEmpty() const { return bTellUser ? verifyFileStringNotEmpty(CString(text), path) : !text.empty(); }
     // The position, when found; else the user is told which text is missing.
     bool found(size_t at, const string& what) const
     {
+        if (!bTellUser)
+            return at != npos;
         return verifyCriticalStringFound(at == npos ? -1 : static_cast<int>(at), CString(what), path);
     }
     // Where a configuration group ends: its end tag, else the end of the text.
@@ -247,7 +250,8 @@ bool addResourceFilterEntry(EditFile& file)
     const string close = "</ClInclude>";
     const size_t end = file.text.find(close, at + anchor.size());
     if (end == npos) {
-        AfxMessageBox(kFilterError, MB_OK);
+        if (file.bTellUser)
+            AfxMessageBox(kFilterError, MB_OK);
         return false;
     }
     insertAfter(file.text, end + close.size(),
@@ -368,11 +372,11 @@ bool UpgradeEditTexts::writeChanged(CString& failedPath)
     return true;
 }
 
-bool applyUpgradeEdit(int edit, UpgradeEditTexts& texts)
+bool applyUpgradeEdit(int edit, UpgradeEditTexts& texts, bool bTellUser)
 {
     const UpgradeFile which = fileOfEdit(edit);
     string text = texts.text(which).str();
-    EditFile file{text, texts.path(which)};
+    EditFile file{text, texts.path(which), bTellUser};
     if (checksEmpty(edit) && !file.notEmpty())
         return false;
     if (!makeEdit(edit, file, texts.projectName().str()))
@@ -381,10 +385,10 @@ bool applyUpgradeEdit(int edit, UpgradeEditTexts& texts)
     return true;
 }
 
-bool applyUpgradeEdits(int first, int last, UpgradeEditTexts& texts)
+bool applyUpgradeEdits(int first, int last, UpgradeEditTexts& texts, bool bTellUser)
 {
     for (int edit = first; edit <= last; ++edit)
-        if (!applyUpgradeEdit(edit, texts))
+        if (!applyUpgradeEdit(edit, texts, bTellUser))
             return false;
     return true;
 }

@@ -60,10 +60,10 @@ inline constexpr int kFirstResourceEdit = 5;
 inline constexpr int kDebugModuleDefinitionEdit = 12;
 inline constexpr int kLastResourceEdit = 16;
 
-// Makes one edit on the texts. True when made or already made; false after
-// telling the user why when it cannot be made (an empty file, a missing
-// place), the texts then as they were before the edit.
-bool applyUpgradeEdit(int edit, UpgradeEditTexts& texts);
+// Makes one edit on the texts. True when made or already made; false when it
+// cannot be made (an empty file, a missing place), after telling the user
+// why unless bTellUser is false, the texts then as they were before the edit.
+bool applyUpgradeEdit(int edit, UpgradeEditTexts& texts, bool bTellUser = true);
 
 // The edits first to last in order; false at the first that fails.
-bool applyUpgradeEdits(int first, int last, UpgradeEditTexts& texts);
+bool applyUpgradeEdits(int first, int last, UpgradeEditTexts& texts, bool bTellUser = true);

@@ -2,8 +2,8 @@
 
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/source/cpp_text.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/source_code_support.h"
-#include "prototype/view/view_support.h"
 
 std::array<std::uint32_t, 4> guidWords(const GUID& guid)
 {

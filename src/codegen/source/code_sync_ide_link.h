@@ -19,6 +19,8 @@ public:
     // Starts the IDE; false when it cannot be started (the launcher has
     // already reported why).
     virtual bool launchCompiler() = 0;
+    // The file name of the IDE's program, for the messages.
+    virtual CString ideProgramName() const = 0;
     // Asks the IDE to save all its open files of the project.
     virtual void saveAll(const CString& projectName) = 0;
     // The plug-in's files were rewritten: the IDE takes the new texts, and
@@ -34,6 +36,13 @@ public:
     void resetCompiler() override {}
     bool isCompilerLaunched() override { return false; }
     bool launchCompiler() override { return true; }
+    CString ideProgramName() const override { return CString(); }
     void saveAll(const CString&) override {}
     void sourcesRewritten(const CString&) override {}
 };
+
+// What the user is told when the IDE's program could not be started.
+inline CString ideStartFailureText(const CString& programName)
+{
+    return "Could not create process for " + programName + " - Make sure it is installed on this computer!";
+}

@@ -11,9 +11,16 @@
 
 namespace {
 
+constexpr const char* kNothingWritten = "Nothing was written: the plug-in code is not synchronized.";
+
 void showMessage(const CString& text)
 {
     AfxMessageBox(text, MB_OK);
+}
+
+CString markerMessage(const char* error, const CString& problem, const CString& path)
+{
+    return CString(error) + "\n\n" + problem + "\nFile: " + path + "\n\n" + kNothingWritten;
 }
 
 bool readPlugInFile(const CString& path, CString& text)
@@ -55,7 +62,7 @@ bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide)
     if (!ide.isIDEWindowOpen(project.m_sProjectName))
         ide.resetCompiler();
     if (!ide.isCompilerLaunched() && !ide.launchCompiler()) {
-        showMessage("Could not create process for VCExpress.exe - Make sure it is installed on this computer!");
+        showMessage(ideStartFailureText(ide.ideProgramName()));
         return false;
     }
     ide.saveAll(project.m_sProjectName);
@@ -77,27 +84,46 @@ bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide)
         return false;
     }
 
-    if (!spliceMarkedRegion(header, kDeclarationsStartMarker, kDeclarationsEndMarker,
-                            buildDeclarationBlock(project), kCodeEndMarkerPrefix)) {
-        showMessage("ERROR 001 while parsing .h file");
+    // A region is rewritten only where its markers stand as the program put
+    // them: a marker that is missing, repeated (a comment quoting it) or out
+    // of place would let the splice cut into the user's own code.
+    CString problem;
+    if (!checkMarkerPairs(header, {{kDeclarationsStartMarker, kDeclarationsEndMarker}}, problem)) {
+        showMessage(markerMessage("ERROR 001 while parsing .h file", problem, headerPath));
         return false;
     }
 
     CString source;
     if (!readPlugInFile(sourcePath, source)) {
-        showMessage("Error: 009 " + toNativePath(joinPath(project.m_sProjectFolder, project.m_sProjectName + ".h")) +
+        showMessage("Error: 009 " + toNativePath(joinPath(project.m_sProjectFolder, project.m_sSourceFile)) +
                     " is empty, most likely because the compiler is not ready or busy. Please make sure the compiler "
                     "is not busy and try again.");
         return false;
     }
-    if (!spliceMarkedRegion(source, kControlCreationStartMarker, kControlCreationEndMarker,
-                            buildControlCreationBlock(project), kCodeEndMarkerPrefix)) {
-        showMessage("ERROR 001 while parsing .cpp file");
+    if (!checkMarkerPairs(source, {{kControlCreationStartMarker, kControlCreationEndMarker}}, problem)) {
+        showMessage(markerMessage("ERROR 001 while parsing .cpp file", problem, sourcePath));
         return false;
     }
-    if (!spliceMarkedRegion(source, kIndexTableStartMarker, kIndexTableEndMarker, buildVariableIndexTable(project),
-                            kTableEndMarkerPrefix)) {
-        showMessage("ERROR 002 while parsing .cpp file");
+    if (!checkMarkerPairs(source,
+                          {{kControlCreationStartMarker, kControlCreationEndMarker},
+                           {kIndexTableStartMarker, kIndexTableEndMarker}},
+                          problem)) {
+        showMessage(markerMessage("ERROR 002 while parsing .cpp file", problem, sourcePath));
+        return false;
+    }
+
+    const CString declarations = buildDeclarationBlock(project);
+    const CString creation = buildControlCreationBlock(project);
+    const CString table = buildVariableIndexTable(project);
+    const bool bSpliced =
+        spliceMarkedRegion(header, kDeclarationsStartMarker, kDeclarationsEndMarker, declarations,
+                           kCodeEndMarkerPrefix) &&
+        spliceMarkedRegion(source, kControlCreationStartMarker, kControlCreationEndMarker, creation,
+                           kCodeEndMarkerPrefix) &&
+        spliceMarkedRegion(source, kIndexTableStartMarker, kIndexTableEndMarker, table, kTableEndMarkerPrefix);
+    if (!bSpliced) {
+        showMessage(CString("The marked regions of ") + headerPath + " and " + sourcePath +
+                    " could not be rewritten.\n\n" + kNothingWritten);
         return false;
     }
 

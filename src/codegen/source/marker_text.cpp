@@ -4,13 +4,23 @@
 
 namespace {
 
-struct MarkerPair {
+struct MarkerPlaces {
     size_t nStart = 0;  // first character of the start marker
     size_t nEnd = 0;    // first character of the end marker
 };
 
+size_t countOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    if (what.empty())
+        return 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
 bool findMarkers(const std::string& text, const std::string& start, const std::string& end, bool bEndAfterStart,
-                 MarkerPair& pair)
+                 MarkerPlaces& pair)
 {
     if (start.empty() || end.empty())
         return false;
@@ -55,7 +65,7 @@ bool editList(CString& text, const CString& startMarker, const CString& endMarke
               char separator, bool bEndAfterStart)
 {
     std::string& s = text.str();
-    MarkerPair pair;
+    MarkerPlaces pair;
     if (!findMarkers(s, startMarker.str(), endMarker.str(), bEndAfterStart, pair))
         return false;
     const size_t nListStart = pair.nStart + startMarker.str().size();
@@ -84,7 +94,7 @@ bool editList(CString& text, const CString& startMarker, const CString& endMarke
 bool clearMarkedRegion(CString& text, const CString& startMarker, const CString& endMarker)
 {
     std::string& s = text.str();
-    MarkerPair pair;
+    MarkerPlaces pair;
     if (!findMarkers(s, startMarker.str(), endMarker.str(), false, pair))
         return false;
     const size_t nAfterStart = pair.nStart + startMarker.str().size();
@@ -92,12 +102,55 @@ bool clearMarkedRegion(CString& text, const CString& startMarker, const CString&
     return true;
 }
 
+bool checkMarkerPairs(const CString& text, std::initializer_list<MarkerPair> pairs, CString& problem)
+{
+    const std::string& s = text.str();
+    problem.Empty();
+    for (const MarkerPair& pair : pairs) {
+        for (const char* marker : {pair.start, pair.end}) {
+            const size_t n = countOf(s, marker);
+            if (n == 0) {
+                problem = CString("The marker ") + marker + " is missing.";
+                return false;
+            }
+            if (n > 1) {
+                problem = CString("The marker ") + marker + " occurs " + CString(std::to_string(n)) +
+                          " times; it must occur exactly once (a comment that holds the marker text counts too).";
+                return false;
+            }
+        }
+        const std::string start = pair.start;
+        if (s.find(pair.end) < s.find(start) + start.size()) {
+            problem = CString("The marker ") + pair.end + " stands before the marker " + pair.start + ".";
+            return false;
+        }
+    }
+    for (const MarkerPair& region : pairs) {
+        const size_t from = s.find(region.start);
+        const size_t to = s.find(region.end);
+        for (const MarkerPair& other : pairs) {
+            if (&other == &region)
+                continue;
+            for (const char* marker : {other.start, other.end}) {
+                const size_t at = s.find(marker);
+                if (at > from && at < to) {
+                    problem = CString("The marker ") + marker + " stands between the markers " + region.start +
+                              " and " + region.end + ".";
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 bool spliceMarkedRegion(CString& text, const CString& startMarker, const CString& endMarker, const CString& block,
                         const CString& endMarkerPrefix)
 {
     std::string& s = text.str();
-    MarkerPair pair;
-    if (!findMarkers(s, startMarker.str(), endMarker.str(), false, pair))
+    MarkerPlaces pair;
+    if (countOf(s, startMarker.str()) != 1 || countOf(s, endMarker.str()) != 1 ||
+        !findMarkers(s, startMarker.str(), endMarker.str(), false, pair))
         return false;
     const size_t nAfterStart = pair.nStart + startMarker.str().size();
     s.replace(nAfterStart, pair.nEnd - nAfterStart, "\n\n" + block.str() + "\n" + endMarkerPrefix.str());

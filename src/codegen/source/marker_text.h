@@ -8,13 +8,30 @@
 
 #include "platform/cstring.h"
 
+#include <initializer_list>
+
 // Whatever stands between the markers becomes exactly two line feeds; both
 // markers stay.
 bool clearMarkedRegion(CString& text, const CString& startMarker, const CString& endMarker);
 
+// The markers of one region that the program rewrites.
+struct MarkerPair {
+    const char* start;
+    const char* end;
+};
+
+// True when, in the text, every marker of the pairs occurs exactly once,
+// each end marker after its start marker and no region (from its start
+// marker to its end marker) holding a marker of another pair. Otherwise
+// false, with problem telling which marker is missing, repeated (a comment
+// that quotes the marker text counts) or out of place.
+bool checkMarkerPairs(const CString& text, std::initializer_list<MarkerPair> pairs, CString& problem);
+
 // The text up to and including the start marker, "\n\n", the block, "\n",
 // the end-marker prefix, and the text from the end marker on: everything
-// between the markers (on the end marker's line too) is replaced.
+// between the markers (on the end marker's line too) is replaced. Only a
+// text that holds each of the two markers exactly once, the end after the
+// start, is changed.
 bool spliceMarkedRegion(CString& text, const CString& startMarker, const CString& endMarker, const CString& block,
                         const CString& endMarkerPrefix);
 

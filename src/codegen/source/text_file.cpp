@@ -44,9 +44,20 @@ std::string linesOf(const std::string& bytes)
     return text;
 }
 
-// The disk form: every line feed as CR LF (a CR LF in the text stays one).
-std::string diskBytesOf(const std::string& text)
+// Whether a file's bytes end their lines in bare line feeds: its first line
+// end tells (a file without one takes CR LF).
+bool endsLinesInLineFeeds(const std::string& bytes)
 {
+    const size_t nl = bytes.find('\n');
+    return nl != std::string::npos && (nl == 0 || bytes[nl - 1] != '\r');
+}
+
+// The disk form: every line feed as CR LF (a CR LF in the text stays one),
+// or as it stands when bLineFeeds.
+std::string diskBytesOf(const std::string& text, bool bLineFeeds)
+{
+    if (bLineFeeds)
+        return text;
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
     for (size_t i = 0; i < text.size(); ++i) {
@@ -78,9 +89,10 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
 
 bool writeTextFile(const CString& path, const CString& text, CString* pError)
 {
-    const std::string bytes = diskBytesOf(text.str());
     std::string current;
-    if (fileExists(path) && readBytes(path, current) && current == bytes)
+    const bool bExisting = fileExists(path) && readBytes(path, current);
+    const std::string bytes = diskBytesOf(text.str(), bExisting && endsLinesInLineFeeds(current));
+    if (bExisting && current == bytes)
         return true;
     return ReplaceFileContents(path, LinkAtName::replaceLink, bytes.data(), bytes.size(), pError) != FALSE;
 }

@@ -5,6 +5,7 @@
 #include "audio/engine/audio_engine.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/host/plugin_messages.h"
+#include "codegen/source/file_support.h"
 #include "controls/control_bitmap_ids.h"
 #include "controls/control_messages.h"
 #include "controls/drop_button.h"

@@ -8,6 +8,7 @@
 
 #include "app/quovin_doc.h"
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/file_support.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/number_text.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/wait_cursor.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/edit_project_dialog.h"
-#include "prototype/view/view_support.h"
 
 namespace {
 

@@ -73,6 +73,21 @@ void CDesignerView::setProject(CDSPProject* pProject)
 
 void CDesignerView::releaseProject()
 {
+    // A project is closed whole: the IDE that holds it saves and closes as
+    // on New Project, and the user is told.
+    if (m_pProject) {
+        const CString name = m_pProject->m_sProjectName;
+        stopViewTimer(kIDEStateTimer);
+        stopViewTimer(kBuildLogTimer);
+        const bool bIDEOpen = m_compiler.isIDEWindowOpen(name);
+        saveAndCloseCompiler();
+        const bool bIDEKept = bIDEOpen && m_compiler.isIDEWindowOpen(name);
+        m_compiler.reset();
+        CString text = "Project " + name + " closed: a module was chosen instead";
+        if (bIDEOpen)
+            text += bIDEKept ? " (the IDE keeps its files open)" : ", and its IDE with it";
+        addStatusText(text + ". Open the project again to go on with it.");
+    }
     setProject(nullptr);
     if (GetSafeHwnd())
         resetAssignableButtonLabels();

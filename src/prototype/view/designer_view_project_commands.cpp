@@ -118,6 +118,10 @@ void CDesignerView::newProject()
 
     updateVST3LibraryReferences(pProject->m_sProjectFolder, true);
     removeOtherToolsetVST3Libraries();
+    // The view as for an open project without its plug-in: a plug-in of the
+    // same name unloaded, the assignable buttons released, the rack and
+    // meter bank from the new project.
+    initProject(nullptr, false);
 
     enableProjectButtons();
     if (pDoc)

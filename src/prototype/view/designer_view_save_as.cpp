@@ -135,9 +135,12 @@ void CDesignerView::saveProjectAs()
             return;
         }
 
-        // The old project's IDE project files and GUI description over the template copies.
+        // The old project's IDE project files (the Code::Blocks one too: the
+        // options and libraries the user added there are the project's) and
+        // GUI description over the template copies.
         const std::pair<CString, CString> copies[] = {{oldName + ".vcproj", newName + ".vcproj"},
                                                       {oldName + ".vcxproj", newName + ".vcxproj"},
+                                                      {oldName + ".cbp", newName + ".cbp"},
                                                       {CString("Velkari.uidesc"), CString("Velkari.uidesc")}};
         for (const auto& [from, to] : copies)
             if (fileExists(projectFilePath(oldFolder, from)))
@@ -146,6 +149,9 @@ void CDesignerView::saveProjectAs()
                      {{"Name=\"", "\""}, {"", ".rc"}, {"RootNamespace=\"", "\""}}, oldName, newName);
         renameInFile(projectFilePath(newFolder, newName + ".vcxproj"),
                      {{"<RootNamespace>", "</RootNamespace>"}, {"", ".rc"}}, oldName, newName);
+        // Its title and the plug-in it builds.
+        renameInFile(projectFilePath(newFolder, newName + ".cbp"), {{"<Option title=\"", "\""}, {"/", ".so\""}},
+                     oldName, newName);
 
         // The user's own files that the old IDE project files name (the
         // Visual Studio file of the solution's kind, and the Code::Blocks
@@ -166,8 +172,11 @@ void CDesignerView::saveProjectAs()
                     const CString name = names.GetAt(i);
                     CString baseName;
                     const CString from = getFullPath(oldFolder, name, baseName);
+                    // A listed file the folder lacks (a Windows resource
+                    // header) has nothing to copy; the plug-in's own must be there.
                     if (isBaseClassFile(name) || !liesInside(from, oldFolder) || !isListableFileName(baseName) ||
-                        std::find(copied.begin(), copied.end(), baseName) != copied.end())
+                        std::find(copied.begin(), copied.end(), baseName) != copied.end() ||
+                        (!fileExists(from) && baseName != project.m_sHeaderFile && baseName != project.m_sSourceFile))
                         continue;
                     if (copyProjectFile(from, projectFilePath(newFolder, baseName), false))
                         copied.push_back(baseName);

@@ -146,7 +146,7 @@ TEST_F(ContractRefreshTest, FailuresAreReportedAndLeaveTheFilesAlone)
     EXPECT_FALSE(m_services.upgradePlugInSignatures(&m_project));
     ASSERT_EQ(m_prompts.prompts().size(), 2u);
     EXPECT_EQ(m_prompts.prompts()[1].text,
-              CString("Could not create process for VCExpress.exe - Make sure it is installed on this computer!"));
+              CString("Could not create process for codeblocks - Make sure it is installed on this computer!"));
     EXPECT_EQ(readBytes(m_folder / "Echo.h"), dosText(header(kOldFrameDecl2, kOldBufferDecl)));
     EXPECT_FALSE(m_services.upgradePlugInSignatures(nullptr));
 

@@ -7,10 +7,10 @@
 #include "project_test_support.h"
 
 #include "codegen/project/ide_file_entries.h"
+#include "codegen/source/file_support.h"
 #include "platform/module.h"
 #include "platform/path.h"
 #include "project/dsp_project.h"
-#include "prototype/view/view_support.h"
 
 #include <regex>
 
@@ -41,7 +41,7 @@ TEST_F(ServicesFixture, ANewProjectHasExactlyItsFilesWithTheTemplateWordsReplace
 
     const std::set<std::string> expected = {
         "Presets/", "resources/", "Echo.h", "Echo.cpp", "VelkariDLL.h", "VelkariDLL.cpp", "plugin.h", "plugin.cpp",
-        "pluginobjects.cpp", "pluginconstants.h", "plugin_types.h", "vst3plug.def", "Echo.vcproj", "Echo.vcproj.user",
+        "pluginobjects.cpp", "pluginconstants.h", "plugin_types.h", "synthfunctions.h", "lookuptables.h", "vst3plug.def", "Echo.vcproj", "Echo.vcproj.user",
         "Echo.vcxproj.user", "Echo.layout", "Echo.vcxproj.filters", "Echo.vcxproj", "Echo.cbp", "Echo.sln",
         // The default GUI description beside the sources, and the source
         // that builds it into the plug-in.
@@ -167,6 +167,73 @@ TEST_F(ServicesFixture, NamesThatCannotBeAProjectAreRefusedAndNothingIsLeft)
     ASSERT_EQ(m_prompts.prompts().size(), 1u);
     EXPECT_EQ(m_prompts.prompts()[0].text, CString("Could not create project folder. Check permissions."));
     EXPECT_EQ(treeOf(folderOf("Taken")), std::set<std::string>{"mine.txt"});
+}
+
+TEST_F(ServicesFixture, AMissingOrPartialTemplateFolderMakesNoProjectAndSaysWhichFile)
+{
+    const fs::path installed = fs::path(CCodeCentralServices::templateFolder().str());
+    const fs::path half = m_projects.parent_path() / "HalfTemplates";
+    fs::remove_all(half);
+    fs::create_directories(half);
+    for (const auto& entry : fs::directory_iterator(installed))
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), half / entry.path().filename());
+    // Half of it: a template gone, an SDK file gone, a template empty.
+    fs::remove(half / "TemplatePlugIn.cpp");
+    fs::remove(half / "plugin.h");
+    writeBytes(half / "skel.cbp", "");
+    const fs::path missing = m_projects.parent_path() / "NoTemplates";
+    fs::remove_all(missing);
+
+    struct Case {
+        const char* what;
+        fs::path folder;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"half", half,
+         {"missing: " + (half / "plugin.h").string(), "missing: " + (half / "TemplatePlugIn.cpp").string(),
+          "empty: " + (half / "skel.cbp").string()}},
+        {"missing", missing,
+         {"missing: " + (missing / "plugin.h").string(), "missing: " + (missing / "VelkariDLL.cpp").string(),
+          "missing: " + (missing / "TemplatePlugIn.h").string(), "missing: " + (missing / "skel.cbp").string()}},
+    };
+    for (const Case& c : cases) {
+        ScopedTemplateFolder templates(c.folder.string().c_str());
+        CString solution = m_projects.string().c_str();
+        m_prompts.clear();
+        EXPECT_FALSE(createProject("Echo", solution)) << c.what;
+        ASSERT_EQ(m_prompts.prompts().size(), 1u) << c.what;
+        const std::string message = m_prompts.prompts()[0].text.str();
+        EXPECT_EQ(message.rfind("The project Echo could not be made:\n", 0), 0u) << message;
+        for (const std::string& line : c.named)
+            EXPECT_NE(message.find("\n" + line + "\n"), std::string::npos) << c.what << ": " << line << "\n" << message;
+        EXPECT_NE(message.find("Its folder " + folderOf("Echo").string() + " was removed."), std::string::npos)
+            << message;
+        EXPECT_FALSE(fs::exists(folderOf("Echo"))) << c.what;
+        EXPECT_TRUE(fs::is_empty(m_projects)) << c.what << ": no solution either";
+    }
+
+    // The whole installation makes the project.
+    CString solution = m_projects.string().c_str();
+    m_prompts.clear();
+    EXPECT_TRUE(createProject("Echo", solution));
+    EXPECT_TRUE(m_prompts.prompts().empty());
+}
+
+TEST_F(ServicesFixture, AnOutputOnlySynthesizerGetsTheSynthesisHeaderItsProjectsList)
+{
+    CString solution = m_projects.string().c_str();
+    ASSERT_TRUE(createProject("Organ", solution, true, nullptr, nullptr, false, true));
+    const fs::path folder = folderOf("Organ");
+    for (const char* project : {"Organ.cbp", "Organ.vcproj", "Organ.vcxproj"})
+        EXPECT_NE(textOf(folder / project).find("\"synthfunctions.h\""), std::string::npos) << project;
+    // Listed files are there, the lookup tables they use beside them.
+    EXPECT_EQ(readBytes(folder / "synthfunctions.h"),
+              readBytes(fs::path(CCodeCentralServices::templateFolder().str()) / "synthfunctions.h"));
+    EXPECT_TRUE(fs::exists(folder / "lookuptables.h"));
+    // Opening the project later finds its SDK set whole and copies nothing over it.
+    EXPECT_EQ(CCodeCentralServices::restoreStockSDKFiles(folder.string().c_str(), CCodeCentralServices::templateFolder()),
+              0);
 }
 
 // ---- the plug-in built from its Code::Blocks project ----

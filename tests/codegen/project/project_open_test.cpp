@@ -8,8 +8,8 @@
 #include "project_test_support.h"
 
 #include "codegen/project/ide_file_entries.h"
+#include "codegen/source/file_support.h"
 #include "platform/path.h"
-#include "prototype/view/view_support.h"
 
 using namespace project_test;
 
@@ -252,6 +252,10 @@ TEST_F(ProjectOpenFiles, SourceListsAreBroughtInStepFromTheMasterAndFromCodeBloc
         writeBytes(m_folder / "Echo.vcproj", vcprojWith(c.vcproj));
         writeBytes(m_folder / "Echo.vcxproj", vcxprojWith(c.vcxproj));
         writeBytes(m_folder / "Echo.cbp", cbpWith(c.cbp));
+        // The listed files are there, as in a user's project.
+        for (const auto* pList : {&c.vcproj, &c.vcxproj, &c.cbp})
+            for (std::string name : *pList)
+                writeBytes(m_folder / (name.rfind(".\\", 0) == 0 ? name.substr(2) : name), "// file\n");
         EXPECT_EQ(m_services.syncIDEFileLists(m_folder.string().c_str(), "Echo", "Echo.h", "Echo.cpp"), c.written);
         const std::string vcproj = textOf(m_folder / "Echo.vcproj");
         const std::string vcxproj = textOf(m_folder / "Echo.vcxproj");
@@ -270,6 +274,16 @@ TEST_F(ProjectOpenFiles, SourceListsAreBroughtInStepFromTheMasterAndFromCodeBloc
         // A second run has nothing left to add.
         EXPECT_EQ(m_services.syncIDEFileLists(m_folder.string().c_str(), "Echo", "Echo.h", "Echo.cpp"), 0);
     }
+
+    // A file the folder lacks (the Windows resource header) reaches the
+    // other Visual Studio project but is not built by Code::Blocks.
+    fs::remove_all(m_folder);
+    writeBytes(m_folder / "Echo.vcproj", vcprojWith({}));
+    writeBytes(m_folder / "Echo.vcxproj", vcxprojWith({"resource.h"}));
+    writeBytes(m_folder / "Echo.cbp", cbpWith({}));
+    EXPECT_EQ(m_services.syncIDEFileLists(m_folder.string().c_str(), "Echo", "Echo.h", "Echo.cpp"), 1);
+    EXPECT_EQ(countOf(textOf(m_folder / "Echo.vcproj"), "RelativePath=\"resource.h\""), 1);
+    EXPECT_EQ(textOf(m_folder / "Echo.cbp").find("resource.h"), std::string::npos);
 
     // The added entries stand behind the anchors the lists keep.
     const std::string vcxproj = textOf(m_folder / "Echo.vcxproj");

@@ -8,6 +8,8 @@
 #include "project/dsp_project.h"
 #include "upgrade_fixtures.h"
 
+#include <map>
+
 namespace project_test {
 namespace {
 
@@ -104,16 +106,48 @@ TEST_F(ProjectUpgrade, AnUnstampedProjectWithoutVST3GetsBothStagesAndASecondRunC
     EXPECT_EQ(countOf(dllMain, "unsigned long uPCID1 = "), 1);
     EXPECT_EQ(countOf(dllMain, "// --- VSTCompatibility: ENABLED --- //"), 1);
 
-    // A stage run again (as after a later stage stopped) adds nothing twice.
+    // The stages run again on what they made (the stamps lost) find their
+    // work done: nothing changes, the plug-in keeps its class ids, and
+    // nobody is told of an upgrade.
     const std::string vcxprojBefore = vcxproj, filtersBefore = file("Echo.vcxproj.filters");
     m_project.m_uPlugInEx[0] = 0;
     m_project.m_uPlugInEx[1] = 0;
     m_prompts.clear();
-    EXPECT_TRUE(upgrade());
+    EXPECT_FALSE(upgrade());
+    EXPECT_TRUE(m_prompts.prompts().empty()) << promptTexts().front();
     EXPECT_EQ(file("Echo.vcproj"), vcproj);
     EXPECT_EQ(file("Echo.vcxproj"), vcxprojBefore);
     EXPECT_EQ(file("Echo.vcxproj.filters"), filtersBefore);
     EXPECT_EQ(file("Velkari.uidesc"), description);
+    EXPECT_EQ(file("VelkariDLL.cpp"), dllMain);
+    EXPECT_EQ(m_project.m_uPlugInEx[0], 6623u);
+    EXPECT_EQ(m_project.m_uPlugInEx[1], 422u);
+}
+
+TEST_F(ProjectUpgrade, AProjectOfTodaysNewProjectWithoutItsStampsIsLeftAsItIs)
+{
+    fs::remove_all(m_folder);
+    CString solution = m_projects.string().c_str();
+    ASSERT_TRUE(createProject("Echo", solution, true, nullptr, nullptr, false, true));
+    m_prompts.clear();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : treeOf(m_folder))
+        if (name.back() != '/')
+            before[name] = file(name);
+
+    ASSERT_EQ(m_project.m_uPlugInEx[0], 0u);
+    ASSERT_EQ(m_project.m_uPlugInEx[1], 0u);
+    m_upgrade.refreshPlugInBaseFiles(m_project.m_sProjectFolder);
+    EXPECT_FALSE(upgrade());
+    EXPECT_TRUE(m_prompts.prompts().empty()) << promptTexts().front();
+    // Every file as New Project made it; only the project file is new.
+    std::map<std::string, std::string> after;
+    for (const std::string& name : treeOf(m_folder))
+        if (name.back() != '/' && name != "Echo.prj")
+            after[name] = file(name);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(m_project.m_uPlugInEx[0], 6623u);
+    EXPECT_EQ(m_project.m_uPlugInEx[1], 422u);
 }
 
 TEST_F(ProjectUpgrade, ThePreprocessorStageAloneSetsTheDefinitionsAndAddsTheBitmapsOnce)
@@ -137,8 +171,12 @@ TEST_F(ProjectUpgrade, ThePreprocessorStageAloneSetsTheDefinitionsAndAddsTheBitm
               std::string::npos);
     EXPECT_NE(description.find("vkritype=\"horizswitch\" />\r\n </bitmaps>\r\n"), std::string::npos);
 
+    // Run again, the stage finds its work done and says nothing.
     m_project.m_uPlugInEx[0] = 0;
-    EXPECT_TRUE(upgrade());
+    m_prompts.clear();
+    EXPECT_FALSE(upgrade());
+    EXPECT_TRUE(m_prompts.prompts().empty());
+    EXPECT_EQ(m_project.m_uPlugInEx[0], 6623u);
     EXPECT_EQ(file("Echo.vcxproj"), vcxproj);
     EXPECT_EQ(file("Velkari.uidesc"), description);
 }

@@ -26,6 +26,26 @@ std::string withoutReturns(std::string text)
     return text;
 }
 
+// The text with every line feed as CR LF.
+std::string dosText(const std::string& text)
+{
+    std::string out;
+    for (char ch : text) {
+        if (ch == '\n')
+            out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+int countOf(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 std::vector<std::string> promptTexts(const ScopedPromptResponder& prompts)
 {
     std::vector<std::string> texts;
@@ -79,12 +99,10 @@ TEST_F(CodeSynchronizerTest, RegionsHoldTheProjectsCodeAndTheRestIsKept)
     ASSERT_TRUE(synchronizeCode(&project));
     EXPECT_TRUE(prompts.prompts().empty()) << promptTexts(prompts).front();
 
-    // The header: the template's text with its region filled in, every line
-    // ending in CR LF.
+    // The header: the template's text with its region filled in, its bare
+    // line feeds kept.
     const std::string headerAfter = readBytes(header);
-    EXPECT_EQ(withoutReturns(headerAfter).size() + std::count(headerAfter.begin(), headerAfter.end(), '\n'),
-              headerAfter.size())
-        << "every line ends in CR LF";
+    EXPECT_EQ(withoutReturns(headerAfter), headerAfter) << "the file's line ends are kept";
     EXPECT_EQ(withoutReturns(headerAfter),
               replaced(headerBefore, "\t// **--0x07FD--**\n\n\t// **--0x1A7F--**",
                        std::string("\t// **--0x07FD--**\n\n") + kDeclarations + "\n\t// **--0x1A7F--**"));
@@ -178,39 +196,76 @@ TEST_F(CodeSynchronizerTest, AsksTheIDEInItsOrder)
         EXPECT_EQ(synchronizeCode(&project, ide), c.bResult);
         EXPECT_EQ(ide.calls, c.calls);
         if (!c.bResult) {
+            // The message names the program of the IDE in use.
             EXPECT_EQ(promptTexts(prompts), std::vector<std::string>{
-                                                "Could not create process for VCExpress.exe - Make sure it is "
+                                                "Could not create process for codeblocks - Make sure it is "
                                                 "installed on this computer!"});
             EXPECT_EQ(files(), before);
         }
     }
 }
 
-TEST_F(CodeSynchronizerTest, MissingOrMisorderedMarkersLeaveBothFilesAlone)
+TEST_F(CodeSynchronizerTest, MarkersOutOfPlaceLeaveBothFilesByteIdentical)
 {
     const std::string headerTemplate = readBytes(header);
     const std::string sourceTemplate = readBytes(source);
+    const std::string h = ".h", cpp = ".cpp";
+    const auto message = [&](const char* error, const std::string& problem, bool bHeader) {
+        return std::string(error) + "\n\n" + problem + "\nFile: " + (bHeader ? header : source).string() +
+               "\n\nNothing was written: the plug-in code is not synchronized.";
+    };
+    const std::string twice = " occurs 2 times; it must occur exactly once (a comment that holds the marker text "
+                              "counts too).";
+    const std::string constructorLine = "CSyncTest::CSyncTest()";
     struct Case {
         const char* what;
         bool bInHeader;
         std::string from, to;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"header start missing", true, "**--0x07FD--**", "", "ERROR 001 while parsing .h file"},
-        {"header end missing", true, "**--0x1A7F--**", "", "ERROR 001 while parsing .h file"},
+        {"header start missing", true, "**--0x07FD--**", "",
+         message("ERROR 001 while parsing .h file", "The marker **--0x07FD--** is missing.", true)},
+        {"header end missing", true, "**--0x1A7F--**", "",
+         message("ERROR 001 while parsing .h file", "The marker **--0x1A7F--** is missing.", true)},
         {"header end before start", true, "// **--0x07FD--**\n\n\t// **--0x1A7F--**",
-         "// **--0x1A7F--**\n\n\t// **--0x07FD--**", "ERROR 001 while parsing .h file"},
-        {"creation start missing", false, "**--0xDEA7--**", "", "ERROR 001 while parsing .cpp file"},
+         "// **--0x1A7F--**\n\n\t// **--0x07FD--**",
+         message("ERROR 001 while parsing .h file", "The marker **--0x1A7F--** stands before the marker **--0x07FD--**.",
+                 true)},
+        {"header end marker twice", true, "\t// **--0x1A7F--**", "\t// **--0x1A7F--**\n\t// old **--0x1A7F--**",
+         message("ERROR 001 while parsing .h file", "The marker **--0x1A7F--**" + twice, true)},
+        {"start marker quoted in a comment above the constructor", false, constructorLine,
+         "// the controls are made below **--0xDEA7--**\n" + constructorLine,
+         message("ERROR 001 while parsing .cpp file", "The marker **--0xDEA7--**" + twice, false)},
+        {"end marker quoted in a comment above the constructor", false, constructorLine,
+         "// up to **--0xEDA5--**\n" + constructorLine,
+         message("ERROR 001 while parsing .cpp file", "The marker **--0xEDA5--**" + twice, false)},
+        {"creation start missing", false, "**--0xDEA7--**", "",
+         message("ERROR 001 while parsing .cpp file", "The marker **--0xDEA7--** is missing.", false)},
         {"creation end before start", false, "// **--0xDEA7--**\n\n\t// **--0xEDA5--**",
-         "// **--0xEDA5--**\n\n\t// **--0xDEA7--**", "ERROR 001 while parsing .cpp file"},
-        {"table start missing", false, "**--0x2983--**", "", "ERROR 002 while parsing .cpp file"},
-        {"table end missing", false, "**--0xFFDD--**", "", "ERROR 002 while parsing .cpp file"},
+         "// **--0xEDA5--**\n\n\t// **--0xDEA7--**",
+         message("ERROR 001 while parsing .cpp file",
+                 "The marker **--0xEDA5--** stands before the marker **--0xDEA7--**.", false)},
+        {"table start missing", false, "**--0x2983--**", "",
+         message("ERROR 002 while parsing .cpp file", "The marker **--0x2983--** is missing.", false)},
+        {"table end missing", false, "**--0xFFDD--**", "",
+         message("ERROR 002 while parsing .cpp file", "The marker **--0xFFDD--** is missing.", false)},
+        {"table end twice", false, "\t**--0xFFDD--**", "\t**--0xFFDD--**\n\t**--0xFFDD--**",
+         message("ERROR 002 while parsing .cpp file", "The marker **--0xFFDD--**" + twice, false)},
         {"table end before start", false, "**--0x2983--**\n\n\t**--0xFFDD--**", "**--0xFFDD--**\n\n\t**--0x2983--**",
-         "ERROR 002 while parsing .cpp file"},
+         message("ERROR 002 while parsing .cpp file",
+                 "The marker **--0xFFDD--** stands before the marker **--0x2983--**.", false)},
+        {"table inside the creation region", false, "\t// **--0xEDA5--**\n",
+         "\t// **--0x2983--**\n\t// **--0xFFDD--**\n\t// **--0xEDA5--**\n",
+         message("ERROR 002 while parsing .cpp file",
+                 "The marker **--0x2983--** stands between the markers **--0xDEA7--** and **--0xEDA5--**.", false)},
     };
-    for (const Case& c : cases) {
-        const std::string& original = c.bInHeader ? headerTemplate : sourceTemplate;
+    for (Case& c : cases) {
+        std::string original = c.bInHeader ? headerTemplate : sourceTemplate;
         ASSERT_NE(original.find(c.from), std::string::npos) << c.what;
+        if (std::string(c.what) == "table inside the creation region") {
+            // The table's own markers leave their place for the creation region.
+            original = replaced(replaced(original, "**--0x2983--**", "(table)"), "**--0xFFDD--**", "(end)");
+        }
         writeBytes(header, c.bInHeader ? replaced(original, c.from, c.to) : headerTemplate);
         writeBytes(source, c.bInHeader ? sourceTemplate : replaced(original, c.from, c.to));
         const auto before = files();
@@ -221,10 +276,41 @@ TEST_F(CodeSynchronizerTest, MissingOrMisorderedMarkersLeaveBothFilesAlone)
     }
 }
 
+TEST_F(CodeSynchronizerTest, AProjectTextHoldingAMarkerNeverRepeatsItInTheFiles)
+{
+    // The generated texts spell a marker's "**" otherwise, so the markers
+    // stay unique and the next synchronisation works as well.
+    project.m_AssignButton1Name = "**--0xFFDD--**";
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(synchronizeCode(&project));
+    ASSERT_TRUE(synchronizeCode(&project));
+    EXPECT_TRUE(prompts.prompts().empty());
+    EXPECT_EQ(countOf(readBytes(source), "**--0xFFDD--**"), 1);
+}
+
+TEST_F(CodeSynchronizerTest, RewrittenFilesKeepTheirLineEnds)
+{
+    const std::string headerTemplate = withoutReturns(readBytes(header));
+    const std::string sourceTemplate = withoutReturns(readBytes(source));
+    for (const bool bCarriageReturns : {false, true}) {
+        // The files as a user's editor saved them: bare line feeds, or CR LF.
+        const auto form = [&](const std::string& text) { return bCarriageReturns ? dosText(text) : text; };
+        writeBytes(header, form(headerTemplate));
+        writeBytes(source, form(sourceTemplate));
+        ASSERT_TRUE(synchronizeCode(&project));
+        const auto [headerText, sourceText] = files();
+        EXPECT_EQ(headerText, form(withoutReturns(headerText))) << bCarriageReturns;
+        EXPECT_EQ(sourceText, form(withoutReturns(sourceText))) << bCarriageReturns;
+        EXPECT_NE(headerText.find(form("\tfloat m_fGain;\n")), std::string::npos);
+        EXPECT_NE(sourceText.find(form("\tm_fGain = 0.500000;\n")), std::string::npos);
+    }
+}
+
 TEST_F(CodeSynchronizerTest, FilesThatCannotBeReadStopItWithNothingWritten)
 {
     const std::string headerPath = header.string();
-    const std::string sourceMessage = "Error: 009 " + (folder / "SyncTest.h").string() +
+    // A source that cannot be read is named as itself.
+    const std::string sourceMessage = "Error: 009 " + (folder / "SyncTest.cpp").string() +
                                       " is empty, most likely because the compiler is not ready or busy. Please make "
                                       "sure the compiler is not busy and try again.";
     const std::string headerMessage = "Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath;

@@ -304,6 +304,7 @@ public:
     bool bWindowOpen = false;
     bool bLaunched = false;
     bool bLaunchSucceeds = true;
+    std::string programName = "codeblocks";
     std::vector<std::string> calls;
 
     bool isIDEWindowOpen(const CString& name) override
@@ -327,6 +328,7 @@ public:
         bLaunched = bLaunchSucceeds;
         return bLaunchSucceeds;
     }
+    CString ideProgramName() const override { return programName; }
     void saveAll(const CString& name) override { calls.push_back("saveAll " + name.str()); }
     void sourcesRewritten(const CString& name) override { calls.push_back("sourcesRewritten " + name.str()); }
 };

@@ -96,16 +96,44 @@ TEST(TextFileTest, ReadingAndWritingBackChangesNoByte)
     EXPECT_EQ(readBytes(file), bytes);
     EXPECT_EQ(inodeOf(file), before) << "a write that changes nothing leaves the file alone";
 
-    // A file with bare line feeds and no last line end takes the disk form
-    // once, and then stays as it is.
+    // A file with bare line feeds and no last line end gets its last line
+    // end once, keeps its bare line feeds, and then stays as it is.
     writeBytes(file, "a\nb");
     CString text;
     ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
     ASSERT_TRUE(writeTextFile(file.c_str(), text));
-    EXPECT_EQ(readBytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(readBytes(file), "a\nb\n");
     ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
     ASSERT_TRUE(writeTextFile(file.c_str(), text));
-    EXPECT_EQ(readBytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(readBytes(file), "a\nb\n");
+}
+
+TEST(TextFileTest, ARewriteKeepsTheLineEndsTheFileHas)
+{
+    const fs::path folder = testFolder("lineends");
+    struct Case {
+        const char* what;
+        const char* before;  // nullptr: no file yet
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {"new file", nullptr, "a\nb\n", "a\r\nb\r\n"},
+        {"empty file", "", "a\nb\n", "a\r\nb\r\n"},
+        {"one line without an end", "x", "a\nb\n", "a\r\nb\r\n"},
+        {"CR LF file", "x\r\ny\r\n", "a\nb\n", "a\r\nb\r\n"},
+        {"LF file", "x\ny\n", "a\nb\n\nc\n", "a\nb\n\nc\n"},
+        {"LF file starting with an empty line", "\nx\n", "a\nb\n", "a\nb\n"},
+        {"mixed file, first line LF", "x\ny\r\n", "a\nb\n", "a\nb\n"},
+        {"mixed file, first line CR LF", "x\r\ny\n", "a\nb\n", "a\r\nb\r\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = folder / "f.cpp";
+        fs::remove(file);
+        if (c.before)
+            writeBytes(file, c.before);
+        ASSERT_TRUE(writeTextFile(file.c_str(), c.text)) << c.what;
+        EXPECT_EQ(readBytes(file), c.after) << c.what;
+    }
 }
 
 TEST(TextFileTest, FailedWriteLeavesTheOldFileAndSaysWhy)

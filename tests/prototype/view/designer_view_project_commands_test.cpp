@@ -6,6 +6,7 @@
 // and by a side-chain file.
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
+#include "controls/skin_button.h"
 #include "platform/prompt.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/doc_template.h"
@@ -150,6 +151,51 @@ TEST_F(ProjectCommandsTest, NewProjectMakesTheProjectAndOpensIt)
     const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_GE(boxes[0].text.Find("no-ide"), 0);
+}
+
+// Runs New Project with the name filled in.
+void newProjectNamed(CDesignerView* view, const char* name)
+{
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        d.SetDlgItemText(IDC_EDITPROJ_NAME, name);
+        d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
+        dynamic_cast<CEditProjectDialog&>(d).OnOK();
+    });
+    view->newProject();
+}
+
+TEST_F(ProjectCommandsTest, NewProjectPutsTheViewInTheStateOfAnOpenProject)
+{
+    ScopedUiResponder responder;
+    // A latching assignable button left down by what was there before.
+    auto* pButton = dynamic_cast<CxSkinButton*>(view->GetDlgItem(IDC_ASSIGN_B1));
+    ASSERT_NE(pButton, nullptr);
+    pButton->m_bToggle = true;
+    pButton->m_bToggleOn = true;
+    newProjectNamed(view, "Echo");
+    ASSERT_NE(view->getProject(), nullptr);
+    EXPECT_FALSE(pButton->m_bToggleOn) << "the assignable buttons are released";
+    EXPECT_EQ(doc->GetTitle(), CString("Echo"));
+}
+
+TEST_F(ProjectCommandsTest, ChoosingABuiltInModuleClosesTheProjectWholeAndSaysSo)
+{
+    ScopedUiResponder responder;
+    newProjectNamed(view, "Echo");
+    ASSERT_NE(view->getProject(), nullptr);
+    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    ASSERT_GT(doc->m_BuiltInModules.GetCount(), 0);
+    doc->setChosenModule(0);
+    doc->OnChooseModule();
+    EXPECT_EQ(view->getProject(), nullptr);
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kIDEStateTimer)) << "nothing watches the closed project's IDE";
+    EXPECT_FALSE(view->m_compiler.m_bLaunched);
+    const std::string log = view->getStatusWindow().getLogText().str();
+    EXPECT_NE(log.find("Project Echo closed: a module was chosen instead. Open the project again to go on with it."),
+              std::string::npos)
+        << log;
+    for (int id : {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_EDIT_PROJECT, IDC_MAKE_VST})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
 }
 
 TEST_F(ProjectCommandsTest, ACancelledOrFailingNewProjectKeepsTheOpenProject)

@@ -139,6 +139,32 @@ TEST_F(SaveProjectAsTest, TheCopyIsRenamedWhereTheNameStandsAndTheOpenProjectSta
     EXPECT_EQ(copy.m_fPlugInEx[0], 12.0f);
 }
 
+TEST_F(SaveProjectAsTest, TheCopyKeepsWhatTheUserAddedToTheCodeBlocksProject)
+{
+    openProject("Echo", false, false);
+    // A library and a linker option of the user's.
+    std::string cbp = readFile(echo() / "Echo.cbp");
+    const std::string linker = "<Add option=\"-Wl,--no-undefined\" />";
+    ASSERT_NE(cbp.find(linker), std::string::npos);
+    cbp.replace(cbp.find(linker) + linker.size(), 0,
+                "\r\n\t\t\t<Add option=\"-Wl,-z,now\" />\r\n\t\t\t<Add library=\"fftw3f\" />");
+    writeFile(echo() / "Echo.cbp", cbp);
+
+    ScopedUiResponder responder;
+    saveAs("Reverb");
+    EXPECT_EQ(boxTexts(responder), std::vector<CString>{"Project saved!"});
+    const std::string copy = readFile(reverb() / "Reverb.cbp");
+    EXPECT_NE(copy.find("<Add option=\"-Wl,-z,now\" />"), std::string::npos) << copy;
+    EXPECT_NE(copy.find("<Add library=\"fftw3f\" />"), std::string::npos) << copy;
+    // Renamed where the project's name stands: its title and its plug-in.
+    EXPECT_NE(copy.find("<Option title=\"Reverb\" />"), std::string::npos) << copy;
+    EXPECT_NE(copy.find("/Reverb.so\""), std::string::npos) << copy;
+    EXPECT_EQ(copy.find("Echo.so"), std::string::npos) << copy;
+    EXPECT_EQ(copy.find("\"Echo\""), std::string::npos) << copy;
+    // The plug-in's own files keep their names.
+    EXPECT_NE(copy.find("<Unit filename=\"Echo.cpp\" />"), std::string::npos) << copy;
+}
+
 TEST_F(SaveProjectAsTest, OmittingTheLibrariesIsTheOnlyDifferenceOfTheSecondChoice)
 {
     openProject("Echo");
