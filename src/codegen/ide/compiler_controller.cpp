@@ -352,8 +352,15 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
                                       rewritten);
     else
         answered = answerIDEQuestions(search.dwProcessId, activating ? m_dwQuestionWaitMs : 0);
-    // What is on disk now is what the IDE has seen.
-    m_llSeenWrite = newest;
+    // What is on disk now is what the IDE has seen, once it asked about
+    // every rewritten file; a busy IDE that did not ask in time is given
+    // the next activation too (its question would swallow those keys).
+    if (rewritten == 0 || answered >= rewritten || m_nUnansweredActivations >= 1) {
+        m_llSeenWrite = newest;
+        m_nUnansweredActivations = 0;
+    } else if (activating) {
+        ++m_nUnansweredActivations;
+    }
     return answered > 0;
 }
 

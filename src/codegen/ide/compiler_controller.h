@@ -161,5 +161,6 @@ private:
     const int* m_pDocumentKind = nullptr;
     CString m_sWatchedFolder;
     long long m_llSeenWrite = 0;
+    int m_nUnansweredActivations = 0;
     std::function<void()> m_returnForeground;
 };

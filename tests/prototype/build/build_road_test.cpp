@@ -97,25 +97,6 @@ void measureOutput(void* pUser, int nStream, const float* pSamples, unsigned lon
     }
 }
 
-// The slider the design mode would add: "Gain", m_fGain, 0..2, starting at 1.
-CUICtrl gainSlider()
-{
-    CUICtrl c;
-    c.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-    c.uControlId = 0;
-    c.uUserDataType = floatData;
-    c.fUserDisplayDataLoLimit = 0.0f;
-    c.fUserDisplayDataHiLimit = 2.0f;
-    c.fInitUserFloatValue = 1.0f;
-    c.nGUIRow = -1;
-    c.nGUIColumn = -1;
-    std::snprintf(c.m_cControlNameText, UI_CTRL_TEXT_SIZE, "%s", "Gain");
-    std::snprintf(c.m_cVariableNameText, UI_CTRL_TEXT_SIZE, "%s", "m_fGain");
-    c.cControlName = c.m_cControlNameText;
-    c.cVariableName = c.m_cVariableNameText;
-    return c;
-}
-
 CString itemText(CWnd* pParent, int nID)
 {
     CString text;
