@@ -37,10 +37,12 @@ pid_t runningCodeBlocks()
 
 std::string codeBlocksConfiguration()
 {
-    // Every compiler Code::Blocks knows has a name and a folder (else it
-    // detects compilers in a dialog), GCC is the default, the compiler
-    // settings are current (else it asks to update them), and the question
-    // whether to save a changed layout on quitting is answered for good.
+    // What a user answers once, at the first start: every compiler
+    // Code::Blocks knows has a name and a folder (else it detects compilers
+    // in a dialog), GCC is the default, the compiler settings are current
+    // (else it asks to update them). Nothing of the questions that come
+    // back (a file changed on disk, a changed layout on quitting): the
+    // program answers those itself.
     const std::pair<const char*, const char*> compilers[] = {
         {"gcc", "GNU GCC Compiler"},
         {"icc", "Intel C/C++ Compiler"},
@@ -75,9 +77,7 @@ std::string codeBlocksConfiguration()
                 value("MASTER_PATH", "/usr", "\t\t\t\t") + "\t\t\t</" + id + ">\n";
     text += "\t\t</sets>\n";
     text += value("DEFAULT_COMPILER", "gcc", "\t\t");
-    text += "\t</compiler>\n\t<an_dlg>\n\t\t<DISABLED_RET>\n\t\t\t<sset>\n\t\t\t\t<s>\n"
-            "\t\t\t\t\t<![CDATA[Layout changed:5]]>\n\t\t\t\t</s>\n\t\t\t</sset>\n\t\t</DISABLED_RET>\n\t</an_dlg>\n"
-            "</CodeBlocksConfig>\n";
+    text += "\t</compiler>\n</CodeBlocksConfig>\n";
     return text;
 }
 

@@ -9,9 +9,26 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
 namespace {
 
 const char* const kExpressStartPageTitle = "Start Page - Microsoft Visual Studio Express 2012";
+// The pace of the question watch, the longest a question may take to go
+// after its answer, and the most answers in one go (a question that keeps
+// coming back).
+constexpr DWORD kQuestionPollMs = 50;
+constexpr DWORD kAnswerTakesMs = 3000;
+constexpr int kMostAnswers = 64;
+
+bool isKnownProcess(DWORD processId)
+{
+    return processId != 0 && processId != CCompilerController::kNoId &&
+           processId != CCompilerController::kUnknownProcess;
+}
 
 // The engine set-up of every command: the whole title found, any class,
 // title contained and case-sensitive, the window checked before each key.
@@ -192,10 +209,159 @@ bool CCompilerController::sendKeys(const CString& projectName, const CString& ke
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return false;
+    // An answered question may have changed the title (a reloaded file is
+    // no longer marked as changed): the keys follow the window as it is now.
+    if (settleIDEQuestions(search, autoActivate) && !searchIDEWindow(search))
+        return false;
     CKeystrokeEngine engine(keys);
     configure(engine, search.sTitle, autoActivate);
     engine.run(adjustShowState);
     return true;
+}
+
+std::vector<IDEQuestion> CCompilerController::ideQuestions(int kind)
+{
+    if (!isCodeBlocksKind(kind))
+        return {};
+    // Code::Blocks asks whether to reload a file that changed on disk when
+    // its window is activated, and whether to save a changed layout when it
+    // quits. The program wrote the file on disk: "Yes", the focused button,
+    // reloads it (answered "No", the editor would keep the stale text and
+    // the next Save All would write it over the new file). The layout
+    // question is answered with its focused button, "No": the user's saved
+    // layout stays as it was, and the IDE saves its settings and quits.
+    return {{"Reload file?", "<ENTER>"}, {"Layout changed", "<ENTER>"}};
+}
+
+DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion& question) const
+{
+    const std::vector<IDEQuestion> questions = ideQuestions(searchKind());
+    if (questions.empty())
+        return 0;
+    IDesktop& desktop = GetDesktop();
+    for (DesktopWindow window : desktop.topLevelWindows()) {
+        const CString title = desktop.windowText(window);
+        for (const IDEQuestion& q : questions) {
+            if (title != q.title)
+                continue;
+            if (isKnownProcess(processId) && desktop.windowProcessId(window) != processId)
+                continue;
+            question = q;
+            return window;
+        }
+    }
+    return 0;
+}
+
+int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD nextWaitMs, int expected)
+{
+    if (ideQuestions(searchKind()).empty())
+        return 0;
+    IDesktop& desktop = GetDesktop();
+    int answered = 0;
+    DWORD since = GetTickCount();
+    DWORD wait = waitMs;
+    while (answered < kMostAnswers) {
+        IDEQuestion question{};
+        const DesktopWindow window = findIDEQuestion(processId, question);
+        if (!window) {
+            if (GetTickCount() - since >= wait)
+                break;
+            Sleep(kQuestionPollMs);
+            continue;
+        }
+        // The question itself gets the focus first: the engine then plays
+        // into it, not into another program's window of the same title.
+        desktop.setForegroundWindow(window);
+        const CString title = question.title;
+        CKeystrokeEngine engine(question.answer);
+        configure(engine, title, true);
+        engine.setExactTitle(true);
+        engine.run(false);
+        ++answered;
+        const DWORD asked = GetTickCount();
+        while (desktop.windowExists(window) && GetTickCount() - asked < kAnswerTakesMs)
+            Sleep(kQuestionPollMs);
+        if (desktop.windowExists(window))
+            break;  // the answer did not take: no key is played into it again
+        if (expected > 0 && answered >= expected)
+            break;  // every rewritten file has had its question
+        since = GetTickCount();
+        wait = std::min(waitMs, nextWaitMs);
+    }
+    return answered;
+}
+
+void CCompilerController::watchProjectFolder(const CString& folder)
+{
+    m_sWatchedFolder = folder;
+    m_llSeenWrite = 0;
+    rewrittenSources(m_llSeenWrite);
+}
+
+int CCompilerController::rewrittenSources(long long& since) const
+{
+    namespace fs = std::filesystem;
+    if (m_sWatchedFolder.IsEmpty())
+        return 0;
+    // The files an IDE holds in its editor: the plug-in's sources.
+    static const char* const kSourceExtensions[] = {".h", ".hpp", ".c", ".cc", ".cpp", ".cxx"};
+    int count = 0;
+    long long newest = since;
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(m_sWatchedFolder.str()), error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError))
+            continue;
+        const std::string extension = it->path().extension().string();
+        if (std::none_of(std::begin(kSourceExtensions), std::end(kSourceExtensions),
+                         [&](const char* e) { return extension == e; }))
+            continue;
+        const auto time = it->last_write_time(fileError);
+        if (fileError)
+            continue;
+        const long long written = time.time_since_epoch().count();
+        if (written > since)
+            ++count;
+        newest = std::max(newest, written);
+    }
+    since = newest;
+    return count;
+}
+
+bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool activate)
+{
+    if (ideQuestions(searchKind()).empty())
+        return false;
+    IDesktop& desktop = GetDesktop();
+    // The IDE asks when it becomes the active window, once per file it holds
+    // that changed on disk; one that is already active asks nothing new, but
+    // may still show an earlier question. A busy IDE may take long to ask:
+    // for the sources rewritten since it last had the focus from the
+    // program, the questions are awaited longer.
+    const bool wasActive = desktop.foregroundWindow() == search.hWnd;
+    long long newest = m_llSeenWrite;
+    const int rewritten = rewrittenSources(newest);
+    const bool activating = !wasActive && activate;
+    if (activating)
+        desktop.setForegroundWindow(search.hWnd);
+    int answered = 0;
+    if (activating && rewritten > 0)
+        answered = answerIDEQuestions(search.dwProcessId, m_dwRewriteQuestionWaitMs, m_dwRewriteQuestionWaitMs / 3,
+                                      rewritten);
+    else
+        answered = answerIDEQuestions(search.dwProcessId, activating ? m_dwQuestionWaitMs : 0);
+    // What is on disk now is what the IDE has seen, once it asked about
+    // every rewritten file; a busy IDE that did not ask in time is given
+    // the next activation too (its question would swallow those keys).
+    if (rewritten == 0 || answered >= rewritten || m_nUnansweredActivations >= 1) {
+        m_llSeenWrite = newest;
+        m_nUnansweredActivations = 0;
+    } else if (activating) {
+        ++m_nUnansweredActivations;
+    }
+    return answered > 0;
 }
 
 std::vector<IDEKeyScript> CCompilerController::commandScripts(int kind, IDECommand command)
@@ -296,12 +462,47 @@ bool CCompilerController::waitForIDEWindowGone(const CString& projectName, DWORD
     return true;
 }
 
+bool CCompilerController::waitForIDEToQuit(HANDLE process, DWORD processId, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    const auto ended = [&] {
+        if (process)
+            return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+        return !isKnownProcess(processId) || !isProcessAlive(processId);
+    };
+    while (!ended()) {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        answerIDEQuestions(processId, 0);
+        Sleep(kQuestionPollMs * 2);
+    }
+    return true;
+}
+
 void CCompilerController::returnForeground()
 {
     if (m_returnForeground) {
         m_returnForeground();
         return;
     }
-    if (CWnd* pMain = AfxGetMainWnd())
-        pMain->SetForegroundWindow();
+    CWnd* pMain = AfxGetMainWnd();
+    if (!pMain)
+        return;
+    pMain->SetForegroundWindow();
+    // A window manager may refuse a program's own request for the focus
+    // after keys went to another program: the main window (this process's
+    // window of the main window's title) is also asked for as a pager asks.
+    CString title;
+    pMain->GetWindowText(title);
+    if (title.IsEmpty())
+        return;
+    IDesktop& desktop = GetDesktop();
+    const DWORD self = static_cast<DWORD>(getpid());
+    for (DesktopWindow window : desktop.topLevelWindows()) {
+        if (desktop.windowProcessId(window) == self && desktop.windowText(window) == title) {
+            if (desktop.foregroundWindow() != window)
+                desktop.setForegroundWindow(window);
+            return;
+        }
+    }
 }

@@ -31,6 +31,13 @@ struct IDEWindowSearch {
 
 enum class IDECommand { SaveAll, Build, StartDebugging, StopDebugging };
 
+// A question that an IDE asks in a modal window of its own while it has the
+// project open, found by the window's title, and the keys that answer it.
+struct IDEQuestion {
+    const char* title;
+    const char* answer;
+};
+
 // One keystroke script of a command, with how it is played.
 struct IDEKeyScript {
     CString keys;
@@ -73,7 +80,9 @@ public:
     bool closeExpressStartPage();
 
     // False when the IDE window is not found; true otherwise, whatever the
-    // playing did.
+    // playing did. Before the keys, the IDE window is activated and every
+    // question that the IDE asks on its activation is answered, so that no
+    // key is swallowed by a question.
     bool sendKeys(const CString& projectName, const CString& keys, bool autoActivate, bool adjustShowState);
     void saveAll(const CString& projectName);
     void build(const CString& projectName);
@@ -88,6 +97,27 @@ public:
     bool closeIDEWindow(const CString& projectName);
     // Waits (bounded) until the project's IDE window is gone.
     bool waitForIDEWindowGone(const CString& projectName, DWORD timeoutMs);
+    // Waits (bounded) until the IDE process has ended, answering the
+    // questions it asks on its way out; false when it still runs.
+    bool waitForIDEToQuit(HANDLE process, DWORD processId, DWORD timeoutMs);
+
+    // The questions of a kind that come back while the program works with
+    // the IDE, with their answers; none for a kind that asks none.
+    static std::vector<IDEQuestion> ideQuestions(int kind);
+    // Answers every question of the IDE process (any process when the id is
+    // not known) that shows now or within waitMs; after an answer a next
+    // question is awaited for nextWaitMs, unless the expected number (when
+    // above 0) has been answered. The number answered.
+    static constexpr DWORD kNextQuestionMs = 500;
+    int answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD nextWaitMs = kNextQuestionMs, int expected = 0);
+    // The folder whose files the IDE holds (the project's folder): a file
+    // there written since the IDE last had the focus from the program makes
+    // it ask on its activation. Empty: nothing is known.
+    void watchProjectFolder(const CString& folder);
+    // How long the IDE may take to ask after its window was activated: when
+    // nothing was rewritten, and when a file it holds was.
+    DWORD m_dwQuestionWaitMs = 300;
+    DWORD m_dwRewriteQuestionWaitMs = 10000;
 
     // The document's chosen kind, read for an IDE that the program did not
     // start; the pointed-to value must outlive the controller's use.
@@ -115,10 +145,22 @@ public:
 
 private:
     bool searchIDEWindow(IDEWindowSearch& search) const;
+    // A shown question of the kind in use from the process; 0 when none.
+    DesktopWindow findIDEQuestion(DWORD processId, IDEQuestion& question) const;
+    // Activates the found IDE window and answers what it asks then; true
+    // when something was answered (the window's title may have changed).
+    bool settleIDEQuestions(const IDEWindowSearch& search, bool activate);
     // Runs the action on an engine set up on the IDE window, when there is one.
     void withIDEWindow(const CString& projectName, const std::function<void(CKeystrokeEngine&)>& action);
     void runCommand(const CString& projectName, IDECommand command);
 
+    // The number of the watched folder's sources written after since (a
+    // file time as a count), and since moved to the newest of them.
+    int rewrittenSources(long long& since) const;
+
     const int* m_pDocumentKind = nullptr;
+    CString m_sWatchedFolder;
+    long long m_llSeenWrite = 0;
+    int m_nUnansweredActivations = 0;
     std::function<void()> m_returnForeground;
 };

@@ -82,6 +82,15 @@ void CCodeCentralIDE::setDocument(CSettingsFile* pDoc)
     handDocumentKind();
 }
 
+void CCodeCentralIDE::setProject(CDSPProject* pProject)
+{
+    m_pProject = pProject;
+    CString folder;
+    if (pProject)
+        folder = pProject->m_sProjectFolder.IsEmpty() ? pathFolder(pProject->m_sProjectFile) : pProject->m_sProjectFolder;
+    m_compiler.watchProjectFolder(folder);
+}
+
 void CCodeCentralIDE::handDocumentKind() { m_compiler.setDocumentKind(m_pDoc ? &m_pDoc->m_nCompiler : nullptr); }
 
 CString CCodeCentralIDE::projectName() const { return m_pProject ? m_pProject->m_sProjectName : CString(); }
@@ -237,7 +246,11 @@ bool CCodeCentralIDE::closeCompiler()
     if (m_compiler.m_bLaunched && m_compiler.m_hProcess) {
         // Only a process that has not ended after the bounded wait is
         // terminated; one whose window was never found has nothing to save.
-        if (!windowFound || WaitForSingleObject(m_compiler.m_hProcess, m_dwCloseWaitMs) != WAIT_OBJECT_0) {
+        // On its way out the IDE may ask (whether to save its layout): the
+        // question is answered, so that it quits by itself and keeps its
+        // settings.
+        if (!windowFound ||
+            !m_compiler.waitForIDEToQuit(m_compiler.m_hProcess, m_compiler.m_dwProcessId, m_dwCloseWaitMs)) {
             DWORD exitCode = 0;
             GetExitCodeProcess(m_compiler.m_hProcess, &exitCode);
             if (exitCode == STILL_ACTIVE) {
@@ -247,7 +260,11 @@ bool CCodeCentralIDE::closeCompiler()
         }
     } else if (windowFound) {
         // An adopted IDE is the user's own process: it is asked, never ended.
-        m_compiler.waitForIDEWindowGone(name, m_dwCloseWaitMs);
+        const DWORD processId = m_compiler.m_dwProcessId;
+        if (processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess)
+            m_compiler.waitForIDEToQuit(nullptr, processId, m_dwCloseWaitMs);
+        else
+            m_compiler.waitForIDEWindowGone(name, m_dwCloseWaitMs);
     }
     if (m_compiler.m_hProcess)
         CloseHandle(m_compiler.m_hProcess);

@@ -54,7 +54,9 @@ public:
     // The document's settings and the open project (not owned; the
     // document's kind is handed to the controller).
     void setDocument(CSettingsFile* pDoc);
-    void setProject(CDSPProject* pProject) { m_pProject = pProject; }
+    // The IDE's questions about rewritten files are awaited for the
+    // project's folder.
+    void setProject(CDSPProject* pProject);
 
     CCompilerController m_compiler;
     int m_bCompilerStarted;

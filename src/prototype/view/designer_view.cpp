@@ -807,6 +807,7 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
         showLCDMessage("Rebuild", false);
         showLCDMessage(message == WM_VIEW_BUILD_SUCCEEDED ? "Succeeded!" : "Failed", false);
         m_sBuildSpinner.Empty();
+        m_bBuildNotSeen = false;
         stopViewTimer(kBuildLogTimer);
         startViewTimer(kIDEStateTimer, 1000);
         return true;
@@ -823,6 +824,11 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
         showLCDMessage(m_sStarterSpinner, false);
         return true;
     case WM_VIEW_IDE_READY:
+        // A build that was never seen stays on the LCD until the next one.
+        if (m_bBuildNotSeen) {
+            m_sStarterSpinner.Empty();
+            return true;
+        }
         // A build result stays readable a moment longer.
         if (m_LCD.GetText().Find("Rebuild") > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(m_dwBuildResultPauseMs));

@@ -14,6 +14,7 @@
 #include "app/settings_file_skin.h"
 #include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
+#include "codegen/ide/build_output_watch.h"
 #include "codegen/project/code_central_services.h"
 #include "audio/dialogs/sidechain_input_dlg.h"
 #include "controls/bitmap_slider.h"
@@ -77,6 +78,8 @@ public:
     static constexpr UINT_PTR kDisplayTimer = 4;
     static constexpr UINT_PTR kIDEPollTimer = 5;
     static constexpr UINT_PTR kBuildLogTimer = kIDEPollTimer;
+    // The watch of a build that writes no log (Code::Blocks), every second.
+    static constexpr UINT_PTR kBuildOutputTimer = 6;
 
     // The view's private messages.
     enum : UINT {
@@ -1023,6 +1026,13 @@ public:
     bool isCompilerRunning() override;
     void pollCompilerState();
     void checkBuildLog();
+    // Timer 6: the built library of a build without a log; a build that
+    // cannot be seen is reported in the status window.
+    void checkBuildOutput();
+    // The text of that report.
+    static CString buildNotSeenText(const CString& libraryFile, DWORD seconds);
+    // The message of a project folder that takes no file.
+    static CString readOnlyProjectText(const CString& folder);
     // The build log of a kind (empty for kinds without one, Code::Blocks
     // among them), and the message its text gives: 2090 while it holds no
     // result, 2092 success, 2093 failure (errors win); 0 for kinds without one.
@@ -1082,6 +1092,9 @@ public:
     static constexpr UINT kCmdSynchronizeCode = 32855;
     // How long a build result stays on the LCD before "Ready" (tests shorten it).
     DWORD m_dwBuildResultPauseMs = 1200;
+    CBuildOutputWatch m_buildOutputWatch;
+    // The last Rebuild was never seen to build (its report stays shown).
+    bool m_bBuildNotSeen = false;
 
 protected:
     void deleteOldBuildLogs();

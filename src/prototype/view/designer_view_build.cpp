@@ -11,6 +11,7 @@
 #include "platform/folder.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
+#include "platform/sync_clock.h"
 #include "project/dsp_project.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
@@ -140,6 +141,7 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
         AfxMessageBox("Compiler not found - it is either loading up now or you closed it. Wait or reopen it.", MB_OK);
         return;
     }
+    m_bBuildNotSeen = false;
     // The IDE can only write over a library that nobody holds.
     if (m_bPlugInLoaded)
         releaseProjectPlugIn(false);
@@ -149,6 +151,11 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
     m_compiler.build(name);
     if (pDoc && pDoc->m_bFollowIDEBuild)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
+    if (buildLogPath(compilerKind(), m_pProject->m_sProjectFolder, name).IsEmpty()) {
+        // No log tells how the build went: the library and the objects do.
+        m_buildOutputWatch.start(projectPlugInPath(), joinPath(m_pProject->m_sProjectFolder, "obj"), GetTickCount());
+        startViewTimer(kBuildOutputTimer, kPollPeriodMs);
+    }
 }
 
 // ---- the project without its plug-in -----------------------------------------------
@@ -234,6 +241,50 @@ void CDesignerView::pollCompilerState()
         break;
     default:
         PostMessage(WM_VIEW_IDE_READY);
+        break;
+    }
+}
+
+CString CDesignerView::buildNotSeenText(const CString& libraryFile, DWORD seconds)
+{
+    CString text;
+    text.Format("Rebuild: %s was not built - the IDE wrote no object and no plug-in for %u seconds. It did not "
+                "start the build, or the build stopped on an error or on a question of the IDE: look at the IDE "
+                "and its build log, then press Rebuild again.",
+                pathFileName(libraryFile).GetString(), static_cast<unsigned>(seconds));
+    return text;
+}
+
+void CDesignerView::checkBuildOutput()
+{
+    if (!m_pProject) {
+        m_buildOutputWatch.stop();
+        stopViewTimer(kBuildOutputTimer);
+        return;
+    }
+    // The LCD follows the build as it follows a build log: the spinner while
+    // the build may still come or go on, then the result.
+    switch (m_buildOutputWatch.poll(GetTickCount())) {
+    case CBuildOutputWatch::Result::Built:
+        stopViewTimer(kBuildOutputTimer);
+        PostMessage(WM_VIEW_BUILD_SUCCEEDED);
+        break;
+    case CBuildOutputWatch::Result::Stalled:
+        // Said in the status window, and the LCD keeps saying it (the IDE
+        // poll does not turn it back into "Ready").
+        stopViewTimer(kBuildOutputTimer);
+        m_bBuildNotSeen = true;
+        resetLCDText();
+        showLCDMessage("Rebuild", false);
+        showLCDMessage("Not built", false);
+        addStatusText(buildNotSeenText(m_buildOutputWatch.libraryFile(), m_buildOutputWatch.m_dwStallMs / 1000));
+        startViewTimer(kIDEStateTimer, kPollPeriodMs);
+        break;
+    case CBuildOutputWatch::Result::Idle:
+        stopViewTimer(kBuildOutputTimer);
+        break;
+    case CBuildOutputWatch::Result::Waiting:
+        PostMessage(WM_VIEW_BUILD_RUNNING);
         break;
     }
 }

@@ -8,6 +8,7 @@
 #include "app/quovin_doc.h"
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/source/text_file.h"
+#include "platform/file_atomic.h"
 #include "platform/folder.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
@@ -33,7 +34,26 @@ bool isExistingFile(const CString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Whether the program may write into the folder, tried the way it writes
+// every project file (a temporary file renamed into place).
+bool isWritableFolder(const CString& folder)
+{
+    const CString probe = joinPath(folder, ".velkari-write-probe");
+    if (!ReplaceFileContents(probe, CString()))
+        return false;
+    DeleteFile(probe);
+    return true;
+}
+
 }  // namespace
+
+CString CDesignerView::readOnlyProjectText(const CString& folder)
+{
+    return "The project folder " + folder +
+           " is read-only: the project's files are written there and the IDE builds there. The project was not "
+           "opened.\n\nCopy the project folder to a place where you may write (or make it writable) and open it "
+           "from there.";
+}
 
 void CDesignerView::openLastProjectAtStart()
 {
@@ -67,6 +87,14 @@ void CDesignerView::openPendingProject()
         CDSPProject stored;
         if (!stored.loadProjectFile(m_sPendingProjectPath)) {
             m_sPendingProjectPath.Empty();
+            return;
+        }
+        // Opening writes the project's files and the IDE builds beside
+        // them: a folder that takes no file is said once, and nothing opens
+        // (no IDE is started that could not build).
+        if (!isWritableFolder(folder)) {
+            m_sPendingProjectPath.Empty();
+            AfxMessageBox(readOnlyProjectText(folder), MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         // A project folder that was moved or copied: the project file says so.

@@ -63,6 +63,8 @@ void CDesignerView::setProject(CDSPProject* pProject)
         releaseJoystickProgram();
     delete m_pProject;
     m_pProject = pProject;
+    // The IDE's questions about rewritten sources are awaited for its folder.
+    m_compiler.watchProjectFolder(pProject ? pProject->m_sProjectFolder : CString());
     // A project taken over (loaded) puts the block diagram away.
     if (pProject)
         showBlockDiagram(false);

@@ -69,6 +69,8 @@ void CDesignerView::newProject()
 
     stopViewTimer(kIDEStateTimer);
     stopViewTimer(kBuildLogTimer);
+    stopViewTimer(kBuildOutputTimer);
+    m_buildOutputWatch.stop();
     CWaitCursor wait;
     showLCDMessage("Creating", false);
     showLCDMessage("Project...", false);

@@ -1,8 +1,10 @@
 // The real Code::Blocks under the test's own Xvfb, with a configuration the
-// test writes into a temporary HOME (so that no first-start dialog shows):
-// the controller starts it on a small project, finds its window by the
-// project's name, types an edit, has it saved with Save All, builds the
-// project with the build key and closes the IDE politely.
+// test writes into a temporary HOME that holds only what a user answers
+// once (the first start's compiler choice): the controller starts it on a
+// small project, finds its window by the project's name, types an edit, has
+// it saved with Save All, builds the project with the build key, answers
+// the questions that come back (a file rewritten on disk, a changed layout
+// on quitting) and closes the IDE politely.
 #include "app/compiler_kinds.h"
 #include "app/settings_file.h"
 #include "app/utilities.h"
@@ -17,6 +19,7 @@
 #include "project/dsp_project.h"
 #include "test_environment.h"
 #include "codeblocks_session.h"
+#include "x11_test_display.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +258,90 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
     EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), 0u);
     EXPECT_TRUE(prompts.prompts().empty());
     std::cout << "Code::Blocks closed " << took << " ms after the close began" << std::endl;
+}
+
+// The program rewrites a file that Code::Blocks holds in its editor while
+// the program's window has the focus; Rebuild then (Save All and the build
+// key) answers the IDE's "Reload file?" on its activation, so the build
+// key is not swallowed, the editor takes the new text and the new text is
+// built. The close answers "Layout changed", so the IDE quits by itself and
+// saves its settings, and its next start asks nothing.
+TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
+{
+    ScopedPromptResponder prompts;
+    X11TestDisplay display(m_xvfb.displayName());
+    ASSERT_TRUE(display.isOpen());
+    // The program's window, as the user's click leaves it: with the focus.
+    const XWindowId program = display.createWindow("Velkari", "velkari", {}, 0, 0, 300, 200);
+    m_ide.m_compiler.setForegroundReturn([&] { display.focus(program); });
+    const auto titled = [&](const char* text) {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find(text) >= 0)
+                return true;
+        return false;
+    };
+
+    ASSERT_TRUE(m_ide.launchCompiler());
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(watch, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return titled("echo.cpp [Echo] - Code::Blocks"); }, 180000)) << windowTitles();
+    // A first build, while the IDE has nothing to ask.
+    m_ide.m_compiler.build("Echo");
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(m_output); }, 180000)) << windowTitles();
+    const auto firstBuild = fs::last_write_time(m_output);
+
+    // The user works in the program; the program rewrites the open file.
+    display.focus(program);
+    ASSERT_TRUE(waitUntil([&] { return m_desktop->foregroundWindow() == program; }, 10000));
+    std::ofstream(m_folder / "echo.cpp") << "extern \"C\" int echoValue() { return 43; }\n";
+    const DWORD rebuildStart = GetTickCount();
+    m_ide.m_compiler.saveAll("Echo");
+    m_ide.m_compiler.build("Echo");
+    EXPECT_FALSE(titled("Reload file?")) << "the question was answered";
+    EXPECT_EQ(m_desktop->foregroundWindow(), program) << "the program's window is in front again";
+    int value = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            if (!fs::exists(m_output) || fs::last_write_time(m_output) == firstBuild)
+                return false;
+            void* library = dlopen(m_output.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return false;
+            using EchoValue = int (*)();
+            if (const auto echoValue = reinterpret_cast<EchoValue>(dlsym(library, "echoValue")))
+                value = echoValue();
+            dlclose(library);
+            return value == 43;
+        },
+        180000))
+        << "the new text was not built (" << value << "); windows: " << windowTitles();
+    std::cout << "rebuild after a rewrite took " << GetTickCount() - rebuildStart << " ms" << std::endl;
+    EXPECT_EQ(readFile(m_folder / "echo.cpp"), "extern \"C\" int echoValue() { return 43; }\n")
+        << "no stale text was saved over the new file";
+
+    // Exit: the IDE quits by itself, having answered "Layout changed".
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "Code::Blocks has ended";
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(watch, &code);
+    EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
+    CloseHandle(watch);
+    const std::string settings = readFile(m_root / "home" / ".config" / "codeblocks" / "default.conf");
+    EXPECT_NE(settings, codeBlocksConfiguration()) << "it saved its settings on quitting";
+
+    // Its next start shows the project and asks nothing.
+    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(waitUntil([&] { return titled("echo.cpp [Echo] - Code::Blocks"); }, 180000))
+        << "a question holds the start: " << windowTitles();
+    for (DesktopWindow w : m_desktop->topLevelWindows()) {
+        const CString title = m_desktop->windowText(w);
+        if (m_desktop->windowProcessId(w) == m_ide.m_compiler.m_dwProcessId && title.Find("Code::Blocks") < 0 &&
+            title != "codeblocks" && !title.IsEmpty())
+            ADD_FAILURE() << "a question at the second start: " << title.str();
+    }
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_TRUE(prompts.prompts().empty());
 }
 
 // A new plug-in project as New Project makes it: Code::Blocks opens its

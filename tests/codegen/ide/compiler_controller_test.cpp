@@ -18,6 +18,7 @@ protected:
         m_program = m_desktop.addWindow("Velkari");
         m_desktop.focus(m_program);
         m_controller.setDocumentKind(&m_documentKind);
+        m_controller.m_dwQuestionWaitMs = 50;
         m_controller.setForegroundReturn([this] {
             ++m_handBacks;
             m_desktop.focus(m_program);
@@ -247,6 +248,111 @@ TEST_F(CompilerControllerTest, AHandStartedIDEIsAdoptedAndClosedThroughItsWindow
     EXPECT_EQ(m_controller.m_dwProcessId, CCompilerController::kNoId);
     EXPECT_EQ(m_controller.m_dwThreadId, CCompilerController::kNoId);
     EXPECT_EQ(m_controller.m_hProcess, nullptr);
+}
+
+// Code::Blocks as a user has it: the program rewrote two files that its
+// editor holds, and on its next activation it asks "Reload file?" once per
+// file, in a modal window that takes the focus (and would swallow the build
+// key). The build answers each question so that the files are reloaded,
+// then sends the build key to the IDE window, whose title has meanwhile lost
+// the mark of a changed file; another program's window of the same title is
+// none of the IDE's.
+TEST(IDEQuestionTest, TheReloadQuestionsOnActivationAreAnsweredBeforeTheBuildKey)
+{
+    CFakeDesktop fake;
+    HookedDesktop desktop(fake);
+    CScopedDesktop scope(desktop);
+    const DesktopWindow program = fake.addWindow("Velkari");
+    const DesktopWindow stranger = fake.addWindow("Reload file?", "", 5);
+    const DesktopWindow ide = fake.addWindow("*echo.cpp [Echo] - Code::Blocks svn build", "codeblocks", 99);
+    fake.focus(program);
+    int filesToAsk = 2;
+    std::vector<DesktopWindow> questions;
+    const auto ask = [&] {
+        const DesktopWindow q = fake.addWindow("Reload file?", "", 99);
+        questions.push_back(q);
+        fake.focus(q);
+        --filesToAsk;
+    };
+    desktop.afterForeground = [&](DesktopWindow w) {
+        if (w == ide && filesToAsk > 0 && questions.empty())
+            ask();
+    };
+    desktop.afterKey = [&](BYTE vk, DWORD flags) {
+        const DesktopWindow target = fake.foregroundWindow();
+        if (vk != VK_RETURN || !(flags & KEYEVENTF_KEYUP) || questions.empty() || target != questions.back())
+            return;
+        fake.removeWindow(target);  // "Yes": reloaded
+        if (filesToAsk > 0) {
+            ask();
+        } else {
+            fake.window(ide)->text = "echo.cpp [Echo] - Code::Blocks svn build";
+            fake.focus(ide);
+        }
+    };
+
+    CCompilerController controller;
+    int kind = kCompilerCodeBlocks;
+    controller.setDocumentKind(&kind);
+    controller.m_dwQuestionWaitMs = 200;
+    controller.setForegroundReturn([&] { fake.focus(program); });
+    controller.build("Echo");
+
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(fake.window(questions[0]), nullptr) << "the first question was answered";
+    EXPECT_EQ(fake.window(questions[1]), nullptr) << "the second question was answered";
+    EXPECT_NE(fake.window(stranger), nullptr) << "another program's window is left alone";
+    EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT +ENTER -ENTER -CTRL -ALT -SHIFT "
+                                               "+CTRL +F9 -F9 -CTRL -CTRL -ALT -SHIFT");
+    ASSERT_GE(fake.keyEvents.size(), 12u);
+    EXPECT_EQ(fake.keyEvents[0].target, questions[0]);
+    EXPECT_EQ(fake.keyEvents[5].target, questions[1]);
+    EXPECT_EQ(fake.keyEvents[11].target, ide) << "the build key reached the IDE";
+    EXPECT_EQ(fake.foregroundWindow(), program) << "the program's window came back to the front";
+}
+
+// The questions answered per kind, and how: Code::Blocks' reload question
+// with its focused "Yes" (the file on disk is the newer one), its layout
+// question with its focused default; Visual Studio's kinds ask nothing here.
+TEST(IDEQuestionTest, OnlyCodeBlocksQuestionsAreAnswered)
+{
+    const auto questions = CCompilerController::ideQuestions(kCompilerCodeBlocks);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_STREQ(questions[0].title, "Reload file?");
+    EXPECT_STREQ(questions[0].answer, "<ENTER>");
+    EXPECT_STREQ(questions[1].title, "Layout changed");
+    EXPECT_STREQ(questions[1].answer, "<ENTER>");
+    for (int kind : {0, 4000, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009})
+        EXPECT_TRUE(CCompilerController::ideQuestions(kind).empty()) << kind;
+
+    // A Visual Studio IDE is not waited for: a window titled like a question stays.
+    CFakeDesktop fake;
+    CScopedDesktop scope(fake);
+    const DesktopWindow look = fake.addWindow("Reload file?", "", 7);
+    fake.addWindow("Echo - Microsoft Visual Studio", "", 7);
+    CCompilerController controller;
+    controller.m_nIDEKind = kCompilerVC2015Professional;
+    controller.build("Echo");
+    EXPECT_NE(fake.window(look), nullptr);
+    EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+CTRL +SHIFT +SHIFT +B -B -SHIFT -CTRL -SHIFT -CTRL -ALT -SHIFT +F7 -F7 -CTRL -ALT -SHIFT");
+}
+
+// A question that does not go on its answer gets no second key: the
+// command goes on to its own keys.
+TEST(IDEQuestionTest, AQuestionThatStaysIsAnsweredOnce)
+{
+    CFakeDesktop fake;
+    CScopedDesktop scope(fake);
+    const DesktopWindow ide = fake.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 42);
+    const DesktopWindow stuck = fake.addWindow("Reload file?", "", 42);
+    fake.focus(ide);
+    CCompilerController controller;
+    controller.m_nIDEKind = kCompilerCodeBlocks;
+    controller.setForegroundReturn([] {});
+    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 1);
+    EXPECT_NE(fake.window(stuck), nullptr);
+    EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT");
+    EXPECT_EQ(controller.answerIDEQuestions(43, 0), 0) << "another process's question";
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ protected:
         m_ide.setDocument(m_settings.get());
         m_ide.setProject(&m_project);
         m_ide.m_compiler.setForegroundReturn([this] { ++m_handBacks; });
+        m_ide.m_compiler.m_dwQuestionWaitMs = 20;
         m_ide.m_dwSaveWaitMs = 10;
         m_ide.m_dwCloseWaitMs = 300;
         m_ide.m_dwTerminateWaitMs = 5000;
@@ -292,6 +293,45 @@ TEST_F(IDELauncherTest, AnIDEThatEndsOnTheCloseRequestIsNotTerminated)
     GetExitCodeProcess(watch, &code);
     EXPECT_EQ(code, 128u + SIGTERM) << "it ended by itself, not by termination";
     CloseHandle(watch);
+}
+
+// Code::Blocks as a user has it asks "Layout changed" on its way out, once it
+// has closed the project (its title no longer names it). The close answers
+// the question, and the IDE quits by itself (so it saves its settings)
+// instead of being terminated after the wait.
+TEST_F(IDELauncherTest, TheLayoutQuestionOnQuittingIsAnsweredAndTheIDEQuitsByItself)
+{
+    installStandIn();
+    m_ide.m_dwCloseWaitMs = 5000;
+    ASSERT_TRUE(m_ide.launchCompiler());
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(watch, nullptr);
+    const DesktopWindow window = m_desktop.addWindow("echo.cpp [Echo] - Code::Blocks svn build", "codeblocks", pid);
+    m_desktop.window(window)->closesOnRequest = false;
+    DesktopWindow question = 0;
+    m_desktop.afterCloseRequest = [&](DesktopWindow w) {
+        m_desktop.window(w)->text = "Code::Blocks svn build";
+        question = m_desktop.addWindow("Layout changed", "", pid);
+        m_desktop.focus(question);
+    };
+    bool answered = false;
+    m_desktop.afterKey = [&](const FakeKeyEvent& e) {
+        if (e.vk != VK_RETURN || !e.isRelease() || !question || e.target != question)
+            return;
+        answered = true;
+        m_desktop.removeWindow(question);
+        m_desktop.removeWindow(window);
+        kill(static_cast<pid_t>(pid), SIGTERM);  // the stand-in quits by itself
+    };
+    EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_TRUE(answered) << "the question was answered";
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(watch, &code);
+    EXPECT_EQ(code, 128u + SIGTERM) << "it quit by itself, it was not terminated";
+    CloseHandle(watch);
+    EXPECT_FALSE(m_ide.m_compiler.m_bLaunched);
 }
 
 TEST_F(IDELauncherTest, AnAdoptedIDEIsClosedThroughItsWindowAndNeverTerminated)

@@ -74,6 +74,9 @@ class HookedDesktop : public IDesktop {
 public:
     explicit HookedDesktop(IDesktop& inner) : m_inner(inner) {}
     std::function<void(BYTE vk, DWORD flags)> afterKey;
+    // Runs after a window was made the foreground window (a program that
+    // asks something when it is activated shows its question here).
+    std::function<void(DesktopWindow)> afterForeground;
     int keysSent = 0;
 
     std::vector<DesktopWindow> topLevelWindows() override { return m_inner.topLevelWindows(); }
@@ -83,7 +86,13 @@ public:
     CString windowClass(DesktopWindow w) override { return m_inner.windowClass(w); }
     DWORD windowProcessId(DesktopWindow w) override { return m_inner.windowProcessId(w); }
     DesktopWindow foregroundWindow() override { return m_inner.foregroundWindow(); }
-    bool setForegroundWindow(DesktopWindow w) override { return m_inner.setForegroundWindow(w); }
+    bool setForegroundWindow(DesktopWindow w) override
+    {
+        const bool done = m_inner.setForegroundWindow(w);
+        if (afterForeground)
+            afterForeground(w);
+        return done;
+    }
     bool postCloseRequest(DesktopWindow w) override { return m_inner.postCloseRequest(w); }
     bool showWindow(DesktopWindow w, DesktopShow s) override { return m_inner.showWindow(w, s); }
     bool isWindowMaximized(DesktopWindow w) override { return m_inner.isWindowMaximized(w); }

@@ -1,13 +1,18 @@
-// The build road end to end, as a user walks it: the program runs on the
-// private JACK server's device; New Project makes "Echo"; the test's own
-// fixture gives the project a "Gain" slider (the design mode's work) and a
-// processing line that uses it, and the code is synchronised; "-> C++"
-// starts the real Code::Blocks on the project under the test's own Xvfb
-// (with a configuration the test writes, so no first-start dialog shows);
-// "Rebuild" has it build "Echo.so" into the data folder's PlugIns; "Load"
-// loads it; the rack shows the slider; a file plays through the plug-in and
-// a drag of the slider changes the output level. The time of the road is
-// logged; pictures of the panel after Load are taken.
+// The build road end to end, in a user's order: the program runs on the
+// private JACK server's device; New Project makes "Echo" and starts the
+// real Code::Blocks on it under the test's own Xvfb (its configuration
+// holds only the first start's compiler choice); a "Gain" slider is added
+// in design mode (a right click on a slot, "Slider Properties", OK) while
+// the IDE holds the files the program rewrites, the user's processing line
+// uses it, Synchronize Code; "Rebuild" from the program's window (the IDE
+// asks to reload the rewritten files, and the program answers) builds
+// "Echo.so" into the data folder's PlugIns; "Load" loads it; the rack shows
+// the slider; a file plays through the plug-in and a drag of the slider
+// changes the output level. Then a second slider, Edit Project and the
+// template designer's Update, each followed by a Rebuild that builds. Exit
+// closes the IDE, which quits by itself; its next start asks nothing. The
+// times of the road and of each Rebuild to the loaded plug-in are logged;
+// pictures of the panel after Load are taken.
 #include "app/main_frame.h"
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
@@ -26,16 +31,21 @@
 #include "project/dsp_filter_control.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/edit_project_dialog.h"
+#include "prototype/dialogs/slider_control_props.h"
+#include "templategui/gui_designer_form.h"
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/edit_project_dialog.h"
+#include "resources/dialogs/gui_designer_form_dialog.h"
 #include "../../app/jack_program_fixture.h"
 #include "../../app/quovin_app_test_support.h"
 #include "../../app/quovin_doc_fixture.h"
+#include "../dialogs/grid_editing.h"
 #include "../../platform/ui/ui_test_support.h"
 #include "codeblocks_session.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
+#include "x11_test_display.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -85,25 +95,6 @@ void measureOutput(void* pUser, int nStream, const float* pSamples, unsigned lon
             level->frames = 0;
         }
     }
-}
-
-// The slider the design mode would add: "Gain", m_fGain, 0..2, starting at 1.
-CUICtrl gainSlider()
-{
-    CUICtrl c;
-    c.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-    c.uControlId = 0;
-    c.uUserDataType = floatData;
-    c.fUserDisplayDataLoLimit = 0.0f;
-    c.fUserDisplayDataHiLimit = 2.0f;
-    c.fInitUserFloatValue = 1.0f;
-    c.nGUIRow = -1;
-    c.nGUIColumn = -1;
-    std::snprintf(c.m_cControlNameText, UI_CTRL_TEXT_SIZE, "%s", "Gain");
-    std::snprintf(c.m_cVariableNameText, UI_CTRL_TEXT_SIZE, "%s", "m_fGain");
-    c.cControlName = c.m_cControlNameText;
-    c.cVariableName = c.m_cVariableNameText;
-    return c;
 }
 
 CString itemText(CWnd* pParent, int nID)
@@ -238,6 +229,77 @@ protected:
         Sleep(3000);
         pumpEvents();
     }
+    // A right click on a slot of the rack in design mode opens "Slider
+    // Properties"; the control is typed into its grid and OK stores it
+    // (the plug-in's files are rewritten).
+    void addSliderInDesignMode(UINT slot, const char* name, const char* variable)
+    {
+        m_pFrame->ShowWindow(SW_SHOW);
+        pumpEvents();
+        CWnd* pSlider = m_pView->GetDlgItem(m_pView->slotSliderId(slot));
+        ASSERT_NE(pSlider, nullptr);
+        QTest::mouseClick(pSlider->widget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 20));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return m_pView->getSliderPropsDialog() && m_pView->getSliderPropsDialog()->IsWindowVisible(); }))
+            << "the right click opened the slider dialog";
+        CSliderControlProps& dialog = *m_pView->getSliderPropsDialog();
+        activateGridWindow(dialog.m_Grid);
+        const auto type = [&](int row, const std::string& text) {
+            typeIntoGridCell(dialog.m_Grid, row, text);
+            pumpEvents();
+            if (CComboBox* combo = dialog.m_Grid.getInPlaceCombo()) {
+                std::weak_ptr<bool> open = combo->lifeToken();
+                combo->SetFocus();
+                keyInFocus(Qt::Key_Escape);
+                ASSERT_TRUE(pumpUntil([&] { return open.expired(); }));
+                pumpEvents();
+            }
+        };
+        using Row = CSliderControlProps::Row;
+        type(Row::kNameRow, name);
+        type(Row::kVariableRow, variable);
+        type(Row::kLowLimitRow, "0");
+        type(Row::kHighLimitRow, "2");
+        type(Row::kInitialValueRow, "1");
+        QTest::mouseClick(dialog.GetDlgItem(IDOK)->widget(), Qt::LeftButton);
+        pumpEvents();
+        ASSERT_FALSE(dialog.IsWindowVisible());
+        const CUICtrl* pControl = m_pView->getProject()->getControlById(slot);
+        ASSERT_NE(pControl, nullptr);
+        EXPECT_STREQ(pControl->cVariableName, variable);
+    }
+    // "Rebuild" clicked while the program's window has the focus, then
+    // "Load" once the IDE has built a new plug-in (the LCD says so); the
+    // seconds from the click to the loaded plug-in.
+    double rebuildAndLoad(const std::string& name, ScopedPromptResponder& prompts)
+    {
+        const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / (name + ".so");
+        std::error_code error;
+        const auto before = fs::last_write_time(built, error);
+        const bool existed = !error;
+        // The user clicks in the program's window: the IDE is no longer active.
+        if (m_display && m_program)
+            m_display->focus(m_program);
+        const auto clicked = std::chrono::steady_clock::now();
+        m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        EXPECT_FALSE(titled("Reload file?")) << "the IDE's question was answered";
+        const bool seen = pumpUntil(
+            [&] {
+                std::error_code e;
+                const auto now = fs::last_write_time(built, e);
+                return !e && (!existed || now != before) && m_pView->getLCD().GetText().Find("Succeeded!") >= 0;
+            },
+            300000);
+        EXPECT_TRUE(seen) << "no new " << built << "; LCD: " << m_pView->getLCD().GetText().str()
+                          << "; status: " << m_pView->getStatusWindow().getLogText().str()
+                          << "; windows: " << windowTitles();
+        if (!seen)
+            return -1.0;
+        m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        EXPECT_TRUE(m_pView->isProjectPlugInLoaded())
+            << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+    }
     // Unloads the plug-in, reports any prompt shown and ends the IDE before
     // the program closes.
     void finish(StartedApp& s, ScopedPromptResponder& prompts)
@@ -257,6 +319,8 @@ protected:
 
     CodeBlocksSession m_session;
     XvfbServer m_xvfb;
+    std::unique_ptr<X11TestDisplay> m_display;
+    XWindowId m_program = 0;
     std::map<std::string, std::pair<std::string, bool>> m_environment;
     std::unique_ptr<CX11Desktop> m_desktop;
     std::unique_ptr<CScopedDesktop> m_scope;
@@ -276,18 +340,33 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     CQuovinDoc* doc = m_pDoc;
     CDesignerView* view = m_pView;
     ASSERT_EQ(doc->m_strCodeBlocksFolder, CString("/usr/bin"));
+    ASSERT_TRUE(doc->m_bCloseCompiler) << "Exit closes the IDE";
+    // The program's window stands in the X display as a window of the
+    // test's own (the program itself draws offscreen): the user's clicks
+    // give it the focus, and the IDE hands the focus back to it.
+    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+    ASSERT_TRUE(m_display->isOpen());
+    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
+    view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
 
-    // New Project "Echo", its IDE not yet started (the fixture edits first).
-    doc->m_bCodeControl = false;
+    // New Project "Echo": Code::Blocks starts on it at once and opens its files.
+    doc->m_bCodeControl = true;
     newProject("Echo");
     CDSPProject* pProject = view->getProject();
     ASSERT_NE(pProject, nullptr);
     ASSERT_EQ(pProject->m_sProjectName, CString("Echo"));
     const fs::path folder = m_projects / "Echo";
     ASSERT_TRUE(fs::exists(folder / "Echo.cbp"));
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
+    const DWORD idePid = view->m_compiler.m_dwProcessId;
+    HANDLE ide = OpenProcess(SYNCHRONIZE, FALSE, idePid);
+    ASSERT_NE(ide, nullptr);
+    const auto ideUp = std::chrono::steady_clock::now();
 
-    // The fixture's slider, and a processing line of the user's own that uses it.
-    pProject->m_UIControlList.append(gainSlider());
+    // Design mode: a right click on the first slot, "Slider Properties"
+    // filled in, OK: the program rewrites the files the IDE has open.
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(0, "Gain", "m_fGain"));
+    // The user's processing line uses it (as typed in the IDE and saved).
     const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
     CString source;
     ASSERT_TRUE(readTextFile(sourcePath, source, false, 0));
@@ -296,25 +375,17 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
                              "m_fGain * (uNumInputChannels > 1 ? pInputBuffer[1] : pInputBuffer[0]);"),
               0);
     ASSERT_TRUE(writeTextFile(sourcePath, source));
+    // Synchronize Code.
     view->SendMessage(WM_COMMAND, CDesignerView::kCmdSynchronizeCode, 0);
-    view->saveProject();
     CString header;
     ASSERT_TRUE(readTextFile(joinPath(pProject->m_sProjectFolder, "Echo.h"), header, false, 0));
     ASSERT_GE(header.Find("m_fGain"), 0) << "the slider's variable is declared";
 
-    // "-> C++": Code::Blocks opens the project; the IDE poll follows it.
-    doc->m_bCodeControl = true;
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TO_CPP, BN_CLICKED), 0);
-    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
-    const auto ideUp = std::chrono::steady_clock::now();
-
-    // "Rebuild": Echo.so appears in PlugIns.
-    ASSERT_NO_FATAL_FAILURE(rebuild("Echo"));
+    // "Rebuild" from the program's window: the IDE asks to reload the
+    // rewritten files, the program answers, and Echo.so is built.
+    const double firstRebuild = rebuildAndLoad("Echo", prompts);
+    ASSERT_FALSE(HasFatalFailure());
     const auto builtAt = std::chrono::steady_clock::now();
-
-    // "Load": the rack shows the slider.
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
-    ASSERT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
     EXPECT_EQ(itemText(view, IDC_LOAD_PLUGIN), CString("Unload"));
     ASSERT_EQ(view->sliderBindings().GetCount(), 1);
     CWnd* slider = view->getSliderWindow(0);
@@ -362,15 +433,75 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kStopCommand, 0), 0);
     doc->m_Engine.setOutputTap(nullptr, nullptr);
 
+    // A second control through design mode, then Edit Project (it rewrites
+    // the plug-in's files): Rebuild builds it.
+    // Design mode works on the project without its plug-in: Unload first.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    ASSERT_FALSE(view->isProjectPlugInLoaded());
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(1, "Tone", "m_fTone"));
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) { dynamic_cast<CEditProjectDialog&>(d).OnOK(); });
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT_PROJECT, BN_CLICKED), 0);
+        pumpEvents();
+    }
+    prompts.clear();  // the Edit Project's closing message
+    ASSERT_TRUE(readTextFile(joinPath(pProject->m_sProjectFolder, "Echo.h"), header, false, 0));
+    ASSERT_GE(header.Find("m_fTone"), 0) << "the second slider's variable is declared";
+    const double secondRebuild = rebuildAndLoad("Echo", prompts);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(view->sliderBindings().GetCount(), 2) << "the plug-in built from the new text has both sliders";
+
+    // The template GUI designer's Update rewrites the files again; Rebuild builds.
+    CGUIDesignerForm* form = frame->getTemplateForm();
+    ASSERT_NE(form, nullptr);
+    frame->getTabCtrl().Click(2);
+    pumpEvents();
+    form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GDF_UPDATE_CODE, BN_CLICKED), 0);
+    pumpEvents();
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    prompts.clear();  // "Plug-In GUI Code has been updated!"
+    const double thirdRebuild = rebuildAndLoad("Echo", prompts);
+    ASSERT_FALSE(HasFatalFailure());
+
     const auto end = std::chrono::steady_clock::now();
     using std::chrono::duration;
     std::cout << "build road: " << duration<double>(end - start).count() << " s in all (IDE up after "
-              << duration<double>(ideUp - start).count() << " s, built after "
-              << duration<double>(builtAt - ideUp).count() << " s)" << std::endl;
+              << duration<double>(ideUp - start).count() << " s, first plug-in loaded after "
+              << duration<double>(builtAt - ideUp).count() << " s); Rebuild to the loaded new plug-in: "
+              << firstRebuild << " s, " << secondRebuild << " s, " << thirdRebuild << " s" << std::endl;
     RecordProperty("build_road_seconds", static_cast<int>(duration<double>(end - start).count()));
+    RecordProperty("rebuild_to_loaded_ms", static_cast<int>(firstRebuild * 1000.0));
 
-    // Unloaded before the program ends.
-    finish(s, prompts);
+    // Exit: the program closes the IDE, which answers its own questions
+    // through the program and quits by itself, keeping its settings.
+    m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_FALSE(m_pView->isProjectPlugInLoaded());
+    for (const MessageBoxRequest& r : prompts.prompts())
+        ADD_FAILURE() << "prompt: " << r.text.str();
+    m_pView = nullptr;
+    s.close();
+    EXPECT_EQ(WaitForSingleObject(ide, 0), WAIT_OBJECT_0) << "Code::Blocks has ended with the program";
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(ide, &code);
+    EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
+    CloseHandle(ide);
+
+    // Its next start asks nothing: the project's window comes up.
+    PROCESS_INFORMATION again{};
+    const CString cbp = joinPath(folder.string().c_str(), "Echo.cbp");
+    ASSERT_TRUE(CreateProcessWithArguments("/usr/bin/codeblocks", {"/usr/bin/codeblocks", cbp}, &again));
+    EXPECT_TRUE(pumpUntil([&] { return titled("[Echo] - Code::Blocks"); }, 180000))
+        << "a question holds the second start: " << windowTitles();
+    for (DesktopWindow w : m_desktop->topLevelWindows()) {
+        const CString title = m_desktop->windowText(w);
+        if (m_desktop->windowProcessId(w) == again.dwProcessId && !title.IsEmpty() && title.Find("Code::Blocks") < 0 &&
+            title != "codeblocks")
+            ADD_FAILURE() << "a question at the second start: " << title.str();
+    }
+    TerminateProcess(again.hProcess, 1);
+    WaitForSingleObject(again.hProcess, 10000);
+    CloseHandle(again.hProcess);
 }
 
 // A project folder made by New Project, moved to another folder and opened

@@ -29,6 +29,7 @@
 #include "test_environment.h"
 #include "../../app/command_state.h"
 #include <cstdio>
+#include <sys/mount.h>
 #include <unistd.h>
 #include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
@@ -91,6 +92,41 @@ std::string readAll(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// A folder made read-only for the test: by its mode for a user, and by a
+// read-only bind mount of it over itself for root (whom a mode does not
+// stop); made() is false when neither can be done here.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            m_mode = true;
+        } else if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+            m_mounted = true;
+            ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+        }
+        m_made = ::access(folder.c_str(), W_OK) != 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+        if (m_mode)
+            fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool made() const { return m_made; }
+
+private:
+    fs::path m_folder;
+    bool m_mode = false;
+    bool m_mounted = false;
+    bool m_made = false;
+};
 
 TEST(BuildLogs, EachKindReadsItsOwnLogAndErrorsWin)
 {
@@ -350,6 +386,83 @@ TEST_F(BuildCycleTest, RebuildUnloadsThePlugInBeforeTheBuildKeysAndFollowsTheBui
     view->onDebug();
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
     EXPECT_EQ(text(IDC_DEBUG), CString("Debug"));
+}
+
+// Code::Blocks writes no log: the build shows only in the files it writes.
+// A build key that the IDE swallowed (here: a desktop where the keys build
+// nothing) is reported in the status window and on the LCD after the stall
+// time, not left as "compiler Ready"; a library written anew is a build
+// that succeeded.
+TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindow)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    openIDE();
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    view->m_buildOutputWatch.m_dwStallMs = 0;
+    view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    const CString log = view->getStatusWindow().getLogText();
+    EXPECT_GE(log.Find(CDesignerView::buildNotSeenText(builtPlugIn().c_str(), 0)), 0) << log.GetString();
+    EXPECT_GE(log.Find("Echo.so was not built"), 0) << log.GetString();
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString("Rebuild"));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Not built"));
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer)) << "the IDE is followed again";
+    posted();
+    // The IDE poll finds it idle: the report stays, it does not turn into "Ready".
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Not built"));
+
+    // The IDE builds this time: the new library, seen at two ticks, is a success.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    posted();
+    build();
+    view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+    view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+    EXPECT_EQ(posted(), (std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_RUNNING, CDesignerView::WM_VIEW_BUILD_SUCCEEDED}))
+        << "the spinner while the library is written, then the result";
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// A project folder that takes no file: opening says so once, opens
+// nothing, starts no IDE and leaves the open project and its IDE as they were.
+TEST_F(BuildCycleTest, AReadOnlyProjectFolderIsSaidOnceAndNothingOpens)
+{
+    ScopedUiResponder responder;
+    CDSPProject* pEcho = openEcho();
+    CString solution = m_projects.string().c_str();
+    ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution, true,
+                                         nullptr, nullptr, false, false, false, false, "Velkari User", false));
+    CDSPProject other;
+    other.m_sProjectName = "Other";
+    other.m_sProjectFolder = (m_projects / "Other").string().c_str();
+    other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
+    other.m_sHeaderFile = "Other.h";
+    other.m_sSourceFile = "Other.cpp";
+    ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));
+    const DesktopWindow ide = openIDE();
+    ReadOnlyFolder readOnly(m_projects / "Other");
+    if (!readOnly.made())
+        GTEST_SKIP() << "this machine cannot make a folder read-only for the test";
+    const std::string before = readAll(m_projects / "Other" / "Other.prj");
+
+    responder.answerFile(other.m_sProjectFile);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED), 0);
+    pumpEvents();
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, CDesignerView::readOnlyProjectText((m_projects / "Other").string().c_str()));
+    EXPECT_EQ(view->getProject(), pEcho) << "the open project stays";
+    EXPECT_FALSE(view->m_compiler.m_bLaunched) << "no IDE was started for it";
+    EXPECT_TRUE(m_desktop.keyEvents.empty()) << "the open project's IDE was not asked for anything";
+    EXPECT_EQ(m_desktop.window(ide)->closeRequests, 0);
+    EXPECT_EQ(readAll(m_projects / "Other" / "Other.prj"), before);
+    EXPECT_NE(doc->m_strLastProject, other.m_sProjectFile);
 }
 
 TEST_F(BuildCycleTest, LoadAndUnloadWithTheMenusStates)

@@ -1,0 +1,76 @@
+#include "codegen/ide/build_output_watch.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs)
+{
+    m_sLibrary = libraryFile;
+    m_sObjects = objectFolder;
+    m_libraryTime = libraryTime(m_bLibraryExisted);
+    m_newestObject = newestObject();
+    m_dwStart = nowMs;
+    m_dwLastChange = nowMs;
+    m_dwElapsed = 0;
+    m_bLibrarySeen = false;
+    m_bActive = true;
+}
+
+CBuildOutputWatch::Time CBuildOutputWatch::libraryTime(bool& exists) const
+{
+    std::error_code error;
+    const Time time = fs::last_write_time(fs::path(m_sLibrary.str()), error);
+    exists = !error;
+    return exists ? time : Time::min();
+}
+
+CBuildOutputWatch::Time CBuildOutputWatch::newestObject() const
+{
+    Time newest = Time::min();
+    std::error_code error;
+    const fs::path folder(m_sObjects.str());
+    if (m_sObjects.IsEmpty() || !fs::is_directory(folder, error))
+        return newest;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError))
+            continue;
+        const Time time = it->last_write_time(fileError);
+        if (!fileError && time > newest)
+            newest = time;
+    }
+    return newest;
+}
+
+CBuildOutputWatch::Result CBuildOutputWatch::poll(DWORD nowMs)
+{
+    if (!m_bActive)
+        return Result::Idle;
+    bool exists = false;
+    const Time library = libraryTime(exists);
+    if (exists && (!m_bLibraryExisted || library != m_libraryTime)) {
+        // Built once the linker is done with it: the same time at two polls.
+        if (m_bLibrarySeen && library == m_seenLibraryTime) {
+            m_bActive = false;
+            m_dwElapsed = nowMs - m_dwStart;
+            return Result::Built;
+        }
+        m_bLibrarySeen = true;
+        m_seenLibraryTime = library;
+        m_dwLastChange = nowMs;
+        return Result::Waiting;
+    }
+    const Time objects = newestObject();
+    if (objects > m_newestObject) {
+        m_newestObject = objects;
+        m_dwLastChange = nowMs;
+    }
+    if (nowMs - m_dwLastChange >= m_dwStallMs) {
+        m_bActive = false;
+        m_dwElapsed = nowMs - m_dwStart;
+        return Result::Stalled;
+    }
+    return Result::Waiting;
+}

@@ -1,0 +1,89 @@
+// The watch of a build that writes no log: the library written anew is a
+// build, objects written keep it waiting, and nothing written for the stall
+// time is a build that was never seen (the build key was swallowed, or the
+// build stopped). Times are given to the watch, so nothing sleeps.
+#include "codegen/ide/build_output_watch.h"
+#include "test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace velkari::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BuildOutputWatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::path(testRoot()) / "watch";
+        fs::create_directories(m_root / "obj" / "Release");
+        m_library = m_root / "Echo.so";
+    }
+    // Writes a file with a write time some seconds from now (file times are
+    // coarse on some file systems: a later time is set, not awaited).
+    void write(const fs::path& path, int secondsAhead)
+    {
+        std::ofstream(path) << "x";
+        fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::seconds(secondsAhead));
+    }
+    void startWatch() { m_watch.start(m_library.c_str(), (m_root / "obj").c_str(), 1000); }
+
+    fs::path m_root, m_library;
+    CBuildOutputWatch m_watch;
+};
+
+TEST_F(BuildOutputWatchTest, ALibraryWrittenAnewIsABuildOnceItStaysTheSame)
+{
+    write(m_library, -100);
+    startWatch();
+    EXPECT_EQ(m_watch.poll(2000), CBuildOutputWatch::Result::Waiting);
+    write(m_library, 5);
+    EXPECT_EQ(m_watch.poll(3000), CBuildOutputWatch::Result::Waiting) << "the linker may still write it";
+    EXPECT_EQ(m_watch.poll(4000), CBuildOutputWatch::Result::Built);
+    EXPECT_EQ(m_watch.elapsedMs(), 3000u);
+    EXPECT_FALSE(m_watch.isActive());
+    EXPECT_EQ(m_watch.poll(5000), CBuildOutputWatch::Result::Idle);
+
+    // A library that was not there before counts the same way.
+    fs::remove(m_library);
+    startWatch();
+    write(m_library, 0);
+    EXPECT_EQ(m_watch.poll(2000), CBuildOutputWatch::Result::Waiting);
+    EXPECT_EQ(m_watch.poll(3000), CBuildOutputWatch::Result::Built);
+}
+
+TEST_F(BuildOutputWatchTest, NothingWrittenForTheStallTimeIsABuildNeverSeen)
+{
+    write(m_library, -100);
+    write(m_root / "obj" / "Release" / "Echo.o", -100);
+    startWatch();
+    const DWORD stall = CBuildOutputWatch::kStallMs;
+    EXPECT_EQ(m_watch.poll(1000 + stall - 1), CBuildOutputWatch::Result::Waiting);
+    EXPECT_EQ(m_watch.poll(1000 + stall), CBuildOutputWatch::Result::Stalled);
+    EXPECT_EQ(m_watch.elapsedMs(), stall);
+    EXPECT_FALSE(m_watch.isActive());
+}
+
+TEST_F(BuildOutputWatchTest, ObjectsWrittenKeepALongBuildWaiting)
+{
+    write(m_library, -100);
+    startWatch();
+    const DWORD stall = CBuildOutputWatch::kStallMs;
+    write(m_root / "obj" / "Release" / "Echo.o", 1);
+    EXPECT_EQ(m_watch.poll(stall), CBuildOutputWatch::Result::Waiting);
+    write(m_root / "obj" / "Release" / "VelkariDLL.o", 2);
+    EXPECT_EQ(m_watch.poll(2 * stall - 1), CBuildOutputWatch::Result::Waiting) << "the second object came in time";
+    EXPECT_EQ(m_watch.poll(3 * stall), CBuildOutputWatch::Result::Stalled) << "then nothing: the build stopped";
+
+    // Without an object folder only the library counts.
+    m_watch.start(m_library.c_str(), (m_root / "none").c_str(), 0);
+    EXPECT_EQ(m_watch.poll(stall), CBuildOutputWatch::Result::Stalled);
+}
+
+}  // namespace
+}  // namespace velkari::test
