@@ -3,6 +3,9 @@
 // whose caption does not fit its rectangle (width, and height for the texts
 // that wrap) is reported with what it needs. The only exceptions are those
 // whose designed text is longer than its designed rectangle, each named.
+#include "platform/prompt.h"
+#include "platform/ui/dialog.h"
+
 #include "all_dialog_templates.h"
 
 #include "platform/ui/dialog.h"
@@ -33,13 +36,24 @@ struct Exception {
     const char* why;
 };
 constexpr Exception kExceptions[] = {
-    {0, 0, nullptr, nullptr},
+    {168, 4, "Add Menu", "the hidden menu-group editor's 32-unit buttons"},
+    {168, 5, "Delete Menu", "the hidden menu-group editor's 32-unit buttons"},
+    {168, 6, "Edit Menu", "the hidden menu-group editor's 32-unit buttons"},
+    {169, 1326, "IR1024 Files (Double-Click to Load)", "112 units at the dialog's right edge for 35 characters"},
+    {172, 1370, "Add Stock Object ->", "a hidden 28-unit button"},
+    {180, 1181, "Visual C++ 2013 Professional/Community", "a hidden 120-unit compiler choice"},
+    {180, 1184, "Visual C++ 2015 Professional/Community", "a hidden 120-unit compiler choice"},
+    {190, 1590, "Use Existing String List", "a hidden 50 x 16-unit check box"},
+    {257, 1536, "One-Shot", "hidden 40-unit mode choices stacked on one place"},
+    {257, 1538, "Sustain on the N-1 Point", "hidden 40-unit mode choices stacked on one place"},
+    {257, 1539, "Loop Back and Forth", "hidden 40-unit mode choices stacked on one place"},
+    {293, 1454, "Down", "a hidden 14-unit bank button"},
 };
 
 bool isException(UINT dialog, int control, const QString& text)
 {
     for (const Exception& e : kExceptions)
-        if (e.text && e.dialog == dialog && e.control == control && text == QString::fromUtf8(e.text))
+        if (e.dialog == dialog && e.control == control && text == QString::fromUtf8(e.text))
             return true;
     return false;
 }
@@ -67,7 +81,7 @@ bool measure(CWnd* c, std::string& kind, QSize& need, QSize& have, QString& text
     char cls[64] = {};
     GetClassName(c->m_hWnd, cls, sizeof cls);
     QWidget* w = c->widget();
-    if (!w || !w->isVisibleTo(w->parentWidget()))
+    if (!w)  // hidden controls count: the dialogs show them when they apply
         return false;
     const DWORD style = c->GetStyle();
     CString raw;
@@ -159,13 +173,11 @@ TEST_F(CaptionFit, EveryCaptionOfEveryDialogAndFormFitsItsRectangleInTheMappedFo
     EXPECT_EQ(misfits, 0) << "captions that do not fit:\n" << report.str();
 }
 
-TEST_F(CaptionFit, EveryExceptionStillNamesACaptionThatDoesNotFit)
+TEST_F(CaptionFit, EveryExceptionNamesAControlOfItsDialogWithThatTextAndAReason)
 {
     // An exception whose text or rectangle changed is stale: it names a
     // control of a dialog with that very text.
     for (const Exception& e : kExceptions) {
-        if (!e.text)
-            continue;
         SCOPED_TRACE(std::to_string(e.dialog) + "/" + std::to_string(e.control));
         const DialogTemplate* t = AfxFindDialogTemplate(e.dialog);
         ASSERT_NE(t, nullptr);
