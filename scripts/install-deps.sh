@@ -11,7 +11,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # FFTW: only the yardstick of the FFT benchmark and tests; the program does not link it.
   libfftw3-dev
-  fonts-dejavu-core
+  # The fonts drawn for the Windows families the dialogs and views name:
+  # Liberation Sans, Serif and Mono have the metrics of Arial, Times New Roman
+  # and Courier New. DejaVu for characters they lack.
+  fonts-liberation2 fonts-dejavu-core
   locales
   xvfb libx11-dev libxtst-dev codeblocks
 )

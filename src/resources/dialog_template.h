@@ -24,15 +24,15 @@
 // control registered (control_registry.h).
 //
 // Dialog units: a horizontal unit is a quarter of the dialog font's average
-// character width, a vertical unit an eighth of its height. The mapping uses
-// the base units of the 8-point dialog font on the system the layouts were
-// made on (6 x 13 pixels), scaled by the template's font size, so layouts
-// keep their proportions whatever fonts the desktop has.
+// character width, a vertical unit an eighth of its height. The font is the
+// template's, mapped to its metric-compatible family (font_families.h) and
+// measured, so rectangles grow and shrink with the text that fills them.
 #pragma once
 
 #include "platform/types.h"
 
 #include <cstddef>
+#include <vector>
 
 struct DialogItemTemplate {
     const char* className;
@@ -65,18 +65,20 @@ struct DialogTemplate {
 // The registry of templates by id.
 void AfxRegisterDialogTemplate(const DialogTemplate* pTemplate);
 const DialogTemplate* AfxFindDialogTemplate(UINT nIDTemplate);
+// Every registered template, by id.
+std::vector<const DialogTemplate*> AfxDialogTemplates();
 
 struct DialogTemplateRegistrar {
     explicit DialogTemplateRegistrar(const DialogTemplate& t) { AfxRegisterDialogTemplate(&t); }
 };
 
 // The base units (pixels per 4 horizontal and 8 vertical dialog units) of a
-// template font size.
+// template font: the face (null: "MS Shell Dlg") at the size in points.
 struct DialogBaseUnits {
     int cx;
     int cy;
 };
-DialogBaseUnits AfxDialogBaseUnits(int fontSize);
+DialogBaseUnits AfxDialogBaseUnits(int fontSize, const char* fontName = nullptr);
 // Dialog units to pixels (MulDiv rounding).
 int AfxDialogUnitsToPixelsX(int dlu, const DialogBaseUnits& base);
 int AfxDialogUnitsToPixelsY(int dlu, const DialogBaseUnits& base);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRectF>
 
+#include "platform/ui/font_families.h"
 #include "vstgui/ccolor.h"
 #include "vstgui/cfont.h"
 #include "vstgui/vstgui_types.h"
@@ -42,7 +43,7 @@ inline QFont qtFont(const CFontDesc* font, CCoord size = 0, int32 style = -1)
     QFont q;
     if (!font)
         font = kSystemFont;
-    q.setFamily(QString::fromUtf8(font->getName().c_str()));
+    q.setFamily(AfxResolveFontFamily(QString::fromUtf8(font->getName().c_str())));
     const CCoord px = size > 0 ? size : font->getSize();
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(px > 0 ? px : 12))));
     const int32 s = style >= 0 ? style : font->getStyle();

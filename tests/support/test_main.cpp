@@ -1,4 +1,5 @@
 #include "test_environment.h"
+#include "test_fonts.h"
 
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     static const std::string platform = "offscreen:configfile=" + screenConfig;
     setenv("QT_QPA_PLATFORM", screenConfig.empty() ? "offscreen" : platform.c_str(), 1);
     unsetenv("DISPLAY");
+    // Text is measured in the project's own fonts only.
+    velkari::test::useProjectFontConfig();
     unsetenv("WAYLAND_DISPLAY");
     snd_lib_error_set_handler(velkari::test::quietSoundLibrary);
     // Test programs run side by side, each on a JACK server of its own, and

@@ -181,11 +181,12 @@ struct Ink {
     int pixels = 0;
 };
 
-Ink inkIn(const QImage& img, const VSTGUI::CRect& r)
+// The dark pixels inside the rectangle less a margin (that keeps a frame out).
+Ink inkIn(const QImage& img, const VSTGUI::CRect& r, int margin = 2)
 {
     Ink ink;
-    for (int y = static_cast<int>(r.top) + 2; y < r.bottom - 2; ++y)
-        for (int x = static_cast<int>(r.left) + 2; x < r.right - 2; ++x)
+    for (int y = static_cast<int>(r.top) + margin; y < r.bottom - margin; ++y)
+        for (int x = static_cast<int>(r.left) + margin; x < r.right - margin; ++x)
             if (qGray(img.pixel(x, y)) < 128) {
                 ++ink.pixels;
                 if (ink.left < 0 || x < ink.left)
@@ -228,14 +229,17 @@ TEST_F(DrawingTest, TextLabelsAlignTheirTextInsideTheInsetAndFollowTheirStyleBit
     }
     const QImage img = picture();
     std::vector<Ink> ink;
+    // No frame to keep out: the whole label counts, so a glyph that starts at
+    // the very edge (as the metric-compatible fonts' "W" does) is not cut.
     for (CTextLabel* l : labels)
-        ink.push_back(inkIn(img, l->getViewSize()));
+        ink.push_back(inkIn(img, l->getViewSize(), 0));
 
     ASSERT_GT(ink[0].pixels, 20);
     EXPECT_LT(ink[0].left, 16);                      // left: against the left edge
     EXPECT_GT(ink[2].right, 200);                    // right: against the right edge
     EXPECT_NEAR((ink[1].left + ink[1].right) / 2.0, 110.0, 3.0);  // centre
-    EXPECT_EQ(ink[0].right - ink[0].left, ink[2].right - ink[2].left);
+    // The same width, to the pixel that a fractional start shades or not.
+    EXPECT_NEAR(ink[0].right - ink[0].left, ink[2].right - ink[2].left, 1);
     EXPECT_NEAR(ink[3].left - ink[0].left, 30, 1);   // the inset moves it in
     EXPECT_GT(ink[4].pixels, ink[1].pixels);         // bold is heavier
     EXPECT_EQ(ink[5].pixels, 0);                     // no text style

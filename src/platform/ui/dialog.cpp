@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/control_registry.h"
+#include "platform/ui/font_families.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd_bridge.h"
 
@@ -85,7 +86,7 @@ QWidget* CDialog::createWidget(QWidget* pParentWidget)
 
 void CDialog::BuildDialogItems(CWnd* pParent, const DialogTemplate& t)
 {
-    DialogBaseUnits base = AfxDialogBaseUnits(t.fontSize);
+    DialogBaseUnits base = AfxDialogBaseUnits(t.fontSize, t.fontName);
     for (std::size_t i = 0; i < t.itemCount; ++i) {
         const DialogItemTemplate& item = t.items[i];
         CWnd* obj = AfxCreateControlObject(item.className);
@@ -117,7 +118,7 @@ BOOL CDialog::createFromTemplate(const DialogTemplate& t, CWnd* pParentWnd, bool
         if (CString(t.items[i].className).CompareNoCase("BUTTON") == 0 && (t.items[i].style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             m_nDefID = static_cast<UINT>(t.items[i].id);
     }
-    DialogBaseUnits base = AfxDialogBaseUnits(t.fontSize);
+    DialogBaseUnits base = AfxDialogBaseUnits(t.fontSize, t.fontName);
     int cx = AfxDialogUnitsToPixelsX(t.cx, base);
     int cy = AfxDialogUnitsToPixelsY(t.cy, base);
     int x = AfxDialogUnitsToPixelsX(t.x, base);
@@ -135,9 +136,7 @@ BOOL CDialog::createFromTemplate(const DialogTemplate& t, CWnd* pParentWnd, bool
     if (!CWnd::CreateEx(t.exStyle, "#32770", t.caption, style, CRect(x, y, x + cx, y + cy), pParentWnd, 0))
         return FALSE;
     if (QWidget* w = widget()) {
-        QFont f(QString::fromUtf8(t.fontName ? t.fontName : "MS Sans Serif"));
-        f.setPointSize(t.fontSize > 0 ? t.fontSize : 8);
-        w->setFont(f);
+        w->setFont(AfxDialogFont(t.fontName, t.fontSize));
         w->resize(cx, cy);
         if (modal)
             w->setWindowModality(Qt::ApplicationModal);
@@ -312,7 +311,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 
 void CDialog::MapDialogRect(LPRECT lpRect) const
 {
-    DialogBaseUnits base = AfxDialogBaseUnits(m_pTemplate ? m_pTemplate->fontSize : 8);
+    DialogBaseUnits base = AfxDialogBaseUnits(m_pTemplate ? m_pTemplate->fontSize : 8, m_pTemplate ? m_pTemplate->fontName : nullptr);
     lpRect->left = AfxDialogUnitsToPixelsX(lpRect->left, base);
     lpRect->right = AfxDialogUnitsToPixelsX(lpRect->right, base);
     lpRect->top = AfxDialogUnitsToPixelsY(lpRect->top, base);

@@ -1,6 +1,7 @@
 #include "platform/ui/form_view.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/font_families.h"
 #include "platform/ui/gdi_system.h"
 
 #include <QFont>
@@ -32,7 +33,7 @@ BOOL CFormView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
         std::fprintf(stderr, "no dialog template %u for a form view\n", m_nIDTemplate);
         return FALSE;
     }
-    const DialogBaseUnits base = AfxDialogBaseUnits(m_pTemplate->fontSize);
+    const DialogBaseUnits base = AfxDialogBaseUnits(m_pTemplate->fontSize, m_pTemplate->fontName);
     m_szTotal = CSize(AfxDialogUnitsToPixelsX(m_pTemplate->cx, base), AfxDialogUnitsToPixelsY(m_pTemplate->cy, base));
     CRect r(rect);
     if (r.IsRectEmpty()) {
@@ -42,9 +43,7 @@ BOOL CFormView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     if (!CView::Create(lpszClassName, lpszWindowName, (dwStyle | WS_CHILD) & ~WS_VISIBLE, r, pParentWnd, nID, pContext))
         return FALSE;
     if (QWidget* w = widget()) {
-        QFont f(QString::fromUtf8(m_pTemplate->fontName ? m_pTemplate->fontName : "MS Sans Serif"));
-        f.setPointSize(m_pTemplate->fontSize > 0 ? m_pTemplate->fontSize : 8);
-        w->setFont(f);
+        w->setFont(AfxDialogFont(m_pTemplate->fontName, m_pTemplate->fontSize));
     }
     CDialog::BuildDialogItems(this, *m_pTemplate);
     if (QWidget* w = widget()) {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/font_families.h"
 #include "platform/ui/gdi_internal.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/region.h"
@@ -174,75 +175,11 @@ const QImage* iconImage(HICON h)
 
 // ---- fonts ----
 
-enum class FaceKind { Sans, Serif, Mono };
-
-static FaceKind faceKind(const QString& face, BYTE pitchAndFamily)
-{
-    static const char* const mono[] = {"courier", "courier new", "consolas", "lucida console", "fixedsys",
-                                       "terminal", "monaco", "menlo", "andale mono", "lucida sans typewriter"};
-    static const char* const serif[] = {"times new roman", "times", "georgia", "garamond", "book antiqua",
-                                        "palatino linotype", "century schoolbook", "cambria", "serif", "ms serif"};
-    const QString lower = face.toLower();
-    for (const char* m : mono)
-        if (lower == QLatin1String(m))
-            return FaceKind::Mono;
-    for (const char* s : serif)
-        if (lower == QLatin1String(s))
-            return FaceKind::Serif;
-    if (face.isEmpty()) {
-        if ((pitchAndFamily & 0xF0) == FF_MODERN || (pitchAndFamily & 0x0F) == FIXED_PITCH)
-            return FaceKind::Mono;
-        if ((pitchAndFamily & 0xF0) == FF_ROMAN)
-            return FaceKind::Serif;
-    }
-    return FaceKind::Sans;
-}
-
-static QString installedFamily(const QString& face, BYTE pitchAndFamily)
-{
-    static std::mutex lock;
-    static QHash<QString, QString> cache;
-    const QString key = face + QChar(u'\x01') + QString::number(pitchAndFamily);
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return *it;
-    const QStringList families = QFontDatabase::families();
-    QString found;
-    if (!face.isEmpty()) {
-        for (const QString& f : families)
-            if (f.compare(face, Qt::CaseInsensitive) == 0) {
-                found = f;
-                break;
-            }
-    }
-    if (found.isEmpty()) {
-        static const char* const sans[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans", "Sans Serif"};
-        static const char* const serif[] = {"DejaVu Serif", "Liberation Serif", "Noto Serif", "FreeSerif", "Serif"};
-        static const char* const mono[] = {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "FreeMono",
-                                           "Monospace"};
-        const FaceKind kind = faceKind(face, pitchAndFamily);
-        const char* const* list = kind == FaceKind::Mono ? mono : kind == FaceKind::Serif ? serif : sans;
-        for (int i = 0; i < 5 && found.isEmpty(); ++i)
-            for (const QString& f : families)
-                if (f.compare(QLatin1String(list[i]), Qt::CaseInsensitive) == 0) {
-                    found = f;
-                    break;
-                }
-        if (found.isEmpty())
-            found = QFontDatabase::systemFont(kind == FaceKind::Mono ? QFontDatabase::FixedFont
-                                                                      : QFontDatabase::GeneralFont)
-                        .family();
-    }
-    cache.insert(key, found);
-    return found;
-}
-
 QFont qtFont(const LOGFONT& lf)
 {
     char face[LF_FACESIZE + 1] = {};
     std::memcpy(face, lf.lfFaceName, LF_FACESIZE);
-    QFont f(installedFamily(QString::fromUtf8(face).trimmed(), lf.lfPitchAndFamily));
+    QFont f(AfxResolveFontFamily(QString::fromUtf8(face).trimmed(), lf.lfPitchAndFamily));
     f.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight == 0 ? FW_NORMAL : lf.lfWeight, 1, 1000)));
     f.setItalic(lf.lfItalic != 0);
     f.setUnderline(lf.lfUnderline != 0);

@@ -7,6 +7,7 @@
 #include "app/utilities.h"
 #include "platform/path.h"
 #include "platform/ui/dc_window.h"
+#include "platform/ui/text_metrics.h"
 #include "prototype/dialogs/customize_skin_dialog.h"
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
@@ -262,6 +263,19 @@ void CDesignerView::applyKnobSkin(cqzVMRotaryFaderCtrl& knob, const std::vector<
         knob.setRadius(radii[static_cast<size_t>(nFace)]);
 }
 
+// The caption font of the radio-style bank buttons, switches and graph-pane
+// buttons: the labels' face at height 12. One font serves every panel.
+static CFont& smallCaptionFont()
+{
+    static CFont* font = [] {
+        auto* f = new CFont;
+        const LOGFONT lf = makeLabelLogFont("Microsoft Sans Serif", 12, FW_NORMAL);
+        f->CreateFontIndirect(&lf);
+        return f;
+    }();
+    return *font;
+}
+
 void CDesignerView::applyButtonSkin(CxSkinButton& button, bool bRadio)
 {
     const CSkinSettings& skin = skinSettings();
@@ -322,14 +336,22 @@ void CDesignerView::applySkin(bool keepSliderLooks)
     }
     // 8: radio-style buttons; the switches toggle.
     for (auto& bank : m_RadioButtons)
-        for (CxSkinButton& button : bank)
+        for (CxSkinButton& button : bank) {
             applyButtonSkin(button, true);
+            if (button.GetSafeHwnd())
+                button.SetFont(&smallCaptionFont(), FALSE);
+        }
     for (CxSkinButton& button : m_Switches) {
         applyButtonSkin(button, true);
         button.m_bToggle = true;
+        if (button.GetSafeHwnd())
+            button.SetFont(&smallCaptionFont(), FALSE);
     }
-    for (CxSkinButton& button : m_GraphButtons)
+    for (CxSkinButton& button : m_GraphButtons) {
         applyButtonSkin(button, true);
+        if (button.GetSafeHwnd())
+            button.SetFont(&smallCaptionFont(), FALSE);
+    }
     for (int id : kRoutingButtonIds)
         if (CxSkinButton* pButton = panelButton(id))
             applyButtonSkin(*pButton, true);

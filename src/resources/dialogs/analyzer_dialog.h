@@ -305,7 +305,7 @@ inline const DialogItemTemplate kAnalyzerItems[] = {
     {"BUTTON",            IDC_AN_FIR_EQUAL_RIPPLE,     "Equal Ripple",                       AN_CHECK,                                    384, 166,  58,  10, 0, true},
     {"BUTTON",            IDC_AN_FIR_METHOD_GROUP,     "Method",                             BS_GROUPBOX,                                 380, 178, 110,  34, 0, true},
     {"BUTTON",            IDC_AN_FIR_OPTIMAL,          "Optimal Method",                     AN_RADIO_FIRST,                              384, 188, 100,  10, 0, true},
-    {"BUTTON",            IDC_AN_FIR_FREQ_SAMPLING,    "Frequency Sampling Method",          BS_AUTORADIOBUTTON,                          384, 199, 104,  10, 0, true},
+    {"BUTTON",            IDC_AN_FIR_FREQ_SAMPLING,    "Frequency Sampling Method",          BS_AUTORADIOBUTTON,                          384, 199, 108,  10, 0, true},
     {"BUTTON",            IDC_AN_LINK_LR,              "Link L/R",                           AN_CHECK,                                    446, 166,  42,  10, 0, true},
     {"BUTTON",            IDC_AN_FIR_CALCULATE,        "Calculate",                          AN_PUSH,                                     436, 212,  52,  12, 0, true},
     {"BUTTON",            IDC_AN_FIR_COMPLEMENT,       "Complement",                         AN_PUSH,                                     384, 212,  50,  12, 0, true},
@@ -433,9 +433,9 @@ inline const DialogItemTemplate kAnalyzerItems[] = {
     {"BUTTON",            IDC_AN_SWEEP_STOP,           "Stop Sweep",                         AN_PUSH,                                     300, 560,  50,  12, 0, true},
     {"BUTTON",            IDC_AN_SWEEP_SAVE,           "Save Sweep",                         AN_PUSH,                                     300, 574,  50,  12, 0, true},
     {"STATIC",            IDC_AN_SWEEP_LABEL,          "Stimulus",                           SS_LEFT,                                     352, 536,  30,   8, 0, true},
-    {"BUTTON",            IDC_AN_STIMULUS_1,           "Sine",                               AN_RADIO_FIRST,                              352, 546,  30,  10, 0, true},
-    {"BUTTON",            IDC_AN_STIMULUS_2,           "Noise",                              BS_AUTORADIOBUTTON,                          352, 557,  30,  10, 0, true},
-    {"BUTTON",            IDC_AN_STIMULUS_3,           "Pulse",                              BS_AUTORADIOBUTTON,                          352, 568,  30,  10, 0, true},
+    {"BUTTON",            IDC_AN_STIMULUS_1,           "Sine",                               AN_RADIO_FIRST,                              352, 546,  34,  10, 0, true},
+    {"BUTTON",            IDC_AN_STIMULUS_2,           "Noise",                              BS_AUTORADIOBUTTON,                          352, 557,  34,  10, 0, true},
+    {"BUTTON",            IDC_AN_STIMULUS_3,           "Pulse",                              BS_AUTORADIOBUTTON,                          352, 568,  34,  10, 0, true},
 };
 
 inline const DialogTemplate kAnalyzerDialog = {

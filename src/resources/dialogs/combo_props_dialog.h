@@ -23,7 +23,7 @@ inline const DialogItemTemplate kComboPropsItems[] = {
     {"BUTTON",         IDC_COMBO_IMPORT_TXT,     "Import .txt",        BS_PUSHBUTTON | WS_TABSTOP,                 306,  65,  50,  14},
     {"STATIC",         IDC_STATIC,               "Enter enumerated list of STRINGS separated by commas or double-click on an existing "
                                                  "list to share it. All spaces will be removed from strings. NOTE: maximum is 256 strings. ",
-                                                                       SS_LEFT,                                      6, 107,  78,  67},
+                                                                       SS_LEFT,                                      6, 107,  78,  72},
     {"STATIC",         IDC_STATIC,               "This enum list",     SS_LEFT,                                     89, 107,  50,  10},
     {"EDIT",           IDC_ENUM_LIST_EDIT,       "",                   kEnumListEditStyle,                         140, 108, 158,  32},
     {"STATIC",         IDC_EXISTING_LISTS_LABEL, "Existing enum Lists\n(double click to select)",

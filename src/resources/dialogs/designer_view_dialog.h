@@ -215,7 +215,7 @@ inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"BUTTON", IDC_GRAPH_SCOPE, "Scope", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 838, 114, 40, 14},
     {"BUTTON", IDC_GRAPH_LOG, "Log (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 880, 114, 40, 14},
     {"BUTTON", IDC_GRAPH_LIN, "Lin (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 922, 114, 40, 14},
-    {"BUTTON", IDC_GRAPH_JOYSTICK, "Joystick", BS_AUTORADIOBUTTON | WS_TABSTOP, 964, 114, 40, 14},
+    {"BUTTON", IDC_GRAPH_JOYSTICK, "Joystick", BS_AUTORADIOBUTTON | WS_TABSTOP, 964, 114, 44, 14},
     {"STATIC", IDC_SAMPLE_RATE_LABEL, "Sample Rate", SS_LEFT, 838, 134, 100, 8},
     {"LISTBOX", IDC_STATUS_LINES, "", LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, 838, 134, 100, 8, 0, true},
     {"BUTTON", IDC_JS_PROGRAM, "JS Program", BS_PUSHBUTTON | WS_TABSTOP, 952, 131, 54, 14},
@@ -268,7 +268,7 @@ inline std::vector<DialogItemTemplate> makeDesignerViewItems()
         items.push_back({"STATIC", ids.label, "", SS_WHITEFRAME, x, y, G::kSlotWidth, G::kSlotHeight});
         items.push_back({"STATIC", ids.name, "Control", SS_CENTER, x + 1, y + 2, 55, 8});
         items.push_back({"EDIT", ids.edit, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, x + 4, y + 13, 50, 12});
-        items.push_back({"STATIC", ids.units, plural ? "Units" : "Unit", SS_LEFT, x + 37, y + 14, 15, 8, 0, true});
+        items.push_back({"STATIC", ids.units, plural ? "Units" : "Unit", SS_LEFT, x + 37, y + 14, 18, 8, 0, true});
         items.push_back({"msctls_trackbar32", ids.slider, "", TBS_VERT | TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, x + 17, y + 30, 21, 56});
         items.push_back({"BUTTON", ids.frame, "", BS_GROUPBOX, x + 1, y, 55, G::kSlotHeight, 0, true});
     }

@@ -60,7 +60,7 @@ inline const DialogItemTemplate kOscillatorItems[] = {
     {"STATIC",            IDC_OSC_LEVEL_LABEL,      "Amplitude",           SS_LEFT,                                      10,  32,  50,   8},
     {"msctls_trackbar32", IDC_OSC_LEVEL_SLIDER,     "",                    OSC_SLIDER,                                   60,  30, 110,  14},
     {"EDIT",              IDC_OSC_LEVEL_EDIT,       "",                    OSC_EDIT,                                    174,  30,  64,  13},
-    {"STATIC",            IDC_OSC_LEVEL_UNITS,      "dBFS",                SS_LEFT,                                     222,  32,  16,   8, 0, true},
+    {"STATIC",            IDC_OSC_LEVEL_UNITS,      "dBFS",                SS_LEFT,                                     222,  32,  19,   8, 0, true},
     {"BUTTON",            IDC_OSC_SINUSOID,         "Sinusoid",            BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,  10,  52,  70,  10},
     {"BUTTON",            IDC_OSC_SQUARE,           "Square",              BS_AUTORADIOBUTTON,                           10,  63,  70,  10},
     {"BUTTON",            IDC_OSC_WHITE_NOISE,      "White Noise",         BS_AUTORADIOBUTTON,                           10,  74,  70,  10},

@@ -24,7 +24,7 @@ inline const DialogItemTemplate kSetupFontItems[] = {
     {"STATIC",   -1,                       "Font Weight: ", SS_LEFT,                                                               96,  30,  44,   8, 0, true},
     {"COMBOBOX", IDC_SETUP_FONT_WEIGHT,    "",              CBS_DROPDOWNLIST | WS_VSCROLL,                                        142,  28,  72,  80, 0, true},
     {"BUTTON",   IDC_SETUP_FONT_UNIVERSAL, "Use Universal Default Font (works with most languages/computers)",
-                                                            BS_AUTOCHECKBOX,                                                        7,  46, 207,  10, 0, true},
+                                                            BS_AUTOCHECKBOX,                                                        7,  46, 235,  10, 0, true},
     {"BUTTON",   IDOK,                     "OK",            BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP,                             142,  64,  50,  14},
     {"BUTTON",   IDCANCEL,                 "Cancel",        BS_PUSHBUTTON | WS_TABSTOP,                                           198,  64,  50,  14},
 };

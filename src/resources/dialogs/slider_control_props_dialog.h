@@ -63,7 +63,7 @@ inline const DialogItemTemplate kSliderControlPropsItems[] = {
     {"LISTBOX",           IDC_ENUM_LIST_BOX,               "",                    kEnumListBoxStyle,                              138, 249, 164,  50},
     {"STATIC",            IDC_STATIC,                      "Enter enumerated list of STRINGS separated by commas or double-click on an existing "
                                                            "list to share it. All spaces will be removed from strings. NOTE: maximum is 256 strings. ",
-                                                                                  SS_LEFT,                                          7, 228,  78,  67},
+                                                                                  SS_LEFT,                                          7, 228,  78,  72},
     {"STATIC",            IDC_STATIC,                      "Copy Existing Sider Control", SS_LEFT,                                307,   7,  98,   8},
     {"COMBOBOX",          IDC_SLIDER_COPY_EXISTING,        "",                    CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,     306,  15, 100,  80},
     {"BUTTON",            IDOK,                            "OK",                  BS_DEFPUSHBUTTON | WS_TABSTOP,                  356, 145,  50,  14},

@@ -95,7 +95,7 @@ inline const DialogItemTemplate kVSTGUIDesignerViewItems[] = {
     {"STATIC",           IDC_VGD_PALETTE_HELP,      "Help:",                SS_LEFT,                      329, 134, 170,  43, 0, true},
     {"BUTTON",           IDC_VGD_LOAD_RESOURCE,     "Lock VCs",             kVGDButtonStyle,              312, 105,  45,  14, 0, true},
     {"BUTTON",           IDC_VGD_LOCK_VCS,          "Lock VCs",             kVGDButtonStyle,              312,  88,  40,  14, 0, true},
-    {"BUTTON",           IDC_VGD_LOCK_VCS_CHECK,    "Lock View Containers", kVGDCheckStyle,               319,  70,  84,  10, 0, true},
+    {"BUTTON",           IDC_VGD_LOCK_VCS_CHECK,    "Lock View Containers", kVGDCheckStyle,               319,  70,  86,  10, 0, true},
 };
 
 inline const DialogTemplate kVSTGUIDesignerViewDialog = {

@@ -256,6 +256,29 @@ TEST_F(DesignerViewSkinTest, ThePanelStartsWithTheDefaultSkinAndItsPicture)
     grabPicture("prototype_panel_default_skin.png");
 }
 
+TEST_F(DesignerViewSkinTest, BankSwitchAndPaneButtonsCaptionInHeightTwelveThePushButtonsKeepTheirFont)
+{
+    resizeFrame(1560, 800);
+    auto heightOf = [](CWnd& w) {
+        CFont* f = w.GetFont();
+        LOGFONT lf{};
+        return f && f->GetLogFont(&lf) ? lf.lfHeight : 0;
+    };
+    for (auto& bank : view->m_RadioButtons)
+        for (CxSkinButton& button : bank)
+            EXPECT_EQ(heightOf(button), 12);
+    for (CxSkinButton& button : view->m_Switches)
+        EXPECT_EQ(heightOf(button), 12);
+    for (CxSkinButton& button : view->m_GraphButtons)
+        EXPECT_EQ(heightOf(button), 12);
+    CWnd* make = view->GetDlgItem(IDC_MAKE_VST);
+    ASSERT_NE(make, nullptr);
+    EXPECT_NE(heightOf(*make), 12);
+    // The black-and-white skin applies it again.
+    view->OnBlackAndWhiteSkin();
+    EXPECT_EQ(heightOf(view->m_Switches[0]), 12);
+}
+
 TEST_F(DesignerViewSkinTest, BlackAndWhiteTwiceLooksTheSameAndTheSkinDialogShowsItsSettings)
 {
     resizeFrame(1560, 800);
