@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/quovin_doc.h"
+#include "app/utilities.h"
 #include "audio/host/dsp_filter.h"
 #include "descgui/designer/vstgui_designer_view.h"
 #include "templategui/gui_designer_form.h"
@@ -304,6 +305,8 @@ LRESULT CMainFrame::requestGUIDesignerTab(UINT message, WPARAM wParam, LPARAM lP
     m_pDesignerView = view;
     view->KillTimer(CDesignerView::kIDEPollTimer);
     if (!view->hasProject()) {
+        // The refusal stands; the status window says why.
+        view->addStatusText(kDesignerNeedsProjectText);
         switchToTab(0);
         setTabSelection(0);
         return 0;
@@ -336,6 +339,8 @@ LRESULT CMainFrame::requestTemplateFormTab(UINT message, WPARAM wParam, LPARAM l
         m_pDesignerView = view;
     // Only a project has a template GUI to lay out.
     if (!m_pDesignerView || !m_pDesignerView->hasProject()) {
+        if (m_pDesignerView)
+            m_pDesignerView->addStatusText(kTemplateFormNeedsProjectText);
         switchToTab(0);
         setTabSelection(0);
         return 0;
@@ -499,7 +504,8 @@ void CMainFrame::fillMenu(const char* pszMenuText, UINT nCommand, bool bModules)
         popup->InsertMenu(static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, nCommand,
                           module ? module->m_sFilterName.GetString() : "");
         // Each item carries its position in the document's list.
-        MENUITEMINFO info;
+        MENUITEMINFO info{};
+        info.cbSize = sizeof(MENUITEMINFO);
         info.fMask = MIIM_DATA;
         info.dwItemData = static_cast<ULONG_PTR>(i);
         popup->SetMenuItemInfo(static_cast<UINT>(i), &info, TRUE);
@@ -678,15 +684,8 @@ void CMainFrame::keepOnWorkArea(RECT& rcNormal)
 {
     // A placement stored on a screen that is no longer there (or larger
     // than this one) is brought back where it can be seen.
-    CRect work;
-    if (!SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0) || work.IsRectEmpty())
-        return;
-    CRect r(rcNormal);
-    const int cx = std::min(r.Width(), work.Width());
-    const int cy = std::min(r.Height(), work.Height());
-    const int x = std::clamp(static_cast<int>(r.left), static_cast<int>(work.left), static_cast<int>(work.right) - cx);
-    const int y = std::clamp(static_cast<int>(r.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - cy);
-    rcNormal = RECT{x, y, x + cx, y + cy};
+    const CRect kept = keptOnWorkArea(CRect(rcNormal));
+    rcNormal = RECT{kept.left, kept.top, kept.right, kept.bottom};
 }
 
 // --- Closing ---------------------------------------------------------------------------------

@@ -37,6 +37,11 @@ public:
     static constexpr int kComboWidth = 150;
     // The one (disabled) item of "&User Plug-Ins" while no plug-in is installed.
     static constexpr const char* kNoUserPlugInsText = "No User Plug-Ins installed";
+    // What the status window says when a designer tab is refused for want of a project.
+    static constexpr const char* kDesignerNeedsProjectText =
+        "The GUI Rezizido edits the GUI of the open project: open or create a project and load its plug-in first.";
+    static constexpr const char* kTemplateFormNeedsProjectText =
+        "The GUI Template lays out the GUI of the open project: open or create a project first.";
 
     CMainFrame();
     ~CMainFrame() override;

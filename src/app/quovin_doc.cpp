@@ -115,7 +115,7 @@ CQuovinDoc::CQuovinDoc() : CSettingsFile(getDataFolder())
     m_strDataFolder = getSettingsDataFolder();
     m_strAppFolder = getAppFolder();
     m_strPlugInFolder = toNativePath(joinPath(m_strDataFolder, "PlugIns"));
-    m_strMainWindowTitle = "Velkari(tm)";
+    m_strMainWindowTitle = kIdleWindowTitle;
     allocateTestBuffers();
     m_Engine.setGate(&m_EngineGate);
     m_Engine.bindCurrentModule(&m_pCurrentModule);

@@ -92,6 +92,8 @@ public:
     // The main window's title (kept for when there is no main window).
     void setMainWindowTitle(const CString& title);
     const CString& getMainWindowTitle() const { return m_strMainWindowTitle; }
+    // The main window's title while no module is loaded.
+    static constexpr const char* kIdleWindowTitle = "Velkari(tm)";
 
     // --- Start-up helpers -----------------------------------------------------
     // The engine's start-up (steps 2 to 22 of OnNewDocument), once per

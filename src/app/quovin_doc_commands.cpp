@@ -83,16 +83,7 @@ void CQuovinDoc::OnOpenFolder(UINT nID)
         return;
     // A folder that is not there, or that the desktop cannot show, is named
     // to the user rather than passed over in silence.
-    if (!PathFileExists(folder)) {
-        AfxMessageBox(CString("This folder does not exist:\n\n") + folder, MB_OK);
-        return;
-    }
-    CWaitCursor wait;
-    CWnd* pMain = AfxGetMainWnd();
-    const HINSTANCE result =
-        ShellExecute(pMain ? pMain->GetSafeHwnd() : nullptr, "open", nullptr, nullptr, folder, SW_SHOWNORMAL);
-    if (reinterpret_cast<std::intptr_t>(result) <= 32)
-        AfxMessageBox(CString("The desktop could not open this folder:\n\n") + folder, MB_OK);
+    openFolderOnDesktop(folder);
 }
 
 // --- Audio, side-chain and plug-in files -----------------------------------------------

@@ -18,7 +18,6 @@ HMODULE g_hCurrentPlugInModule = nullptr;
 
 namespace {
 
-constexpr const char* kIdleTitle = "Velkari(tm)";
 constexpr UINT kMsgShowAnalyzer = 2051;
 constexpr UINT kMsgHideAnalyzer = 2053;
 constexpr UINT kMsgHideOscillator = 2065;
@@ -106,7 +105,7 @@ CString CQuovinDoc::refuseFaultedPlugIn(CDSPFilter* pModule)
             g_hCurrentPlugInModule = nullptr;
     }
     m_bUserPlugInLoaded = false;
-    setMainWindowTitle(kIdleTitle);
+    setMainWindowTitle(kIdleWindowTitle);
     return text;
 }
 
@@ -365,7 +364,7 @@ bool CQuovinDoc::unloadPlugIn(bool bQuiet)
         if (!bQuiet)
             AfxMessageBox("Error: UserDLL does not match parent DLL.", MB_OK);
         leaveGate();
-        setMainWindowTitle(kIdleTitle);
+        setMainWindowTitle(kIdleWindowTitle);
         g_hCurrentPlugInModule = nullptr;
         return false;
     }
@@ -395,7 +394,7 @@ bool CQuovinDoc::unloadPlugIn(bool bQuiet)
     leaveGate();
     m_bUserPlugInLoaded = false;
     g_hCurrentPlugInModule = nullptr;
-    setMainWindowTitle(kIdleTitle);
+    setMainWindowTitle(kIdleWindowTitle);
     refreshAnalyzerLayout();
     return bReleased;
 }
@@ -411,7 +410,7 @@ bool CQuovinDoc::releaseModuleDLL(CUserDSPFilter* pModule)
     leaveGate();
     m_bUserPlugInLoaded = false;
     g_hCurrentPlugInModule = nullptr;
-    setMainWindowTitle(kIdleTitle);
+    setMainWindowTitle(kIdleWindowTitle);
     return true;
 }
 
@@ -436,7 +435,7 @@ bool CQuovinDoc::unloadPlugInByName(CString name)
         g_hCurrentPlugInModule = nullptr;
         return true;
     }
-    setMainWindowTitle(kIdleTitle);
+    setMainWindowTitle(kIdleWindowTitle);
     return false;
 }
 

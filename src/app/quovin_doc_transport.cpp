@@ -91,7 +91,7 @@ void CQuovinDoc::OnPlugInUnload()
     if (pView)
         pView->forgetModule();
     m_bUserPlugInLoaded = false;
-    setMainWindowTitle("Velkari(tm)");
+    setMainWindowTitle(kIdleWindowTitle);
 }
 
 void CQuovinDoc::OnUpdatePlugInUnload(CCmdUI* pCmdUI)
@@ -150,6 +150,9 @@ void CQuovinDoc::OnClearProject()
     }
     if (IDocumentViewLink* pView = getViewLink())
         pView->detachProject();
+    // Nothing is loaded any more: the title names no module.
+    SetTitle("");
+    setMainWindowTitle(kIdleWindowTitle);
 }
 
 // --- The engine's host ---------------------------------------------------------------

@@ -2,14 +2,22 @@
 
 #include "app/global_params.h"
 #include "platform/data_folder.h"
+#include "platform/folder.h"
 #include "platform/folder_browser.h"
 #include "platform/number_text.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
+#include "platform/ui/gdi_system.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/wait_cursor.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/win_styles.h"
+#include "platform/ui/wnd.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 CString intToString(int value)
@@ -167,4 +175,44 @@ CString browseForFolder(HWND owner, CString initialFolder, CString title)
     if (ShowFolderBrowser(owner, initialFolder, title, chosen))
         result = chosen;
     return result;
+}
+
+bool openFolderOnDesktop(const CString& folder)
+{
+    if (!PathFileExists(folder)) {
+        AfxMessageBox(CString("This folder does not exist:\n\n") + folder, MB_OK);
+        return false;
+    }
+    CWaitCursor wait;
+    CWnd* pMain = AfxGetMainWnd();
+    const HINSTANCE result =
+        ShellExecute(pMain ? pMain->GetSafeHwnd() : nullptr, "open", nullptr, nullptr, folder, SW_SHOWNORMAL);
+    if (reinterpret_cast<std::intptr_t>(result) <= 32) {
+        AfxMessageBox(CString("The desktop could not open this folder:\n\n") + folder, MB_OK);
+        return false;
+    }
+    return true;
+}
+
+CRect keptOnWorkArea(const CRect& rect)
+{
+    CRect work;
+    if (!SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0) || work.IsRectEmpty())
+        return rect;
+    const int cx = std::min(rect.Width(), work.Width());
+    const int cy = std::min(rect.Height(), work.Height());
+    const int x = std::clamp(static_cast<int>(rect.left), static_cast<int>(work.left), static_cast<int>(work.right) - cx);
+    const int y = std::clamp(static_cast<int>(rect.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - cy);
+    return CRect(x, y, x + cx, y + cy);
+}
+
+void keepWindowOnWorkArea(CWnd& window)
+{
+    if (!window.GetSafeHwnd())
+        return;
+    CRect now;
+    window.GetWindowRect(&now);
+    const CRect kept = keptOnWorkArea(now);
+    if (kept.left != now.left || kept.top != now.top)
+        window.SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

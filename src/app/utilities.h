@@ -1,10 +1,13 @@
 // Shared utility functions: numbers to and from text, spectral helpers of the
 // analyzer, buffer copies with clipping, "token;rest" splitting, clipboard
-// text, the data folder, an integer power and the folder chooser.
+// text, the data folder, an integer power, the folder chooser, folders
+// opened on the desktop and windows kept on the screen's work area.
 #pragma once
 
 #include "platform/cstring.h"
 #include "platform/types.h"
+
+class CWnd;
 
 // Numbers and text
 CString intToString(int value);
@@ -42,3 +45,14 @@ CString getAppDataFolder();
 CString getDataFolder();
 // The chosen folder, or initialFolder on cancel or failure.
 CString browseForFolder(HWND owner, CString initialFolder, CString title);
+// The rectangle moved (and cut to the work area's size when larger) so that
+// it lies inside the screen's work area; unchanged when the work area is
+// unknown.
+CRect keptOnWorkArea(const CRect& rect);
+// The window moved, keeping its size, so that as much of it as fits lies
+// inside the screen's work area.
+void keepWindowOnWorkArea(CWnd& window);
+// The folder handed to the desktop's file manager (with the main window as
+// owner); a folder that is not there, or that the desktop refuses, is named
+// to the user. True when the desktop took it.
+bool openFolderOnDesktop(const CString& folder);

@@ -139,6 +139,35 @@ TEST_F(MainFrameTest, ModulesMenuListsTheNineBuiltInModulesAsCommand999)
     expectNoPlugInsItem();
 }
 
+// View > Toolbar and View > Status Bar, chosen from the menu, hide and show
+// the main window's bars; each item is ticked while its bar shows.
+TEST_F(MainFrameTest, ViewToolbarAndStatusBarHideAndShowTheBarsAndTickTheItems)
+{
+    ASSERT_NE(frame, nullptr);
+    struct Case {
+        const char* item;
+        UINT command;
+        CWnd* bar;
+    };
+    CMenu* viewMenu = popup(5);
+    auto itemState = [&](UINT command) {
+        frame->UpdateMenuItems(viewMenu);
+        return viewMenu->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+    };
+    for (const Case& c : {Case{"Toolbar", 59392, &frame->getToolBar()}, Case{"Status Bar", 59393, &frame->getStatusBar()}}) {
+        ASSERT_TRUE(c.bar->widget()->isVisibleTo(frame->widget())) << c.item;
+        EXPECT_EQ(itemState(c.command), UINT(MF_CHECKED)) << c.item;
+        ASSERT_TRUE(chooseMenuItemByText("&View", c.item));
+        pumpEvents();
+        EXPECT_FALSE(c.bar->widget()->isVisibleTo(frame->widget())) << c.item;
+        EXPECT_EQ(itemState(c.command), 0u) << c.item;
+        ASSERT_TRUE(chooseMenuItemByText("&View", c.item));
+        pumpEvents();
+        EXPECT_TRUE(c.bar->widget()->isVisibleTo(frame->widget())) << c.item;
+        EXPECT_EQ(itemState(c.command), UINT(MF_CHECKED)) << c.item;
+    }
+}
+
 TEST_F(MainFrameTest, PlugInsMenuFollowsTheDocumentsListAndClearsAndRefills)
 {
     ASSERT_NE(doc, nullptr);
@@ -250,6 +279,29 @@ TEST_F(MainFrameTest, ChoosingAModuleFromTheMenuMakesThatModuleCurrent)
             << c.name;
         EXPECT_EQ(doc->m_pCurrentModule->m_sFilterName, c.name);
     }
+}
+
+// File > Clear Project lets the module go: the title names it no longer,
+// also when the frame builds its title again.
+TEST_F(MainFrameTest, ClearProjectTakesTheModulesNameOutOfTheTitle)
+{
+    ASSERT_NE(doc, nullptr);
+    hoverItem(popup(1), 0);
+    closeMenu(popup(1));
+    popup(1)->qmenu()->actions().at(0)->trigger();
+    ASSERT_TRUE(pumpUntil([&] { return doc->m_pCurrentModule == doc->m_BuiltInModules.getAt(0); }));
+    CString title;
+    frame->GetWindowText(title);
+    ASSERT_GE(title.Find("MultiFilter"), 0) << title.str();
+
+    ASSERT_TRUE(chooseMenuItemByText("&File", "Clear Project"));
+    pumpEvents();
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, CString(CQuovinDoc::kIdleWindowTitle));
+    frame->OnUpdateFrameTitle(TRUE);
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, CString(CQuovinDoc::kIdleWindowTitle));
 }
 
 TEST_F(MainFrameTest, ASharedIdSentWithAHighlightReachesTheDocument)

@@ -10,15 +10,31 @@ namespace {
 constexpr UINT kViewPrototype = 32849;
 constexpr UINT kViewGUIDesigner = 32850;
 
-TEST_F(MainFrameTest, GUIDesignerRequestWithoutProjectIsRefusedSilently)
+// Without a project both designer tabs are refused without a message box;
+// the status window says why, once per request.
+TEST_F(MainFrameTest, DesignerTabRequestsWithoutProjectAreRefusedAndTheStatusWindowSaysWhy)
 {
     ASSERT_NE(frame, nullptr);
+    ASSERT_NE(prototype(), nullptr);
+    CStatusWindowDlg& status = prototype()->getStatusWindow();
+    status.clearLines();
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewGUIDesigner, 0), 0);
     EXPECT_EQ(frame->GetActiveView(), prototype());
     EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 0);
     EXPECT_TRUE(promptTexts().empty());
     EXPECT_EQ(frame->getDesignerView(), prototype()) << "kept on every request";
     EXPECT_EQ(popup(1)->GetMenuItemCount(), 9);
+    EXPECT_EQ(status.getLogText(), CString(CMainFrame::kDesignerNeedsProjectText) + "\n");
+
+    // The template GUI's tab, clicked.
+    status.clearLines();
+    CRect tab;
+    ASSERT_TRUE(frame->getTabCtrl().GetItemRect(2, tab));
+    frame->getTabCtrl().onMouseClick(2, tab.CenterPoint(), false);
+    EXPECT_EQ(frame->GetActiveView(), prototype());
+    EXPECT_EQ(frame->getTabCtrl().GetCurSel(), 0);
+    EXPECT_TRUE(promptTexts().empty());
+    EXPECT_EQ(status.getLogText(), CString(CMainFrame::kTemplateFormNeedsProjectText) + "\n");
 }
 
 TEST_F(MainFrameTest, GUIDesignerRequestWithoutLoadedPlugInSaysSoOnce)

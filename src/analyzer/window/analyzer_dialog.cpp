@@ -91,10 +91,10 @@ BEGIN_MESSAGE_MAP(CAnalyzerDialog, CDialog)
     ON_BN_CLICKED(IDC_AN_IR_FILES, &CAnalyzerDialog::onIRFilesButton)
     ON_BN_CLICKED(IDC_AN_CLEAR_GRAPHS, &CAnalyzerDialog::OnClearGraphs)
     // ---- plug-in responses ----
-    ON_BN_CLICKED(IDC_AN_RESP_IMPULSE, &CAnalyzerDialog::OnImpulse)
-    ON_BN_CLICKED(IDC_AN_RESP_STEP, &CAnalyzerDialog::OnStep)
-    ON_BN_CLICKED(IDC_AN_RESP_FREQUENCY, &CAnalyzerDialog::OnFrequency)
-    ON_BN_CLICKED(IDC_AN_RESP_PHASE, &CAnalyzerDialog::OnPhase)
+    ON_BN_CLICKED(IDC_AN_RESP_IMPULSE, &CAnalyzerDialog::onImpulseButton)
+    ON_BN_CLICKED(IDC_AN_RESP_STEP, &CAnalyzerDialog::onStepButton)
+    ON_BN_CLICKED(IDC_AN_RESP_FREQUENCY, &CAnalyzerDialog::onFrequencyButton)
+    ON_BN_CLICKED(IDC_AN_RESP_PHASE, &CAnalyzerDialog::onPhaseButton)
     ON_BN_CLICKED(IDC_AN_NORMALIZED_TD, &CAnalyzerDialog::OnNormalizedTDResponses)
     ON_BN_CLICKED(IDC_AN_DEFAULT_IR_LENGTH, &CAnalyzerDialog::OnDefaultIRLength)
     ON_BN_CLICKED(IDC_AN_LONG_IR_LENGTH, &CAnalyzerDialog::OnLongIRLength)
@@ -498,8 +498,14 @@ void CAnalyzerDialog::updateLayout()
     if (!GetSafeHwnd())
         return;
     // 1
-    if (m_bConvolverModule && itemText(IDC_AN_IR_FILES) == "IR Files")
+    if (m_bConvolverModule && itemText(IDC_AN_IR_FILES) == "IR Files") {
         SetDlgItemText(IDC_AN_IR_FILES, "Hide IRs");
+        m_bIRListOpenedForConvolver = true;
+    } else if (!m_bConvolverModule && m_bIRListOpenedForConvolver) {
+        // The convolver's list is no business of the modules after it.
+        SetDlgItemText(IDC_AN_IR_FILES, "IR Files");
+        m_bIRListOpenedForConvolver = false;
+    }
     // 2
     int shrink = 0;
     if (itemText(IDC_AN_IR_FILES) == "IR Files")
@@ -526,6 +532,7 @@ void CAnalyzerDialog::updateLayout()
         height = rc.top - window.top + 2;
     }
     SetWindowPos(nullptr, 0, 0, m_rectFull.Width() - shrink, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    keepWindowOnWorkArea(*this);
 }
 
 void CAnalyzerDialog::showPanel(int nTab)
@@ -561,6 +568,7 @@ void CAnalyzerDialog::onControlsButton()
             pFrame->GetWindowRect(&rc);
             SetWindowPos(nullptr, 0, 0, window.Width(), rc.bottom - window.top + 7,
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            keepWindowOnWorkArea(*this);
         }
         if (m_nCurrentTab != kTabIRGraphics && m_nCurrentTab != kTabDUT) {
             const int tab = m_LeftGraph.getGraphType() == CFrequencyGraph::kTypeOscilloscope ? kTabScope : kTabFFT;
@@ -583,6 +591,8 @@ void CAnalyzerDialog::onIRFilesButton()
         pList->GetWindowRect(&rc);
         width = rc.Width() + 8;
     }
+    // The user's own choice: no longer the convolver's.
+    m_bIRListOpenedForConvolver = false;
     if (itemText(IDC_AN_IR_FILES) == "IR Files") {
         SetDlgItemText(IDC_AN_IR_FILES, "Hide IRs");
         SetWindowPos(nullptr, 0, 0, window.Width() + width, window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -590,6 +600,7 @@ void CAnalyzerDialog::onIRFilesButton()
         SetDlgItemText(IDC_AN_IR_FILES, "IR Files");
         SetWindowPos(nullptr, 0, 0, window.Width() - width, window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    keepWindowOnWorkArea(*this);
 }
 
 void CAnalyzerDialog::OnSize(UINT nType, int cx, int cy)

@@ -131,6 +131,21 @@ public:
     void showFrequencyDomainResponse(int nKind);
     // A wave file playing, live input running or an output-only plug-in current.
     bool isMeasurementRefused() const;
+    // Why a measurement is refused, for the user; "" when it is not.
+    CString measurementRefusal() const;
+    // The four buttons: the measurement, or the reason it cannot be made now.
+    void onImpulseButton();
+    void onStepButton();
+    void onFrequencyButton();
+    void onPhaseButton();
+    void runMeasuringButton(void (CAnalyzerDialog::*measure)());
+    // A measurement about to be shown: a live block captured before it (a
+    // block of the audio that was stopped) may not replace it afterwards.
+    void dropPendingLiveBlock();
+    static constexpr const char* kRefusedWhilePlayingText =
+        "The plug-in's response is measured with the audio stopped: press Stop, then measure again.";
+    static constexpr const char* kRefusedForSynthText =
+        "The response of an output-only (synthesiser) plug-in cannot be measured.";
     int m_nResponseKind = kResponseNone;
     bool m_bNormalizeTDResponses = true;
     bool m_bDefaultIRLength = true;
@@ -280,6 +295,9 @@ public:
     bool m_bResetFIROnShow = false;
     bool m_bFIRModule = false;
     bool m_bConvolverModule = false;
+    // Set while the IR list shows because the convolver opened it (not the
+    // user): a module after it that is no convolver closes it again.
+    bool m_bIRListOpenedForConvolver = false;
     bool m_bFIRDesignMode = false;
     bool m_bShowFIRToolButtons = false;
     bool m_bIRLoaded = false;

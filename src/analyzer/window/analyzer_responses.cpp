@@ -48,6 +48,43 @@ bool CAnalyzerDialog::isMeasurementRefused() const
            m_pDoc->isOutputOnlyPlugInLoaded();
 }
 
+CString CAnalyzerDialog::measurementRefusal() const
+{
+    if (!isMeasurementRefused() || !m_pDoc)
+        return CString();
+    return m_pDoc->isOutputOnlyPlugInLoaded() ? kRefusedForSynthText : kRefusedWhilePlayingText;
+}
+
+void CAnalyzerDialog::dropPendingLiveBlock()
+{
+    // Taken and let go: the view's message for it then finds nothing new.
+    if (m_pDoc)
+        m_pDoc->m_Engine.analyzerBlocks().takeLatest();
+}
+
+// The buttons say why nothing happens; the automatic refreshes after a
+// control change stay quiet.
+void CAnalyzerDialog::runMeasuringButton(void (CAnalyzerDialog::*measure)())
+{
+    if (const CString why = measurementRefusal(); !why.IsEmpty())
+        AfxMessageBox(why, MB_OK);
+    else
+        (this->*measure)();
+}
+
+void CAnalyzerDialog::onImpulseButton() { runMeasuringButton(&CAnalyzerDialog::OnImpulse); }
+void CAnalyzerDialog::onStepButton() { runMeasuringButton(&CAnalyzerDialog::OnStep); }
+void CAnalyzerDialog::onPhaseButton() { runMeasuringButton(&CAnalyzerDialog::OnPhase); }
+
+void CAnalyzerDialog::onFrequencyButton()
+{
+    // The device-under-test sweep owns this button in its mode.
+    if (m_bDUTMode)
+        OnFrequency();
+    else
+        runMeasuringButton(&CAnalyzerDialog::OnFrequency);
+}
+
 void CAnalyzerDialog::setUpNormalisedAmplitude()
 {
     if (auto* pSpin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_AN_AMP_RANGE_SPIN)))
@@ -89,6 +126,7 @@ void CAnalyzerDialog::setPeakReadout(int nChannel, double peakDB, double peakHz,
 
 void CAnalyzerDialog::showResponse(int nKind)
 {
+    dropPendingLiveBlock();
     m_nResponseKind = nKind;
     redrawGraphs(true);
 }

@@ -148,8 +148,11 @@ public:
 
     // --- Offline processing -----------------------------------------------
     // Command 150: checks, proposes "<name>.<module>.wav", asks the host for
-    // the path, confirms an overwrite, processes and reports.
+    // the path, confirms an overwrite, processes and reports. With no audio
+    // file chosen it says so (kNoAudioFileText).
     void processIntoWaveFile();
+    static constexpr const char* kNoAudioFileText =
+        "No audio file is loaded: choose one with Audio/MIDI > Load Audio File first.";
     // Processes the audio file sInput through the current module into sOutput
     // (same format). The output appears only when every write succeeded.
     // Messages on failure; false then.

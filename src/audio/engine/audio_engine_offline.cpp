@@ -35,6 +35,10 @@ void CAudioEngine::processIntoWaveFile()
         AfxMessageBox("You must stop playback or sound input sampling for this offline processing.");
         return;
     }
+    if (m_strAudioFile.IsEmpty()) {
+        AfxMessageBox(kNoAudioFileText);
+        return;
+    }
     if (!PathFileExists(m_strAudioFile)) {
         AfxMessageBox(CString("Could not find the file: ") + m_strAudioFile);
         return;

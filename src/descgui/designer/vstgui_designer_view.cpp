@@ -146,6 +146,7 @@ void CVSTGUIDesignerView::OnInitialUpdate()
     CheckDlgButton(IDC_VGD_SHOW_ESC_COORDS, BST_CHECKED);
 
     openDesigner();
+    keepOpenedDescription(*project);
     refreshSettingsControls();
     placeGuiWindow();
     collectPluginPngResources();
@@ -175,6 +176,8 @@ void CVSTGUIDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
             if (!m_bDiscardEdits)
                 SendMessage(kMsgSaveDescription, 0, 0);
             closeDesigner();
+            if (m_bDiscardEdits)
+                putBackOpenedDescription();
         }
         if (m_HelpDlg.GetSafeHwnd())
             m_HelpDlg.DestroyWindow();

@@ -30,6 +30,7 @@
 #include "platform/ui/controls/tab_ctrl.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CDataExchange;
@@ -292,6 +293,14 @@ protected:
     void editBitmapRow(int row);
     // The font dialog for a font row, its results written back.
     void editFontRow(int row);
+
+    // The description file as this visit opened it, or as Update last saved
+    // it: what Quit puts back.
+    void keepOpenedDescription(const CDSPProject& project);
+    void putBackOpenedDescription();
+    CString m_sOpenedDescriptionPath;
+    std::string m_sOpenedDescription;
+    bool m_bHaveOpenedDescription = false;
 
     unsigned m_uLastSaveFailures = kSaveOK;
     UINT m_uSavedKnobMode = 0;

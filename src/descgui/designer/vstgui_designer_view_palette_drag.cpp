@@ -2,7 +2,8 @@
 // object at once, hidden, and hands it to the frame, which shows it under
 // the next press in the frame and lets it be dragged into place; the view
 // only shows the row's picture over the desktop until the pointer reaches
-// the GUI host window or the button comes up over the view.
+// the GUI host window or the button comes up over the view. A drag given up
+// over the view leaves nothing behind.
 #include "descgui/designer/vstgui_designer_view.h"
 
 #include "audio/plugin/plugin.h"
@@ -125,6 +126,9 @@ void CVSTGUIDesignerView::OnLvnBegindragPalette(NMHDR* pNMHDR, LRESULT* pResult)
 {
     auto* info = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
     m_bDragStarted = true;
+    // An object of an earlier drag that never got its place goes first: the
+    // frame places only the newest one.
+    m_Editor.discardPendingPlacement();
     if (info && createFromPaletteRow(info->iItem)) {
         CPoint at = info->ptAction;
         endPaletteDragImage();
@@ -179,6 +183,10 @@ void CVSTGUIDesignerView::OnMouseMove(UINT nFlags, CPoint point)
 
 void CVSTGUIDesignerView::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    // Released before the pointer reached the GUI: the drag is given up and
+    // its object, made hidden at the start, goes again.
+    if (m_pDragImage)
+        m_Editor.discardPendingPlacement();
     endPaletteDragImage();
     if (GetCapture() == this)
         ReleaseCapture();

@@ -4,7 +4,9 @@
 
 #include "app/main_frame.h"
 #include "audio/plugin/plugin.h"
+#include "descgui/designer/description_history.h"
 #include "platform/file.h"
+#include "platform/file_atomic.h"
 #include "platform/prompt.h"
 #include "platform/ui/win_app.h"
 #include "project/dsp_project.h"
@@ -50,6 +52,9 @@ bool CVSTGUIDesignerView::saveDescription()
 {
     const int width = fieldNumber(*this, IDC_VGD_GUI_WIDTH);
     const int height = fieldNumber(*this, IDC_VGD_GUI_HEIGHT);
+    // An object from the palette that was never placed was never shown: it
+    // is not written.
+    m_Editor.discardPendingPlacement();
     m_Editor.refreshGroupRegistry();
     // Only the main view is measured; an off-screen view keeps the typed size.
     const bool autosize = IsDlgButtonChecked(IDC_VGD_AUTO) == BST_CHECKED && m_sTemplateName == "Editor";
@@ -105,6 +110,9 @@ unsigned CVSTGUIDesignerView::saveAndHandOver(bool bClosing)
         }
     }
 
+    // What Update saved is what a later Quit keeps.
+    if (!(failures & kDescriptionNotSaved))
+        keepOpenedDescription(*project);
     if (!view->synchronizeCode())
         failures |= kCodeNotSynchronized;
     view->saveProject();
@@ -140,6 +148,28 @@ void CVSTGUIDesignerView::onUpdate()
 {
     SendMessage(kMsgSaveDescription, 0, 0);
     AfxMessageBox(saveReport(m_uLastSaveFailures), m_uLastSaveFailures == kSaveOK ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CVSTGUIDesignerView::keepOpenedDescription(const CDSPProject& project)
+{
+    m_sOpenedDescriptionPath = descgui::descriptionPathOf(project.m_sProjectFolder.str()).c_str();
+    m_bHaveOpenedDescription = ReadFileContents(m_sOpenedDescriptionPath, &m_sOpenedDescription) != FALSE;
+}
+
+void CVSTGUIDesignerView::putBackOpenedDescription()
+{
+    // Undo, Redo and the size settings write the file as they go; what the
+    // user discards goes with the file as it was.
+    if (!m_bHaveOpenedDescription)
+        return;
+    std::string now;
+    if (ReadFileContents(m_sOpenedDescriptionPath, &now) && now == m_sOpenedDescription)
+        return;
+    CString error;
+    if (!ReplaceFileContents(m_sOpenedDescriptionPath, m_sOpenedDescription.data(), m_sOpenedDescription.size(),
+                             &error))
+        AfxMessageBox(CString("The GUI description could not be put back as it was:\n\n") + error,
+                      MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CVSTGUIDesignerView::onQuit()

@@ -152,6 +152,9 @@ public:
     VSTGUI::CViewContainer* createJoystickGroup(std::string name, const descgui::JoystickDropLimits& limits,
                                                 std::int32_t variant, bool select);
     VSTGUI::CViewContainer* createImage(std::string name, bool select);
+    // The palette's object still waiting for its place taken away again;
+    // false when none waits or without an editor.
+    bool discardPendingPlacement();
     bool removeKnobGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeSliderGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeSwitchGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);

@@ -7,6 +7,8 @@
 using VSTGUI::CView;
 using VSTGUI::CViewContainer;
 
+bool CVSTGUIEditorProxy::discardPendingPlacement() { return m_pEditor && m_pEditor->discardPendingPlacement(); }
+
 CViewContainer* CVSTGUIEditorProxy::createKnobGroup(std::string name, std::int32_t variant, bool select)
 {
     return m_pEditor ? m_pEditor->createKnobGroup(std::move(name), variant, select) : nullptr;

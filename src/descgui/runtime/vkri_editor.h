@@ -659,6 +659,11 @@ public:
                                          std::string labelType, std::string controlTag);
     // ---- placing and removing groups and images on the designer's frame
     // (vkri_editor_place_groups.cpp) ----
+    // A group or control from the palette that still waits, hidden, for the
+    // frame's next press is taken away again with its elements (a drag that
+    // was given up, or a second one started before the first was placed).
+    // False when nothing waits.
+    bool discardPendingPlacement();
     // Each create writes a "view" element of the group's type in the shown
     // template naming the instance, a "template" of that name under the root
     // holding the members' elements, and the live container with its member
@@ -1022,6 +1027,9 @@ private:
     void removeLcdInnerContainer(VSTGUI::CViewContainer* group);
     // Drops "LCDInnerContainer" templates that no LCD on the frame uses.
     void dropUnusedLcdInnerTemplates();
+    // After an LCD went: its unused inner templates and the run time's title
+    // and count labels forgotten, the plug-in told its GUI shows no LCD.
+    void forgetRemovedLcd();
     void setPlugInLcdFlag(unsigned value);
 
     // ---- placing single objects (vkri_editor_place_single.cpp) ----

@@ -302,6 +302,36 @@ bool CVkriVSTEditor::removeGroup(CView* view, pugi::xml_node containerElement,
     return true;
 }
 
+bool CVkriVSTEditor::discardPendingPlacement()
+{
+    if (!m_pFrame || !(m_pFrame->isPlacingNewGroup() || m_pFrame->isPlacingNewControl()))
+        return false;
+    CView* view = m_pFrame->getDragView();
+    m_pFrame->setPlacingNewGroup(false);
+    m_pFrame->setPlacingNewControl(false);
+    m_pFrame->setDragView(nullptr);
+    if (!view)
+        return false;
+    const pugi::xml_node element = getViewNode(view);
+    if (!element)
+        return false;
+    if (listHolds(kContainers, view)) {
+        const bool lcd = descgui::kindCode(view, descgui::kContainerKindAttribute) == kLcdControlKind;
+        if (lcd)
+            if (auto* group = dynamic_cast<CViewContainer*>(view))
+                removeLcdInnerContainer(group);
+        // The walk through the group's template takes its members along.
+        removeGroup(view, element, {});
+        if (lcd)
+            forgetRemovedLcd();
+        return true;
+    }
+    for (int kind = 0; kind < kViewListCount; ++kind)
+        if (kind != kContainers && listHolds(static_cast<ViewListKind>(kind), view))
+            return removeSingle(view, static_cast<ViewListKind>(kind), element);
+    return false;
+}
+
 bool CVkriVSTEditor::removeKnobGroup(descgui::TemplateRecord& r, CView* view)
 {
     std::vector<std::pair<ViewListKind, pugi::xml_node>> members{{kKnobs, r.knob.element}};
@@ -418,6 +448,13 @@ bool CVkriVSTEditor::removeLcdGroup(descgui::TemplateRecord& r, CView* view)
     if (auto* group = dynamic_cast<CViewContainer*>(view))
         removeLcdInnerContainer(group);
     removeGroupContainer(r.frame.element ? r.frame.element : element, true, true, true, false);
+    forgetRemovedLcd();
+    invalidateFrame();
+    return true;
+}
+
+void CVkriVSTEditor::forgetRemovedLcd()
+{
     dropUnusedLcdInnerTemplates();
     // The run time writes the LCD's title and count into these labels.
     if (!listHolds(kTextLabels, m_pLcdTitleLabel))
@@ -425,8 +462,6 @@ bool CVkriVSTEditor::removeLcdGroup(descgui::TemplateRecord& r, CView* view)
     if (!listHolds(kTextLabels, m_pLcdCountLabel))
         m_pLcdCountLabel = nullptr;
     setPlugInLcdFlag(0);
-    invalidateFrame();
-    return true;
 }
 
 void CVkriVSTEditor::dropUnusedLcdInnerTemplates()

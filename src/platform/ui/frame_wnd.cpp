@@ -23,6 +23,10 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_INITMENUPOPUP, &CFrameWnd::OnInitMenuPopupMessage)
     ON_COMMAND(ID_FILE_CLOSE, &CFrameWnd::OnFileClose)
+    ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck)
+    ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 namespace {
@@ -325,25 +329,69 @@ void CFrameWnd::dockBarWidget(QWidget* pBar, UINT nID)
     auto* mw = qobject_cast<QMainWindow*>(widget());
     if (!mw || !pBar)
         return;
+    QWidget* docked = pBar;
     if (auto* sb = qobject_cast<QStatusBar*>(pBar)) {
         mw->setStatusBar(sb);
-        return;
-    }
-    if (auto* tb = qobject_cast<QToolBar*>(pBar)) {
+    } else if (auto* tb = qobject_cast<QToolBar*>(pBar)) {
         mw->addToolBar(Qt::TopToolBarArea, tb);
-        return;
-    }
-    if (nID == AFX_IDW_STATUS_BAR) {
+    } else if (nID == AFX_IDW_STATUS_BAR) {
         auto* holder = new QStatusBar(mw);
         holder->setSizeGripEnabled(false);
         holder->addWidget(pBar, 1);
         mw->setStatusBar(holder);
+        docked = holder;
     } else {
         auto* holder = new QToolBar(mw);
         holder->setMovable(false);
         holder->addWidget(pBar);
         mw->addToolBar(Qt::TopToolBarArea, holder);
+        docked = holder;
     }
+    for (auto& bar : m_dockedBars)
+        if (bar.first == nID) {
+            bar.second = docked;
+            return;
+        }
+    m_dockedBars.emplace_back(nID, docked);
+}
+
+QWidget* CFrameWnd::dockedBar(UINT nID) const
+{
+    auto* mw = qobject_cast<QMainWindow*>(widget());
+    if (!mw)
+        return nullptr;
+    for (const auto& bar : m_dockedBars)
+        if (bar.first == nID)
+            return mw->findChildren<QWidget*>().contains(bar.second) ? bar.second : nullptr;
+    return nullptr;
+}
+
+BOOL CFrameWnd::IsControlBarVisible(UINT nID) const
+{
+    QWidget* bar = dockedBar(nID);
+    return bar && !bar->isHidden();
+}
+
+void CFrameWnd::ShowControlBar(UINT nID, BOOL bShow)
+{
+    if (QWidget* bar = dockedBar(nID)) {
+        bar->setVisible(bShow != FALSE);
+        RecalcLayout();
+    }
+}
+
+BOOL CFrameWnd::OnBarCheck(UINT nID)
+{
+    if (!dockedBar(nID))
+        return FALSE;
+    ShowControlBar(nID, !IsControlBarVisible(nID));
+    return TRUE;
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(dockedBar(pCmdUI->m_nID) != nullptr);
+    pCmdUI->SetCheck(IsControlBarVisible(pCmdUI->m_nID) ? 1 : 0);
 }
 
 void CFrameWnd::OnClose()

@@ -5,6 +5,7 @@
 
 #include "platform/ui/wnd.h"
 
+#include <utility>
 #include <vector>
 
 class CView;
@@ -78,6 +79,16 @@ public:
     // For control bars of the layer: docks a bar's widget (a tool bar at
     // the top, a status bar at the bottom).
     void dockBarWidget(QWidget* pBar, UINT nID);
+    // The control bar docked with the id (AFX_IDW_TOOLBAR, AFX_IDW_STATUS_BAR):
+    // whether it shows, and showing or hiding it (the view area takes up
+    // the room). FALSE / nothing for an id no bar was docked with.
+    BOOL IsControlBarVisible(UINT nID) const;
+    void ShowControlBar(UINT nID, BOOL bShow);
+    // View > Toolbar and View > Status Bar: the commands carry the ids of
+    // their bars; each toggles its bar and is ticked while the bar shows
+    // (greyed when the frame has no such bar).
+    BOOL OnBarCheck(UINT nID);
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
 
     BOOL m_bAutoMenuEnable = TRUE;
 
@@ -95,6 +106,11 @@ protected:
     HACCEL m_hAccelTable = nullptr;
     CView* m_pViewActive = nullptr;
     UINT m_nIDResource = 0;
+    // What dockBarWidget docked, by bar id: the widget the main window holds
+    // (the bar itself, or the holder it was put in); dockedBar gives it only
+    // while it is still one of the window's widgets.
+    std::vector<std::pair<UINT, QWidget*>> m_dockedBars;
+    QWidget* dockedBar(UINT nID) const;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -259,6 +259,9 @@ CMenu::Item* CMenu::findItem(UINT nID, UINT nFlags, CMenu** ppOwner) const
 
 BOOL CMenu::SetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos)
 {
+    // A record whose size is not set says nothing reliable about its fields.
+    if (lpMenuItemInfo && lpMenuItemInfo->cbSize != sizeof(MENUITEMINFO))
+        return FALSE;
     CMenu* owner = nullptr;
     Item* item = lpMenuItemInfo ? findItem(uItem, fByPos ? MF_BYPOSITION : MF_BYCOMMAND, &owner) : nullptr;
     if (!item)
@@ -280,6 +283,8 @@ BOOL CMenu::SetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByP
 
 BOOL CMenu::GetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos) const
 {
+    if (lpMenuItemInfo && lpMenuItemInfo->cbSize != sizeof(MENUITEMINFO))
+        return FALSE;
     const Item* item = lpMenuItemInfo ? findItem(uItem, fByPos ? MF_BYPOSITION : MF_BYCOMMAND) : nullptr;
     if (!item)
         return FALSE;

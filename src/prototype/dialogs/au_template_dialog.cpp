@@ -85,6 +85,11 @@ CAUTemplateDialog::~CAUTemplateDialog() = default;
 BOOL CAUTemplateDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // A template kind is always chosen: without one the dialog would open
+    // with every name row hidden, a blank band in its middle. The full
+    // effect, with its Cocoa view, is the one offered first.
+    if (!m_bBlankFX && !m_bVolumeMuteFX && !m_bGUIFX && !m_bSynth)
+        m_bGUIFX = true;
     dataToControls();
     for (int id : {IDC_AUTPL_COMPANY_CODE, IDC_AUTPL_PLUGIN_CODE})
         if (auto* code = dynamic_cast<CEdit*>(GetDlgItem(id)))

@@ -752,14 +752,14 @@ void CDesignerView::setAnalyzerCaptureFrozen(bool bFrozen)
         pDoc->m_Engine.setAnalyzerCaptureFrozen(bFrozen);
 }
 
-void CDesignerView::takeAnalyzerBlock()
+bool CDesignerView::takeAnalyzerBlock()
 {
     CQuovinDoc* pDoc = getQuovinDoc();
     if (!pDoc || m_CaptureA.empty())
-        return;
+        return false;
     CAnalyzerBlockExchange& exchange = pDoc->m_Engine.analyzerBlocks();
     if (!exchange.takeLatest())
-        return;
+        return false;
     const CAnalyzerBlock& block = exchange.frontBlock();
     const int n = std::clamp(block.nLength, 0, kCaptureLength);
     std::copy(block.fInput, block.fInput + n, m_CaptureA.begin());
@@ -770,6 +770,7 @@ void CDesignerView::takeAnalyzerBlock()
     m_bCaptureSelector = !m_bCaptureSelector;
     ++m_nCapturedBlocks;
     // The analyzer's and the graph panes' refresh comes with the analyzer.
+    return true;
 }
 
 // ---- private messages ----------------------------------------------------------------
@@ -939,8 +940,10 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             onRoutingOrGraphButton(reinterpret_cast<HWND>(wParam));
         break;
     case WM_VIEW_ANALYZER_BLOCK:
-        takeAnalyzerBlock();
-        refreshAnalyzerGraphs();
+        // Only a block not yet seen is drawn: one that a measurement made
+        // after it has let go never replaces that measurement.
+        if (takeAnalyzerBlock())
+            refreshAnalyzerGraphs();
         break;
     case WM_VIEW_MODULE_PRESET_SELECTED:
     case WM_VIEW_SHOW_ANALYZER:

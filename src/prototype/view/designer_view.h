@@ -172,8 +172,8 @@ public:
     // Dialog 572 for the export name, then the open project exported as a
     // VST2/VST3 project for Visual Studio and Xcode (export/
     // vst_wrapper_export.h) with its further files carried in
-    // (exportVSTProjectFiles), ending with one message; nothing without an
-    // open project or on Cancel.
+    // (exportVSTProjectFiles), ending with one message; without an open
+    // project only "Open or Create a new Project first!", nothing on Cancel.
     void makeVSTProject();
     // Dialog 572: false on Cancel; else the export name and the plug-in
     // code (plugInCode holds the stored code on entry and keeps it when the
@@ -185,8 +185,8 @@ public:
     // the two codes (the company name and the synthesiser flag preset from
     // the project), then the open project is exported as Audio Unit Xcode
     // projects for OS 10.6 and 10.7 (export/au_export.h) under the busy
-    // cursor, ending with one message; nothing without an open project or
-    // on Cancel.
+    // cursor, ending with one message; without an open project only "Open
+    // or Create a new Project first!", nothing on Cancel.
     static constexpr UINT kCmdExportAUProject = 32884;
     void makeAUProject();
     void onExportAUProject() { makeAUProject(); }
@@ -689,7 +689,7 @@ public:
     // ---- the VST export's menu command ----
     // File > Export Project as a VST Project runs makeVSTProject, as the
     // "Make VST" button does. It has no update handler: it is offered always
-    // and does nothing without a project.
+    // and without a project says so.
     static constexpr UINT kCmdMakeVSTProject = 32883;
     // ---- end of the VST export's menu command ----
 
@@ -806,7 +806,9 @@ protected:
     bool handleAnalyzerMessage(UINT message, LPARAM lParam);
     // Whether the engine may capture for this view (it is the view shown).
     void allowAnalyzerCapture(bool bShown);
-    void takeAnalyzerBlock();
+    // The engine's newest block copied into the view's capture; false when
+    // there was none it had not seen.
+    bool takeAnalyzerBlock();
     void onRoutingOrGraphButton(HWND hSender);
     bool handleBuildAndIDEMessage(UINT message);
     void handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);

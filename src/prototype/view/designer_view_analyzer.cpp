@@ -4,6 +4,7 @@
 // the private messages that show, hide and drive them, and the document's
 // analyzer set-up for the module it makes current.
 #include "app/quovin_doc.h"
+#include "app/utilities.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
 #include "modules/fir_designer.h"
@@ -250,14 +251,20 @@ void CDesignerView::positionFloatingDialogs()
 {
     CRect view;
     GetWindowRect(&view);
+    // Each window where the view wants it, kept inside the screen's work area.
+    auto place = [](CWnd& window, int x, int y) {
+        CRect rc;
+        window.GetWindowRect(&rc);
+        const CRect kept = keptOnWorkArea(CRect(CPoint(x, y), rc.Size()));
+        window.SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
     if (m_Analyzer.GetSafeHwnd()) {
         CRect rc;
         m_Analyzer.GetWindowRect(&rc);
-        m_Analyzer.SetWindowPos(nullptr, view.right - rc.Width() - 180, view.top + 7, 0, 0,
-                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        place(m_Analyzer, view.right - rc.Width() - 180, view.top + 7);
     }
     if (m_OscDialog.GetSafeHwnd())
-        m_OscDialog.SetWindowPos(nullptr, view.left + 5, view.top + 7, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        place(m_OscDialog, view.left + 5, view.top + 7);
 }
 
 void CDesignerView::showAnalyzer(bool bShow)

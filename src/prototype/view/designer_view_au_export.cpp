@@ -3,14 +3,17 @@
 #include "prototype/view/designer_view.h"
 
 #include "export/au_export.h"
+#include "platform/prompt.h"
 #include "platform/ui/wait_cursor.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/au_wrap_dialog.h"
 
 void CDesignerView::makeAUProject()
 {
-    if (!m_pProject)
+    if (!m_pProject) {
+        AfxMessageBox("Open or Create a new Project first!", MB_OK);
         return;
+    }
     saveAll(m_pProject->m_sProjectName);
     CString name, companyCode, plugInCode;
     if (!askAUExportNames(m_pProject->m_bOutputOnlyPlugIn, m_pProject->m_sCompanyName, name, companyCode, plugInCode))

@@ -1,12 +1,11 @@
 // CDesignerView: the menu commands of the open project that the view
 // carries out: its folder opened on the desktop, and a preset-stored user
 // variable added or removed.
+#include "app/utilities.h"
 #include "controls/grid_text.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
 #include "platform/ui/cmd_target.h"
-#include "platform/ui/shell.h"
-#include "platform/ui/wait_cursor.h"
 #include "platform/ui/win_app.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/user_variable_dialog.h"
@@ -19,12 +18,8 @@ void CDesignerView::OnOpenProjectFolder()
 {
     if (!m_pProject)
         return;
-    CWaitCursor wait;
-    CWnd* pMain = AfxGetMainWnd();
-    // The folder goes to the desktop as it is, as the directory to open;
-    // what the desktop answers is not reported.
-    ShellExecute(pMain ? pMain->GetSafeHwnd() : nullptr, "open", nullptr, nullptr,
-                 toNativePath(m_pProject->m_sProjectFolder), SW_SHOWNORMAL);
+    // A refusal of the desktop is named to the user, as for the other folders.
+    openFolderOnDesktop(toNativePath(m_pProject->m_sProjectFolder));
 }
 
 void CDesignerView::OnAddRemoveUserVariable()

@@ -3,14 +3,17 @@
 #include "prototype/view/designer_view.h"
 
 #include "export/vst_wrapper_export.h"
+#include "platform/prompt.h"
 #include "platform/ui/wait_cursor.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/vst_wrap_dialog.h"
 
 void CDesignerView::makeVSTProject()
 {
-    if (!m_pProject)
+    if (!m_pProject) {
+        AfxMessageBox("Open or Create a new Project first!", MB_OK);
         return;
+    }
     CString name;
     CString plugInCode = m_pProject->m_sVSTPlugInCode;
     if (!askVSTExportNames(name, plugInCode))

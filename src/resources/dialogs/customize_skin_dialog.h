@@ -175,7 +175,7 @@ inline const DialogItemTemplate kCustomizeSkinItems[] = {
 };
 
 inline const DialogTemplate kCustomizeSkinDialog = {
-    IDD_CUSTOMIZE_SKIN, "Dialog", 0, 0, 605, 353,
+    IDD_CUSTOMIZE_SKIN, "Customize Velkari GUI", 0, 0, 605, 353,
     DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, "Microsoft Sans Serif", 8,
     kCustomizeSkinItems, std::size(kCustomizeSkinItems)};
 

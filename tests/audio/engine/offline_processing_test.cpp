@@ -112,22 +112,29 @@ TEST_F(OfflineProcessing, CommandRefusalsAndTheirMessages)
 {
     ASSERT_TRUE(writeWav(path("a.wav"), 1, 48000, makeSignal(100, 1)));
     ProbeModule probe;
+    const std::string gone = path("gone.wav");
     const struct {
         const char* what;
         bool module;
         int mode;
         std::string chosen;
-        const char* message;
+        std::string message;
+        std::string audioFile = "a.wav";  // "" none, else set as it is
     } cases[] = {
         {"no module", false, CAudioEngine::kStopped, "", "You must load a filter first."},
         {"playing", true, CAudioEngine::kPlaying, "",
          "You must stop playback or sound input sampling for this offline processing."},
         {"not a wav name", true, CAudioEngine::kStopped, path("a.txt"), "You may only export .wav files. Check file name."},
+        {"no audio file", true, CAudioEngine::kStopped, "", CAudioEngine::kNoAudioFileText, ""},
+        {"audio file gone", true, CAudioEngine::kStopped, "", "Could not find the file: " + gone, gone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_Engine.m_nTransportMode = CAudioEngine::kStopped;
-        choose(path("a.wav"));
+        if (c.audioFile == "a.wav")
+            choose(path("a.wav"));
+        else
+            m_Engine.m_strAudioFile = c.audioFile.c_str();
         m_Engine.setCurrentModule(c.module ? &probe : nullptr);
         m_Engine.m_nTransportMode = c.mode;
         m_Host.chosenPath = c.chosen;

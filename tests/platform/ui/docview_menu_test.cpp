@@ -116,6 +116,29 @@ TEST_F(UiTest, ItemInfoCarriesTheApplicationsDataTheIdAndTheState)
     EXPECT_FALSE(menu.GetMenuItemInfo(0, nullptr, TRUE));
 }
 
+TEST_F(UiTest, ItemInfoWithoutItsSizeIsRefusedAndChangesNothing)
+{
+    CMenu menu, sub;
+    buildContextMenu(menu, sub);
+    MENUITEMINFO set;
+    set.fMask = MIIM_DATA | MIIM_STATE;
+    set.dwItemData = 99;
+    set.fState = MF_GRAYED;
+    for (UINT size : {0u, static_cast<UINT>(sizeof(MENUITEMINFO) + 4)}) {
+        set.cbSize = size;
+        EXPECT_FALSE(menu.SetMenuItemInfo(ID_COPY_ROW, &set)) << size;
+        MENUITEMINFO got;
+        got.cbSize = size;
+        got.fMask = MIIM_DATA;
+        EXPECT_FALSE(menu.GetMenuItemInfo(ID_COPY_ROW, &got)) << size;
+    }
+    MENUITEMINFO got;
+    got.fMask = MIIM_DATA;
+    ASSERT_TRUE(menu.GetMenuItemInfo(ID_COPY_ROW, &got));
+    EXPECT_EQ(got.dwItemData, 0u);
+    EXPECT_EQ(menu.GetMenuState(ID_COPY_ROW, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
 TEST_F(UiTest, TrackPopupMenuPostsTheChosenCommand)
 {
     MenuOwner owner;

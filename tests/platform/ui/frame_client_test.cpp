@@ -119,6 +119,66 @@ TEST(ToolBarTipTest, AButtonsTipIsItsCommandStringAfterTheLineBreak)
     pumpEvents();
 }
 
+// View > Toolbar and View > Status Bar: each command hides or shows its
+// bar, and its menu item is enabled and ticked while the bar shows.
+TEST(FrameBarCommandsTest, ViewToolbarAndStatusBarToggleTheirBarsAndTickTheItems)
+{
+    velkari::test::uiApp();
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "bar test", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, ID_VIEW_TOOLBAR, "&Toolbar");
+    menu.AppendMenu(MF_STRING, ID_VIEW_STATUS_BAR, "&Status Bar");
+    // Without bars there is nothing to show or hide.
+    frame->UpdateMenuItems(&menu);
+    EXPECT_TRUE(menu.GetMenuState(ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(menu.GetMenuState(ID_VIEW_STATUS_BAR, MF_BYCOMMAND) & MF_GRAYED);
+
+    CToolBar toolBar;
+    ASSERT_TRUE(toolBar.CreateEx(frame));
+    const UINT buttons[] = {132, 134};
+    ASSERT_TRUE(toolBar.SetButtons(buttons, 2));
+    CStatusBar statusBar;
+    ASSERT_TRUE(statusBar.Create(frame));
+    const UINT panes[] = {ID_SEPARATOR};
+    statusBar.SetIndicators(panes, 1);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+
+    struct Case {
+        UINT command;
+        CWnd* bar;
+    };
+    for (const Case& c : {Case{ID_VIEW_TOOLBAR, &toolBar}, Case{ID_VIEW_STATUS_BAR, &statusBar}}) {
+        frame->UpdateMenuItems(&menu);
+        EXPECT_EQ(menu.GetMenuState(c.command, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED), UINT(MF_CHECKED)) << c.command;
+        EXPECT_TRUE(c.bar->widget()->isVisibleTo(frame->widget())) << c.command;
+
+        frame->SendMessage(WM_COMMAND, c.command, 0);
+        pumpEvents();
+        EXPECT_FALSE(c.bar->widget()->isVisibleTo(frame->widget())) << c.command;
+        EXPECT_FALSE(frame->IsControlBarVisible(c.command));
+        frame->UpdateMenuItems(&menu);
+        EXPECT_EQ(menu.GetMenuState(c.command, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED), 0u) << c.command;
+
+        frame->SendMessage(WM_COMMAND, c.command, 0);
+        pumpEvents();
+        EXPECT_TRUE(c.bar->widget()->isVisibleTo(frame->widget())) << c.command;
+        frame->UpdateMenuItems(&menu);
+        EXPECT_EQ(menu.GetMenuState(c.command, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED)) << c.command;
+    }
+    // The two bars are independent.
+    frame->ShowControlBar(AFX_IDW_STATUS_BAR, FALSE);
+    pumpEvents();
+    EXPECT_TRUE(frame->IsControlBarVisible(AFX_IDW_TOOLBAR));
+    EXPECT_FALSE(frame->IsControlBarVisible(AFX_IDW_STATUS_BAR));
+    toolBar.DestroyWindow();
+    statusBar.DestroyWindow();
+    frame->DestroyWindow();
+    pumpEvents();
+}
+
 TEST(MenuHighlightTest, TheItemTheUserIsOnReportsHilite)
 {
     velkari::test::uiApp();

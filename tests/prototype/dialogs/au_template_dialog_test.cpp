@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velkari::test {
@@ -50,7 +52,7 @@ void expectShown(CDialog& d, const int (&ids)[N], bool bShown)
         EXPECT_EQ(isVisible(d, id), bShown) << "control " << id;
 }
 
-TEST_F(AUTemplateDialogTest, OpensWith107CheckedNoKindAndTheHiddenBoxes)
+TEST_F(AUTemplateDialogTest, OpensWith107AndTheCocoaEffectCheckedAndTheHiddenBoxes)
 {
     CAUTemplateDialog dlg;
     dlg.m_sTemplatesFolder = kFolder;
@@ -60,8 +62,9 @@ TEST_F(AUTemplateDialogTest, OpensWith107CheckedNoKindAndTheHiddenBoxes)
         EXPECT_EQ(caption, "AU FX/Synth Template Generator");
         EXPECT_EQ(d.GetTemplate()->id, 567u);
         EXPECT_TRUE(d.IsDlgButtonChecked(IDC_AUTPL_OS107));
-        for (int id : {IDC_AUTPL_OS106, IDC_AUTPL_BLANK, IDC_AUTPL_VOLUME_MUTE, IDC_AUTPL_GUI, IDC_AUTPL_SYNTH,
-                       IDC_AUTPL_UI_HELPER})
+        // A kind is chosen from the start: the effect with its Cocoa view.
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_AUTPL_GUI));
+        for (int id : {IDC_AUTPL_OS106, IDC_AUTPL_BLANK, IDC_AUTPL_VOLUME_MUTE, IDC_AUTPL_SYNTH, IDC_AUTPL_UI_HELPER})
             EXPECT_FALSE(d.IsDlgButtonChecked(id)) << id;
         EXPECT_FALSE(isVisible(d, IDC_AUTPL_OS106));
         EXPECT_FALSE(isVisible(d, IDC_AUTPL_UI_HELPER));
@@ -69,7 +72,25 @@ TEST_F(AUTemplateDialogTest, OpensWith107CheckedNoKindAndTheHiddenBoxes)
         expectShown(d, kAlwaysShown, true);
         expectShown(d, kBlankName, false);
         expectShown(d, kVolumeMuteName, false);
-        expectShown(d, kGUINameAndReminder, false);
+        expectShown(d, kGUINameAndReminder, true);
+        // No blank band: between the top and OK no stretch of the dialog is
+        // without a control for more than two rows of text.
+        std::vector<std::pair<int, int>> spans;
+        for (CWnd* child = d.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+            if (child->GetStyle() & WS_VISIBLE) {
+                CRect r;
+                child->GetWindowRect(&r);
+                d.ScreenToClient(&r);
+                spans.emplace_back(r.top, r.bottom);
+            }
+        std::sort(spans.begin(), spans.end());
+        RECT twoRows{0, 0, 0, 24};
+        d.MapDialogRect(&twoRows);
+        int reached = 0;
+        for (const auto& [top, bottom] : spans) {
+            EXPECT_LE(top - reached, twoRows.bottom) << "an empty band above y = " << top;
+            reached = std::max(reached, bottom);
+        }
         EXPECT_EQ(itemText(d, IDC_AUTPL_FOLDER), kFolder);
         EXPECT_NE(d.GetDlgItem(IDC_AUTPL_FOLDER)->GetStyle() & ES_READONLY, 0u);
         EXPECT_NE(d.GetDlgItem(IDC_AUTPL_VALIDATION)->GetStyle() & ES_READONLY, 0u);
@@ -132,7 +153,7 @@ TEST_F(AUTemplateDialogTest, WhatShowsForEachChoice)
 TEST_F(AUTemplateDialogTest, OKChecksInOrder)
 {
     struct Case {
-        int kind;  // 0: none
+        int kind;  // 0: the one the dialog opens with
         const char* name;
         const char* company;
         const char* plugInCode;
@@ -156,9 +177,9 @@ TEST_F(AUTemplateDialogTest, OKChecksInOrder)
          IDC_AUTPL_PLUGIN_CODE},
         {IDC_AUTPL_BLANK, "Gate", "Vexdor", "ABCD", "WX", "Apple requires exactly 4 digits in the Company Code for AU!",
          IDC_AUTPL_COMPANY_CODE},
-        // No kind: no name to test, the company and the codes still are.
-        {0, "", "", "ABCD", "WXYZ", "Apple requires a Company Name string for AU!", IDC_AUTPL_COMPANY},
-        {0, "", "Vexdor", "ABCD", "WXYZ", nullptr, 0},
+        // No kind clicked: the kind the dialog opens with wants its name too.
+        {0, "", "Vexdor", "ABCD", "WXYZ", "You must supply a class/project name", IDC_AUTPL_GUI_NAME},
+        {0, "Gate", "Vexdor", "ABCD", "WXYZ", nullptr, 0},
         {IDC_AUTPL_SYNTH, "PadSynth", "Vexdor", "1-2 ", "W'X\\", nullptr, 0},
     };
     for (const Case& c : cases) {

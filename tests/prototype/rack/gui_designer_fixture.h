@@ -6,9 +6,17 @@
 
 #include "design_mode_fixture.h"
 
+#include "../../app/quovin_doc_fixture.h"
+#include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
 #include "descgui/designer/vstgui_designer_view.h"
 #include "descgui/runtime/vkri_editor.h"
+#include "descgui/runtime/vkri_frame.h"
+#include "platform/module_resources.h"
 #include "platform/ui/controls/tab_ctrl.h"
+
+#include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
 #include <string>
@@ -44,6 +52,30 @@ protected:
         pumpEvents();
     }
     CVkriVSTEditor* editor() const { return designer()->getEditor().editor(); }
+    // The GUI test plug-in loaded for the project; its own description, with
+    // the program's knob picture that a new knob takes, is the project's.
+    void loadGUITestPlugIn()
+    {
+        CUserDSPFilter* module = doc->loadPlugIn(testPlugInPath("VelkariTestGUI").c_str(), true);
+        ASSERT_NE(module, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return view->getModule() != nullptr; }));
+        const auto description = velkari::moduleResourceBytes(g_hCurrentPlugInModule, "DATA", "VKRI.UIDESC");
+        ASSERT_TRUE(description.has_value());
+        std::string text(description->begin(), description->end());
+        const std::size_t bitmaps = text.find("<bitmaps>");
+        ASSERT_NE(bitmaps, std::string::npos);
+        text.insert(bitmaps + 9, "<bitmap name=\"sslblue\" path=\"sslblue.png\" vkritype=\"knob\"/>");
+        writeDescription(text);
+    }
+    void unloadGUITestPlugIn()
+    {
+        if (doc && view && view->getModule())
+            doc->unloadPlugIn(true);
+    }
+    // The main window's surface, a point of a widget in it, and the GUI's frame.
+    QWindow* window() { return designer()->widget()->window()->windowHandle(); }
+    static QPoint inWindow(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
+    QWidget* frameWidget() { return editor()->getVkriFrame()->getPlatformWidget(); }
     // Back on the first tab (the designer's editor closed) when still on the designer's.
     void leaveTab()
     {

@@ -40,14 +40,10 @@ class GUIDesignerPaletteEndToEndTest : public GUIDesignerFixture {
 protected:
     void TearDown() override
     {
-        if (doc && view && view->getModule())
-            doc->unloadPlugIn(true);
+        unloadGUITestPlugIn();
         GUIDesignerFixture::TearDown();
     }
 
-    QWindow* window() { return designer()->widget()->window()->windowHandle(); }
-    QPoint inWindow(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
-    QWidget* frameWidget() { return editor()->getVkriFrame()->getPlatformWidget(); }
     int knobsInFile() const
     {
         const std::string text = codegen_test::readBytes(descriptionFile);
@@ -84,17 +80,7 @@ protected:
 TEST_F(GUIDesignerPaletteEndToEndTest, AKnobDraggedFromThePaletteIsSavedUndoneAndRedone)
 {
     // The project's plug-in is the GUI test plug-in, its description the project's.
-    CUserDSPFilter* module = doc->loadPlugIn(testPlugInPath("VelkariTestGUI").c_str(), true);
-    ASSERT_NE(module, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return view->getModule() != nullptr; }));
-    const auto description = velkari::moduleResourceBytes(g_hCurrentPlugInModule, "DATA", "VKRI.UIDESC");
-    ASSERT_TRUE(description.has_value());
-    // With the program's own knob picture that a new knob takes.
-    std::string text(description->begin(), description->end());
-    const std::size_t bitmaps = text.find("<bitmaps>");
-    ASSERT_NE(bitmaps, std::string::npos);
-    text.insert(bitmaps + 9, "<bitmap name=\"sslblue\" path=\"sslblue.png\" vkritype=\"knob\"/>");
-    writeDescription(text);
+    loadGUITestPlugIn();
     enterTab();
     ASSERT_NE(editor(), nullptr);
     ASSERT_EQ(designer()->getPlugIn(), view->getModule()->getPlugIn());

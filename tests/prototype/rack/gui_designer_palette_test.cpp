@@ -459,9 +459,10 @@ TEST_F(GUIDesignerPaletteTest, TheLcdRowIsRefusedOffTheMainViewAndForASecondLcd)
     beginDrag(9);
     EXPECT_EQ(templateViews(), before + 1);
     EXPECT_TRUE(designer()->hasPaletteDragImage());
+    // Taken as placed: a drag given up would take it away again.
+    forgetWaiting();
     releaseOverPalette();
     EXPECT_TRUE(promptTexts().empty());
-    forgetWaiting();
 
     // A second one is refused: nothing made, no picture.
     beginDrag(9);

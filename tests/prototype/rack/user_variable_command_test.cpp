@@ -2,7 +2,8 @@
 // the main menu: PlugIn > Add/Remove User Variable (ids, the records of each
 // type, Cancel, a removal of a name that has gone; the source synchronised
 // and the project saved) and File > Open Current Project Folder (the folder
-// handed to the desktop as it is). The wrapper exports are not offered.
+// handed to the desktop as it is, a refusal named). The wrapper exports
+// without a project say so.
 #include "design_mode_fixture.h"
 
 #include "../../app/command_state.h"
@@ -200,24 +201,39 @@ TEST_F(UserVariableCommandTest, TheProjectFolderGoesToTheDesktopUnchanged)
         std::string target, verb;
     };
     std::vector<Opened> opened;
+    bool accepts = true;
     ShellOpenHandler previous = SetShellOpenHandler([&](const CString& target, const CString& verb) {
         opened.push_back({target.str(), verb.str()});
-        return false;  // a refusal is not reported
+        return accepts;
     });
     const std::string shown = (folder / "My \"Quoted\" Plug-In's 'Folder' & $(echo no)").string();
+    std::filesystem::create_directories(shown);
     project->m_sProjectFolder = shown.c_str();
     menu(kCmdOpenFolder);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].target, shown);
     EXPECT_EQ(opened[0].verb, "open");
     EXPECT_TRUE(promptTexts().empty());
+
+    // The desktop refuses it: the user is told, as for the other folders.
+    accepts = false;
+    menu(kCmdOpenFolder);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(promptTexts(), (std::vector<std::string>{"The desktop could not open this folder:\n\n" + shown}));
+
+    // A folder that is gone is named, not handed over.
+    prompts->clear();
+    std::filesystem::remove_all(shown);
+    menu(kCmdOpenFolder);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(promptTexts(), (std::vector<std::string>{"This folder does not exist:\n\n" + shown}));
     SetShellOpenHandler(previous);
 }
 
 TEST_F(UserVariableCommandTest, CommandsAreOfferedWithAProjectAndTheVSTExportAlways)
 {
-    // The VST export has no update handler: it is offered always and does
-    // nothing without a project. The Audio Units export is not in this build.
+    // The VST export has no update handler: it is offered always and only
+    // says so without a project. The Audio Units export is not in this build.
     const struct {
         UINT id;
         bool withProject;
@@ -232,17 +248,21 @@ TEST_F(UserVariableCommandTest, CommandsAreOfferedWithAProjectAndTheVSTExportAlw
     EXPECT_TRUE(enabled(IDC_MAKE_AU));
     EXPECT_TRUE(enabled(IDC_MAKE_VST));
 
-    // Without a project no command does anything.
+    // Without a project no command does anything; the two exports, still
+    // offered, say what is missing.
     view->setProject(nullptr);
     project = nullptr;
     for (const auto& c : commands)
         EXPECT_EQ(commandState(frame, c.id).enabled, c.withoutProject) << c.id;
     CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
+    prompts->clear();
     menu(kCmdAddRemove);
     menu(32883);
     menu(32884);
     EXPECT_EQ(driver.dialogsShown(), 0);
     EXPECT_TRUE(view->steps.empty());
+    EXPECT_EQ(promptTexts(), (std::vector<std::string>{"Open or Create a new Project first!",
+                                                       "Open or Create a new Project first!"}));
 }
 
 }  // namespace

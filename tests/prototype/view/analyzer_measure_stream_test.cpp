@@ -1,8 +1,9 @@
 // The plug-in responses beside real streams on the private JACK server: while
-// a file plays through the one-sample delay, "Impulse" and "Phase" are
-// refused and the live display stays; stopped, they measure; while the
-// oscillator's stream runs through the same module, a measurement still gives
-// the module's own response (the engine keeps the two apart).
+// a file plays through the one-sample delay, the four measuring buttons are
+// refused with a word to the user and the live display stays; stopped, they
+// measure; while the oscillator's stream runs through the same module, a
+// measurement still gives the module's own response (the engine keeps the
+// two apart).
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 
@@ -49,7 +50,11 @@ TEST_F(AnalyzerMeasureStreamTest, MeasurementsAreRefusedWhileAFilePlaysAndKeptAp
     const unsigned frames = analyzer().m_nFramesCut;
     ASSERT_TRUE(pumpUntil([&] { return analyzer().m_nFramesCut > frames + 1; }));
     for (int id : {IDC_AN_RESP_IMPULSE, IDC_AN_RESP_PHASE, IDC_AN_RESP_FREQUENCY, IDC_AN_RESP_STEP}) {
+        prompts->clear();
         click(id);
+        // The user is told why nothing is measured.
+        ASSERT_EQ(prompts->prompts().size(), 1u) << id;
+        EXPECT_EQ(prompts->prompts()[0].text, CString(CAnalyzerDialog::kRefusedWhilePlayingText)) << id;
         EXPECT_EQ(analyzer().m_nResponseKind, CAnalyzerDialog::kResponseNone) << id;
         EXPECT_EQ(analyzer().upperGraph().getGraphType(), CFrequencyGraph::kTypeSpectrum) << id;
         EXPECT_TRUE(analyzer().m_ResponseCapture.empty()) << id;

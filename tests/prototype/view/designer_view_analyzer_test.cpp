@@ -3,7 +3,10 @@
 // blocks and window table handed over, the private messages that show, hide
 // and drive them, the analyzer set up for the convolver, the FIR designer
 // and ordinary modules, "&View/&Analyzer", and the four graphics options
-// that survive a restart while "Thick Pen" does not.
+// that survive a restart while "Thick Pen" does not; the IR list only for
+// the convolver, the measuring buttons'
+// refusal while a file plays, and a late live block that does not replace a
+// measurement.
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 
@@ -14,6 +17,8 @@
 
 #include <QTest>
 #include <QWidget>
+
+#include <sndfile.h>
 
 #include <vector>
 
@@ -140,6 +145,98 @@ TEST_F(DesignerViewAnalyzerTest, ChoosingAModuleSetsTheAnalyzerUp)
     EXPECT_EQ(analyzer.m_pTargetLength, nullptr);
     EXPECT_FALSE(analyzer.m_bFIRModule);
     EXPECT_FALSE(analyzer.m_bConvolverModule);
+}
+
+// The convolver opens the IR1024 list; a module chosen after it is no
+// convolver, and the list goes out of the window again (the user's own
+// "IR Files" stays as the user left it).
+TEST_F(DesignerViewAnalyzerTest, TheConvolversIRListClosesForTheModulesAfterIt)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    auto listInWindow = [&] {
+        CRect window, list;
+        analyzer.GetWindowRect(&window);
+        analyzer.GetDlgItem(IDC_AN_IR_LIST)->GetWindowRect(&list);
+        return list.left < window.right;
+    };
+    chooseBuiltInModule(7);
+    pumpEvents();
+    ASSERT_EQ(itemText(analyzer, IDC_AN_IR_FILES), "Hide IRs");
+    EXPECT_TRUE(listInWindow());
+    chooseBuiltInModule(0);
+    pumpEvents();
+    EXPECT_EQ(itemText(analyzer, IDC_AN_IR_FILES), "IR Files");
+    EXPECT_FALSE(listInWindow()) << "no IR1024 list for a module that is no convolver";
+
+    // Opened by the user, the list stays for the next module.
+    analyzer.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_AN_IR_FILES, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(analyzer.GetDlgItem(IDC_AN_IR_FILES)->GetSafeHwnd()));
+    ASSERT_EQ(itemText(analyzer, IDC_AN_IR_FILES), "Hide IRs");
+    chooseBuiltInModule(1);
+    pumpEvents();
+    EXPECT_EQ(itemText(analyzer, IDC_AN_IR_FILES), "Hide IRs");
+    EXPECT_TRUE(listInWindow());
+}
+
+// The four measuring buttons while a file plays: nothing is measured, and
+// the user is told why; the quiet refresh after a control change says nothing.
+TEST_F(DesignerViewAnalyzerTest, MeasuringWhilePlayingSaysWhyNothingHappens)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    chooseBuiltInModule(0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(173, 0), 0);  // View/Analyzer
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    analyzer.m_nResponseKind = CAnalyzerDialog::kResponseFrequency;
+    prompts->clear();
+    for (int id : {IDC_AN_RESP_FREQUENCY, IDC_AN_RESP_IMPULSE, IDC_AN_RESP_STEP, IDC_AN_RESP_PHASE}) {
+        // The engine's mode as a playing file sets it (no stream runs here).
+        doc->m_Engine.m_nTransportMode = CAudioEngine::kPlaying;
+        analyzer.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(analyzer.GetDlgItem(id)->GetSafeHwnd()));
+        pumpEvents();
+        ASSERT_EQ(prompts->prompts().size(), 1u) << id;
+        EXPECT_EQ(prompts->prompts()[0].text, CString(CAnalyzerDialog::kRefusedWhilePlayingText)) << id;
+        EXPECT_TRUE(analyzer.m_ResponseCapture.empty()) << id;
+        prompts->clear();
+    }
+    doc->m_Engine.m_nTransportMode = CAudioEngine::kPlaying;
+    analyzer.refreshResponseGraph();
+    EXPECT_TRUE(prompts->prompts().empty());
+    doc->m_Engine.m_nTransportMode = CAudioEngine::kStopped;
+}
+
+// A block of live audio captured before a measurement, still on its way to
+// the view when the user measures, does not replace the measurement.
+TEST_F(DesignerViewAnalyzerTest, ALiveBlockOnItsWayDoesNotReplaceAMeasurementMadeAfterIt)
+{
+    CAnalyzerDialog& analyzer = view->getAnalyzer();
+    setFFTLength(1024.0f);
+    chooseBuiltInModule(0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(173, 0), 0);  // View/Analyzer
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    ASSERT_EQ(doc->getTransportMode(), CQuovinDoc::kModeStopped);
+    // The blocks' worth of audio the engine took in just before it stopped:
+    // the view is told, but has not looked yet.
+    const int before = view->getCapturedBlockCount();
+    std::vector<float> in(4096, 0.25f), out(4096);
+    SF_INFO info{};
+    info.channels = 2;
+    info.samplerate = 44100;
+    for (int n = 0; n < 3; ++n)
+        doc->m_Engine.processBuffer(in.data(), out.data(), 4096, false, &info);
+    analyzer.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_AN_RESP_FREQUENCY, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(analyzer.GetDlgItem(IDC_AN_RESP_FREQUENCY)->GetSafeHwnd()));
+    ASSERT_EQ(analyzer.m_nResponseKind, CAnalyzerDialog::kResponseFrequency);
+    pumpEvents();
+    EXPECT_EQ(analyzer.m_nResponseKind, CAnalyzerDialog::kResponseFrequency);
+    EXPECT_EQ(view->getCapturedBlockCount(), before) << "the block was let go, not drawn";
+    // Later audio is shown again.
+    for (int n = 0; n < 3; ++n)
+        doc->m_Engine.processBuffer(in.data(), out.data(), 4096, false, &info);
+    ASSERT_TRUE(pumpUntil([&] { return view->getCapturedBlockCount() > before; }));
+    EXPECT_EQ(analyzer.m_nResponseKind, CAnalyzerDialog::kResponseNone);
 }
 
 TEST_F(DesignerViewAnalyzerTest, TheDesignerRunsTheTapsThePanelCommitsTheConvolverKeepsItsOwn)

@@ -1,4 +1,4 @@
-// "Make AU" on the view, end to end: nothing without a project; a cancelled
+// "Make AU" on the view, end to end: nothing but a message without a project; a cancelled
 // dialog changes nothing; a project with its company, two presets, a slider
 // and a radio switch, an extra header in a sibling folder and images in its
 // resource script is exported through the menu command with the dialog
@@ -55,8 +55,14 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     ScopedUiResponder responder;
     {
         CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
-        view->makeAUProject();
+        // The File menu's command, which stays enabled.
+        view->SendMessage(WM_COMMAND, CDesignerView::kCmdExportAUProject, 0);
         EXPECT_EQ(driver.dialogsShown(), 0);
+        // The user is told why nothing happened.
+        const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, CString("Open or Create a new Project first!"));
+        responder.clear();
     }
 
     const fs::path folder = fs::path(testRoot()) / "Projects" / "Echo";

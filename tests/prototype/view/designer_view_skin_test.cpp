@@ -430,6 +430,17 @@ TEST_F(DesignerViewSkinTest, EachButtonImagePickerSetsItsOwnImageOnly)
     }
 }
 
+// The dialog that View > Customize Velkari GUI opens is titled after the command.
+TEST_F(DesignerViewSkinTest, TheSkinDialogIsTitledAfterItsCommand)
+{
+    customize([&](CCustomizeZuvovuDialog& dlg) {
+        CString title;
+        dlg.GetWindowText(title);
+        EXPECT_EQ(title, CString("Customize Velkari GUI"));
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
 TEST_F(DesignerViewSkinTest, CancelChangesNothingOnThePanelOrInTheDocument)
 {
     const std::vector<CString> before = storedSkinLines(*doc);

@@ -1,4 +1,4 @@
-// "Make VST" on the view: nothing without a project, dialog 572 asked for
+// "Make VST" on the view: nothing but a message without a project, dialog 572 asked for
 // the name with the stored plug-in code, Cancel changes nothing, and OK runs
 // the export that ends with its message.
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
@@ -23,10 +23,16 @@ TEST_F(MakeVSTTest, DialogThenExport)
 {
     ScopedUiResponder responder;
     {
-        // Without a project no dialog shows.
+        // Without a project no dialog shows, and the user is told why.
         CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
-        view->makeVSTProject();
+        // The File menu's command, which stays enabled.
+        view->SendMessage(WM_COMMAND, CDesignerView::kCmdMakeVSTProject, 0);
         EXPECT_EQ(driver.dialogsShown(), 0);
+        // The user is told why nothing happened.
+        const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, CString("Open or Create a new Project first!"));
+        responder.clear();
     }
 
     const fs::path folder = fs::path(testRoot()) / "Projects" / "Echo";
