@@ -199,12 +199,10 @@ bool CCodeCentralServices::runVST3SupportUpgrade(const CString& folder, bool& bA
 {
     const CString templates = templateFolder();
     const CString& name = m_pProject->m_sProjectName;
-    {
-        UpgradeEditTexts current(folder, name);
-        if (holdsStageResult(current, kFirstResourceEdit, kLastResourceEdit) &&
-            hasVST3ClassIds(projectFilePath(folder, "VelkariDLL.cpp")))
-            return true;
-    }
+    // A project whose DLL main file carries its VST3 class ids has the
+    // support (its Windows resource entries are no part of a build here).
+    if (hasVST3ClassIds(projectFilePath(folder, "VelkariDLL.cpp")))
+        return true;
     bWorked = true;
     announce(kNewVersionText, bAnnounced);
     // Everything the stage writes is made and checked before it copies or writes anything.

@@ -91,8 +91,8 @@ TEST_F(MakeVSTEndToEndTest, TheButtonExportsTheTreeWithTheProjectsFilesAndASecon
         EXPECT_EQ(entry.path().filename().string().find("MultiFilter"), std::string::npos) << entry.path();
 
     // The two further files, copied into "source" (the shared one from its sibling folder)...
-    // (rewritten with CR LF line ends once their VSTGUI includes are made local)
-    EXPECT_EQ(readFile(exported / "source" / "Smoother.h"), "// the user's smoother\r\n#pragma once\r\n");
+    // (rewritten once their VSTGUI includes are made local, the user's line ends kept)
+    EXPECT_EQ(readFile(exported / "source" / "Smoother.h"), "// the user's smoother\n#pragma once\n");
     EXPECT_TRUE(fileHolds(exported / "source" / "Tables.cpp", "// shared tables"));
     EXPECT_FALSE(fs::exists(exported / "Shared"));
     // ...and listed in the three Visual Studio files and the Xcode project.
