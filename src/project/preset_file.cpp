@@ -127,6 +127,16 @@ CUICtrl* findInList(const CUIControlList& list, int nId)
 
 }  // namespace
 
+// --- Names -------------------------------------------------------------------------------------
+
+CString presetName(const CString& typed)
+{
+    CString name = typed;
+    name.Replace('\n', ' ');
+    name.Replace('\r', ' ');
+    return name.Trim();
+}
+
 // --- Bound variables --------------------------------------------------------------------------
 
 void storeControlValue(const CUICtrl& ctrl, double dValue)
@@ -176,10 +186,7 @@ std::optional<std::string> presetFileText(CPlugIn* pPlugIn, const CString& name,
         text += '\n';
     };
     // A name is one line: a line break in it would shift every line after it.
-    CString firstLine = name;
-    firstLine.Replace('\n', ' ');
-    firstLine.Replace('\r', ' ');
-    line(firstLine);
+    line(presetName(name));
 
     const CUIControlList& list = pPlugIn->m_UIControlList;
     line(intToNewString(list.count()));
@@ -359,7 +366,8 @@ std::optional<CString> applyPresetToControlList(CUIControlList& list, float* pPr
 std::optional<CString> presetNameOfText(const std::string& text)
 {
     LineReader lines(text);
-    return lines.next();
+    const std::optional<CString> name = lines.next();
+    return name ? std::optional<CString>(presetName(*name)) : std::nullopt;
 }
 
 double presetControlValueOfText(int nId, const std::string& text)

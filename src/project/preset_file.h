@@ -25,6 +25,13 @@
 #include <optional>
 #include <string>
 
+// --- Names ------------------------------------------------------------------------------
+
+// The one rule for a preset's name, for writing, reading and comparing: a
+// single line (line breaks become blanks) without surrounding white space.
+// A name that is empty by this rule names no preset.
+CString presetName(const CString& typed);
+
 // --- Files (messages in a box captioned "Error") ---------------------------------------
 
 // Every call into the plug-in runs through pCalls (the guard of the module
@@ -47,7 +54,8 @@ std::optional<CString> readPresetFile(CPlugIn* pPlugIn, const CString& path, IPl
 std::optional<CString> applyPresetToControlList(CUIControlList& list, float* pProgram, const CString& path);
 
 // Single items, without messages: a file that cannot be read, or that does
-// not hold the item, gives the neutral result (nothing, 0.0, false).
+// not hold the item, gives the neutral result (nothing, 0.0, false). A
+// name is read by the name rule.
 std::optional<CString> readPresetName(const CString& path);
 double readPresetControlValue(int nId, const CString& path);
 double readPresetJoystickValue(int nStep, int nValue, const CString& path);

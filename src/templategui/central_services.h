@@ -431,10 +431,6 @@ protected:
     // Switch banks (bSwitch) and radio banks share one placement.
     bool beginBankPlacement(bool bSwitch);
     bool endBankPlacement(bool bSwitch);
-    // Design mode (central_services_design.cpp): a knob group placed from the
-    // palette takes the first continuous control left to map, so that its
-    // place is stored in the project.
-    void bindPlacedKnobGroup(CGUIControlGroup* pGroup);
     // The switch or radio bank a template button belongs to (a switch by its
     // first button only), skipping banks without a control or not visible.
     CGUIControlGroup* findBankOfButton(const CWnd* pButton, int* pIndex) const;

@@ -138,10 +138,12 @@ void CGUICentralServices::fillKnobBanks(bool bKeepPosition, bool bKnobsOnly)
             g.m_nFontHeight = labelHeight(e[21]);
             cmd = SW_SHOW;
             g.m_bHideEdit = e[5] == 0;
+            // A control that no set-up gave a look wears the theme's.
+            const bool bOwnLook = velkari::templategui::hasKnobGroupLook(*bound);
             if (knob) {
                 for (int part = 0; part < 3; ++part)
                     knob->setPartBitmap(bitmapAt(table + part, static_cast<int>(e[2 + part])), part);
-                knob->setRadius(static_cast<int>(e[1]));
+                knob->setRadius(bOwnLook ? static_cast<int>(e[1]) : themeDotRadius(g.m_nKnobSize));
             }
             const CString name = nameOf(bound);
             CString nameText = name;
@@ -159,9 +161,15 @@ void CGUICentralServices::fillKnobBanks(bool bKeepPosition, bool bKnobsOnly)
                 if (g.m_fEditHeightFactor != g.m_pEdit->getHeightFactor())
                     g.m_pEdit->placeScaled(g.m_fEditHeightFactor, rc);
                 g.m_pEdit->SetWindowText(m_bDesignMode ? CString("123.45") : formatControlValue(bound));
-                g.m_pEdit->setTextColor(e[7]);
-                g.m_pEdit->setBackColor(e[8]);
-                g.m_pEdit->setAltBackColor(e[9]);
+                if (bOwnLook) {
+                    g.m_pEdit->setTextColor(e[7]);
+                    g.m_pEdit->setBackColor(e[8]);
+                    g.m_pEdit->setAltBackColor(e[9]);
+                } else if (theme) {
+                    g.m_pEdit->setTextColor(theme->m_crEditText);
+                    g.m_pEdit->setBackColor(theme->m_crEditBack);
+                    g.m_pEdit->setAltBackColor(theme->m_crEditReadOnlyBack);
+                }
             } else {
                 show(g.m_pEdit, SW_HIDE);
             }
@@ -234,12 +242,21 @@ void CGUICentralServices::fillKnobBanks(bool bKeepPosition, bool bKnobsOnly)
             const UINT* e = bound->uControlTheme;
             const int style = e[14] >= 1 && e[14] <= 3 ? static_cast<int>(e[14]) : 3;
             g.m_pSlider->placeForStyle(style, windowRectIn(g.m_pSlider, m_pOwner));
-            g.m_pSlider->m_crBack = e[11];
-            g.m_pSlider->m_crBackFrame = e[13];
-            g.m_pSlider->m_crThumbFrame = e[18];
-            g.m_pSlider->m_crThumbFrameDrag = e[19];
-            g.m_pSlider->m_crThumb = e[15];
-            g.m_pSlider->m_crThumbDrag = e[16];
+            if (velkari::templategui::hasKnobGroupLook(*bound)) {
+                g.m_pSlider->m_crBack = e[11];
+                g.m_pSlider->m_crBackFrame = e[13];
+                g.m_pSlider->m_crThumbFrame = e[18];
+                g.m_pSlider->m_crThumbFrameDrag = e[19];
+                g.m_pSlider->m_crThumb = e[15];
+                g.m_pSlider->m_crThumbDrag = e[16];
+            } else if (theme) {
+                g.m_pSlider->m_crBack = theme->m_crSliderGroove;
+                g.m_pSlider->m_crBackFrame = theme->m_crSliderGrooveOutline;
+                g.m_pSlider->m_crThumbFrame = theme->m_crSliderHandleOutlineInactive;
+                g.m_pSlider->m_crThumbFrameDrag = theme->m_crSliderHandleOutlineActive;
+                g.m_pSlider->m_crThumb = theme->m_crSliderHandleInactive;
+                g.m_pSlider->m_crThumbDrag = theme->m_crSliderHandleActive;
+            }
             g.m_pSlider->loadSkinBitmaps(kSliderBackBitmap, kSliderThumbBitmap);
         }
 

@@ -741,8 +741,10 @@ void CGUICentralServices::onMouseMove(UINT nFlags, int x, int y)
             const CPoint origin = centredOrigin(x, y, g->m_pFrameRect->Size());
             g->moveKnobGroup(origin.x, origin.y, m_pOwner, false);
         }
-        bindPlacedKnobGroup(g);
+        // Unbound, it stays held for design until its set-up maps a control
+        // onto it.
         showKnobGroupParts(g);
+        g->m_bVisible = true;
         m_bPlacing = false;
         m_bJustPlaced = true;
         CWnd* grip = g->m_bShowSlider && windowExists(g->m_pSlider) ? static_cast<CWnd*>(g->m_pSlider)
@@ -840,9 +842,12 @@ bool CGUICentralServices::beginKnobPlacement(bool bSlider)
 {
     if (!hasUnmappedKnobControls())
         return false;
+    // A free slot; a group placed before and still waiting for its control
+    // keeps its place.
     CGUIControlGroup* g = firstGroup(m_KnobGroups, [&](CGUIControlGroup& k, int) {
         const int slot = k.m_pKnob ? k.m_pKnob->m_nControlIndex : -1;
-        return k.m_pKnob && slot >= 0 && (slot >= static_cast<int>(m_KnobSlots.size()) || !m_KnobSlots[slot]);
+        return k.m_pKnob && !k.m_bRevealedForDrop && slot >= 0 &&
+               (slot >= static_cast<int>(m_KnobSlots.size()) || !m_KnobSlots[slot]);
     });
     if (!g)
         return false;
@@ -865,7 +870,10 @@ bool CGUICentralServices::beginKnobPlacement(bool bSlider)
 
 bool CGUICentralServices::endKnobPlacement()
 {
-    if (CGUIControlGroup* g = firstGroup(m_KnobGroups, [](CGUIControlGroup& k, int) { return k.m_bRevealedForDrop; })) {
+    // The group of this placement (a group placed before is no longer
+    // revealed and stays).
+    if (CGUIControlGroup* g = firstGroup(m_KnobGroups,
+                                         [](CGUIControlGroup& k, int) { return k.m_bRevealedForDrop && k.m_bRevealed; })) {
         g->m_bRevealedForDrop = false;
         g->m_bRevealed = false;
         if (g->m_pKnob)
@@ -877,54 +885,6 @@ bool CGUICentralServices::endKnobPlacement()
     m_bGroupDragUnderway = false;
     m_bPlacing = false;
     return true;
-}
-
-void CGUICentralServices::bindPlacedKnobGroup(CGUIControlGroup* pGroup)
-{
-    if (!pGroup || !pGroup->m_pKnob || !m_pPlugIn)
-        return;
-    const int slot = pGroup->m_pKnob->m_nControlIndex;
-    if (slot >= 0 && slot < static_cast<int>(m_KnobSlots.size()) && m_KnobSlots[slot])
-        return;
-    CUICtrl* c = nullptr;
-    for (int i = 0; CUICtrl* p = m_pPlugIn->m_UIControlList.getAt(i); ++i)
-        if (p->uControlType == FILTER_CONTROL_CONTINUOUSLY_VARIABLE && p->uControlTheme[28] != 1 &&
-            p->nGUIRow == -1 && p->nGUIColumn == -1 && p->uControlTheme[31] != 1) {
-            c = p;
-            break;
-        }
-    if (!c)
-        return;
-    // The look of a new knob group: the theme's, as the knob-group set-up
-    // presets it for a slot without a control.
-    CGUIThemeList themes;
-    const CGUITheme* theme = themes.getTheme(0);
-    UINT* e = c->uControlTheme;
-    std::fill(e, e + 25, 0u);
-    e[0] = pGroup->m_bShowSlider ? 1 : 0;
-    e[1] = static_cast<UINT>(velkari::templategui::defaultKnobDotRadius(pGroup->m_nKnobSize));
-    e[5] = 1;
-    e[6] = m_pPlugIn->m_uControlTheme[38];
-    if (theme) {
-        e[7] = theme->m_crEditText;
-        e[8] = theme->m_crEditBack;
-        e[9] = theme->m_crEditReadOnlyBack;
-        e[11] = theme->m_crSliderGroove;
-        e[13] = theme->m_crSliderGrooveOutline;
-        e[15] = theme->m_crSliderHandleInactive;
-        e[16] = theme->m_crSliderHandleActive;
-        e[18] = theme->m_crSliderHandleOutlineInactive;
-        e[19] = theme->m_crSliderHandleOutlineActive;
-    }
-    e[10] = 3;
-    e[14] = 3;
-    e[23] = static_cast<UINT>(pGroup->m_nX);
-    e[24] = static_cast<UINT>(pGroup->m_nY);
-    c->nGUIRow = pGroup->m_pKnob->m_nRow;
-    c->nGUIColumn = pGroup->m_pKnob->m_nColumn;
-    pGroup->m_bRevealedForDrop = false;
-    buildControlTables();
-    fillKnobBanks(true, true);
 }
 
 bool CGUICentralServices::beginLcdPlacement()

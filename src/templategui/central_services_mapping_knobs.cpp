@@ -148,16 +148,18 @@ void CGUICentralServices::setupKnobGroup(int nRow, int nColumn, CUICtrl* pCurren
     dlg.m_PermanentControls = dialogChoices(permanent);
     dlg.m_bMenuLinked = menuOffers;
 
+    // A current control that no set-up gave a look shows the template's,
+    // and the dialog starts from it.
     tg::KnobGroupLook look;
-    if (pCurrent) {
+    if (pCurrent && tg::hasKnobGroupLook(*pCurrent)) {
         look = tg::knobLookOf(*pCurrent, m_pPlugIn->m_uControlTheme[38]);
-        dlg.m_sFontName = getGUIFontName();
-        dlg.m_sControlName = pCurrent->cControlName ? pCurrent->cControlName : "";
     } else {
         CGUIThemeList themes;
         look = tg::defaultKnobLook(m_crText, m_crEditText, m_crEditBack, m_crEditReadOnlyBack, themes.getTheme(0));
-        dlg.m_sFontName = kDefaultFontName;
     }
+    dlg.m_sFontName = pCurrent ? getGUIFontName() : CString(kDefaultFontName);
+    if (pCurrent)
+        dlg.m_sControlName = pCurrent->cControlName ? pCurrent->cControlName : "";
     presetKnobDialog(dlg, look);
     dlg.m_nThemeIndex = 0;
     dlg.m_nKnobSize = g->m_nKnobSize;
@@ -173,6 +175,7 @@ void CGUICentralServices::setupKnobGroup(int nRow, int nColumn, CUICtrl* pCurren
         // Nothing was on the slot and nothing is: the group goes.
         g->m_bHideEdit = false;
         hideKnobGroupParts(g);
+        g->m_bVisible = false;
         return;
     }
     if (chosen) {

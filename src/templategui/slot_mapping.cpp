@@ -76,6 +76,11 @@ int defaultKnobDotRadius(int nSizeClass)
     return CGUIThemeList::getKnobDotRadius(themes.getDefault(role, 0));
 }
 
+bool hasKnobGroupLook(const CUICtrl& ctrl)
+{
+    return ctrl.uControlTheme[14] >= 1 && ctrl.uControlTheme[14] <= 3;
+}
+
 KnobGroupLook knobLookOf(const CUICtrl& ctrl, COLORREF crGUIText)
 {
     const UINT* e = ctrl.uControlTheme;

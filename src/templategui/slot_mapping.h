@@ -65,6 +65,10 @@ struct KnobGroupLook {
 // the GUI's text colour. A font size of 0 reads as 14, a slider size other
 // than 1, 2 or 3 as 3, a groove type other than 1, 2 or 3 as filled.
 KnobGroupLook knobLookOf(const CUICtrl& ctrl, COLORREF crGUIText);
+// Whether a set-up ever gave the control a knob group's look (every one
+// stores a slider size 1, 2 or 3); a control without one shows the
+// template's own look.
+bool hasKnobGroupLook(const CUICtrl& ctrl);
 // The look of a knob group without a control: the template's label and edit
 // colours, the theme's slider defaults, size 14 and slider size 3.
 KnobGroupLook defaultKnobLook(COLORREF crLabel, COLORREF crEditText, COLORREF crEditBack, COLORREF crEditReadOnly,

@@ -261,9 +261,11 @@ TEST_F(DesignModeTemplateTest, APaletteKnobIsPlacedUnderTheCursorAndKeepsItsPlac
     const CPoint origin(static_cast<int>(400 - size.cx / 2.0), static_cast<int>(150 - size.cy / 2.0));
     EXPECT_EQ(g->m_pFrameRect->TopLeft(), origin);
     EXPECT_TRUE(shown(g->m_pKnob));
-    EXPECT_EQ(drive->nGUIRow, 1);
-    EXPECT_EQ(drive->nGUIColumn, 1);
-    EXPECT_EQ(CPoint(drive->uControlTheme[23], drive->uControlTheme[24]), origin);
+    // Placed unbound: no control takes the slot or the place until its set-up maps one.
+    EXPECT_EQ(drive->nGUIRow, -1);
+    EXPECT_EQ(drive->nGUIColumn, -1);
+    EXPECT_EQ(drive->uControlTheme[23], 0u);
+    EXPECT_TRUE(g->m_bRevealedForDrop) << "held for design";
     EXPECT_TRUE(dialog->m_bGroupDragUnderway) << "the knob took the drag on";
     EXPECT_EQ(CWnd::GetCapture(), static_cast<CWnd*>(g->m_pKnob));
     pumpEvents();
@@ -272,10 +274,22 @@ TEST_F(DesignModeTemplateTest, APaletteKnobIsPlacedUnderTheCursorAndKeepsItsPlac
     // Further moves reach the knob, which drags its group.
     CRect knob = rectOf(g->m_pKnob);
     g->m_pKnob->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(knob.Width() / 2 + 30, knob.Height() / 2 + 20));
-    EXPECT_EQ(CPoint(drive->uControlTheme[23], drive->uControlTheme[24]), CPoint(origin.x + 30, origin.y + 20));
+    EXPECT_EQ(g->m_pFrameRect->TopLeft(), CPoint(origin.x + 30, origin.y + 20));
     g->m_pKnob->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(knob.Width() / 2, knob.Height() / 2));
     EXPECT_FALSE(anyDrag());
     EXPECT_FALSE(dialog->m_bJustPlaced);
+    EXPECT_TRUE(shown(g->m_pKnob)) << "an empty group stays where it was put";
+    EXPECT_TRUE(g->m_bRevealedForDrop);
+    EXPECT_EQ(drive->nGUIRow, -1) << "and is stored nowhere";
+
+    // A second knob from the palette takes another group; given up over the
+    // palette, it leaves the first where it is.
+    ASSERT_TRUE(dialog->beginKnobPlacement(false));
+    EXPECT_TRUE(knobGroup(1)->m_bRevealed) << "the next free group";
+    EXPECT_TRUE(dialog->endKnobPlacement());
+    EXPECT_TRUE(shown(g->m_pKnob));
+    EXPECT_EQ(g->m_pFrameRect->TopLeft(), CPoint(origin.x + 30, origin.y + 20));
+    EXPECT_FALSE(shown(knobGroup(1)->m_pKnob));
     EXPECT_EQ(knobGroup(0)->m_pKnob->getPosition(), 0.0f) << "the knob never turned";
 }
 
@@ -289,7 +303,7 @@ TEST_F(DesignModeTemplateTest, APaletteSliderIsPlacedAsASliderGroup)
     EXPECT_TRUE(g->m_pSlider->m_bLocked) << "the thumb is locked while it is placed";
     moveTo(300, 120);
     EXPECT_TRUE(g->m_bShowSlider);
-    EXPECT_EQ(level->uControlTheme[0], 1u) << "the control shows a slider";
+    EXPECT_EQ(level->nGUIRow, -1) << "placed unbound";
     EXPECT_TRUE(shown(g->m_pSlider));
     EXPECT_FALSE(shown(g->m_pKnob));
     EXPECT_EQ(CWnd::GetCapture(), static_cast<CWnd*>(g->m_pSlider)) << "the slider took the drag on";

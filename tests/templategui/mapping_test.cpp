@@ -6,6 +6,7 @@
 // cancelled).
 #include "mapping_fixture.h"
 
+#include "templategui/gui_theme.h"
 #include "templategui/menu_records.h"
 #include "templategui/setup_gui_button_group_dlg.h"
 #include "templategui/setup_gui_knob_group_dlg.h"
@@ -251,6 +252,57 @@ TEST_F(KnobMappingTest, AConfirmedSetUpShowsTheChosenControlWithItsFaceOnTheTemp
     EXPECT_TRUE(g->m_bVisible || shown(g->m_pKnob));
     EXPECT_EQ(textOf(g->m_pNameLabel), CString("Drive"));
     EXPECT_EQ(g->m_pKnob->getPartBitmap(1), dialog->bitmapAt(CGUICentralServices::kLargeFace + 3 * g->m_nKnobSize, 4));
+}
+
+TEST_F(KnobMappingTest, AKnobPlacedFromThePaletteWaitsUnboundUntilItsSetUpMapsAControl)
+{
+    CUICtrl* drive = plugIn.addKnob(2, -1, -1, &values[1], "Drive");
+    openDesign();
+    ASSERT_TRUE(dialog->beginKnobPlacement(false));
+    CGUIControlGroup* g = knobGroup(0);
+    dialog->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(400, 150));
+    g->m_pKnob->SendMessage(WM_LBUTTONUP, 0, 0);
+    pumpEvents();
+    const CPoint placed = g->m_pFrameRect->TopLeft();
+    EXPECT_TRUE(onSlot(drive, -1, -1)) << "placing binds no control";
+    EXPECT_EQ(drive->uControlTheme[23], 0u);
+    EXPECT_TRUE(g->m_bRevealedForDrop) << "held for design";
+    EXPECT_TRUE(shown(g->m_pKnob)) << "shown, empty";
+
+    // The set-up maps Drive onto it: Drive takes the group's place and the theme's look.
+    withDialogs([&] { g->m_pKnob->SendMessage(WM_RBUTTONUP, 0, 0); }, {chooseAndConfirm("Drive")});
+    EXPECT_TRUE(onSlot(drive, g->m_pKnob->m_nRow, g->m_pKnob->m_nColumn));
+    EXPECT_EQ(CPoint(drive->uControlTheme[23], drive->uControlTheme[24]), placed);
+    EXPECT_FALSE(g->m_bRevealedForDrop);
+    CGUIThemeList themes;
+    const CGUITheme* theme = themes.getTheme(0);
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(drive->uControlTheme[7], theme->m_crEditText);
+    EXPECT_EQ(drive->uControlTheme[8], theme->m_crEditBack);
+    EXPECT_EQ(textOf(g->m_pNameLabel), CString("Drive"));
+}
+
+TEST_F(KnobMappingTest, AControlMappedOverOneNeverSetUpForTheTemplateTakesTheThemesColours)
+{
+    // Cutoff sits on a slot, but no set-up ever gave it a look: its words are 0.
+    CUICtrl* cutoff = plugIn.addKnob(1, 1, 1, &values[0], "Cutoff");
+    CUICtrl* drive = plugIn.addKnob(2, -1, -1, &values[1], "Drive");
+    openDesign();
+    CGUIThemeList themes;
+    const CGUITheme* theme = themes.getTheme(0);
+    ASSERT_NE(theme, nullptr);
+    CGUIControlGroup* g = groupAt(1, 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_pEdit->getTextColor(), theme->m_crEditText) << "shown in the theme's colours";
+
+    withDialogs([&] { rightClickKnob(1, 1); }, {chooseAndConfirm("Drive")});
+    EXPECT_TRUE(onSlot(drive, 1, 1));
+    EXPECT_TRUE(onSlot(cutoff, -1, -1));
+    EXPECT_EQ(drive->uControlTheme[7], theme->m_crEditText);
+    EXPECT_EQ(drive->uControlTheme[8], theme->m_crEditBack);
+    EXPECT_EQ(drive->uControlTheme[9], theme->m_crEditReadOnlyBack);
+    EXPECT_NE(drive->uControlTheme[7], drive->uControlTheme[8]) << "no value box in one colour";
+    EXPECT_EQ(g->m_pEdit->getTextColor(), theme->m_crEditText);
 }
 
 TEST_F(KnobMappingTest, TheAlphaWheelAndLcdKnobsKeepTheirLookInTheGuiWords)

@@ -30,6 +30,12 @@ void CVSTGUIEditorProxy::setPlugInFaultHandler(std::function<void(const CPlugInF
         m_pEditor->setPlugInFaultHandler(std::move(handler));
 }
 
+void CVSTGUIEditorProxy::setValueSentHandler(std::function<void(int index)> handler)
+{
+    if (m_pEditor)
+        m_pEditor->setValueSentHandler(std::move(handler));
+}
+
 // ---- running the GUI ----
 
 void CVSTGUIEditorProxy::updateControlsFromPlugin()

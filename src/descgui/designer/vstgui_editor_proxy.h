@@ -52,6 +52,9 @@ public:
     // Told when the GUI's call into the plug-in throws (the editor then
     // calls it no more); kept by the open editor only.
     void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
+    // Told the control's list index after the user's move in the GUI set a
+    // control of the plug-in; kept by the open editor only.
+    void setValueSentHandler(std::function<void(int index)> handler);
 
     // ---- running the GUI ----
     void updateControlsFromPlugin();

@@ -581,6 +581,9 @@ public:
     // more); the host stops the plug-in.
     void setPlugInFaultHandler(std::function<void(const CPlugInFault&)> handler);
     bool plugInFaulted() const { return m_bPlugInFaulted; }
+    // Told, with the control's list index, after a user's move in the GUI
+    // has set a control of the plug-in, so that the host shows the value too.
+    void setValueSentHandler(std::function<void(int index)> handler);
 
     // ---- the designer's document edits and queries (vkri_editor_document_edits.cpp) ----
     bool hasBitmap(const char* bitmapName) const { return m_Document.hasBitmap(bitmapName); }
@@ -997,6 +1000,7 @@ private:
     VSTGUI::CControl* firstKnobWithTag(int tag) const;
 
     std::function<void(const CPlugInFault&)> m_PlugInFaultHandler;
+    std::function<void(int)> m_ValueSentHandler;
     bool m_bPlugInFaulted = false;
     bool m_bHasTagTable = false;
     std::vector<std::int32_t> m_TagTable;

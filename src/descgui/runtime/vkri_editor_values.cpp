@@ -116,9 +116,16 @@ void CVkriVSTEditor::callPlugIn(const char* entry, Call&& call)
     });
 }
 
+void CVkriVSTEditor::setValueSentHandler(std::function<void(int index)> handler)
+{
+    m_ValueSentHandler = std::move(handler);
+}
+
 void CVkriVSTEditor::sendNormalizedValue(int index, float normalized)
 {
     callPlugIn("userInterfaceChange", [&] { m_pPlugIn->setNormalizedValue(index, normalized); });
+    if (m_ValueSentHandler && m_pPlugIn && !m_bPlugInFaulted)
+        m_ValueSentHandler(index);
 }
 
 // ---------------------------------------------------------------------------

@@ -49,6 +49,17 @@ int CAlphaWheelSetupDialog::findFreeControlId() const
     return -1;
 }
 
+void CAlphaWheelSetupDialog::releaseProject()
+{
+    m_pProject = nullptr;
+    m_nSelection = -1;
+    if (!GetSafeHwnd())
+        return;
+    ShowWindow(SW_HIDE);
+    if (CListBox* pList = listBox())
+        pList->ResetContent();
+}
+
 void CAlphaWheelSetupDialog::fillList()
 {
     CListBox* pList = listBox();

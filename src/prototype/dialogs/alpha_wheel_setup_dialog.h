@@ -41,6 +41,9 @@ public:
     // control holds, named by the control and carrying its id; the
     // selection and the arrows' range and position follow.
     void fillList();
+    // The project goes: the dialog is hidden, its list emptied and the
+    // project forgotten.
+    void releaseProject();
     // The first id of 100-1123 no control of the project has; -1 without a
     // project or when all 1024 are taken.
     int findFreeControlId() const;

@@ -222,6 +222,22 @@ void CJoystickMIDISetupDlg::stopLearning()
             toggleLearning(n);
 }
 
+void CJoystickMIDISetupDlg::releaseRecords()
+{
+    if (GetSafeHwnd()) {
+        stopLearning();
+        ShowWindow(SW_HIDE);
+    }
+    m_bLearningX = m_bLearningY = false;
+    m_pMIDIControlX = m_pMIDIControlY = nullptr;
+    m_pRestoreControlX = m_pRestoreControlY = nullptr;
+    // The grids show the records no more.
+    if (GetSafeHwnd()) {
+        fillGridX();
+        fillGridY();
+    }
+}
+
 void CJoystickMIDISetupDlg::learnMIDIMessage(UINT uChannel, UINT uType, UINT uData1)
 {
     for (int n : {0, 1}) {

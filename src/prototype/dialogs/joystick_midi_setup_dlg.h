@@ -59,6 +59,10 @@ public:
     // A MIDI message the view received (channel 0-15, status without the
     // channel, first data byte): a learning axis with MIDI on takes it.
     void learnMIDIMessage(UINT uChannel, UINT uType, UINT uData1);
+    // The records' project goes: learning ends, the dialog is hidden and
+    // lets go of the records (nothing is restored into them).
+    void releaseRecords();
+    bool hasRecords() const { return m_pMIDIControlX || m_pMIDIControlY; }
 
     void OnLearnMIDIX() { toggleLearning(0); }
     void OnLearnMIDIY() { toggleLearning(1); }

@@ -359,6 +359,21 @@ void CSliderControlProps::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScroll
     CEnumListDialog::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
+void CSliderControlProps::releaseProject()
+{
+    m_pProject = nullptr;
+    m_saEnumLists.RemoveAll();
+    m_slMenuGroups.RemoveAll();
+    m_sUsedVariableNames.Empty();
+    m_bRemoveControl = false;
+    m_bLearningMIDI = false;
+    if (!GetSafeHwnd())
+        return;
+    stopLearning();
+    ShowWindow(SW_HIDE);
+    fillCopyCombo();
+}
+
 void CSliderControlProps::fillCopyCombo()
 {
     auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SLIDER_COPY_EXISTING));

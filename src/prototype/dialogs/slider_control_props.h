@@ -73,6 +73,9 @@ public:
     // The preview group, units, trackbar and value box from the record.
     void updatePreview() override;
     void fillCopyCombo();
+    // The project goes: learning ends, the dialog is hidden and forgets the
+    // project and everything it took from it; OK can store nothing more.
+    void releaseProject();
     // A MIDI message the owner received (channel 0-15, the status without
     // the channel, the first data byte): taken while learning.
     void setLearnedMIDI(UINT uChannel, UINT uStatus, UINT uData1);

@@ -245,7 +245,8 @@ void CDesignerView::applySliderSetup(bool bBackToAlphaWheel, bool bSharedListCha
     dlg.ShowWindow(SW_HIDE);
     if (GetSafeHwnd())
         Invalidate(TRUE);
-    if (!m_pProject)
+    // A record of a project that has gone is never stored into another.
+    if (!m_pProject || dlg.m_pProject != m_pProject)
         return;
     const bool bKept = storeControlSetup(SetupKind::Slider, static_cast<UINT>(dlg.m_nControlId), dlg.m_UICtrl,
                                          dlg.m_bRemoveControl, dlg.m_bExistingControl, dlg.m_sOriginalVariableName,
@@ -269,7 +270,7 @@ void CDesignerView::closeSliderSetup(bool bBackToAlphaWheel)
 
 void CDesignerView::renameSliderMenuGroup()
 {
-    if (!m_pProject || !m_pSliderPropsDlg)
+    if (!m_pProject || !m_pSliderPropsDlg || m_pSliderPropsDlg->m_pProject != m_pProject)
         return;
     m_pProject->renameMenuGroup(m_pSliderPropsDlg->m_sOldMenuGroup, m_pSliderPropsDlg->m_sNewMenuGroup);
     m_pSliderPropsDlg->fillGrid();
@@ -368,7 +369,8 @@ void CDesignerView::closeJoystickMIDISetupAndSync()
 {
     if (m_pJoystickMIDISetupDlg)
         m_pJoystickMIDISetupDlg->ShowWindow(SW_HIDE);
-    if (!m_pProject)
+    // Records let go of with their project store nothing.
+    if (!m_pProject || !m_pJoystickMIDISetupDlg || !m_pJoystickMIDISetupDlg->hasRecords())
         return;
     synchronizeCode();
     saveProject();
@@ -386,6 +388,17 @@ void CDesignerView::closeJoystickMIDISetupAndStore()
         m_pProject->m_JS_XCtrl = *dlg.m_pRestoreControlX;
     if (dlg.m_pRestoreControlY && dlg.m_pRestoreControlY != &m_pProject->m_JS_YCtrl)
         m_pProject->m_JS_YCtrl = *dlg.m_pRestoreControlY;
+}
+
+void CDesignerView::releaseSetupDialogs()
+{
+    // The project goes: no set-up window keeps a pointer into it, learns
+    // into it or stores its records into the next project.
+    if (m_pSliderPropsDlg)
+        m_pSliderPropsDlg->releaseProject();
+    if (m_pJoystickMIDISetupDlg)
+        m_pJoystickMIDISetupDlg->releaseRecords();
+    m_AlphaWheelSetupDlg.releaseProject();
 }
 
 void CDesignerView::destroySetupDialogs()

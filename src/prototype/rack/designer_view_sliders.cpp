@@ -2,6 +2,7 @@
 // of a user's change on a slider slot (the trackbar moved, a value typed into
 // the value box) with the two gain trackbars.
 #include "app/quovin_doc.h"
+#include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"  // the host message codes
 #include "audio/plugin/pluginconstants.h"
 #include "platform/ui/controls/slider_ctrl.h"
@@ -215,6 +216,20 @@ bool CDesignerView::refreshRackBindings()
     // Each binding redrawn from its control, its slot shown by the control's flag.
     showBoundSlots();
     return true;
+}
+
+void CDesignerView::showPlugInControlOnRack(int nIndex)
+{
+    CPlugIn* pPlugIn = m_pModule ? m_pModule->getPlugIn() : nullptr;
+    const CUICtrl* pCtrl = pPlugIn ? pPlugIn->m_UIControlList.getAt(nIndex) : nullptr;
+    if (!pCtrl || !GetSafeHwnd())
+        return;
+    const int nId = static_cast<int>(pCtrl->uControlId);
+    onPlugInSliderUpdate(nId);
+    if (velkari::rack::comboBoxId(pCtrl->uControlId) || velkari::rack::joystickListComboId(pCtrl->uControlId))
+        syncListSelectionsFromVariables();
+    if (findAlphaWheelControlIndex(m_nAlphaWheelPos) == nIndex)
+        showAlphaWheelControl(m_nAlphaWheelPos, countAlphaWheelControls());
 }
 
 void CDesignerView::onPlugInSliderUpdate(LPARAM lControlId)

@@ -552,6 +552,10 @@ public:
     bool refreshRackBindings();
     // Message 4025: the plug-in changed the variable of control lControlId.
     void onPlugInSliderUpdate(LPARAM lControlId);
+    // The control at that index of the plug-in's list, set from outside the
+    // rack (the custom GUI): its slot, bank or switch, its list selection and
+    // the LCD, when it shows it, take the plug-in's value.
+    void showPlugInControlOnRack(int nIndex);
 
     // ---- meters and display timers ----
     // Menu commands whose state the view reports while it is active.
@@ -744,6 +748,8 @@ public:
     // open project, in its dialog (made on first use); the button stays lit
     // only when there is a program to show.
     void showJoystickProgramDialog();
+    // The program dialog shown again after it was closed, its button lit.
+    void reopenJoystickProgramDialog();
     CVectorJSProgramDlg& getJSProgramDialog() { return m_JSProgramDlg; }
     // The program dialog let go of its plug-in and project (closed when shown).
     void releaseJoystickProgram();
@@ -991,6 +997,8 @@ protected:
     // first put beside the wheel knob).
     void showAlphaWheelSetup(bool bPlace);
     void destroySetupDialogs();
+    // Every set-up window hidden, not learning and without its project.
+    void releaseSetupDialogs();
     // The modeless slider and joystick MIDI dialogs: made on first use,
     // then kept (hidden) for the view's life.
     CSliderControlProps* m_pSliderPropsDlg = nullptr;

@@ -141,6 +141,8 @@ void CDesignerView::openCustomGUI()
             if (m_pModule)
                 m_pModule->notePlugInFault(fault);
         });
+        // A knob moved in the GUI: the rack shows the value the plug-in now runs with.
+        m_VSTGUIEditorProxy.setValueSentHandler([this](int nIndex) { showPlugInControlOnRack(nIndex); });
         m_VSTGUIEditorProxy.bindControlTables(m_GUIControlTable, m_GUILCDTable, nLCDCount);
         m_VSTGUIEditorProxy.getEditorSize(&nWidth, &nHeight);
     }

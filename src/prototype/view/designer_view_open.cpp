@@ -121,10 +121,9 @@ void CDesignerView::openPendingProject()
     refreshVectorJoystickPanel();
     if (m_VectorJoystick.GetSafeHwnd())
         m_VectorJoystick.movePuckToCenter();
-    if (CWnd* pMain = AfxGetMainWnd()) {
-        pMain->SetWindowText("Velkari(tm)");
+    // The title is the document's, the project's name as after New Project.
+    if (CWnd* pMain = AfxGetMainWnd())
         pMain->SetForegroundWindow();
-    }
 }
 
 bool CDesignerView::openProjectFile(const CString& projectPath, const CString& projectFolder)

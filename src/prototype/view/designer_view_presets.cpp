@@ -6,7 +6,6 @@
 #include "app/main_frame.h"
 #include "audio/host/dsp_filter.h"
 #include "platform/file_find.h"
-#include "platform/file_stdio.h"
 #include "platform/folder.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
@@ -61,6 +60,7 @@ void CDesignerView::setProject(CDSPProject* pProject)
         return;
     if (m_JSProgramDlg.m_pProject && m_JSProgramDlg.m_pProject == m_pProject)
         releaseJoystickProgram();
+    releaseSetupDialogs();
     delete m_pProject;
     m_pProject = pProject;
     // The IDE's questions about rewritten sources are awaited for its folder.
@@ -112,28 +112,22 @@ CComboBox* CDesignerView::presetCombo()
 
 CString CDesignerView::readPresetNameOfFile(const CString& folder, const CString& fileName)
 {
-    CStdioFile file;
-    if (!file.Open(joinPath(folder, fileName), CFile::modeRead | CFile::shareDenyNone | CFile::typeText))
-        return CString();
-    CString line;
-    try {
-        if (!file.ReadString(line))
-            line.Empty();
-    } catch (CException* e) {
-        e->Delete();
-        line.Empty();
-    }
-    return line.Trim();
+    return readPresetName(joinPath(folder, fileName)).value_or(CString());
 }
 
 CString CDesignerView::findPresetFileByName(const CString& folder, const CString& name)
 {
+    // Names are compared by the rule they are written by; a blank name
+    // names no preset.
+    const CString wanted = presetName(name);
+    if (wanted.IsEmpty())
+        return CString();
     CFileFind finder;
     for (BOOL bMore = finder.FindFile(joinPath(folder, "*.spf")); bMore;) {
         bMore = finder.FindNextFile();
         if (finder.IsDirectory())
             continue;
-        if (readPresetNameOfFile(folder, finder.GetFileName()) == name)
+        if (readPresetNameOfFile(folder, finder.GetFileName()) == wanted)
             return finder.GetFileName();
     }
     return CString();
@@ -228,17 +222,20 @@ void CDesignerView::savePreset()
         AfxMessageBox("Maximum number of 64 presets has been reached; delete some of your presets first.", MB_OK);
         return;
     }
-    // A program being edited is stored first: the preset takes it.
-    if (m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible())
+    // A program being edited is stored first: the preset takes it. The
+    // dialog opens again afterwards.
+    const bool bReopenProgram = m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible();
+    if (bReopenProgram)
         m_JSProgramDlg.OnOK();
     while (dlg.DoModal() == IDOK) {
-        if (dlg.m_sPresetName.IsEmpty()) {
+        // The name as the file will hold it; blanks alone are no name.
+        const CString name = presetName(dlg.m_sPresetName);
+        if (name.IsEmpty()) {
             AfxMessageBox("Preset name can not be empty!", MB_OK);
             continue;
         }
         // A name is one preset, whatever the case of its letters: the file
         // that holds exactly this name is written over, else a new file.
-        const CString name = dlg.m_sPresetName;
         const CString existing = findPresetFileByName(folder, name);
         if (existing.IsEmpty()) {
             if (findEntryExactly(*pList, name) < 0)
@@ -250,6 +247,10 @@ void CDesignerView::savePreset()
         pList->SetCurSel(findEntryExactly(*pList, name));
         break;
     }
+    if (bReopenProgram)
+        reopenJoystickProgramDialog();
+    // Presets 0 to 15 are compiled into the plug-in.
+    synchronizeCode();
 }
 
 void CDesignerView::deletePreset()
@@ -273,6 +274,8 @@ void CDesignerView::deletePreset()
     pList->DeleteString(static_cast<UINT>(nSelected));
     pList->SetCurSel(nSelected > 0 ? nSelected - 1 : 0);
     onPresetSelected();
+    // Presets 0 to 15 are compiled into the plug-in.
+    synchronizeCode();
 }
 
 void CDesignerView::onPresetSelected()
@@ -286,10 +289,15 @@ void CDesignerView::onPresetSelected()
     // A program being edited shows the preset's program.
     if (m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible()) {
         m_JSProgramDlg.OnCancel();
-        showJoystickProgramDialog();
-        if (CxSkinButton* pButton = panelButton(IDC_JS_PROGRAM))
-            pButton->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+        reopenJoystickProgramDialog();
     }
+}
+
+void CDesignerView::reopenJoystickProgramDialog()
+{
+    showJoystickProgramDialog();
+    if (CxSkinButton* pButton = panelButton(IDC_JS_PROGRAM))
+        pButton->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
 }
 
 // ---- applying a preset -----------------------------------------------------------------------

@@ -74,6 +74,18 @@ TEST_F(PresetDialogTest, OKHandsBackTheTypedNameAndCancelNothing)
     }
 }
 
+TEST_F(PresetDialogTest, TheProposedNameOpensSelectedSoTypingReplacesIt)
+{
+    CPresetDialog dlg;
+    dlg.m_sPresetName = "P1";
+    runModal(dlg, [](CDialog& d) {
+        QTest::keyClicks(d.GetDlgItem(IDC_PRESET_NAME)->widget(), "P2");
+        pumpEvents();
+        click(d, IDOK);
+    });
+    EXPECT_EQ(dlg.m_sPresetName, "P2");
+}
+
 TEST_F(PresetDialogTest, PictureOfTheDialog)
 {
     CPresetDialog dlg;

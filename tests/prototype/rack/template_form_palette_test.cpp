@@ -26,6 +26,9 @@
 namespace velkari::test {
 namespace {
 
+// The knob-group set-up's control list.
+constexpr int kKnobControlChooser = 1458;
+
 class TemplateFormPaletteTest : public DesignModeTest {
 protected:
     CGUIDesignerForm* form() const { return frame->getTemplateForm(); }
@@ -138,7 +141,31 @@ TEST_F(TemplateFormPaletteTest, AKnobDraggedFromThePaletteKeepsItsPlaceThroughUp
     EXPECT_FALSE(dialog->m_bGroupDragUnderway);
     EXPECT_EQ(group->m_pKnob->getPosition(), 0.0f) << "placing and dragging never turn the knob";
 
+    // Placed, the group waits for its control: its set-up (a right click on
+    // the knob) maps Drive onto it, in the group's place.
     CUICtrl* drive = project->getControlById(3);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->nGUIRow, -1) << "the palette binds no control";
+    EXPECT_TRUE(group->m_pKnob->IsWindowVisible()) << "the empty group stays on the template";
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            CWnd* chooser = d.GetDlgItem(kKnobControlChooser);
+            ASSERT_NE(chooser, nullptr);
+            const LRESULT at = chooser->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                    reinterpret_cast<LPARAM>("Drive"));
+            ASSERT_GE(at, 0);
+            chooser->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(at));
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(kKnobControlChooser, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(chooser->GetSafeHwnd()));
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(d.GetDlgItem(IDOK)->GetSafeHwnd()));
+        });
+        const CPoint knobCentre = centreOf(group->m_pKnob);
+        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at(group->m_pKnob, knobCentre));
+        pumpEvents();
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    }
+    drive = project->getControlById(3);
     ASSERT_NE(drive, nullptr);
     EXPECT_EQ(drive->nGUIRow, 1);
     EXPECT_EQ(drive->nGUIColumn, 1);

@@ -318,5 +318,35 @@ TEST_F(CustomGUITest, ThePlugInsUpdateRequestAndARefreshBringTheOpenGUIInLine)
     EXPECT_EQ(plugIn->m_messages, Messages{HOST_MSG_PRESET_APPLIED});
 }
 
+TEST_F(CustomGUITest, TheRackShowsTheValueThePlugInRunsWithInBothDirections)
+{
+    attach(std::make_unique<CTestGUIPlugIn>(), true);
+    choose();
+    CVkriVSTEditor* editor = view->getCustomGUIEditor().editor();
+    ASSERT_NE(editor, nullptr);
+    auto* knob = dynamic_cast<VSTGUI::CControl*>(editor->viewList(CVkriVSTEditor::kKnobs).at(0));
+    ASSERT_NE(knob, nullptr);
+    const int nEdit = view->slotEditId(0);
+    const auto box = [&] { return windowText(*view->GetDlgItem(nEdit)); };
+    const auto trackbar = [&] { return view->m_SlotSliders[0].GetPos(); };
+    const CString boxBefore = box();
+    const int nBefore = trackbar();
+
+    // The user turns the GUI's gain knob: the plug-in and the rack's slot 0 follow.
+    knob->setValue(0.24f);
+    knob->valueChanged();
+    EXPECT_NEAR(plugIn->m_fGain, 0.24f, 1e-4f);
+    EXPECT_NE(box(), boxBefore);
+    EXPECT_EQ(box().Left(4), "0.24");
+    EXPECT_NE(trackbar(), nBefore) << "the slider moved with it";
+
+    // A value typed into the rack's box reaches the plug-in and the knob.
+    view->GetDlgItem(nEdit)->SetWindowText("0.80");
+    view->onRackEditCommitted(nEdit);
+    pumpEvents();
+    EXPECT_NEAR(plugIn->m_fGain, 0.8f, 1e-4f);
+    EXPECT_NEAR(knob->getValue(), 0.8f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace velkari::test

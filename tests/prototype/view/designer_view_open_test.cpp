@@ -214,7 +214,7 @@ TEST_F(OpenProjectTest, AMovedProjectIsRecordedAimedHereInStepAndOpenedWithItsID
         EXPECT_LT(text.Find(".sln"), 0) << text.str();
     CString title;
     AfxGetMainWnd()->GetWindowText(title);
-    EXPECT_EQ(title, CString("Velkari(tm)"));
+    EXPECT_EQ(title, CString("Echo - Velkari(tm)")) << "the project's name, as after New Project";
 
     // Opened again: no IDE file and not the project file change.
     std::vector<std::string> files;

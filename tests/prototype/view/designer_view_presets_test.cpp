@@ -1,8 +1,10 @@
 // The preset commands of the prototype view on a real main window
 // (offscreen): the tool bar's preset list built from the project's preset
 // folder, Save Preset and Delete Preset chosen from the menus, the 64-preset
-// limit, a chosen preset applied to the plug-in and the rack, and the
-// plug-in's built-in presets when no project is open.
+// limit, one rule for preset names, the plug-in source that compiles the
+// presets in after every save and delete, a chosen preset applied to the
+// plug-in and the rack, and the plug-in's built-in presets when no project
+// is open.
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
 #include "audio/host/user_dsp_filter.h"
@@ -19,12 +21,14 @@
 #include "test_environment.h"
 #include "../../app/program_fixture.h"
 #include "../../project/preset_test_plugin.h"
+#include "codegen_test_support.h"
 
 #include "../../platform/ui/ui_test_support.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,22 @@
 #include <vector>
 
 namespace velkari::test {
+
+// The view with the IDE stood in for (it runs; nothing is waited for); it
+// counts the rewrites of the plug-in source.
+class CPresetsView : public CDesignerView {
+    DECLARE_DYNCREATE(CPresetsView)
+public:
+    int m_nSourceRewrites = 0;
+    bool isIDEWindowOpen(const CString&) override { return true; }
+    void resetCompiler() override {}
+    bool isCompilerLaunched() override { return true; }
+    bool launchCompiler() override { return true; }
+    void saveAll(const CString&) override {}
+    void sourcesRewritten(const CString&) override { ++m_nSourceRewrites; }
+};
+IMPLEMENT_DYNCREATE(CPresetsView, CDesignerView)
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,8 +78,9 @@ void writeNamedPreset(const fs::path& file, const std::string& name, const std::
     out << name << "\n5\n3:" << steps << "\n7:0.250000\n9:0.000000\n12:1\n20:0\n-1\n-1\n0\n0:0\n1:0\n2:0\n";
 }
 
-class DesignerViewPresetsTest : public ProgramTest<> {
+class DesignerViewPresetsTest : public ProgramTest<CPresetsView> {
 protected:
+    DesignerViewPresetsTest() : ProgramTest(RUNTIME_CLASS(CPresetsView)) {}
     void SetUp() override
     {
         ProgramTest::SetUp();
@@ -90,14 +111,17 @@ protected:
         NoAudioUiTest::TearDown();
     }
 
-    // A project in the test's folder; its presets go to "Echo/Presets".
+    // A project in the test's folder, with its plug-in source; its presets
+    // go to "Echo/Presets".
     void openProject()
     {
         auto* project = new CDSPProject;
-        project->m_sProjectName = "Echo";
-        project->m_sProjectFolder = (fs::path(testRoot()) / "work" / "Echo").string().c_str();
-        fs::create_directories(project->m_sProjectFolder.GetString());
+        codegen_test::makePlugInFolder(*project, fs::path(testRoot()) / "work" / "Echo", "Echo");
         view->setProject(project);
+    }
+    std::string sourceText() const
+    {
+        return codegen_test::readBytes(fs::path(view->getProject()->m_sProjectFolder.GetString()) / "Echo.cpp");
     }
     fs::path presetFolder() const { return fs::path(view->getProject()->m_sProjectFolder.GetString()) / "Presets"; }
 
@@ -415,11 +439,13 @@ TEST_F(DesignerViewPresetsTest, AShownJoystickProgramIsStoredBeforeASaveAndShows
         chooseMenuItem(4, kSavePreset);
     }
     EXPECT_EQ(plugIn->m_pVectorJSProgram[4 * 16 + 5], 450.0f) << "stored through OK before the save";
-    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_TRUE(dlg.IsWindowVisible()) << "opened again after the save";
+    EXPECT_EQ(dlg.m_Grid.getCellText(5, 5), CString("450"));
     ASSERT_EQ(entries().back(), "Glide");
 
     // The program changes; the shown dialog follows a picked preset.
     plugIn->m_pVectorJSProgram[4 * 16 + 5] = 0.0f;
+    dlg.OnCancel();
     view->showJoystickProgramDialog();
     ASSERT_TRUE(dlg.IsWindowVisible());
     EXPECT_EQ(dlg.m_Grid.getCellText(5, 5), CString("0"));
@@ -427,6 +453,99 @@ TEST_F(DesignerViewPresetsTest, AShownJoystickProgramIsStoredBeforeASaveAndShows
     EXPECT_EQ(plugIn->m_pVectorJSProgram[4 * 16 + 5], 450.0f);
     EXPECT_TRUE(dlg.IsWindowVisible()) << "closed through Cancel and opened again";
     EXPECT_EQ(dlg.m_Grid.getCellText(5, 5), CString("450"));
+}
+
+TEST_F(DesignerViewPresetsTest, OneNameRuleForSavingReadingAndComparingAndBlankNamesAreRefused)
+{
+    openProject();
+    fs::create_directories(presetFolder());
+    view->initPlugInPresets(plugIn);
+    const CString folder = presetFolder().string().c_str();
+
+    // Saved twice with a trailing blank: one preset, one file, one entry.
+    for (const char* typed : {"Glide ", "Glide ", "  Glide"}) {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) { answer(d, typed, IDOK); });
+        view->savePreset();
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Factory Preset", "Glide"}));
+    EXPECT_EQ(selected(), "Glide");
+    EXPECT_EQ(firstLine(presetFolder() / "1.spf"), "Glide");
+    EXPECT_FALSE(fs::exists(presetFolder() / "2.spf"));
+    struct Lookup {
+        const char* name;
+        const char* file;
+    };
+    for (const Lookup& l : {Lookup{"Glide", "1.spf"}, Lookup{" Glide\t", "1.spf"}, Lookup{"glide", ""},
+                            Lookup{"   ", ""}, Lookup{"", ""}})
+        EXPECT_EQ(view->findPresetFileByName(folder, l.name), l.file) << "\"" << l.name << "\"";
+
+    // Blanks alone are no name: refused, asked again, nothing written.
+    int shown = 0;
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) { answer(d, "   ", ++shown == 1 ? IDOK : IDCANCEL); });
+        view->savePreset();
+        EXPECT_EQ(driver.dialogsShown(), 2);
+    }
+    EXPECT_EQ(promptTexts(), (std::vector<std::string>{"Preset name can not be empty!"}));
+    EXPECT_FALSE(fs::exists(presetFolder() / "2.spf"));
+    EXPECT_EQ(entries().size(), 2u);
+
+    // A file written elsewhere with blanks about its name is the same preset.
+    writeNamedPreset(presetFolder() / "5.spf", "  Pad  ");
+    EXPECT_EQ(view->readPresetNameOfFile(folder, "5.spf"), "Pad");
+    EXPECT_EQ(view->findPresetFileByName(folder, "Pad"), "5.spf");
+    EXPECT_EQ(readPresetName((presetFolder() / "5.spf").string().c_str()), std::optional<CString>("Pad"));
+}
+
+TEST_F(DesignerViewPresetsTest, TheNameBoxOpensWithTheCurrentNameSelectedSoTypingReplacesIt)
+{
+    openProject();
+    fs::create_directories(presetFolder());
+    writeNamedPreset(presetFolder() / "1.spf", "P1");
+    view->initPlugInPresets(plugIn);
+    pick(1);
+    ASSERT_EQ(selected(), "P1");
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            EXPECT_EQ(editText(d), "P1");
+            QTest::keyClicks(d.GetDlgItem(IDC_PRESET_NAME)->widget(), "P2");
+            pumpEvents();
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(d.GetDlgItem(IDOK)->m_hWnd));
+        });
+        chooseMenuItem(4, kSavePreset);
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Factory Preset", "P1", "P2"}));
+    EXPECT_EQ(firstLine(presetFolder() / "2.spf"), "P2");
+}
+
+TEST_F(DesignerViewPresetsTest, SaveAndDeleteCompileThePresetsIntoThePlugInSource)
+{
+    openProject();
+    fs::create_directories(presetFolder());
+    view->initPlugInPresets(plugIn);
+    ASSERT_EQ(view->m_nSourceRewrites, 0);
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) { answer(d, "Bright", IDOK); });
+        chooseMenuItem(4, kSavePreset);
+    }
+    EXPECT_EQ(view->m_nSourceRewrites, 1);
+    EXPECT_NE(sourceText().find("m_PresetNames[1] = \"Bright\";"), std::string::npos);
+    EXPECT_NE(sourceText().find("m_PresetNames[0] = \"Factory Preset\";"), std::string::npos);
+
+    // Cancelled, the source is brought in line all the same.
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) { answer(d, "Never", IDCANCEL); });
+        chooseMenuItem(4, kSavePreset);
+    }
+    EXPECT_EQ(view->m_nSourceRewrites, 2);
+
+    pick(1);
+    ASSERT_EQ(selected(), "Bright");
+    chooseMenuItem(4, kDeletePreset);
+    EXPECT_EQ(view->m_nSourceRewrites, 3);
+    EXPECT_EQ(sourceText().find("\"Bright\""), std::string::npos) << "the deleted preset left the source";
+    EXPECT_TRUE(promptTexts().empty());
 }
 
 }  // namespace

@@ -142,6 +142,9 @@ TEST_F(ProjectCommandsTest, NewProjectMakesTheProjectAndOpensIt)
                    IDC_MAKE_VST})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_EQ(doc->GetTitle(), CString("Echo"));
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, CString("Echo - Velkari(tm)")) << "the same title as after Open Project";
     frame->MoveWindow(0, 0, 1560, 800);
     frame->ShowWindow(SW_SHOW);
     pumpEvents();
