@@ -149,11 +149,13 @@ bool CCodeCentralServices::removeStockObjectsFromProject(const CString& location
         {projectName + ".vcproj", &vcproj},
         {projectName + ".cbp", &cbp},
         {projectName + ".vcxproj", &vcxproj}};
-    for (const auto& [file, pReplacements] : edits)
-        editExistingFile(projectFilePath(folder, file), [&](CString& text) {
-            replaceAll(text, *pReplacements);
+    for (const auto& edit : edits) {
+        const std::vector<std::pair<CString, CString>>& replacements = *edit.second;
+        editExistingFile(projectFilePath(folder, edit.first), [&](CString& text) {
+            replaceAll(text, replacements);
             return true;
         });
+    }
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "descgui/runtime/uidesc_document.h"
 #include "project/dsp_project.h"
 #include "project/preset_file.h"
-#include "prototype/view/view_support.h"
+#include "codegen/source/file_support.h"
 
 #include <functional>
 #include <memory>
