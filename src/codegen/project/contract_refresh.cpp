@@ -85,10 +85,11 @@ bool CCodeCentralServices::upgradePlugInSignatures(CDSPProject* pProject)
     if (result.changed()) {
         // Both files or neither: a header written without its source is put back.
         const CString headerPath = joinPath(pProject->m_sProjectFolder, pProject->m_sHeaderFile);
-        if (!writeTextFile(headerPath, header))
+        if (!writeTextFile(headerPath, header, nullptr, TextLineEnds::asTheFileHas))
             return false;
-        if (!writeTextFile(joinPath(pProject->m_sProjectFolder, pProject->m_sSourceFile), source)) {
-            writeTextFile(headerPath, oldHeader);
+        if (!writeTextFile(joinPath(pProject->m_sProjectFolder, pProject->m_sSourceFile), source, nullptr,
+                           TextLineEnds::asTheFileHas)) {
+            writeTextFile(headerPath, oldHeader, nullptr, TextLineEnds::asTheFileHas);
             return false;
         }
     }

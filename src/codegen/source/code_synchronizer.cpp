@@ -31,7 +31,7 @@ bool readPlugInFile(const CString& path, CString& text)
 bool writePlugInFile(const CString& path, const CString& text)
 {
     CString reason;
-    if (writeTextFile(path, text, &reason))
+    if (writeTextFile(path, text, &reason, TextLineEnds::asTheFileHas))
         return true;
     showMessage("Could not write the file " + path + "\n\n" + reason +
                 "\n\nThe plug-in code is not fully synchronized. Make sure the file can be written and try again.");

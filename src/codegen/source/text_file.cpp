@@ -87,11 +87,12 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
     return true;
 }
 
-bool writeTextFile(const CString& path, const CString& text, CString* pError)
+bool writeTextFile(const CString& path, const CString& text, CString* pError, TextLineEnds lineEnds)
 {
     std::string current;
     const bool bExisting = fileExists(path) && readBytes(path, current);
-    const std::string bytes = diskBytesOf(text.str(), bExisting && endsLinesInLineFeeds(current));
+    const bool bLineFeeds = lineEnds == TextLineEnds::asTheFileHas && bExisting && endsLinesInLineFeeds(current);
+    const std::string bytes = diskBytesOf(text.str(), bLineFeeds);
     if (bExisting && current == bytes)
         return true;
     return ReplaceFileContents(path, LinkAtName::replaceLink, bytes.data(), bytes.size(), pError) != FALSE;

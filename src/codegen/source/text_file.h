@@ -2,9 +2,9 @@
 // them: read the whole file into one string, change it in memory, write the
 // whole string back.
 //
-// In the string every line ends in one line feed; on disk every line of a new
-// file ends in a carriage return and a line feed, and a rewritten file keeps
-// the line ends it had (bare line feeds stay bare; readers take both). A
+// In the string every line ends in one line feed; on disk every line ends in
+// a carriage return and a line feed, except that a rewrite of a user's source
+// may keep the bare line feeds the file had (readers take both). A
 // text that was read and is written back unchanged leaves the file byte for
 // byte as it was, and a write that would not change the file's bytes leaves
 // the file alone. Reading never creates a file.
@@ -22,13 +22,20 @@
 // pause of 2.5 s; false when none succeeds, text then empty.
 bool readTextFile(const CString& path, CString& text, bool retry, int retryCount);
 
-// Writes the text as the whole file (each "\n" as CR LF, or as a bare line
-// feed when the file there ends its first line so; nothing added),
+// Writes the text as the whole file (each "\n" as CR LF, or, asked to keep
+// the file's line ends, as a bare line feed when the file there ends its
+// first line so; nothing added),
 // through a temporary file renamed over the old one, so a failure leaves the
 // old file as it was. A symbolic link at the path is replaced by the new
 // file; what it points at is never written. A file that already holds
 // exactly these bytes is not touched. False on failure, with the reason in *pError when given.
-bool writeTextFile(const CString& path, const CString& text, CString* pError = nullptr);
+// How a write ends its lines: always CR LF (files the program makes and
+// owns: IDE files, exported and generated trees), or as the file there
+// already ends its first line (a user's own sources, rewritten in place).
+enum class TextLineEnds { crlf, asTheFileHas };
+
+bool writeTextFile(const CString& path, const CString& text, CString* pError = nullptr,
+                   TextLineEnds lineEnds = TextLineEnds::crlf);
 
 // Whether anything matches the path (a file or a folder; wildcards allowed).
 bool fileExists(const CString& path);

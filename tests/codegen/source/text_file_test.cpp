@@ -96,15 +96,23 @@ TEST(TextFileTest, ReadingAndWritingBackChangesNoByte)
     EXPECT_EQ(readBytes(file), bytes);
     EXPECT_EQ(inodeOf(file), before) << "a write that changes nothing leaves the file alone";
 
-    // A file with bare line feeds and no last line end gets its last line
-    // end once, keeps its bare line feeds, and then stays as it is.
+    // A file with bare line feeds and no last line end takes the disk form
+    // once, and then stays as it is; asked to keep its line ends, it gets its
+    // last line end once, keeps its bare line feeds, and then stays.
     writeBytes(file, "a\nb");
     CString text;
     ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
     ASSERT_TRUE(writeTextFile(file.c_str(), text));
-    EXPECT_EQ(readBytes(file), "a\nb\n");
+    EXPECT_EQ(readBytes(file), "a\r\nb\r\n");
     ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
     ASSERT_TRUE(writeTextFile(file.c_str(), text));
+    EXPECT_EQ(readBytes(file), "a\r\nb\r\n");
+    writeBytes(file, "a\nb");
+    ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
+    ASSERT_TRUE(writeTextFile(file.c_str(), text, nullptr, TextLineEnds::asTheFileHas));
+    EXPECT_EQ(readBytes(file), "a\nb\n");
+    ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
+    ASSERT_TRUE(writeTextFile(file.c_str(), text, nullptr, TextLineEnds::asTheFileHas));
     EXPECT_EQ(readBytes(file), "a\nb\n");
 }
 
@@ -131,8 +139,16 @@ TEST(TextFileTest, ARewriteKeepsTheLineEndsTheFileHas)
         fs::remove(file);
         if (c.before)
             writeBytes(file, c.before);
-        ASSERT_TRUE(writeTextFile(file.c_str(), c.text)) << c.what;
+        ASSERT_TRUE(writeTextFile(file.c_str(), c.text, nullptr, TextLineEnds::asTheFileHas)) << c.what;
         EXPECT_EQ(readBytes(file), c.after) << c.what;
+        // The program's own files are always CR LF.
+        if (c.before)
+            writeBytes(file, c.before);
+        ASSERT_TRUE(writeTextFile(file.c_str(), c.text)) << c.what;
+        std::string crlf;
+        for (const char* q = c.text; *q; ++q)
+            crlf += *q == '\n' ? std::string("\r\n") : std::string(1, *q);
+        EXPECT_EQ(readBytes(file), crlf) << c.what;
     }
 }
 

@@ -273,8 +273,9 @@ TEST_F(EditorViewsTest, GeometryWritesReachTheElementAndItsTemplate)
     EXPECT_EQ(w, 115);
 }
 
-// Origins and sizes at the ends of the int range: the far edges are their
-// exact sums, never a wrapped int.
+// Origins and sizes at the ends of the int range are held at the coordinate
+// limit where they are read; the far edges are their exact sums, never a
+// wrapped int.
 TEST_F(EditorViewsTest, FarEdgesOfExtremeGeometryAreExactSums)
 {
     ASSERT_TRUE(load(description("", "", "", "", "",
@@ -283,13 +284,13 @@ TEST_F(EditorViewsTest, FarEdgesOfExtremeGeometryAreExactSums)
                                  "</template>")));
     const pugi::xml_node element = doc().childViewAt(doc().findTemplate("Editor"), 0);
     ASSERT_TRUE(element);
-    EXPECT_EQ(CVkriVSTEditor::elementRect(element), CRect(2147483647.0, -2147483648.0, 2147483657.0, -2147483649.0));
+    EXPECT_EQ(CVkriVSTEditor::elementRect(element), CRect(32767.0, -32767.0, 32777.0, -32768.0));
     auto* view = new CView(CRect(0, 0, 1, 1));
     frame->addView(view);
     editor.setViewNode(view, element);
     double w = 0, h = 0;
     editor.extendContentBounds(view, w, h);
-    EXPECT_EQ(w, 2147483657.0);
+    EXPECT_EQ(w, 32777.0);
     EXPECT_EQ(h, 0.0);
 }
 
