@@ -34,7 +34,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Window-free: the offscreen platform, whatever the machine has.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(*argc, *argv);
+    // Kept for the life of the process and never destroyed: Qt's own
+    // exit-time clean-up of its devices must not run after the application
+    // object's destructor has taken the platform down.
+    static QApplication* app = new QApplication(*argc, *argv);
+    (void)app;
     velkari::fuzz::silencePrompts();
     g_pHost = new CWnd;
     if (!g_pHost->CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, ::CRect(0, 0, 700, 500), nullptr, 0))
