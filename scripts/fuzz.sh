@@ -26,6 +26,9 @@ cmake --build "$BUILD_DIR" -j "${VELKARI_JOBS:-4}" --target velkari_fuzzers
 
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# What system libraries keep for the life of the process on purpose (fontconfig
+# for the targets that draw text) is no leak of ours.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 failed=()
 for target in "${TARGETS[@]}"; do
   seeds="$PWD/tests/fuzz/corpus/$target"

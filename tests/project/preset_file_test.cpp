@@ -242,9 +242,10 @@ TEST(PresetFile, WritingOverAPresetReplacesItWhole)
     ASSERT_TRUE(writePresetFile(&bare, "Short", "1.spf"));
     EXPECT_EQ(linesOf(fileText("1.spf")).size(), 117u);
     EXPECT_EQ(linesOf(fileText("1.spf"))[0], "Short");
-    // A name is one line of the file.
+    // A name is one line of the file, under the one name rule (line breaks
+    // as blanks, surrounding blanks trimmed).
     ASSERT_TRUE(writePresetFile(&bare, "Two\nLines\r", "1.spf"));
-    EXPECT_EQ(linesOf(fileText("1.spf"))[0], "Two Lines ");
+    EXPECT_EQ(linesOf(fileText("1.spf"))[0], "Two Lines");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         names.push_back(entry.path().filename().string());

@@ -91,8 +91,8 @@ TEST_F(MakeVSTEndToEndTest, TheButtonExportsTheTreeWithTheProjectsFilesAndASecon
         EXPECT_EQ(entry.path().filename().string().find("MultiFilter"), std::string::npos) << entry.path();
 
     // The two further files, copied into "source" (the shared one from its sibling folder)...
-    // (rewritten once their VSTGUI includes are made local, the user's line ends kept)
-    EXPECT_EQ(readFile(exported / "source" / "Smoother.h"), "// the user's smoother\n#pragma once\n");
+    // (rewritten once their VSTGUI includes are made local, in CR LF as every file of the tree)
+    EXPECT_EQ(readFile(exported / "source" / "Smoother.h"), "// the user's smoother\r\n#pragma once\r\n");
     EXPECT_TRUE(fileHolds(exported / "source" / "Tables.cpp", "// shared tables"));
     EXPECT_FALSE(fs::exists(exported / "Shared"));
     // ...and listed in the three Visual Studio files and the Xcode project.
@@ -143,7 +143,8 @@ TEST_F(MakeVSTEndToEndTest, TheCommandsAreOfferedAndDoNothingWithoutAProject)
     EXPECT_FALSE(fs::exists(echo() / "VST Files"));
     EXPECT_TRUE(responder.prompts().empty());
 
-    // Without a project the menu item asks nothing and writes nothing.
+    // Without a project the menu item opens no dialog, writes nothing and
+    // says why.
     view->setProject(nullptr);
     {
         CDialog::ScopedModalDriver driver([](CDialog& d) { d.EndDialog(IDCANCEL); });
@@ -151,7 +152,8 @@ TEST_F(MakeVSTEndToEndTest, TheCommandsAreOfferedAndDoNothingWithoutAProject)
         pumpEvents();
         EXPECT_EQ(driver.dialogsShown(), 0);
     }
-    EXPECT_TRUE(responder.prompts().empty());
+    ASSERT_EQ(responder.prompts().size(), 1u);
+    EXPECT_EQ(responder.prompts()[0].text, CString("Open or Create a new Project first!"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // captured audio as a scope or a spectrum, on a real main window (offscreen).
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
+#include "app/utilities.h"
 #include "comma_locale.h"
 #include "controls/control_messages.h"
 #include "platform/ui/controls/combo_box.h"
@@ -320,8 +321,12 @@ TEST_F(PanesTest, GainSlidersAndTheFloatingDialogsTakeTheirPlaces)
     view->GetWindowRect(&rcView);
     view->getAnalyzer().GetWindowRect(&rcAnalyzer);
     view->getOscDialog().GetWindowRect(&rcOsc);
-    EXPECT_EQ(rcAnalyzer.left, rcView.right - rcAnalyzer.Width() - 180);
-    EXPECT_EQ(rcAnalyzer.top, rcView.top + 7);
+    // Beside the view's right edge, kept inside the screen's work area.
+    const int besideLeft = rcView.right - rcAnalyzer.Width() - 180;
+    const CRect kept = keptOnWorkArea(
+        CRect(besideLeft, rcView.top + 7, besideLeft + rcAnalyzer.Width(), rcView.top + 7 + rcAnalyzer.Height()));
+    EXPECT_EQ(rcAnalyzer.left, kept.left);
+    EXPECT_EQ(rcAnalyzer.top, kept.top);
     EXPECT_EQ(rcOsc.left, rcView.left + 5);
     EXPECT_EQ(rcOsc.top, rcView.top + 7);
 }
