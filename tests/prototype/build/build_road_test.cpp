@@ -392,7 +392,8 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     ASSERT_NE(slider, nullptr);
     EXPECT_TRUE(slider->IsWindowVisible());
     EXPECT_EQ(itemText(view, view->slotNameId(0)), CString("Gain"));
-    EXPECT_EQ(itemText(view, view->slotEditId(0)), CString("1.00"));
+    // The value with the units Slider Properties gave the control.
+    EXPECT_EQ(itemText(view, view->slotEditId(0)), CString("1.00 Units"));
     grab(&view->getLCD(), "build_road_lcd_after_load.png");
     grab(frame, "build_road_after_load.png");
 
