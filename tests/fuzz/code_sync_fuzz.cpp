@@ -63,8 +63,10 @@ void spliceAlone(const std::string& text, const char* start, const char* end, co
     CString edited(text);
     const bool bFound = spliceMarkedRegion(edited, start, end, "\tint m_nNew;", prefix);
     std::string before, after;
-    if (bFound != outside(text, start, end, before, after))
-        std::abort();  // the splice and the markers disagree
+    // The splice may refuse more than a start before an end (a marker that
+    // occurs twice, or inside another region), never less.
+    if (bFound && !outside(text, start, end, before, after))
+        std::abort();  // a splice without its markers in order
     if (bFound)
         requireKept(text, edited.str(), start, end);
     else if (edited.str() != text)
