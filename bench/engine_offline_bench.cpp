@@ -85,39 +85,17 @@ BenchFiles& files()
     return f;
 }
 
-// A plain read-and-write copy in blocks of the engine's size.
-bool plainCopy()
+// Reads the test file in blocks of the engine's size and writes what the
+// block function makes of each block (the same count of samples) into
+// outName in the bench folder; the input file's format, clipping on.
+template <class Block>
+bool plainLoop(const char* outName, Block&& block)
 {
     SF_INFO info{};
     SNDFILE* in = sf_open(files().input.c_str(), SFM_READ, &info);
     if (!in)
         return false;
-    const std::string out = files().folder + "/copy.wav";
-    SF_INFO outInfo = info;
-    outInfo.frames = 0;
-    SNDFILE* o = sf_open(out.c_str(), SFM_WRITE, &outInfo);
-    if (!o) {
-        sf_close(in);
-        return false;
-    }
-    std::vector<float> block(kBlockSamples);
-    sf_count_t n;
-    while ((n = sf_read_float(in, block.data(), kBlockSamples)) > 0)
-        sf_write_float(o, block.data(), n);
-    sf_close(o);
-    sf_close(in);
-    return true;
-}
-
-// The plain loop a host would write around a plug-in: read a block, one
-// processAudioFrame call per frame, write the block.
-bool plainPlugInLoop(CPlugIn& plugIn)
-{
-    SF_INFO info{};
-    SNDFILE* in = sf_open(files().input.c_str(), SFM_READ, &info);
-    if (!in)
-        return false;
-    const std::string out = files().folder + "/plain.wav";
+    const std::string out = files().folder + "/" + outName;
     SF_INFO outInfo = info;
     outInfo.frames = 0;
     SNDFILE* o = sf_open(out.c_str(), SFM_WRITE, &outInfo);
@@ -126,18 +104,31 @@ bool plainPlugInLoop(CPlugIn& plugIn)
         return false;
     }
     sf_command(o, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    const UINT channels = static_cast<UINT>(info.channels);
-    std::vector<float> block(kBlockSamples), processed(kBlockSamples);
+    std::vector<float> samples(kBlockSamples), processed(kBlockSamples);
     sf_count_t n;
-    while ((n = sf_read_float(in, block.data(), kBlockSamples)) > 0) {
-        for (sf_count_t i = 0; i + channels <= static_cast<sf_count_t>(n); i += channels)
-            plugIn.processAudioFrame(&block[static_cast<size_t>(i)], &processed[static_cast<size_t>(i)], channels,
-                                     channels);
-        sf_write_float(o, processed.data(), n);
-    }
+    while ((n = sf_read_float(in, samples.data(), kBlockSamples)) > 0)
+        sf_write_float(o, block(samples.data(), processed.data(), n, info.channels), n);
     sf_close(o);
     sf_close(in);
     return true;
+}
+
+// A plain read-and-write copy.
+bool plainCopy()
+{
+    return plainLoop("copy.wav", [](float* pIn, float*, sf_count_t, int) { return pIn; });
+}
+
+// The plain loop a host would write around a plug-in: one processAudioFrame
+// call per frame of each block.
+bool plainPlugInLoop(CPlugIn& plugIn)
+{
+    return plainLoop("plain.wav", [&plugIn](float* pIn, float* pOut, sf_count_t n, int nChannels) {
+        const UINT channels = static_cast<UINT>(nChannels);
+        for (sf_count_t i = 0; i + channels <= n; i += channels)
+            plugIn.processAudioFrame(pIn + i, pOut + i, channels, channels);
+        return static_cast<const float*>(pOut);
+    });
 }
 
 struct Times {
