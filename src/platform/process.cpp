@@ -3,15 +3,19 @@
 #include "last_error.h"
 #include "sync_clock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,6 +264,37 @@ DWORD GetProcessId(HANDLE hProcess)
 {
     CProcessObject* process = processOf(hProcess);
     return process ? static_cast<DWORD>(process->state().pid) : 0;
+}
+
+std::vector<DWORD> GetChildProcessIds(DWORD dwProcessId)
+{
+    std::vector<DWORD> children;
+    const auto parent = static_cast<pid_t>(dwProcessId);
+    if (parent <= 0 || static_cast<DWORD>(parent) != dwProcessId)
+        return children;
+    // Every process's parent is the fourth field of its stat line, after
+    // the program name in parentheses (which may hold blanks and ")").
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(it->path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;  // ended meanwhile
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream fields(line.substr(close + 1));
+        std::string state;
+        long ppid = 0;
+        // A zombie has ended: only its parent's wait is missing.
+        if (fields >> state >> ppid && ppid == parent && state != "Z" && state != "X")
+            children.push_back(static_cast<DWORD>(std::stol(name)));
+    }
+    std::sort(children.begin(), children.end());
+    return children;
 }
 
 std::vector<CString> CommandLineToArguments(const CString& commandLine)

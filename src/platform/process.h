@@ -45,6 +45,9 @@ BOOL TerminateProcess(HANDLE hProcess, UINT uExitCode);
 // for a process ended by a signal that was not sent by TerminateProcess).
 BOOL GetExitCodeProcess(HANDLE hProcess, DWORD* lpExitCode);
 DWORD GetProcessId(HANDLE hProcess);
+// The ids of the processes that the process started and that run now (its
+// direct children, in ascending order); none for an unknown process.
+std::vector<DWORD> GetChildProcessIds(DWORD dwProcessId);
 
 // The arguments of a command-line text: blanks and tabs separate them,
 // double quotes group them, 2n backslashes before a quote give n

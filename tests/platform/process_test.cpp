@@ -2,9 +2,11 @@
 // the command-line text that stands for an argument vector.
 #include "platform/last_error.h"
 #include "platform/process.h"
+#include "platform/sync_clock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -134,6 +136,40 @@ TEST(ProcessTest, HandlesFollowARunningProcessUntilItIsTerminated)
     EXPECT_EQ(WaitForSingleObject(parent, 0), WAIT_TIMEOUT);
     CloseHandle(parent);
     EXPECT_EQ(OpenProcess(SYNCHRONIZE, FALSE, 0xFFFFFFFFu), nullptr);
+}
+
+// The children of a process are the processes it started that still run:
+// the shell's two sleeps are its own, the shell is the test's, and once the
+// sleeps have ended they are no one's.
+TEST(ProcessTest, TheChildrenOfAProcessAreTheProcessesItStartedThatRun)
+{
+    EXPECT_TRUE(GetChildProcessIds(0).empty());
+    EXPECT_TRUE(GetChildProcessIds(0xFFFFFFFFu).empty());
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(
+        CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", "/bin/sleep 60 & /bin/sleep 61 & wait"}, &info));
+    const std::vector<DWORD> own = GetChildProcessIds(static_cast<DWORD>(getpid()));
+    EXPECT_NE(std::find(own.begin(), own.end(), info.dwProcessId), own.end()) << "the shell is the test's child";
+
+    std::vector<DWORD> sleeps;
+    for (int i = 0; i < 400 && sleeps.size() < 2; ++i) {
+        sleeps = GetChildProcessIds(info.dwProcessId);
+        if (sleeps.size() < 2)
+            Sleep(25);
+    }
+    ASSERT_EQ(sleeps.size(), 2u) << "both sleeps run under the shell";
+    EXPECT_LT(sleeps[0], sleeps[1]) << "in ascending order";
+    for (DWORD pid : sleeps) {
+        HANDLE sleep = OpenProcess(SYNCHRONIZE, FALSE, pid);
+        ASSERT_NE(sleep, nullptr);
+        EXPECT_TRUE(TerminateProcess(sleep, 1));
+        EXPECT_EQ(WaitForSingleObject(sleep, 10000), WAIT_OBJECT_0);
+        CloseHandle(sleep);
+    }
+    // The shell waits for them and ends; an ended process has no children.
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
+    EXPECT_TRUE(GetChildProcessIds(info.dwProcessId).empty());
+    CloseHandle(info.hProcess);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "codegen/ide/build_output_watch.h"
 
+#include "platform/process.h"
+
+#include <algorithm>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs)
+void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs,
+                              DWORD builderProcess)
 {
+    m_dwBuilder = builderProcess;
+    m_startChildren = builderProcess ? GetChildProcessIds(builderProcess) : std::vector<DWORD>();
+    m_bStarted = false;
     m_sLibrary = libraryFile;
     m_sObjects = objectFolder;
     m_libraryTime = libraryTime(m_bLibraryExisted);
@@ -44,6 +51,15 @@ CBuildOutputWatch::Time CBuildOutputWatch::newestObject() const
     return newest;
 }
 
+bool CBuildOutputWatch::builderRunsNewProcess() const
+{
+    if (!m_dwBuilder)
+        return false;
+    // Both lists are in ascending order.
+    const std::vector<DWORD> now = GetChildProcessIds(m_dwBuilder);
+    return !std::includes(m_startChildren.begin(), m_startChildren.end(), now.begin(), now.end());
+}
+
 CBuildOutputWatch::Result CBuildOutputWatch::poll(DWORD nowMs)
 {
     if (!m_bActive)
@@ -58,13 +74,16 @@ CBuildOutputWatch::Result CBuildOutputWatch::poll(DWORD nowMs)
             return Result::Built;
         }
         m_bLibrarySeen = true;
+        m_bStarted = true;
         m_seenLibraryTime = library;
         m_dwLastChange = nowMs;
         return Result::Waiting;
     }
     const Time objects = newestObject();
-    if (objects > m_newestObject) {
-        m_newestObject = objects;
+    // A compiler that runs long on one file is no stall.
+    if (objects > m_newestObject || builderRunsNewProcess()) {
+        m_newestObject = std::max(objects, m_newestObject);
+        m_bStarted = true;
         m_dwLastChange = nowMs;
     }
     if (nowMs - m_dwLastChange >= m_dwStallMs) {

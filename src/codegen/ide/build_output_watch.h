@@ -11,6 +11,7 @@
 #include "platform/types.h"
 
 #include <filesystem>
+#include <vector>
 
 class CBuildOutputWatch {
 public:
@@ -20,15 +21,24 @@ public:
         Built,    // the library was written anew (and is no longer being written)
         Stalled,  // nothing was written for the stall time: no new library
     };
-    // A build writes an object or the library at least this often.
+    // A build writes an object or the library, or has a compiler of its
+    // running, at least this often.
     static constexpr DWORD kStallMs = 90000;
+    // The folder under a Code::Blocks project's folder that its targets
+    // write their objects into.
+    static constexpr const char* kObjectFolderName = "obj";
 
-    // Starts watching from the files as they are now.
-    void start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs);
+    // Starts watching from the files and the builder's processes as they
+    // are now. The builder is the process that runs the build's programs
+    // (the IDE); 0 when it is not known.
+    void start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs, DWORD builderProcess = 0);
     void stop() { m_bActive = false; }
     bool isActive() const { return m_bActive; }
     // The state at nowMs; Built and Stalled end the watch.
     Result poll(DWORD nowMs);
+    // Whether a poll has seen the build begin: an object or the library
+    // written, or a process of the builder's that was not there at the start.
+    bool hasStarted() const { return m_bStarted; }
 
     const CString& libraryFile() const { return m_sLibrary; }
     // The stall time in use (kStallMs unless a test shortens it).
@@ -41,6 +51,8 @@ private:
     // The newest write time of the object folder's files; min() when none.
     Time newestObject() const;
     Time libraryTime(bool& exists) const;
+    // Whether the builder runs a process now that it did not run at the start.
+    bool builderRunsNewProcess() const;
 
     CString m_sLibrary;
     CString m_sObjects;
@@ -53,4 +65,7 @@ private:
     DWORD m_dwStart = 0;
     DWORD m_dwLastChange = 0;
     DWORD m_dwElapsed = 0;
+    DWORD m_dwBuilder = 0;
+    std::vector<DWORD> m_startChildren;  // the builder's processes at the start
+    bool m_bStarted = false;
 };

@@ -1,8 +1,10 @@
 #include "codegen/ide/compiler_controller.h"
 
 #include "app/compiler_kinds.h"
+#include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/keystroke_engine.h"
 #include "codegen/ide/window_engine.h"
+#include "platform/path.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
 #include "platform/ui/wait_cursor.h"
@@ -246,6 +248,8 @@ DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion&
                 continue;
             if (isKnownProcess(processId) && desktop.windowProcessId(window) != processId)
                 continue;
+            if (std::find(m_answeredQuestions.begin(), m_answeredQuestions.end(), window) != m_answeredQuestions.end())
+                continue;  // answered once: its answer is not played again
             question = q;
             return window;
         }
@@ -258,6 +262,10 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
     if (ideQuestions(searchKind()).empty())
         return 0;
     IDesktop& desktop = GetDesktop();
+    // A question answered earlier that has gone is no longer remembered.
+    m_answeredQuestions.erase(std::remove_if(m_answeredQuestions.begin(), m_answeredQuestions.end(),
+                                             [&](DesktopWindow w) { return !desktop.windowExists(w); }),
+                              m_answeredQuestions.end());
     int answered = 0;
     DWORD since = GetTickCount();
     DWORD wait = waitMs;
@@ -278,6 +286,7 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         configure(engine, title, true);
         engine.setExactTitle(true);
         engine.run(false);
+        m_answeredQuestions.push_back(window);
         ++answered;
         const DWORD asked = GetTickCount();
         while (desktop.windowExists(window) && GetTickCount() - asked < kAnswerTakesMs)
@@ -295,7 +304,7 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
 void CCompilerController::watchProjectFolder(const CString& folder)
 {
     m_sWatchedFolder = folder;
-    m_llSeenWrite = 0;
+    m_llSeenWrite = kNoWrite;
     rewrittenSources(m_llSeenWrite);
 }
 
@@ -389,10 +398,21 @@ std::vector<IDEKeyScript> CCompilerController::commandScripts(int kind, IDEComma
     return {};
 }
 
-void CCompilerController::runCommand(const CString& projectName, IDECommand command)
+bool CCompilerController::runCommand(const CString& projectName, IDECommand command)
 {
+    bool sent = false;
     for (const IDEKeyScript& script : commandScripts(searchKind(), command))
-        sendKeys(projectName, script.keys, script.autoActivate, script.adjustShowState);
+        sent = sendKeys(projectName, script.keys, script.autoActivate, script.adjustShowState) || sent;
+    return sent;
+}
+
+DWORD CCompilerController::ideProcessId(const CString& projectName) const
+{
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    if (searchIDEWindow(search) && isKnownProcess(search.dwProcessId))
+        return search.dwProcessId;
+    return isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0;
 }
 
 void CCompilerController::saveAll(const CString& projectName)
@@ -404,11 +424,38 @@ void CCompilerController::saveAll(const CString& projectName)
     returnForeground();
 }
 
-void CCompilerController::build(const CString& projectName)
+bool CCompilerController::build(const CString& projectName)
 {
-    runCommand(projectName, IDECommand::Build);
-    Sleep(kCommandPauseMs);
+    if (!isCodeBlocksKind(searchKind()) || m_sWatchedFolder.IsEmpty()) {
+        runCommand(projectName, IDECommand::Build);
+        Sleep(kCommandPauseMs);
+        returnForeground();
+        return true;
+    }
+    // Code::Blocks says nothing of a build key it drops: one that comes
+    // while it still finishes the answer to a question (its windows stay
+    // disabled for a moment after the question has gone) or an earlier
+    // build. So the build is awaited where it shows: a compiler that the
+    // IDE starts, an object written. A key that shows nothing is sent once
+    // more; while a build runs, Code::Blocks ignores a second build key.
+    CBuildOutputWatch watch;
+    watch.start(CString(), joinPath(m_sWatchedFolder, CBuildOutputWatch::kObjectFolderName), GetTickCount(),
+                ideProcessId(projectName));
+    bool started = false;
+    for (int attempt = 0; attempt < 2 && !started; ++attempt) {
+        if (!runCommand(projectName, IDECommand::Build))
+            break;  // no IDE window: nothing to await
+        const DWORD sent = GetTickCount();
+        for (;;) {
+            watch.poll(GetTickCount());
+            started = watch.hasStarted();
+            if (started || GetTickCount() - sent >= m_dwBuildStartMs)
+                break;
+            Sleep(kQuestionPollMs * 2);
+        }
+    }
     returnForeground();
+    return started;
 }
 
 void CCompilerController::startDebugging(const CString& projectName)

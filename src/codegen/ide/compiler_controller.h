@@ -16,6 +16,7 @@
 #include "platform/types.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 class CKeystrokeEngine;
@@ -85,7 +86,15 @@ public:
     // key is swallowed by a question.
     bool sendKeys(const CString& projectName, const CString& keys, bool autoActivate, bool adjustShowState);
     void saveAll(const CString& projectName);
-    void build(const CString& projectName);
+    // The build key; for an IDE that writes no build log (Code::Blocks) with
+    // a project folder watched, the build is then awaited (bounded): a key
+    // that shows no build (no compiler started by the IDE, no object
+    // written) is sent once more, after the IDE's questions were answered.
+    // True when the build was seen to begin (or is not followed).
+    bool build(const CString& projectName);
+    // How long a build key may take to show its build before it is sent
+    // once more, and before the build counts as not seen.
+    DWORD m_dwBuildStartMs = 8000;
     void startDebugging(const CString& projectName);
     void stopDebugging(const CString& projectName);
 
@@ -152,7 +161,10 @@ private:
     bool settleIDEQuestions(const IDEWindowSearch& search, bool activate);
     // Runs the action on an engine set up on the IDE window, when there is one.
     void withIDEWindow(const CString& projectName, const std::function<void(CKeystrokeEngine&)>& action);
-    void runCommand(const CString& projectName, IDECommand command);
+    // False when no script could be sent (no IDE window).
+    bool runCommand(const CString& projectName, IDECommand command);
+    // The IDE's process: the window's owner, else the process started.
+    DWORD ideProcessId(const CString& projectName) const;
 
     // The number of the watched folder's sources written after since (a
     // file time as a count), and since moved to the newest of them.
@@ -160,7 +172,13 @@ private:
 
     const int* m_pDocumentKind = nullptr;
     CString m_sWatchedFolder;
-    long long m_llSeenWrite = 0;
+    // Before any file: the file clock's counts may be negative (its epoch
+    // can lie after the files' times), so no count of 0 stands for "none".
+    static constexpr long long kNoWrite = std::numeric_limits<long long>::min();
+    long long m_llSeenWrite = kNoWrite;
     int m_nUnansweredActivations = 0;
+    // The question windows answered that are still shown: no key is played
+    // into a question a second time.
+    std::vector<DesktopWindow> m_answeredQuestions;
     std::function<void()> m_returnForeground;
 };

@@ -148,14 +148,23 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
     deleteOldBuildLogs();
     synchronizeCode();
     m_compiler.saveAll(name);
+    // No log tells how the build went: the library, the objects and the
+    // IDE's compilers do. The watch starts before the build key, so that
+    // a build done before the key's wait ends is seen all the same.
+    const bool followOutput = buildLogPath(compilerKind(), m_pProject->m_sProjectFolder, name).IsEmpty();
+    if (followOutput) {
+        DWORD ide = m_compiler.isIDEWindowOpen(name);
+        if (ide == CCompilerController::kUnknownProcess)
+            ide = 0;
+        m_buildOutputWatch.start(projectPlugInPath(),
+                                 joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName),
+                                 GetTickCount(), ide);
+    }
     m_compiler.build(name);
     if (pDoc && pDoc->m_bFollowIDEBuild)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
-    if (buildLogPath(compilerKind(), m_pProject->m_sProjectFolder, name).IsEmpty()) {
-        // No log tells how the build went: the library and the objects do.
-        m_buildOutputWatch.start(projectPlugInPath(), joinPath(m_pProject->m_sProjectFolder, "obj"), GetTickCount());
+    if (followOutput)
         startViewTimer(kBuildOutputTimer, kPollPeriodMs);
-    }
 }
 
 // ---- the project without its plug-in -----------------------------------------------

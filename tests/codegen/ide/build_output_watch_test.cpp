@@ -3,6 +3,8 @@
 // time is a build that was never seen (the build key was swallowed, or the
 // build stopped). Times are given to the watch, so nothing sleeps.
 #include "codegen/ide/build_output_watch.h"
+#include "platform/process.h"
+#include "platform/sync_clock.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace velkari::test {
 namespace {
@@ -83,6 +86,49 @@ TEST_F(BuildOutputWatchTest, ObjectsWrittenKeepALongBuildWaiting)
     // Without an object folder only the library counts.
     m_watch.start(m_library.c_str(), (m_root / "none").c_str(), 0);
     EXPECT_EQ(m_watch.poll(stall), CBuildOutputWatch::Result::Stalled);
+}
+
+// The build is seen to begin by what it writes, or by a process that the
+// builder (the IDE) starts for it: a compiler of a long build shows it long
+// before its object. A process the builder ran before the start is not the
+// build's, and while the build's process runs the build has not stalled.
+TEST_F(BuildOutputWatchTest, TheBuildIsSeenToBeginByItsFilesOrByAProcessTheBuilderStarts)
+{
+    write(m_library, -100);
+    startWatch();
+    EXPECT_EQ(m_watch.poll(2000), CBuildOutputWatch::Result::Waiting);
+    EXPECT_FALSE(m_watch.hasStarted());
+    write(m_root / "obj" / "Release" / "Echo.o", 1);
+    m_watch.poll(3000);
+    EXPECT_TRUE(m_watch.hasStarted()) << "an object written";
+
+    startWatch();
+    EXPECT_FALSE(m_watch.hasStarted()) << "a new start forgets the last";
+    write(m_library, 2);
+    m_watch.poll(2000);
+    EXPECT_TRUE(m_watch.hasStarted()) << "the library written";
+
+    // This test is the builder: a process it ran before the start is none
+    // of the build's; one it starts after is.
+    const DWORD self = static_cast<DWORD>(getpid());
+    PROCESS_INFORMATION before{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &before));
+    m_watch.start(m_library.c_str(), (m_root / "obj").c_str(), 0, self);
+    const DWORD stall = CBuildOutputWatch::kStallMs;
+    EXPECT_EQ(m_watch.poll(stall - 1), CBuildOutputWatch::Result::Waiting);
+    EXPECT_FALSE(m_watch.hasStarted()) << "the process that ran before";
+    PROCESS_INFORMATION compiler{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &compiler));
+    EXPECT_EQ(m_watch.poll(stall), CBuildOutputWatch::Result::Waiting) << "no stall while the compiler runs";
+    EXPECT_TRUE(m_watch.hasStarted());
+    EXPECT_EQ(m_watch.poll(2 * stall - 1), CBuildOutputWatch::Result::Waiting);
+    TerminateProcess(compiler.hProcess, 1);
+    EXPECT_EQ(WaitForSingleObject(compiler.hProcess, 10000), WAIT_OBJECT_0);
+    CloseHandle(compiler.hProcess);
+    EXPECT_EQ(m_watch.poll(3 * stall), CBuildOutputWatch::Result::Stalled) << "then nothing ran and nothing came";
+    TerminateProcess(before.hProcess, 1);
+    WaitForSingleObject(before.hProcess, 10000);
+    CloseHandle(before.hProcess);
 }
 
 }  // namespace

@@ -266,9 +266,7 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
 // key is not swallowed, the editor takes the new text and the new text is
 // built. The close answers "Layout changed", so the IDE quits by itself and
 // saves its settings, and its next start asks nothing.
-// Not run by default until its timing holds on every machine: in a full run the
-// IDE often builds nothing within the bound (it passes when run alone).
-TEST_F(CodeBlocksTest, DISABLED_ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
+TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
 {
     ScopedPromptResponder prompts;
     X11TestDisplay display(m_xvfb.displayName());

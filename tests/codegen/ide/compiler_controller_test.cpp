@@ -5,11 +5,18 @@
 #include "codegen/ide/compiler_controller.h"
 #include "ide_test_support.h"
 #include "platform/process.h"
+#include "test_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 namespace velkari::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class CompilerControllerTest : public ::testing::Test {
 protected:
@@ -349,10 +356,138 @@ TEST(IDEQuestionTest, AQuestionThatStaysIsAnsweredOnce)
     CCompilerController controller;
     controller.m_nIDEKind = kCompilerCodeBlocks;
     controller.setForegroundReturn([] {});
+    EXPECT_EQ(controller.answerIDEQuestions(43, 0), 0) << "another process's question";
     EXPECT_EQ(controller.answerIDEQuestions(42, 0), 1);
     EXPECT_NE(fake.window(stuck), nullptr);
     EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT");
-    EXPECT_EQ(controller.answerIDEQuestions(43, 0), 0) << "another process's question";
+    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 0) << "nor at a later command";
+    EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT");
+}
+
+// Code::Blocks with the project's folder watched, as the program has it
+// once a project is open: a desktop whose IDE window asks its questions
+// and takes its build key as the test says.
+class FollowedBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::path(testRoot()) / "Echo";
+        fs::create_directories(m_folder);
+        std::ofstream(m_folder / "echo.cpp") << "int echo() { return 42; }\n";
+        // The file's time lies back, as that of a file written long ago.
+        fs::last_write_time(m_folder / "echo.cpp", fs::file_time_type::clock::now() - std::chrono::hours(1));
+        m_program = m_fake.addWindow("Velkari");
+        // No process is known for the window: only the files show a build.
+        m_ide = m_fake.addWindow("echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 0);
+        m_fake.focus(m_program);
+        m_controller.m_nIDEKind = kCompilerCodeBlocks;
+        m_controller.m_dwQuestionWaitMs = 50;
+        m_controller.m_dwBuildStartMs = 300;
+        m_controller.setForegroundReturn([this] { m_fake.focus(m_program); });
+        m_controller.watchProjectFolder(m_folder.c_str());
+        m_desktop.afterKey = [this](BYTE vk, DWORD flags) {
+            if (vk == VK_F9 && (flags & KEYEVENTF_KEYUP) && m_fake.foregroundWindow() == m_ide && ++m_buildKeys == m_takenKey)
+                std::ofstream(m_folder / "obj" / "Release" / "echo.o") << "object";
+        };
+    }
+    // The program rewrites the source the IDE holds.
+    void rewrite()
+    {
+        std::ofstream(m_folder / "echo.cpp") << "int echo() { return 43; }\n";
+        fs::last_write_time(m_folder / "echo.cpp", fs::file_time_type::clock::now());
+    }
+    // The build key that starts the build (the ones before are dropped);
+    // 0: none does.
+    void takeBuildKey(int n)
+    {
+        m_takenKey = n;
+        fs::create_directories(m_folder / "obj" / "Release");
+    }
+
+    fs::path m_folder;
+    CFakeDesktop m_fake;
+    HookedDesktop m_desktop{m_fake};
+    CScopedDesktop m_scope{m_desktop};
+    CCompilerController m_controller;
+    DesktopWindow m_program = 0;
+    DesktopWindow m_ide = 0;
+    int m_buildKeys = 0;
+    int m_takenKey = 1;
+};
+
+// The program rewrote a file that the IDE holds; the IDE, busy, asks
+// "Reload file?" only well after its activation (later than the short wait
+// for a question nothing prompts). The build awaits that question, answers
+// it, and only then sends the build key, which the question would swallow.
+TEST_F(FollowedBuildTest, ALateReloadQuestionForARewrittenFileIsAwaitedBeforeTheBuildKey)
+{
+    takeBuildKey(1);
+    rewrite();
+    int readsSinceActivation = -1;
+    DesktopWindow question = 0;
+    m_desktop.afterForeground = [&](DesktopWindow w) {
+        if (w == m_ide && readsSinceActivation < 0)
+            readsSinceActivation = 0;
+    };
+    m_desktop.beforeList = [&] {
+        // The question shows at the twentieth look after the activation
+        // (a second or so of the controller's polls).
+        if (readsSinceActivation >= 0 && !question && ++readsSinceActivation == 20) {
+            question = m_fake.addWindow("Reload file?", "", 0);
+            m_fake.focus(question);
+        }
+    };
+    m_fake.afterKey = [&](const FakeKeyEvent& e) {
+        if (e.vk == VK_RETURN && e.isRelease() && question && e.target == question) {
+            m_fake.removeWindow(question);
+            m_fake.focus(m_ide);
+        }
+    };
+    EXPECT_TRUE(m_controller.build("Echo"));
+    ASSERT_NE(question, 0u) << "the IDE asked";
+    EXPECT_EQ(m_fake.window(question), nullptr) << "the question was answered";
+    EXPECT_EQ(renderKeyEvents(m_fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT +CTRL +F9 -F9 -CTRL -CTRL -ALT -SHIFT");
+    ASSERT_EQ(m_fake.keyEvents.size(), 12u);
+    EXPECT_EQ(m_fake.keyEvents[0].target, question);
+    EXPECT_EQ(m_fake.keyEvents[6].target, m_ide) << "the build key went to the IDE after the answer";
+    EXPECT_EQ(m_buildKeys, 1) << "the build began: no second key";
+    EXPECT_EQ(m_fake.foregroundWindow(), m_program);
+}
+
+// A build key that the IDE drops shows no build: it is sent once more, and
+// only once; a key that starts the build is not repeated; a question that
+// stays on its answer gets no second answer at the second key.
+TEST_F(FollowedBuildTest, ABuildKeyThatShowsNoBuildIsSentOnceMore)
+{
+    takeBuildKey(2);
+    EXPECT_TRUE(m_controller.build("Echo"));
+    EXPECT_EQ(m_buildKeys, 2) << "the first key was dropped, the second started the build";
+
+    m_buildKeys = 0;
+    fs::remove_all(m_folder / "obj");
+    takeBuildKey(1);
+    EXPECT_TRUE(m_controller.build("Echo"));
+    EXPECT_EQ(m_buildKeys, 1);
+
+    m_buildKeys = 0;
+    fs::remove_all(m_folder / "obj");
+    takeBuildKey(0);
+    const DesktopWindow stuck = m_fake.addWindow("Reload file?", "", 0);
+    m_fake.focus(m_program);
+    m_fake.keyEvents.clear();
+    EXPECT_FALSE(m_controller.build("Echo")) << "no build was seen";
+    EXPECT_EQ(m_buildKeys, 2) << "two keys, never a third";
+    const std::string keys = renderKeyEvents(m_fake.keyEvents);
+    EXPECT_EQ(keys.find("+ENTER"), keys.rfind("+ENTER")) << "one answer to the question that stayed: " << keys;
+    EXPECT_NE(m_fake.window(stuck), nullptr);
+    EXPECT_EQ(m_fake.foregroundWindow(), m_program);
+
+    // Without an IDE window nothing is sent, and nothing is awaited.
+    m_fake.removeWindow(stuck);
+    m_fake.removeWindow(m_ide);
+    m_buildKeys = 0;
+    EXPECT_FALSE(m_controller.build("Echo"));
+    EXPECT_EQ(m_buildKeys, 0);
 }
 
 }  // namespace

@@ -77,9 +77,17 @@ public:
     // Runs after a window was made the foreground window (a program that
     // asks something when it is activated shows its question here).
     std::function<void(DesktopWindow)> afterForeground;
+    // Runs before every read of the window list (a program whose window
+    // shows after a while shows it here).
+    std::function<void()> beforeList;
     int keysSent = 0;
 
-    std::vector<DesktopWindow> topLevelWindows() override { return m_inner.topLevelWindows(); }
+    std::vector<DesktopWindow> topLevelWindows() override
+    {
+        if (beforeList)
+            beforeList();
+        return m_inner.topLevelWindows();
+    }
     std::vector<DesktopWindow> childWindows(DesktopWindow w) override { return m_inner.childWindows(w); }
     bool windowExists(DesktopWindow w) override { return m_inner.windowExists(w); }
     CString windowText(DesktopWindow w) override { return m_inner.windowText(w); }

@@ -225,9 +225,16 @@ protected:
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
         ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, 240000))
             << "no " << built << "; windows: " << windowTitles();
-        // The linker writes the file whole before the IDE is idle again.
-        Sleep(3000);
-        pumpEvents();
+        // The linker writes the file whole before the IDE is idle again: the
+        // view's build watch has ended (it saw the file unchanged), and the
+        // IDE runs no compiler or linker any more.
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return !m_pView->m_buildOutputWatch.isActive() &&
+                       GetChildProcessIds(m_pView->m_compiler.m_dwProcessId).empty();
+            },
+            120000))
+            << "LCD: " << m_pView->getLCD().GetText().str() << "; windows: " << windowTitles();
     }
     // A right click on a slot of the rack in design mode opens "Slider
     // Properties"; the control is typed into its grid and OK stores it

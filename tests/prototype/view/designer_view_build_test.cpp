@@ -208,7 +208,13 @@ protected:
     {
         fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
     }
-    DesktopWindow openIDE() { return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242); }
+    // The IDE's window; its keys build nothing by themselves, so the wait of
+    // a build key for its build is kept short.
+    DesktopWindow openIDE()
+    {
+        view->m_compiler.m_dwBuildStartMs = 50;
+        return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
+    }
     CString text(int id)
     {
         CString s;
