@@ -15,6 +15,7 @@
 #include "platform/ui/window_grab.h"
 #include "project/dsp_project.h"
 #include "prototype/dialogs/edit_project_dialog.h"
+#include "prototype/rack/rack_ids.h"
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/edit_project_dialog.h"
@@ -41,6 +42,7 @@ public:
     int m_nOpenRequests = 0;
     bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
     using CDesignerView::startViewTimer;
+    using CDesignerView::m_ControlMeter;
 
 protected:
     void closeTemplateGUIDialog() override { ++m_nTemplateGUIClosed; }
@@ -179,6 +181,67 @@ TEST_F(ProjectCommandsTest, NewProjectPutsTheViewInTheStateOfAnOpenProject)
     ASSERT_NE(view->getProject(), nullptr);
     EXPECT_FALSE(pButton->m_bToggleOn) << "the assignable buttons are released";
     EXPECT_EQ(doc->GetTitle(), CString("Echo"));
+}
+
+// The program holds a plug-in of the name the user gives a new project (the
+// build of an earlier project of that name, in the plug-ins folder).
+class NewProjectOverAPlugInTest : public ProjectCommandsTest {
+protected:
+    void SetUp() override
+    {
+        m_installed = installPlugIn("VelkariTestHost");
+        ProjectCommandsTest::SetUp();
+    }
+    fs::path m_installed;
+};
+
+// File > New Project, filled in as a user does, leaves the view as an open
+// project without its plug-in: the plug-in of the project's name is unloaded
+// (its library can be built anew), the latching assignable buttons are
+// released and the meter bank shows the project's meters, emptied.
+TEST_F(NewProjectOverAPlugInTest, NewProjectUnloadsAPlugInOfItsNameAndResetsTheButtonsAndMeters)
+{
+    ScopedUiResponder responder;
+    ASSERT_TRUE(isLibraryLoaded(m_installed)) << "the start-up scan loaded it";
+    std::vector<CxSkinButton*> buttons;
+    for (int id : {IDC_ASSIGN_B1, IDC_ASSIGN_B2, IDC_ASSIGN_B3}) {
+        auto* pButton = dynamic_cast<CxSkinButton*>(view->GetDlgItem(id));
+        ASSERT_NE(pButton, nullptr) << id;
+        pButton->m_bToggle = true;
+        pButton->m_bToggleOn = true;
+        buttons.push_back(pButton);
+    }
+    for (CLEDMeter& meter : view->m_ControlMeter) {
+        meter.setLevel(0.75f);
+        meter.ShowWindow(SW_HIDE);
+    }
+    CWnd* pFirstLabel = view->GetDlgItem(velkari::rack::kMeterLabelIds[0]);
+    ASSERT_NE(pFirstLabel, nullptr);
+    pFirstLabel->SetWindowText("In");
+
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            fillIn(d, "VelkariTestHost", false);
+            dynamic_cast<CEditProjectDialog&>(d).OnOK();
+        });
+        frame->SendMessage(WM_COMMAND, 57600);  // File > New Project
+    }
+    ASSERT_NE(view->getProject(), nullptr);
+    EXPECT_EQ(view->getProject()->m_sProjectName, CString("VelkariTestHost"));
+    EXPECT_FALSE(isLibraryLoaded(m_installed)) << "the plug-in of the project's name was unloaded";
+    const std::string log = view->getStatusWindow().getLogText().str();
+    EXPECT_NE(log.find("VelkariTestHost: Unloaded"), std::string::npos) << log;
+    for (CxSkinButton* pButton : buttons)
+        EXPECT_FALSE(pButton->m_bToggleOn) << "the assignable buttons are released";
+    for (int i = 0; i < 10; ++i) {
+        const CLEDMeter& meter = view->m_ControlMeter[i];
+        EXPECT_EQ(meter.getLevel(), 0.0f) << i;
+        EXPECT_TRUE(meter.GetSafeHwnd() && (meter.GetStyle() & WS_VISIBLE)) << "meter " << i << " shown";
+        CString text;
+        view->GetDlgItem(velkari::rack::kMeterLabelIds[i])->GetWindowText(text);
+        EXPECT_EQ(text, CString(std::to_string(i + 1).c_str())) << "numbered, as a project without its plug-in";
+    }
+    EXPECT_EQ(doc->GetTitle(), CString("VelkariTestHost"));
 }
 
 TEST_F(ProjectCommandsTest, ChoosingABuiltInModuleClosesTheProjectWholeAndSaysSo)
