@@ -25,6 +25,9 @@ const char* const kExpressStartPageTitle = "Start Page - Microsoft Visual Studio
 constexpr DWORD kQuestionPollMs = 50;
 constexpr DWORD kAnswerTakesMs = 3000;
 constexpr int kMostAnswers = 64;
+// How long a quitting IDE's question stays answered before it is answered
+// again.
+constexpr DWORD kAnswerAgainMs = 8000;
 
 bool isKnownProcess(DWORD processId)
 {
@@ -517,9 +520,18 @@ bool CCompilerController::waitForIDEToQuit(HANDLE process, DWORD processId, DWOR
             return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
         return !isKnownProcess(processId) || !isProcessAlive(processId);
     };
+    DWORD forgotten = start;
     while (!ended()) {
         if (GetTickCount() - start >= timeoutMs)
             return false;
+        // A busy IDE may show its question before the question can take a
+        // key: on the way out, a question still shown well after its answer
+        // is answered again (the files are saved; a lost answer would leave
+        // the IDE to be terminated, its settings unsaved).
+        if (GetTickCount() - forgotten >= kAnswerAgainMs) {
+            m_answeredQuestions.clear();
+            forgotten = GetTickCount();
+        }
         answerIDEQuestions(processId, 0);
         Sleep(kQuestionPollMs * 2);
     }

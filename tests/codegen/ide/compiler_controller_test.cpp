@@ -364,6 +364,36 @@ TEST(IDEQuestionTest, AQuestionThatStaysIsAnsweredOnce)
     EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT");
 }
 
+// Quitting, a busy IDE shows "Layout changed" before the question can take
+// a key: the first answer is lost, the question stays. It is answered again
+// after a while, once, and the IDE quits by itself instead of being
+// terminated with its settings unsaved.
+TEST(IDEQuestionTest, AQuestionThatLostItsAnswerWhileTheIDEQuitsIsAnsweredAgain)
+{
+    PROCESS_INFORMATION ide{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &ide));
+    CFakeDesktop fake;
+    CScopedDesktop scope(fake);
+    const DesktopWindow question = fake.addWindow("Layout changed", "", ide.dwProcessId);
+    fake.focus(question);
+    int answers = 0;
+    fake.afterKey = [&](const FakeKeyEvent& e) {
+        if (e.vk != VK_RETURN || !e.isRelease() || e.target != question)
+            return;
+        if (++answers == 2) {  // taken: the IDE saves its settings and quits
+            fake.removeWindow(question);
+            TerminateProcess(ide.hProcess, 0);
+        }
+    };
+    CCompilerController controller;
+    controller.m_nIDEKind = kCompilerCodeBlocks;
+    EXPECT_TRUE(controller.waitForIDEToQuit(ide.hProcess, ide.dwProcessId, 60000));
+    EXPECT_EQ(answers, 2);
+    TerminateProcess(ide.hProcess, 1);  // whatever happened, it does not outlive the test
+    WaitForSingleObject(ide.hProcess, 10000);
+    CloseHandle(ide.hProcess);
+}
+
 // Code::Blocks with the project's folder watched, as the program has it
 // once a project is open: a desktop whose IDE window asks its questions
 // and takes its build key as the test says.
