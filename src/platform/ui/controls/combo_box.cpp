@@ -179,6 +179,7 @@ protected:
             const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
             const QRect field(kDropListTextLeft, 0, std::max(0, arrow.left() - kDropListTextLeft), height());
             p.setClipRect(field);
+            p.setPen(palette().color(QPalette::Text));
             p.drawText(field, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
             return;
         }
