@@ -8,6 +8,7 @@
 #include "resources/dialogs/about_dialog.h"
 
 #include "../platform/ui/ui_test_support.h"
+#include "screenshot_file.h"
 #include "test_environment.h"
 
 #include <QImage>
@@ -173,12 +174,17 @@ TEST_F(AboutBoxTest, LooksFinished)
 {
     // Into the test's folder, and where screenshots are collected.
     const std::string path = "about_box.png";
+    const std::string collected = velkari::test::screenshotFile("about_box.png", VELKARI_APP_SCREENSHOT_DIR);
+    CRect lcdRect;
+    CRect firstCell;
     CDialog::ScopedModalDriver driver([&](CDialog& d) {
         pumpEvents();
+        auto& about = static_cast<CAboutDlg&>(d);
+        about.m_lcdCredits.GetWindowRect(&lcdRect);
+        d.ScreenToClient(&lcdRect);
+        firstCell = about.m_lcdCredits.GetCellRect(0, 0);
         EXPECT_TRUE(AfxGrabWindowToPng(&d, path.c_str()));
-        if (const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(AfxGrabWindowToPng(&d, (std::string(dir) + "/about_box.png").c_str()));
-        }
+        EXPECT_TRUE(AfxGrabWindowToPng(&d, collected.c_str()));
         d.EndDialog(IDOK);
     });
     CAboutDlg dlg;
@@ -187,6 +193,20 @@ TEST_F(AboutBoxTest, LooksFinished)
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 400);
     EXPECT_GT(image.height(), 300);
+    // The credits' first character ("V") keeps to its cell: lit and unlit
+    // dots with the black of the display between them, never one block.
+    const QRect cell(lcdRect.left + firstCell.left, lcdRect.top + firstCell.top, firstCell.Width(),
+                     firstCell.Height());
+    int lit = 0;
+    int black = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            lit += c == QColor(255, 255, 255) ? 1 : 0;
+            black += c == QColor(0, 0, 0) ? 1 : 0;
+        }
+    EXPECT_GT(lit, 0);
+    EXPECT_GE(black, cell.width() * cell.height() / 2) << "the dots stand apart";
 }
 
 }  // namespace

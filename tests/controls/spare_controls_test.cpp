@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,12 +94,17 @@ protected:
     NoticePanel panel;
 };
 
-bool hasPixel(const QImage& image, COLORREF color)
+// A pixel within a distance of a colour in each channel.
+bool hasPixelNear(const QImage& image, COLORREF color, int distance)
 {
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (pixelOf(image, x, y) == color)
+        for (int x = 0; x < image.width(); ++x) {
+            const COLORREF c = pixelOf(image, x, y);
+            if (std::abs(GetRValue(c) - GetRValue(color)) <= distance &&
+                std::abs(GetGValue(c) - GetGValue(color)) <= distance &&
+                std::abs(GetBValue(c) - GetBValue(color)) <= distance)
                 return true;
+        }
     return false;
 }
 
@@ -313,7 +319,10 @@ TEST_F(SpareControlsTest, TheSelfPaintingEditsFaces)
         const COLORREF inside = pixelOf(face, face.width() - 4, face.height() / 2);
         EXPECT_EQ(inside, c.blueFace ? RGB(0, 0, 255) : RGB(0, 160, 0));
         EXPECT_EQ(pixelOf(face, 0, 0), c.border == kNone ? RGB(0, 160, 0) : c.border);
-        EXPECT_TRUE(hasPixel(face, RGB(255, 0, 0))) << "the text in its colour";
+        // Smoothed glyphs reach the full text colour only where a stem
+        // covers whole pixels, which depends on the size; the text's
+        // strongest pixels stand near it.
+        EXPECT_TRUE(hasPixelNear(face, RGB(255, 0, 0), 64)) << "the text in its colour";
     }
 }
 

@@ -21,9 +21,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Dot pitch and the lit square of one dot, by character size.
+// Dot pitch and the square of one dot, by character size: each dot is one
+// pixel smaller than its pitch, so the dots of a cell stay apart and a
+// character keeps to its cell as the dots of a real display do.
 int dotPitch(int nCharSize) { return nCharSize == CMatrixStatic::kLarge ? 3 : 2; }
-int dotSize() { return 2; }
+int dotSize(int nCharSize) { return dotPitch(nCharSize) - 1; }
 
 }  // namespace
 
@@ -237,7 +239,7 @@ void CMatrixStatic::DrawDisplay(CDC* pDC, const CRect& client) const
     const CPoint origin = gridOrigin(client);
     const CSize c = CharPixels(m_nCharSize);
     const int pitch = dotPitch(m_nCharSize);
-    const int dot = dotSize();
+    const int dot = dotSize(m_nCharSize);
     for (int line = 0; line < m_nLines; ++line) {
         const std::string cells = cellsOfLine(line);
         const int y0 = origin.y + line * (c.cy + kCellGap);

@@ -188,12 +188,20 @@ QFont qtFont(const LOGFONT& lf)
     if (lf.lfHeight < 0) {
         pixel = -lf.lfHeight;
     } else if (lf.lfHeight > 0) {
-        // A positive height is the cell height (ascent + descent).
+        // A positive height is the cell height (ascent + descent): the
+        // largest em whose cell, in whole pixels, is not taller than that,
+        // so that text laid out for the height never grows past it.
         QFont probe(f);
         probe.setPixelSize(1000);
         QFontMetricsF fm(probe);
         const double cell = fm.ascent() + fm.descent();
-        pixel = cell > 0 ? static_cast<int>(std::lround(lf.lfHeight * 1000.0 / cell)) : lf.lfHeight;
+        pixel = cell > 0 ? static_cast<int>(std::floor(lf.lfHeight * 1000.0 / cell)) : lf.lfHeight;
+        for (; pixel > 1; --pixel) {
+            probe.setPixelSize(pixel);
+            const QFontMetrics whole(probe);
+            if (whole.ascent() + whole.descent() <= lf.lfHeight)
+                break;
+        }
     }
     f.setPixelSize(std::max(1, pixel));
     if (lf.lfWidth > 0) {

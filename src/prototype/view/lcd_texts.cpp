@@ -23,8 +23,13 @@ void setUpLCD(CMatrixStatic& lcd)
     lcd.SetCharSize(CMatrixStatic::kSmall);
     lcd.SetDisplaySize(kLCDLines, kLCDChars);
     lcd.Clear();
-    if (lcd.GetSafeHwnd())
+    if (lcd.GetSafeHwnd()) {
         lcd.SizeToGrid(4, 4);
+        // Sized to its grid the display can reach past its own rectangle
+        // into the knobs laid out below it; it stays above them, so that
+        // their pictures' transparent corners never cut into its edge.
+        lcd.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     lcd.SetAlignment(CMatrixStatic::kAlignCentre);
 }
 

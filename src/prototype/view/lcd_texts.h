@@ -17,7 +17,7 @@ CString makeVersionTitle(const CString& productVersion);
 CString versionTitle();
 
 // Geometry: small cells, 4 lines of 16 characters, blank, sized to the grid
-// plus 4 pixels each way, centred text.
+// plus 4 pixels each way and above its siblings, centred text.
 void setUpLCD(CMatrixStatic& lcd);
 // Title line, the project's name below, lines 2 and 3 blank.
 void showProjectOnLCD(CMatrixStatic& lcd, const CString& title, const CString& projectName);

@@ -210,8 +210,10 @@ inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"STATIC", IDC_JOYSTICK_LIST_D_LETTER, "D", SS_CENTER, 939, 84, 7, 8, 0, true},
     {"COMBOBOX", velkari::rack::kJoystickListComboIds[3], "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 947, 82, 59, 60, 0, true},
     {"STATIC", velkari::rack::kJoystickDropListIds[3], "", SS_BLACKFRAME, 947, 80, 59, 20, 0, true},
-    {"STATIC", IDC_VECTOR_JOYSTICK_LABEL, "Vector Joystick", SS_CENTER, 838, 104, 96, 8, 0, true},
-    {"STATIC", IDC_JOYSTICK_MIX, "", SS_LEFT, 938, 104, 68, 8, 0, true},
+    // One line of the panel's height-14 type, descenders included, between
+    // the graph and the pane buttons.
+    {"STATIC", IDC_VECTOR_JOYSTICK_LABEL, "Vector Joystick", SS_CENTER, 838, 102, 96, 10, 0, true},
+    {"STATIC", IDC_JOYSTICK_MIX, "", SS_LEFT, 938, 102, 68, 10, 0, true},
     {"BUTTON", IDC_GRAPH_SCOPE, "Scope", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 838, 114, 40, 14},
     {"BUTTON", IDC_GRAPH_LOG, "Log (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 880, 114, 40, 14},
     {"BUTTON", IDC_GRAPH_LIN, "Lin (f)", BS_AUTORADIOBUTTON | WS_TABSTOP, 922, 114, 40, 14},
@@ -227,8 +229,9 @@ inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"STATIC", IDC_STATIC, "Y axis", SS_LEFT, 924, 200, 60, 8},
     {"COMBOBOX", IDC_TRACK_PAD_Y, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 924, 209, 82, 60},
     {"BUTTON", IDC_STATIC, "Input / Output", BS_GROUPBOX, 832, 247, 180, 152},
-    {"STATIC", IDC_INPUT_LABEL, "Input/Send (dB)", SS_CENTER, 834, 256, 64, 18},
-    {"STATIC", IDC_OUTPUT_LABEL, "Output/Return (dB)", SS_CENTER, 900, 256, 64, 18},
+    // The three headings take two lines of the panel's height-14 type.
+    {"STATIC", IDC_INPUT_LABEL, "Input/Send (dB)", SS_CENTER, 834, 255, 64, 22},
+    {"STATIC", IDC_OUTPUT_LABEL, "Output/Return (dB)", SS_CENTER, 900, 255, 64, 22},
     {"msctls_trackbar32", IDC_INPUT_GAIN, "", TBS_VERT | TBS_NOTICKS | WS_TABSTOP, 864, 280, 14, 96},
     {"STATIC", IDC_INPUT_METER_L, "", SS_BLACKFRAME, 880, 280, 8, 96, 0, true},
     {"STATIC", IDC_INPUT_METER_R, "", SS_BLACKFRAME, 890, 280, 8, 96, 0, true},
@@ -239,7 +242,7 @@ inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"STATIC", 1442, "R", SS_CENTER, 890, 379, 8, 8},
     {"STATIC", 1443, "L", SS_CENTER, 946, 379, 8, 8},
     {"STATIC", 1444, "R", SS_CENTER, 956, 379, 8, 8},
-    {"STATIC", IDC_FX_ROUTING_LABEL, "FX Routing", SS_CENTER, 967, 256, 42, 18},
+    {"STATIC", IDC_FX_ROUTING_LABEL, "FX Routing", SS_CENTER, 967, 255, 42, 22},
     {"BUTTON", IDC_ROUTE_INSERT, "Insert", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 967, 280, 42, 13},
     {"BUTTON", IDC_ROUTE_AUX, "Aux FX", BS_AUTORADIOBUTTON, 967, 294, 42, 13},
     {"BUTTON", IDC_ROUTE_2_2, "2 -> 2", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 967, 311, 42, 13},

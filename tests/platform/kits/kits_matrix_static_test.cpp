@@ -116,9 +116,11 @@ TEST_F(MatrixStaticTest, DotsShowTheCharacterInTheLitAndUnlitColours)
 
     MemoryCanvas canvas(40, 20, 0x123456);
     drawGrid(m_lcd, canvas);
-    // Small dots: 2 x 2 pixels at a 2-pixel pitch.
+    // Small dots: 1 x 1 pixel at a 2-pixel pitch.
     EXPECT_EQ(canvas.at(0, 0), kLit);
-    EXPECT_EQ(canvas.at(9, 1), kLit);
+    EXPECT_EQ(canvas.at(8, 0), kLit);
+    EXPECT_EQ(canvas.at(1, 0), kBack);   // the line between two dots
+    EXPECT_EQ(canvas.at(0, 1), kBack);
     EXPECT_EQ(canvas.at(4, 12), kLit);   // middle column, bottom row
     EXPECT_EQ(canvas.at(0, 12), kUnlit); // left column, bottom row
     // The gap between cells and the empty second cell show the background.
@@ -129,7 +131,7 @@ TEST_F(MatrixStaticTest, DotsShowTheCharacterInTheLitAndUnlitColours)
     m_lcd.SetAutoPadding(TRUE);
     MemoryCanvas padded(40, 20, 0x123456);
     drawGrid(m_lcd, padded);
-    EXPECT_EQ(padded.count(CRect(11, 0, 21, 14), kUnlit), 10 * 14);
+    EXPECT_EQ(padded.count(CRect(11, 0, 21, 14), kUnlit), 5 * 7);
     EXPECT_EQ(padded.count(CRect(11, 0, 21, 14), kLit), 0);
 }
 
@@ -149,6 +151,37 @@ TEST_F(MatrixStaticTest, LargeDotsLeaveAGridLineOfBackground)
     const int total = canvas.count(CRect(0, 0, 15, 21), kBack) + canvas.count(CRect(0, 0, 15, 21), kLit) +
                       canvas.count(CRect(0, 0, 15, 21), kUnlit);
     EXPECT_EQ(total, 15 * 21);
+}
+
+TEST_F(MatrixStaticTest, EveryCharacterKeepsToItsCellWithItsDotsApart)
+{
+    // A character outside the set shows every dot lit: its dots stay inside
+    // its own cell, one background line between any two of them, for both
+    // sizes (never a solid block the size of the cell or larger).
+    for (int size : {int(CMatrixStatic::kSmall), int(CMatrixStatic::kLarge)}) {
+        SCOPED_TRACE(size);
+        m_lcd.SetDisplaySize(1, 3);
+        m_lcd.SetCharSize(size);
+        m_lcd.SetLineText(0, "\x01\x01");
+        const CSize c = CMatrixStatic::CharPixels(size);
+        const CSize g = m_lcd.GetGridPixels();
+        MemoryCanvas canvas(g.cx, g.cy, 0x123456);
+        drawGrid(m_lcd, canvas);
+        const int pitch = c.cx / 5;
+        const int dot = pitch - 1;
+        for (int cell = 0; cell < 2; ++cell) {
+            const CRect r(cell * (c.cx + 1), 0, cell * (c.cx + 1) + c.cx, c.cy);
+            EXPECT_EQ(canvas.count(r, kLit), 35 * dot * dot);
+            for (int x = r.left; x < r.right; ++x)
+                for (int y = r.top; y < r.bottom; ++y) {
+                    const bool inDot = (x - r.left) % pitch < dot && (y - r.top) % pitch < dot;
+                    EXPECT_EQ(canvas.at(x, y), inDot ? kLit : kBack) << x << "," << y;
+                }
+        }
+        // Nothing of the lit cells reaches the gaps or the empty cell.
+        EXPECT_EQ(canvas.count(CRect(c.cx, 0, c.cx + 1, c.cy), kLit), 0);
+        EXPECT_EQ(canvas.count(CRect(2 * (c.cx + 1), 0, g.cx, g.cy), kLit), 0);
+    }
 }
 
 TEST_F(MatrixStaticTest, ScrollingInMovesTheLinesUp)

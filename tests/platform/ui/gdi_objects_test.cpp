@@ -146,6 +146,9 @@ TEST(GdiObjects, FontHeightRulesOfLogfont)
             // A positive height is the whole cell.
             EXPECT_EQ(tm.tmHeight, k.height) << k.height;
             EXPECT_NEAR(tm.tmAscent + tm.tmDescent, k.height, 1) << k.height;
+            // The glyphs drawn are never taller than the cell asked for:
+            // layouts sized for the height hold the text.
+            EXPECT_LE(tm.tmAscent + tm.tmDescent, k.height) << k.height;
         } else {
             // A negative height is the character height, without internal leading.
             EXPECT_GE(tm.tmHeight, -k.height) << k.height;

@@ -514,6 +514,12 @@ TEST_F(BuildCycleTest, LoadAndUnloadWithTheMenusStates)
     EXPECT_EQ(view->sliderBindings().GetCount(), 1);
     CComboBox& presets = frame->getPresetCombo();
     EXPECT_GT(presets.GetCount(), 0);
+    // The main window with the project and its plug-in, for a look.
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    EXPECT_TRUE(AfxGrabWindowToPng(frame, screenshotFile("main_window_project_and_plugin.png",
+                                                          VELKARI_PROTOTYPE_SCREENSHOT_DIR).c_str()));
 
     // Load again unloads: "Load", no presets, the IDE poll back, buttons on.
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);

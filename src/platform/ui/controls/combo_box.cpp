@@ -15,6 +15,7 @@
 #include "platform/ui/controls/control_support.h"
 #include "platform/ui/wnd_bridge.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace velkari;
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kHeightRole = Qt::UserRole + 2;
+// Where a drop list's text starts: inside the box's 2-pixel edge, one pixel in.
+constexpr int kDropListTextLeft = 3;
 
 bool ownerDraw(DWORD style) { return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 
@@ -152,17 +155,35 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         CWnd* w = windowOf(this);
-        if (!w || !ownerDraw(w->GetStyle()) || isEditable()) {
+        if (!w || isEditable()) {
             QComboBox::paintEvent(e);
             return;
         }
-        // The frame and arrow as usual; the selected item drawn by the parent.
-        QStylePainter p(this);
         QStyleOptionComboBox opt;
         initStyleOption(&opt);
+        if (!ownerDraw(w->GetStyle()) && !opt.currentIcon.isNull()) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        // The frame and arrow as usual ...
+        QStylePainter p(this);
+        const QString text = opt.currentText;
         opt.currentText.clear();
         opt.currentIcon = QIcon();
         p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        if (!ownerDraw(w->GetStyle())) {
+            // ... and the selected item's text in a drop list's own field:
+            // from just inside the box's 2-pixel edge up to the arrow
+            // button, as wide as the field of the boxes the layouts were
+            // made for (the style's own field keeps a wider margin).
+            const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+            const QRect field(kDropListTextLeft, 0, std::max(0, arrow.left() - kDropListTextLeft), height());
+            p.setClipRect(field);
+            p.setPen(palette().color(QPalette::Text));
+            p.drawText(field, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            return;
+        }
+        // The selected item drawn by the parent.
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
         UINT state = ODS_COMBOBOXEDIT;
         if (hasFocus())

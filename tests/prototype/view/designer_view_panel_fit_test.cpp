@@ -1,0 +1,152 @@
+// The panel drawn whole: the LCD's edge uncut by the knobs laid out below
+// it, and every label of the panel's own type (the headings, "CPU", the
+// meter numbers, the dB marks, the bank and joystick labels) showing all
+// of its text inside its rectangle, in the font the skin gives it. The
+// joystick's mix text is the one label left out: its four levels
+// ("A:0.25  C:0.25  B:0.25  D:0.25") are longer than the 68 units beside
+// "Vector Joystick" in any of the panel's fonts.
+#define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
+#include "designer_view_fixture.h"
+
+#include "resources/dialogs/designer_view_dialog.h"
+
+#include "controls/transparent_static.h"
+#include "platform/ui/dc.h"
+#include "../../platform/ui/gdi_test_support.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+#include <sstream>
+
+namespace velkari::test {
+namespace {
+
+class DesignerViewPanelFitTest : public DesignerViewTest {
+protected:
+    // The child's rectangle in the view's client coordinates.
+    CRect rectOf(CWnd* child)
+    {
+        CRect r;
+        child->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    }
+};
+
+TEST_F(DesignerViewPanelFitTest, TheLCDsEdgeIsWholeOverTheKnobsBelowIt)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    CWnd* lcd = item(IDC_LCD);
+    ASSERT_NE(lcd, nullptr);
+    const CRect rc = rectOf(lcd);
+    // The knobs reach into the display's rectangle (it is sized to its
+    // grid), so the picture shows which of them is on top.
+    for (int id : {IDC_ALPHA_WHEEL, IDC_LCD_VALUE_KNOB}) {
+        CRect overlap;
+        EXPECT_TRUE(overlap.IntersectRect(rc, rectOf(item(id)))) << id << ": the case shown here";
+    }
+    const QImage picture = view->widget()->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    const QRgb back = picture.pixel(rc.left + 1, rc.top + 1);
+    int cut = 0;
+    for (int y = rc.bottom - 2; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            cut += picture.pixel(x, y) != back ? 1 : 0;
+    EXPECT_EQ(cut, 0) << "pixels of the LCD's bottom edge not in its background colour";
+}
+
+// The ink of a label's text as the label draws it (its own font and
+// format), but unclipped, in the label's client coordinates.
+CRect inkOf(CTransparentStatic& label)
+{
+    CRect client;
+    label.GetClientRect(&client);
+    CString text;
+    label.GetWindowText(text);
+    constexpr int kMargin = 40;
+    MemoryCanvas canvas(client.Width() + 2 * kMargin, client.Height() + 2 * kMargin, RGB(255, 255, 255));
+    const LOGFONT lf = label.labelFont();
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    CFont* old = canvas.dc.SelectObject(&font);
+    canvas.dc.SetBkMode(TRANSPARENT);
+    canvas.dc.SetTextColor(RGB(0, 0, 0));
+    const UINT type = label.GetStyle() & SS_TYPEMASK;
+    UINT format = DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP;
+    if (type == SS_CENTER)
+        format |= DT_CENTER;
+    else if (type == SS_RIGHT)
+        format |= DT_RIGHT;
+    CRect at(kMargin, kMargin, kMargin + client.Width(), kMargin + client.Height());
+    canvas.dc.DrawText(text, &at, format);
+    canvas.dc.SelectObject(old);
+    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < client.Height() + 2 * kMargin; ++y)
+        for (int x = 0; x < client.Width() + 2 * kMargin; ++x) {
+            const COLORREF c = canvas.at(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 160) {
+                ink.left = std::min<int>(ink.left, x - kMargin);
+                ink.top = std::min<int>(ink.top, y - kMargin);
+                ink.right = std::max<int>(ink.right, x - kMargin + 1);
+                ink.bottom = std::max<int>(ink.bottom, y - kMargin + 1);
+            }
+        }
+    return ink;
+}
+
+TEST_F(DesignerViewPanelFitTest, EveryPanelLabelShowsItsWholeTextInItsRectangle)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    const int ids[] = {IDC_SAMPLE_RATE_LABEL, IDC_VECTOR_JOYSTICK_LABEL, IDC_JOYSTICK_CORNER_A, IDC_JOYSTICK_CORNER_B,
+                       IDC_JOYSTICK_CORNER_C, IDC_JOYSTICK_CORNER_D, 1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432,
+                       1435, 1436, IDC_INPUT_LABEL, IDC_OUTPUT_LABEL, IDC_FX_ROUTING_LABEL, IDC_CPU_LABEL, 1441, 1442,
+                       1443, 1444, 1440, 1448, 1449, 1450, 1452, 1453, 1454, 1455, 1457, 1458, 1459, 1460, 1461, 1462,
+                       1070, 1073, 1085, 1090};
+    std::ostringstream report;
+    int checked = 0;
+    for (int id : ids) {
+        auto* label = dynamic_cast<CTransparentStatic*>(item(id));
+        ASSERT_NE(label, nullptr) << id;
+        CString text;
+        label->GetWindowText(text);
+        if (text.Trim().IsEmpty())
+            continue;
+        ++checked;
+        CRect client;
+        label->GetClientRect(&client);
+        const CRect ink = inkOf(*label);
+        if (ink.left < client.left || ink.top < client.top || ink.right > client.right || ink.bottom > client.bottom)
+            report << "  " << id << " \"" << text.GetString() << "\" (height " << label->labelFont().lfHeight
+                   << "): ink " << ink.left << ',' << ink.top << " to " << ink.right << ',' << ink.bottom << " in "
+                   << client.Width() << 'x' << client.Height() << '\n';
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_TRUE(report.str().empty()) << "labels whose text is cut:\n" << report.str();
+}
+
+TEST_F(DesignerViewPanelFitTest, TheHeadingsOfTheGainSlidersNeitherOverlapEachOtherNorTheSliders)
+{
+    const int headings[] = {IDC_INPUT_LABEL, IDC_OUTPUT_LABEL, IDC_FX_ROUTING_LABEL};
+    for (int a : headings) {
+        for (int b : headings) {
+            CRect overlap;
+            if (a != b) {
+                EXPECT_FALSE(overlap.IntersectRect(rectOf(item(a)), rectOf(item(b)))) << a << " and " << b;
+            }
+        }
+        for (int below : {IDC_INPUT_GAIN, IDC_OUTPUT_GAIN, IDC_ROUTE_INSERT, 1440, 1449}) {
+            CRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(rectOf(item(a)), rectOf(item(below)))) << a << " and " << below;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkari::test
