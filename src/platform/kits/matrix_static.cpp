@@ -21,9 +21,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Dot pitch and the lit square of one dot, by character size.
+// Dot pitch and the lit square of one dot, by character size. An unlit dot
+// leaves a gap of background to its neighbours at either size, so that the
+// unlit dots of a cell read as a faint grid, not as a block of their colour.
 int dotPitch(int nCharSize) { return nCharSize == CMatrixStatic::kLarge ? 3 : 2; }
 int dotSize() { return 2; }
+int unlitDotSize(int nCharSize) { return dotPitch(nCharSize) - 1; }
 
 }  // namespace
 
@@ -238,6 +241,7 @@ void CMatrixStatic::DrawDisplay(CDC* pDC, const CRect& client) const
     const CSize c = CharPixels(m_nCharSize);
     const int pitch = dotPitch(m_nCharSize);
     const int dot = dotSize();
+    const int unlitDot = unlitDotSize(m_nCharSize);
     for (int line = 0; line < m_nLines; ++line) {
         const std::string cells = cellsOfLine(line);
         const int y0 = origin.y + line * (c.cy + kCellGap);
@@ -250,7 +254,10 @@ void CMatrixStatic::DrawDisplay(CDC* pDC, const CRect& client) const
             for (int row = 0; row < kMatrixGlyphRows; ++row) {
                 for (int col = 0; col < kMatrixGlyphColumns; ++col) {
                     const bool lit = (glyph[row] >> (kMatrixGlyphColumns - 1 - col)) & 1;
-                    pDC->FillSolidRect(x0 + col * pitch, y0 + row * pitch, dot, dot, lit ? m_crLit : m_crUnlit);
+                    if (lit)
+                        pDC->FillSolidRect(x0 + col * pitch, y0 + row * pitch, dot, dot, m_crLit);
+                    else
+                        pDC->FillSolidRect(x0 + col * pitch, y0 + row * pitch, unlitDot, unlitDot, m_crUnlit);
                 }
             }
         }
