@@ -220,6 +220,15 @@ void cqzVMRotaryFaderCtrl::OnPaint()
 {
     CPaintDC dc(this);
     BITMAP bm;
+    // A knob that grew since it took the pixels under it (its face bitmap
+    // sizes it) takes them again, so that it is drawn whole.
+    CRect client;
+    GetClientRect(&client);
+    if (m_bmpBackground.GetSafeHandle() && m_bmpBackground.GetBitmap(&bm) &&
+        (bm.bmWidth != client.Width() || bm.bmHeight != client.Height())) {
+        m_bmpBackground.DeleteObject();
+        velkari::controls::copyParentPixels(this, m_bmpBackground);
+    }
     if (!m_bmpBackground.GetSafeHandle() || !m_bmpBackground.GetBitmap(&bm))
         return;
     CDC mem;

@@ -13,6 +13,7 @@
 #include "controls/rotary_knob.h"
 #include "controls/skin_button.h"
 #include "platform/kits/matrix_static.h"
+#include "platform/ui/window_frame.h"
 #include "templategui/group_windows.h"
 
 #include <algorithm>
@@ -228,7 +229,7 @@ bool CGUICentralServices::hasVisibleGroups() const
     return any;
 }
 
-bool CGUICentralServices::fitWindowToGroups(int* pWidth, int* pHeight, int x, int y, int nExtraHeight, bool bMove)
+bool CGUICentralServices::fitWindowToGroups(int* pWidth, int* pHeight, int x, int y, int /*nExtraHeight*/, bool bMove)
 {
     int w = 0;
     int h = 0;
@@ -239,16 +240,9 @@ bool CGUICentralServices::fitWindowToGroups(int* pWidth, int* pHeight, int x, in
         *pHeight = h;
     if (!bMove || !windowExists(m_pOwner))
         return true;
-    m_pOwner->SetWindowPos(nullptr, x, y, w, h + nExtraHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    // The caption's height stands for the frame; where the window knows its
-    // real frame, the client area is made exactly the groups' extent.
-    CRect window;
-    CRect client;
-    m_pOwner->GetWindowRect(&window);
-    m_pOwner->GetClientRect(&client);
-    if (client.Width() != w || client.Height() != h)
-        m_pOwner->SetWindowPos(nullptr, x, y, w + window.Width() - client.Width(),
-                               h + window.Height() - client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    // The caller's extra height is the caption a frame would add; the window's
+    // own frame stands for it, and the client area is the groups' extent.
+    AfxSetWindowPosForClient(m_pOwner, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 

@@ -149,6 +149,7 @@ bool CGUIDesignerForm::setUpPalette()
     }
     p.lcd.SetDisplaySize(4, 16);
     p.lcd.SetCharSize(0);
+    p.lcd.SizeToGrid();
     p.lcd.SetColours(RGB(0, 0, 0), RGB(255, 255, 255), RGB(139, 139, 0));
     p.lcd.SetLineText(0, lcdPreviewTitle());
     p.lcd.SetLineText(1, "");
@@ -185,6 +186,8 @@ bool CGUIDesignerForm::setUpPalette()
         place->ShowWindow(SW_HIDE);
         p.joystick.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(left, rc.top, left + side, rc.top + side), this,
                           IDC_GDF_SAMPLE_WINDOW);
+        // The puck at the centre of the diamond, as the template's joystick.
+        p.joystick.recalcCenter();
     }
 
     // The meter and its hidden copy.

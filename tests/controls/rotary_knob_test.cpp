@@ -286,6 +286,39 @@ TEST_F(RotaryKnobTest, RightClickGoesToTheServices)
     EXPECT_EQ(owner.last("onKnobGroupRightClick")->knob, &k);
 }
 
+// A knob shown before its face bitmap came (a form's knob, set up after the
+// form first painted) grows to the face and is drawn whole, as one that had
+// its bitmaps from the start.
+TEST_F(RotaryKnobTest, AKnobGivenItsFaceAfterItPaintedIsDrawnWhole)
+{
+    panel.ShowWindow(SW_SHOW);
+    cqzVMRotaryFaderCtrl late;
+    ASSERT_TRUE(late.Create(WS_CHILD | WS_VISIBLE, CRect(120, 20, 130, 30), &panel, 731));
+    late.UpdateWindow();
+    velkari::test::pumpEvents();
+    ASSERT_TRUE(late.hasBackground()) << "it painted at its first size";
+    late.setPartBitmap(face, 0);
+    late.setPartBitmap(ring, 1);
+    late.setPartBitmap(marker, 2);
+    cqzVMRotaryFaderCtrl early;
+    make(early, 10, 730);
+    for (cqzVMRotaryFaderCtrl* k : {&late, &early}) {
+        k->setNormalizedValue(0.5f, false, false, false);
+        k->UpdateWindow();
+    }
+    velkari::test::pumpEvents();
+    const QImage a = late.widget()->grab().toImage();
+    const QImage b = early.widget()->grab().toImage();
+    ASSERT_EQ(a.size(), QSize(48, 48));
+    ASSERT_EQ(b.size(), QSize(48, 48));
+    // The body beyond the first 10 x 10 pixels, where only the face draws.
+    int differing = 0;
+    for (int y = 12; y < 36; ++y)
+        for (int x = 12; x < 36; ++x)
+            differing += velkari::test::pixelOf(a, x, y) != velkari::test::pixelOf(b, x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RotaryKnobTest, Screenshots)
 {
     cqzVMRotaryFaderCtrl knobs[4];

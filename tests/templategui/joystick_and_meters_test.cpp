@@ -96,6 +96,41 @@ TEST_F(JoystickPanelTest, WordTwentyEightPlacesTheGroup)
     }
 }
 
+// The letters A, B, C and D name the diamond's corners left, top, right and
+// bottom: each sits beside its corner and outside the joystick's window,
+// which would cover it.
+TEST_F(JoystickPanelTest, TheCornerLettersSitBesideTheirCornersOutsideTheJoystick)
+{
+    placeJoystick(true);
+    open(true);
+    show();
+    const CGUIControlGroup* g = joystick();
+    auto rectOf = [&](const CWnd* w) {
+        CRect r;
+        w->GetWindowRect(&r);
+        dialog->ScreenToClient(&r);
+        return r;
+    };
+    const CRect js = rectOf(g->m_pJoystick);
+    const CPoint centre = js.CenterPoint();
+    CRect letter[4];
+    for (int k = 0; k < 4; ++k) {
+        letter[k] = rectOf(g->m_pCornerLabel[k]);
+        EXPECT_TRUE(shown(g->m_pCornerLabel[k])) << k;
+        CRect overlap;
+        EXPECT_FALSE(overlap.IntersectRect(letter[k], js)) << textOf(g->m_pCornerLabel[k]).GetString()
+                                                          << " under the joystick";
+    }
+    EXPECT_LE(letter[0].right, js.left);
+    EXPECT_TRUE(letter[0].top <= centre.y && centre.y < letter[0].bottom) << "A beside the left corner";
+    EXPECT_LE(letter[1].bottom, js.top);
+    EXPECT_TRUE(letter[1].left <= centre.x && centre.x < letter[1].right) << "B above the top corner";
+    EXPECT_GE(letter[2].left, js.right);
+    EXPECT_TRUE(letter[2].top <= centre.y && centre.y < letter[2].bottom) << "C beside the right corner";
+    EXPECT_GE(letter[3].top, js.bottom);
+    EXPECT_TRUE(letter[3].left <= centre.x && centre.x < letter[3].right) << "D below the bottom corner";
+}
+
 TEST_F(JoystickPanelTest, TheBChoiceWritesNothingInDesignModeAndTheVariableOverThePlugIn)
 {
     plugIn.addList(61, "One,Two,Three", &axis[1], 100);

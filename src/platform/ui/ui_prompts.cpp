@@ -1,15 +1,19 @@
 #include "platform/ui/ui_prompts.h"
 
 #include "platform/ui/win_app.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/wnd.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -78,10 +82,44 @@ private:
     std::vector<QPointer<QWidget>> m_hidden;
 };
 
+// A message box as wide as its title needs on a desktop's frame: Qt sizes
+// the box for its text, so a short text gave a box whose title bar, after
+// the frame's icon and buttons, had room for one letter of the title.
+class TitledMessageBox : public QMessageBox {
+public:
+    explicit TitledMessageBox(QWidget* pParent) : QMessageBox(pParent) {}
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            widenForTitle();
+        return done;
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        widenForTitle();
+    }
+
+private:
+    void widenForTitle()
+    {
+        const int width = AfxTitleBarWidth(cs(windowTitle()));
+        if (this->width() >= width)
+            return;
+        QLayout* l = layout();
+        const int height = l && l->hasHeightForWidth() ? l->totalHeightForWidth(width) : this->height();
+        setFixedSize(width, std::max(height, this->height()));
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
+
 int qtMessageBox(const MessageBoxRequest& r)
 {
     TopMostWindowsStepAside stepAside;
-    QMessageBox box(ownerWidget(nullptr));
+    TitledMessageBox box(ownerWidget(nullptr));
     box.setText(qs(r.text));
     box.setWindowTitle(r.caption.IsEmpty() ? qs(CString(AfxGetAppName())) : qs(r.caption));
     switch (r.icon()) {

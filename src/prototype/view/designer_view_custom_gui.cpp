@@ -11,10 +11,10 @@
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/control_tag_registration.h"
 #include "platform/prompt.h"
-#include "platform/ui/gdi_system.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/wait_cursor.h"
 #include "platform/ui/win_app.h"
+#include "platform/ui/window_frame.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
 #include <utility>
@@ -157,14 +157,14 @@ void CDesignerView::openCustomGUI()
         destroyCustomGUI();
         return;
     }
-    // The window keeps its place; its client takes the GUI under one caption bar.
-    // (Shown first: a window that shows has its frame, and the size given is the outer one.)
+    // The window keeps its place; its client area is the GUI's size, under
+    // the one caption bar its frame has. (Shown first: a window that shows has
+    // its frame.)
     CRect rc;
     m_VSTGUIDlg.GetWindowRect(&rc);
     m_VSTGUIDlg.SetWindowText(pPlugIn->m_PlugInName ? pPlugIn->m_PlugInName : "");
     m_VSTGUIDlg.ShowWindow(SW_SHOW);
-    m_VSTGUIDlg.SetWindowPos(nullptr, rc.left, rc.top, nWidth, nHeight + GetSystemMetrics(SM_CYCAPTION),
-                             SWP_NOZORDER);
+    AfxSetWindowPosForClient(&m_VSTGUIDlg, rc.left, rc.top, nWidth, nHeight, SWP_NOZORDER);
 }
 
 void CDesignerView::closeCustomGUI()

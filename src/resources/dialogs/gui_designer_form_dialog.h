@@ -57,10 +57,10 @@
 
 inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     // class      id                        text                                      style                                        x    y    cx   cy
-    {"STATIC",   IDC_GDF_PALETTE_COLUMN,  "",                                       SS_LEFT,                                     0,   0, 180, 356, 0, true},
+    {"STATIC",   IDC_GDF_PALETTE_COLUMN,  "",                                       SS_LEFT,                                     0,   0, 222, 356, 0, true},
     {"STATIC",   -1,                      "Background:",                            SS_LEFT,                                     7,   6,  60,   8},
     {"COMBOBOX", IDC_GDF_BACKGROUND,      "",                                       CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP,
-                                                                                                                                 7,  16, 166, 120},
+                                                                                                                                 7,  16, 208, 120},
     {"STATIC",   -1,                      "GUI Text Colour:",                       SS_LEFT,                                     7,  36,  64,   8},
     {"BUTTON",   IDC_GDF_TEXT_COLOUR,     "",                                       BS_OWNERDRAW | WS_TABSTOP,                  74,  34,  30,  12},
     {"BUTTON",   IDC_GDF_ENABLE_IN_VST,   "Enable this GUI in VST Plug-Ins",        BS_AUTOCHECKBOX | WS_TABSTOP,                7,  50, 166,  10},
@@ -76,7 +76,7 @@ inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     // Drag images first, so that the samples lie above them.
     {"STATIC",   IDC_GDF_KNOB_IMAGE,      "",                                       SS_ETCHEDFRAME,                              7, 108,  50,  62, 0, true},
     {"STATIC",   IDC_GDF_SLIDER_IMAGE,    "",                                       SS_ETCHEDFRAME,                             60, 108,  50,  62, 0, true},
-    {"STATIC",   IDC_GDF_LCD_IMAGE,       "",                                       SS_ETCHEDFRAME,                              7, 176, 170,  48, 0, true},
+    {"STATIC",   IDC_GDF_LCD_IMAGE,       "",                                       SS_ETCHEDFRAME,                              7, 176, 212,  48, 0, true},
     {"STATIC",   IDC_GDF_ASSIGN_IMAGE,    "",                                       SS_ETCHEDFRAME,                              7, 230, 106,  20, 0, true},
     {"STATIC",   IDC_GDF_JOYSTICK_IMAGE,  "",                                       SS_ETCHEDFRAME,                            122, 230,  52,  52, 0, true},
     {"STATIC",   IDC_GDF_SWITCH_IMAGE,    "",                                       SS_ETCHEDFRAME,                              7, 256,  40,  20, 0, true},
@@ -93,10 +93,12 @@ inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     {"msctls_trackbar32", IDC_GDF_SLIDER_KNOB, "",                                  WS_GROUP,                                   78, 136,  14,  14, 0, true},
     {"STATIC",   IDC_GDF_TEXT_LABEL,      "Drag this Text Label",                   SS_LEFT,                                   114, 130,  64,  20},
 
-    // LCD with its alpha wheel, and the vector joystick's place.
-    {"STATIC",   IDC_GDF_LCD,             "",                                       SS_LEFT,                                     9, 180,  98,  40},
-    {"msctls_trackbar32", IDC_GDF_WHEEL,  "",                                       WS_GROUP,                                  109, 178,  38,  36},
-    {"msctls_trackbar32", IDC_GDF_LCD_KNOB, "",                                     WS_GROUP,                                  148, 184,  29,  28},
+    // LCD with its alpha wheel, and the vector joystick's place. The LCD
+    // holds its 4 lines of 16 small characters; the two knobs take the size
+    // of their 64-pixel back bitmap.
+    {"STATIC",   IDC_GDF_LCD,             "",                                       SS_LEFT,                                     9, 180, 121,  40},
+    {"msctls_trackbar32", IDC_GDF_WHEEL,  "",                                       WS_GROUP,                                  132, 178,  43,  40},
+    {"msctls_trackbar32", IDC_GDF_LCD_KNOB, "",                                     WS_GROUP,                                  176, 178,  43,  40},
     {"STATIC",   IDC_GDF_JOYSTICK_PLACE,  "",                                       SS_LEFT,                                   125, 234,  46,  44},
 
     // Assignable buttons, switch and radio buttons.

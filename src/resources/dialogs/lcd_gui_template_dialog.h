@@ -151,9 +151,11 @@ inline std::vector<DialogItemTemplate> buildItems()
     // Vector joystick: the diamond's place, the corner captions round it,
     // the axis captions beside the places of the four drop buttons, the mix
     // text and the program button.
+    // The joystick is a square as high as its place (88 units high, about
+    // 95 units wide): "C" stands right of that square's corner.
     add("STATIC", kJoystickPlace, "", SS_LEFT | WS_GROUP, 34, 154, 88, 88);
     static const char* const letters[4] = {"A", "B", "C", "D"};
-    const int cornerX[4] = {24, 75, 126, 75};
+    const int cornerX[4] = {24, 75, 132, 75};
     const int cornerY[4] = {194, 144, 194, 244};
     for (int k = 0; k < 4; ++k)
         add("STATIC", kCornerLabels[k], letters[k], label, cornerX[k], cornerY[k], 8, 8);

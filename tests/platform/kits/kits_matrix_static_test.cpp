@@ -127,11 +127,18 @@ TEST_F(MatrixStaticTest, DotsShowTheCharacterInTheLitAndUnlitColours)
     EXPECT_EQ(canvas.at(10, 0), kBack);
     EXPECT_EQ(canvas.count(CRect(11, 0, 21, 14), kBack), 10 * 14);
 
-    // With padding the empty cell shows a blank character: unlit dots only.
+    // Unlit dots are single pixels at the pitch: the background shows between
+    // them, so a cell's unlit dots never merge into a block of their colour.
+    EXPECT_EQ(canvas.at(1, 12), kBack);
+    EXPECT_EQ(canvas.at(0, 13), kBack);
+
+    // With padding the empty cell shows a blank character: unlit dots only,
+    // 5 x 7 of them with the background between.
     m_lcd.SetAutoPadding(TRUE);
     MemoryCanvas padded(40, 20, 0x123456);
     drawGrid(m_lcd, padded);
     EXPECT_EQ(padded.count(CRect(11, 0, 21, 14), kUnlit), 5 * 7);
+    EXPECT_EQ(padded.count(CRect(11, 0, 21, 14), kBack), 10 * 14 - 5 * 7);
     EXPECT_EQ(padded.count(CRect(11, 0, 21, 14), kLit), 0);
 }
 

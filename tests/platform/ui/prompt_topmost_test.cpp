@@ -3,14 +3,21 @@
 // the box never opens behind it, and comes back when the box is answered.
 #include "platform/folder_browser.h"
 #include "platform/prompt.h"
+#include "platform/ui/font_families.h"
+#include "platform/ui/gdi_system.h"
 #include "platform/ui/ui_prompts.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -90,6 +97,46 @@ TEST_F(UiTest, AMessageBoxComesAboveTheProgramsTopMostWindowWhichReturnsAfterIt)
     EXPECT_EQ(AfxMessageBox("Second", MB_OK), IDOK);
     EXPECT_TRUE(again.boxShown);
     EXPECT_FALSE(splash.IsWindowVisible());
+}
+
+// A short message under a title: the box is wide enough for the whole title
+// in a title bar's bold font beside the frame's three buttons, and a long
+// message still decides the width itself.
+TEST_F(UiTest, AMessageBoxIsWideEnoughForItsTitle)
+{
+    ScopedQtPrompts real;
+    struct Case {
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"XML file saved!", "Velkari"},
+        {"OK", "GUI Rezizido Warning"},
+        {"Knob groups were found outside the bounds of the current GUI have been removed.", "V"},
+    };
+    for (const Case& c : cases) {
+        int boxWidth = 0;
+        int textWidth = 0;
+        std::function<void()> whenUp = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(0, whenUp);
+                return;
+            }
+            boxWidth = box->width();
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
+                textWidth = label->geometry().right();
+            box->buttons().first()->click();
+        };
+        QTimer::singleShot(0, whenUp);
+        EXPECT_EQ(::MessageBox(nullptr, c.text, c.caption, MB_OK), IDOK);
+        QFont titleFont = AfxMappedFont("MS Shell Dlg", kTitleBarFontPixels);
+        titleFont.setBold(true);
+        const int title = QFontMetrics(titleFont).horizontalAdvance(c.caption);
+        EXPECT_GE(boxWidth, title + 3 * GetSystemMetrics(SM_CXSIZE)) << c.caption;
+        EXPECT_GT(textWidth, 0) << c.text;
+        EXPECT_GT(boxWidth, textWidth) << c.text;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // paint, drops), mouse input of "STATIC" panes going to the parent, geometry
 // in client and screen coordinates, styles, capture and destruction.
 #include "platform/ui/drop_files.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/window_grab.h"
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
@@ -250,6 +251,46 @@ TEST_F(UiTest, GeometryInClientAndScreenCoordinates)
     child.ClientToScreen(&p);
     parent.ScreenToClient(&p);
     EXPECT_EQ(p, CPoint(1, 2));
+}
+
+TEST_F(UiTest, SizingForAClientAreaGivesExactlyThatClientAreaAndTheFrameOnTop)
+{
+    // A shown window (framed where there is a window manager) and a child;
+    // each is placed in its own coordinates (the screen, the parent's client).
+    CWnd top;
+    ASSERT_TRUE(makeTop(top, 400, 300));
+    top.ShowWindow(SW_SHOW);
+    pumpEvents();
+    CRect topBefore;
+    top.GetWindowRect(&topBefore);
+    CWnd child;
+    ASSERT_TRUE(child.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 70), &top, 1001));
+    struct Case {
+        CWnd* wnd;
+        CPoint at;
+    };
+    for (const Case& c : {Case{&top, topBefore.TopLeft() + CPoint(5, 7)}, Case{&child, CPoint(15, 27)}}) {
+        ASSERT_TRUE(AfxSetWindowPosForClient(c.wnd, c.at.x, c.at.y, 210, 130, 0));
+        pumpEvents();
+        CRect client;
+        c.wnd->GetClientRect(&client);
+        EXPECT_EQ(client.Size(), CSize(210, 130));
+        CRect window;
+        c.wnd->GetWindowRect(&window);
+        EXPECT_GE(window.Width(), 210);
+        EXPECT_GE(window.Height(), 130);
+    }
+    CRect topRect;
+    top.GetWindowRect(&topRect);
+    EXPECT_EQ(topRect.TopLeft(), topBefore.TopLeft() + CPoint(5, 7));
+    CRect childRect;
+    child.GetWindowRect(&childRect);
+    top.ScreenToClient(&childRect);
+    EXPECT_EQ(childRect, CRect(15, 27, 225, 157));
+    // No window: nothing to size.
+    CWnd none;
+    EXPECT_FALSE(AfxSetWindowPosForClient(&none, 0, 0, 10, 10, 0));
+    EXPECT_FALSE(AfxSetWindowPosForClient(nullptr, 0, 0, 10, 10, 0));
 }
 
 TEST_F(UiTest, ShowEnableAndStyleFollowTheWidget)

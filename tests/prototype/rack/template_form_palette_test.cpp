@@ -18,8 +18,14 @@
 #include "templategui/lcd_gui_template.h"
 #include "templategui/setup_font_dialog.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -202,6 +208,86 @@ TEST_F(TemplateFormPaletteTest, AKnobDraggedFromThePaletteKeepsItsPlaceThroughUp
     EXPECT_TRUE(again->m_bVisible);
     EXPECT_EQ(again->m_pFrameRect->TopLeft(), finalPlace);
     EXPECT_EQ(textOf(again->m_pNameLabel), "Drive (dB)");
+}
+
+// Every sample of the palette shows whole: inside the palette's column (the
+// template is seated right of it and covers what reaches further) and the
+// form; the LCD holds its four lines of sixteen characters, each knob its
+// back bitmap, the background list its item texts beside their pictures, and
+// the joystick's puck sits at the centre of its diamond.
+TEST_F(TemplateFormPaletteTest, EverySampleOfThePaletteShowsWhole)
+{
+    enterTab();
+    CGUIDesignerPalette* p = form()->palette();
+    ASSERT_NE(p, nullptr);
+    auto rectInForm = [&](const CWnd* pWnd) {
+        CRect rc;
+        pWnd->GetWindowRect(&rc);
+        form()->ScreenToClient(&rc);
+        return rc;
+    };
+    const CRect column = rectInForm(form()->GetDlgItem(IDC_GDF_PALETTE_COLUMN));
+    CRect client;
+    form()->GetClientRect(&client);
+    struct Sample {
+        const char* name;
+        const CWnd* wnd;
+    };
+    const Sample samples[] = {
+        {"knob", &p->knob}, {"knob caption", &p->knobCaption}, {"slider", &p->slider},
+        {"LCD", &p->lcd}, {"alpha wheel", &p->wheel}, {"LCD knob", &p->lcdKnob},
+        {"B1", &p->assign[0]}, {"B3", &p->assign[2]}, {"SW 1", &p->switchButton},
+        {"SEL 1", &p->radio[0]}, {"SEL 4", &p->radio[3]}, {"meter", &p->meter}, {"joystick", &p->joystick},
+        {"text label", form()->GetDlgItem(IDC_GDF_TEXT_LABEL)}, {"background list", &p->backgrounds},
+        {"Clear All", &p->clearAll},
+    };
+    for (const Sample& s : samples) {
+        ASSERT_NE(s.wnd, nullptr) << s.name;
+        ASSERT_TRUE(s.wnd->IsWindowVisible()) << s.name;
+        const CRect rc = rectInForm(s.wnd);
+        EXPECT_GE(rc.left, column.left) << s.name;
+        EXPECT_LE(rc.right, column.right) << s.name << " reaches under the template";
+        EXPECT_LE(rc.bottom, std::min(column.bottom, client.bottom)) << s.name << " is cut at the bottom";
+    }
+
+    // The LCD's character grid fits its window.
+    CRect lcd;
+    p->lcd.GetClientRect(&lcd);
+    EXPECT_LE(p->lcd.GetGridPixels().cx, lcd.Width());
+    EXPECT_LE(p->lcd.GetGridPixels().cy, lcd.Height());
+    // Each knob is as large as its back bitmap.
+    struct KnobCase {
+        const char* name;
+        const cqzVMRotaryFaderCtrl* knob;
+        CSize back;
+    };
+    for (const KnobCase& k : {KnobCase{"knob", &p->knob, {34, 34}}, KnobCase{"alpha wheel", &p->wheel, {64, 64}},
+                              KnobCase{"LCD knob", &p->lcdKnob, {64, 64}}}) {
+        CRect rc;
+        k.knob->GetClientRect(&rc);
+        EXPECT_EQ(rc.Size(), k.back) << k.name;
+    }
+    // The joystick's puck at the centre of its diamond.
+    CRect js;
+    p->joystick.GetClientRect(&js);
+    ASSERT_GT(js.Width(), 16);
+    EXPECT_EQ(p->joystick.m_ptPuck, CPoint(js.Width() / 2, js.Height() / 2));
+
+    // The background list's items: the 150-pixel picture, its margins and the
+    // text fit the list's field beside its arrow.
+    auto* combo = qobject_cast<QComboBox*>(p->backgrounds.widget());
+    ASSERT_NE(combo, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics metrics(combo->font());
+    ASSERT_GT(p->backgrounds.GetCount(), 0);
+    for (int i = 0; i < p->backgrounds.GetCount(); ++i) {
+        CString text;
+        p->backgrounds.GetLBText(i, text);
+        EXPECT_LE(2 + 150 + 4 + metrics.horizontalAdvance(QString::fromUtf8(text.GetString())), field.width())
+            << text.GetString();
+    }
 }
 
 TEST_F(TemplateFormPaletteTest, ASampleWithNothingLeftToPlaceStartsNoDrag)

@@ -114,6 +114,23 @@ protected:
         window().GetWindowRect(&rc);
         return CSize(rc.Width(), rc.Height());
     }
+    CSize clientSize()
+    {
+        CRect rc;
+        window().GetClientRect(&rc);
+        return CSize(rc.Width(), rc.Height());
+    }
+    // The GUI fills the client area, and the window is the client under the
+    // frame it has (one caption bar, on a desktop): no strip of the window's
+    // own background below the GUI.
+    void expectGUISize(CSize gui)
+    {
+        EXPECT_EQ(clientSize(), gui);
+        const CSize outer = windowSize();
+        EXPECT_GE(outer.cx, gui.cx);
+        EXPECT_GE(outer.cy, gui.cy);
+        EXPECT_LE(outer.cy - gui.cy, GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME));
+    }
     MenuStateUI menuState()
     {
         MenuStateUI ui;
@@ -150,7 +167,7 @@ TEST_F(CustomGUITest, TheMenuEntryOpensTheDescriptionGUIAndClosesItAgain)
     EXPECT_TRUE(window().IsWindowVisible());
     EXPECT_EQ(windowText(window()), CString("VelkariTestGUI"));
     // The editor's size under one caption bar.
-    EXPECT_EQ(windowSize(), CSize(210, 130 + GetSystemMetrics(SM_CYCAPTION)));
+    expectGUISize(CSize(210, 130));
     EXPECT_EQ(menuState().checked, 1);
     EXPECT_TRUE(newPrompts().empty());
 
@@ -182,7 +199,7 @@ TEST_F(CustomGUITest, APlugInThatDrawsItsOwnGUIGetsAWindowOfItsSize)
     EXPECT_EQ(plugIn->m_hOwnGUIParent, window().GetSafeHwnd());
     EXPECT_FALSE(view->getCustomGUIEditor().hasEditor());
     EXPECT_TRUE(window().IsWindowVisible());
-    EXPECT_EQ(windowSize(), CSize(320, 200 + GetSystemMetrics(SM_CYCAPTION)));
+    expectGUISize(CSize(320, 200));
 
     // Closing asks 10; a plug-in that answers it gets 7, and 10 again.
     plugIn->m_messages.clear();

@@ -116,6 +116,37 @@ TEST_F(DesignerViewJoystickTest, TheJoystickIsASquareOverItsPlaceWithThePuckOnIt
     EXPECT_FALSE(view->isPointInJoystick(r.left + 2, r.top + 2));
 }
 
+// The letters A, B, C and D name the diamond's corners left, top, right and
+// bottom: each sits beside its corner, outside the joystick's window, which
+// would cover it.
+TEST_F(DesignerViewJoystickTest, TheCornerLettersSitBesideTheirCornersOutsideTheJoystick)
+{
+    const CRect js = joystickRect();
+    const CPoint centre = js.CenterPoint();
+    auto letter = [&](int id) {
+        CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const CRect a = letter(IDC_JOYSTICK_CORNER_A);
+    const CRect b = letter(IDC_JOYSTICK_CORNER_B);
+    const CRect c = letter(IDC_JOYSTICK_CORNER_C);
+    const CRect d = letter(IDC_JOYSTICK_CORNER_D);
+    for (const CRect& r : {a, b, c, d}) {
+        CRect overlap;
+        EXPECT_FALSE(overlap.IntersectRect(r, js)) << r.left << "," << r.top << " under the joystick";
+    }
+    EXPECT_LE(a.right, js.left);
+    EXPECT_TRUE(a.top <= centre.y && centre.y < a.bottom) << "A beside the left corner";
+    EXPECT_LE(b.bottom, js.top);
+    EXPECT_TRUE(b.left <= centre.x && centre.x < b.right) << "B above the top corner";
+    EXPECT_GE(c.left, js.right);
+    EXPECT_TRUE(c.top <= centre.y && centre.y < c.bottom) << "C beside the right corner";
+    EXPECT_GE(d.top, js.bottom);
+    EXPECT_TRUE(d.left <= centre.x && centre.x < d.right) << "D below the bottom corner";
+}
+
 TEST_F(DesignerViewJoystickTest, ADragSendsEachStepToThePlugInAndRewritesTheMixText)
 {
     CRecordingMIDIPlugIn* plugIn = attachPlugIn();
