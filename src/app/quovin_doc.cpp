@@ -3,6 +3,7 @@
 #include "app/document_app_link.h"
 #include "app/document_view_link.h"
 #include "app/global_params.h"
+#include "app/kept_modules.h"
 #include "app/utilities.h"
 #include "audio/host/plugin_resources.h"
 #include "audio/host/user_dsp_filter.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CQuovinDoc, CDocument)
@@ -169,12 +171,17 @@ CQuovinDoc::~CQuovinDoc()
     delete m_pOscillator;
     m_pOscillator = nullptr;
 
-    // 9: a current module of neither list (a project's plug-in) is the document's.
-    if (m_pCurrentModule && !bCurrentInList) {
-        HMODULE hModule = m_pCurrentModule->m_hParentDLL;
-        m_pCurrentModule->destroyControls();
-        m_pCurrentModule->deletePlugIn();
-        delete m_pCurrentModule;
+    // 9: a current module of neither list (a project's plug-in) is the
+    // document's, and so are the modules kept loaded while a buffer might
+    // still have run them (no stream runs now).
+    std::vector<CDSPFilter*> owned = takeKeptModules(this);
+    if (m_pCurrentModule && !bCurrentInList && std::find(owned.begin(), owned.end(), m_pCurrentModule) == owned.end())
+        owned.push_back(m_pCurrentModule);
+    for (CDSPFilter* pModule : owned) {
+        HMODULE hModule = pModule->m_hParentDLL;
+        pModule->destroyControls();
+        pModule->deletePlugIn();
+        delete pModule;
         if (hModule) {
             releasePlugInResources(hModule);
             FreeLibrary(hModule);

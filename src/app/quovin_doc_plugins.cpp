@@ -3,6 +3,7 @@
 #include "app/quovin_doc.h"
 
 #include "app/document_view_link.h"
+#include "app/kept_modules.h"
 #include "audio/host/plugin_loader.h"
 #include "audio/host/plugin_messages.h"
 #include "audio/host/plugin_resources.h"
@@ -75,6 +76,9 @@ bool CQuovinDoc::dropPlugIn(CDSPFilter* pModule, bool bQuiet)
 {
     if (!mayFreeModules()) {
         addStatusText(pModule->m_sFilterName + ": kept loaded, the audio thread may still be inside it.");
+        // A list's module goes with its list; any other stays the document's.
+        if (!isUserPlugIn(pModule) && !isBuiltInModule(pModule))
+            keepModuleUntilClose(this, pModule);
         return false;
     }
     const HMODULE hModule = pModule->m_hParentDLL;
@@ -179,6 +183,7 @@ void CQuovinDoc::disposeOwnedModule(CDSPFilter* pModule)
         return;
     if (!mayFreeModules()) {
         addStatusText(pModule->m_sFilterName + ": kept loaded, the audio thread may still be inside it.");
+        keepModuleUntilClose(this, pModule);
         return;
     }
     const HMODULE hModule = pModule->m_hParentDLL;

@@ -226,6 +226,14 @@ TEST_F(QuovinDocPlugInGuardTest, ABufferThatOutlivesTheGateKeepsWhatItMayUse)
     ASSERT_NE(doc->loadRemotePlugIn(testPlugInPath("VelkariTestHostDupA").c_str()), nullptr);
     EXPECT_TRUE(doc->unloadPlugIn(true));
     EXPECT_EQ(readLines(log), (std::vector<std::string>{"object VelkariTestHostDup", "library VelkariTestHostDup"}));
+
+    // The document's end (no stream runs) frees the module it kept, the
+    // object before its library.
+    delete doc.doc;
+    doc.doc = nullptr;
+    EXPECT_EQ(readLines(log), (std::vector<std::string>{"object VelkariTestHostDup", "library VelkariTestHostDup",
+                                                        "object VelkariTestHost", "library VelkariTestHost"}));
+    EXPECT_FALSE(isLibraryLoaded(path));
 }
 
 }  // namespace
