@@ -3,10 +3,12 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 // The transform is a radix-4 Stockham autosort FFT (one radix-2 pass where
@@ -347,6 +349,30 @@ inline void splitLowerHalf(unsigned h, const T* __restrict zr, const T* __restri
     }
 }
 
+// re[n - k] = re[k] and im[n - k] = -im[k] for 0 < k < n/2: whole vectors
+// taken from the lower half and stored reversed in the upper.
+template <typename T>
+inline void mirrorLowerHalf(unsigned n, T* re, T* im)
+{
+    using V = Vec<T, 32>;
+    using Lane = std::conditional_t<sizeof(T) == 8, std::int64_t, std::int32_t>;
+    typedef Lane Order __attribute__((vector_size(32)));
+    constexpr unsigned lanes = sizeof(V) / sizeof(T);
+    Order reversed;
+    for (unsigned j = 0; j < lanes; ++j)
+        reversed[j] = static_cast<Lane>(lanes - 1 - j);
+    const unsigned h = n / 2;
+    unsigned k = 1;
+    for (; k + lanes <= h; k += lanes) {
+        store(re + n - k - (lanes - 1), __builtin_shuffle(load<V>(re + k), reversed));
+        store(im + n - k - (lanes - 1), -__builtin_shuffle(load<V>(im + k), reversed));
+    }
+    for (; k < h; ++k) {
+        re[n - k] = re[k];
+        im[n - k] = -im[k];
+    }
+}
+
 // The real input of length n = 2h: z[t] = x[2t] + j x[2t+1] transformed in h
 // points, then split: X[k] = E[k] + e^(-j 2 pi k / n) O[k], with E and O the
 // spectra of the even and odd samples, and X[n - k] = conj(X[k]).
@@ -374,10 +400,7 @@ VKRI_FFT_CLONES __attribute__((flatten)) void realForward(unsigned n, const Plan
     const T z0r = zr[0], z0i = zi[0];
     splitLowerHalf(h, zr, zi, re, im, half.sr.data(), half.si.data());
     // The upper half mirrors the lower once Z is no longer needed there.
-    for (unsigned k = 1; k < h; ++k) {
-        re[n - k] = re[k];
-        im[n - k] = -im[k];
-    }
+    mirrorLowerHalf(n, re, im);
     re[0] = z0r + z0i;
     im[0] = 0;
     re[h] = z0r - z0i;

@@ -151,6 +151,31 @@ TEST(FFTTest, NullImaginaryInputCountsAsZeros)
     }
 }
 
+TEST(FFTTest, ARealInputsUpperHalfIsExactlyTheConjugateOfItsLowerHalf)
+{
+    // The upper half of a real input's spectrum is the lower half mirrored:
+    // the same bits, the imaginary parts negated, at every length (whole
+    // vectors of the mirror and the odd ones at the middle), forward and
+    // inverse, double and float.
+    for (unsigned n : {4u, 8u, 16u, 32u, 64u, 4096u, 8192u}) {
+        const std::vector<double> x = randomSignal(n, n);
+        const std::vector<float> xf(x.begin(), x.end());
+        for (bool inverse : {false, true}) {
+            std::vector<double> re(n), im(n);
+            std::vector<float> ref(n), imf(n);
+            CFFT fft;
+            fft.transformDouble(n, inverse, x.data(), nullptr, re.data(), im.data());
+            fft.transformFloat(n, inverse, xf.data(), nullptr, ref.data(), imf.data());
+            for (unsigned k = 1; k < n / 2; ++k) {
+                ASSERT_EQ(re[n - k], re[k]) << n << " bin " << k;
+                ASSERT_EQ(im[n - k], -im[k]) << n << " bin " << k;
+                ASSERT_EQ(ref[n - k], ref[k]) << n << " bin " << k;
+                ASSERT_EQ(imf[n - k], -imf[k]) << n << " bin " << k;
+            }
+        }
+    }
+}
+
 TEST(FFTTest, ImpulseConstantAndForwardThenInverse)
 {
     for (unsigned n : {2u, 8u, 1024u, 65536u}) {
