@@ -1,8 +1,9 @@
 // The analyzer's 4096-point spectrum path (a frame cut from interleaved
 // +-32768 samples, windowed with the 131072-entry table as the analyzer does
-// it: sampled for the frame length once, while table and length stay,
-// transformed, magnitudes, peak normalisation, dB) against a bare FFTW transform of the
-// same length, side by side. Goal: within 2x of the bare transform.
+// it, sampled for the frame length once while table and length stay,
+// transformed, magnitudes, peak normalisation, dB) against a bare FFTW
+// transform of the same length, side by side. Goal: within 2x of the bare
+// transform.
 #include "analyzer/analyzer_spectrum.h"
 #include "side_by_side.h"
 
