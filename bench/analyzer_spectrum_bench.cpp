@@ -1,7 +1,9 @@
 // The analyzer's 4096-point spectrum path (a frame cut from interleaved
-// +-32768 samples, windowed with the 131072-entry table, transformed,
-// magnitudes, peak normalisation, dB) against a bare FFTW transform of the
-// same length, side by side. Goal: within 2x of the bare transform.
+// +-32768 samples, windowed with the 131072-entry table as the analyzer does
+// it, sampled for the frame length once while table and length stay,
+// transformed, magnitudes, peak normalisation, dB) against a bare FFTW
+// transform of the same length, side by side. Goal: within 2x of the bare
+// transform.
 #include "analyzer/analyzer_spectrum.h"
 #include "side_by_side.h"
 
@@ -32,12 +34,14 @@ void BM_AnalyzerSpectrum4096(benchmark::State& state)
     const std::vector<float> block = interleavedBlock();
     std::vector<float> table(kWindowTableLength);
     buildWindowTable(table.data(), 5);
+    std::vector<float> window(kN);
+    sampleWindow(table.data(), kN, window.data());
     std::vector<double> frame(kN), re(kN), im(kN), spectrum(kN / 2);
     const velkari_bench::Contender subject{"spectrum", [&](int calls) {
                                                for (int c = 0; c < calls; ++c) {
                                                    for (unsigned j = 0; j < kN; ++j)
                                                        frame[j] = block[2 * j] / 32768.0;
-                                                   applyWindow(frame.data(), table.data(), kN);
+                                                   applySampledWindow(frame.data(), window.data(), kN);
                                                    const bool sound = frameToDBSpectrum(frame.data(), kN, re.data(),
                                                                                         im.data(), spectrum.data());
                                                    benchmark::DoNotOptimize(sound);

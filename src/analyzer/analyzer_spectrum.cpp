@@ -11,6 +11,9 @@
 // The per-bin loops are compiled for AVX2 beside the baseline, the loader
 // picking what the processor runs; both give the same bits (no fused
 // multiply-add).
+// The vector helpers are inline and never cross the two builds.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 #define VKRI_SPECTRUM_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -21,27 +24,56 @@ namespace velkari::analyzer {
 
 namespace {
 
-// The natural logarithm of a normal positive double, in straight-line code the
-// compiler vectorises: x = 2^e m with m in [sqrt(1/2), sqrt(2)), and
-// ln m = 2 atanh(f) = 2 (f + f^3/3 + f^5/5 + ...) with f = (m - 1) / (m + 1),
-// |f| < 0.172, summed to f^23 (the next term is below 1e-18 of the sum). Within
-// a couple of units in the last place of std::log; exact at 1.
-inline double lnNormal(double x)
+// Vectors of doubles: kLanes for the logarithm (wider than any register, so
+// that the compiler splits each step into several independent instructions
+// that fill each other's waits) and four for the running maxima.
+constexpr unsigned kLanes = 4;
+typedef double Lanes __attribute__((vector_size(8 * kLanes)));
+typedef std::int64_t LaneBits __attribute__((vector_size(8 * kLanes)));
+typedef double Quad __attribute__((vector_size(32)));
+
+// The integer type of the same size as a double or a vector of them.
+template <typename T>
+struct BitsOf {
+    typedef std::uint64_t type;
+};
+template <>
+struct BitsOf<Lanes> {
+    typedef LaneBits type;
+};
+
+template <typename To, typename From>
+__attribute__((always_inline)) inline To sameBits(const From& from)
 {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    // The mantissa with the exponent of 1, and that exponent's shift.
-    const std::uint64_t mantissaBits = (bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
-    double m;
-    std::memcpy(&m, &mantissaBits, sizeof m);
-    double e = static_cast<double>(static_cast<std::int32_t>((bits >> 52) & 0x7FF) - 1023);
-    const bool high = m > 1.4142135623730951;
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+// The natural logarithm of a normal positive double (or of each lane of a
+// vector of them), in straight-line code: x = 2^e m with m in
+// [sqrt(1/2), sqrt(2)), and ln m = 2 atanh(f) = 2 (f + f^3/3 + f^5/5 + ...)
+// with f = (m - 1) / (m + 1), |f| < 0.172, summed to f^23 (the next term is
+// below 1e-18 of the sum). Within a couple of units in the last place of
+// std::log; exact at 1. A lane gives the same bits as a single double (no
+// fused multiply-add in either).
+template <typename T>
+__attribute__((always_inline)) inline T lnNormal(T x)
+{
+    typedef typename BitsOf<T>::type Bits;
+    const Bits bits = sameBits<Bits>(x);
+    // The mantissa with the exponent of 1, and that exponent's shift: the
+    // biased exponent k as the double 2^52 + k, less 2^52 and the bias (exact).
+    T m = sameBits<T>((bits & 0x000FFFFFFFFFFFFFll) | 0x3FF0000000000000ll);
+    const T biased = sameBits<T>(((bits >> 52) & 0x7FFll) | 0x4330000000000000ll);
+    T e = (biased - 4503599627370496.0) - 1023.0;
+    const auto high = m > 1.4142135623730951;
     m = high ? 0.5 * m : m;
     e = high ? e + 1.0 : e;
-    const double f = (m - 1.0) / (m + 1.0);
-    const double s = f * f;
-    double series = 1.0 / 23.0;
-    series = 1.0 / 21.0 + s * series;
+    const T f = (m - 1.0) / (m + 1.0);
+    const T s = f * f;
+    T series = 1.0 / 21.0 + s * (1.0 / 23.0);
     series = 1.0 / 19.0 + s * series;
     series = 1.0 / 17.0 + s * series;
     series = 1.0 / 15.0 + s * series;
@@ -51,11 +83,18 @@ inline double lnNormal(double x)
     series = 1.0 / 7.0 + s * series;
     series = 1.0 / 5.0 + s * series;
     series = 1.0 / 3.0 + s * series;
-    const double lnM = 2.0 * f + 2.0 * f * (s * series);
+    const T lnM = 2.0 * f + 2.0 * f * (s * series);
     // ln 2 in two parts: e * hi is exact for the exponents a double has.
     constexpr double ln2Hi = 6.93147180369123816490e-01;
     constexpr double ln2Lo = 1.90821492927058770002e-10;
     return e * ln2Hi + (e * ln2Lo + lnM);
+}
+
+// A run of values to dB against the peak's logarithm: silent bins stay kSilentBin.
+__attribute__((always_inline)) inline Lanes toDB(double dbPerNeper, double lnPeak, const Lanes& value)
+{
+    const Lanes db = dbPerNeper * (lnNormal(value) - lnPeak);
+    return value == kSilentBin ? kSilentBin : db;
 }
 
 }  // namespace
@@ -103,6 +142,21 @@ VKRI_SPECTRUM_CLONES void applyWindow(double* frame, const float* table, unsigne
         frame[i] *= table[i * stride];
 }
 
+void sampleWindow(const float* table, unsigned n, float* window)
+{
+    if (n == 0)
+        return;
+    const unsigned stride = kWindowTableLength / n;
+    for (unsigned i = 0; i < n; ++i)
+        window[i] = table[i * stride];
+}
+
+VKRI_SPECTRUM_CLONES void applySampledWindow(double* frame, const float* window, unsigned n)
+{
+    for (unsigned i = 0; i < n; ++i)
+        frame[i] *= window[i];
+}
+
 VKRI_SPECTRUM_CLONES bool binsToDBSpectrum(const double* re, const double* im, unsigned bins, double* spectrum)
 {
     // The loops below are branch-free so that they run as vector code.
@@ -115,12 +169,12 @@ VKRI_SPECTRUM_CLONES bool binsToDBSpectrum(const double* re, const double* im, u
     }
     // A sounding bin's magnitude is above zero and kSilentBin below it, so the
     // largest entry is the peak of the sounding bins, or kSilentBin when none
-    // sounds. Four running maxima keep the additions' latency apart.
-    double peaks[4] = {kSilentBin, kSilentBin, kSilentBin, kSilentBin};
+    // sounds. Four running maxima keep the comparisons' latency apart.
+    Quad peaks = {kSilentBin, kSilentBin, kSilentBin, kSilentBin};
     unsigned i = 0;
     for (; i + 4 <= bins; i += 4) {
-        for (unsigned j = 0; j < 4; ++j)
-            peaks[j] = spectrum[i + j] > peaks[j] ? spectrum[i + j] : peaks[j];
+        const Quad v = sameBits<Quad>(*reinterpret_cast<const double(*)[4]>(spectrum + i));
+        peaks = v > peaks ? v : peaks;
     }
     for (; i < bins; ++i)
         peaks[0] = spectrum[i] > peaks[0] ? spectrum[i] : peaks[0];
@@ -130,12 +184,20 @@ VKRI_SPECTRUM_CLONES bool binsToDBSpectrum(const double* re, const double* im, u
     // 20 log10(value / peak) as (20 / ln 10) (ln value - ln peak): exactly 0
     // at the peak, and one division fewer per bin. Every sounding magnitude
     // is normal (at least the smallest float's, at most about the largest).
+    // kLanes bins at a time; the last few through a padded vector.
     const double dbPerNeper = 20.0 / std::numbers::ln10;
     const double lnPeak = lnNormal(peak);
-    for (unsigned k = 0; k < bins; ++k) {
-        const double value = spectrum[k];
-        const double db = dbPerNeper * (lnNormal(value) - lnPeak);
-        spectrum[k] = value == kSilentBin ? kSilentBin : db;
+    unsigned k = 0;
+#pragma GCC unroll 4
+    for (; k + kLanes <= bins; k += kLanes) {
+        const Lanes result = toDB(dbPerNeper, lnPeak, sameBits<Lanes>(*reinterpret_cast<const double(*)[kLanes]>(spectrum + k)));
+        std::memcpy(spectrum + k, &result, sizeof result);
+    }
+    if (k < bins) {
+        double run[kLanes];
+        std::fill(std::copy(spectrum + k, spectrum + bins, run), run + kLanes, 1.0);
+        const Lanes result = toDB(dbPerNeper, lnPeak, sameBits<Lanes>(run));
+        std::memcpy(spectrum + k, &result, (bins - k) * sizeof(double));
     }
     return true;
 }

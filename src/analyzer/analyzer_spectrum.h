@@ -18,6 +18,15 @@ void buildWindowTable(float* table, int type);
 // frame[i] *= table[i * (kWindowTableLength / n)] for i < n.
 void applyWindow(double* frame, const float* table, unsigned n);
 
+// The window of an n-sample frame: window[i] = table[i * (kWindowTableLength
+// / n)] for i < n. Kept while neither the table nor the length changes, it
+// windows each frame without reaching into the whole table.
+void sampleWindow(const float* table, unsigned n, float* window);
+
+// frame[i] *= window[i] for i < n: with a sampled window, the same values
+// applyWindow gives with the table.
+void applySampledWindow(double* frame, const float* window, unsigned n);
+
 // Transforms n real samples (a power of two up to kMaxFFTLength) into re and
 // im (n entries each) and writes n/2 values into spectrum: a bin whose
 // re and im, rounded to float, are both 0 is kSilentBin; the others are their

@@ -3,10 +3,12 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 // The transform is a radix-4 Stockham autosort FFT (one radix-2 pass where
@@ -184,7 +186,7 @@ struct Butterfly4 {
     V y0r, y0i, y1r, y1i, y2r, y2i, y3r, y3i;
 
     Butterfly4(const V& ar, const V& ai, const V& br, const V& bi, const V& cr, const V& ci, const V& dr, const V& di,
-               W w1r, W w1i, W w2r, W w2i, W w3r, W w3i)
+               const W& w1r, const W& w1i, const W& w2r, const W& w2i, const W& w3r, const W& w3i)
     {
         const V apcR = ar + cr, apcI = ai + ci;
         const V amcR = ar - cr, amcI = ai - ci;
@@ -256,7 +258,48 @@ template <size_t InStride, typename T>
 inline void pass4First(size_t m, const T* __restrict xr, const T* __restrict xi, T* __restrict yr,
                        T* __restrict yi, const T* __restrict wr, const T* __restrict wi)
 {
-    for (size_t p = 0; p < m; ++p) {
+    size_t p0 = 0;
+    if constexpr (std::is_same_v<T, double>) {
+        // Four butterflies at once: their inputs (read as pairs and taken
+        // apart for a real input) and twiddles in vectors, their outputs
+        // turned from four vectors of one output each into four runs of
+        // y[4p], y[4p + 1], y[4p + 2], y[4p + 3].
+        using V = Vec<double, 32>;
+        typedef std::int64_t Order __attribute__((vector_size(32)));
+        const auto take = [&](const double* __restrict x, size_t t, V& re, V& im) {
+            if constexpr (InStride == 2) {
+                const V low = load<V>(x + 2 * t), high = load<V>(x + 2 * t + 4);
+                re = __builtin_shuffle(low, high, Order{0, 2, 4, 6});
+                im = __builtin_shuffle(low, high, Order{1, 3, 5, 7});
+            } else {
+                re = load<V>(x + t);
+                im = load<V>(xi + t);
+            }
+        };
+        const auto put = [](double* __restrict y, const V& a, const V& b, const V& c, const V& d) {
+            const V ab02 = __builtin_shuffle(a, b, Order{0, 4, 2, 6}), ab13 = __builtin_shuffle(a, b, Order{1, 5, 3, 7});
+            const V cd02 = __builtin_shuffle(c, d, Order{0, 4, 2, 6}), cd13 = __builtin_shuffle(c, d, Order{1, 5, 3, 7});
+            store(y, __builtin_shuffle(ab02, cd02, Order{0, 1, 4, 5}));
+            store(y + 4, __builtin_shuffle(ab13, cd13, Order{0, 1, 4, 5}));
+            store(y + 8, __builtin_shuffle(ab02, cd02, Order{2, 3, 6, 7}));
+            store(y + 12, __builtin_shuffle(ab13, cd13, Order{2, 3, 6, 7}));
+        };
+        if (m % 4 == 0) {
+            for (; p0 < m; p0 += 4) {
+                V ar, ai, br, bi, cr, ci, dr, di;
+                take(xr, p0, ar, ai);
+                take(xr, p0 + m, br, bi);
+                take(xr, p0 + 2 * m, cr, ci);
+                take(xr, p0 + 3 * m, dr, di);
+                const Butterfly4<V, V> f(ar, ai, br, bi, cr, ci, dr, di, load<V>(wr + p0), load<V>(wi + p0),
+                                         load<V>(wr + m + p0), load<V>(wi + m + p0), load<V>(wr + 2 * m + p0),
+                                         load<V>(wi + 2 * m + p0));
+                put(yr + 4 * p0, f.y0r, f.y1r, f.y2r, f.y3r);
+                put(yi + 4 * p0, f.y0i, f.y1i, f.y2i, f.y3i);
+            }
+        }
+    }
+    for (size_t p = p0; p < m; ++p) {
         const size_t a = InStride * p, b = InStride * (p + m), c = InStride * (p + 2 * m), d = InStride * (p + 3 * m);
         const Butterfly4<T, T> f(xr[a], xi[a], xr[b], xi[b], xr[c], xi[c], xr[d], xi[d], wr[p], wi[p], wr[m + p],
                                  wi[m + p], wr[2 * m + p], wi[2 * m + p]);
@@ -347,6 +390,30 @@ inline void splitLowerHalf(unsigned h, const T* __restrict zr, const T* __restri
     }
 }
 
+// re[n - k] = re[k] and im[n - k] = -im[k] for 0 < k < n/2: whole vectors
+// taken from the lower half and stored reversed in the upper.
+template <typename T>
+inline void mirrorLowerHalf(unsigned n, T* re, T* im)
+{
+    using V = Vec<T, 32>;
+    using Lane = std::conditional_t<sizeof(T) == 8, std::int64_t, std::int32_t>;
+    typedef Lane Order __attribute__((vector_size(32)));
+    constexpr unsigned lanes = sizeof(V) / sizeof(T);
+    Order reversed;
+    for (unsigned j = 0; j < lanes; ++j)
+        reversed[j] = static_cast<Lane>(lanes - 1 - j);
+    const unsigned h = n / 2;
+    unsigned k = 1;
+    for (; k + lanes <= h; k += lanes) {
+        store(re + n - k - (lanes - 1), __builtin_shuffle(load<V>(re + k), reversed));
+        store(im + n - k - (lanes - 1), -__builtin_shuffle(load<V>(im + k), reversed));
+    }
+    for (; k < h; ++k) {
+        re[n - k] = re[k];
+        im[n - k] = -im[k];
+    }
+}
+
 // The real input of length n = 2h: z[t] = x[2t] + j x[2t+1] transformed in h
 // points, then split: X[k] = E[k] + e^(-j 2 pi k / n) O[k], with E and O the
 // spectra of the even and odd samples, and X[n - k] = conj(X[k]).
@@ -374,10 +441,7 @@ VKRI_FFT_CLONES __attribute__((flatten)) void realForward(unsigned n, const Plan
     const T z0r = zr[0], z0i = zi[0];
     splitLowerHalf(h, zr, zi, re, im, half.sr.data(), half.si.data());
     // The upper half mirrors the lower once Z is no longer needed there.
-    for (unsigned k = 1; k < h; ++k) {
-        re[n - k] = re[k];
-        im[n - k] = -im[k];
-    }
+    mirrorLowerHalf(n, re, im);
     re[0] = z0r + z0i;
     im[0] = 0;
     re[h] = z0r - z0i;

@@ -4,6 +4,7 @@
 // mono streams above one block, three-channel streams, the level readouts.
 #include "analyzer_test_support.h"
 
+#include "analyzer/live_frames.h"
 #include "platform/prompt.h"
 
 namespace {
@@ -90,6 +91,43 @@ TEST_F(AnalyzerWindowTest, ALengthChangeDiscardsTheAccumulationAWindowChangeDoes
     EXPECT_EQ(dlg.m_nFramesCut - start, 1u);
     feed(2, tone(8, 4096, 1000.0f));
     EXPECT_EQ(dlg.m_nFramesCut - start, 2u);
+}
+
+TEST_F(AnalyzerWindowTest, EachFrameIsWindowedWithTheTableAndLengthOfTheMoment)
+{
+    // The upper graph shows the last frame of each block (output left): its
+    // spectrum is that of the frame windowed with the table as it is now,
+    // sampled for the length chosen now, bit for bit.
+    const struct {
+        int type;
+        unsigned n;
+    } steps[] = {{7, 1024}, {2, 1024}, {2, 2048}, {4, 2048}, {4, 1024}, {5, 4096}};
+    for (const auto& step : steps) {
+        dlg.buildWindowTable(step.type);
+        if (getFFTLength() != static_cast<float>(step.n))
+            selectLength(step.n);
+        const unsigned framesPerBlock = CAnalyzerDialog::kCaptureLength / 2;
+        // A frame of 4096 takes two blocks; the second completes it.
+        const unsigned blocks = step.n > framesPerBlock ? 2 : 1;
+        std::vector<double> frame(step.n);
+        for (unsigned b = 0; b < blocks; ++b) {
+            feed(2, [](int, long f) {
+                return 20000.0f * static_cast<float>(std::sin(0.37 * f) * std::cos(0.0011 * f));
+            });
+            // The samples of this block that end the frame.
+            const unsigned inBlock = std::min(step.n, framesPerBlock);
+            const unsigned first = framesPerBlock - inBlock;
+            for (unsigned j = 0; j < inBlock; ++j)
+                frame[b * inBlock + j] = captureOut[2 * (first + j)] / velkari::analyzer::kCaptureFullScale;
+        }
+        velkari::analyzer::applyWindow(frame.data(), windowTable.data(), step.n);
+        std::vector<double> re(step.n), im(step.n), spectrum(step.n / 2);
+        ASSERT_TRUE(velkari::analyzer::frameToDBSpectrum(frame.data(), step.n, re.data(), im.data(), spectrum.data()));
+        ASSERT_EQ(dlg.upperGraph().getPoints(), static_cast<int>(step.n / 2));
+        const double* shown = dlg.upperGraph().getData();
+        EXPECT_TRUE(std::equal(spectrum.begin(), spectrum.end(), shown))
+            << "window " << step.type << " length " << step.n;
+    }
 }
 
 TEST_F(AnalyzerWindowTest, FreezeHoldsThePicturesWhileFramesGoOn)

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -15,6 +19,42 @@ using namespace velkari::analyzer;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kM = 131071.0;
+
+// The FNV-1a hash of the bits of a run of doubles.
+std::uint64_t bitsHash(const std::vector<double>& values)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (double v : values) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int b = 0; b < 8; ++b) {
+            h ^= (bits >> (8 * b)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// Magnitudes over the float range from a fixed generator (the engine of
+// std::mt19937 is the same everywhere), with silent bins among them.
+void randomBins(unsigned bins, std::uint32_t seed, std::vector<double>& re, std::vector<double>& im)
+{
+    std::mt19937 rng(seed);
+    re.assign(bins, 0.0);
+    im.assign(bins, 0.0);
+    for (unsigned k = 0; k < bins; ++k) {
+        const std::uint32_t kind = rng() % 16;
+        if (kind == 0)
+            continue;  // silent
+        // A mantissa in [1, 2) and a power of two from 2^-120 to 2^100.
+        const double mantissa = 1.0 + static_cast<double>(rng()) / 4294967296.0;
+        const int exponent = static_cast<int>(rng() % 221) - 120;
+        const double sign = (rng() & 1u) ? -1.0 : 1.0;
+        re[k] = sign * std::ldexp(mantissa, exponent);
+        if (kind > 4)
+            im[k] = -sign * std::ldexp(1.0 + static_cast<double>(rng()) / 4294967296.0, exponent - 3);
+    }
+}
 
 double expectedWindow(int type, double i)
 {
@@ -84,6 +124,28 @@ TEST(AnalyzerWindowTableTest, ShorterFramesSampleTheTableWithAStride)
                 ADD_FAILURE() << "n " << c.n << " sample " << i << " weighted " << frame[i];
                 break;
             }
+        }
+    }
+}
+
+TEST(AnalyzerWindowTableTest, ASampledWindowWeightsFramesAsTheTableDoes)
+{
+    // Sampled once for a length, the window gives every frame of that length
+    // the same bits as the table itself.
+    std::vector<float> table(kWindowTableLength);
+    std::mt19937 rng(5);
+    for (int type = 0; type <= 7; ++type) {
+        buildWindowTable(table.data(), type);
+        for (unsigned n : {2u, 8u, 1024u, 4096u, 65536u, 131072u}) {
+            std::vector<double> viaTable(n);
+            for (double& v : viaTable)
+                v = static_cast<double>(rng()) / 4294967296.0 - 0.5;
+            std::vector<double> viaWindow = viaTable;
+            std::vector<float> window(n, -1.0f);
+            sampleWindow(table.data(), n, window.data());
+            applyWindow(viaTable.data(), table.data(), n);
+            applySampledWindow(viaWindow.data(), window.data(), n);
+            EXPECT_EQ(bitsHash(viaWindow), bitsHash(viaTable)) << "type " << type << " length " << n;
         }
     }
 }
@@ -164,6 +226,63 @@ TEST(AnalyzerSpectrumTest, DecibelsMatchTwentyLog10OverTheWholeFloatRange)
                 EXPECT_EQ(spectrum[k], 0.0) << "bin " << k;
             }
         }
+    }
+}
+
+TEST(AnalyzerSpectrumTest, EachBinReadsTheSameBitsWhereverItLies)
+{
+    // The same magnitudes against the same peak, shifted through the array
+    // and cut to every length from 1 to 41 bins: a bin's value never depends
+    // on its place (whole vectors, interleaved runs of them or the tail).
+    std::vector<double> re, im;
+    randomBins(48, 99, re, im);
+    re[0] = 3.0e30;  // the peak, first in every array
+    im[0] = 0.0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    re[7] = nan;  // a bin that is no number reads the same bits everywhere too
+    for (unsigned bins = 1; bins <= 41; ++bins) {
+        for (unsigned shift = 0; shift + bins <= 41; shift += 5) {
+            // Bin 0 is the peak; bins 1.. take re[1 + shift ..].
+            std::vector<double> r(bins), i(bins), spectrum(bins), alone(2);
+            r[0] = re[0];
+            for (unsigned k = 1; k < bins; ++k) {
+                r[k] = re[k + shift];
+                i[k] = im[k + shift];
+            }
+            ASSERT_TRUE(binsToDBSpectrum(r.data(), i.data(), bins, spectrum.data()));
+            EXPECT_EQ(spectrum[0], 0.0);
+            for (unsigned k = 1; k < bins; ++k) {
+                // The bin with the peak alone: a two-bin array, all in the tail.
+                const double pr[2] = {re[0], r[k]};
+                const double pi[2] = {0.0, i[k]};
+                ASSERT_TRUE(binsToDBSpectrum(pr, pi, 2, alone.data()));
+                EXPECT_EQ(bitsHash({spectrum[k]}), bitsHash({alone[1]}))
+                    << "bin " << k << " of " << bins << " shifted " << shift << ": " << spectrum[k] << " against "
+                    << alone[1];
+            }
+        }
+    }
+}
+
+TEST(AnalyzerSpectrumTest, DecibelStepKeepsItsBits)
+{
+    // The bits this step has always given for these bins (pure arithmetic:
+    // no library function enters them), so that a faster form of it gives
+    // exactly the same spectrum.
+    const struct {
+        unsigned bins;
+        std::uint32_t seed;
+        std::uint64_t hash;
+    } cases[] = {{7, 1, 0x89b79fb5bbc4d198ull},
+                   {2048, 2, 0xe4c2ea5e6b73149bull},
+                   {4097, 3, 0x89d4c2ac6d535a6eull},
+                   {65536, 4, 0x422c6da87a9c2ee3ull}};
+    for (const auto& c : cases) {
+        std::vector<double> re, im;
+        randomBins(c.bins, c.seed, re, im);
+        std::vector<double> spectrum(c.bins);
+        ASSERT_TRUE(binsToDBSpectrum(re.data(), im.data(), c.bins, spectrum.data()));
+        EXPECT_EQ(bitsHash(spectrum), c.hash) << c.bins << " bins: 0x" << std::hex << bitsHash(spectrum);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -148,6 +150,83 @@ TEST(FFTTest, NullImaginaryInputCountsAsZeros)
     for (unsigned k = 1; k < n; ++k) {
         EXPECT_NEAR(re1[k], re1[n - k], doubleTolerance(n) * l2(x)) << k;
         EXPECT_NEAR(im1[k], -im1[n - k], doubleTolerance(n) * l2(x)) << k;
+    }
+}
+
+TEST(FFTTest, ARealInputsUpperHalfIsExactlyTheConjugateOfItsLowerHalf)
+{
+    // The upper half of a real input's spectrum is the lower half mirrored:
+    // the same bits, the imaginary parts negated, at every length (whole
+    // vectors of the mirror and the odd ones at the middle), forward and
+    // inverse, double and float.
+    for (unsigned n : {4u, 8u, 16u, 32u, 64u, 4096u, 8192u}) {
+        const std::vector<double> x = randomSignal(n, n);
+        const std::vector<float> xf(x.begin(), x.end());
+        for (bool inverse : {false, true}) {
+            std::vector<double> re(n), im(n);
+            std::vector<float> ref(n), imf(n);
+            CFFT fft;
+            fft.transformDouble(n, inverse, x.data(), nullptr, re.data(), im.data());
+            fft.transformFloat(n, inverse, xf.data(), nullptr, ref.data(), imf.data());
+            for (unsigned k = 1; k < n / 2; ++k) {
+                ASSERT_EQ(re[n - k], re[k]) << n << " bin " << k;
+                ASSERT_EQ(im[n - k], -im[k]) << n << " bin " << k;
+                ASSERT_EQ(ref[n - k], ref[k]) << n << " bin " << k;
+                ASSERT_EQ(imf[n - k], -imf[k]) << n << " bin " << k;
+            }
+        }
+    }
+}
+
+TEST(FFTTest, ResultsKeepTheirBits)
+{
+    // The bits the transform has given for these inputs (real and complex,
+    // forward and inverse, double and float; the raw engine of std::mt19937
+    // is the same everywhere), so that a faster form of a pass gives exactly
+    // the same results. One running FNV-1a hash of every output, by length.
+    const struct {
+        unsigned n;
+        std::uint64_t hash;
+    } cases[] = {{8, 0x7605c7efdf40c012ull},    {16, 0x1b476c2fea50692bull},   {32, 0x7b1e8bf0e080302cull},
+                 {64, 0xfc974f51db8b9056ull},   {1024, 0x5b84e89d77a296b4ull}, {4096, 0x8d08680e920c503cull},
+                 {8192, 0x1b02b1d8cdd5661bull}, {65536, 0x3db41677748a2e15ull}};
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const auto& values) {
+        for (const auto v : values) {
+            unsigned char bytes[sizeof v];
+            std::memcpy(bytes, &v, sizeof v);
+            for (unsigned char b : bytes) {
+                hash ^= b;
+                hash *= 1099511628211ull;
+            }
+        }
+    };
+    CFFT fft;
+    for (const auto& c : cases) {
+        const unsigned n = c.n;
+        std::mt19937 rng(n);
+        std::vector<double> x(n), y(n), re(n), im(n);
+        for (unsigned i = 0; i < n; ++i) {
+            x[i] = static_cast<double>(rng()) / 4294967296.0 - 0.5;
+            y[i] = static_cast<double>(rng()) / 4294967296.0 - 0.5;
+        }
+        const std::vector<float> xf(x.begin(), x.end()), yf(y.begin(), y.end());
+        std::vector<float> ref(n), imf(n);
+        for (bool inverse : {false, true}) {
+            fft.transformDouble(n, inverse, x.data(), nullptr, re.data(), im.data());
+            mix(re);
+            mix(im);
+            fft.transformDouble(n, inverse, x.data(), y.data(), re.data(), im.data());
+            mix(re);
+            mix(im);
+            fft.transformFloat(n, inverse, xf.data(), nullptr, ref.data(), imf.data());
+            mix(ref);
+            mix(imf);
+            fft.transformFloat(n, inverse, xf.data(), yf.data(), ref.data(), imf.data());
+            mix(ref);
+            mix(imf);
+        }
+        EXPECT_EQ(hash, c.hash) << "length " << n << ": 0x" << std::hex << hash;
     }
 }
 

@@ -218,3 +218,60 @@ TEST(MeterBlockTest, SeveralMetersInOnePassReadAsEachOnItsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeterBlockTest, TheEnginesFourMetersOverLongBlocksReadAsEachOnItsOwn)
+{
+    // The engine's layout: the input's left and right meters over one
+    // interleaved buffer, the output's over another, blocks of thousands of
+    // frames (the follower runs parts of them at once and checks its guess),
+    // every signal and setting; each meter reads as the reference does.
+    const std::vector<Signal> all = signals();
+    const std::vector<int> cuts[] = {{6000}, {4096, 1904}, {2048, 2049, 1903}, {1, 4095, 1904}};
+    for (size_t first = 0; first < all.size(); ++first) {
+        const Signal* channels[4] = {&all[first], &all[(first + 1) % all.size()], &all[(first + 3) % all.size()],
+                                     &all[(first + 7) % all.size()]};
+        const size_t n = channels[0]->samples.size();
+        std::vector<float> input(2 * n), output(2 * n);
+        for (size_t i = 0; i < n; ++i) {
+            input[2 * i] = channels[0]->samples[i];
+            input[2 * i + 1] = channels[1]->samples[i];
+            output[2 * i] = channels[2]->samples[i];
+            output[2 * i + 1] = channels[3]->samples[i];
+        }
+        for (size_t settings = 0; settings < std::size(kSettings); ++settings)
+            for (const std::vector<int>& cut : cuts) {
+                SCOPED_TRACE(std::string(channels[0]->name) + ", settings from " + std::to_string(settings) +
+                             ", first block " + std::to_string(cut[0]));
+                std::vector<CMeterEnvelopeDetector> d(4);
+                std::vector<ReferenceMeter> ref;
+                for (size_t k = 0; k < 4; ++k) {
+                    // The engine's own setting on most meters, the others mixed in.
+                    const Setting& s = kSettings[k == 0 ? 0 : (settings + k) % std::size(kSettings)];
+                    init(d[k], s);
+                    ref.emplace_back(d[k], s.log, s.mode);
+                }
+                CMeterEnvelopeDetector* detectors[4] = {&d[0], &d[1], &d[2], &d[3]};
+                const int strides[4] = {2, 2, 2, 2};
+                size_t frame = 0;
+                for (size_t b = 0; b < cut.size(); ++b) {
+                    const float* sources[4] = {&input[2 * frame], &input[2 * frame + 1], &output[2 * frame],
+                                               &output[2 * frame + 1]};
+                    float values[4] = {-5.0f, -5.0f, -5.0f, -5.0f};
+                    CMeterEnvelopeDetector::detectBlocks(detectors, sources, strides, values, 4, cut[b]);
+                    for (size_t k = 0; k < 4; ++k) {
+                        float want = ref[k].getLast();
+                        for (int f = 0; f < cut[b]; ++f)
+                            want = ref[k].detect(sources[k][2 * f]);
+                        ASSERT_TRUE(sameBits(values[k], want))
+                            << "meter " << k << ", block " << b << ": " << values[k] << " instead of " << want;
+                        ASSERT_TRUE(sameBits(d[k].getEnvelope(), ref[k].envelope())) << "meter " << k;
+                    }
+                    frame += static_cast<size_t>(cut[b]);
+                }
+            }
+    }
+}
+
+}  // namespace

@@ -458,6 +458,7 @@ void CAnalyzerDialog::setCaptureBuffers(float* pIn, float* pOut, float* pWindowT
     m_pCaptureIn = pIn;
     m_pCaptureOut = pOut;
     m_pWindowTable = pWindowTable;
+    m_FrameWindow.clear();
 }
 
 void CAnalyzerDialog::setSampleRate(float fRate)

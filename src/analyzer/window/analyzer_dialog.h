@@ -309,6 +309,9 @@ public:
     float* m_pCaptureIn = nullptr;
     float* m_pCaptureOut = nullptr;
     float* m_pWindowTable = nullptr;
+    // The window table as a frame of the current length sees it; empty once
+    // the table or the length has changed, until the next frame samples it.
+    std::vector<float> m_FrameWindow;
     int m_nCaptureChannels = 2;
     int m_nCaptureCount = 0;
     float m_fLevelInL = 0.0f;

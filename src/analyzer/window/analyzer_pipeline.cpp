@@ -35,6 +35,7 @@ void CAnalyzerDialog::buildWindowTable(int type)
 {
     if (m_pWindowTable)
         velkari::analyzer::buildWindowTable(m_pWindowTable, type);
+    m_FrameWindow.clear();
 }
 
 void CAnalyzerDialog::onWindowRadio(UINT nID)
@@ -204,8 +205,12 @@ bool CAnalyzerDialog::updateGraphs()
             continue;
         }
         if (m_pWindowTable) {
-            velkari::analyzer::applyWindow(m_pFrameLeft.get(), m_pWindowTable, n);
-            velkari::analyzer::applyWindow(m_pFrameRight.get(), m_pWindowTable, n);
+            if (m_FrameWindow.size() != n) {
+                m_FrameWindow.resize(n);
+                velkari::analyzer::sampleWindow(m_pWindowTable, n, m_FrameWindow.data());
+            }
+            velkari::analyzer::applySampledWindow(m_pFrameLeft.get(), m_FrameWindow.data(), n);
+            velkari::analyzer::applySampledWindow(m_pFrameRight.get(), m_FrameWindow.data(), n);
         }
         showSpectrum(m_LeftGraph, m_pFrameLeft.get(), n);
         showSpectrum(m_RightGraph, m_pFrameRight.get(), n);

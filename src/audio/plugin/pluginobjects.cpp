@@ -107,15 +107,41 @@ struct SBlockLane {
 // one vector: each lane computes exactly what the scalar code computes.
 typedef float SMeterLanes __attribute__((vector_size(16)));
 typedef int SMeterMask __attribute__((vector_size(16)));
+typedef unsigned SMeterBits __attribute__((vector_size(16)));
+typedef unsigned long long SMeterPairs __attribute__((vector_size(16)));
 
-// a in the lanes where the mask is set, else b (bit by bit, so any compiler
-// with these vector types takes it).
+// a in the lanes where the mask is set, else b. GCC's own selection becomes
+// one blend instruction where the processor has one; bit by bit otherwise,
+// so that any compiler with these vector types takes it.
 inline SMeterLanes selectLanes(SMeterMask mask, SMeterLanes a, SMeterLanes b)
 {
+#if !defined(__clang__)
+    return mask ? a : b;
+#else
     return reinterpret_cast<SMeterLanes>((mask & reinterpret_cast<SMeterMask>(a)) |
                                          (~mask & reinterpret_cast<SMeterMask>(b)));
+#endif
 }
 
+// Each sample waits for the envelope of the one before (the choice of
+// coefficient, the difference, the product, the sum), so the follower runs
+// at the pace of that chain, not of the processor. Two parts of the block
+// therefore run at once: the first from the known envelope, the second from
+// a guessed one (0). The guess is then checked: the second part is followed
+// again from the first part's true end only until it meets the guessed run,
+// bit for bit, in every lane; from there on both give the same values, as
+// the step depends on nothing but the envelope and the sample. (An attack
+// that reaches its input at once, as the engine's meters' does, meets it at
+// the first sample where both runs attack; a run that never meets is simply
+// followed to its end.)
+//
+// With GCC on x86-64 Linux the loop is also built for AVX2, whose blend
+// shortens the chain, the loader choosing what the processor runs. Neither
+// build fuses a multiply and an add, so both give the same bits.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
 {
     SMeterLanes fEnvelope = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -134,23 +160,72 @@ bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
         nStride[k] = pLanes[k].nStride;
     }
     const SMeterMask magnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
-    const SMeterLanes fSmallest = {FLT_MIN_PLUS, FLT_MIN_PLUS, FLT_MIN_PLUS, FLT_MIN_PLUS};
-    const SMeterLanes fOne = {1.0f, 1.0f, 1.0f, 1.0f};
     const SMeterLanes fNought = {0.0f, 0.0f, 0.0f, 0.0f};
-    SMeterMask bLimited = {0, 0, 0, 0};
-    for (int i = 0; i < nCount; ++i) {
-        const SMeterLanes x = {pSamples[0][i * nStride[0]], pSamples[1][i * nStride[1]], pSamples[2][i * nStride[2]],
-                               pSamples[3][i * nStride[3]]};
+    // Whether the limit would have changed a value, from the bits of the
+    // values (never -0: the input is not, and the sum takes its sign): 0
+    // and the normal range up to 1 as unsigned integers lie at 0 and in
+    // [0x00800000, 0x3F800000]; above lie the values over 1, the negative
+    // ones and NaN, below those under the smallest normal (u - 1 < 0x007FFFFF).
+    SMeterBits uHighest = {0u, 0u, 0u, 0u};
+    SMeterBits uLowestLessOne = {~0u, ~0u, ~0u, ~0u};
+    // The four samples of sample frame i: with two pairs of neighbours (both
+    // channels of two interleaved buffers, as the engine meters them) in two
+    // loads, else one by one.
+    const bool bPairs = nLanes == 4 && pSamples[1] == pSamples[0] + 1 && pSamples[3] == pSamples[2] + 1 &&
+                        nStride[0] == nStride[1] && nStride[2] == nStride[3];
+    auto samples = [&](int i) {
+        if (bPairs) {
+            unsigned long long uLow, uHigh;
+            std::memcpy(&uLow, pSamples[0] + i * nStride[0], sizeof uLow);
+            std::memcpy(&uHigh, pSamples[2] + i * nStride[2], sizeof uHigh);
+            const SMeterPairs pairs = {uLow, uHigh};
+            return reinterpret_cast<SMeterLanes>(pairs);
+        }
+        return SMeterLanes{pSamples[0][i * nStride[0]], pSamples[1][i * nStride[1]], pSamples[2][i * nStride[2]],
+                           pSamples[3][i * nStride[3]]};
+    };
+    // One step of every lane at sample i from fFrom.
+    auto step = [&](SMeterLanes fFrom, int i) {
+        const SMeterLanes x = samples(i);
         const SMeterLanes fAbs = reinterpret_cast<SMeterLanes>(reinterpret_cast<SMeterMask>(x) & magnitude);
         const SMeterLanes fInput = selectLanes(bSquare, fAbs * fAbs, fAbs);
-        const SMeterLanes fCoeff = selectLanes(fInput > fEnvelope, fAttack, fRelease);
-        const SMeterLanes fNext = fInput + fCoeff * (fEnvelope - fInput);
-        // Inside [smallest normal, 1] the limit changes nothing (NaN is outside).
-        bLimited |= ~((fNext >= fSmallest) & (fNext <= fOne)) & (fNext != fNought);
-        fEnvelope = fNext;
+        const SMeterLanes fCoeff = selectLanes(fInput > fFrom, fAttack, fRelease);
+        const SMeterLanes fNext = fInput + fCoeff * (fFrom - fInput);
+        const SMeterBits u = reinterpret_cast<SMeterBits>(fNext);
+        uHighest = u > uHighest ? u : uHighest;
+        uLowestLessOne = u - 1u < uLowestLessOne ? u - 1u : uLowestLessOne;
+        return fNext;
+    };
+    auto same = [](SMeterLanes a, SMeterLanes b) {
+        const SMeterMask d = reinterpret_cast<SMeterMask>(a) ^ reinterpret_cast<SMeterMask>(b);
+        unsigned long long parts[2];
+        std::memcpy(parts, &d, sizeof parts);
+        return (parts[0] | parts[1]) == 0;
+    };
+    // Parts of kPart samples; the guessed run's envelopes kept to check it.
+    constexpr int kPart = 1024;
+    SMeterLanes fGuessed[kPart];
+    int i = 0;
+    for (; i + 2 * kPart <= nCount; i += 2 * kPart) {
+        SMeterLanes fFirst = fEnvelope, fSecond = fNought;
+        for (int j = 0; j < kPart; ++j) {
+            fFirst = step(fFirst, i + j);
+            fSecond = step(fSecond, i + kPart + j);
+            fGuessed[j] = fSecond;
+        }
+        SMeterLanes fTrue = fFirst;
+        int j = 0;
+        for (; j < kPart; ++j) {
+            fTrue = step(fTrue, i + kPart + j);
+            if (same(fTrue, fGuessed[j]))
+                break;
+        }
+        fEnvelope = j < kPart ? fSecond : fTrue;
     }
+    for (; i < nCount; ++i)
+        fEnvelope = step(fEnvelope, i);
     for (int k = 0; k < nLanes; ++k)
-        if (bLimited[k])
+        if (uHighest[k] > 0x3F800000u || uLowestLessOne[k] < 0x007FFFFFu)
             return false;
     for (int k = 0; k < nLanes; ++k)
         pLanes[k].fEnvelope = fEnvelope[k];
