@@ -3,6 +3,7 @@
 
 #include "app/document_app_link.h"
 #include "app/global_params.h"
+#include "app/startup_timeline.h"
 #include "audio/engine/port_audio_init.h"
 #include "audio/host/user_dsp_filter.h"
 #include "codegen/source/installed_files.h"
@@ -61,6 +62,7 @@ bool CQuovinDoc::startEngine()
         } else
             writeSettingsFile();
     }
+    CStartupTimeline::mark(CStartupTimeline::kSettingsRead);
     // 7
     m_nInputDevice = -1;
     m_nOutputDevice = -1;
@@ -75,16 +77,19 @@ bool CQuovinDoc::startEngine()
     // 9-12
     matchAudioDevices();
     refreshWindowHandles();
+    CStartupTimeline::mark(CStartupTimeline::kAudioDevicesMatched);
     // 13, with the installed stock objects and VST files copied in
     createDataSubFolders();
     if (m_bDataFolderAvailable)
         installDataFolderFiles(m_strAppFolder, m_strDataFolder);
+    CStartupTimeline::mark(CStartupTimeline::kDataFolderFilled);
     // 14
     m_BuiltInModules.deleteAll();
     m_UserPlugIns.deleteAll();
     // 15
     if (pApp)
         pApp->startSplash();
+    CStartupTimeline::mark(CStartupTimeline::kSplashShown);
     // 16
     for (int i = 0; i < kMenuFilterModuleCount; ++i)
         if (CDSPFilter* pModule = createMenuFilterModule(i))
@@ -95,6 +100,7 @@ bool CQuovinDoc::startEngine()
     m_BuiltInModules.AddTail(m_pFIRDesignerModule);
     // 17
     scanPlugInFolder();
+    CStartupTimeline::mark(CStartupTimeline::kPlugInsScanned);
     // 18
     delete m_pOscillator;
     m_pOscillator = new COscillator;
@@ -108,7 +114,9 @@ bool CQuovinDoc::startEngine()
     m_Engine.impulseResponses().setFolders(getIRFolderPath(), getStockObjectsFolder(),
                                            toNativePath(m_strProjectFolder));
     loadFirstImpulseResponse();
-    // 21
+    CStartupTimeline::mark(CStartupTimeline::kEngineStarted);
+    // 21 (the application may keep the splash up a little longer while it
+    // shows the main window behind it)
     if (pApp)
         pApp->closeSplash();
     // 22

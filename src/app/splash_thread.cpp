@@ -1,5 +1,6 @@
 #include "app/splash_thread.h"
 
+#include "app/startup_timeline.h"
 #include "platform/sync_clock.h"
 #include "platform/ui/message_pump.h"
 
@@ -97,5 +98,7 @@ void CSplashThread::windowClosed()
         return;
     m_bEnded = true;
     m_pMainWnd = nullptr;
+    // The main window is alone now: the program is ready.
+    CStartupTimeline::finish();
     PostThreadMessage(WM_QUIT, 0, 0);
 }
