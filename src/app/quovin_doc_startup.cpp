@@ -42,6 +42,8 @@ bool CQuovinDoc::startEngine()
     // Once per document: a later new document keeps the running engine.
     if (m_bEngineStarted)
         return true;
+    // The framework made the main frame and its views before the document starts.
+    CStartupTimeline::mark(CStartupTimeline::kMainFrameMade);
     IDocumentAppLink* pApp = getAppLink();
     // 2
     g_hVSTGUIModuleInstance = pApp ? pApp->getInstanceHandle() : nullptr;

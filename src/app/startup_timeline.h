@@ -18,6 +18,7 @@ public:
     // The phases in the order the start-up ends them.
     static constexpr const char* kMainEntered = "main";
     static constexpr const char* kQtStarted = "qt";
+    static constexpr const char* kMainFrameMade = "main-frame";
     static constexpr const char* kSettingsRead = "settings";
     static constexpr const char* kAudioDevicesMatched = "audio";
     static constexpr const char* kDataFolderFilled = "data-folder";
