@@ -54,6 +54,7 @@ BOOL CSplashThread::InitInstance()
         m_wndSplash.GetWindowRect(&rc);
         m_wndSplash.SetWindowPos(&CWnd::wndTopMost, rc.left, rc.top, rc.Width(), rc.Height(), SWP_SHOWWINDOW);
         m_wndSplash.UpdateWindow();
+        m_wndSplash.SetTimer(CSplashWnd::kModalWatchTimer, CSplashWnd::kModalWatchMs);
     }
     m_dwShownAt = GetTickCount();
     if (m_dwShownAt == 0)
