@@ -150,19 +150,19 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-// Each phase's length in one start (-1 where a moment is missing).
-std::vector<double> phaseLengths(const Moments& m)
+// Each phase's length in one start: from the moment before it, in the
+// order the phases ended in that start (-1 where a moment is missing).
+std::map<std::string, double> phaseLengths(const Moments& m)
 {
-    std::vector<double> lengths;
+    std::vector<std::pair<double, std::string>> order;
+    for (const auto& [phase, at] : m)
+        order.emplace_back(at, phase);
+    std::sort(order.begin(), order.end());
+    std::map<std::string, double> lengths;
     double previous = 0.0;
-    for (const Phase& p : kPhases) {
-        const auto at = m.find(p.key);
-        if (at == m.end()) {
-            lengths.push_back(-1.0);
-            continue;
-        }
-        lengths.push_back(at->second - previous);
-        previous = at->second;
+    for (const auto& [at, phase] : order) {
+        lengths[phase] = at - previous;
+        previous = at;
     }
     return lengths;
 }
@@ -248,27 +248,38 @@ int main(int argc, char** argv)
             std::printf("on %s, a private JACK server, %d later starts (medians)\n\n",
                         offscreen ? "Qt's offscreen platform" : ("an Xvfb display " + xvfb->display()).c_str(),
                         runs);
-            std::printf("  %-46s  %9s  %9s\n", "phase (ms, each from the end of the one before)", "first",
+            std::printf("  %-46s  %9s  %9s\n", "phase (ms from the one that ended before)", "first",
                         "later");
-            std::vector<std::vector<double>> later(std::size(kPhases));
-            for (size_t s = 1; s < starts.size(); ++s) {
-                const std::vector<double> lengths = phaseLengths(starts[s]);
-                for (size_t p = 0; p < lengths.size(); ++p)
-                    later[p].push_back(lengths[p]);
-            }
-            const std::vector<double> first = phaseLengths(starts[0]);
-            for (size_t p = 0; p < std::size(kPhases); ++p) {
-                std::printf("  %-46s", kPhases[p].what);
-                printFigure(first[p]);
-                printFigure(median(later[p]));
-                std::printf("\n");
-            }
             auto laterMedian = [&](const char* key) {
                 std::vector<double> v;
                 for (size_t s = 1; s < starts.size(); ++s)
-                    v.push_back(momentOr(starts[s], key));
+                    if (starts[s].count(key))
+                        v.push_back(starts[s].at(key));
                 return median(v);
             };
+            auto laterLength = [&](const char* key) {
+                std::vector<double> v;
+                for (size_t s = 1; s < starts.size(); ++s) {
+                    const auto lengths = phaseLengths(starts[s]);
+                    if (lengths.count(key))
+                        v.push_back(lengths.at(key));
+                }
+                return median(v);
+            };
+            // In the order the later starts end them.
+            std::vector<const Phase*> shown;
+            for (const Phase& p : kPhases)
+                shown.push_back(&p);
+            std::stable_sort(shown.begin(), shown.end(), [&](const Phase* x, const Phase* y) {
+                return laterMedian(x->key) < laterMedian(y->key);
+            });
+            const std::map<std::string, double> first = phaseLengths(starts[0]);
+            for (const Phase* p : shown) {
+                std::printf("  %-46s", p->what);
+                printFigure(first.count(p->key) ? first.at(p->key) : -1.0);
+                printFigure(laterLength(p->key));
+                std::printf("\n");
+            }
             std::printf("\n  %-46s", "splash shown, from exec");
             printFigure(momentOr(starts[0], "splash"));
             printFigure(laterMedian("splash"));

@@ -64,6 +64,11 @@ BOOL CQuovinApp::InitInstance()
     // 9
     AddDocTemplate(new CSingleDocTemplate(kDocTemplateID, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CDesignerView)));
+    // The splash comes before the main frame is made when nothing would be
+    // prompted before it: the splash's minimum then runs while the frame and
+    // the engine start.
+    if (CQuovinDoc::startsWithoutPromptBeforeSplash())
+        startSplash();
     // 10: a new document starts the engine; so does a document opened with a
     // file (the document starts the engine before it takes the file).
     // The splash's minimum time runs on while the main window is shown and
@@ -121,12 +126,16 @@ void CQuovinApp::setUpSplash(const CString& version)
 
 void CQuovinApp::startSplash()
 {
+    // Shown once: a splash already up keeps the moment it came.
+    if (m_bSplashResumed && m_pSplashThread)
+        return;
     m_dwSplashStart = GetTickCount();
     m_dwSplashClosed = 0;
     if (m_pSplashThread && !m_bSplashResumed) {
         m_pSplashThread->setMinimumTime(m_dwSplashMinTime);
         m_bSplashResumed = true;
         m_pSplashThread->ResumeThread();
+        CStartupTimeline::mark(CStartupTimeline::kSplashShown);
     }
 }
 

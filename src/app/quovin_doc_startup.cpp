@@ -4,6 +4,7 @@
 #include "app/document_app_link.h"
 #include "app/global_params.h"
 #include "app/startup_timeline.h"
+#include "app/utilities.h"
 #include "audio/engine/port_audio_init.h"
 #include "audio/host/user_dsp_filter.h"
 #include "codegen/source/installed_files.h"
@@ -91,7 +92,6 @@ bool CQuovinDoc::startEngine()
     // 15
     if (pApp)
         pApp->startSplash();
-    CStartupTimeline::mark(CStartupTimeline::kSplashShown);
     // 16
     for (int i = 0; i < kMenuFilterModuleCount; ++i)
         if (CDSPFilter* pModule = createMenuFilterModule(i))
@@ -124,6 +124,24 @@ bool CQuovinDoc::startEngine()
     // 22
     m_bEngineStarted = true;
     return true;
+}
+
+bool CQuovinDoc::startsWithoutPromptBeforeSplash()
+{
+    // Step 5's prompts come only when the data folder is missing or is no folder.
+    const CString folder = getDataFolder();
+    if (folder.IsEmpty())
+        return false;
+    const DWORD dwAttributes = GetFileAttributes(folder);
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES || !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    // Step 8's prompt: PortAudio does not start. Nothing was begun in the
+    // background: the start-up decides in its own order.
+    PaError result = paNoError;
+    if (!waitForPortAudioInBackground(result) || result != paNoError)
+        return false;
+    // Step 11's prompts: with both defaults there, every side finds a device.
+    return Pa_GetDefaultInputDevice() != paNoDevice && Pa_GetDefaultOutputDevice() != paNoDevice;
 }
 
 void CQuovinDoc::reportDataFolderProblem(const CString& text)

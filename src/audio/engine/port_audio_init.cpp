@@ -20,9 +20,9 @@ PaError initializeNow()
 }
 
 // The start begun by startPortAudioInBackground, until it is taken.
-std::future<PaError>& pendingStart()
+std::shared_future<PaError>& pendingStart()
 {
-    static std::future<PaError> pending;
+    static std::shared_future<PaError> pending;
     return pending;
 }
 
@@ -30,8 +30,11 @@ std::future<PaError>& pendingStart()
 
 PaError initializePortAudio()
 {
-    if (pendingStart().valid())
-        return pendingStart().get();
+    if (pendingStart().valid()) {
+        const PaError result = pendingStart().get();
+        pendingStart() = {};
+        return result;
+    }
     return initializeNow();
 }
 
@@ -39,5 +42,13 @@ void startPortAudioInBackground()
 {
     if (pendingStart().valid())
         return;
-    pendingStart() = std::async(std::launch::async, initializeNow);
+    pendingStart() = std::async(std::launch::async, initializeNow).share();
+}
+
+bool waitForPortAudioInBackground(PaError& result)
+{
+    if (!pendingStart().valid())
+        return false;
+    result = pendingStart().get();
+    return true;
 }

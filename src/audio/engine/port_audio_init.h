@@ -12,3 +12,7 @@ PaError initializePortAudio();
 // start and returns its result instead of initialising once more. Call both
 // from the same thread; a second start while one is pending does nothing.
 void startPortAudioInBackground();
+
+// Waits for a start begun by startPortAudioInBackground and gives its result,
+// leaving it for the next initializePortAudio; false when none is pending.
+bool waitForPortAudioInBackground(PaError& result);
