@@ -22,6 +22,7 @@
 //                         (PortAudio and JACK included) in a stream running
 //                         only the engine's callback, against one running only
 //                         the plain callback (ns, ns_plain, ratio_plain).
+#include "bench_processes.h"
 #include "side_by_side.h"
 
 #include "audio/engine/audio_engine.h"
@@ -37,19 +38,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -59,78 +54,9 @@ constexpr int kPeriods = 1500;  // about 2 s
 const char* const kToneClient = "velkari-bench-tone";
 
 // A private JACK server with the dummy driver, started once for the run.
-class BenchJack {
-public:
-    BenchJack()
-    {
-        const char* candidates[] = {"/usr/bin/jackd", "/usr/local/bin/jackd"};
-        std::string jackd;
-        for (const char* c : candidates)
-            if (access(c, X_OK) == 0)
-                jackd = c;
-        if (jackd.empty()) {
-            error = "jackd not found (package jackd2)";
-            return;
-        }
-        name = "velkari-bench-" + std::to_string(getpid());
-        setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
-        setenv("JACK_NO_START_SERVER", "1", 1);
-        setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-        std::vector<std::string> args = {jackd, "-n", name, "-d", "dummy", "-r", std::to_string(kRate), "-p",
-                                         std::to_string(kPeriod)};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int rc = posix_spawn(&pid, jackd.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) {
-            pid = -1;
-            error = "could not start jackd";
-            return;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(pid, nullptr, WNOHANG) == pid) {
-                pid = -1;
-                error = "jackd exited while starting";
-                return;
-            }
-            if (Pa_Initialize() == paNoError) {
-                for (int i = 0; i < Pa_GetDeviceCount() && device.empty(); ++i) {
-                    const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
-                    const PaHostApiInfo* api = info ? Pa_GetHostApiInfo(info->hostApi) : nullptr;
-                    if (api && api->type == paJACK && info->maxOutputChannels >= 2 && info->maxInputChannels >= 2)
-                        device = info->name;
-                }
-                Pa_Terminate();
-            }
-            if (!device.empty())
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        error = "PortAudio did not list the JACK server's device";
-    }
-    ~BenchJack()
-    {
-        if (pid <= 0)
-            return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-    bool ok() const { return !device.empty(); }
-
-    pid_t pid = -1;
-    std::string name, device, error;
-};
-
-BenchJack& jack()
+velkari_bench::BenchJack& jack()
 {
-    static BenchJack server;
+    static velkari_bench::BenchJack server(kRate, kPeriod);
     return server;
 }
 

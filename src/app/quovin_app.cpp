@@ -4,7 +4,9 @@
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
 #include "app/splash_thread.h"
+#include "app/startup_timeline.h"
 #include "app/version_info.h"
+#include "audio/engine/port_audio_init.h"
 #include "platform/prompt.h"
 #include "platform/ui/message_box_id.h"
 #include "platform/sync_clock.h"
@@ -34,6 +36,10 @@ CQuovinApp::~CQuovinApp()
 
 BOOL CQuovinApp::InitInstance()
 {
+    CStartupTimeline::mark(CStartupTimeline::kQtStarted);
+    // The audio devices are probed while the windows are made; the engine's
+    // start-up takes the result where it initialises PortAudio.
+    startPortAudioInBackground();
     // 1
     InitCommonControls();
     CWinApp::InitInstance();
@@ -58,19 +64,30 @@ BOOL CQuovinApp::InitInstance()
     // 9
     AddDocTemplate(new CSingleDocTemplate(kDocTemplateID, RUNTIME_CLASS(CQuovinDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CDesignerView)));
+    // The splash comes before the main frame is made when nothing would be
+    // prompted before it: the splash's minimum then runs while the frame and
+    // the engine start.
+    if (CQuovinDoc::startsWithoutPromptBeforeSplash())
+        startSplash();
     // 10: a new document starts the engine; so does a document opened with a
     // file (the document starts the engine before it takes the file).
+    // The splash's minimum time runs on while the main window is shown and
+    // painted behind it: the engine's start-up only notes that it may close.
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    if (!ProcessShellCommand(cmdInfo))
-        return FALSE;
-    if (!m_pMainWnd)
-        return FALSE;
+    m_bDeferSplashClose = true;
+    const BOOL bStarted = ProcessShellCommand(cmdInfo) && m_pMainWnd;
     // 11
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->SetForegroundWindow();
-    m_pMainWnd->UpdateWindow();
-    return TRUE;
+    if (bStarted) {
+        m_pMainWnd->ShowWindow(SW_SHOW);
+        m_pMainWnd->SetForegroundWindow();
+        m_pMainWnd->UpdateWindow();
+        CStartupTimeline::mark(CStartupTimeline::kMainWindowPainted);
+    }
+    m_bDeferSplashClose = false;
+    if (m_bSplashClosePending)
+        closeSplash();
+    return bStarted;
 }
 
 int CQuovinApp::ExitInstance() { return CWinApp::ExitInstance(); }
@@ -109,18 +126,28 @@ void CQuovinApp::setUpSplash(const CString& version)
 
 void CQuovinApp::startSplash()
 {
+    // Shown once: a splash already up keeps the moment it came.
+    if (m_bSplashResumed && m_pSplashThread)
+        return;
     m_dwSplashStart = GetTickCount();
     m_dwSplashClosed = 0;
     if (m_pSplashThread && !m_bSplashResumed) {
         m_pSplashThread->setMinimumTime(m_dwSplashMinTime);
         m_bSplashResumed = true;
         m_pSplashThread->ResumeThread();
+        CStartupTimeline::mark(CStartupTimeline::kSplashShown);
     }
 }
 
 void CQuovinApp::closeSplash()
 {
-    m_dwSplashEnd = GetTickCount();
+    if (!m_bSplashClosePending)
+        m_dwSplashEnd = GetTickCount();
+    if (m_bDeferSplashClose) {
+        m_bSplashClosePending = true;
+        return;
+    }
+    m_bSplashClosePending = false;
     const DWORD elapsed = m_dwSplashEnd - m_dwSplashStart;
     if (elapsed < m_dwSplashMinTime) {
         // The splash shares the UI thread: it goes on painting while we wait.

@@ -34,6 +34,9 @@ public:
     void startSplash() override;
     // Keeps the splash up until the minimum time has passed since
     // startSplash (the splash keeps painting meanwhile), then closes it.
+    // During InitInstance's start-up it only notes the moment: InitInstance
+    // shows and paints the main window first, then waits out the rest and
+    // closes the splash.
     void closeSplash() override;
     HINSTANCE getInstanceHandle() override { return AfxGetInstanceHandle(); }
 
@@ -61,5 +64,7 @@ protected:
 
 private:
     bool m_bSplashResumed = false;
+    bool m_bDeferSplashClose = false;
+    bool m_bSplashClosePending = false;
     DWORD m_dwSplashClosed = 0;
 };

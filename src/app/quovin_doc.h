@@ -101,6 +101,12 @@ public:
     // a file, so the engine always starts. False when PortAudio cannot be initialised.
     bool startEngine();
     bool isEngineStarted() const { return m_bEngineStarted; }
+    // True when the start-up will show no prompt before it shows the splash:
+    // the data folder is there, PortAudio starts (this waits for its probing
+    // begun in the background) and both default devices exist, so no device
+    // can be missing. The application may then show the splash before the
+    // main frame is made: the order the user sees stays the same.
+    static bool startsWithoutPromptBeforeSplash();
     // The data folder (created with its parents when missing) and its eleven sub-folders.
     bool createDataFolder();
     void createDataSubFolders();

@@ -3,6 +3,8 @@
 
 #include "app/document_app_link.h"
 #include "app/global_params.h"
+#include "app/startup_timeline.h"
+#include "app/utilities.h"
 #include "audio/engine/port_audio_init.h"
 #include "audio/host/user_dsp_filter.h"
 #include "codegen/source/installed_files.h"
@@ -41,6 +43,8 @@ bool CQuovinDoc::startEngine()
     // Once per document: a later new document keeps the running engine.
     if (m_bEngineStarted)
         return true;
+    // The framework made the main frame and its views before the document starts.
+    CStartupTimeline::mark(CStartupTimeline::kMainFrameMade);
     IDocumentAppLink* pApp = getAppLink();
     // 2
     g_hVSTGUIModuleInstance = pApp ? pApp->getInstanceHandle() : nullptr;
@@ -61,6 +65,7 @@ bool CQuovinDoc::startEngine()
         } else
             writeSettingsFile();
     }
+    CStartupTimeline::mark(CStartupTimeline::kSettingsRead);
     // 7
     m_nInputDevice = -1;
     m_nOutputDevice = -1;
@@ -75,10 +80,12 @@ bool CQuovinDoc::startEngine()
     // 9-12
     matchAudioDevices();
     refreshWindowHandles();
+    CStartupTimeline::mark(CStartupTimeline::kAudioDevicesMatched);
     // 13, with the installed stock objects and VST files copied in
     createDataSubFolders();
     if (m_bDataFolderAvailable)
         installDataFolderFiles(m_strAppFolder, m_strDataFolder);
+    CStartupTimeline::mark(CStartupTimeline::kDataFolderFilled);
     // 14
     m_BuiltInModules.deleteAll();
     m_UserPlugIns.deleteAll();
@@ -95,6 +102,7 @@ bool CQuovinDoc::startEngine()
     m_BuiltInModules.AddTail(m_pFIRDesignerModule);
     // 17
     scanPlugInFolder();
+    CStartupTimeline::mark(CStartupTimeline::kPlugInsScanned);
     // 18
     delete m_pOscillator;
     m_pOscillator = new COscillator;
@@ -108,12 +116,32 @@ bool CQuovinDoc::startEngine()
     m_Engine.impulseResponses().setFolders(getIRFolderPath(), getStockObjectsFolder(),
                                            toNativePath(m_strProjectFolder));
     loadFirstImpulseResponse();
-    // 21
+    CStartupTimeline::mark(CStartupTimeline::kEngineStarted);
+    // 21 (the application may keep the splash up a little longer while it
+    // shows the main window behind it)
     if (pApp)
         pApp->closeSplash();
     // 22
     m_bEngineStarted = true;
     return true;
+}
+
+bool CQuovinDoc::startsWithoutPromptBeforeSplash()
+{
+    // Step 5's prompts come only when the data folder is missing or is no folder.
+    const CString folder = getDataFolder();
+    if (folder.IsEmpty())
+        return false;
+    const DWORD dwAttributes = GetFileAttributes(folder);
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES || !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    // Step 8's prompt: PortAudio does not start. Nothing was begun in the
+    // background: the start-up decides in its own order.
+    PaError result = paNoError;
+    if (!waitForPortAudioInBackground(result) || result != paNoError)
+        return false;
+    // Step 11's prompts: with both defaults there, every side finds a device.
+    return Pa_GetDefaultInputDevice() != paNoDevice && Pa_GetDefaultOutputDevice() != paNoDevice;
 }
 
 void CQuovinDoc::reportDataFolderProblem(const CString& text)

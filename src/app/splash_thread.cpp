@@ -1,5 +1,6 @@
 #include "app/splash_thread.h"
 
+#include "app/startup_timeline.h"
 #include "platform/sync_clock.h"
 #include "platform/ui/message_pump.h"
 
@@ -53,6 +54,7 @@ BOOL CSplashThread::InitInstance()
         m_wndSplash.GetWindowRect(&rc);
         m_wndSplash.SetWindowPos(&CWnd::wndTopMost, rc.left, rc.top, rc.Width(), rc.Height(), SWP_SHOWWINDOW);
         m_wndSplash.UpdateWindow();
+        m_wndSplash.SetTimer(CSplashWnd::kModalWatchTimer, CSplashWnd::kModalWatchMs);
     }
     m_dwShownAt = GetTickCount();
     if (m_dwShownAt == 0)
@@ -97,5 +99,7 @@ void CSplashThread::windowClosed()
         return;
     m_bEnded = true;
     m_pMainWnd = nullptr;
+    // The main window is alone now: the program is ready.
+    CStartupTimeline::finish();
     PostThreadMessage(WM_QUIT, 0, 0);
 }

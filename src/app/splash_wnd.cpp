@@ -4,6 +4,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/dc_window.h"
 #include "platform/ui/gdi_system.h"
+#include "platform/ui/message_pump.h"
 
 BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
     ON_WM_CREATE()
@@ -182,6 +183,14 @@ void CSplashWnd::OnLButtonDown(UINT, CPoint point)
 
 void CSplashWnd::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kModalWatchTimer) {
+        // A topmost splash would cover the prompt the user has to answer.
+        if (AfxIsModalWindowShown() && IsWindowVisible()) {
+            KillTimer(kModalWatchTimer);
+            ShowWindow(SW_HIDE);
+        }
+        return;
+    }
     if (nIDEvent != kCloseTimer) {
         CWnd::OnTimer(nIDEvent);
         return;

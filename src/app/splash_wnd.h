@@ -59,6 +59,10 @@ protected:
 
     friend class CSplashThread;
     static constexpr UINT_PTR kCloseTimer = 1;
+    // While the splash is up it looks this often whether a modal window (a
+    // prompt or dialog of the start-up) has come, and steps aside for it.
+    static constexpr UINT_PTR kModalWatchTimer = 2;
+    static constexpr UINT kModalWatchMs = 50;
     CSplashThread* m_pThread = nullptr;  // the thread whose window this is
 
     DECLARE_MESSAGE_MAP()

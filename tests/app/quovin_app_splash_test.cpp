@@ -1,8 +1,10 @@
 // The application's splash: its set-up lines, and the minimum time it stays
 // up from the moment the document's start-up shows it.
+#include "app/about_dlg.h"
 #include "app/quovin_app.h"
 #include "app/splash_thread.h"
 #include "platform/sync_clock.h"
+#include "platform/ui/dialog.h"
 
 #include "../platform/ui/ui_test_support.h"
 
@@ -103,6 +105,33 @@ TEST_F(QuovinAppSplashTest, TheSplashKeepsPaintingWhileTheStartUpWaits)
     m_app.closeSplash();
     EXPECT_TRUE(served);
     EXPECT_LT(servedAt, m_app.splashClosedAt());
+}
+
+TEST_F(QuovinAppSplashTest, AModalDialogDuringTheSplashIsNotHiddenBehindIt)
+{
+    // The topmost splash would cover a dialog the start-up shows (a new
+    // version offered, a plug-in's complaint): it steps aside for it.
+    CSplashThread* splash = setUpSplash(3000);
+    ASSERT_NE(splash, nullptr);
+    m_app.startSplash();
+    const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
+    ASSERT_TRUE(up(hSplash));
+    ASSERT_TRUE(::IsWindowVisible(hSplash));
+
+    bool splashHidden = false;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        splashHidden = pumpUntil([&] { return !::IsWindowVisible(hSplash); }, 20000);
+        d.EndDialog(IDOK);
+    });
+    CAboutDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(splashHidden);
+    EXPECT_EQ(driver.dialogsShown(), 1);
+
+    // Hidden, not closed: closing it stays the application's.
+    EXPECT_TRUE(up(hSplash));
+    m_app.closeSplash();
+    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
 }
 
 }  // namespace

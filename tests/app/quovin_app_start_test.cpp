@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
+#include "app/splash_thread.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/resources.h"
@@ -14,6 +15,13 @@
 #include "quovin_app_test_support.h"
 #include "quovin_doc_fixture.h"
 #include "test_environment.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +177,52 @@ TEST_F(QuovinAppStartTest, TheAboutCommandShowsTheAboutBox)
     EXPECT_EQ(driver.dialogsLeftOpen(), 0);
     EXPECT_EQ(shownTemplate, 100u);
     EXPECT_TRUE(isAboutBox);
+}
+
+TEST_F(QuovinAppStartTest, TheMainWindowIsPaintedBehindTheSplashBeforeItWaitsOutItsMinimum)
+{
+    // What the screen holds of the main window (the pixels its last paint
+    // put there, not a fresh rendering), taken while the splash is still up.
+    QImage shown;
+    bool mainWindowUpWithSplash = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* app = dynamic_cast<CQuovinApp*>(AfxGetApp());
+        CSplashThread* splash = app ? app->m_pSplashThread : nullptr;
+        const HWND hSplash = splash ? splash->m_wndSplash.GetSafeHwnd() : nullptr;
+        CWnd* main = app ? app->m_pMainWnd : nullptr;
+        if (!hSplash || !::IsWindow(hSplash) || !::IsWindowVisible(hSplash) || !main || !main->GetSafeHwnd() ||
+            !main->IsWindowVisible() || !shown.isNull())
+            return;
+        mainWindowUpWithSplash = true;
+        QWidget* w = main->widget();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (w && screen)
+            shown = screen->grabWindow(w->winId()).toImage();
+    });
+    watch.start();
+    // A splash minimum long enough for the watch to look several times.
+    StartedApp s({}, 1500);
+    watch.stop();
+    ASSERT_TRUE(s.started);
+
+    ASSERT_TRUE(mainWindowUpWithSplash) << "the main window was not shown while the splash was up";
+    ASSERT_FALSE(shown.isNull()) << "the main window had not painted while the splash was up";
+    const QImage rgb = shown.convertToFormat(QImage::Format_RGB32);
+    long long lit = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]) > 48)
+                ++lit;
+    }
+    const long long all = static_cast<long long>(rgb.width()) * rgb.height();
+    ASSERT_GT(all, 0);
+    // The prototype panel, its menu and frame: most of the window is not black.
+    EXPECT_GT(lit * 2, all) << lit << " of " << all << " pixels lit";
+    // The splash still kept its minimum from the moment it was shown.
+    EXPECT_GE(s.app->splashClosedAt() - s.app->m_dwSplashStart, 1500u);
 }
 
 }  // namespace

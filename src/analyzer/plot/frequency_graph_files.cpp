@@ -6,12 +6,16 @@
 #include "platform/ui/dc.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 void CFrequencyGraph::allocSnapshots()
 {
     for (int slot = 0; slot < kSnapshotSlots; ++slot) {
+        // Zeroed pages straight from the system: a window that never takes
+        // a snapshot never touches them, and the start-up does not wait for
+        // megabytes of zeros.
         if (!m_pSnapshots[slot])
-            m_pSnapshots[slot] = new double[kSnapshotValues]();
+            m_pSnapshots[slot] = static_cast<double*>(std::calloc(kSnapshotValues, sizeof(double)));
         else
             std::fill(m_pSnapshots[slot], m_pSnapshots[slot] + kSnapshotValues, 0.0);
         m_bSnapshotUsed[slot] = false;
@@ -48,7 +52,7 @@ void CFrequencyGraph::clearSnapshots()
 void CFrequencyGraph::freeSnapshots()
 {
     for (int slot = 0; slot < kSnapshotSlots; ++slot) {
-        delete[] m_pSnapshots[slot];
+        std::free(m_pSnapshots[slot]);
         m_pSnapshots[slot] = nullptr;
         m_bSnapshotUsed[slot] = false;
         m_nSnapshotPoints[slot] = 0;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 
 void AfxPumpWaitingMessages()
 {
@@ -12,4 +13,11 @@ void AfxPumpWaitingMessages()
     // Two passes: showing a window queues its exposure, which queues its paint.
     for (int pass = 0; pass < 2; ++pass)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+BOOL AfxIsModalWindowShown()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return FALSE;
+    return QGuiApplication::modalWindow() != nullptr ? TRUE : FALSE;
 }

@@ -3,7 +3,13 @@
 // appear and paint. User input stays queued until the event loop runs again.
 #pragma once
 
+#include "platform/types.h"
+
 // Runs every message, timer, paint and window-system event waiting now, but
 // no user input, and returns. Does nothing off the UI thread or before the
 // application object exists.
 void AfxPumpWaitingMessages();
+
+// TRUE while a modal window (a dialog run modally, a message box) is shown:
+// windows that should not hide it (a topmost splash) can step aside.
+BOOL AfxIsModalWindowShown();

@@ -5,6 +5,8 @@
 
 #include "ui_test_support.h"
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -64,6 +66,25 @@ TEST_F(MessagePumpTest, DoesNothingOffTheUiThread)
     AfxPumpWaitingMessages();
     EXPECT_EQ(wnd.pings, (std::vector<WPARAM>{9}));
     wnd.DestroyWindow();
+}
+
+TEST_F(MessagePumpTest, TellsWhetherAModalWindowIsShown)
+{
+    EXPECT_FALSE(AfxIsModalWindowShown());
+    QDialog modeless;
+    modeless.show();
+    velkari::test::pumpEvents();
+    EXPECT_FALSE(AfxIsModalWindowShown()) << "a modeless window blocks nothing";
+    {
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        velkari::test::pumpEvents();
+        EXPECT_TRUE(AfxIsModalWindowShown());
+        modal.hide();
+        velkari::test::pumpEvents();
+        EXPECT_FALSE(AfxIsModalWindowShown());
+    }
 }
 
 }  // namespace
