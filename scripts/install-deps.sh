@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools libqt6network6 libgl-dev
   portaudio19-dev libasound2-dev libsndfile1-dev libsamplerate0-dev libpugixml-dev librtmidi-dev
   jackd2 libjack-jackd2-dev

@@ -179,10 +179,11 @@ void JackServer::stop()
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         bool ended = false;
-        for (int i = 0; i < 50 && !ended; ++i) {
+        // It is usually gone within a few tens of milliseconds.
+        for (int i = 0; i < 500 && !ended; ++i) {
             ended = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
             if (!ended)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (!ended) {
             kill(m_pid, SIGKILL);

@@ -84,6 +84,16 @@ std::string uniqueClientName(const std::string& base) { return base + "-" + std:
 
 int main(int argc, char** argv)
 {
+    // Many tests make and drop large numbers of objects (the plug-in with
+    // 100,000 control records holds 600 MB), and on the virtual machines the
+    // tests run on every first touch of a small page costs a fault that is
+    // dearer than the work itself. The allocator's heap in huge pages turns
+    // hundreds of thousands of faults into a few hundred; nothing a test
+    // checks depends on the page size. The setting is read when the program
+    // starts: the program starts once more with it, unless the caller chose
+    // the allocator's tunables.
+    if (!std::getenv("GLIBC_TUNABLES") && setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1) == 0)
+        execv("/proc/self/exe", argv);  // returns only on failure: the tests run as they are
     // No test may need a display, and none reaches the user's desktop (the
     // tests of the IDE's remote control start an X server of their own): the
     // windows live on one offscreen screen of 1366 x 768 pixels, the smallest

@@ -126,7 +126,7 @@ DWORD CBitmap::SetBitmapBits(DWORD dwCount, const void* lpBits)
         const DWORD row = std::min<DWORD>(static_cast<DWORD>(img.width() * 4), n - read);
         std::memcpy(img.scanLine(y), in + read, row);
         auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
+        for (int x = 0, w = img.width(); x < w; ++x)
             px[x] |= 0xFF000000u;
         read += row;
     }

@@ -208,7 +208,7 @@ DcPainter::~DcPainter()
         if (QImage* img = m_s.image()) {
             for (int y = 0; y < img->height(); ++y) {
                 QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
-                for (int x = 0; x < img->width(); ++x)
+                for (int x = 0, w = img->width(); x < w; ++x)
                     line[x] |= 0xFF000000u;
             }
         }
@@ -380,6 +380,12 @@ static bool blitPixels(State& d, const QRect& dev, const QImage* src, uint8_t fo
                 QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
                 const QRgb* sl = src ? reinterpret_cast<const QRgb*>(src->constScanLine(y - dev.top())) : nullptr;
                 const QRgb* ml = mask ? reinterpret_cast<const QRgb*>(mask->constScanLine(y - dev.top())) : nullptr;
+                if (sl && !ml && fore == 0xCC) {
+                    // A plain copy (the commonest case): the source's colour, opaque.
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        line[x] = 0xFF000000u | sl[x - dev.left()];
+                    continue;
+                }
                 for (int x = r.left(); x <= r.right(); ++x) {
                     const int sx = x - dev.left();
                     const uint32_t S = sl ? (sl[sx] & 0xFFFFFFu) : 0;
@@ -1744,7 +1750,7 @@ QImage blitSource(State& dst, State& src, int xs, int ys, int ws, int hs, const 
         const QRgb bk = gdi::toQRgb(dst.a.bkColor), fg = gdi::toQRgb(dst.a.textColor);
         for (int y = 0; y < img.height(); ++y) {
             QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
+            for (int x = 0, w = img.width(); x < w; ++x)
                 l[x] = (l[x] & 0xFFFFFFu) ? (0xFF000000u | bk) : (0xFF000000u | fg);
         }
     } else if (!srcMono && dstMono) {
@@ -1752,7 +1758,7 @@ QImage blitSource(State& dst, State& src, int xs, int ys, int ws, int hs, const 
         const QRgb key = gdi::toQRgb(src.a.bkColor) & 0xFFFFFFu;
         for (int y = 0; y < img.height(); ++y) {
             QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
+            for (int x = 0, w = img.width(); x < w; ++x)
                 l[x] = ((l[x] & 0xFFFFFFu) == key) ? 0xFFFFFFFFu : 0xFF000000u;
         }
     }
@@ -1843,7 +1849,7 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     for (int y = 0; y < src.height(); ++y) {
         const QRgb* sl = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         QRgb* al = reinterpret_cast<QRgb*>(argb.scanLine(y));
-        for (int x = 0; x < src.width(); ++x)
+        for (int x = 0, w = src.width(); x < w; ++x)
             al[x] = ((sl[x] & 0xFFFFFFu) == key) ? 0u : (0xFF000000u | sl[x]);
     }
     if (QImage* img = d->image()) {

@@ -105,17 +105,27 @@ QImage toStorage(const QImage& image)
         for (int y = 0; y < src.height(); ++y) {
             const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
             QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < src.width(); ++x) {
+            for (int x = 0, w = src.width(); x < w; ++x) {
                 int a = qAlpha(s[x]);
                 d[x] = qRgb((qRed(s[x]) * a + 255 * (255 - a)) / 255, (qGreen(s[x]) * a + 255 * (255 - a)) / 255,
                             (qBlue(s[x]) * a + 255 * (255 - a)) / 255);
             }
         }
     } else {
+        // Every pixel opaque. The rows are read first: an image that already
+        // is (a fresh compatible bitmap, most pictures) stays shared, without
+        // a copy of its pixels.
         out = image.convertToFormat(QImage::Format_RGB32);
+        const int w = out.width();
         for (int y = 0; y < out.height(); ++y) {
+            const QRgb* s = reinterpret_cast<const QRgb*>(out.constScanLine(y));
+            bool opaque = true;
+            for (int x = 0; x < w; ++x)
+                opaque &= (s[x] & 0xFF000000u) == 0xFF000000u;
+            if (opaque)
+                continue;
             QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 d[x] |= 0xFF000000u;
         }
     }

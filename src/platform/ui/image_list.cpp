@@ -42,7 +42,7 @@ std::vector<QImage> cut(const ImageListData& d, const QImage& strip, const QImag
         QImage img = strip.copy(i * d.cx, 0, d.cx, d.cy).convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < img.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
+            for (int x = 0, w = img.width(); x < w; ++x) {
                 bool clear = false;
                 if (mask)
                     clear = (mask->pixel(i * d.cx + x, y) & 0xFFFFFFu) != 0;
@@ -221,7 +221,7 @@ BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle)
         // The mask: black where the image is, white where it is transparent.
         QImage m(img.size(), QImage::Format_RGB32);
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
+            for (int x = 0, w = img.width(); x < w; ++x)
                 m.setPixel(x, y, qAlpha(img.pixel(x, y)) ? 0xFF000000u : 0xFFFFFFFFu);
         p->drawImage(r.topLeft(), m);
         return TRUE;

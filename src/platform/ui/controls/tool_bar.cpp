@@ -125,7 +125,7 @@ QImage keyed(const QImage& img)
     QImage out = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
+        for (int x = 0, w = out.width(); x < w; ++x)
             if ((line[x] & 0xFFFFFFu) == 0xC0C0C0u)
                 line[x] = 0;
     }
