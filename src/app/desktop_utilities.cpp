@@ -46,13 +46,22 @@ CRect keptOnWorkArea(const CRect& rect)
     return CRect(x, y, x + cx, y + cy);
 }
 
+void placeWindowOnWorkArea(CWnd& window, int x, int y)
+{
+    if (!window.GetSafeHwnd())
+        return;
+    CRect now;
+    window.GetWindowRect(&now);
+    const CRect kept = keptOnWorkArea(CRect(CPoint(x, y), now.Size()));
+    if (kept.left != now.left || kept.top != now.top)
+        window.SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void keepWindowOnWorkArea(CWnd& window)
 {
     if (!window.GetSafeHwnd())
         return;
     CRect now;
     window.GetWindowRect(&now);
-    const CRect kept = keptOnWorkArea(now);
-    if (kept.left != now.left || kept.top != now.top)
-        window.SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placeWindowOnWorkArea(window, now.left, now.top);
 }

@@ -52,6 +52,9 @@ CRect keptOnWorkArea(const CRect& rect);
 // The window moved, keeping its size, so that as much of it as fits lies
 // inside the screen's work area.
 void keepWindowOnWorkArea(CWnd& window);
+// The window moved to (x, y) in screen coordinates, keeping its size, or as
+// near to it as keeps as much of the window as fits inside the work area.
+void placeWindowOnWorkArea(CWnd& window, int x, int y);
 // The folder handed to the desktop's file manager (with the main window as
 // owner); a folder that is not there, or that the desktop refuses, is named
 // to the user. True when the desktop took it.

@@ -9,6 +9,9 @@
 #include "audio/plugin/plugin.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/ui_prompts.h"
+#include "resources/dialogs/sidechain_input_dialog.h"
+
+#include <QTest>
 
 #include <cstdlib>
 #include <fstream>
@@ -175,6 +178,52 @@ TEST_F(DocumentFileCommandsTest, LoadRemotePlugInTakesSharedObjectsFromTheHomeFo
     ASSERT_NE(doc->m_pCurrentModule, nullptr);
     EXPECT_TRUE(doc->m_pCurrentModule->hasPlugIn());
     EXPECT_EQ(doc->m_pCurrentModule->m_hParentDLL, doc->m_hPlugInDLL);
+}
+
+// The tool bar's "Activate Sidechain" follows an open side-chain file, not
+// the side-chain window: View > Sidechain Control shows the window with the
+// button still grey; the window's "Open" opens the chosen file and wakes it;
+// the button then switches the side-chain on and off; closing the file
+// streams (Stop) closes the file and greys it again.
+TEST_F(DocumentFileCommandsTest, ActivateSidechainWakesWhenTheSidechainWindowOpensAFile)
+{
+    const std::string key = writeTone("key.wav");
+    CToolBar& bar = frame->getToolBar();
+    CToolBarCtrl& buttons = bar.GetToolBarCtrl();
+    doc->m_nTransportMode = CQuovinDoc::kModeStopped;
+    ASSERT_TRUE(chooseMenuItemByText("&View", "Sidechain Control"));
+    pumpEvents();
+    SidechainInputDlg& window = view->getSidechainDialog();
+    ASSERT_TRUE(window.IsWindowVisible());
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(buttons.IsButtonEnabled(32901)) << "the window opens no file";
+
+    ScopedUiResponder responder;
+    responder.answerFile(key.c_str());
+    QTest::mouseClick(window.GetDlgItem(IDC_SIDECHAIN_OPEN)->widget(), Qt::LeftButton);
+    pumpEvents();
+    ASSERT_EQ(responder.promptsOf(Kind::FileDialog).size(), 1u);
+    EXPECT_TRUE(boxTexts(responder).empty());
+    ASSERT_NE(doc->m_pSidechainSndFile, nullptr);
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(buttons.IsButtonEnabled(32901));
+    EXPECT_FALSE(buttons.IsButtonChecked(32901));
+
+    bar.clickButton(bar.CommandToIndex(32901));
+    pumpEvents();
+    EXPECT_TRUE(doc->m_bSidechainEnabled.load());
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(buttons.IsButtonChecked(32901));
+    bar.clickButton(bar.CommandToIndex(32901));
+    pumpEvents();
+    EXPECT_FALSE(doc->m_bSidechainEnabled.load());
+
+    // The file streams closed (as Stop closes them): the file with them.
+    doc->closeWaveStream();
+    EXPECT_EQ(doc->m_pSidechainSndFile, nullptr);
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(buttons.IsButtonEnabled(32901));
+    EXPECT_EQ(doc->m_strSidechainFile, CString(key.c_str())) << "the choice itself is kept";
 }
 
 TEST_F(DocumentFileCommandsTest, LoadSidechainAudioFileOnlyWhileNothingStreams)

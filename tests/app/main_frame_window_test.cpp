@@ -1,14 +1,17 @@
 // The main window as a window: its placement in the profile
 // ("Settings"/"WindowPos"), the first show, the order of shutting down when
-// it closes, and what it looks like on each tab.
+// it closes, what it looks like on each tab, and the analyzer it opens kept
+// on a small desktop.
 #include "main_frame_fixture.h"
 #include "templategui/gui_designer_form.h"
 
 #include "app/about_dlg.h"
 #include "platform/ui/gdi_system.h"
+#include "resources/dialogs/analyzer_dialog.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
 #include <QMenu>
+#include <QTest>
 
 #include <cstdio>
 
@@ -397,6 +400,122 @@ TEST_F(MainFrameTest, ScreenshotsOfBothTabs)
     const std::string designerShot = screenshotPath("main_window_gui_designer.png");
     ASSERT_TRUE(AfxGrabWindowToPng(frame, designerShot.c_str()));
     EXPECT_TRUE(std::filesystem::file_size(designerShot) > 0);
+}
+
+// The analyzer opened from its menu item shows the FFT with "FFT Analyzer"
+// ticked (and the window type it draws with), and so after each switch of
+// mode and each reopening, from the menu or the tool bar.
+TEST_F(MainFrameTest, TheAnalyzerTicksTheModeItShows)
+{
+    CAnalyzerDialog& analyzer = prototype()->getAnalyzer();
+    auto clickIn = [&](int id) {
+        QTest::mouseClick(analyzer.GetDlgItem(id)->widget(), Qt::LeftButton);
+        pumpEvents();
+    };
+    auto expectMode = [&](bool bFFT, const char* when) {
+        EXPECT_EQ(analyzer.m_bFFTMode, bFFT) << when;
+        EXPECT_EQ(analyzer.upperGraph().getGraphType(),
+                  bFFT ? CFrequencyGraph::kTypeSpectrum : CFrequencyGraph::kTypeOscilloscope)
+            << when;
+        EXPECT_EQ(analyzer.IsDlgButtonChecked(IDC_AN_FFT_MODE), bFFT ? BST_CHECKED : BST_UNCHECKED) << when;
+        EXPECT_EQ(analyzer.IsDlgButtonChecked(IDC_AN_SCOPE_MODE), bFFT ? BST_UNCHECKED : BST_CHECKED) << when;
+        EXPECT_EQ(analyzer.IsDlgButtonChecked(IDC_AN_WIN_BLACKMAN_HARRIS), static_cast<UINT>(BST_CHECKED)) << when;
+    };
+    ASSERT_TRUE(chooseMenuItemByText("&View", "&Analyzer"));
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    expectMode(true, "opened from the View menu");
+    clickIn(IDC_AN_SCOPE_MODE);
+    expectMode(false, "Oscilloscope clicked");
+    clickIn(IDC_AN_FFT_MODE);
+    expectMode(true, "FFT Analyzer clicked");
+    analyzer.SendMessage(WM_CLOSE);
+    pumpEvents();
+    ASSERT_FALSE(analyzer.IsWindowVisible());
+    CToolBar& bar = frame->getToolBar();
+    bar.clickButton(bar.CommandToIndex(173));
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    expectMode(true, "opened again from the tool bar");
+}
+
+// The program started on a desktop whose work area is 800 x 600 pixels away
+// from the screen's corner (panels on its left and top).
+class SmallWorkAreaTest : public MainFrameTest {
+protected:
+    static constexpr RECT kWorkArea{60, 40, 860, 640};
+    void SetUp() override
+    {
+        velkari::ui::setWorkAreaOverride(&kWorkArea);
+        MainFrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainFrameTest::TearDown();
+        velkari::ui::setWorkAreaOverride(nullptr);
+    }
+    static CString textOf(CWnd& dialog, int id)
+    {
+        CString text;
+        dialog.GetDlgItemText(id, text);
+        return text;
+    }
+    void clickButton(CWnd& dialog, int id)
+    {
+        CWnd* button = dialog.GetDlgItem(id);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+        pumpEvents();
+    }
+};
+
+TEST_F(SmallWorkAreaTest, EveryPlaceTheAnalyzerTakesLiesInsideTheWorkArea)
+{
+    CAnalyzerDialog& analyzer = prototype()->getAnalyzer();
+    ASSERT_NE(analyzer.GetSafeHwnd(), nullptr);
+    const CRect work(kWorkArea);
+    auto expectInside = [&](const char* when) {
+        CRect rc;
+        analyzer.GetWindowRect(&rc);
+        EXPECT_GE(rc.left, work.left) << when;
+        EXPECT_GE(rc.top, work.top) << when;
+        EXPECT_LE(rc.right, work.right) << when;
+        EXPECT_LE(rc.bottom, work.bottom) << when;
+    };
+    // Where the view's first update put it, before it was ever shown.
+    expectInside("made");
+    ASSERT_TRUE(chooseMenuItemByText("&View", "&Analyzer"));
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    expectInside("opened from the View menu");
+    // The IR list's column widens it, the control area makes it taller.
+    clickButton(analyzer, IDC_AN_IR_FILES);
+    ASSERT_EQ(textOf(analyzer, IDC_AN_IR_FILES), "Hide IRs");
+    expectInside("with the IR list");
+    clickButton(analyzer, IDC_AN_CONTROLS);
+    ASSERT_EQ(textOf(analyzer, IDC_AN_CONTROLS), "Hide Controls");
+    expectInside("with the controls");
+    // Closed, the main window moved to the work area's right edge, opened
+    // again from the menu: still inside.
+    analyzer.SendMessage(WM_CLOSE);
+    pumpEvents();
+    ASSERT_FALSE(analyzer.IsWindowVisible());
+    CRect main;
+    frame->GetWindowRect(&main);
+    frame->MoveWindow(work.right - 150, work.top + 200, main.Width(), main.Height());
+    pumpEvents();
+    ASSERT_TRUE(chooseMenuItemByText("&View", "&Analyzer"));
+    pumpEvents();
+    ASSERT_TRUE(analyzer.IsWindowVisible());
+    expectInside("opened again beside the moved main window");
+    // The view asks for its floating windows again (measuring mode): both
+    // the analyzer and the oscillator panel stay inside.
+    prototype()->positionFloatingDialogs();
+    expectInside("placed beside the view");
+    CRect osc;
+    prototype()->getOscDialog().GetWindowRect(&osc);
+    EXPECT_TRUE(work.PtInRect(osc.TopLeft()));
+    EXPECT_LE(osc.right, work.right);
 }
 
 }  // namespace

@@ -447,9 +447,8 @@ void CAnalyzerDialog::setDefaultDisplay()
     setCheck(IDC_AN_SCOPE_MODE, false);
     onModeChange(true);
     buildWindowTable(5);
-    for (int id = IDC_AN_WIN_RECTANGULAR; id <= IDC_AN_WIN_NONE; ++id)
-        if (GetDlgItem(id))
-            setCheck(id, id == IDC_AN_WIN_BLACKMAN_HARRIS);
+    for (int id : velkari::analyzer_layout::kWindowRadios)
+        setCheck(id, id == IDC_AN_WIN_BLACKMAN_HARRIS);
     onFrequencyAxis();
 }
 

@@ -40,11 +40,9 @@ void CAnalyzerDialog::buildWindowTable(int type)
 
 void CAnalyzerDialog::onWindowRadio(UINT nID)
 {
-    static constexpr int kIds[8] = {IDC_AN_WIN_RECTANGULAR, IDC_AN_WIN_TRIANGULAR, IDC_AN_WIN_HANN,
-                                    IDC_AN_WIN_HAMMING,     IDC_AN_WIN_BLACKMAN,   IDC_AN_WIN_BLACKMAN_HARRIS,
-                                    IDC_AN_WIN_WELCH,       IDC_AN_WIN_NONE};
+    using velkari::analyzer_layout::kWindowRadios;
     for (int type = 0; type < 8; ++type)
-        if (kIds[type] == static_cast<int>(nID))
+        if (kWindowRadios[type] == static_cast<int>(nID))
             buildWindowTable(type);
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -127,10 +128,26 @@ int GetSystemMetrics(int nIndex)
     }
 }
 
+namespace {
+std::optional<RECT> workAreaOverride;
+}  // namespace
+
+void velkari::ui::setWorkAreaOverride(const RECT* pArea)
+{
+    if (pArea)
+        workAreaOverride = *pArea;
+    else
+        workAreaOverride.reset();
+}
+
 BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT)
 {
     if (uiAction != SPI_GETWORKAREA || !pvParam)
         return FALSE;
+    if (workAreaOverride) {
+        *static_cast<RECT*>(pvParam) = *workAreaOverride;
+        return TRUE;
+    }
     const QRect r = screenRect(true, false);
     *static_cast<RECT*>(pvParam) = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     return TRUE;

@@ -99,3 +99,10 @@ int GetSystemMetrics(int nIndex);
 // free, into the RECT pvParam points at. Other actions are not known (FALSE).
 #define SPI_GETWORKAREA 0x0030
 BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);
+
+namespace velkari::ui {
+// A work area of the caller's choosing in place of the screen's (a smaller
+// desktop, or one whose panels take more room); null puts the screen's
+// back. SPI_GETWORKAREA reports it from then on. UI thread only.
+void setWorkAreaOverride(const RECT* pArea);
+}  // namespace velkari::ui

@@ -31,12 +31,12 @@ void CDesignerView::createAnalyzerWindows()
     m_Analyzer.m_pDoc = pDoc;
     m_Analyzer.Create(CAnalyzerDialog::IDD, this);
     m_Analyzer.ShowWindow(SW_HIDE);
+    // At the view's top right, inside the screen's work area.
     CRect view;
     GetWindowRect(&view);
     CRect analyzer;
     m_Analyzer.GetWindowRect(&analyzer);
-    m_Analyzer.SetWindowPos(nullptr, view.right - analyzer.Width() - 180, view.top + 25, 0, 0,
-                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placeWindowOnWorkArea(m_Analyzer, view.right - analyzer.Width() - 180, view.top + 25);
     m_Analyzer.m_pParentView = this;
     m_Analyzer.m_pOscDialog = &m_OscDialog;
     allocateAnalyzerBuffers();
@@ -83,6 +83,10 @@ bool CDesignerView::handleAnalyzerMessage(UINT message, LPARAM lParam)
             if (m_Analyzer.IsWindowVisible())
                 m_Analyzer.ShowWindow(SW_HIDE);
             m_Analyzer.ShowWindow(SW_SHOW);
+            // Where it was left, as far as the work area (which may have
+            // changed since) lets it be seen whole with its frame, which
+            // the window has only once it shows.
+            keepWindowOnWorkArea(m_Analyzer);
         }
         return true;
     case WM_VIEW_HIDE_ANALYZER:
@@ -252,19 +256,12 @@ void CDesignerView::positionFloatingDialogs()
     CRect view;
     GetWindowRect(&view);
     // Each window where the view wants it, kept inside the screen's work area.
-    auto place = [](CWnd& window, int x, int y) {
-        CRect rc;
-        window.GetWindowRect(&rc);
-        const CRect kept = keptOnWorkArea(CRect(CPoint(x, y), rc.Size()));
-        window.SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    };
     if (m_Analyzer.GetSafeHwnd()) {
         CRect rc;
         m_Analyzer.GetWindowRect(&rc);
-        place(m_Analyzer, view.right - rc.Width() - 180, view.top + 7);
+        placeWindowOnWorkArea(m_Analyzer, view.right - rc.Width() - 180, view.top + 7);
     }
-    if (m_OscDialog.GetSafeHwnd())
-        place(m_OscDialog, view.left + 5, view.top + 7);
+    placeWindowOnWorkArea(m_OscDialog, view.left + 5, view.top + 7);
 }
 
 void CDesignerView::showAnalyzer(bool bShow)

@@ -211,6 +211,11 @@
 #define IDC_AN_SWEEP_THIRD 1772
 
 namespace velkari::analyzer_layout {
+// The window radios in the order of the window types they choose (0 to 7).
+// Their ids are not a range: "FFT Analyzer" lies among them.
+constexpr int kWindowRadios[8] = {IDC_AN_WIN_RECTANGULAR, IDC_AN_WIN_TRIANGULAR,      IDC_AN_WIN_HANN,
+                                  IDC_AN_WIN_HAMMING,     IDC_AN_WIN_BLACKMAN,        IDC_AN_WIN_BLACKMAN_HARRIS,
+                                  IDC_AN_WIN_WELCH,       IDC_AN_WIN_NONE};
 // Frames of the panels, in dialog units (x, y of the top left corner).
 constexpr int kPanelFrameY = 285;
 constexpr int kFFTFrameY = 370;

@@ -128,4 +128,20 @@ TEST(WorkArea, SystemParametersInfoGivesThePrimaryScreensFreeArea)
     EXPECT_FALSE(SystemParametersInfo(SPI_GETWORKAREA, 0, nullptr, 0));
 }
 
+TEST(WorkArea, AnOverriddenWorkAreaIsReportedUntilItIsTakenBack)
+{
+    velkari::test::uiApp();
+    CRect screen;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0));
+    const RECT small{10, 20, 810, 620};
+    velkari::ui::setWorkAreaOverride(&small);
+    CRect work;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(work, CRect(small));
+    EXPECT_FALSE(SystemParametersInfo(SPI_GETWORKAREA, 0, nullptr, 0));
+    velkari::ui::setWorkAreaOverride(nullptr);
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(work, screen);
+}
+
 }  // namespace
