@@ -195,10 +195,11 @@ TEST(File, ReplacingALinkItselfLeavesWhatItPointsAtUntouched)
             }
             EXPECT_FALSE(fs::is_symlink("generated.cpp")) << "the link itself is replaced";
             EXPECT_EQ(readBytes("generated.cpp"), "generated");
-            if (c.bTargetIsFile)
+            if (c.bTargetIsFile) {
                 EXPECT_EQ(readBytes(c.target), before);
-            else if (c.target.rfind("elsewhere/", 0) == 0)
+            } else if (c.target.rfind("elsewhere/", 0) == 0) {
                 EXPECT_EQ(fs::exists(c.target) && fs::is_directory(c.target), c.target == "elsewhere/folder");
+            }
             fs::remove("generated.cpp");
         }
     }

@@ -49,8 +49,9 @@ TEST(UpgradeStamps, TheStampsAndTheProgramsReleaseDecideTheSteps)
         EXPECT_EQ(plan.m_bRefreshBaseFiles, row.refresh);
         EXPECT_EQ(plan.m_bPreprocessorStage, row.preprocessor);
         EXPECT_EQ(plan.m_bRestamp, row.restamp);
-        if (row.restamp)
+        if (row.restamp) {
             EXPECT_EQ(plan.m_uNewStamp, row.newStamp);
+        }
         EXPECT_EQ(plan.m_levelStage, row.stage);
     }
 }

@@ -130,8 +130,9 @@ TEST(ValueMappings, EnumeratedEntries)
         SCOPED_TRACE(testing::Message() << e.list << " #" << e.index);
         const auto text = getEnumEntryText(e.list, e.index);
         ASSERT_EQ(text.has_value(), e.entry != nullptr);
-        if (e.entry)
+        if (e.entry) {
             EXPECT_EQ(*text, e.entry);
+        }
     }
     const struct {
         const char* list;
