@@ -8,15 +8,7 @@
 #include "prototype/dialogs/four_character_code.h"
 #include "resources/dialogs/au_template_dialog.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace {
-
-// The free stretch, in dialog units, that the dialog keeps between rows and
-// at its edges (its template's margin).
-constexpr int kBandMargin = 7;
 
 struct CheckMember {
     int id;
@@ -93,19 +85,6 @@ CAUTemplateDialog::~CAUTemplateDialog() = default;
 BOOL CAUTemplateDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // The layout as the template gives it, which every choice starts from.
-    m_Layout.clear();
-    for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        CRect rc;
-        pChild->GetWindowRect(&rc);
-        ScreenToClient(&rc);
-        m_Layout.push_back({pChild, rc});
-    }
-    CRect client, window;
-    GetClientRect(&client);
-    GetWindowRect(&window);
-    m_nLayoutClientHeight = client.Height();
-    m_nLayoutWindowHeight = window.Height();
     // A template kind is always chosen: without one the dialog would open
     // with every name row hidden, a blank band in its middle. The full
     // effect, with its Cocoa view, is the one offered first.
@@ -161,68 +140,15 @@ void CAUTemplateDialog::updateControls()
     const bool bAnyOS = m_bMakeOS106 || m_bMakeOS107;
     for (int id : kOrderControls)
         show(id, bAnyOS);
-    if (bAnyOS) {
-        for (int id : {IDC_AUTPL_BLANK_NAME, IDC_AUTPL_BLANK_LABEL, IDC_AUTPL_BLANK_NOTE})
-            show(id, m_bBlankFX);
-        for (int id : {IDC_AUTPL_VOLUME_MUTE_NAME, IDC_AUTPL_VOLUME_MUTE_LABEL, IDC_AUTPL_VOLUME_MUTE_NOTE})
-            show(id, m_bVolumeMuteFX);
-        for (int id : {IDC_AUTPL_GUI_NAME, IDC_AUTPL_GUI_LABEL, IDC_AUTPL_GUI_NOTE, IDC_AUTPL_REMINDER_TITLE,
-                       IDC_AUTPL_REMINDER, IDC_AUTPL_TUTORIAL})
-            show(id, m_bGUIFX || m_bSynth);
-    }
-    closeEmptyBands();
-}
-
-void CAUTemplateDialog::closeEmptyBands()
-{
-    if (m_Layout.empty())
+    if (!bAnyOS)
         return;
-    // The tallest free stretch kept: the dialog's own margin.
-    RECT margin{0, 0, 0, kBandMargin};
-    MapDialogRect(&margin);
-    const int nMargin = margin.bottom;
-
-    // What shows, top to bottom, where the layout puts it.
-    std::vector<std::pair<int, int>> spans;
-    for (const Placement& p : m_Layout)
-        if (p.pControl->GetStyle() & WS_VISIBLE)
-            spans.emplace_back(p.rect.top, p.rect.bottom);
-    std::sort(spans.begin(), spans.end());
-
-    // Each free stretch taller than the margin is cut to it: the cut is
-    // where the stretch ends and as long as the part taken away.
-    std::vector<std::pair<int, int>> cuts;
-    int reached = 0;
-    for (const auto& [top, bottom] : spans) {
-        if (top - reached > nMargin)
-            cuts.emplace_back(top, top - reached - nMargin);
-        reached = std::max(reached, bottom);
-    }
-    int nTaken = 0;
-    for (const auto& cut : cuts)
-        nTaken += cut.second;
-    if (m_nLayoutClientHeight - reached > nMargin)
-        nTaken += m_nLayoutClientHeight - reached - nMargin;
-
-    // Every control, shown or not, moves up by the cuts above it, so a row
-    // that shows later comes back in its place among the others.
-    for (const Placement& p : m_Layout) {
-        int nUp = 0;
-        for (const auto& [at, length] : cuts)
-            if (at <= p.rect.top)
-                nUp += length;
-        CRect now;
-        p.pControl->GetWindowRect(&now);
-        ScreenToClient(&now);
-        if (now.top != p.rect.top - nUp || now.left != p.rect.left)
-            p.pControl->SetWindowPos(nullptr, p.rect.left, p.rect.top - nUp, 0, 0,
-                                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    CRect window;
-    GetWindowRect(&window);
-    const int nHeight = m_nLayoutWindowHeight - nTaken;
-    if (window.Height() != nHeight)
-        SetWindowPos(nullptr, 0, 0, window.Width(), nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int id : {IDC_AUTPL_BLANK_NAME, IDC_AUTPL_BLANK_LABEL, IDC_AUTPL_BLANK_NOTE})
+        show(id, m_bBlankFX);
+    for (int id : {IDC_AUTPL_VOLUME_MUTE_NAME, IDC_AUTPL_VOLUME_MUTE_LABEL, IDC_AUTPL_VOLUME_MUTE_NOTE})
+        show(id, m_bVolumeMuteFX);
+    for (int id : {IDC_AUTPL_GUI_NAME, IDC_AUTPL_GUI_LABEL, IDC_AUTPL_GUI_NOTE, IDC_AUTPL_REMINDER_TITLE,
+                   IDC_AUTPL_REMINDER, IDC_AUTPL_TUTORIAL})
+        show(id, m_bGUIFX || m_bSynth);
 }
 
 void CAUTemplateDialog::focusUnselected(int id)
@@ -317,6 +243,5 @@ void CAUTemplateDialog::OnRButtonDblClk(UINT, CPoint)
 {
     if (CWnd* helper = GetDlgItem(IDC_AUTPL_UI_HELPER))
         helper->ShowWindow(SW_SHOW);
-    closeEmptyBands();
     Default();
 }

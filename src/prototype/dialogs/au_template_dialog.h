@@ -9,14 +9,10 @@
 // name only with its kind. The "Add CUIControlList UI Helper" box is hidden
 // until the user double clicks the right mouse button on a free spot of the
 // dialog. OK checks the input in order and stays open on the first fault.
-// Rows that hide give their place to the rows below them, and the dialog
-// grows or shrinks with them, so no empty band shows whatever is chosen.
 #pragma once
 
 #include "platform/cstring.h"
 #include "platform/ui/dialog.h"
-
-#include <vector>
 
 class CAUTemplateDialog : public CDialog {
 public:
@@ -72,16 +68,4 @@ private:
     void kindChosen(int nameId);
     // The focus in the edit, its selection removed.
     void focusUnselected(int id);
-    // Every control where the layout puts it, less the free stretches above
-    // it that are taller than the dialog's margin; the dialog as tall as
-    // what then shows.
-    void closeEmptyBands();
-
-    struct Placement {
-        CWnd* pControl;
-        CRect rect;  // in the layout, client coordinates
-    };
-    std::vector<Placement> m_Layout;
-    int m_nLayoutClientHeight = 0;
-    int m_nLayoutWindowHeight = 0;
 };
