@@ -265,24 +265,23 @@ inline void pass4First(size_t m, const T* __restrict xr, const T* __restrict xi,
         // turned from four vectors of one output each into four runs of
         // y[4p], y[4p + 1], y[4p + 2], y[4p + 3].
         using V = Vec<double, 32>;
-        typedef std::int64_t Order __attribute__((vector_size(32)));
         const auto take = [&](const double* __restrict x, size_t t, V& re, V& im) {
             if constexpr (InStride == 2) {
                 const V low = load<V>(x + 2 * t), high = load<V>(x + 2 * t + 4);
-                re = __builtin_shuffle(low, high, Order{0, 2, 4, 6});
-                im = __builtin_shuffle(low, high, Order{1, 3, 5, 7});
+                re = __builtin_shufflevector(low, high, 0, 2, 4, 6);
+                im = __builtin_shufflevector(low, high, 1, 3, 5, 7);
             } else {
                 re = load<V>(x + t);
                 im = load<V>(xi + t);
             }
         };
         const auto put = [](double* __restrict y, const V& a, const V& b, const V& c, const V& d) {
-            const V ab02 = __builtin_shuffle(a, b, Order{0, 4, 2, 6}), ab13 = __builtin_shuffle(a, b, Order{1, 5, 3, 7});
-            const V cd02 = __builtin_shuffle(c, d, Order{0, 4, 2, 6}), cd13 = __builtin_shuffle(c, d, Order{1, 5, 3, 7});
-            store(y, __builtin_shuffle(ab02, cd02, Order{0, 1, 4, 5}));
-            store(y + 4, __builtin_shuffle(ab13, cd13, Order{0, 1, 4, 5}));
-            store(y + 8, __builtin_shuffle(ab02, cd02, Order{2, 3, 6, 7}));
-            store(y + 12, __builtin_shuffle(ab13, cd13, Order{2, 3, 6, 7}));
+            const V ab02 = __builtin_shufflevector(a, b, 0, 4, 2, 6), ab13 = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+            const V cd02 = __builtin_shufflevector(c, d, 0, 4, 2, 6), cd13 = __builtin_shufflevector(c, d, 1, 5, 3, 7);
+            store(y, __builtin_shufflevector(ab02, cd02, 0, 1, 4, 5));
+            store(y + 4, __builtin_shufflevector(ab13, cd13, 0, 1, 4, 5));
+            store(y + 8, __builtin_shufflevector(ab02, cd02, 2, 3, 6, 7));
+            store(y + 12, __builtin_shufflevector(ab13, cd13, 2, 3, 6, 7));
         };
         if (m % 4 == 0) {
             for (; p0 < m; p0 += 4) {
@@ -396,17 +395,18 @@ template <typename T>
 inline void mirrorLowerHalf(unsigned n, T* re, T* im)
 {
     using V = Vec<T, 32>;
-    using Lane = std::conditional_t<sizeof(T) == 8, std::int64_t, std::int32_t>;
-    typedef Lane Order __attribute__((vector_size(32)));
     constexpr unsigned lanes = sizeof(V) / sizeof(T);
-    Order reversed;
-    for (unsigned j = 0; j < lanes; ++j)
-        reversed[j] = static_cast<Lane>(lanes - 1 - j);
+    const auto reversed = [](V v) {
+        if constexpr (lanes == 4)
+            return __builtin_shufflevector(v, v, 3, 2, 1, 0);
+        else
+            return __builtin_shufflevector(v, v, 7, 6, 5, 4, 3, 2, 1, 0);
+    };
     const unsigned h = n / 2;
     unsigned k = 1;
     for (; k + lanes <= h; k += lanes) {
-        store(re + n - k - (lanes - 1), __builtin_shuffle(load<V>(re + k), reversed));
-        store(im + n - k - (lanes - 1), -__builtin_shuffle(load<V>(im + k), reversed));
+        store(re + n - k - (lanes - 1), reversed(load<V>(re + k)));
+        store(im + n - k - (lanes - 1), -reversed(load<V>(im + k)));
     }
     for (; k < h; ++k) {
         re[n - k] = re[k];
