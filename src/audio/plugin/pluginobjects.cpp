@@ -1,6 +1,7 @@
 // Plug-in SDK: the control record, the control list and the kit objects.
 #include "pluginconstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -123,21 +124,59 @@ inline SMeterLanes selectLanes(SMeterMask mask, SMeterLanes a, SMeterLanes b)
 #endif
 }
 
+// Eight lanes: the four meters in two parts of a block at once.
+typedef float SMeterLanes8 __attribute__((vector_size(32)));
+typedef int SMeterMask8 __attribute__((vector_size(32)));
+typedef unsigned SMeterBits8 __attribute__((vector_size(32)));
+typedef unsigned long long SMeterPairs8 __attribute__((vector_size(32)));
+
+// out = a in the lanes where the mask is set, else b (as selectLanes); the
+// wide vectors pass by reference, so no call hands them over in registers
+// that a build without AVX lacks.
+template <class Lanes, class Mask>
+inline void selectInto(Lanes& out, const Mask& mask, const Lanes& a, const Lanes& b)
+{
+#if !defined(__clang__)
+    out = mask ? a : b;
+#else
+    out = reinterpret_cast<Lanes>((mask & reinterpret_cast<Mask>(a)) | (~mask & reinterpret_cast<Mask>(b)));
+#endif
+}
+
+// out = the four lanes of lo, then the four of hi; and the reverse. Lane by
+// lane, which any compiler with these vector types takes and turns into
+// moves between the halves of a register.
+template <class Wide, class Narrow>
+inline void joinLanes(Wide& out, const Narrow& lo, const Narrow& hi)
+{
+    out = Wide{lo[0], lo[1], lo[2], lo[3], hi[0], hi[1], hi[2], hi[3]};
+}
+
+template <class Narrow, class Wide>
+inline void halfOfLanes(Narrow& out, const Wide& v, int nHalf)
+{
+    const int k = 4 * nHalf;
+    out = Narrow{v[k], v[k + 1], v[k + 2], v[k + 3]};
+}
+
 // Each sample waits for the envelope of the one before (the choice of
 // coefficient, the difference, the product, the sum), so the follower runs
-// at the pace of that chain, not of the processor. Two parts of the block
-// therefore run at once: the first from the known envelope, the second from
-// a guessed one (0). The guess is then checked: the second part is followed
-// again from the first part's true end only until it meets the guessed run,
-// bit for bit, in every lane; from there on both give the same values, as
-// the step depends on nothing but the envelope and the sample. (An attack
-// that reaches its input at once, as the engine's meters' does, meets it at
-// the first sample where both runs attack; a run that never meets is simply
-// followed to its end.)
+// at the pace of that chain, not of the processor. Four parts of the block
+// therefore run at once, two in each of two eight-lane vectors: the first
+// from the known envelope, the others from a guessed one (0). The guesses
+// are then checked in order: each part is followed again from the true end
+// of the part before only until it meets the guessed run, bit for bit, in
+// every lane; from there on both give the same values, as the step depends
+// on nothing but the envelope and the sample. (An attack that reaches its
+// input at once, as the engine's meters' does, meets it at the first sample
+// where both runs attack; a run that never meets is simply followed to its
+// end.) What is left of a block too short for four parts of kMinPart
+// samples is followed sample by sample.
 //
-// With GCC on x86-64 Linux the loop is also built for AVX2, whose blend
-// shortens the chain, the loader choosing what the processor runs. Neither
-// build fuses a multiply and an add, so both give the same bits.
+// With GCC on x86-64 Linux the loop is also built for AVX2, which holds the
+// eight lanes in one register and whose blend shortens the chain, the loader
+// choosing what the processor runs. Neither build fuses a multiply and an
+// add, so both give the same bits.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
     !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
@@ -159,6 +198,7 @@ bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
         pSamples[k] = pLanes[k].pSamples;
         nStride[k] = pLanes[k].nStride;
     }
+    const bool bAnySquare = bSquare[0] | bSquare[1] | bSquare[2] | bSquare[3];
     const SMeterMask magnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
     const SMeterLanes fNought = {0.0f, 0.0f, 0.0f, 0.0f};
     // Whether the limit would have changed a value, from the bits of the
@@ -202,28 +242,92 @@ bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
         std::memcpy(parts, &d, sizeof parts);
         return (parts[0] | parts[1]) == 0;
     };
-    // Parts of kPart samples; the guessed run's envelopes kept to check it.
-    constexpr int kPart = 1024;
-    SMeterLanes fGuessed[kPart];
+
+    // The same over eight lanes: the four of sample i, then the four of sample j.
+    SMeterMask8 magnitude8, bSquare8;
+    SMeterLanes8 fAttack8, fRelease8;
+    SMeterBits8 uHighest8, uLowestLessOne8;
+    joinLanes(magnitude8, magnitude, magnitude);
+    joinLanes(bSquare8, bSquare, bSquare);
+    joinLanes(fAttack8, fAttack, fAttack);
+    joinLanes(fRelease8, fRelease, fRelease);
+    joinLanes(uHighest8, uHighest, uHighest);
+    joinLanes(uLowestLessOne8, uLowestLessOne, uLowestLessOne);
+    auto samples8 = [&](SMeterLanes8& x, int i, int j) {
+        if (bPairs) {
+            unsigned long long u[4];
+            std::memcpy(&u[0], pSamples[0] + i * nStride[0], sizeof u[0]);
+            std::memcpy(&u[1], pSamples[2] + i * nStride[2], sizeof u[1]);
+            std::memcpy(&u[2], pSamples[0] + j * nStride[0], sizeof u[2]);
+            std::memcpy(&u[3], pSamples[2] + j * nStride[2], sizeof u[3]);
+            const SMeterPairs8 pairs = {u[0], u[1], u[2], u[3]};
+            x = reinterpret_cast<SMeterLanes8>(pairs);
+            return;
+        }
+        x = SMeterLanes8{pSamples[0][i * nStride[0]], pSamples[1][i * nStride[1]], pSamples[2][i * nStride[2]],
+                         pSamples[3][i * nStride[3]], pSamples[0][j * nStride[0]], pSamples[1][j * nStride[1]],
+                         pSamples[2][j * nStride[2]], pSamples[3][j * nStride[3]]};
+    };
+    auto step8 = [&](SMeterLanes8& fEnv, int i, int j) {
+        SMeterLanes8 x;
+        samples8(x, i, j);
+        SMeterLanes8 fInput = reinterpret_cast<SMeterLanes8>(reinterpret_cast<SMeterMask8>(x) & magnitude8);
+        if (bAnySquare) {
+            const SMeterLanes8 fSquared = fInput * fInput;
+            selectInto(fInput, bSquare8, fSquared, fInput);
+        }
+        SMeterLanes8 fCoeff;
+        selectInto(fCoeff, fInput > fEnv, fAttack8, fRelease8);
+        fEnv = fInput + fCoeff * (fEnv - fInput);
+        const SMeterBits8 u = reinterpret_cast<SMeterBits8>(fEnv);
+        uHighest8 = u > uHighest8 ? u : uHighest8;
+        uLowestLessOne8 = u - 1u < uLowestLessOne8 ? u - 1u : uLowestLessOne8;
+    };
+
+    // Parts of at most kPart samples; the guessed runs' envelopes kept to check them.
+    constexpr int kParts = 4;
+    constexpr int kPart = 512;
+    constexpr int kMinPart = 256;
+    struct SGuessed {
+        SMeterLanes fPart[kParts - 1];
+    };
+    SGuessed guessed[kPart];
     int i = 0;
-    for (; i + 2 * kPart <= nCount; i += 2 * kPart) {
-        SMeterLanes fFirst = fEnvelope, fSecond = fNought;
-        for (int j = 0; j < kPart; ++j) {
-            fFirst = step(fFirst, i + j);
-            fSecond = step(fSecond, i + kPart + j);
-            fGuessed[j] = fSecond;
+    while (nCount - i >= kParts * kMinPart) {
+        const int nPart = std::min(kPart, (nCount - i) / kParts);
+        SMeterLanes8 fFirstTwo, fLastTwo;
+        joinLanes(fFirstTwo, fEnvelope, fNought);
+        joinLanes(fLastTwo, fNought, fNought);
+        for (int j = 0; j < nPart; ++j) {
+            step8(fFirstTwo, i + j, i + nPart + j);
+            step8(fLastTwo, i + 2 * nPart + j, i + 3 * nPart + j);
+            halfOfLanes(guessed[j].fPart[0], fFirstTwo, 1);
+            halfOfLanes(guessed[j].fPart[1], fLastTwo, 0);
+            halfOfLanes(guessed[j].fPart[2], fLastTwo, 1);
         }
-        SMeterLanes fTrue = fFirst;
-        int j = 0;
-        for (; j < kPart; ++j) {
-            fTrue = step(fTrue, i + kPart + j);
-            if (same(fTrue, fGuessed[j]))
-                break;
+        // The true end of each part in turn.
+        SMeterLanes fEnd;
+        halfOfLanes(fEnd, fFirstTwo, 0);
+        for (int p = 1; p < kParts; ++p) {
+            const int nStart = i + p * nPart;
+            SMeterLanes fTrue = fEnd;
+            int j = 0;
+            for (; j < nPart; ++j) {
+                fTrue = step(fTrue, nStart + j);
+                if (same(fTrue, guessed[j].fPart[p - 1]))
+                    break;
+            }
+            fEnd = j < nPart ? guessed[nPart - 1].fPart[p - 1] : fTrue;
         }
-        fEnvelope = j < kPart ? fSecond : fTrue;
+        fEnvelope = fEnd;
+        i += kParts * nPart;
     }
     for (; i < nCount; ++i)
         fEnvelope = step(fEnvelope, i);
+    for (int k = 0; k < 4; ++k) {
+        uHighest[k] = std::max({uHighest[k], uHighest8[k], uHighest8[k + 4]});
+        uLowestLessOne[k] = std::min({uLowestLessOne[k], uLowestLessOne8[k], uLowestLessOne8[k + 4]});
+    }
     for (int k = 0; k < nLanes; ++k)
         if (uHighest[k] > 0x3F800000u || uLowestLessOne[k] < 0x007FFFFFu)
             return false;
