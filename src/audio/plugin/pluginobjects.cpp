@@ -164,13 +164,15 @@ inline void halfOfLanes(Narrow& out, const Wide& v, int nHalf)
 // at the pace of that chain, not of the processor. Four parts of the block
 // therefore run at once, two in each of two eight-lane vectors: the first
 // from the known envelope, the others from a guessed one (0). The guesses
-// are then checked in order: each part is followed again from the true end
-// of the part before only until it meets the guessed run, bit for bit, in
-// every lane; from there on both give the same values, as the step depends
-// on nothing but the envelope and the sample. (An attack that reaches its
+// are then checked: each part is followed again from the true end of the
+// part before only until it meets the guessed run, bit for bit, in every
+// lane; from there on both give the same values, as the step depends on
+// nothing but the envelope and the sample. (An attack that reaches its
 // input at once, as the engine's meters' does, meets it at the first sample
 // where both runs attack; a run that never meets is simply followed to its
-// end.) What is left of a block too short for four parts of kMinPart
+// end.) The three checks run at once too, each from the guessed end of the
+// part before; one is done again, from the true end, only where that guess
+// was wrong. What is left of a block too short for four parts of kMinPart
 // samples is followed sample by sample.
 //
 // With GCC on x86-64 Linux the loop is also built for AVX2, which holds the
@@ -305,10 +307,40 @@ bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
             halfOfLanes(guessed[j].fPart[1], fLastTwo, 0);
             halfOfLanes(guessed[j].fPart[2], fLastTwo, 1);
         }
-        // The true end of each part in turn.
-        SMeterLanes fEnd;
+        // The checks of the three guesses run at once, each part followed
+        // again from the guessed end of the part before (the first from its
+        // true end) until it meets its guessed run, so long as one has not.
+        SMeterLanes fEnd, fGuessedEnd[kParts - 1];
         halfOfLanes(fEnd, fFirstTwo, 0);
+        for (int p = 1; p < kParts; ++p)
+            fGuessedEnd[p - 1] = guessed[nPart - 1].fPart[p - 1];
+        SMeterLanes8 fAgainTwo;
+        joinLanes(fAgainTwo, fEnd, fGuessedEnd[0]);
+        SMeterLanes fAgainThird = fGuessedEnd[1];
+        bool bMet[kParts - 1] = {false, false, false};
+        for (int j = 0; j < nPart && !(bMet[0] && bMet[1] && bMet[2]); ++j) {
+            step8(fAgainTwo, i + nPart + j, i + 2 * nPart + j);
+            fAgainThird = step(fAgainThird, i + 3 * nPart + j);
+            SMeterLanes fFirst, fSecond;
+            halfOfLanes(fFirst, fAgainTwo, 0);
+            halfOfLanes(fSecond, fAgainTwo, 1);
+            bMet[0] = bMet[0] || same(fFirst, guessed[j].fPart[0]);
+            bMet[1] = bMet[1] || same(fSecond, guessed[j].fPart[1]);
+            bMet[2] = bMet[2] || same(fAgainThird, guessed[j].fPart[2]);
+        }
+        // A part that never met was followed to its end. A check that started
+        // from a guessed end which was not the true one is done again, from
+        // the true end, in turn.
+        SMeterLanes fAgainEnd[kParts - 1];
+        halfOfLanes(fAgainEnd[0], fAgainTwo, 0);
+        halfOfLanes(fAgainEnd[1], fAgainTwo, 1);
+        fAgainEnd[2] = fAgainThird;
         for (int p = 1; p < kParts; ++p) {
+            const bool bRightStart = p == 1 || same(fEnd, fGuessedEnd[p - 2]);
+            if (bRightStart) {
+                fEnd = bMet[p - 1] ? fGuessedEnd[p - 1] : fAgainEnd[p - 1];
+                continue;
+            }
             const int nStart = i + p * nPart;
             SMeterLanes fTrue = fEnd;
             int j = 0;
@@ -317,7 +349,7 @@ bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
                 if (same(fTrue, guessed[j].fPart[p - 1]))
                     break;
             }
-            fEnd = j < nPart ? guessed[nPart - 1].fPart[p - 1] : fTrue;
+            fEnd = j < nPart ? fGuessedEnd[p - 1] : fTrue;
         }
         fEnvelope = fEnd;
         i += kParts * nPart;
