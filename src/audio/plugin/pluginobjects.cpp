@@ -245,121 +245,124 @@ bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
         return (parts[0] | parts[1]) == 0;
     };
 
-    // The same over eight lanes: the four of sample i, then the four of sample j.
-    SMeterMask8 magnitude8, bSquare8;
-    SMeterLanes8 fAttack8, fRelease8;
-    SMeterBits8 uHighest8, uLowestLessOne8;
-    joinLanes(magnitude8, magnitude, magnitude);
-    joinLanes(bSquare8, bSquare, bSquare);
-    joinLanes(fAttack8, fAttack, fAttack);
-    joinLanes(fRelease8, fRelease, fRelease);
-    joinLanes(uHighest8, uHighest, uHighest);
-    joinLanes(uLowestLessOne8, uLowestLessOne, uLowestLessOne);
-    auto samples8 = [&](SMeterLanes8& x, int i, int j) {
-        if (bPairs) {
-            unsigned long long u[4];
-            std::memcpy(&u[0], pSamples[0] + i * nStride[0], sizeof u[0]);
-            std::memcpy(&u[1], pSamples[2] + i * nStride[2], sizeof u[1]);
-            std::memcpy(&u[2], pSamples[0] + j * nStride[0], sizeof u[2]);
-            std::memcpy(&u[3], pSamples[2] + j * nStride[2], sizeof u[3]);
-            const SMeterPairs8 pairs = {u[0], u[1], u[2], u[3]};
-            x = reinterpret_cast<SMeterLanes8>(pairs);
-            return;
-        }
-        x = SMeterLanes8{pSamples[0][i * nStride[0]], pSamples[1][i * nStride[1]], pSamples[2][i * nStride[2]],
-                         pSamples[3][i * nStride[3]], pSamples[0][j * nStride[0]], pSamples[1][j * nStride[1]],
-                         pSamples[2][j * nStride[2]], pSamples[3][j * nStride[3]]};
-    };
-    auto step8 = [&](SMeterLanes8& fEnv, int i, int j) {
-        SMeterLanes8 x;
-        samples8(x, i, j);
-        SMeterLanes8 fInput = reinterpret_cast<SMeterLanes8>(reinterpret_cast<SMeterMask8>(x) & magnitude8);
-        if (bAnySquare) {
-            const SMeterLanes8 fSquared = fInput * fInput;
-            selectInto(fInput, bSquare8, fSquared, fInput);
-        }
-        SMeterLanes8 fCoeff;
-        selectInto(fCoeff, fInput > fEnv, fAttack8, fRelease8);
-        fEnv = fInput + fCoeff * (fEnv - fInput);
-        const SMeterBits8 u = reinterpret_cast<SMeterBits8>(fEnv);
-        uHighest8 = u > uHighest8 ? u : uHighest8;
-        uLowestLessOne8 = u - 1u < uLowestLessOne8 ? u - 1u : uLowestLessOne8;
-    };
-
-    // Parts of at most kPart samples; the guessed runs' envelopes kept to check them.
+    // Parts of at most kPart samples; shorter blocks are followed sample by sample.
     constexpr int kParts = 4;
     constexpr int kPart = 512;
     constexpr int kMinPart = 256;
-    struct SGuessed {
-        SMeterLanes fPart[kParts - 1];
-    };
-    SGuessed guessed[kPart];
     int i = 0;
-    while (nCount - i >= kParts * kMinPart) {
-        const int nPart = std::min(kPart, (nCount - i) / kParts);
-        SMeterLanes8 fFirstTwo, fLastTwo;
-        joinLanes(fFirstTwo, fEnvelope, fNought);
-        joinLanes(fLastTwo, fNought, fNought);
-        for (int j = 0; j < nPart; ++j) {
-            step8(fFirstTwo, i + j, i + nPart + j);
-            step8(fLastTwo, i + 2 * nPart + j, i + 3 * nPart + j);
-            halfOfLanes(guessed[j].fPart[0], fFirstTwo, 1);
-            halfOfLanes(guessed[j].fPart[1], fLastTwo, 0);
-            halfOfLanes(guessed[j].fPart[2], fLastTwo, 1);
-        }
-        // The checks of the three guesses run at once, each part followed
-        // again from the guessed end of the part before (the first from its
-        // true end) until it meets its guessed run, so long as one has not.
-        SMeterLanes fEnd, fGuessedEnd[kParts - 1];
-        halfOfLanes(fEnd, fFirstTwo, 0);
-        for (int p = 1; p < kParts; ++p)
-            fGuessedEnd[p - 1] = guessed[nPart - 1].fPart[p - 1];
-        SMeterLanes8 fAgainTwo;
-        joinLanes(fAgainTwo, fEnd, fGuessedEnd[0]);
-        SMeterLanes fAgainThird = fGuessedEnd[1];
-        bool bMet[kParts - 1] = {false, false, false};
-        for (int j = 0; j < nPart && !(bMet[0] && bMet[1] && bMet[2]); ++j) {
-            step8(fAgainTwo, i + nPart + j, i + 2 * nPart + j);
-            fAgainThird = step(fAgainThird, i + 3 * nPart + j);
-            SMeterLanes fFirst, fSecond;
-            halfOfLanes(fFirst, fAgainTwo, 0);
-            halfOfLanes(fSecond, fAgainTwo, 1);
-            bMet[0] = bMet[0] || same(fFirst, guessed[j].fPart[0]);
-            bMet[1] = bMet[1] || same(fSecond, guessed[j].fPart[1]);
-            bMet[2] = bMet[2] || same(fAgainThird, guessed[j].fPart[2]);
-        }
-        // A part that never met was followed to its end. A check that started
-        // from a guessed end which was not the true one is done again, from
-        // the true end, in turn.
-        SMeterLanes fAgainEnd[kParts - 1];
-        halfOfLanes(fAgainEnd[0], fAgainTwo, 0);
-        halfOfLanes(fAgainEnd[1], fAgainTwo, 1);
-        fAgainEnd[2] = fAgainThird;
-        for (int p = 1; p < kParts; ++p) {
-            const bool bRightStart = p == 1 || same(fEnd, fGuessedEnd[p - 2]);
-            if (bRightStart) {
-                fEnd = bMet[p - 1] ? fGuessedEnd[p - 1] : fAgainEnd[p - 1];
-                continue;
+    if (nCount >= kParts * kMinPart) {
+        // The same over eight lanes: the four of one sample, then the four of another.
+        SMeterMask8 magnitude8, bSquare8;
+        SMeterLanes8 fAttack8, fRelease8;
+        SMeterBits8 uHighest8, uLowestLessOne8;
+        joinLanes(magnitude8, magnitude, magnitude);
+        joinLanes(bSquare8, bSquare, bSquare);
+        joinLanes(fAttack8, fAttack, fAttack);
+        joinLanes(fRelease8, fRelease, fRelease);
+        joinLanes(uHighest8, uHighest, uHighest);
+        joinLanes(uLowestLessOne8, uLowestLessOne, uLowestLessOne);
+        auto samples8 = [&](SMeterLanes8& x, int nFirst, int nSecond) {
+            if (bPairs) {
+                unsigned long long u[4];
+                std::memcpy(&u[0], pSamples[0] + nFirst * nStride[0], sizeof u[0]);
+                std::memcpy(&u[1], pSamples[2] + nFirst * nStride[2], sizeof u[1]);
+                std::memcpy(&u[2], pSamples[0] + nSecond * nStride[0], sizeof u[2]);
+                std::memcpy(&u[3], pSamples[2] + nSecond * nStride[2], sizeof u[3]);
+                const SMeterPairs8 pairs = {u[0], u[1], u[2], u[3]};
+                x = reinterpret_cast<SMeterLanes8>(pairs);
+                return;
             }
-            const int nStart = i + p * nPart;
-            SMeterLanes fTrue = fEnd;
-            int j = 0;
-            for (; j < nPart; ++j) {
-                fTrue = step(fTrue, nStart + j);
-                if (same(fTrue, guessed[j].fPart[p - 1]))
-                    break;
+            x = SMeterLanes8{pSamples[0][nFirst * nStride[0]], pSamples[1][nFirst * nStride[1]], pSamples[2][nFirst * nStride[2]],
+                             pSamples[3][nFirst * nStride[3]], pSamples[0][nSecond * nStride[0]], pSamples[1][nSecond * nStride[1]],
+                             pSamples[2][nSecond * nStride[2]], pSamples[3][nSecond * nStride[3]]};
+        };
+        auto step8 = [&](SMeterLanes8& fEnv, int nFirst, int nSecond) {
+            SMeterLanes8 x;
+            samples8(x, nFirst, nSecond);
+            SMeterLanes8 fInput = reinterpret_cast<SMeterLanes8>(reinterpret_cast<SMeterMask8>(x) & magnitude8);
+            if (bAnySquare) {
+                const SMeterLanes8 fSquared = fInput * fInput;
+                selectInto(fInput, bSquare8, fSquared, fInput);
             }
-            fEnd = j < nPart ? fGuessedEnd[p - 1] : fTrue;
+            SMeterLanes8 fCoeff;
+            selectInto(fCoeff, fInput > fEnv, fAttack8, fRelease8);
+            fEnv = fInput + fCoeff * (fEnv - fInput);
+            const SMeterBits8 u = reinterpret_cast<SMeterBits8>(fEnv);
+            uHighest8 = u > uHighest8 ? u : uHighest8;
+            uLowestLessOne8 = u - 1u < uLowestLessOne8 ? u - 1u : uLowestLessOne8;
+        };
+
+        // Parts of at most kPart samples; the guessed runs' envelopes kept to check them.
+        struct SGuessed {
+            SMeterLanes fPart[kParts - 1];
+        };
+        SGuessed guessed[kPart];
+        while (nCount - i >= kParts * kMinPart) {
+            const int nPart = std::min(kPart, (nCount - i) / kParts);
+            SMeterLanes8 fFirstTwo, fLastTwo;
+            joinLanes(fFirstTwo, fEnvelope, fNought);
+            joinLanes(fLastTwo, fNought, fNought);
+            for (int j = 0; j < nPart; ++j) {
+                step8(fFirstTwo, i + j, i + nPart + j);
+                step8(fLastTwo, i + 2 * nPart + j, i + 3 * nPart + j);
+                halfOfLanes(guessed[j].fPart[0], fFirstTwo, 1);
+                halfOfLanes(guessed[j].fPart[1], fLastTwo, 0);
+                halfOfLanes(guessed[j].fPart[2], fLastTwo, 1);
+            }
+            // The checks of the three guesses run at once, each part followed
+            // again from the guessed end of the part before (the first from its
+            // true end) until it meets its guessed run, so long as one has not.
+            SMeterLanes fEnd, fGuessedEnd[kParts - 1];
+            halfOfLanes(fEnd, fFirstTwo, 0);
+            for (int p = 1; p < kParts; ++p)
+                fGuessedEnd[p - 1] = guessed[nPart - 1].fPart[p - 1];
+            SMeterLanes8 fAgainTwo;
+            joinLanes(fAgainTwo, fEnd, fGuessedEnd[0]);
+            SMeterLanes fAgainThird = fGuessedEnd[1];
+            bool bMet[kParts - 1] = {false, false, false};
+            for (int j = 0; j < nPart && !(bMet[0] && bMet[1] && bMet[2]); ++j) {
+                step8(fAgainTwo, i + nPart + j, i + 2 * nPart + j);
+                fAgainThird = step(fAgainThird, i + 3 * nPart + j);
+                SMeterLanes fFirst, fSecond;
+                halfOfLanes(fFirst, fAgainTwo, 0);
+                halfOfLanes(fSecond, fAgainTwo, 1);
+                bMet[0] = bMet[0] || same(fFirst, guessed[j].fPart[0]);
+                bMet[1] = bMet[1] || same(fSecond, guessed[j].fPart[1]);
+                bMet[2] = bMet[2] || same(fAgainThird, guessed[j].fPart[2]);
+            }
+            // A part that never met was followed to its end. A check that started
+            // from a guessed end which was not the true one is done again, from
+            // the true end, in turn.
+            SMeterLanes fAgainEnd[kParts - 1];
+            halfOfLanes(fAgainEnd[0], fAgainTwo, 0);
+            halfOfLanes(fAgainEnd[1], fAgainTwo, 1);
+            fAgainEnd[2] = fAgainThird;
+            for (int p = 1; p < kParts; ++p) {
+                const bool bRightStart = p == 1 || same(fEnd, fGuessedEnd[p - 2]);
+                if (bRightStart) {
+                    fEnd = bMet[p - 1] ? fGuessedEnd[p - 1] : fAgainEnd[p - 1];
+                    continue;
+                }
+                const int nStart = i + p * nPart;
+                SMeterLanes fTrue = fEnd;
+                int j = 0;
+                for (; j < nPart; ++j) {
+                    fTrue = step(fTrue, nStart + j);
+                    if (same(fTrue, guessed[j].fPart[p - 1]))
+                        break;
+                }
+                fEnd = j < nPart ? fGuessedEnd[p - 1] : fTrue;
+            }
+            fEnvelope = fEnd;
+            i += kParts * nPart;
         }
-        fEnvelope = fEnd;
-        i += kParts * nPart;
+        for (int k = 0; k < 4; ++k) {
+            uHighest[k] = std::max({uHighest[k], uHighest8[k], uHighest8[k + 4]});
+            uLowestLessOne[k] = std::min({uLowestLessOne[k], uLowestLessOne8[k], uLowestLessOne8[k + 4]});
+        }
     }
     for (; i < nCount; ++i)
         fEnvelope = step(fEnvelope, i);
-    for (int k = 0; k < 4; ++k) {
-        uHighest[k] = std::max({uHighest[k], uHighest8[k], uHighest8[k + 4]});
-        uLowestLessOne[k] = std::min({uLowestLessOne[k], uLowestLessOne8[k], uLowestLessOne8[k + 4]});
-    }
     for (int k = 0; k < nLanes; ++k)
         if (uHighest[k] > 0x3F800000u || uLowestLessOne[k] < 0x007FFFFFu)
             return false;
