@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <sstream>
 
 namespace velkari::test {
@@ -58,6 +59,45 @@ TEST_F(DesignerViewPanelFitTest, TheLCDsEdgeIsWholeOverTheKnobsBelowIt)
         for (int x = rc.left; x < rc.right; ++x)
             cut += picture.pixel(x, y) != back ? 1 : 0;
     EXPECT_EQ(cut, 0) << "pixels of the LCD's bottom edge not in its background colour";
+}
+
+// Two pixels clearly apart (the knob's copy of the background under its
+// transparent corners may differ from the panel's by a shade).
+bool differs(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 48;
+}
+
+TEST_F(DesignerViewPanelFitTest, TheKnobsBelowTheLCDStandClearOfItsEdge)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    const CRect rc = rectOf(item(IDC_LCD));
+    for (int id : {IDC_ALPHA_WHEEL, IDC_LCD_VALUE_KNOB}) {
+        SCOPED_TRACE(id);
+        // The knob's ink: what changes on the panel when the knob goes.
+        CWnd* knob = item(id);
+        const QImage with = view->widget()->grab().toImage();
+        knob->ShowWindow(SW_HIDE);
+        pumpEvents();
+        const QImage without = view->widget()->grab().toImage();
+        knob->ShowWindow(SW_SHOW);
+        pumpEvents();
+        ASSERT_EQ(with.size(), without.size());
+        const CRect k = rectOf(knob);
+        int top = INT_MAX;
+        for (int y = std::max<int>(k.top, 0); y < k.bottom && top == INT_MAX; ++y)
+            for (int x = k.left; x < k.right; ++x)
+                if (differs(with.pixel(x, y), without.pixel(x, y))) {
+                    top = y;
+                    break;
+                }
+        ASSERT_NE(top, INT_MAX) << "the knob draws nothing";
+        // One row of the panel at least between the display and the knob.
+        EXPECT_GE(top, rc.bottom + 1) << "the knob's body begins at row " << top << ", the LCD ends above row "
+                                      << rc.bottom;
+    }
 }
 
 // The ink of a label's text as the label draws it (its own font and
