@@ -111,8 +111,10 @@ struct DesignerRackGrid {
     static constexpr int kBankLeft = 586;
     static constexpr int kBankWidth = 54;
     static constexpr int kBankButtonTop = 13;   // level with the slots' value boxes
-    static constexpr int kBankButtonStep = 10;
-    static constexpr int kBankButtonHeight = 9;
+    // Tall enough for the height-12 caption inside the buttons' picture
+    // edges; stacked a pixel apart, the eight end above the next bank's label.
+    static constexpr int kBankButtonStep = 11;
+    static constexpr int kBankButtonHeight = 10;
 };
 
 // The gain sliders' dB marks: 30 units wide, ending where the slider begins.

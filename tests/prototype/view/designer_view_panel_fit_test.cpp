@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace velkari::test {
 namespace {
@@ -169,6 +170,67 @@ TEST_F(DesignerViewPanelFitTest, EveryPanelLabelShowsItsWholeTextInItsRectangle)
     }
     EXPECT_GT(checked, 30);
     EXPECT_TRUE(report.str().empty()) << "labels whose text is cut:\n" << report.str();
+}
+
+// The ink of a button's caption: what the button draws differently with its
+// caption than without, in its client coordinates (empty when nothing).
+CRect captionInkOf(CWnd& button)
+{
+    CString caption;
+    button.GetWindowText(caption);
+    const QImage with = button.widget()->grab().toImage();
+    button.SetWindowText("");
+    const QImage without = button.widget()->grab().toImage();
+    button.SetWindowText(caption);
+    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < with.height() && y < without.height(); ++y)
+        for (int x = 0; x < with.width() && x < without.width(); ++x)
+            if (differs(with.pixel(x, y), without.pixel(x, y))) {
+                ink.left = std::min<int>(ink.left, x);
+                ink.top = std::min<int>(ink.top, y);
+                ink.right = std::max<int>(ink.right, x + 1);
+                ink.bottom = std::max<int>(ink.bottom, y + 1);
+            }
+    return ink;
+}
+
+TEST_F(DesignerViewPanelFitTest, EverySkinButtonsCaptionStandsInsideItsEdges)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    std::vector<int> ids = {IDC_NEW_PROJECT, IDC_OPEN_PROJECT, IDC_LOAD_PLUGIN, IDC_EDIT_PROJECT, IDC_IMPORT,
+                            IDC_REBUILD,     IDC_DEBUG,        IDC_TO_CPP,      IDC_MAKE_AU,      IDC_MAKE_VST,
+                            IDC_ASSIGN_B1,   IDC_ASSIGN_B2,    IDC_ASSIGN_B3,   IDC_JS_PROGRAM,   IDC_GRAPH_SCOPE,
+                            IDC_GRAPH_LOG,   IDC_GRAPH_LIN,    IDC_GRAPH_JOYSTICK, IDC_ROUTE_INSERT, IDC_ROUTE_AUX,
+                            IDC_ROUTE_2_2,   IDC_ROUTE_1_1,    IDC_ROUTE_1_2};
+    for (int sw : velkari::rack::kSwitchButtonIds)
+        ids.push_back(sw);
+    for (const velkari::rack::BankIds& bank : velkari::rack::kBankIds)
+        for (int b : bank.buttons)
+            ids.push_back(b);
+    // The buttons' pictures edge them with two pixels at most on each side;
+    // no letter of the caption reaches into them.
+    constexpr int kClear = 2;
+    std::ostringstream report;
+    for (int id : ids) {
+        CWnd* button = item(id);
+        ASSERT_NE(button, nullptr) << id;
+        CString caption;
+        button->GetWindowText(caption);
+        CRect client;
+        button->GetClientRect(&client);
+        const CRect ink = captionInkOf(*button);
+        if (ink.left == INT_MAX) {
+            report << "  " << id << " \"" << caption.GetString() << "\": no caption drawn\n";
+            continue;
+        }
+        if (ink.left < kClear || ink.top < kClear || ink.right > client.right - kClear ||
+            ink.bottom > client.bottom - kClear)
+            report << "  " << id << " \"" << caption.GetString() << "\": ink " << ink.left << ',' << ink.top << " to "
+                   << ink.right << ',' << ink.bottom << " in " << client.Width() << 'x' << client.Height() << '\n';
+    }
+    EXPECT_TRUE(report.str().empty()) << "captions that touch or cross their button's edge:\n" << report.str();
 }
 
 TEST_F(DesignerViewPanelFitTest, TheHeadingsOfTheGainSlidersNeitherOverlapEachOtherNorTheSliders)
