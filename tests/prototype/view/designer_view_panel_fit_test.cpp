@@ -1,10 +1,12 @@
 // The panel drawn whole: the LCD's edge uncut by the knobs laid out below
-// it, and every label of the panel's own type (the headings, "CPU", the
-// meter numbers, the dB marks, the bank and joystick labels) showing all
-// of its text inside its rectangle, in the font the skin gives it. The
-// joystick's mix text is the one label left out: its four levels
-// ("A:0.25  C:0.25  B:0.25  D:0.25") are longer than the 68 units beside
-// "Vector Joystick" in any of the panel's fonts.
+// it and clear of them, every skin button's caption inside its edges, and
+// every label of the panel's own type (the headings, "CPU", the meter
+// numbers, the dB marks, the bank and joystick labels) showing all of its
+// text inside its rectangle, in the font the skin gives it. The joystick's
+// mix text is the one label left out: its four levels
+// ("A:0.25  C:0.25  B:0.25  D:0.25", height 14) take two lines in the 68
+// units beside "Vector Joystick", and the graph-pane buttons stand right
+// below that one-line row (the test shows both).
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 
@@ -170,6 +172,21 @@ TEST_F(DesignerViewPanelFitTest, EveryPanelLabelShowsItsWholeTextInItsRectangle)
     }
     EXPECT_GT(checked, 30);
     EXPECT_TRUE(report.str().empty()) << "labels whose text is cut:\n" << report.str();
+
+    // The exception, and why it stays one: the mix text's four levels take
+    // two lines in the 68 units beside "Vector Joystick" (and one line of
+    // them is wider than the row leaves), while the pane buttons stand
+    // right below that one-line row, so the label cannot grow.
+    view->updateJoystickMixText();
+    auto* mix = dynamic_cast<CTransparentStatic*>(item(IDC_JOYSTICK_MIX));
+    ASSERT_NE(mix, nullptr);
+    EXPECT_EQ(windowText(*mix).Left(2), CString("A:"));
+    const CRect mixInk = inkOf(*mix);
+    CRect mixClient;
+    mix->GetClientRect(&mixClient);
+    EXPECT_GT(mixInk.Height(), mixClient.Height()) << "the four levels fit one line now: drop the exception";
+    EXPECT_LT(rectOf(item(IDC_GRAPH_SCOPE)).top - rectOf(mix).top, mixInk.bottom)
+        << "room below the mix text now: let it take its two lines";
 }
 
 // The ink of a button's caption: what the button draws differently with its
