@@ -9,8 +9,7 @@
 // Nothing left to do: every control class is registered when the library loads.
 void InitCommonControls();
 // TRUE when the clipboard and drag and drop can be used (the Qt
-// application exists); FALSE otherwise. Joins the desktop's accessibility
-// service as well, which the first window shown would otherwise wait for.
+// application exists); FALSE otherwise.
 BOOL AfxOleInit();
 // Nothing to do: no ActiveX controls are hosted.
 void AfxEnableControlContainer();
