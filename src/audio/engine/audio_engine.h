@@ -118,6 +118,7 @@ public:
     bool closeOscillatorStream();
     bool startDUTStream();
     bool closeDUTStream();
+    // While stopped: the audio file's channels and the rate it is played at.
     void readAudioFileFormat();
     bool testDeviceFormat(int nDevice, double dSampleRate, bool bInput);
     bool getDefaultDevices(int& nInput, int& nOutput, double& dInputRate, double& dOutputRate);
@@ -377,6 +378,9 @@ private:
     // (said in the status window). False after a message when a file cannot
     // be converted.
     bool setUpFileStreamRate();
+    // The rate a file of nFileRate Hz and nChannels channels is played at:
+    // its own where the output device runs at it, else the device's.
+    int filePlaybackRate(int nFileRate, int nChannels);
     bool closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure);
     void status(const CString& text) { m_pHost->writeStatusText(text); }
     void giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSampleRate, int nBitDepth, bool bPlugInToo);

@@ -296,18 +296,23 @@ bool CAudioEngine::closeWaveStream()
     return closed;
 }
 
-bool CAudioEngine::setUpFileStreamRate()
+int CAudioEngine::filePlaybackRate(int nFileRate, int nChannels)
 {
     // Where PortAudio or the device is missing, the file's own rate: the
     // stream's start says what is wrong.
-    const int fileRate = m_SndFile.info().samplerate;
-    int rate = fileRate;
+    int rate = nFileRate;
     if (paInitialize()) {
         PaStreamParameters out;
-        if (fillParameters(out, defaultedOutputDevice(), m_SndFile.channels(), false, m_nOutputBusPair))
-            rate = static_cast<int>(playableRate(out, fileRate));
+        if (fillParameters(out, defaultedOutputDevice(), nChannels, false, m_nOutputBusPair))
+            rate = static_cast<int>(playableRate(out, nFileRate));
         paTerminate();
     }
+    return rate;
+}
+
+bool CAudioEngine::setUpFileStreamRate()
+{
+    const int rate = filePlaybackRate(m_SndFile.info().samplerate, m_SndFile.channels());
     struct {
         CSoundFileStreamer& file;
         const char* pszName;
@@ -484,10 +489,12 @@ void CAudioEngine::readAudioFileFormat()
     SNDFILE* pFile = sf_open(m_strAudioFile.GetString(), SFM_READ, &info);
     if (!pFile)
         return;
-    m_nBitDepth = 16;
-    m_nSampleRate = info.samplerate;
-    m_nChannels = info.channels;
     sf_close(pFile);
+    m_nBitDepth = 16;
+    // The rate the file is played at: the module runs at the device's rate
+    // where the file is converted to it.
+    m_nSampleRate = filePlaybackRate(info.samplerate, info.channels);
+    m_nChannels = info.channels;
 }
 
 bool CAudioEngine::testDeviceFormat(int nDevice, double dSampleRate, bool bInput)

@@ -352,6 +352,7 @@ void CAudioEngine::startUserOscillator()
         giveModuleFormat(pModule, m_nChannels, m_nSampleRate, m_nBitDepth, true);
         pModule->prepareForPlay();
     }
+    m_pHost->formatChanged(m_nBitDepth, m_nSampleRate, m_nChannels);
     status("Entering Processing Loop: User oscillator");
 }
 

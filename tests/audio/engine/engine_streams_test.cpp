@@ -443,6 +443,39 @@ TEST_F(EngineStreams, AFileAtAnotherRateIsPlayedConvertedAtItsOwnPitchWithTheMod
     }
 }
 
+// The rate the engine announces (the document shows it as "fs" and gives it
+// to the analyzer) is the rate the module runs at: on the 48 kHz server a
+// file of another rate is announced at 48 kHz when it is chosen, while it
+// plays and when its format is read again after Stop, not at its own rate;
+// the user oscillator announces the rate of its stream.
+TEST_F(EngineStreams, TheRateAnnouncedIsTheRateTheModuleRunsAt)
+{
+    for (int rate : {44100, 22050, 48000}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        const std::string file = path(("rate" + std::to_string(rate) + ".wav").c_str());
+        ASSERT_TRUE(writeWav(file, 2, rate, makeSine(static_cast<size_t>(rate) / 20, 2, rate, 1000.0)));
+        m_Host.formatRates.clear();
+        ASSERT_TRUE(m_Engine.setAudioFile(file.c_str(), false));
+        ASSERT_FALSE(m_Host.formatRates.empty());
+        EXPECT_EQ(m_Host.formatRates.back(), 48000) << "chosen";
+        EXPECT_EQ(m_Engine.m_nSampleRate, 48000);
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(m_Host.formatRates.back(), 48000) << "played";
+        m_Engine.OnStop();
+        m_Engine.m_nSampleRate = 0;
+        m_Engine.readAudioFileFormat();
+        EXPECT_EQ(m_Engine.m_nSampleRate, 48000) << "read again after Stop";
+    }
+    WrappedPlugIn synth("VelkariTestSynth");
+    ASSERT_NE(synth.plugIn(), nullptr);
+    CurrentModule current(m_Engine, synth.module());
+    m_Host.formatRates.clear();
+    m_Engine.startUserOscillator();
+    EXPECT_EQ(m_Host.formatRates, std::vector<int>{48000}) << "the user oscillator";
+    EXPECT_EQ(synth.module()->m_nSampleRate, 48000);
+    m_Engine.stopUserOscillator();
+}
+
 TEST_F(EngineStreams, ALoopedConvertedFileKeepsGoingThroughPauseUntilStoppedAndThenPlaysFromItsStart)
 {
     // 100 whole periods of 1 kHz at 44.1 kHz: a seamless loop of 4800 frames at 48 kHz.
