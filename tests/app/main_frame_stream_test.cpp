@@ -89,6 +89,19 @@ TEST_F(MainFrameJackTest, TheRatePaneShowsTheRateTheFileIsPlayedAt)
     EXPECT_EQ(frame->getSampleRateText(), CString("fs: 48.000 kHz")) << "stopped, the analyzer opened";
 }
 
+// Sample Sound Card Input from the menu with the audio set-up at 44.1 kHz
+// on the 48 kHz server: the live stream runs at the server's rate and the
+// "fs" pane shows that rate.
+TEST_F(MainFrameJackTest, SoundCardInputAtTheSetUpsRefusedRateRunsAndTheRatePaneShowsTheServersRate)
+{
+    doc->m_Engine.m_dSampleRate = 44100.0;  // as the audio set-up may leave it
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(151, 0), 0);
+    ASSERT_TRUE(pumpUntil([&] { return doc->m_Engine.m_bStreamRunning.load(); }, 20000)) << "the stream runs";
+    EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModeSoundCardInput);
+    EXPECT_EQ(frame->getSampleRateText(), CString("fs: 48.000 kHz"));
+    doc->stopAllStreams();
+}
+
 // The tool bar carries "Re-scan Audio Ports" with no command behind it: the
 // program asks PortAudio for the ports afresh whenever it opens a stream, so
 // there is nothing to re-scan, and the button stays grey with the JACK server

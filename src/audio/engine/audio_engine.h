@@ -369,10 +369,10 @@ private:
     void paTerminate();
     int defaultedOutputDevice();
     bool fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int nBusPair);
-    // The rate an output stream of these parameters runs at: dWanted where
-    // the device takes it, else the device's own rate (a JACK or PipeWire
-    // server runs at one rate).
-    double playableRate(const PaStreamParameters& out, double dWanted);
+    // The rate a stream of these parameters runs at (pIn NULL: output only):
+    // dWanted where the devices take it, else the output device's own rate
+    // (a JACK or PipeWire server runs at one rate).
+    double playableRate(const PaStreamParameters& out, double dWanted, const PaStreamParameters* pIn = nullptr);
     // Before the audio-file stream starts: the rate it will run at, with
     // the audio and side-chain files converted to it where theirs differs
     // (said in the status window). False after a message when a file cannot
@@ -384,6 +384,9 @@ private:
     bool closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure);
     void status(const CString& text) { m_pHost->writeStatusText(text); }
     void giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSampleRate, int nBitDepth, bool bPlugInToo);
+    // A live stream has started at nSampleRate Hz: the current module (and
+    // its plug-in) gets that format and is prepared, and the host is told.
+    void announceStreamFormat(int nSampleRate, int nChannels);
     void setDetectorRate(float fRate);
 
     IEngineHost m_NullHost;
