@@ -169,11 +169,13 @@ void CQuovinApp::closeSplash()
     const DWORD elapsed = m_dwSplashEnd - m_dwSplashStart;
     if (elapsed < m_dwSplashMinTime) {
         // The splash shares the UI thread: it goes on painting while we wait.
-        const DWORD until = m_dwSplashStart + m_dwSplashMinTime;
-        while (static_cast<int>(until - GetTickCount()) > 0) {
+        // The end is read again each pass, so a minimum shortened meanwhile
+        // (by a message handled here) ends the wait at once.
+        const auto left = [this] { return static_cast<int>(m_dwSplashStart + m_dwSplashMinTime - GetTickCount()); };
+        while (left() > 0) {
             AfxPumpWaitingMessages();
-            const DWORD left = until - GetTickCount();
-            Sleep(static_cast<int>(left) > 10 ? 10 : (static_cast<int>(left) > 0 ? left : 0));
+            const int step = left();
+            Sleep(step > 10 ? 10 : (step > 0 ? step : 0));
         }
     }
     m_dwSplashClosed = GetTickCount();
