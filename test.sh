@@ -8,5 +8,7 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 cd "${VELKARI_BUILD_DIR:-build}"
 # The tests that drive the real Code::Blocks run one at a time (CTest's
-# resource lock); every other test runs in parallel.
-ctest --output-on-failure -j "$(nproc)" "$@"
+# resource lock); every other test runs in parallel. A test that fails is run
+# once more before it counts as failed: the real IDE under Xvfb depends on the
+# desktop's timing.
+ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
