@@ -52,6 +52,21 @@ void expectShown(CDialog& d, const int (&ids)[N], bool bShown)
         EXPECT_EQ(isVisible(d, id), bShown) << "control " << id;
 }
 
+// The top and bottom of every control that shows, from the top down.
+std::vector<std::pair<int, int>> visibleSpans(CDialog& d)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (CWnd* child = d.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        if (child->GetStyle() & WS_VISIBLE) {
+            CRect r;
+            child->GetWindowRect(&r);
+            d.ScreenToClient(&r);
+            spans.emplace_back(r.top, r.bottom);
+        }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
 TEST_F(AUTemplateDialogTest, OpensWith107AndTheCocoaEffectCheckedAndTheHiddenBoxes)
 {
     CAUTemplateDialog dlg;
@@ -75,15 +90,7 @@ TEST_F(AUTemplateDialogTest, OpensWith107AndTheCocoaEffectCheckedAndTheHiddenBox
         expectShown(d, kGUINameAndReminder, true);
         // No blank band: between the top and OK no stretch of the dialog is
         // without a control for more than two rows of text.
-        std::vector<std::pair<int, int>> spans;
-        for (CWnd* child = d.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-            if (child->GetStyle() & WS_VISIBLE) {
-                CRect r;
-                child->GetWindowRect(&r);
-                d.ScreenToClient(&r);
-                spans.emplace_back(r.top, r.bottom);
-            }
-        std::sort(spans.begin(), spans.end());
+        const auto spans = visibleSpans(d);
         RECT twoRows{0, 0, 0, 24};
         d.MapDialogRect(&twoRows);
         int reached = 0;
@@ -163,15 +170,7 @@ CRect placeOf(CDialog& d, int id)
 // controls that show and the bottom of the client area, in pixels.
 int tallestEmptyBand(CDialog& d)
 {
-    std::vector<std::pair<int, int>> spans;
-    for (CWnd* child = d.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-        if (child->GetStyle() & WS_VISIBLE) {
-            CRect r;
-            child->GetWindowRect(&r);
-            d.ScreenToClient(&r);
-            spans.emplace_back(r.top, r.bottom);
-        }
-    std::sort(spans.begin(), spans.end());
+    const auto spans = visibleSpans(d);
     int reached = 0;
     int tallest = 0;
     for (const auto& [top, bottom] : spans) {
