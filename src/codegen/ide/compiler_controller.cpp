@@ -19,12 +19,13 @@
 namespace {
 
 const char* const kExpressStartPageTitle = "Start Page - Microsoft Visual Studio Express 2012";
-// The pace of the question watch, the longest a question may take to go
-// after its answer, and the most answers in one go (a question that keeps
-// coming back).
+// The pace of the question watch, and the most answers in one go (a
+// question that keeps coming back).
 constexpr DWORD kQuestionPollMs = 50;
-constexpr DWORD kAnswerTakesMs = 3000;
 constexpr int kMostAnswers = 64;
+// How often a question that has not taken the focus is waited for before its
+// answer counts as played.
+constexpr int kMostUnplayedAnswers = 5;
 // How long a quitting IDE's question stays answered before it is answered
 // again.
 constexpr DWORD kAnswerAgainMs = 8000;
@@ -251,8 +252,11 @@ DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion&
                 continue;
             if (isKnownProcess(processId) && desktop.windowProcessId(window) != processId)
                 continue;
-            if (std::find(m_answeredQuestions.begin(), m_answeredQuestions.end(), window) != m_answeredQuestions.end())
-                continue;  // answered once: its answer is not played again
+            const auto earlier = std::find_if(m_answeredQuestions.begin(), m_answeredQuestions.end(),
+                                              [&](const AnsweredQuestion& a) { return a.window == window; });
+            if (earlier != m_answeredQuestions.end() &&
+                (earlier->answers >= kMostAnswersPerQuestion || GetTickCount() - earlier->answeredAt < m_dwAnswerTakesMs))
+                continue;  // its answer may still be on its way, or it takes none
             question = q;
             return window;
         }
@@ -267,9 +271,10 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
     IDesktop& desktop = GetDesktop();
     // A question answered earlier that has gone is no longer remembered.
     m_answeredQuestions.erase(std::remove_if(m_answeredQuestions.begin(), m_answeredQuestions.end(),
-                                             [&](DesktopWindow w) { return !desktop.windowExists(w); }),
+                                             [&](const AnsweredQuestion& a) { return !desktop.windowExists(a.window); }),
                               m_answeredQuestions.end());
     int answered = 0;
+    int unplayed = 0;
     DWORD since = GetTickCount();
     DWORD wait = waitMs;
     while (answered < kMostAnswers) {
@@ -282,20 +287,34 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
             continue;
         }
         // The question itself gets the focus first: the engine then plays
-        // into it, not into another program's window of the same title.
+        // into it, not into another program's window of the same title. Its
+        // keys go only while it holds the focus: a key played into a question
+        // whose earlier answer was taken late goes to that question's
+        // window, never to the editor behind it.
         desktop.setForegroundWindow(window);
         const CString title = question.title;
         CKeystrokeEngine engine(question.answer);
         configure(engine, title, true);
         engine.setExactTitle(true);
-        engine.run(false);
-        m_answeredQuestions.push_back(window);
-        ++answered;
+        const bool played = engine.run(false);
+        if (!played && unplayed++ < kMostUnplayedAnswers) {
+            // It did not take the focus yet: no key went anywhere.
+            Sleep(kQuestionPollMs * 2);
+            continue;
+        }
+        unplayed = 0;
+        const auto earlier = std::find_if(m_answeredQuestions.begin(), m_answeredQuestions.end(),
+                                          [&](const AnsweredQuestion& a) { return a.window == window; });
+        if (earlier == m_answeredQuestions.end())
+            m_answeredQuestions.push_back({window, GetTickCount(), 1});
+        else
+            *earlier = {window, GetTickCount(), earlier->answers + 1};
         const DWORD asked = GetTickCount();
-        while (desktop.windowExists(window) && GetTickCount() - asked < kAnswerTakesMs)
+        while (desktop.windowExists(window) && GetTickCount() - asked < m_dwAnswerTakesMs)
             Sleep(kQuestionPollMs);
         if (desktop.windowExists(window))
-            break;  // the answer did not take: no key is played into it again
+            continue;  // the answer was lost: the question is looked at again
+        ++answered;
         if (expected > 0 && answered >= expected)
             break;  // every rewritten file has had its question
         since = GetTickCount();

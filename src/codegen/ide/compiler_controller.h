@@ -118,7 +118,10 @@ public:
     // Answers every question of the IDE process (any process when the id is
     // not known) that shows now or within waitMs; after an answer a next
     // question is awaited for nextWaitMs, unless the expected number (when
-    // above 0) has been answered. The number answered.
+    // above 0) has been answered. A question still shown m_dwAnswerTakesMs
+    // after its answer lost it (a busy IDE shows its question before the
+    // question takes keys) and is answered again, kMostAnswersPerQuestion
+    // times at most. The number of questions that went on their answer.
     static constexpr DWORD kNextQuestionMs = 500;
     int answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD nextWaitMs = kNextQuestionMs, int expected = 0);
     // The folder whose files the IDE holds (the project's folder): a file
@@ -129,6 +132,9 @@ public:
     // nothing was rewritten, and when a file it holds was.
     DWORD m_dwQuestionWaitMs = 300;
     DWORD m_dwRewriteQuestionWaitMs = 10000;
+    // The longest a question may take to go after its answer.
+    DWORD m_dwAnswerTakesMs = 3000;
+    static constexpr int kMostAnswersPerQuestion = 3;
 
     // The document's chosen kind, read for an IDE that the program did not
     // start; the pointed-to value must outlive the controller's use.
@@ -179,8 +185,13 @@ private:
     static constexpr long long kNoWrite = std::numeric_limits<long long>::min();
     long long m_llSeenWrite = kNoWrite;
     int m_nUnansweredActivations = 0;
-    // The question windows answered that are still shown: no key is played
-    // into a question a second time.
-    std::vector<DesktopWindow> m_answeredQuestions;
+    // The question windows answered that are still shown: when, and how
+    // often. One is answered again only once its answer has had its time.
+    struct AnsweredQuestion {
+        DesktopWindow window;
+        DWORD answeredAt;
+        int answers;
+    };
+    std::vector<AnsweredQuestion> m_answeredQuestions;
     std::function<void()> m_returnForeground;
 };

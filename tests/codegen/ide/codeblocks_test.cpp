@@ -267,10 +267,9 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
 // built, even when the rewrite comes in the second in which the first build
 // wrote its object (the rewrite follows that build at once). The close
 // answers "Layout changed", so the IDE quits by itself and saves its
-// settings, and its next start asks nothing.
-// Not run by default: in a fresh clone's full run the IDE still sometimes
-// keeps its "Reload file?" unanswered after the rewrite.
-TEST_F(CodeBlocksTest, DISABLED_ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
+// settings, and its next start asks nothing. A busy IDE may show its
+// question before the question takes a key; it is then answered again.
+TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
 {
     ScopedPromptResponder prompts;
     X11TestDisplay display(m_xvfb.displayName());

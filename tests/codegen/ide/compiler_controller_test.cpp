@@ -344,24 +344,84 @@ TEST(IDEQuestionTest, OnlyCodeBlocksQuestionsAreAnswered)
     EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+CTRL +SHIFT +SHIFT +B -B -SHIFT -CTRL -SHIFT -CTRL -ALT -SHIFT +F7 -F7 -CTRL -ALT -SHIFT");
 }
 
-// A question that does not go on its answer gets no second key: the
-// command goes on to its own keys.
-TEST(IDEQuestionTest, AQuestionThatStaysIsAnsweredOnce)
+// A busy IDE shows its question before the question takes a key: the first
+// answer is lost and the question stays (and would swallow the build key).
+// It is answered again once its answer has had its time, a few times at
+// most, each key only while the question holds the focus; one that never
+// takes its answer is then left alone and the command goes on.
+TEST(IDEQuestionTest, AQuestionThatLostItsAnswerIsAnsweredAgainAFewTimesAtMost)
 {
     CFakeDesktop fake;
     CScopedDesktop scope(fake);
     const DesktopWindow ide = fake.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 42);
-    const DesktopWindow stuck = fake.addWindow("Reload file?", "", 42);
+    const DesktopWindow late = fake.addWindow("Reload file?", "", 42);
     fake.focus(ide);
+    int answers = 0;
+    fake.afterKey = [&](const FakeKeyEvent& e) {
+        if (e.vk == VK_RETURN && e.isRelease() && e.target == late && ++answers == 2)
+            fake.removeWindow(late);  // the second answer is taken: reloaded
+    };
     CCompilerController controller;
     controller.m_nIDEKind = kCompilerCodeBlocks;
+    controller.m_dwAnswerTakesMs = 100;
     controller.setForegroundReturn([] {});
     EXPECT_EQ(controller.answerIDEQuestions(43, 0), 0) << "another process's question";
-    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 1);
+    EXPECT_TRUE(fake.keyEvents.empty());
+    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 1) << "one question went";
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(fake.window(late), nullptr);
+
+    // A question that takes no answer at all.
+    const DesktopWindow stuck = fake.addWindow("Reload file?", "", 42);
+    fake.focus(ide);
+    fake.keyEvents.clear();
+    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 0);
     EXPECT_NE(fake.window(stuck), nullptr);
-    EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT");
-    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 0) << "nor at a later command";
-    EXPECT_EQ(renderKeyEvents(fake.keyEvents), "+ENTER -ENTER -CTRL -ALT -SHIFT");
+    const std::string one = "+ENTER -ENTER -CTRL -ALT -SHIFT ";
+    EXPECT_EQ(renderKeyEvents(fake.keyEvents) + " ", one + one + one)
+        << CCompilerController::kMostAnswersPerQuestion << " answers, each into the question";
+    for (const FakeKeyEvent& e : fake.keyEvents)
+        EXPECT_EQ(e.target, stuck) << "no key reached another window";
+    fake.keyEvents.clear();
+    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 0);
+    EXPECT_TRUE(fake.keyEvents.empty()) << "nor at a later command";
+}
+
+// Under load a question is shown some time before it takes the focus. No
+// key is played while another window holds it (it would go to the editor),
+// and an answer that could not be played is not taken for a lost one: the
+// question is answered as soon as it has the focus.
+TEST(IDEQuestionTest, AQuestionIsAnsweredOnceItTakesTheFocusAndNoKeyGoesElsewhere)
+{
+    CFakeDesktop fake;
+    HookedDesktop desktop(fake);
+    CScopedDesktop scope(desktop);
+    const DesktopWindow ide = fake.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 42);
+    const DesktopWindow question = fake.addWindow("Reload file?", "", 42);
+    fake.focus(ide);
+    int refusals = 3;
+    desktop.afterForeground = [&](DesktopWindow w) {
+        if (w == question && refusals > 0) {
+            --refusals;
+            fake.focus(ide);  // the editor keeps the focus a while longer
+        }
+    };
+    fake.afterKey = [&](const FakeKeyEvent& e) {
+        if (e.vk == VK_RETURN && e.isRelease() && e.target == question)
+            fake.removeWindow(question);
+    };
+    CCompilerController controller;
+    controller.m_nIDEKind = kCompilerCodeBlocks;
+    controller.m_dwAnswerTakesMs = 60000;  // a played answer that were lost would hold the test here
+    controller.setForegroundReturn([] {});
+    EXPECT_EQ(controller.answerIDEQuestions(42, 0), 1);
+    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(fake.window(question), nullptr) << "answered once it had the focus";
+    for (const FakeKeyEvent& e : fake.keyEvents) {
+        if (e.vk == VK_RETURN) {
+            EXPECT_EQ(e.target, question) << "an answer went to another window";
+        }
+    }
 }
 
 // Quitting, a busy IDE shows "Layout changed" before the question can take
@@ -413,6 +473,7 @@ protected:
         m_controller.m_nIDEKind = kCompilerCodeBlocks;
         m_controller.m_dwQuestionWaitMs = 50;
         m_controller.m_dwBuildStartMs = 300;
+        m_controller.m_dwAnswerTakesMs = 100;
         m_controller.setForegroundReturn([this] { m_fake.focus(m_program); });
         m_controller.watchProjectFolder(m_folder.c_str());
         m_desktop.afterKey = [this](BYTE vk, DWORD flags) {
@@ -508,7 +569,11 @@ TEST_F(FollowedBuildTest, ABuildKeyThatShowsNoBuildIsSentOnceMore)
     EXPECT_FALSE(m_controller.build("Echo")) << "no build was seen";
     EXPECT_EQ(m_buildKeys, 2) << "two keys, never a third";
     const std::string keys = renderKeyEvents(m_fake.keyEvents);
-    EXPECT_EQ(keys.find("+ENTER"), keys.rfind("+ENTER")) << "one answer to the question that stayed: " << keys;
+    int answers = 0;
+    for (size_t at = keys.find("+ENTER"); at != std::string::npos; at = keys.find("+ENTER", at + 1))
+        ++answers;
+    EXPECT_EQ(answers, CCompilerController::kMostAnswersPerQuestion)
+        << "the question that stayed was answered a few times, never more: " << keys;
     EXPECT_NE(m_fake.window(stuck), nullptr);
     EXPECT_EQ(m_fake.foregroundWindow(), m_program);
 
