@@ -144,7 +144,7 @@ protected:
     int m_nHighlightedModule = -1;
     int m_nHighlightedPlugIn = -1;
     CString m_strMIDIPane[4] = {":"};
-    CString m_strSampleRate = "fs:";
+    CString m_strSampleRate = "Fs:";
     CComboBox m_wndPresetCombo;
     CComboBox m_wndMIDIInCombo;
     CComboBox m_wndAudioFileCombo;

@@ -185,7 +185,7 @@ TEST_F(MainFrameTest, StatusPanesShowTheMIDIAndSampleRateTexts)
         frame->OnIdleUpdateCmdUI();
         return bar.GetPaneText(6).IsEmpty();
     })) << "before any MIDI message";
-    EXPECT_EQ(bar.GetPaneText(9), "fs:");
+    EXPECT_EQ(bar.GetPaneText(9), "Fs:");
 
     frame->setStatusPaneTexts("CC", "7", "100", "Ch1");
     frame->setSampleRateText("fs: 48.000 kHz");

@@ -147,13 +147,13 @@ TEST_F(MainFrameJackTest, LoadAudioFileWhileSamplingTheSoundCardStopsItsStreamAn
 // The Analyzer button before anything has played, with no audio file: the
 // "fs" pane and the analyzer show the rate the audio will run at on the
 // 48 kHz server, not the 44.1 kHz the program starts with. Before it the
-// pane holds "fs:" alone, in the form of the rates it shows.
+// pane holds its placeholder.
 TEST_F(MainFrameJackTest, TheAnalyzerOpenedBeforeAnythingPlaysShowsTheRateOfTheServer)
 {
     ASSERT_TRUE(doc->m_strAudioFile.IsEmpty()) << "no audio file";
     frame->OnIdleUpdateCmdUI();
-    EXPECT_EQ(frame->getSampleRateText(), CString("fs:")) << "no rate yet";
-    EXPECT_EQ(frame->getStatusBar().GetPaneText(9), CString("fs:"));
+    EXPECT_EQ(frame->getSampleRateText(), CString("Fs:")) << "no rate yet";
+    EXPECT_EQ(frame->getStatusBar().GetPaneText(9), CString("Fs:"));
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(173, 0), 0);  // the Analyzer button
     pumpEvents();
     EXPECT_EQ(frame->getSampleRateText(), CString("fs: 48.000 kHz"));
