@@ -304,8 +304,9 @@ BOOL CQuovinDoc::OnOpenDocument(LPCTSTR lpszPathName)
     // file open until now stays open and keeps playing.
     if (PathFileExists(path) && !CAudioEngine::isPlayableAudioFile(path, true))
         return FALSE;
+    const bool bSampling = m_nTransportMode == kModeSoundCardInput;
     OnStop();
-    if (m_nTransportMode == kModeSoundCardInput)
+    if (bSampling)
         OnWaveFileInput();
     m_pMainWnd = AfxGetMainWnd();
     disableTransport();

@@ -5,6 +5,10 @@
 #include "jack_program_fixture.h"
 #include "main_frame_fixture.h"
 
+#include "command_state.h"
+#include "platform/ui/ui_prompts.h"
+#include "resources/dialogs/analyzer_dialog.h"
+
 #include <string>
 
 namespace velkari::test {
@@ -100,6 +104,63 @@ TEST_F(MainFrameJackTest, SoundCardInputAtTheSetUpsRefusedRateRunsAndTheRatePane
     EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModeSoundCardInput);
     EXPECT_EQ(frame->getSampleRateText(), CString("fs: 48.000 kHz"));
     doc->stopAllStreams();
+}
+
+// Load Audio File while Sample Sound Card Input runs: opening the file stops
+// the transport, and the Stop ends the sound card's stream with it, so the
+// transport says stopped with no stream open and Play then plays the file
+// chosen, not the sound card.
+TEST_F(MainFrameJackTest, LoadAudioFileWhileSamplingTheSoundCardStopsItsStreamAndPlayPlaysTheFile)
+{
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(151, 0), 0);  // Sample Sound Card Input
+    ASSERT_TRUE(pumpUntil([&] { return doc->m_Engine.m_bStreamRunning.load(); }, 20000)) << "the sound card is sampled";
+    const std::string tone = testRoot() + "/tone.wav";
+    ASSERT_TRUE(writeToneWav(tone, 2 * kRate));
+    {
+        ScopedUiResponder responder;
+        responder.answerFile(tone.c_str());
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(32838, 0), 0);  // Load Audio File
+        ASSERT_EQ(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).size(), 1u);
+    }
+    EXPECT_EQ(doc->m_strAudioFile, CString(tone.c_str()));
+    EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModeStopped);
+    EXPECT_EQ(doc->m_Engine.m_pStream, nullptr) << "the sound card's stream is closed";
+    EXPECT_FALSE(doc->m_Engine.m_bStreamRunning.load());
+    EXPECT_FALSE(commandState(frame, 151).checked) << "Sample Sound Card Input";
+    ASSERT_TRUE(commandState(frame, 132).enabled) << "Play";
+
+    OutputCollector out(kRate * 2);
+    out.attach(doc->m_Engine);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(132, 0), 0);  // Play
+    ASSERT_TRUE(pumpUntil([&] { return out.size() >= kRate; }, 20000)) << "the file plays";
+    EXPECT_TRUE(doc->m_Engine.m_bStreamWAVRunning.load());
+    EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModePlaying);
+    EXPECT_NEAR(measureFrequency(out.samples(), 2, 0, kRate), 440.0, 1.0) << "the tone of the file";
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(134, 0), 0);  // Stop
+    doc->m_Engine.setOutputTap(nullptr, nullptr);
+    EXPECT_EQ(doc->m_nTransportMode.load(), CQuovinDoc::kModeStopped);
+    EXPECT_EQ(doc->m_Engine.m_pStreamWAV, nullptr);
+    for (const MessageBoxRequest& r : prompts->prompts())
+        ADD_FAILURE() << "prompt: " << r.text.str();
+}
+
+// The Analyzer button before anything has played, with no audio file: the
+// "fs" pane and the analyzer show the rate the audio will run at on the
+// 48 kHz server, not the 44.1 kHz the program starts with. Before it the
+// pane holds its placeholder.
+TEST_F(MainFrameJackTest, TheAnalyzerOpenedBeforeAnythingPlaysShowsTheRateOfTheServer)
+{
+    ASSERT_TRUE(doc->m_strAudioFile.IsEmpty()) << "no audio file";
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(frame->getSampleRateText(), CString("Fs:")) << "no rate yet";
+    EXPECT_EQ(frame->getStatusBar().GetPaneText(9), CString("Fs:"));
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(173, 0), 0);  // the Analyzer button
+    pumpEvents();
+    EXPECT_EQ(frame->getSampleRateText(), CString("fs: 48.000 kHz"));
+    EXPECT_EQ(doc->m_nSampleRate, 48000) << "the rate the module is given";
+    CString analyzerRate;
+    view->getAnalyzer().GetDlgItemText(IDC_AN_SAMPLE_RATE, analyzerRate);
+    EXPECT_EQ(analyzerRate, CString("48000"));
 }
 
 // The tool bar carries "Re-scan Audio Ports" with no command behind it: the

@@ -280,6 +280,11 @@ void CAudioEngine::announceStreamFormat(int nSampleRate, int nChannels)
     m_pHost->formatChanged(m_nBitDepth, m_nSampleRate, m_nChannels);
 }
 
+void CAudioEngine::announceStreamFormat(PaStream* pStream)
+{
+    announceStreamFormat(static_cast<int>(Pa_GetStreamInfo(pStream)->sampleRate), 2);
+}
+
 bool CAudioEngine::isOutputOnlyPlugInLoaded() const
 {
     CDSPFilter* pModule = getCurrentModule();

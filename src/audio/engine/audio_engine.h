@@ -118,7 +118,9 @@ public:
     bool closeOscillatorStream();
     bool startDUTStream();
     bool closeDUTStream();
-    // While stopped: the audio file's channels and the rate it is played at.
+    // While no stream is open: the audio file's channels and the rate it is
+    // played at; with no file that opens, the rate held as the output device
+    // plays it.
     void readAudioFileFormat();
     bool testDeviceFormat(int nDevice, double dSampleRate, bool bInput);
     bool getDefaultDevices(int& nInput, int& nOutput, double& dInputRate, double& dOutputRate);
@@ -378,15 +380,30 @@ private:
     // (said in the status window). False after a message when a file cannot
     // be converted.
     bool setUpFileStreamRate();
-    // The rate a file of nFileRate Hz and nChannels channels is played at:
-    // its own where the output device runs at it, else the device's.
+    // The rate material (a file) of nFileRate Hz and nChannels channels is
+    // played at: its own where the output device runs at it, else the
+    // device's.
     int filePlaybackRate(int nFileRate, int nChannels);
+    // paInitialize before a live stream (the sound card's, the device under
+    // test's): false when PortAudio cannot start, said in the status window
+    // under pszName.
+    bool initializeForLiveStream(const char* pszName);
+    // Opens and starts a live stream into pStream (pIn NULL: output only) on
+    // the output device nOutput, at the set-up's rate where the devices take
+    // it, else at the output device's own. False when it cannot, said in the
+    // status window under pszName, with PortAudio's initialisation given back.
+    bool openLiveStream(PaStream*& pStream, const PaStreamParameters* pIn, int nOutput, PaStreamCallback* pCallback,
+                        const char* pszName);
+    // "Could not <verb> the <name> stream: <reason>" in the status window.
+    void liveStreamFailed(const char* pszVerb, const char* pszName, const CString& reason);
     bool closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure);
     void status(const CString& text) { m_pHost->writeStatusText(text); }
     void giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSampleRate, int nBitDepth, bool bPlugInToo);
     // A live stream has started at nSampleRate Hz: the current module (and
     // its plug-in) gets that format and is prepared, and the host is told.
     void announceStreamFormat(int nSampleRate, int nChannels);
+    // The same for a stereo stream, at the rate pStream runs at.
+    void announceStreamFormat(PaStream* pStream);
     void setDetectorRate(float fRate);
 
     IEngineHost m_NullHost;

@@ -115,7 +115,8 @@ bool CAudioEngine::startPortAudioStream(bool bForDUT)
     if (!bForDUT)
         zeroBuffer(m_pCaptureOut.get(), kCaptureLength);
 
-    if (!paInitialize())
+    const char* const pszName = "sound card input";
+    if (!initializeForLiveStream(pszName))
         return false;
     int input = m_nInputDevice;
     if (input == -1) {
@@ -129,7 +130,7 @@ bool CAudioEngine::startPortAudioStream(bool bForDUT)
     PaStreamParameters in;
     if (!fillParameters(in, input, 2, true, m_nInputBusPair)) {
         paTerminate();
-        status("Could not open the sound card input stream: the input device is not available.");
+        liveStreamFailed("open", pszName, "the input device is not available.");
         return false;
     }
     defaultedOutputDevice();
@@ -139,32 +140,57 @@ bool CAudioEngine::startPortAudioStream(bool bForDUT)
         paTerminate();
         return false;
     }
+    if (!openLiveStream(m_pStream, &in, output, inputStreamCallback, pszName))
+        return false;
+    m_bStreamRunning = true;
+    return true;
+}
+
+bool CAudioEngine::initializeForLiveStream(const char* pszName)
+{
+    PaError err = paNoError;
+    if (paInitialize(&err))
+        return true;
+    liveStreamFailed("open", pszName, CString("PortAudio could not be initialised: ") + Pa_GetErrorText(err));
+    return false;
+}
+
+bool CAudioEngine::openLiveStream(PaStream*& pStream, const PaStreamParameters* pIn, int nOutput,
+                                  PaStreamCallback* pCallback, const char* pszName)
+{
     PaStreamParameters out;
-    if (!fillParameters(out, output, 2, false, m_nOutputBusPair)) {
+    if (!fillParameters(out, nOutput, 2, false, m_nOutputBusPair)) {
         paTerminate();
-        status("Could not open the sound card input stream: the output device is not available.");
+        liveStreamFailed("open", pszName, "the output device is not available.");
         return false;
     }
     // The set-up's rate where the devices take it, else the device's own
-    // (a JACK server runs at one rate): the rate is announced once started.
-    const double rate = playableRate(out, m_dSampleRate, &in);
-    PaError err = Pa_OpenStream(&m_pStream, &in, &out, rate, m_uFramesPerBuffer, paNoFlag, inputStreamCallback, this);
+    // (a JACK server runs at one rate): the caller announces the rate the
+    // stream runs at.
+    const double rate = playableRate(out, m_dSampleRate, pIn);
+    PaError err = Pa_OpenStream(&pStream, pIn, &out, rate, m_uFramesPerBuffer, paNoFlag, pCallback, this);
     if (err != paNoError) {
-        m_pStream = nullptr;
+        pStream = nullptr;
         paTerminate();
-        status(CString("Could not open the sound card input stream: ") + Pa_GetErrorText(err));
+        liveStreamFailed("open", pszName, Pa_GetErrorText(err));
         return false;
     }
-    err = Pa_StartStream(m_pStream);
+    err = Pa_StartStream(pStream);
     if (err != paNoError) {
-        Pa_CloseStream(m_pStream);
-        m_pStream = nullptr;
+        Pa_CloseStream(pStream);
+        pStream = nullptr;
         paTerminate();
-        status(CString("Could not start the sound card input stream: ") + Pa_GetErrorText(err));
+        liveStreamFailed("start", pszName, Pa_GetErrorText(err));
         return false;
     }
-    m_bStreamRunning = true;
     return true;
+}
+
+void CAudioEngine::liveStreamFailed(const char* pszVerb, const char* pszName, const CString& reason)
+{
+    CString text;
+    text.Format("Could not %s the %s stream: %s", pszVerb, pszName, reason.GetString());
+    status(text);
 }
 
 bool CAudioEngine::stopInputStream()
@@ -455,30 +481,22 @@ bool CAudioEngine::startDUTStream()
         return true;
     m_bDriverErrorShown = false;
     m_nCaptureIndex = 0;
-    if (m_nDUTDevice == -1)
+    const char* const pszName = "device-under-test";
+    if (m_nDUTDevice == -1) {
+        liveStreamFailed("open", pszName, "no device under test is set up.");
         return false;
+    }
     allocateCommonBuffers();
     if (!m_pDUTBuffer)
         m_pDUTBuffer = std::make_unique<float[]>(kDUTBufferSize);
     zeroBuffer(m_pDUTBuffer.get(), kDUTBufferSize);
     m_nDUTReadIndex = 0;
-    if (!paInitialize())
+    if (!initializeForLiveStream(pszName) ||
+        !openLiveStream(m_pStreamDUT, nullptr, m_nDUTDevice, dutStreamCallback, pszName))
         return false;
-    PaStreamParameters out;
-    if (!fillParameters(out, m_nDUTDevice, 2, false, m_nOutputBusPair) ||
-        Pa_OpenStream(&m_pStreamDUT, nullptr, &out, m_dSampleRate, m_uFramesPerBuffer, paNoFlag, dutStreamCallback,
-                      this) != paNoError) {
-        m_pStreamDUT = nullptr;
-        paTerminate();
-        return false;
-    }
-    if (Pa_StartStream(m_pStreamDUT) != paNoError) {
-        Pa_CloseStream(m_pStreamDUT);
-        m_pStreamDUT = nullptr;
-        paTerminate();
-        return false;
-    }
     m_bStreamDUTRunning = true;
+    // The module runs at the rate the stream opened at, not the set-up's.
+    announceStreamFormat(m_pStreamDUT);
     return true;
 }
 
@@ -491,12 +509,18 @@ bool CAudioEngine::closeDUTStream()
 
 void CAudioEngine::readAudioFileFormat()
 {
-    if (m_strAudioFile.IsEmpty() || getTransportMode() != kStopped)
-        return;
+    const int mode = getTransportMode();
+    if (mode != kStopped && mode != kIdle)
+        return;  // a stream is open: the format it runs at stands
     SF_INFO info{};
-    SNDFILE* pFile = sf_open(m_strAudioFile.GetString(), SFM_READ, &info);
-    if (!pFile)
+    SNDFILE* pFile = m_strAudioFile.IsEmpty() ? nullptr : sf_open(m_strAudioFile.GetString(), SFM_READ, &info);
+    if (!pFile) {
+        // No file to take the format from: the rate held, as the output
+        // device plays it (a JACK server runs at its own rate only), so the
+        // rate shown and given to the module is one a stream runs at.
+        m_nSampleRate = filePlaybackRate(m_nSampleRate, m_nChannels);
         return;
+    }
     sf_close(pFile);
     m_nBitDepth = 16;
     // The rate the file is played at: the module runs at the device's rate

@@ -226,8 +226,20 @@ void CAudioEngine::OnPause()
 
 void CAudioEngine::OnStop()
 {
-    if (getTransportMode() == kStopped)
+    const int mode = getTransportMode();
+    if (mode == kStopped)
         return;
+    // Stop ends whatever runs, not only the file: the sound card's stream
+    // where it is the source (in test-and-measure mode it is the
+    // measurement's and stays) and the oscillator's.
+    if (mode == kSoundCardInput && m_pStream)
+        closeInputStream();
+    if (mode == kOscillator || mode == kUserOscillator) {
+        closeOscillatorStream();
+        exitOscillatorLoop();
+        m_bOscillatorLoop = false;
+        m_pHost->postToView(kViewHideOscillator, 0, 0);
+    }
     stopWavePlayback(false);
     m_bLooping = false;
     resetMeterLevels();
@@ -267,7 +279,7 @@ void CAudioEngine::OnSampleSoundCardInput()
         return;
     }
     // The module runs at the rate the stream opened at, not the set-up's.
-    announceStreamFormat(static_cast<int>(Pa_GetStreamInfo(m_pStream)->sampleRate), 2);
+    announceStreamFormat(m_pStream);
     status("Entering Processing Loop: startPortAudioStream()");
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velkari::test {
 namespace {
 
@@ -408,6 +410,122 @@ TEST_F(EngineStreams, SoundCardInputAtARefusedSetUpRateRunsAtTheDevicesRateAndAn
     EXPECT_TRUE(m_Host.hasStatus("Could not open the sound card input stream: the input device is not available."));
     EXPECT_TRUE(m_Host.formatRates.empty());
     EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kStopped) << "nothing runs";
+}
+
+// Stop ends whatever the transport runs: the sound card's stream, the test
+// oscillator's, the synth's and the file's are closed alike, the transport
+// says stopped, and the file played next plays from its own stream.
+TEST_F(EngineStreams, StopClosesTheStreamOfWhicheverSourceRuns)
+{
+    ASSERT_TRUE(writeWav(path("next.wav"), 2, 48000, makeSignal(48000, 2)));
+    COscillator oscillator;
+    oscillator.destroyControls();
+    oscillator.initFilter(8192);
+    oscillator.prepareForPlay();
+    m_Engine.setOscillator(&oscillator);
+    ProbeModule probe;
+    CurrentModule current(m_Engine, &probe);
+    const struct {
+        const char* source;
+        std::function<void()> start;
+        int mode;
+    } cases[] = {
+        {"sound card input", [&] { m_Engine.OnSampleSoundCardInput(); }, CAudioEngine::kSoundCardInput},
+        {"oscillator",
+         [&] {
+             m_Engine.OnOscillators();
+             m_Engine.enterOscillatorLoop();
+         },
+         CAudioEngine::kOscillator},
+        {"user oscillator", [&] { m_Engine.startUserOscillator(); }, CAudioEngine::kUserOscillator},
+        {"audio file",
+         [&] {
+             ASSERT_TRUE(m_Engine.setAudioFile(path("next.wav").c_str(), false));
+             m_Engine.OnPlay();
+             EXPECT_TRUE(m_Engine.m_bStreamWAVRunning.load()) << "the file plays from its own stream";
+         },
+         CAudioEngine::kPlaying},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        c.start();
+        ASSERT_EQ(m_Engine.getTransportMode(), c.mode);
+        const int before = probe.calls.load();
+        ASSERT_TRUE(waitFor([&] { return probe.calls.load() >= before + 10; })) << "the module runs";
+        m_Engine.OnStop();
+        EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kStopped);
+        EXPECT_EQ(m_Engine.m_pStream, nullptr) << "the sound card's stream";
+        EXPECT_FALSE(m_Engine.m_bStreamRunning.load());
+        EXPECT_EQ(m_Engine.m_pStreamOSC, nullptr) << "the oscillator's stream";
+        EXPECT_FALSE(m_Engine.m_bStreamOSCRunning.load());
+        EXPECT_FALSE(m_Engine.m_bOscillatorLoop.load());
+        EXPECT_EQ(m_Engine.m_pStreamWAV, nullptr) << "the file's stream";
+        EXPECT_FALSE(m_Engine.m_bStreamWAVRunning.load());
+    }
+    m_Engine.setOscillator(nullptr);
+}
+
+// The stream through the device under test with the audio set-up at 44.1 kHz
+// on the 48 kHz server opens at the rate the device takes, and that rate is
+// the one the module gets and the engine announces; a device it cannot open
+// is said in the status window, nothing is announced and the transport stays
+// stopped.
+TEST_F(EngineStreams, DeviceUnderTestStreamAtARefusedSetUpRateRunsAtTheDevicesRateAndAnnouncesIt)
+{
+    ProbeModule probe;
+    CurrentModule current(m_Engine, &probe);
+    m_Engine.m_dSampleRate = 44100.0;
+    m_Engine.m_nDUTDevice = m_Engine.m_nOutputDevice;
+    m_Host.formatRates.clear();
+    ASSERT_TRUE(m_Engine.startDUTStream());
+    ASSERT_NE(m_Engine.m_pStreamDUT, nullptr);
+    EXPECT_TRUE(m_Engine.m_bStreamDUTRunning.load());
+    EXPECT_EQ(Pa_GetStreamInfo(m_Engine.m_pStreamDUT)->sampleRate, 48000.0);
+    EXPECT_EQ(m_Host.formatRates, std::vector<int>{48000});
+    EXPECT_EQ(m_Engine.m_nSampleRate, 48000);
+    EXPECT_EQ(probe.m_nSampleRate, 48000);
+    EXPECT_GT(probe.prepareCount, 0);
+    EXPECT_TRUE(m_Engine.closeDUTStream());
+    EXPECT_EQ(m_Engine.m_pStreamDUT, nullptr);
+
+    const int transport = m_Engine.getTransportMode();
+    const struct {
+        int device;
+        const char* said;
+    } refused[] = {
+        {Pa_GetDeviceCount(), "Could not open the device-under-test stream: the output device is not available."},
+        {-1, "Could not open the device-under-test stream: no device under test is set up."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.device);
+        m_Host.status.clear();
+        m_Host.formatRates.clear();
+        m_Engine.m_nDUTDevice = r.device;
+        EXPECT_FALSE(m_Engine.startDUTStream());
+        EXPECT_EQ(m_Engine.m_pStreamDUT, nullptr);
+        EXPECT_FALSE(m_Engine.m_bStreamDUTRunning.load());
+        EXPECT_TRUE(m_Host.hasStatus(r.said));
+        EXPECT_TRUE(m_Host.formatRates.empty());
+        EXPECT_EQ(m_Engine.getTransportMode(), transport) << "the transport as it was";
+    }
+}
+
+// With no audio file and nothing running, the format read for the analyzer
+// and a plug-in's start is at the rate the audio will run at: the 44.1 kHz
+// the engine starts with is not one the 48 kHz server takes.
+TEST_F(EngineStreams, WithNoAudioFileTheFormatReadIsAtTheRateTheDeviceRunsAt)
+{
+    ASSERT_TRUE(m_Engine.m_strAudioFile.IsEmpty());
+    ASSERT_EQ(m_Engine.m_nSampleRate, 44100);
+    m_Engine.readAudioFileFormat();
+    EXPECT_EQ(m_Engine.m_nSampleRate, 48000) << "idle";
+    m_Engine.OnSampleSoundCardInput();
+    m_Engine.m_nSampleRate = 44100;
+    m_Engine.readAudioFileFormat();
+    EXPECT_EQ(m_Engine.m_nSampleRate, 44100) << "a stream runs: its format stands";
+    m_Engine.OnStop();
+    m_Engine.readAudioFileFormat();
+    EXPECT_EQ(m_Engine.m_nSampleRate, 48000) << "stopped";
 }
 
 TEST_F(EngineStreams, LoopWhilePausedKeepsTheLoopingStateAndTheRequestStands)
