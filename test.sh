@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 ./scripts/build.sh
 cd "${VELKARI_BUILD_DIR:-build}"
-# A test that fails is run once more before it counts as failed: the tests
-# that drive the real Code::Blocks under Xvfb depend on the desktop's timing,
-# which a fully loaded machine can stretch past their bounds.
+# The tests that drive the real Code::Blocks run one at a time (CTest's
+# resource lock); every other test runs in parallel. A test that fails is run
+# once more before it counts as failed: the real IDE under Xvfb depends on the
+# desktop's timing.
 ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"

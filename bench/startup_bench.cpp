@@ -100,7 +100,8 @@ const Phase kPhases[] = {
     {"plug-ins", "built-in modules and plug-in scan"},
     {"engine", "oscillator, impulse response"},
     {"first-paint", "main window shown and painted"},
-    {"ready", "splash minimum runs out, splash gone"},
+    {"splash-minimum", "splash minimum runs out"},
+    {"ready", "splash gone"},
 };
 
 using Moments = std::map<std::string, double>;  // phase -> ms from exec

@@ -22,12 +22,16 @@ function(velkari_library target)
   endif()
 endfunction()
 
-# velkari_test(<target> DIRS <dir>... [LIBS <lib>...])
+# velkari_test(<target> DIRS <dir>... [LIBS <lib>...] [REAL_IDE <filter>])
 # A GoogleTest executable of every .cpp in the given folders (relative to the
 # calling CMakeLists), with the shared test main that gives every test fresh
 # data folders and the offscreen Qt platform.
+# REAL_IDE names (as a GoogleTest filter, patterns joined by ":") the tests
+# that start the real IDE. CTest runs those one at a time, across all test
+# programs: two IDEs side by side, each with its build, starve each other
+# on a loaded machine. The program's other tests stay parallel.
 function(velkari_test target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "REAL_IDE" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -38,9 +42,20 @@ function(velkari_test target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE velkari_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT ARG_REAL_IDE)
+    gtest_discover_tests(${target}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    return()
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-${ARG_REAL_IDE}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    TEST_FILTER "${ARG_REAL_IDE}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RESOURCE_LOCK velkari_real_ide)
 endfunction()
 
 # velkari_data_beside_program(<target> <root>)

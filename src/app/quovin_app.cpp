@@ -57,6 +57,10 @@ BOOL CQuovinApp::InitInstance()
     }
     // 5, 6
     setUpSplash(readProductVersion());
+    // The splash is made ready now, hidden, while the audio devices are
+    // still being probed: when the start-up shows it, it only has to appear.
+    if (m_pSplashThread)
+        m_pSplashThread->prepare();
     // 7
     SetRegistryKey("Velkari");
     // 8
@@ -85,7 +89,9 @@ BOOL CQuovinApp::InitInstance()
         CStartupTimeline::mark(CStartupTimeline::kMainWindowPainted);
     }
     m_bDeferSplashClose = false;
-    if (m_bSplashClosePending)
+    if (!bStarted)
+        abandonSplash();
+    else if (m_bSplashClosePending)
         closeSplash();
     return bStarted;
 }
@@ -134,9 +140,21 @@ void CQuovinApp::startSplash()
     if (m_pSplashThread && !m_bSplashResumed) {
         m_pSplashThread->setMinimumTime(m_dwSplashMinTime);
         m_bSplashResumed = true;
+        // The splash notes the moment it shows.
         m_pSplashThread->ResumeThread();
-        CStartupTimeline::mark(CStartupTimeline::kSplashShown);
     }
+}
+
+void CQuovinApp::abandonSplash()
+{
+    m_bSplashClosePending = false;
+    if (!m_pSplashThread || !m_bSplashResumed)
+        return;  // a splash never shown goes with the application object
+    // Once closed, the thread ends and deletes itself.
+    CSplashThread* pThread = m_pSplashThread;
+    m_pSplashThread = nullptr;
+    m_dwSplashClosed = GetTickCount();
+    pThread->abandonSplash();
 }
 
 void CQuovinApp::closeSplash()
@@ -151,11 +169,13 @@ void CQuovinApp::closeSplash()
     const DWORD elapsed = m_dwSplashEnd - m_dwSplashStart;
     if (elapsed < m_dwSplashMinTime) {
         // The splash shares the UI thread: it goes on painting while we wait.
-        const DWORD until = m_dwSplashStart + m_dwSplashMinTime;
-        while (static_cast<int>(until - GetTickCount()) > 0) {
+        // The end is read again each pass, so a minimum shortened meanwhile
+        // (by a message handled here) ends the wait at once.
+        const auto left = [this] { return static_cast<int>(m_dwSplashStart + m_dwSplashMinTime - GetTickCount()); };
+        while (left() > 0) {
             AfxPumpWaitingMessages();
-            const DWORD left = until - GetTickCount();
-            Sleep(static_cast<int>(left) > 10 ? 10 : (static_cast<int>(left) > 0 ? left : 0));
+            const int step = left();
+            Sleep(step > 10 ? 10 : (step > 0 ? step : 0));
         }
     }
     m_dwSplashClosed = GetTickCount();

@@ -38,6 +38,9 @@ public:
     // shows and paints the main window first, then waits out the rest and
     // closes the splash.
     void closeSplash() override;
+    // The start-up failed after the splash came: it closes at once, without
+    // waiting out its minimum time (the program ends without a main window).
+    void abandonSplash();
     HINSTANCE getInstanceHandle() override { return AfxGetInstanceHandle(); }
 
     // The parts of the start-up that set up the splash (steps 4 to 6).

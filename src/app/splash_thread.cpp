@@ -29,6 +29,12 @@ void CSplashThread::setBitmapFile(CString strPath)
     m_wndSplash.m_strFile = strPath;
 }
 
+void CSplashThread::prepare()
+{
+    if (!m_bCloseRequested)
+        m_wndSplash.prepare();
+}
+
 DWORD CSplashThread::ResumeThread()
 {
     DWORD previous = CWinThread::ResumeThread();
@@ -46,6 +52,8 @@ BOOL CSplashThread::InitInstance()
     if (m_bShown)
         return TRUE;
     m_bShown = true;
+    // Made beforehand (prepare), the window only has to show.
+    const bool bPrepared = m_wndSplash.isPrepared();
     m_wndSplash.create();
     m_pMainWnd = &m_wndSplash;
 
@@ -53,12 +61,17 @@ BOOL CSplashThread::InitInstance()
         CRect rc;
         m_wndSplash.GetWindowRect(&rc);
         m_wndSplash.SetWindowPos(&CWnd::wndTopMost, rc.left, rc.top, rc.Width(), rc.Height(), SWP_SHOWWINDOW);
+        // Hidden when it was made, it comes to the foreground now.
+        if (bPrepared)
+            m_wndSplash.SetForegroundWindow();
         m_wndSplash.UpdateWindow();
         m_wndSplash.SetTimer(CSplashWnd::kModalWatchTimer, CSplashWnd::kModalWatchMs);
     }
     m_dwShownAt = GetTickCount();
     if (m_dwShownAt == 0)
         m_dwShownAt = 1;
+    // The minimum time counts from here.
+    CStartupTimeline::mark(CStartupTimeline::kSplashShown);
     return TRUE;
 }
 
@@ -85,6 +98,17 @@ void CSplashThread::closeSplash()
         m_wndSplash.SetTimer(CSplashWnd::kCloseTimer, remaining);
 }
 
+void CSplashThread::abandonSplash()
+{
+    m_bCloseRequested = true;
+    m_bAbandoned = true;
+    if (!m_wndSplash.GetSafeHwnd())
+        return;  // never shown, or already gone
+    m_wndSplash.KillTimer(CSplashWnd::kCloseTimer);
+    m_wndSplash.m_bCloseAllowed = TRUE;
+    m_wndSplash.SendMessage(WM_CLOSE);
+}
+
 DWORD CSplashThread::remainingTime() const
 {
     if (m_dwShownAt == 0)
@@ -99,7 +123,12 @@ void CSplashThread::windowClosed()
         return;
     m_bEnded = true;
     m_pMainWnd = nullptr;
-    // The main window is alone now: the program is ready.
-    CStartupTimeline::finish();
+    if (!m_bAbandoned) {
+        // Gone once its minimum time was over (the start-up log notes that
+        // moment only then); the main window is alone now: the program is ready.
+        if (m_dwShownAt != 0 && remainingTime() == 0)
+            CStartupTimeline::mark(CStartupTimeline::kSplashMinimumOver);
+        CStartupTimeline::finish();
+    }
     PostThreadMessage(WM_QUIT, 0, 0);
 }

@@ -31,6 +31,11 @@ public:
     void setMinimumTime(DWORD dwMilliseconds) { m_dwMinimumTime = dwMilliseconds; }
     DWORD getMinimumTime() const { return m_dwMinimumTime; }
 
+    // Makes the splash ready to show (picture, hidden window, palette, the
+    // text's font) without showing it, so that resuming only shows it. Called
+    // on the UI thread after the set-up; resuming does it when nobody has.
+    void prepare();
+
     // Starts the thread (it was made suspended) and shows the splash before
     // returning, so it is up while the UI thread goes on with the start-up.
     DWORD ResumeThread();
@@ -42,6 +47,11 @@ public:
     // has passed, else as soon as it has (the UI thread is not blocked
     // meanwhile). Called before the splash was shown, the splash never shows.
     void closeSplash();
+
+    // Closes the window at once, whatever is left of the minimum time: the
+    // start-up failed after the splash came, and the program ends without a
+    // main window. The program is not ready then.
+    void abandonSplash();
 
     // Milliseconds the splash must still stay up (0: it may close).
     DWORD remainingTime() const;
@@ -61,4 +71,5 @@ private:
     bool m_bCloseRequested = false;
     bool m_bEnded = false;
     bool m_bShown = false;
+    bool m_bAbandoned = false;
 };

@@ -49,16 +49,41 @@ BOOL CSplashWnd::loadPicture()
 
 BOOL CSplashWnd::create()
 {
+    prepare();
+    // Without a picture the window is empty (0 x 0): it stays hidden.
+    if (hasPicture() && !IsWindowVisible())
+        ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+BOOL CSplashWnd::prepare()
+{
+    if (m_bPrepared)
+        return TRUE;
+    m_bPrepared = true;
     loadPicture();
 
     m_wndOwner.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0);
-    // Without a picture the window is empty (0 x 0): it stays hidden.
-    const DWORD visible = hasPicture() ? WS_VISIBLE : 0;
-    CreateEx(0, nullptr, "", WS_POPUP | visible, CRect(0, 0, m_nBitmapWidth, m_nBitmapHeight),
+    CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, m_nBitmapWidth, m_nBitmapHeight),
              m_wndOwner.GetSafeHwnd() ? &m_wndOwner : nullptr, 0);
 
     createPalette();
     realizePalette(FALSE);
+
+    // The first text drawn looks its font up among the system's fonts, which
+    // takes a while: done now, the first paint only draws.
+    CDC memDC;
+    if (memDC.CreateCompatibleDC(nullptr)) {
+        CFont font;
+        createTextFont(font);
+        CFont* pOldFont = memDC.SelectObject(&font);
+        TEXTMETRIC tm{};
+        memDC.GetTextMetrics(&tm);
+        for (const CString& line : m_strTextLine)
+            if (!line.IsEmpty())
+                memDC.GetTextExtent(line);
+        memDC.SelectObject(pOldFont);
+    }
     return TRUE;
 }
 

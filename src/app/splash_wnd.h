@@ -18,6 +18,11 @@ public:
     // Loads the picture and makes the owner and splash windows and the
     // palette; the window has the picture's size (0 x 0 when it failed to load).
     BOOL create();
+    // The same, the splash window left hidden, and the text's font looked up
+    // once: what showing needs is ready, so that the splash can come at once
+    // when the start-up shows it. Once only; create() after it only shows.
+    BOOL prepare();
+    bool isPrepared() const { return m_bPrepared; }
 
     static constexpr int kTextLines = 4;
 
@@ -64,6 +69,7 @@ protected:
     static constexpr UINT_PTR kModalWatchTimer = 2;
     static constexpr UINT kModalWatchMs = 50;
     CSplashThread* m_pThread = nullptr;  // the thread whose window this is
+    bool m_bPrepared = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kMainWindowPainted = "first-paint";
     static constexpr const char* kPlugInsScanned = "plug-ins";
     static constexpr const char* kEngineStarted = "engine";
+    // The splash's minimum time has run out (noted as it closes, when it has).
+    static constexpr const char* kSplashMinimumOver = "splash-minimum";
     static constexpr const char* kReady = "ready";
 
     // Notes that the phase ended now (the first time only).

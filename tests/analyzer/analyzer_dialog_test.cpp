@@ -165,6 +165,34 @@ TEST_F(AnalyzerWindowTest, SizeFollowsControlsAndIRListWithTheModuleExceptions)
     EXPECT_EQ(text(dlg, IDC_AN_IR_FILES), "Hide IRs");  // the convolver always shows its list
 }
 
+TEST_F(AnalyzerWindowTest, WithTheIRListHiddenEveryShownControlStandsWhollyInsideTheWindow)
+{
+    // The window is cut at the right-hand column: what it shows keeps
+    // clear of that edge, with the control area closed and open.
+    ASSERT_EQ(text(dlg, IDC_AN_IR_FILES), "IR Files");
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        if (open)
+            dlg.onControlsButton();
+        CRect client;
+        dlg.GetClientRect(&client);
+        int shown = 0;
+        for (CWnd* c = dlg.GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            if (!(c->GetStyle() & WS_VISIBLE))
+                continue;
+            CRect r;
+            c->GetWindowRect(&r);
+            dlg.ScreenToClient(&r);
+            if (r.bottom > client.bottom || r.left >= client.right)
+                continue;  // below the cut, or in the hidden column
+            ++shown;
+            EXPECT_LT(r.right, client.right) << c->GetDlgCtrlID() << " \"" << text(dlg, c->GetDlgCtrlID()).GetString()
+                                             << "\" reaches the window's edge";
+        }
+        EXPECT_GT(shown, 15);
+    }
+}
+
 TEST_F(AnalyzerWindowTest, ControlsOpenTheTabOfTheModeUnlessTheLastTabWasAnOptionsTab)
 {
     dlg.onModeChange(false);  // the control area is closed: the panels stay

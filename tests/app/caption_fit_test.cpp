@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -48,6 +49,19 @@ constexpr Exception kExceptions[] = {
     {257, 1538, "Sustain on the N-1 Point", "hidden 40-unit mode choices stacked on one place"},
     {257, 1539, "Loop Back and Forth", "hidden 40-unit mode choices stacked on one place"},
     {293, 1454, "Down", "a hidden 14-unit bank button"},
+};
+
+// Captions the program gives controls while it runs, which must fit as the
+// template's own do.
+struct RunTimeCaption {
+    UINT dialog;
+    int control;
+    const char* text;
+};
+constexpr RunTimeCaption kRunTimeCaptions[] = {
+    {169, 1136, "Hide Controls"},   // the analyzer's control area open
+    {169, 1137, "Hide IRs"},        // the analyzer's IR column open
+    {168, 1505, "Done Learning"},   // Slider Properties learning MIDI
 };
 
 bool isException(UINT dialog, int control, const QString& text)
@@ -144,6 +158,7 @@ TEST_F(CaptionFit, EveryCaptionOfEveryDialogAndFormFitsItsRectangleInTheMappedFo
     std::ostringstream report;
     int misfits = 0;
     int checked = 0;
+    int runTimeChecked = 0;
     for (const DialogTemplate* t : all) {
         CWnd parent;
         const DialogBaseUnits base = AfxDialogBaseUnits(t->fontSize, t->fontName);
@@ -151,25 +166,35 @@ TEST_F(CaptionFit, EveryCaptionOfEveryDialogAndFormFitsItsRectangleInTheMappedFo
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "caption fit", WS_POPUP, size, nullptr, 0));
         parent.widget()->setFont(AfxDialogFont(t->fontName, t->fontSize));
         CDialog::BuildDialogItems(&parent, *t);
-        for (CWnd* c = parent.GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        auto check = [&](CWnd* c) {
             std::string kind;
             QSize need, have;
             QString text;
             if (!measure(c, kind, need, have, text))
-                continue;
+                return;
             ++checked;
             if (need.width() <= have.width() && need.height() <= have.height())
-                continue;
+                return;
             if (isException(t->id, c->GetDlgCtrlID(), text))
-                continue;
+                return;
             ++misfits;
             report << "  dialog " << t->id << " \"" << (t->caption ? t->caption : "") << "\", " << kind << ' '
                    << c->GetDlgCtrlID() << " \"" << text.toStdString() << "\": needs " << need.width() << 'x'
                    << need.height() << ", has " << have.width() << 'x' << have.height() << '\n';
+        };
+        for (CWnd* c = parent.GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            check(c);
+            for (const RunTimeCaption& r : kRunTimeCaptions)
+                if (r.dialog == t->id && r.control == c->GetDlgCtrlID()) {
+                    ++runTimeChecked;
+                    c->SetWindowText(r.text);
+                    check(c);
+                }
         }
         parent.DestroyWindow();
     }
     EXPECT_GT(checked, 300);
+    EXPECT_EQ(runTimeChecked, static_cast<int>(std::size(kRunTimeCaptions))) << "each names a control of its dialog";
     EXPECT_EQ(misfits, 0) << "captions that do not fit:\n" << report.str();
 }
 

@@ -6,6 +6,7 @@
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
 #include "app/splash_thread.h"
+#include "platform/sync_clock.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/resources.h"
@@ -185,6 +186,12 @@ TEST_F(QuovinAppStartTest, TheMainWindowIsPaintedBehindTheSplashBeforeItWaitsOut
     // put there, not a fresh rendering), taken while the splash is still up.
     QImage shown;
     bool mainWindowUpWithSplash = false;
+    // The splash's minimum is far longer than any start-up, so the watch
+    // sees the two windows together however slowly the program starts;
+    // once it has its picture, it shortens the minimum to the time so far
+    // and the splash closes.
+    constexpr DWORD kLongMinimum = 120000;
+    DWORD released = 0;
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -200,10 +207,12 @@ TEST_F(QuovinAppStartTest, TheMainWindowIsPaintedBehindTheSplashBeforeItWaitsOut
         QScreen* screen = QGuiApplication::primaryScreen();
         if (w && screen)
             shown = screen->grabWindow(w->winId()).toImage();
+        released = GetTickCount() - app->m_dwSplashStart;
+        app->setSplashMinTime(released);
+        splash->setMinimumTime(released);
     });
     watch.start();
-    // A splash minimum long enough for the watch to look several times.
-    StartedApp s({}, 1500);
+    StartedApp s({}, kLongMinimum);
     watch.stop();
     ASSERT_TRUE(s.started);
 
@@ -221,8 +230,9 @@ TEST_F(QuovinAppStartTest, TheMainWindowIsPaintedBehindTheSplashBeforeItWaitsOut
     ASSERT_GT(all, 0);
     // The prototype panel, its menu and frame: most of the window is not black.
     EXPECT_GT(lit * 2, all) << lit << " of " << all << " pixels lit";
-    // The splash still kept its minimum from the moment it was shown.
-    EXPECT_GE(s.app->splashClosedAt() - s.app->m_dwSplashStart, 1500u);
+    // The splash still kept its minimum (as the watch left it) from the
+    // moment it was shown.
+    EXPECT_GE(s.app->splashClosedAt() - s.app->m_dwSplashStart, released);
 }
 
 }  // namespace

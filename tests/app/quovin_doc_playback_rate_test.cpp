@@ -1,7 +1,8 @@
 // The program on the private JACK server, which runs at 48 kHz only: Play of
 // a 44.1 kHz file from the menu converts the file to the server's rate, says
-// so in the status window with both rates, shows the rate it is played at,
-// and the tone comes out at its own pitch.
+// so in the status window with both rates, shows the rate it is played at
+// (from the moment the file is chosen), and the tone comes out at its own
+// pitch.
 #include "jack_program_fixture.h"
 
 #include "app/status_window_dlg.h"
@@ -19,7 +20,8 @@ TEST_F(PlaybackRateTest, PlayOfA44kFileOnThe48kServerConvertsItAndSaysSoInTheSta
     const std::string file = testRoot() + "/tone44.wav";
     ASSERT_TRUE(writeWav(file, 2, 44100, makeSine(2 * 44100, 2, 44100, 1000.0)));
     ASSERT_TRUE(doc->setAudioFile(file.c_str(), false));
-    EXPECT_EQ(doc->m_nSampleRate, 44100) << "chosen: the file's own rate";
+    EXPECT_EQ(doc->m_nSampleRate, 48000) << "chosen: already the rate it will be played at";
+    EXPECT_EQ(frame->getSampleRateText().str(), "fs: 48.000 kHz") << "chosen";
     OutputCollector out(48000 * 2);
     out.attach(doc->m_Engine);
 

@@ -225,10 +225,12 @@ TEST(MeterBlockTest, TheEnginesFourMetersOverLongBlocksReadAsEachOnItsOwn)
 {
     // The engine's layout: the input's left and right meters over one
     // interleaved buffer, the output's over another, blocks of thousands of
-    // frames (the follower runs parts of them at once and checks its guess),
+    // frames (the follower runs parts of them at once and checks its guesses;
+    // the cuts give parts of every length it takes, and a rest after them),
     // every signal and setting; each meter reads as the reference does.
     const std::vector<Signal> all = signals();
-    const std::vector<int> cuts[] = {{6000}, {4096, 1904}, {2048, 2049, 1903}, {1, 4095, 1904}};
+    const std::vector<int> cuts[] = {{6000}, {4096, 1904}, {2048, 2049, 1903}, {1, 4095, 1904}, {1536, 1100, 3364},
+                                     {1023, 1025, 3952}};
     for (size_t first = 0; first < all.size(); ++first) {
         const Signal* channels[4] = {&all[first], &all[(first + 1) % all.size()], &all[(first + 3) % all.size()],
                                      &all[(first + 7) % all.size()]};

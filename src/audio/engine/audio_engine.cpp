@@ -268,6 +268,18 @@ void CAudioEngine::giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSam
         }
 }
 
+void CAudioEngine::announceStreamFormat(int nSampleRate, int nChannels)
+{
+    m_nSampleRate = nSampleRate;
+    m_nChannels = nChannels;
+    if (CDSPFilter* pModule = getCurrentModule()) {
+        CGateClosure closure(gate(), m_dwGateBound);
+        giveModuleFormat(pModule, m_nChannels, m_nSampleRate, m_nBitDepth, true);
+        pModule->prepareForPlay();
+    }
+    m_pHost->formatChanged(m_nBitDepth, m_nSampleRate, m_nChannels);
+}
+
 bool CAudioEngine::isOutputOnlyPlugInLoaded() const
 {
     CDSPFilter* pModule = getCurrentModule();

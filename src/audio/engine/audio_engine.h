@@ -118,6 +118,7 @@ public:
     bool closeOscillatorStream();
     bool startDUTStream();
     bool closeDUTStream();
+    // While stopped: the audio file's channels and the rate it is played at.
     void readAudioFileFormat();
     bool testDeviceFormat(int nDevice, double dSampleRate, bool bInput);
     bool getDefaultDevices(int& nInput, int& nOutput, double& dInputRate, double& dOutputRate);
@@ -368,18 +369,24 @@ private:
     void paTerminate();
     int defaultedOutputDevice();
     bool fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int nBusPair);
-    // The rate an output stream of these parameters runs at: dWanted where
-    // the device takes it, else the device's own rate (a JACK or PipeWire
-    // server runs at one rate).
-    double playableRate(const PaStreamParameters& out, double dWanted);
+    // The rate a stream of these parameters runs at (pIn NULL: output only):
+    // dWanted where the devices take it, else the output device's own rate
+    // (a JACK or PipeWire server runs at one rate).
+    double playableRate(const PaStreamParameters& out, double dWanted, const PaStreamParameters* pIn = nullptr);
     // Before the audio-file stream starts: the rate it will run at, with
     // the audio and side-chain files converted to it where theirs differs
     // (said in the status window). False after a message when a file cannot
     // be converted.
     bool setUpFileStreamRate();
+    // The rate a file of nFileRate Hz and nChannels channels is played at:
+    // its own where the output device runs at it, else the device's.
+    int filePlaybackRate(int nFileRate, int nChannels);
     bool closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure);
     void status(const CString& text) { m_pHost->writeStatusText(text); }
     void giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSampleRate, int nBitDepth, bool bPlugInToo);
+    // A live stream has started at nSampleRate Hz: the current module (and
+    // its plug-in) gets that format and is prepared, and the host is told.
+    void announceStreamFormat(int nSampleRate, int nChannels);
     void setDetectorRate(float fRate);
 
     IEngineHost m_NullHost;

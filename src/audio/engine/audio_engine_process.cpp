@@ -201,10 +201,27 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
     const bool monoSum = isMonoSumMode(mode) && C == 2;
     float* mono = m_pMonoBuffer.get();
 
+    // The input meters read the input as it is after the input stage. A
+    // module may write into its input buffer, and output written in place
+    // overwrites it, so then a copy waits for them; else nothing writes there
+    // before they run. Where the copy is of the whole input, the input stage
+    // writes it in the same pass.
+    const bool moduleRuns = job.bRunModule && job.pModule && !job.bBypass && !job.bListen;
+    const bool keepInput = moduleRuns || pOut == pIn;
+    float* __restrict pKept = m_pMeteredInput.get();
+
     // Input stage.
     const float gIn = job.fInputGain;
-    for (int i = 0; i < nCount; ++i)
-        pIn[i] *= gIn;
+    if (keepInput && !monoSum) {
+        for (int i = 0; i < nCount; ++i) {
+            const float x = pIn[i] * gIn;
+            pIn[i] = x;
+            pKept[i] = x;
+        }
+    } else {
+        for (int i = 0; i < nCount; ++i)
+            pIn[i] *= gIn;
+    }
     if (pSidechain) {
         const int Cs = job.nSidechainChannels;
         const float gSc = job.fSidechainGain;
@@ -216,15 +233,11 @@ void CAudioEngine::runPass(const Job& job, float* pIn, float* pOut, float* pSide
     if (monoSum)
         for (int f = 0; f < frames; ++f)
             mono[f] = 0.5f * pIn[2 * f] + 0.5f * pIn[2 * f + 1];
-    // The input meters read the input as it is now. A module may write into
-    // its input buffer, and output written in place overwrites it, so then a
-    // copy waits for them; else nothing writes there before they run.
-    const bool moduleRuns = job.bRunModule && job.pModule && !job.bBypass && !job.bListen;
     const float* metered = monoSum ? mono : pIn;
-    if (moduleRuns || pOut == pIn) {
-        const int metering = monoSum ? frames : nCount;
-        std::memcpy(m_pMeteredInput.get(), metered, sizeof(float) * static_cast<size_t>(metering));
-        metered = m_pMeteredInput.get();
+    if (keepInput) {
+        if (monoSum)
+            std::memcpy(pKept, mono, sizeof(float) * static_cast<size_t>(frames));
+        metered = pKept;
     }
 
     // Processing stage.

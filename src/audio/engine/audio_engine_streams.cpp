@@ -73,9 +73,9 @@ bool CAudioEngine::fillParameters(PaStreamParameters& params, int nDevice, int n
     return true;
 }
 
-double CAudioEngine::playableRate(const PaStreamParameters& out, double dWanted)
+double CAudioEngine::playableRate(const PaStreamParameters& out, double dWanted, const PaStreamParameters* pIn)
 {
-    if (Pa_IsFormatSupported(nullptr, &out, dWanted) == paFormatIsSupported)
+    if (Pa_IsFormatSupported(pIn, &out, dWanted) == paFormatIsSupported)
         return dWanted;
     const PaDeviceInfo* pInfo = Pa_GetDeviceInfo(out.device);
     return pInfo && pInfo->defaultSampleRate > 0.0 ? pInfo->defaultSampleRate : dWanted;
@@ -129,6 +129,7 @@ bool CAudioEngine::startPortAudioStream(bool bForDUT)
     PaStreamParameters in;
     if (!fillParameters(in, input, 2, true, m_nInputBusPair)) {
         paTerminate();
+        status("Could not open the sound card input stream: the input device is not available.");
         return false;
     }
     defaultedOutputDevice();
@@ -141,18 +142,25 @@ bool CAudioEngine::startPortAudioStream(bool bForDUT)
     PaStreamParameters out;
     if (!fillParameters(out, output, 2, false, m_nOutputBusPair)) {
         paTerminate();
+        status("Could not open the sound card input stream: the output device is not available.");
         return false;
     }
-    if (Pa_OpenStream(&m_pStream, &in, &out, m_dSampleRate, m_uFramesPerBuffer, paNoFlag, inputStreamCallback, this) !=
-        paNoError) {
+    // The set-up's rate where the devices take it, else the device's own
+    // (a JACK server runs at one rate): the rate is announced once started.
+    const double rate = playableRate(out, m_dSampleRate, &in);
+    PaError err = Pa_OpenStream(&m_pStream, &in, &out, rate, m_uFramesPerBuffer, paNoFlag, inputStreamCallback, this);
+    if (err != paNoError) {
         m_pStream = nullptr;
         paTerminate();
+        status(CString("Could not open the sound card input stream: ") + Pa_GetErrorText(err));
         return false;
     }
-    if (Pa_StartStream(m_pStream) != paNoError) {
+    err = Pa_StartStream(m_pStream);
+    if (err != paNoError) {
         Pa_CloseStream(m_pStream);
         m_pStream = nullptr;
         paTerminate();
+        status(CString("Could not start the sound card input stream: ") + Pa_GetErrorText(err));
         return false;
     }
     m_bStreamRunning = true;
@@ -296,18 +304,23 @@ bool CAudioEngine::closeWaveStream()
     return closed;
 }
 
-bool CAudioEngine::setUpFileStreamRate()
+int CAudioEngine::filePlaybackRate(int nFileRate, int nChannels)
 {
     // Where PortAudio or the device is missing, the file's own rate: the
     // stream's start says what is wrong.
-    const int fileRate = m_SndFile.info().samplerate;
-    int rate = fileRate;
+    int rate = nFileRate;
     if (paInitialize()) {
         PaStreamParameters out;
-        if (fillParameters(out, defaultedOutputDevice(), m_SndFile.channels(), false, m_nOutputBusPair))
-            rate = static_cast<int>(playableRate(out, fileRate));
+        if (fillParameters(out, defaultedOutputDevice(), nChannels, false, m_nOutputBusPair))
+            rate = static_cast<int>(playableRate(out, nFileRate));
         paTerminate();
     }
+    return rate;
+}
+
+bool CAudioEngine::setUpFileStreamRate()
+{
+    const int rate = filePlaybackRate(m_SndFile.info().samplerate, m_SndFile.channels());
     struct {
         CSoundFileStreamer& file;
         const char* pszName;
@@ -484,10 +497,12 @@ void CAudioEngine::readAudioFileFormat()
     SNDFILE* pFile = sf_open(m_strAudioFile.GetString(), SFM_READ, &info);
     if (!pFile)
         return;
-    m_nBitDepth = 16;
-    m_nSampleRate = info.samplerate;
-    m_nChannels = info.channels;
     sf_close(pFile);
+    m_nBitDepth = 16;
+    // The rate the file is played at: the module runs at the device's rate
+    // where the file is converted to it.
+    m_nSampleRate = filePlaybackRate(info.samplerate, info.channels);
+    m_nChannels = info.channels;
 }
 
 bool CAudioEngine::testDeviceFormat(int nDevice, double dSampleRate, bool bInput)

@@ -255,18 +255,20 @@ void CAudioEngine::OnSampleSoundCardInput()
     }
     if (isOutputOnlyPlugInLoaded() && !m_pHost->unloadOutputOnlyPlugIn())
         setCurrentModule(nullptr);
-    if (mode == kStopped)
-        if (CDSPFilter* pModule = getCurrentModule()) {
-            CGateClosure closure(gate(), m_dwGateBound);
-            pModule->prepareForPlay();
-        }
     if (mode != kStopped)
         stopWavePlayback(false);
     m_pHost->postToView(kViewHideOscillator, 0, 0);
     m_nTransportMode = kSoundCardInput;
     m_bOscillatorLoop = false;
-    if (startPortAudioStream(false))
-        status("Entering Processing Loop: startPortAudioStream()");
+    if (!startPortAudioStream(false)) {
+        // Said where it failed; nothing runs, so the transport stands stopped.
+        m_nTransportMode = kStopped;
+        m_pHost->transportChanged();
+        return;
+    }
+    // The module runs at the rate the stream opened at, not the set-up's.
+    announceStreamFormat(static_cast<int>(Pa_GetStreamInfo(m_pStream)->sampleRate), 2);
+    status("Entering Processing Loop: startPortAudioStream()");
 }
 
 void CAudioEngine::OnOscillators()
@@ -345,13 +347,7 @@ void CAudioEngine::startUserOscillator()
     m_nTransportMode = kUserOscillator;
     startOscillatorStream(false);
     // The plug-in makes its sound at the rate the oscillator stream runs at.
-    m_nSampleRate = m_nOscillatorSampleRate;
-    m_nChannels = 2;
-    if (CDSPFilter* pModule = getCurrentModule()) {
-        CGateClosure closure(gate(), m_dwGateBound);
-        giveModuleFormat(pModule, m_nChannels, m_nSampleRate, m_nBitDepth, true);
-        pModule->prepareForPlay();
-    }
+    announceStreamFormat(m_nOscillatorSampleRate, 2);
     status("Entering Processing Loop: User oscillator");
 }
 

@@ -14,13 +14,17 @@
 inline std::size_t silenceNonFiniteSamples(float* p, std::size_t n)
 {
     constexpr std::uint32_t kExponent = 0x7F800000u;  // all ones: infinite or NaN
+    // One more than the exponent's largest value carries into the sign bit
+    // exactly when the exponent is all ones.
+    constexpr std::uint32_t kExponentOne = 0x00800000u;
+    constexpr std::uint32_t kCarry = 0x80000000u;
     std::uint32_t nAny = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::uint32_t bits;
         std::memcpy(&bits, &p[i], sizeof bits);
-        nAny |= static_cast<std::uint32_t>((bits & kExponent) == kExponent);
+        nAny |= (bits & kExponent) + kExponentOne;
     }
-    if (!nAny)
+    if (!(nAny & kCarry))
         return 0;
     std::size_t nReplaced = 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -1,6 +1,7 @@
 // Plug-in SDK: the control record, the control list and the kit objects.
 #include "pluginconstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -123,107 +124,282 @@ inline SMeterLanes selectLanes(SMeterMask mask, SMeterLanes a, SMeterLanes b)
 #endif
 }
 
+// Eight lanes: the four meters in two parts of a block at once.
+typedef float SMeterLanes8 __attribute__((vector_size(32)));
+typedef int SMeterMask8 __attribute__((vector_size(32)));
+typedef unsigned SMeterBits8 __attribute__((vector_size(32)));
+typedef unsigned long long SMeterPairs8 __attribute__((vector_size(32)));
+
+// out = a in the lanes where the mask is set, else b (as selectLanes); the
+// wide vectors pass by reference, so no call hands them over in registers
+// that a build without AVX lacks.
+template <class Lanes, class Mask>
+inline void selectInto(Lanes& out, const Mask& mask, const Lanes& a, const Lanes& b)
+{
+#if !defined(__clang__)
+    out = mask ? a : b;
+#else
+    out = reinterpret_cast<Lanes>((mask & reinterpret_cast<Mask>(a)) | (~mask & reinterpret_cast<Mask>(b)));
+#endif
+}
+
+// out = the four lanes of lo, then the four of hi; and the reverse. Lane by
+// lane, which any compiler with these vector types takes and turns into
+// moves between the halves of a register.
+template <class Wide, class Narrow>
+inline void joinLanes(Wide& out, const Narrow& lo, const Narrow& hi)
+{
+    out = Wide{lo[0], lo[1], lo[2], lo[3], hi[0], hi[1], hi[2], hi[3]};
+}
+
+template <class Narrow, class Wide>
+inline void halfOfLanes(Narrow& out, const Wide& v, int nHalf)
+{
+    const int k = 4 * nHalf;
+    out = Narrow{v[k], v[k + 1], v[k + 2], v[k + 3]};
+}
+
+// What one follower pass over up to four meters reads and keeps fixed.
+struct SLaneSetup {
+    SMeterLanes fAttack, fRelease;
+    SMeterMask bSquare;
+    const float* pSamples[4];
+    int nStride[4];
+    bool bPairs;      // lanes 0-1 and 2-3 are neighbours of two interleaved buffers
+    bool bAnySquare;  // a lane squares its input
+};
+
+const SMeterMask kMagnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
+
+// The four samples of sample frame i: with two pairs of neighbours (both
+// channels of two interleaved buffers, as the engine meters them) in two
+// loads, else one by one.
+__attribute__((always_inline)) inline SMeterLanes laneSamples(const SLaneSetup& c, int i)
+{
+    if (c.bPairs) {
+        unsigned long long uLow, uHigh;
+        std::memcpy(&uLow, c.pSamples[0] + i * c.nStride[0], sizeof uLow);
+        std::memcpy(&uHigh, c.pSamples[2] + i * c.nStride[2], sizeof uHigh);
+        const SMeterPairs pairs = {uLow, uHigh};
+        return reinterpret_cast<SMeterLanes>(pairs);
+    }
+    return SMeterLanes{c.pSamples[0][i * c.nStride[0]], c.pSamples[1][i * c.nStride[1]],
+                       c.pSamples[2][i * c.nStride[2]], c.pSamples[3][i * c.nStride[3]]};
+}
+
+// Whether the limit would have changed a value, from the bits of the
+// values (never -0: the input is not, and the sum takes its sign): 0 and
+// the normal range up to 1 as unsigned integers lie at 0 and in
+// [0x00800000, 0x3F800000]; above lie the values over 1, the negative ones
+// and NaN, below those under the smallest normal (u - 1 < 0x007FFFFF).
+// uHighest and uLowestLessOne keep the extremes met.
+template <class Lanes, class Bits>
+__attribute__((always_inline)) inline void noteLimits(const Lanes& fValue, Bits& uHighest, Bits& uLowestLessOne)
+{
+    const Bits u = reinterpret_cast<Bits>(fValue);
+    uHighest = u > uHighest ? u : uHighest;
+    uLowestLessOne = u - 1u < uLowestLessOne ? u - 1u : uLowestLessOne;
+}
+
+// One step of every lane at sample i from fFrom.
+__attribute__((always_inline)) inline SMeterLanes followStep(const SLaneSetup& c, SMeterLanes fFrom, int i,
+                                                             SMeterBits& uHighest, SMeterBits& uLowestLessOne)
+{
+    const SMeterLanes x = laneSamples(c, i);
+    const SMeterLanes fAbs = reinterpret_cast<SMeterLanes>(reinterpret_cast<SMeterMask>(x) & kMagnitude);
+    const SMeterLanes fInput = selectLanes(c.bSquare, fAbs * fAbs, fAbs);
+    const SMeterLanes fCoeff = selectLanes(fInput > fFrom, c.fAttack, c.fRelease);
+    const SMeterLanes fNext = fInput + fCoeff * (fFrom - fInput);
+    noteLimits(fNext, uHighest, uLowestLessOne);
+    return fNext;
+}
+
+__attribute__((always_inline)) inline bool sameLanes(SMeterLanes a, SMeterLanes b)
+{
+    const SMeterMask d = reinterpret_cast<SMeterMask>(a) ^ reinterpret_cast<SMeterMask>(b);
+    unsigned long long parts[2];
+    std::memcpy(parts, &d, sizeof parts);
+    return (parts[0] | parts[1]) == 0;
+}
+
 // Each sample waits for the envelope of the one before (the choice of
 // coefficient, the difference, the product, the sum), so the follower runs
-// at the pace of that chain, not of the processor. Two parts of the block
-// therefore run at once: the first from the known envelope, the second from
-// a guessed one (0). The guess is then checked: the second part is followed
-// again from the first part's true end only until it meets the guessed run,
-// bit for bit, in every lane; from there on both give the same values, as
-// the step depends on nothing but the envelope and the sample. (An attack
-// that reaches its input at once, as the engine's meters' does, meets it at
-// the first sample where both runs attack; a run that never meets is simply
-// followed to its end.)
+// at the pace of that chain, not of the processor. Four parts of a long
+// block therefore run at once, two in each of two eight-lane vectors: the
+// first from the known envelope, the others from a guessed one (0). The
+// guesses are then checked: each part is followed again from the true end
+// of the part before only until it meets the guessed run, bit for bit, in
+// every lane; from there on both give the same values, as the step depends
+// on nothing but the envelope and the sample. (An attack that reaches its
+// input at once, as the engine's meters' does, meets it at the first sample
+// where both runs attack; a run that never meets is simply followed to its
+// end.) The three checks run at once too, each from the guessed end of the
+// part before; one is done again, from the true end, only where that guess
+// was wrong. What is left of a block too short for four parts of kMinPart
+// samples is followed sample by sample, and so are short blocks: they never
+// enter the long blocks' function, whose frame holds the guessed runs.
 //
-// With GCC on x86-64 Linux the loop is also built for AVX2, whose blend
-// shortens the chain, the loader choosing what the processor runs. Neither
-// build fuses a multiply and an add, so both give the same bits.
+// With GCC on x86-64 Linux the loops are also built for AVX2, which holds
+// the eight lanes in one register and whose blend shortens the chain, the
+// loader choosing what the processor runs. Neither build fuses a multiply
+// and an add, so both give the same bits.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
     !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx2", "default")))
+#define VKRI_METER_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VKRI_METER_CLONES
 #endif
-bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
+
+constexpr int kParts = 4;
+constexpr int kPart = 512;
+constexpr int kMinPart = 256;
+
+// The parts of a block of at least kParts * kMinPart samples from
+// fEnvelope; the envelope at their end in fEnvelope. Answers how many
+// samples the parts took (the rest is shorter than kParts * kMinPart).
+VKRI_METER_CLONES __attribute__((noinline)) int followInParts(const SLaneSetup& c, SMeterLanes& fEnvelope,
+                                                              SMeterBits& uHighest, SMeterBits& uLowestLessOne,
+                                                              int nCount)
+{
+    const SMeterLanes fNought = {0.0f, 0.0f, 0.0f, 0.0f};
+    // The same over eight lanes: the four of one sample, then the four of another.
+    SMeterMask8 magnitude8, bSquare8;
+    SMeterLanes8 fAttack8, fRelease8;
+    SMeterBits8 uHighest8, uLowestLessOne8;
+    joinLanes(magnitude8, kMagnitude, kMagnitude);
+    joinLanes(bSquare8, c.bSquare, c.bSquare);
+    joinLanes(fAttack8, c.fAttack, c.fAttack);
+    joinLanes(fRelease8, c.fRelease, c.fRelease);
+    joinLanes(uHighest8, uHighest, uHighest);
+    joinLanes(uLowestLessOne8, uLowestLessOne, uLowestLessOne);
+    auto samples8 = [&c](SMeterLanes8& x, int nFirst, int nSecond) {
+        if (c.bPairs) {
+            unsigned long long u[4];
+            std::memcpy(&u[0], c.pSamples[0] + nFirst * c.nStride[0], sizeof u[0]);
+            std::memcpy(&u[1], c.pSamples[2] + nFirst * c.nStride[2], sizeof u[1]);
+            std::memcpy(&u[2], c.pSamples[0] + nSecond * c.nStride[0], sizeof u[2]);
+            std::memcpy(&u[3], c.pSamples[2] + nSecond * c.nStride[2], sizeof u[3]);
+            const SMeterPairs8 pairs = {u[0], u[1], u[2], u[3]};
+            x = reinterpret_cast<SMeterLanes8>(pairs);
+            return;
+        }
+        x = SMeterLanes8{c.pSamples[0][nFirst * c.nStride[0]],  c.pSamples[1][nFirst * c.nStride[1]],
+                         c.pSamples[2][nFirst * c.nStride[2]],  c.pSamples[3][nFirst * c.nStride[3]],
+                         c.pSamples[0][nSecond * c.nStride[0]], c.pSamples[1][nSecond * c.nStride[1]],
+                         c.pSamples[2][nSecond * c.nStride[2]], c.pSamples[3][nSecond * c.nStride[3]]};
+    };
+    auto step8 = [&](SMeterLanes8& fEnv, int nFirst, int nSecond) {
+        SMeterLanes8 x;
+        samples8(x, nFirst, nSecond);
+        SMeterLanes8 fInput = reinterpret_cast<SMeterLanes8>(reinterpret_cast<SMeterMask8>(x) & magnitude8);
+        if (c.bAnySquare) {
+            const SMeterLanes8 fSquared = fInput * fInput;
+            selectInto(fInput, bSquare8, fSquared, fInput);
+        }
+        SMeterLanes8 fCoeff;
+        selectInto(fCoeff, fInput > fEnv, fAttack8, fRelease8);
+        fEnv = fInput + fCoeff * (fEnv - fInput);
+        noteLimits(fEnv, uHighest8, uLowestLessOne8);
+    };
+
+    // The guessed runs' envelopes, kept to check them.
+    struct SGuessed {
+        SMeterLanes fPart[kParts - 1];
+    };
+    SGuessed guessed[kPart];
+    int i = 0;
+    while (nCount - i >= kParts * kMinPart) {
+        const int nPart = std::min(kPart, (nCount - i) / kParts);
+        SMeterLanes8 fFirstTwo, fLastTwo;
+        joinLanes(fFirstTwo, fEnvelope, fNought);
+        joinLanes(fLastTwo, fNought, fNought);
+        for (int j = 0; j < nPart; ++j) {
+            step8(fFirstTwo, i + j, i + nPart + j);
+            step8(fLastTwo, i + 2 * nPart + j, i + 3 * nPart + j);
+            halfOfLanes(guessed[j].fPart[0], fFirstTwo, 1);
+            halfOfLanes(guessed[j].fPart[1], fLastTwo, 0);
+            halfOfLanes(guessed[j].fPart[2], fLastTwo, 1);
+        }
+        // The checks of the three guesses at once, each part followed again
+        // from the guessed end of the part before (the first from its true
+        // end) until it meets its guessed run, so long as one has not.
+        SMeterLanes fEnd, fGuessedEnd[kParts - 1];
+        halfOfLanes(fEnd, fFirstTwo, 0);
+        for (int p = 1; p < kParts; ++p)
+            fGuessedEnd[p - 1] = guessed[nPart - 1].fPart[p - 1];
+        SMeterLanes8 fAgainTwo;
+        joinLanes(fAgainTwo, fEnd, fGuessedEnd[0]);
+        SMeterLanes fAgainThird = fGuessedEnd[1];
+        bool bMet[kParts - 1] = {false, false, false};
+        for (int j = 0; j < nPart && !(bMet[0] && bMet[1] && bMet[2]); ++j) {
+            step8(fAgainTwo, i + nPart + j, i + 2 * nPart + j);
+            fAgainThird = followStep(c, fAgainThird, i + 3 * nPart + j, uHighest, uLowestLessOne);
+            SMeterLanes fFirst, fSecond;
+            halfOfLanes(fFirst, fAgainTwo, 0);
+            halfOfLanes(fSecond, fAgainTwo, 1);
+            bMet[0] = bMet[0] || sameLanes(fFirst, guessed[j].fPart[0]);
+            bMet[1] = bMet[1] || sameLanes(fSecond, guessed[j].fPart[1]);
+            bMet[2] = bMet[2] || sameLanes(fAgainThird, guessed[j].fPart[2]);
+        }
+        // A part that never met was followed to its end. A check that
+        // started from a guessed end which was not the true one is done
+        // again, from the true end, in turn.
+        SMeterLanes fAgainEnd[kParts - 1];
+        halfOfLanes(fAgainEnd[0], fAgainTwo, 0);
+        halfOfLanes(fAgainEnd[1], fAgainTwo, 1);
+        fAgainEnd[2] = fAgainThird;
+        for (int p = 1; p < kParts; ++p) {
+            const bool bRightStart = p == 1 || sameLanes(fEnd, fGuessedEnd[p - 2]);
+            if (bRightStart) {
+                fEnd = bMet[p - 1] ? fGuessedEnd[p - 1] : fAgainEnd[p - 1];
+                continue;
+            }
+            const int nStart = i + p * nPart;
+            SMeterLanes fTrue = fEnd;
+            int j = 0;
+            for (; j < nPart; ++j) {
+                fTrue = followStep(c, fTrue, nStart + j, uHighest, uLowestLessOne);
+                if (sameLanes(fTrue, guessed[j].fPart[p - 1]))
+                    break;
+            }
+            fEnd = j < nPart ? fGuessedEnd[p - 1] : fTrue;
+        }
+        fEnvelope = fEnd;
+        i += kParts * nPart;
+    }
+    for (int k = 0; k < 4; ++k) {
+        uHighest[k] = std::max({uHighest[k], uHighest8[k], uHighest8[k + 4]});
+        uLowestLessOne[k] = std::min({uLowestLessOne[k], uLowestLessOne8[k], uLowestLessOne8[k + 4]});
+    }
+    return i;
+}
+
+VKRI_METER_CLONES bool followBlockUnlimited(SBlockLane* pLanes, int nLanes, int nCount)
 {
     SMeterLanes fEnvelope = {0.0f, 0.0f, 0.0f, 0.0f};
-    SMeterLanes fAttack = fEnvelope, fRelease = fEnvelope;
-    SMeterMask bSquare = {0, 0, 0, 0};
+    SLaneSetup c{};
     // Lanes without a meter read a zero: their envelope stays 0, never limited.
     static const float fZero = 0.0f;
-    const float* pSamples[4] = {&fZero, &fZero, &fZero, &fZero};
-    int nStride[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        c.pSamples[k] = &fZero;
+        c.nStride[k] = 0;
+    }
     for (int k = 0; k < nLanes; ++k) {
         fEnvelope[k] = pLanes[k].fEnvelope;
-        fAttack[k] = pLanes[k].fAttack;
-        fRelease[k] = pLanes[k].fRelease;
-        bSquare[k] = pLanes[k].bSquare ? -1 : 0;
-        pSamples[k] = pLanes[k].pSamples;
-        nStride[k] = pLanes[k].nStride;
+        c.fAttack[k] = pLanes[k].fAttack;
+        c.fRelease[k] = pLanes[k].fRelease;
+        c.bSquare[k] = pLanes[k].bSquare ? -1 : 0;
+        c.pSamples[k] = pLanes[k].pSamples;
+        c.nStride[k] = pLanes[k].nStride;
     }
-    const SMeterMask magnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
-    const SMeterLanes fNought = {0.0f, 0.0f, 0.0f, 0.0f};
-    // Whether the limit would have changed a value, from the bits of the
-    // values (never -0: the input is not, and the sum takes its sign): 0
-    // and the normal range up to 1 as unsigned integers lie at 0 and in
-    // [0x00800000, 0x3F800000]; above lie the values over 1, the negative
-    // ones and NaN, below those under the smallest normal (u - 1 < 0x007FFFFF).
+    c.bAnySquare = c.bSquare[0] | c.bSquare[1] | c.bSquare[2] | c.bSquare[3];
+    c.bPairs = nLanes == 4 && c.pSamples[1] == c.pSamples[0] + 1 && c.pSamples[3] == c.pSamples[2] + 1 &&
+               c.nStride[0] == c.nStride[1] && c.nStride[2] == c.nStride[3];
     SMeterBits uHighest = {0u, 0u, 0u, 0u};
     SMeterBits uLowestLessOne = {~0u, ~0u, ~0u, ~0u};
-    // The four samples of sample frame i: with two pairs of neighbours (both
-    // channels of two interleaved buffers, as the engine meters them) in two
-    // loads, else one by one.
-    const bool bPairs = nLanes == 4 && pSamples[1] == pSamples[0] + 1 && pSamples[3] == pSamples[2] + 1 &&
-                        nStride[0] == nStride[1] && nStride[2] == nStride[3];
-    auto samples = [&](int i) {
-        if (bPairs) {
-            unsigned long long uLow, uHigh;
-            std::memcpy(&uLow, pSamples[0] + i * nStride[0], sizeof uLow);
-            std::memcpy(&uHigh, pSamples[2] + i * nStride[2], sizeof uHigh);
-            const SMeterPairs pairs = {uLow, uHigh};
-            return reinterpret_cast<SMeterLanes>(pairs);
-        }
-        return SMeterLanes{pSamples[0][i * nStride[0]], pSamples[1][i * nStride[1]], pSamples[2][i * nStride[2]],
-                           pSamples[3][i * nStride[3]]};
-    };
-    // One step of every lane at sample i from fFrom.
-    auto step = [&](SMeterLanes fFrom, int i) {
-        const SMeterLanes x = samples(i);
-        const SMeterLanes fAbs = reinterpret_cast<SMeterLanes>(reinterpret_cast<SMeterMask>(x) & magnitude);
-        const SMeterLanes fInput = selectLanes(bSquare, fAbs * fAbs, fAbs);
-        const SMeterLanes fCoeff = selectLanes(fInput > fFrom, fAttack, fRelease);
-        const SMeterLanes fNext = fInput + fCoeff * (fFrom - fInput);
-        const SMeterBits u = reinterpret_cast<SMeterBits>(fNext);
-        uHighest = u > uHighest ? u : uHighest;
-        uLowestLessOne = u - 1u < uLowestLessOne ? u - 1u : uLowestLessOne;
-        return fNext;
-    };
-    auto same = [](SMeterLanes a, SMeterLanes b) {
-        const SMeterMask d = reinterpret_cast<SMeterMask>(a) ^ reinterpret_cast<SMeterMask>(b);
-        unsigned long long parts[2];
-        std::memcpy(parts, &d, sizeof parts);
-        return (parts[0] | parts[1]) == 0;
-    };
-    // Parts of kPart samples; the guessed run's envelopes kept to check it.
-    constexpr int kPart = 1024;
-    SMeterLanes fGuessed[kPart];
-    int i = 0;
-    for (; i + 2 * kPart <= nCount; i += 2 * kPart) {
-        SMeterLanes fFirst = fEnvelope, fSecond = fNought;
-        for (int j = 0; j < kPart; ++j) {
-            fFirst = step(fFirst, i + j);
-            fSecond = step(fSecond, i + kPart + j);
-            fGuessed[j] = fSecond;
-        }
-        SMeterLanes fTrue = fFirst;
-        int j = 0;
-        for (; j < kPart; ++j) {
-            fTrue = step(fTrue, i + kPart + j);
-            if (same(fTrue, fGuessed[j]))
-                break;
-        }
-        fEnvelope = j < kPart ? fSecond : fTrue;
-    }
+    int i = nCount >= kParts * kMinPart ? followInParts(c, fEnvelope, uHighest, uLowestLessOne, nCount) : 0;
     for (; i < nCount; ++i)
-        fEnvelope = step(fEnvelope, i);
+        fEnvelope = followStep(c, fEnvelope, i, uHighest, uLowestLessOne);
     for (int k = 0; k < nLanes; ++k)
         if (uHighest[k] > 0x3F800000u || uLowestLessOne[k] < 0x007FFFFFu)
             return false;

@@ -3,7 +3,11 @@
 #include "platform/process.h"
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <map>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -22,6 +26,59 @@ void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectF
     m_dwElapsed = 0;
     m_bLibrarySeen = false;
     m_bActive = true;
+}
+
+bool CBuildOutputWatch::isSourceFile(const fs::path& file)
+{
+    static const char* const kSourceExtensions[] = {".h", ".hpp", ".c", ".cc", ".cpp", ".cxx"};
+    const std::string extension = file.extension().string();
+    return std::any_of(std::begin(kSourceExtensions), std::end(kSourceExtensions),
+                       [&](const char* e) { return extension == e; });
+}
+
+int CBuildOutputWatch::removeObjectsOlderThanTheirSecond(const CString& sourceFolder, const CString& objectFolder)
+{
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    if (sourceFolder.IsEmpty() || objectFolder.IsEmpty())
+        return 0;
+    // The newest source write in each whole second that has one.
+    std::map<seconds, Time> newestInSecond;
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(sourceFolder.str()), error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || !isSourceFile(it->path()))
+            continue;
+        const Time time = it->last_write_time(fileError);
+        if (fileError)
+            continue;
+        Time& newest = newestInSecond.try_emplace(floor<seconds>(time.time_since_epoch()), time).first->second;
+        newest = std::max(newest, time);
+    }
+    if (newestInSecond.empty())
+        return 0;
+    std::vector<fs::path> stale;
+    const fs::path objects(objectFolder.str());
+    for (fs::recursive_directory_iterator it(objects, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || it->path().extension() != ".o")
+            continue;
+        const Time time = it->last_write_time(fileError);
+        if (fileError)
+            continue;
+        const auto source = newestInSecond.find(floor<seconds>(time.time_since_epoch()));
+        if (source != newestInSecond.end() && source->second > time)
+            stale.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& object : stale) {
+        std::error_code removeError;
+        if (fs::remove(object, removeError))
+            ++removed;
+    }
+    return removed;
 }
 
 CBuildOutputWatch::Time CBuildOutputWatch::libraryTime(bool& exists) const

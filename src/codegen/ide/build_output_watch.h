@@ -28,6 +28,17 @@ public:
     // write their objects into.
     static constexpr const char* kObjectFolderName = "obj";
 
+    // Whether the file is one of the sources an IDE compiles or holds in
+    // its editor (by its extension).
+    static bool isSourceFile(const std::filesystem::path& file);
+    // Code::Blocks tells what to compile by write times in whole seconds: an
+    // object written earlier in the same second as a source of the project
+    // folder (not its subfolders) counts as up to date, and the source's new
+    // text would not be built. Removes such objects (the ".o" files under
+    // the object folder), so that the next build compiles them again; the
+    // number removed.
+    static int removeObjectsOlderThanTheirSecond(const CString& sourceFolder, const CString& objectFolder);
+
     // Starts watching from the files and the builder's processes as they
     // are now. The builder is the process that runs the build's programs
     // (the IDE); 0 when it is not known.

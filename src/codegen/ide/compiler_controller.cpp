@@ -317,7 +317,6 @@ int CCompilerController::rewrittenSources(long long& since) const
     if (m_sWatchedFolder.IsEmpty())
         return 0;
     // The files an IDE holds in its editor: the plug-in's sources.
-    static const char* const kSourceExtensions[] = {".h", ".hpp", ".c", ".cc", ".cpp", ".cxx"};
     int count = 0;
     long long newest = since;
     std::error_code error;
@@ -326,9 +325,7 @@ int CCompilerController::rewrittenSources(long long& since) const
         std::error_code fileError;
         if (!it->is_regular_file(fileError))
             continue;
-        const std::string extension = it->path().extension().string();
-        if (std::none_of(std::begin(kSourceExtensions), std::end(kSourceExtensions),
-                         [&](const char* e) { return extension == e; }))
+        if (!CBuildOutputWatch::isSourceFile(it->path()))
             continue;
         const auto time = it->last_write_time(fileError);
         if (fileError)
@@ -441,9 +438,12 @@ bool CCompilerController::build(const CString& projectName)
     // build. So the build is awaited where it shows: a compiler that the
     // IDE starts, an object written. A key that shows nothing is sent once
     // more; while a build runs, Code::Blocks ignores a second build key.
+    // A source rewritten in the second its object was written in would not
+    // be compiled (Code::Blocks counts whole seconds): that object goes.
+    const CString objects = joinPath(m_sWatchedFolder, CBuildOutputWatch::kObjectFolderName);
+    CBuildOutputWatch::removeObjectsOlderThanTheirSecond(m_sWatchedFolder, objects);
     CBuildOutputWatch watch;
-    watch.start(CString(), joinPath(m_sWatchedFolder, CBuildOutputWatch::kObjectFolderName), GetTickCount(),
-                ideProcessId(projectName));
+    watch.start(CString(), objects, GetTickCount(), ideProcessId(projectName));
     bool started = false;
     for (int attempt = 0; attempt < 2 && !started; ++attempt) {
         if (!runCommand(projectName, IDECommand::Build))

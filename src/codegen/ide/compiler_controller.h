@@ -90,6 +90,8 @@ public:
     // a project folder watched, the build is then awaited (bounded): a key
     // that shows no build (no compiler started by the IDE, no object
     // written) is sent once more, after the IDE's questions were answered.
+    // An object that the IDE would take for newer than a source rewritten
+    // within the same second is removed before the key.
     // True when the build was seen to begin (or is not followed).
     bool build(const CString& projectName);
     // How long a build key may take to show its build before it is sent

@@ -5,10 +5,24 @@
 #include "platform/prompt.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
+#include "platform/ui/window_frame.h"
 #include "prototype/dialogs/four_character_code.h"
 #include "resources/dialogs/au_template_dialog.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
+
+// The free stretch, in dialog units, that the dialog keeps between rows and
+// at its bottom edge (its layout's margin).
+constexpr int kBandMargin = 7;
+
+// The boxes and the kinds at the top: they keep their places whatever shows,
+// so a kind never moves under the mouse.
+const int kFixedControls[] = {IDC_AUTPL_OS106, IDC_AUTPL_OS107,       IDC_AUTPL_UI_HELPER, IDC_AUTPL_BLANK,
+                              IDC_AUTPL_VOLUME_MUTE, IDC_AUTPL_GUI, IDC_AUTPL_SYNTH};
 
 struct CheckMember {
     int id;
@@ -85,6 +99,19 @@ CAUTemplateDialog::~CAUTemplateDialog() = default;
 BOOL CAUTemplateDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The layout as the template gives it, which every choice starts from.
+    m_Layout.clear();
+    for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        const bool bFixed = std::find(std::begin(kFixedControls), std::end(kFixedControls), pChild->GetDlgCtrlID()) !=
+                            std::end(kFixedControls);
+        m_Layout.push_back({pChild, rc, bFixed});
+    }
+    CRect client;
+    GetClientRect(&client);
+    m_LayoutClientSize = client.Size();
     // A template kind is always chosen: without one the dialog would open
     // with every name row hidden, a blank band in its middle. The full
     // effect, with its Cocoa view, is the one offered first.
@@ -140,15 +167,77 @@ void CAUTemplateDialog::updateControls()
     const bool bAnyOS = m_bMakeOS106 || m_bMakeOS107;
     for (int id : kOrderControls)
         show(id, bAnyOS);
-    if (!bAnyOS)
+    if (bAnyOS) {
+        for (int id : {IDC_AUTPL_BLANK_NAME, IDC_AUTPL_BLANK_LABEL, IDC_AUTPL_BLANK_NOTE})
+            show(id, m_bBlankFX);
+        for (int id : {IDC_AUTPL_VOLUME_MUTE_NAME, IDC_AUTPL_VOLUME_MUTE_LABEL, IDC_AUTPL_VOLUME_MUTE_NOTE})
+            show(id, m_bVolumeMuteFX);
+        for (int id : {IDC_AUTPL_GUI_NAME, IDC_AUTPL_GUI_LABEL, IDC_AUTPL_GUI_NOTE, IDC_AUTPL_REMINDER_TITLE,
+                       IDC_AUTPL_REMINDER, IDC_AUTPL_TUTORIAL})
+            show(id, m_bGUIFX || m_bSynth);
+    }
+    closeEmptyBands();
+}
+
+void CAUTemplateDialog::closeEmptyBands()
+{
+    if (m_Layout.empty())
         return;
-    for (int id : {IDC_AUTPL_BLANK_NAME, IDC_AUTPL_BLANK_LABEL, IDC_AUTPL_BLANK_NOTE})
-        show(id, m_bBlankFX);
-    for (int id : {IDC_AUTPL_VOLUME_MUTE_NAME, IDC_AUTPL_VOLUME_MUTE_LABEL, IDC_AUTPL_VOLUME_MUTE_NOTE})
-        show(id, m_bVolumeMuteFX);
-    for (int id : {IDC_AUTPL_GUI_NAME, IDC_AUTPL_GUI_LABEL, IDC_AUTPL_GUI_NOTE, IDC_AUTPL_REMINDER_TITLE,
-                   IDC_AUTPL_REMINDER, IDC_AUTPL_TUTORIAL})
-        show(id, m_bGUIFX || m_bSynth);
+    RECT margin{0, 0, 0, kBandMargin};
+    MapDialogRect(&margin);
+    const int nMargin = margin.bottom;
+
+    // The fixed rows stay; what shows below the lowest of them, top to
+    // bottom, where the layout puts it.
+    int reached = 0;
+    std::vector<std::pair<int, int>> spans;
+    for (const Placement& p : m_Layout) {
+        if (!(p.pControl->GetStyle() & WS_VISIBLE))
+            continue;
+        if (p.bFixed)
+            reached = std::max(reached, static_cast<int>(p.rect.bottom));
+        else
+            spans.emplace_back(p.rect.top, p.rect.bottom);
+    }
+    std::sort(spans.begin(), spans.end());
+
+    // Each free stretch taller than the margin is cut to it: the cut lies
+    // where the stretch ends and is as long as the part taken away.
+    std::vector<std::pair<int, int>> cuts;
+    for (const auto& [top, bottom] : spans) {
+        if (top - reached > nMargin)
+            cuts.emplace_back(top, top - reached - nMargin);
+        reached = std::max(reached, bottom);
+    }
+    int nTaken = 0;
+    for (const auto& cut : cuts)
+        nTaken += cut.second;
+    if (m_LayoutClientSize.cy - reached > nMargin)
+        nTaken += m_LayoutClientSize.cy - reached - nMargin;
+
+    // Every movable control, shown or not, moves up by the cuts above it, so
+    // a row that shows again comes back in its place among the others.
+    for (const Placement& p : m_Layout) {
+        if (p.bFixed)
+            continue;
+        int nUp = 0;
+        for (const auto& [at, length] : cuts)
+            if (at <= p.rect.top)
+                nUp += length;
+        CRect now;
+        p.pControl->GetWindowRect(&now);
+        ScreenToClient(&now);
+        if (now.top != p.rect.top - nUp || now.left != p.rect.left)
+            p.pControl->SetWindowPos(nullptr, p.rect.left, p.rect.top - nUp, 0, 0,
+                                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The client area as tall as what shows; the frame, whenever the desktop
+    // puts it on, comes on top of that.
+    CRect client;
+    GetClientRect(&client);
+    const int nHeight = m_LayoutClientSize.cy - nTaken;
+    if (client.Height() != nHeight)
+        AfxSetWindowPosForClient(this, 0, 0, m_LayoutClientSize.cx, nHeight, SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 void CAUTemplateDialog::focusUnselected(int id)
@@ -243,5 +332,6 @@ void CAUTemplateDialog::OnRButtonDblClk(UINT, CPoint)
 {
     if (CWnd* helper = GetDlgItem(IDC_AUTPL_UI_HELPER))
         helper->ShowWindow(SW_SHOW);
+    closeEmptyBands();
     Default();
 }

@@ -4,15 +4,23 @@
 // folder the templates go to. The caller sets m_sTemplatesFolder before
 // DoModal and reads every member after IDOK.
 //
-// It opens with OS 10.7 checked and no kind chosen; the kinds, names,
+// It opens with OS 10.7 checked and the effect with its Cocoa view chosen
+// (a kind is always chosen: with none the dialog would show no name row);
+// the kinds, names,
 // company, codes and the reminder show only while an OS is checked, and each
 // name only with its kind. The "Add CUIControlList UI Helper" box is hidden
 // until the user double clicks the right mouse button on a free spot of the
 // dialog. OK checks the input in order and stays open on the first fault.
+// The boxes and the kinds at the top never move; the rows under them that
+// hide give their place to the rows below, and the client area ends a margin
+// under the last row that shows, so no empty band shows whatever is chosen.
 #pragma once
 
 #include "platform/cstring.h"
 #include "platform/ui/dialog.h"
+#include "platform/types.h"
+
+#include <vector>
 
 class CAUTemplateDialog : public CDialog {
 public:
@@ -68,4 +76,16 @@ private:
     void kindChosen(int nameId);
     // The focus in the edit, its selection removed.
     void focusUnselected(int id);
+    // Every control under the fixed rows where the layout puts it, less the
+    // free stretches above it that are taller than the dialog's margin; the
+    // client area as tall as what then shows.
+    void closeEmptyBands();
+
+    struct Placement {
+        CWnd* pControl;
+        CRect rect;   // in the layout, client coordinates
+        bool bFixed;  // the boxes and kinds at the top
+    };
+    std::vector<Placement> m_Layout;
+    CSize m_LayoutClientSize;
 };

@@ -161,6 +161,7 @@ void CSliderControlProps::setupGrid()
     setupPropertyGrid(m_Grid, this,
                       {.nameWidth = 35,
                        .valueWidth = 65,
+                       .centreSpare = true,
                        .firstEditableRow = kNameRow,
                        .lastEditableRow = kControllerRow,
                        .setCaretPreference = true,

@@ -31,6 +31,9 @@ void setUpLCD(CMatrixStatic& lcd)
         lcd.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     lcd.SetAlignment(CMatrixStatic::kAlignCentre);
+    // Blank lines: every cell a short or empty line leaves shows a blank
+    // character, its unlit dots, as a real dot-matrix display does.
+    lcd.SetAutoPadding(TRUE);
 }
 
 void showProjectOnLCD(CMatrixStatic& lcd, const CString& title, const CString& projectName)

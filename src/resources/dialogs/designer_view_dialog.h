@@ -111,8 +111,10 @@ struct DesignerRackGrid {
     static constexpr int kBankLeft = 586;
     static constexpr int kBankWidth = 54;
     static constexpr int kBankButtonTop = 13;   // level with the slots' value boxes
-    static constexpr int kBankButtonStep = 10;
-    static constexpr int kBankButtonHeight = 9;
+    // Tall enough for the height-12 caption inside the buttons' picture
+    // edges; stacked a pixel apart, the eight end above the next bank's label.
+    static constexpr int kBankButtonStep = 11;
+    static constexpr int kBankButtonHeight = 10;
 };
 
 // The gain sliders' dB marks: 30 units wide, ending where the slider begins.
@@ -130,7 +132,7 @@ inline const DialogItemTemplate kDesignerPanelItems[] = {
     {"BUTTON", IDC_LCD_FRAME, "", BS_GROUPBOX, 649, 10, 174, 94, 0, true},
     {"STATIC", IDC_LCD, "", SS_LEFT, 652, 14, 168, 40},
     // The knobs take the size of their body picture (64 x 64 pixels).
-    {"msctls_trackbar32", IDC_ALPHA_WHEEL, "", TBS_NOTICKS | WS_TABSTOP, 654, 57, 52, 47},
+    {"msctls_trackbar32", IDC_ALPHA_WHEEL, "", TBS_NOTICKS | WS_TABSTOP, 654, 59, 52, 47},
     {"msctls_updown32", IDC_LCD_SPIN, "", UDS_ARROWKEYS, 710, 69, 10, 22},
     {"msctls_trackbar32", IDC_LCD_VALUE_KNOB, "", TBS_NOTICKS | WS_TABSTOP, 728, 57, 52, 47},
     {"STATIC", IDC_CPU_METER, "", SS_BLACKFRAME, 800, 58, 8, 34, 0, true},

@@ -374,6 +374,42 @@ TEST_F(EngineStreams, SoundCardInputRunsTheLiveStreamAndKeepsItWhenAFileIsChosen
     m_Engine.stopAllStreams();
 }
 
+// Sample Sound Card Input with the audio set-up at 44.1 kHz on the 48 kHz
+// server: the live stream opens at the rate the device takes, and that rate
+// is the one the module gets and the engine announces. A device that takes
+// no stream at all is said in the status window.
+TEST_F(EngineStreams, SoundCardInputAtARefusedSetUpRateRunsAtTheDevicesRateAndAnnouncesIt)
+{
+    ProbeModule probe;
+    CurrentModule current(m_Engine, &probe);
+    m_Engine.m_dSampleRate = 44100.0;
+    m_Host.formatRates.clear();
+    m_Engine.OnSampleSoundCardInput();
+    ASSERT_TRUE(m_Engine.m_bStreamRunning.load()) << "the stream opens";
+    ASSERT_NE(m_Engine.m_pStream, nullptr);
+    EXPECT_EQ(Pa_GetStreamInfo(m_Engine.m_pStream)->sampleRate, 48000.0);
+    ASSERT_TRUE(waitFor([&] { return probe.calls.load() >= 10; }));
+    EXPECT_EQ(m_Host.formatRates, std::vector<int>{48000});
+    EXPECT_EQ(m_Engine.m_nSampleRate, 48000);
+    EXPECT_EQ(m_Engine.m_nChannels, 2);
+    EXPECT_EQ(probe.m_nSampleRate, 48000);
+    EXPECT_EQ(probe.m_nChannels, 2);
+    EXPECT_TRUE(m_Host.hasStatus("Entering Processing Loop: startPortAudioStream()"));
+    m_Engine.stopAllStreams();
+
+    // An input device PortAudio does not list: no stream, and the user is told.
+    m_Host.status.clear();
+    m_Host.formatRates.clear();
+    m_Engine.m_nInputDevice = Pa_GetDeviceCount();
+    m_Engine.OnSampleSoundCardInput();
+    EXPECT_FALSE(m_Engine.m_bStreamRunning.load());
+    EXPECT_EQ(m_Engine.m_pStream, nullptr);
+    EXPECT_FALSE(m_Host.hasStatus("Entering Processing Loop: startPortAudioStream()"));
+    EXPECT_TRUE(m_Host.hasStatus("Could not open the sound card input stream: the input device is not available."));
+    EXPECT_TRUE(m_Host.formatRates.empty());
+    EXPECT_EQ(m_Engine.getTransportMode(), CAudioEngine::kStopped) << "nothing runs";
+}
+
 TEST_F(EngineStreams, LoopWhilePausedKeepsTheLoopingStateAndTheRequestStands)
 {
     ASSERT_TRUE(writeWav(path("p.wav"), 2, 48000, makeSignal(48000, 2)));
@@ -441,6 +477,39 @@ TEST_F(EngineStreams, AFileAtAnotherRateIsPlayedConvertedAtItsOwnPitchWithTheMod
                 ASSERT_FLOAT_EQ(got[i], source[i]) << "unconverted: the file's own samples, " << i;
         }
     }
+}
+
+// The rate the engine announces (the document shows it as "fs" and gives it
+// to the analyzer) is the rate the module runs at: on the 48 kHz server a
+// file of another rate is announced at 48 kHz when it is chosen, while it
+// plays and when its format is read again after Stop, not at its own rate;
+// the user oscillator announces the rate of its stream.
+TEST_F(EngineStreams, TheRateAnnouncedIsTheRateTheModuleRunsAt)
+{
+    for (int rate : {44100, 22050, 48000}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        const std::string file = path(("rate" + std::to_string(rate) + ".wav").c_str());
+        ASSERT_TRUE(writeWav(file, 2, rate, makeSine(static_cast<size_t>(rate) / 20, 2, rate, 1000.0)));
+        m_Host.formatRates.clear();
+        ASSERT_TRUE(m_Engine.setAudioFile(file.c_str(), false));
+        ASSERT_FALSE(m_Host.formatRates.empty());
+        EXPECT_EQ(m_Host.formatRates.back(), 48000) << "chosen";
+        EXPECT_EQ(m_Engine.m_nSampleRate, 48000);
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(m_Host.formatRates.back(), 48000) << "played";
+        m_Engine.OnStop();
+        m_Engine.m_nSampleRate = 0;
+        m_Engine.readAudioFileFormat();
+        EXPECT_EQ(m_Engine.m_nSampleRate, 48000) << "read again after Stop";
+    }
+    WrappedPlugIn synth("VelkariTestSynth");
+    ASSERT_NE(synth.plugIn(), nullptr);
+    CurrentModule current(m_Engine, synth.module());
+    m_Host.formatRates.clear();
+    m_Engine.startUserOscillator();
+    EXPECT_EQ(m_Host.formatRates, std::vector<int>{48000}) << "the user oscillator";
+    EXPECT_EQ(synth.module()->m_nSampleRate, 48000);
+    m_Engine.stopUserOscillator();
 }
 
 TEST_F(EngineStreams, ALoopedConvertedFileKeepsGoingThroughPauseUntilStoppedAndThenPlaysFromItsStart)

@@ -45,6 +45,7 @@ public:
     }
     void writeStatusText(const CString& text) override { status.push_back(text.str()); }
     void transportChanged() override { ++transportChanges; }
+    void formatChanged(int, int sampleRate, int) override { formatRates.push_back(sampleRate); }
     bool unloadOutputOnlyPlugIn() override
     {
         ++unloads;
@@ -72,6 +73,7 @@ public:
     std::atomic<int> mainWindowPosts{0};
     std::vector<std::string> status;
     int transportChanges = 0;
+    std::vector<int> formatRates;  // the rates formatChanged gave, in order
     int unloads = 0;
     bool unloadResult = false;
     std::string proposedPath;

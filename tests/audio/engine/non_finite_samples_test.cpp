@@ -63,4 +63,26 @@ TEST(NonFiniteSamplesTest, ABufferOfFiniteSamplesIsLeftAlone)
     EXPECT_EQ(silenceNonFiniteSamples(nullptr, 0), 0u);
 }
 
+TEST(NonFiniteSamplesTest, OneNonFiniteSampleAnywhereInALongBufferIsFound)
+{
+    // Finite samples of every kind around it: the largest magnitudes, the
+    // denormals, the zeros; the non-finite one at every place in turn.
+    const float finite[] = {Limits::max(), Limits::lowest(), Limits::denorm_min(), -0.0f, 0.0f, 1.0f,
+                            -Limits::denorm_min(), Limits::min(), 3.5e37f};
+    const float nonFinite[] = {Limits::quiet_NaN(), -Limits::quiet_NaN(), Limits::signaling_NaN(),
+                               Limits::infinity(), -Limits::infinity()};
+    const size_t n = 67;
+    for (const float bad : nonFinite)
+        for (size_t at = 0; at < n; ++at) {
+            std::vector<float> samples(n);
+            for (size_t i = 0; i < n; ++i)
+                samples[i] = finite[i % std::size(finite)];
+            const std::vector<float> before = samples;
+            samples[at] = bad;
+            ASSERT_EQ(silenceNonFiniteSamples(samples.data(), n), 1u) << "at " << at;
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_TRUE(sameBits(samples[i], i == at ? 0.0f : before[i])) << "at " << at << ", sample " << i;
+        }
+}
+
 }  // namespace

@@ -131,5 +131,54 @@ TEST_F(BuildOutputWatchTest, TheBuildIsSeenToBeginByItsFilesOrByAProcessTheBuild
     CloseHandle(before.hProcess);
 }
 
+
+// Code::Blocks compares write times in whole seconds. An object written
+// earlier in the second in which a source of the project was rewritten
+// would count as up to date and the new text would go unbuilt: such an
+// object is removed before the build. Every other object stays.
+TEST(StaleObjectTest, AnObjectOlderThanASourceWithinItsSecondIsRemoved)
+{
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        const char* source;  // in the project folder
+        int sourceMs;        // write times from the start of a whole second
+        int objectMs;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"a source rewritten after the object, same second", "Echo.cpp", 700, 200, true},
+        {"a header rewritten after the object, same second", "Echo.h", 900, 100, true},
+        {"a source written before the object, same second", "Echo.cpp", 200, 700, false},
+        {"a source rewritten in the next second", "Echo.cpp", 1100, 900, false},
+        {"a source older than the object's second", "Echo.cpp", -300, 400, false},
+        {"a file that is no source, same second", "notes.txt", 700, 200, false},
+    };
+    const fs::file_time_type second =
+        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) - std::chrono::seconds(100);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = fs::path(testRoot()) / ("stale" + std::to_string(n++));
+        const fs::path objects = folder / "obj";
+        fs::create_directories(objects / "Release");
+        std::ofstream(folder / c.source) << "int echo() { return 43; }\n";
+        fs::last_write_time(folder / c.source, second + milliseconds(c.sourceMs));
+        const fs::path object = objects / "Release" / "Echo.o";
+        std::ofstream(object) << "object";
+        fs::last_write_time(object, second + milliseconds(c.objectMs));
+        // An object of another second, beside it, always stays.
+        const fs::path other = objects / "Release" / "Other.o";
+        std::ofstream(other) << "object";
+        fs::last_write_time(other, second - std::chrono::seconds(5));
+
+        EXPECT_EQ(CBuildOutputWatch::removeObjectsOlderThanTheirSecond(folder.c_str(), objects.c_str()),
+                  c.removed ? 1 : 0);
+        EXPECT_EQ(fs::exists(object), !c.removed);
+        EXPECT_TRUE(fs::exists(other));
+        EXPECT_TRUE(fs::exists(folder / c.source)) << "sources are never touched";
+    }
+}
+
 }  // namespace
 }  // namespace velkari::test

@@ -264,11 +264,12 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
 // the program's window has the focus; Rebuild then (Save All and the build
 // key) answers the IDE's "Reload file?" on its activation, so the build
 // key is not swallowed, the editor takes the new text and the new text is
-// built. The close answers "Layout changed", so the IDE quits by itself and
-// saves its settings, and its next start asks nothing.
-// Not run by default: run alone it passes, but in a full run, beside the other
-// tests that start Code::Blocks, the IDE still sometimes ignores both build
-// keys after the reload.
+// built, even when the rewrite comes in the second in which the first build
+// wrote its object (the rewrite follows that build at once). The close
+// answers "Layout changed", so the IDE quits by itself and saves its
+// settings, and its next start asks nothing.
+// Not run by default: in a fresh clone's full run the IDE still sometimes
+// keeps its "Reload file?" unanswered after the rewrite.
 TEST_F(CodeBlocksTest, DISABLED_ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
 {
     ScopedPromptResponder prompts;

@@ -520,5 +520,38 @@ TEST_F(FollowedBuildTest, ABuildKeyThatShowsNoBuildIsSentOnceMore)
     EXPECT_EQ(m_buildKeys, 0);
 }
 
+
+// The program rewrote the source in the second in which the IDE's last build
+// wrote its object (the rewrite right after a build). Code::Blocks, which
+// counts whole seconds, would take the object for up to date and build
+// nothing: by the build key that object is gone, so the new text is built.
+TEST_F(FollowedBuildTest, AnObjectOfTheRewriteSecondIsGoneByTheBuildKey)
+{
+    takeBuildKey(1);
+    m_controller.m_dwRewriteQuestionWaitMs = 300;  // this IDE asks nothing
+    const fs::path object = m_folder / "obj" / "Release" / "echo.o";
+    std::ofstream(object) << "old object";
+    const fs::file_time_type second =
+        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) - std::chrono::seconds(10);
+    fs::last_write_time(object, second + std::chrono::milliseconds(100));
+    rewrite();
+    fs::last_write_time(m_folder / "echo.cpp", second + std::chrono::milliseconds(600));
+    bool objectAtKey = true;
+    // The IDE reads its files as the key comes down and writes the object
+    // when it is released.
+    const auto ide = m_desktop.afterKey;
+    m_desktop.afterKey = [&](BYTE vk, DWORD flags) {
+        if (vk == VK_F9 && !(flags & KEYEVENTF_KEYUP))
+            objectAtKey = fs::exists(object);
+        ide(vk, flags);
+    };
+    EXPECT_TRUE(m_controller.build("Echo"));
+    EXPECT_FALSE(objectAtKey) << "the object the IDE would keep was removed before the build key";
+    EXPECT_EQ(m_buildKeys, 1);
+    std::string written;
+    std::getline(std::ifstream(object), written);
+    EXPECT_EQ(written, "object") << "the IDE's build wrote it anew";
+}
+
 }  // namespace
 }  // namespace velkari::test

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace velkari::test {
 
 // The designer view's stand-in: counts the saved-template messages.
@@ -60,8 +62,11 @@ protected:
         host.SetWindowPos(nullptr, 0, 0, 600, 420, SWP_NOZORDER);
         host.ShowWindow(SW_SHOW);
         pumpEvents();
+        // The process's id as well: test programs side by side may place
+        // their fixtures at the same address (the sanitizer's heap does).
         snapshots = std::filesystem::temp_directory_path() /
-                    ("velkari-gui-wnd-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                    ("velkari-gui-wnd-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(snapshots);
         std::filesystem::create_directories(snapshots);
     }

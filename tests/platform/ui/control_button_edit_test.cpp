@@ -7,12 +7,15 @@
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/static.h"
 #include "platform/ui/dc_window.h"
+#include "platform/ui/font_families.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/resources.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <cstring>
 
 namespace {
 
@@ -177,6 +180,47 @@ TEST_F(ControlButtonEdit, OwnerDrawButtonDrawsThroughItsParent)
     EXPECT_GE(b.drawn, 1);
     EXPECT_TRUE(b.lastState & ODS_SELECTED);
     EXPECT_EQ(shot.pixelColor(20, 10), QColor(200, 0, 0));
+}
+
+// Notes the height of the font its drawing context holds.
+class FontNotingButton : public CButton {
+public:
+    LONG fontHeight = 0;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override
+    {
+        LOGFONT lf{};
+        CFont* font = CDC::FromHandle(dis->hDC)->GetCurrentFont();
+        if (font && font->GetLogFont(&lf))
+            fontHeight = lf.lfHeight;
+    }
+};
+
+TEST_F(ControlButtonEdit, AnOwnerDrawnButtonDrawsInTheFontItsDialogGaveItsControls)
+{
+    // The dialog's font (7 points: 9 pixels) reaches the button's drawing
+    // context, as the text of its other controls shows in it; a font given
+    // to the button itself wins; without either, the default GUI font.
+    struct Case { int points; bool ownFont; bool dialogFont; LONG height; };
+    for (const Case& c : {Case{7, false, true, -9}, Case{12, false, true, -16}, Case{7, true, true, -20},
+                          Case{7, false, false, -11}}) {
+        SCOPED_TRACE(c.points);
+        RecordingParent parent;
+        ASSERT_TRUE(parent.create());
+        if (c.dialogFont)
+            parent.widget()->setFont(AfxDialogFont("MS Shell Dlg", c.points));
+        FontNotingButton b;
+        ASSERT_TRUE(b.Create("Make VST", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 60, 20), &parent, 78));
+        CFont own;
+        if (c.ownFont) {
+            LOGFONT lf{};
+            lf.lfHeight = -20;
+            std::strcpy(lf.lfFaceName, "Arial");
+            own.CreateFontIndirect(&lf);
+            b.SetFont(&own, FALSE);
+        }
+        b.widget()->grab();
+        EXPECT_EQ(b.fontHeight, c.height);
+    }
 }
 
 TEST_F(ControlButtonEdit, EditTextChangesSendUpdateThenChange)

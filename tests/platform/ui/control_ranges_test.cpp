@@ -107,6 +107,35 @@ TEST_F(ControlRanges, TrackbarSettersAreQuietAndClampToTheRange)
     EXPECT_TRUE(parent.notes.empty());
 }
 
+TEST_F(ControlRanges, ATrackbarsChannelIsPlainWhereverTheThumbStands)
+{
+    // The thumb alone shows the position: the channel is not filled from
+    // one end up to the thumb, so its middle looks the same with the thumb
+    // at either end.
+    RecordingParent parent;
+    ASSERT_TRUE(parent.create());
+    for (DWORD vertical : {DWORD(TBS_VERT), DWORD(0)}) {
+        SCOPED_TRACE(vertical);
+        CSliderCtrl top, bottom;
+        const CRect size = vertical ? CRect(0, 0, 30, 160) : CRect(0, 0, 160, 30);
+        ASSERT_TRUE(top.Create(WS_CHILD | WS_VISIBLE | TBS_NOTICKS | vertical, size, &parent, 60));
+        ASSERT_TRUE(bottom.Create(WS_CHILD | WS_VISIBLE | TBS_NOTICKS | vertical, size, &parent, 61));
+        for (CSliderCtrl* s : {&top, &bottom})
+            s->SetRange(0, 256, TRUE);
+        top.SetPos(0);
+        bottom.SetPos(256);
+        const QImage a = top.widget()->grab().toImage();
+        const QImage b = bottom.widget()->grab().toImage();
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        for (int across = 0; across < 30; ++across) {
+            const QPoint at = vertical ? QPoint(across, 80) : QPoint(80, across);
+            differing += a.pixel(at) != b.pixel(at) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(ControlRanges, SpinAsksBeforeMovingAndWritesTheBuddy)
 {
     RecordingParent parent;

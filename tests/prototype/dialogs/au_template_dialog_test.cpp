@@ -52,6 +52,21 @@ void expectShown(CDialog& d, const int (&ids)[N], bool bShown)
         EXPECT_EQ(isVisible(d, id), bShown) << "control " << id;
 }
 
+// The top and bottom of every control that shows, from the top down.
+std::vector<std::pair<int, int>> visibleSpans(CDialog& d)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (CWnd* child = d.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        if (child->GetStyle() & WS_VISIBLE) {
+            CRect r;
+            child->GetWindowRect(&r);
+            d.ScreenToClient(&r);
+            spans.emplace_back(r.top, r.bottom);
+        }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
 TEST_F(AUTemplateDialogTest, OpensWith107AndTheCocoaEffectCheckedAndTheHiddenBoxes)
 {
     CAUTemplateDialog dlg;
@@ -75,15 +90,7 @@ TEST_F(AUTemplateDialogTest, OpensWith107AndTheCocoaEffectCheckedAndTheHiddenBox
         expectShown(d, kGUINameAndReminder, true);
         // No blank band: between the top and OK no stretch of the dialog is
         // without a control for more than two rows of text.
-        std::vector<std::pair<int, int>> spans;
-        for (CWnd* child = d.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-            if (child->GetStyle() & WS_VISIBLE) {
-                CRect r;
-                child->GetWindowRect(&r);
-                d.ScreenToClient(&r);
-                spans.emplace_back(r.top, r.bottom);
-            }
-        std::sort(spans.begin(), spans.end());
+        const auto spans = visibleSpans(d);
         RECT twoRows{0, 0, 0, 24};
         d.MapDialogRect(&twoRows);
         int reached = 0;
@@ -146,6 +153,103 @@ TEST_F(AUTemplateDialogTest, WhatShowsForEachChoice)
         expectShown(d, kKindsAndCompany, true);
         expectShown(d, kGUINameAndReminder, true);
         expectShown(d, kBlankName, false);
+        click(d, IDCANCEL);
+    });
+}
+
+// Where a control is, in the dialog's client coordinates.
+CRect placeOf(CDialog& d, int id)
+{
+    CRect r;
+    d.GetDlgItem(id)->GetWindowRect(&r);
+    d.ScreenToClient(&r);
+    return r;
+}
+
+// The tallest free stretch between the top of the client area, the
+// controls that show and the bottom of the client area, in pixels.
+int tallestEmptyBand(CDialog& d)
+{
+    const auto spans = visibleSpans(d);
+    int reached = 0;
+    int tallest = 0;
+    for (const auto& [top, bottom] : spans) {
+        tallest = std::max(tallest, top - reached);
+        reached = std::max(reached, bottom);
+    }
+    CRect client;
+    d.GetClientRect(&client);
+    return std::max(tallest, static_cast<int>(client.bottom) - reached);
+}
+
+// For every choice of OS, kind and the revealed helper box: no empty band
+// taller than the dialog's margin and a row's spacing between what shows,
+// every control that shows inside the client area (OK and Cancel whole)
+// and none over another, and the kinds where the dialog opened with them,
+// so a kind never moves under the mouse as rows show and hide.
+TEST_F(AUTemplateDialogTest, NoEmptyBandForAnyChoiceAndTheKindsStayInPlace)
+{
+    const int kKinds[] = {IDC_AUTPL_BLANK, IDC_AUTPL_VOLUME_MUTE, IDC_AUTPL_GUI, IDC_AUTPL_SYNTH};
+    struct Step {
+        int click;  // a box or a kind; 0: the right double click that reveals the helper box
+        const char* what;
+    };
+    const Step steps[] = {
+        {IDC_AUTPL_BLANK, "blank"},          {IDC_AUTPL_VOLUME_MUTE, "volume/mute"}, {IDC_AUTPL_GUI, "Cocoa effect"},
+        {IDC_AUTPL_SYNTH, "instrument"},     {IDC_AUTPL_BLANK, "blank again"},       {IDC_AUTPL_OS107, "no OS"},
+        {0, "no OS, helper box"},            {IDC_AUTPL_OS107, "helper box"},        {IDC_AUTPL_VOLUME_MUTE, "helper box, volume/mute"},
+        {IDC_AUTPL_GUI, "helper box, Cocoa effect"},
+    };
+    CAUTemplateDialog dlg;
+    dlg.m_sTemplatesFolder = kFolder;
+    runModal(dlg, [&](CDialog& d) {
+        RECT band{0, 0, 0, 12};
+        d.MapDialogRect(&band);
+        std::vector<CRect> kinds;
+        for (int id : kKinds)
+            kinds.push_back(placeOf(d, id));
+        const auto check = [&](const char* what) {
+            SCOPED_TRACE(what);
+            EXPECT_LE(tallestEmptyBand(d), band.bottom);
+            CRect client;
+            d.GetClientRect(&client);
+            std::vector<std::pair<int, CRect>> shown;
+            for (CWnd* child = d.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+                if (child->GetStyle() & WS_VISIBLE) {
+                    CRect r;
+                    child->GetWindowRect(&r);
+                    d.ScreenToClient(&r);
+                    shown.emplace_back(child->GetDlgCtrlID(), r);
+                }
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const auto& [id, r] = shown[i];
+                CRect inside;
+                inside.IntersectRect(r, client);
+                EXPECT_EQ(inside, r) << "control " << id << " is cut by the client area's edge";
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(r, shown[j].second))
+                        << "controls " << id << " and " << shown[j].first << " overlap";
+                }
+            }
+            for (int id : {IDOK, IDCANCEL})
+                EXPECT_TRUE(isVisible(d, id)) << id;
+            for (size_t i = 0; i < std::size(kKinds); ++i)
+                EXPECT_EQ(placeOf(d, kKinds[i]), kinds[i]) << "kind " << kKinds[i] << " moved";
+        };
+        check("as it opens");
+        for (const Step& s : steps) {
+            if (s.click)
+                click(d, s.click);
+            else
+                rightDoubleClickAt(d, 330, 20);
+            check(s.what);
+        }
+        savePicture(d, "au_template_dialog_cocoa_effect_with_helper");
+        click(d, IDC_AUTPL_BLANK);
+        savePicture(d, "au_template_dialog_blank");
+        click(d, IDC_AUTPL_OS107);
+        savePicture(d, "au_template_dialog_no_os");
         click(d, IDCANCEL);
     });
 }

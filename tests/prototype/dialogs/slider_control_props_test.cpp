@@ -8,6 +8,7 @@
 #include "prototype/dialogs/slider_control_props.h"
 
 #include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dc_window.h"
 #include "platform/ui/controls/slider_ctrl.h"
 #include "project/dsp_project.h"
 #include "project/units_field.h"
@@ -184,6 +185,20 @@ TEST_F(SliderControlPropsTest, ANewSliderShowsItsDefaultsCutBelowTheGrid)
     dlg.ScreenToClient(&grid);
     EXPECT_EQ(windowHeight(), grid.bottom + 10) << "cut 10 pixels below the grid";
     EXPECT_LT(windowHeight(), fullHeight());
+    // The columns share out what the hundredths of the grid's width leave
+    // over, so that every property's name shows whole (no "...").
+    CRect gridWindow;
+    dlg.m_Grid.GetWindowRect(&gridWindow);
+    const int u = gridWindow.Width() / 100;
+    const int h = (gridWindow.Width() - 100 * u) / 2 - 1;
+    EXPECT_EQ(dlg.m_Grid.GetColumnWidth(0), 35 * u + h);
+    {
+        CClientDC dc(&dlg.m_Grid);
+        CFont* old = dc.SelectObject(gridFontOf(&dlg.m_Grid));
+        for (const CString& name : gridNames(dlg.m_Grid))
+            EXPECT_LT(dc.GetTextExtent(name).cx, dlg.m_Grid.GetColumnWidth(0) - 4) << name.GetString();
+        dc.SelectObject(old);
+    }
     savePicture(dlg, "slider_control_props_new");
 
     // For the alpha wheel there is no "Remove Ctrl".

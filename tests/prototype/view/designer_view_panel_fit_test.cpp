@@ -1,10 +1,12 @@
 // The panel drawn whole: the LCD's edge uncut by the knobs laid out below
-// it, and every label of the panel's own type (the headings, "CPU", the
-// meter numbers, the dB marks, the bank and joystick labels) showing all
-// of its text inside its rectangle, in the font the skin gives it. The
-// joystick's mix text is the one label left out: its four levels
-// ("A:0.25  C:0.25  B:0.25  D:0.25") are longer than the 68 units beside
-// "Vector Joystick" in any of the panel's fonts.
+// it and clear of them, every skin button's caption inside its edges, and
+// every label of the panel's own type (the headings, "CPU", the meter
+// numbers, the dB marks, the bank and joystick labels) showing all of its
+// text inside its rectangle, in the font the skin gives it. The joystick's
+// mix text is the one label left out: its four levels
+// ("A:0.25  C:0.25  B:0.25  D:0.25", height 14) take two lines in the 68
+// units beside "Vector Joystick", and the graph-pane buttons stand right
+// below that one-line row (the test shows both).
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 
@@ -19,7 +21,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace velkari::test {
 namespace {
@@ -58,6 +62,45 @@ TEST_F(DesignerViewPanelFitTest, TheLCDsEdgeIsWholeOverTheKnobsBelowIt)
         for (int x = rc.left; x < rc.right; ++x)
             cut += picture.pixel(x, y) != back ? 1 : 0;
     EXPECT_EQ(cut, 0) << "pixels of the LCD's bottom edge not in its background colour";
+}
+
+// Two pixels clearly apart (the knob's copy of the background under its
+// transparent corners may differ from the panel's by a shade).
+bool differs(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 48;
+}
+
+TEST_F(DesignerViewPanelFitTest, TheKnobsBelowTheLCDStandClearOfItsEdge)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    const CRect rc = rectOf(item(IDC_LCD));
+    for (int id : {IDC_ALPHA_WHEEL, IDC_LCD_VALUE_KNOB}) {
+        SCOPED_TRACE(id);
+        // The knob's ink: what changes on the panel when the knob goes.
+        CWnd* knob = item(id);
+        const QImage with = view->widget()->grab().toImage();
+        knob->ShowWindow(SW_HIDE);
+        pumpEvents();
+        const QImage without = view->widget()->grab().toImage();
+        knob->ShowWindow(SW_SHOW);
+        pumpEvents();
+        ASSERT_EQ(with.size(), without.size());
+        const CRect k = rectOf(knob);
+        int top = INT_MAX;
+        for (int y = std::max<int>(k.top, 0); y < k.bottom && top == INT_MAX; ++y)
+            for (int x = k.left; x < k.right; ++x)
+                if (differs(with.pixel(x, y), without.pixel(x, y))) {
+                    top = y;
+                    break;
+                }
+        ASSERT_NE(top, INT_MAX) << "the knob draws nothing";
+        // One row of the panel at least between the display and the knob.
+        EXPECT_GE(top, rc.bottom + 1) << "the knob's body begins at row " << top << ", the LCD ends above row "
+                                      << rc.bottom;
+    }
 }
 
 // The ink of a label's text as the label draws it (its own font and
@@ -129,6 +172,82 @@ TEST_F(DesignerViewPanelFitTest, EveryPanelLabelShowsItsWholeTextInItsRectangle)
     }
     EXPECT_GT(checked, 30);
     EXPECT_TRUE(report.str().empty()) << "labels whose text is cut:\n" << report.str();
+
+    // The exception, and why it stays one: the mix text's four levels take
+    // two lines in the 68 units beside "Vector Joystick" (and one line of
+    // them is wider than the row leaves), while the pane buttons stand
+    // right below that one-line row, so the label cannot grow.
+    view->updateJoystickMixText();
+    auto* mix = dynamic_cast<CTransparentStatic*>(item(IDC_JOYSTICK_MIX));
+    ASSERT_NE(mix, nullptr);
+    EXPECT_EQ(windowText(*mix).Left(2), CString("A:"));
+    const CRect mixInk = inkOf(*mix);
+    CRect mixClient;
+    mix->GetClientRect(&mixClient);
+    EXPECT_GT(mixInk.Height(), mixClient.Height()) << "the four levels fit one line now: drop the exception";
+    EXPECT_LT(rectOf(item(IDC_GRAPH_SCOPE)).top - rectOf(mix).top, mixInk.bottom)
+        << "room below the mix text now: let it take its two lines";
+}
+
+// The ink of a button's caption: what the button draws differently with its
+// caption than without, in its client coordinates (empty when nothing).
+CRect captionInkOf(CWnd& button)
+{
+    CString caption;
+    button.GetWindowText(caption);
+    const QImage with = button.widget()->grab().toImage();
+    button.SetWindowText("");
+    const QImage without = button.widget()->grab().toImage();
+    button.SetWindowText(caption);
+    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < with.height() && y < without.height(); ++y)
+        for (int x = 0; x < with.width() && x < without.width(); ++x)
+            if (differs(with.pixel(x, y), without.pixel(x, y))) {
+                ink.left = std::min<int>(ink.left, x);
+                ink.top = std::min<int>(ink.top, y);
+                ink.right = std::max<int>(ink.right, x + 1);
+                ink.bottom = std::max<int>(ink.bottom, y + 1);
+            }
+    return ink;
+}
+
+TEST_F(DesignerViewPanelFitTest, EverySkinButtonsCaptionStandsInsideItsEdges)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    std::vector<int> ids = {IDC_NEW_PROJECT, IDC_OPEN_PROJECT, IDC_LOAD_PLUGIN, IDC_EDIT_PROJECT, IDC_IMPORT,
+                            IDC_REBUILD,     IDC_DEBUG,        IDC_TO_CPP,      IDC_MAKE_AU,      IDC_MAKE_VST,
+                            IDC_ASSIGN_B1,   IDC_ASSIGN_B2,    IDC_ASSIGN_B3,   IDC_JS_PROGRAM,   IDC_GRAPH_SCOPE,
+                            IDC_GRAPH_LOG,   IDC_GRAPH_LIN,    IDC_GRAPH_JOYSTICK, IDC_ROUTE_INSERT, IDC_ROUTE_AUX,
+                            IDC_ROUTE_2_2,   IDC_ROUTE_1_1,    IDC_ROUTE_1_2};
+    for (int sw : velkari::rack::kSwitchButtonIds)
+        ids.push_back(sw);
+    for (const velkari::rack::BankIds& bank : velkari::rack::kBankIds)
+        for (int b : bank.buttons)
+            ids.push_back(b);
+    // The buttons' pictures edge them with two pixels at most on each side;
+    // no letter of the caption reaches into them.
+    constexpr int kClear = 2;
+    std::ostringstream report;
+    for (int id : ids) {
+        CWnd* button = item(id);
+        ASSERT_NE(button, nullptr) << id;
+        CString caption;
+        button->GetWindowText(caption);
+        CRect client;
+        button->GetClientRect(&client);
+        const CRect ink = captionInkOf(*button);
+        if (ink.left == INT_MAX) {
+            report << "  " << id << " \"" << caption.GetString() << "\": no caption drawn\n";
+            continue;
+        }
+        if (ink.left < kClear || ink.top < kClear || ink.right > client.right - kClear ||
+            ink.bottom > client.bottom - kClear)
+            report << "  " << id << " \"" << caption.GetString() << "\": ink " << ink.left << ',' << ink.top << " to "
+                   << ink.right << ',' << ink.bottom << " in " << client.Width() << 'x' << client.Height() << '\n';
+    }
+    EXPECT_TRUE(report.str().empty()) << "captions that touch or cross their button's edge:\n" << report.str();
 }
 
 TEST_F(DesignerViewPanelFitTest, TheHeadingsOfTheGainSlidersNeitherOverlapEachOtherNorTheSliders)

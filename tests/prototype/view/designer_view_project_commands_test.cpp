@@ -30,6 +30,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace velkari::test {
 
@@ -382,6 +384,42 @@ TEST_F(ProjectCommandsTest, SavingStoresTheOpenProjectAndClosesTheTemplateGUIDia
     ASSERT_TRUE(stored.loadProjectFile(pProject->m_sProjectFile));
     EXPECT_EQ(stored.m_sSidechainFile, wav);
     EXPECT_TRUE(responder.prompts().empty());
+}
+
+// The recent-file list holds the files the program is asked to open (on its
+// command line or from the list), which it opens as audio files; a project
+// is made and stored by its own commands and never enters it (reopened from
+// the list, a project file would be read as audio). So after New Project
+// and Save the File menu still shows the greyed "Recent File" placeholder.
+TEST_F(ProjectCommandsTest, ANewAndSavedProjectIsNoRecentFileSoRecentFileStaysGrey)
+{
+    ScopedUiResponder responder;
+    app->LoadStdProfileSettings(4);
+    ASSERT_NE(app->m_pRecentFileList, nullptr);
+    ASSERT_EQ(app->m_pRecentFileList->GetCount(), 0);
+    newProjectNamed(view, "Echo");
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    view->saveProject();
+    ASSERT_TRUE(fs::exists(pProject->m_sProjectFile.GetString()));
+
+    CMenu* file = frame->GetMenu()->GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    emit file->qmenu()->aboutToShow();
+    pumpEvents();
+    std::vector<std::string> recent;
+    for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+        const UINT id = file->GetMenuItemID(i);
+        if (id < ID_FILE_MRU_FIRST || id > ID_FILE_MRU_LAST)
+            continue;
+        CString text;
+        file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        const bool bGrey = (file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
+        recent.push_back(text.str() + (bGrey ? " (grey)" : ""));
+    }
+    emit file->qmenu()->aboutToHide();
+    EXPECT_EQ(recent, (std::vector<std::string>{"Recent File (grey)"}));
+    EXPECT_EQ(app->m_pRecentFileList->GetCount(), 0);
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ TEST_F(DesignerViewTest, LCDShowsTheVersionTitleAndScrollsMessagesIn)
     EXPECT_EQ(line(0), velkari::prototype::versionTitle().Left(16));
     for (int n = 1; n < 4; ++n)
         EXPECT_TRUE(line(n).IsEmpty());
+    // Blank lines: every cell of an empty line, and those beside a short
+    // text, show a blank character (its unlit dots), not bare background.
+    for (int n = 1; n < 4; ++n)
+        for (int column = 0; column < 16; ++column)
+            EXPECT_EQ(lcd.GetCellChar(n, column), ' ') << n << " " << column;
 
     view->showLCDMessage("compiler", false);
     view->showLCDMessage("Ready", false);
@@ -162,6 +167,9 @@ TEST_F(DesignerViewTest, LCDShowsTheVersionTitleAndScrollsMessagesIn)
     EXPECT_TRUE(line(1).IsEmpty());
     EXPECT_EQ(line(2), CString("compiler"));
     EXPECT_EQ(line(3), CString("Ready"));
+    EXPECT_EQ(lcd.GetCellChar(3, 0), ' ');
+    EXPECT_EQ(lcd.GetCellChar(3, 5), 'R');
+    EXPECT_EQ(lcd.GetCellChar(3, 15), ' ');
     view->showLCDMessage("a text longer than sixteen", false);
     EXPECT_EQ(line(2), CString("Ready"));
     EXPECT_EQ(line(3), CString("a text longer th"));

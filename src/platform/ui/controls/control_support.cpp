@@ -42,16 +42,34 @@ void notifyScroll(CWnd* pCtl, bool vertical, UINT code, int pos)
                         reinterpret_cast<LPARAM>(pCtl->m_hWnd));
 }
 
+// Whether the widget or a window it lies in was given a font (a dialog's
+// controls take the dialog's font from the dialog).
+static bool hasGivenFont(const QWidget* w)
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->testAttribute(Qt::WA_SetFont))
+            return true;
+    return false;
+}
+
 void sendDrawItem(CWnd* pCtl, QPainter& painter, UINT ctlType, UINT itemID, UINT action, UINT state, const QRect& rc,
                   DWORD_PTR itemData)
 {
     if (!pCtl || !pCtl->m_hWnd)
         return;
     HDC hdc = createDeviceDc(painter.device(), &painter);
-    if (pCtl->GetFont() && pCtl->GetFont()->m_hObject)
+    // The item is drawn in the control's font: the one it was given, else
+    // the one its dialog gave its controls, else the default GUI font.
+    CFont shownFont;
+    if (pCtl->GetFont() && pCtl->GetFont()->m_hObject) {
         CDC::FromHandle(hdc)->SelectObject(pCtl->GetFont());
-    else
+    } else if (QWidget* w = pCtl->widget(); w && hasGivenFont(w)) {
+        const LOGFONT lf = gdi::logFontOf(w->font());
+        shownFont.CreateFontIndirect(&lf);
+        CDC::FromHandle(hdc)->SelectObject(&shownFont);
+    } else {
         CDC::FromHandle(hdc)->SelectStockObject(DEFAULT_GUI_FONT);
+    }
     DRAWITEMSTRUCT dis;
     dis.CtlType = ctlType;
     dis.CtlID = static_cast<UINT>(pCtl->GetDlgCtrlID());

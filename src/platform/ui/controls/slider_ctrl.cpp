@@ -1,4 +1,7 @@
+#include <QPainter>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "platform/ui/controls/slider_ctrl.h"
 
@@ -25,6 +28,29 @@ public:
         pendingEnd = false;
         CWnd* w = windowOf(this);
         notifyScroll(w, orientation() == Qt::Vertical, TB_ENDTRACK, 0);
+    }
+
+protected:
+    // A trackbar's channel is plain: only the thumb shows the position. The
+    // channel is drawn as for a thumb at the range's start (nothing filled
+    // up to it), then the thumb where it stands.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        QStyleOptionSlider channel = opt;
+        channel.subControls = QStyle::SC_SliderGroove;
+        if (tickPosition() != NoTicks)
+            channel.subControls |= QStyle::SC_SliderTickmarks;
+        channel.sliderPosition = channel.sliderValue = minimum();
+        style()->drawComplexControl(QStyle::CC_Slider, &channel, &painter, this);
+        opt.subControls = QStyle::SC_SliderHandle;
+        if (isSliderDown()) {
+            opt.activeSubControls = QStyle::SC_SliderHandle;
+            opt.state |= QStyle::State_Sunken;
+        }
+        style()->drawComplexControl(QStyle::CC_Slider, &opt, &painter, this);
     }
 };
 
