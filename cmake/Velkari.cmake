@@ -97,3 +97,34 @@ function(velkari_data_copy_beside_program target folder destination)
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
+
+# velkari_build_paths(<target> [INTERFACE] <MACRO> <path> [<MACRO> <path>]...)
+# Places of this checkout and of the build tree that the target's sources
+# name by macros. Each macro names a constant that points to the path, defined
+# in a small source made for the target, instead of being the path's text:
+# the compile commands of the target's own sources then name no absolute
+# path, and ccache hands their objects to a clone in another folder (only the
+# small source is compiled anew there). The path may hold generator
+# expressions.
+function(velkari_build_paths target)
+  set(scope PRIVATE)
+  set(pairs ${ARGN})
+  list(GET pairs 0 first)
+  if(first STREQUAL "INTERFACE")
+    set(scope INTERFACE)
+    list(REMOVE_AT pairs 0)
+  endif()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/build_paths/${target})
+  while(pairs)
+    list(POP_FRONT pairs macro path)
+    string(TOLOWER "velkari_path_${macro}" symbol)
+    set(extern_c "#ifdef __cplusplus\nextern \"C\"\n#else\nextern\n#endif\n")
+    file(GENERATE OUTPUT ${folder}/${macro}.h
+      CONTENT "// Made by CMake: where ${macro} points.\n#pragma once\n${extern_c}const char* const ${symbol};\n")
+    file(GENERATE OUTPUT ${folder}/${macro}.cpp
+      CONTENT "// Made by CMake: where ${macro} points.\n#include \"${macro}.h\"\nextern \"C\" const char* const ${symbol} = \"${path}\";\n")
+    target_sources(${target} ${scope} ${folder}/${macro}.cpp)
+    target_compile_definitions(${target} ${scope} ${macro}=${symbol})
+    target_compile_options(${target} ${scope} "SHELL:-include ${folder}/${macro}.h")
+  endwhile()
+endfunction()

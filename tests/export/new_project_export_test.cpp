@@ -205,8 +205,9 @@ std::vector<std::string> userState(const fs::path& tree)
 }
 
 // New Project runs on the project tests' services; the exports on services
-// of their own with the same settings and a recorded "save all".
-class NewProjectExportTest : public project_test::ServicesFixture {
+// of their own with the same settings and a recorded "save all". The
+// parameter is the Hungarian-names preference.
+class NewProjectExportTest : public project_test::ServicesFixture, public ::testing::WithParamInterface<bool> {
 protected:
     NewProjectExportTest()
     {
@@ -239,29 +240,46 @@ protected:
         ASSERT_TRUE(synchronizeCode(m_project.get()));
     }
 
-    // The compiler's words on the file checked alone (empty when it
-    // compiles), with the further include folders.
-    std::string syntaxErrorsOf(const fs::path& file, const std::vector<fs::path>& includes = {})
+    // The compiler checking one file alone, started and not yet waited for.
+    struct SyntaxCheck {
+        fs::path file;
+        fs::path log;
+        pid_t pid;
+    };
+
+    // Starts the compiler on the file checked alone, with the further include folders.
+    static SyntaxCheck startSyntaxCheck(const fs::path& file, const std::vector<fs::path>& includes = {})
     {
         const fs::path log = file.parent_path() / (file.filename().string() + ".syntax.log");
         std::vector<std::string> command = {VELKARI_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-x", "c++"};
         for (const fs::path& folder : includes)
             command.push_back("-I" + folder.string());
         command.push_back(file.string());
-        const int status = velkari::test::runProgram(command, log);
-        const std::string errors = status == 0 ? std::string() : file.filename().string() + ":\n" + readBytes(log);
-        fs::remove(log);
+        return {file, log, velkari::test::startProgram(command, log)};
+    }
+
+    // The compiler's words on the checked file (empty when it compiles).
+    static std::string syntaxErrorsOf(const SyntaxCheck& check)
+    {
+        const int status = velkari::test::waitProgram(check.pid);
+        const std::string errors =
+            status == 0 ? std::string() : check.file.string() + ":\n" + readBytes(check.log);
+        fs::remove(check.log);
         return errors;
     }
 
-    // The plug-in's own sources checked by the compiler in the folder where
-    // the export put them beside the base files; the compiler's words when
-    // one fails.
-    std::string syntaxErrors(const fs::path& folder)
+    // The plug-in's own sources checked by the compiler in each folder where
+    // the export put them beside the base files, all checks at once; the
+    // compiler's words when one fails.
+    static std::string syntaxErrors(const std::vector<fs::path>& folders)
     {
+        std::vector<SyntaxCheck> checks;
+        for (const fs::path& folder : folders)
+            for (const char* unit : {"Echo.cpp", "plugin.cpp", "pluginobjects.cpp"})
+                checks.push_back(startSyntaxCheck(folder / unit));
         std::string errors;
-        for (const char* unit : {"Echo.cpp", "plugin.cpp", "pluginobjects.cpp"})
-            errors += syntaxErrorsOf(folder / unit);
+        for (const SyntaxCheck& check : checks)
+            errors += syntaxErrorsOf(check);
         return errors;
     }
 
@@ -269,73 +287,79 @@ protected:
     std::unique_ptr<CDSPProject> m_project;
 };
 
-TEST_F(NewProjectExportTest, MakeVSTAndMakeAUTreesAreCompleteForANewProject)
+TEST_P(NewProjectExportTest, MakeVSTAndMakeAUTreesAreCompleteForANewProject)
 {
-    for (const bool bHungarian : {true, false}) {
-        SCOPED_TRACE(bHungarian ? "Hungarian names" : "plain names");
-        m_settings.m_bHungarianNames = bHungarian;
-        makeProject();
-        const std::string plugInClass = bHungarian ? "CEcho" : "Echo";
-        const fs::path folder = m_projects / "Echo";
+    const bool bHungarian = GetParam();
+    SCOPED_TRACE(bHungarian ? "Hungarian names" : "plain names");
+    m_settings.m_bHungarianNames = bHungarian;
+    makeProject();
+    const std::string plugInClass = bHungarian ? "CEcho" : "Echo";
+    const fs::path folder = m_projects / "Echo";
 
-        for (const int sdk : {0, 1}) {
-            SCOPED_TRACE("VST3 SDK setting " + std::to_string(sdk));
-            m_settings.m_nVST3SDK = sdk;
-            m_prompts.clear();
-            const std::string name = "EchoWrap" + std::to_string(sdk);
-            ASSERT_TRUE(makeVSTProject(m_exporter, *m_project, name.c_str(), "",
-                                       [this](const CString& n, const CString& o) {
-                                           return exportVSTProjectFiles(m_exporter, m_project.get(), n, o, true);
-                                       }));
-            const fs::path tree = folder / "VST Files" / "VST3" / name;
-            ASSERT_EQ(m_prompts.prompts().size(), 1u);
-            EXPECT_EQ(m_prompts.prompts()[0].text,
-                      CString(("Successfully exported VST2/3 Project to the following directory:\n" + tree.string())
-                                  .c_str()));
-            EXPECT_EQ(unresolvedIncludes(tree, kVST3SDKHeaders), std::vector<std::string>{});
-            std::vector<fs::path> glue;
-            for (const fs::path& file : filesOf(tree / "source", isSourceOrHeader)) {
-                const std::string base = file.filename().string();
-                if (base.rfind("Echo.", 0) != 0 && base.rfind("plugin", 0) != 0)
-                    glue.push_back(file);
-            }
-            std::set<std::string> created;
-            EXPECT_EQ(undeclaredClasses(tree, glue, created), std::vector<std::string>{});
-            EXPECT_TRUE(created.count(plugInClass)) << "the glue creates the plug-in's own class";
-            EXPECT_EQ(userState(tree), std::vector<std::string>{});
-            const fs::path mac = sdk == 1 ? tree : tree / "mac";
-            const fs::path scheme = mac / (name + ".xcodeproj") / "xcshareddata" / "xcschemes" / (name + ".xcscheme");
-            ASSERT_TRUE(fs::exists(scheme)) << "the scheme is shared";
-            EXPECT_EQ(readBytes(scheme).find("MultiFilter"), std::string::npos);
-            EXPECT_EQ(syntaxErrors(tree / "source"), "");
-            // The processor header against the SDK's declarations it uses.
-            const fs::path standIn = m_projects / "SDKStandIn";
-            velkari::test::writeBytes(standIn / "public.sdk" / "source" / "vst" / "vstaudioeffect.h",
-                                      kProcessorSDKStandIn);
-            EXPECT_EQ(syntaxErrorsOf(tree / "source" / "VSTProcessor.h", {standIn}), "");
-        }
-
+    for (const int sdk : {0, 1}) {
+        SCOPED_TRACE("VST3 SDK setting " + std::to_string(sdk));
+        m_settings.m_nVST3SDK = sdk;
         m_prompts.clear();
-        ASSERT_TRUE(makeAUProject(m_exporter, *m_project, "EchoAU", "VXDR", "ECHO"));
-        const fs::path root = folder / "AU Files";
-        const std::vector<fs::path> trees = {root / "10.6" / "EchoAU", root / "10.7" / "EchoAU"};
+        const std::string name = "EchoWrap" + std::to_string(sdk);
+        ASSERT_TRUE(makeVSTProject(m_exporter, *m_project, name.c_str(), "",
+                                   [this](const CString& n, const CString& o) {
+                                       return exportVSTProjectFiles(m_exporter, m_project.get(), n, o, true);
+                                   }));
+        const fs::path tree = folder / "VST Files" / "VST3" / name;
         ASSERT_EQ(m_prompts.prompts().size(), 1u);
         EXPECT_EQ(m_prompts.prompts()[0].text,
-                  CString(("AU Export Project Created in:\n\n" + trees[0].string() + "\n" + trees[1].string()).c_str()));
-        for (const fs::path& tree : trees) {
-            SCOPED_TRACE(tree.string());
-            EXPECT_TRUE(fs::is_directory(tree));
-            EXPECT_EQ(unresolvedIncludes(tree, kAUSDKHeaders), std::vector<std::string>{});
-            const std::vector<fs::path> glue = filesOf(tree / "Source", isSourceOrHeader);
-            std::set<std::string> created;
-            EXPECT_EQ(undeclaredClasses(tree, glue, created), std::vector<std::string>{});
-            EXPECT_TRUE(created.count(plugInClass)) << "the glue creates the plug-in's own class";
-            EXPECT_EQ(userState(tree), std::vector<std::string>{});
-            EXPECT_NE(readBytes(tree / "EchoAU.xcodeproj" / "project.pbxproj").find("path = plugin_types.h;"),
-                      std::string::npos);
-            EXPECT_EQ(syntaxErrors(tree), "");
+                  CString(("Successfully exported VST2/3 Project to the following directory:\n" + tree.string())
+                              .c_str()));
+        EXPECT_EQ(unresolvedIncludes(tree, kVST3SDKHeaders), std::vector<std::string>{});
+        std::vector<fs::path> glue;
+        for (const fs::path& file : filesOf(tree / "source", isSourceOrHeader)) {
+            const std::string base = file.filename().string();
+            if (base.rfind("Echo.", 0) != 0 && base.rfind("plugin", 0) != 0)
+                glue.push_back(file);
         }
+        std::set<std::string> created;
+        EXPECT_EQ(undeclaredClasses(tree, glue, created), std::vector<std::string>{});
+        EXPECT_TRUE(created.count(plugInClass)) << "the glue creates the plug-in's own class";
+        EXPECT_EQ(userState(tree), std::vector<std::string>{});
+        const fs::path mac = sdk == 1 ? tree : tree / "mac";
+        const fs::path scheme = mac / (name + ".xcodeproj") / "xcshareddata" / "xcschemes" / (name + ".xcscheme");
+        ASSERT_TRUE(fs::exists(scheme)) << "the scheme is shared";
+        EXPECT_EQ(readBytes(scheme).find("MultiFilter"), std::string::npos);
+        // The processor header against the SDK's declarations it uses,
+        // checked while the plug-in's sources are.
+        const fs::path standIn = m_projects / "SDKStandIn";
+        velkari::test::writeBytes(standIn / "public.sdk" / "source" / "vst" / "vstaudioeffect.h",
+                                  kProcessorSDKStandIn);
+        const SyntaxCheck processor = startSyntaxCheck(tree / "source" / "VSTProcessor.h", {standIn});
+        EXPECT_EQ(syntaxErrors({tree / "source"}), "");
+        EXPECT_EQ(syntaxErrorsOf(processor), "");
     }
+
+    m_prompts.clear();
+    ASSERT_TRUE(makeAUProject(m_exporter, *m_project, "EchoAU", "VXDR", "ECHO"));
+    const fs::path root = folder / "AU Files";
+    const std::vector<fs::path> trees = {root / "10.6" / "EchoAU", root / "10.7" / "EchoAU"};
+    ASSERT_EQ(m_prompts.prompts().size(), 1u);
+    EXPECT_EQ(m_prompts.prompts()[0].text,
+              CString(("AU Export Project Created in:\n\n" + trees[0].string() + "\n" + trees[1].string()).c_str()));
+    for (const fs::path& tree : trees) {
+        SCOPED_TRACE(tree.string());
+        EXPECT_TRUE(fs::is_directory(tree));
+        EXPECT_EQ(unresolvedIncludes(tree, kAUSDKHeaders), std::vector<std::string>{});
+        const std::vector<fs::path> glue = filesOf(tree / "Source", isSourceOrHeader);
+        std::set<std::string> created;
+        EXPECT_EQ(undeclaredClasses(tree, glue, created), std::vector<std::string>{});
+        EXPECT_TRUE(created.count(plugInClass)) << "the glue creates the plug-in's own class";
+        EXPECT_EQ(userState(tree), std::vector<std::string>{});
+        EXPECT_NE(readBytes(tree / "EchoAU.xcodeproj" / "project.pbxproj").find("path = plugin_types.h;"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(syntaxErrors(trees), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothNamings, NewProjectExportTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Hungarian" : "Plain");
+                         });
 
 }  // namespace

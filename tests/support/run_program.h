@@ -16,8 +16,9 @@ extern char** environ;
 
 namespace velkari::test {
 
-// The exit status, or -1 when the program could not be run or did not end normally.
-inline int runProgram(const std::vector<std::string>& arguments, const std::filesystem::path& log)
+// Starts the program without waiting for it: its process id, or -1 when it
+// could not be started. waitProgram() collects it.
+inline pid_t startProgram(const std::vector<std::string>& arguments, const std::filesystem::path& log)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -30,12 +31,25 @@ inline int runProgram(const std::vector<std::string>& arguments, const std::file
     pid_t pid = 0;
     const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
+    return error != 0 ? -1 : pid;
+}
+
+// The exit status of a program startProgram() started, or -1 when it was not
+// started or did not end normally.
+inline int waitProgram(pid_t pid)
+{
+    if (pid <= 0)
         return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// The exit status, or -1 when the program could not be run or did not end normally.
+inline int runProgram(const std::vector<std::string>& arguments, const std::filesystem::path& log)
+{
+    return waitProgram(startProgram(arguments, log));
 }
 
 }  // namespace velkari::test
