@@ -141,8 +141,10 @@ protected:
     }
     void TearDown() override
     {
-        if (AfxGetMainWnd())
-            AfxGetMainWnd()->DestroyWindow();
+        // The fixture's own application's frame (a test may have made and
+        // dropped another application, which leaves none current).
+        if (app && app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
         pumpEvents();
         app.reset();
         UiTest::TearDown();

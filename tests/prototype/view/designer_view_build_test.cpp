@@ -422,6 +422,9 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Not built"));
 
     // The IDE builds this time: the new library, seen at two ticks, is a success.
+    // The watch may wait as long as it does for a user: a tick of the timer
+    // itself on a slow run finds a building IDE, not a stall.
+    view->m_buildOutputWatch.m_dwStallMs = CBuildOutputWatch::kStallMs;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     posted();
