@@ -344,11 +344,9 @@ void CDesignerView::OnInitialUpdate()
         caption.Format("Control %u", n);
         SetDlgItemText(slotFrameId(n), caption);
     }
-    for (int b = 0; b < 4; ++b) {
-        CString label;
-        label.Format("Bank %d", b);
-        m_BankLabels[b].SetWindowText(label);
-    }
+    // The banks read as the empty rack does after any reset, project or none.
+    for (int b = 0; b < velkari::rack::kBankCount; ++b)
+        captionBankDefaults(b);
     SetDlgItemText(IDC_SAMPLE_RATE_LABEL, "");
     showJoystickControls(false);
     // The graph panes start on "Scope".

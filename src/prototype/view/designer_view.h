@@ -428,6 +428,9 @@ public:
 
     // The empty rack: default texts, every item enabled.
     void resetRackToDefaults();
+    // The empty rack's caption of button 0-7 of bank 0-3, from start-up on:
+    // "RB 11" to "RB 42", numbered through the banks.
+    static CString defaultBankButtonCaption(int bank, int button);
     void setSlotEnabled(UINT slot, bool bEnable);
     void clearSlot(UINT slot);
     void resetBankOrSwitchLabels(UINT controlId);
@@ -920,6 +923,7 @@ protected:
     void selectBankButton(UINT bankControlId, int nValue);
     // Each occupied slot shown or hidden after its control, its display refreshed.
     void showBoundSlots();
+    // The bank's label and its buttons' captions of the empty rack.
     void captionBankDefaults(int bank);
     // A record that no plug-in drives in slot 0-39: enabled, name, units,
     // value text and trackbar from its initial value.
