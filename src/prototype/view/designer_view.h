@@ -80,6 +80,9 @@ public:
     static constexpr UINT_PTR kBuildLogTimer = kIDEPollTimer;
     // The watch of a build that writes no log (Code::Blocks), every second.
     static constexpr UINT_PTR kBuildOutputTimer = 6;
+    // Once, when a build result has been readable long enough: the IDE's
+    // "Ready" that waited for it follows.
+    static constexpr UINT_PTR kBuildResultTimer = 7;
 
     // The view's private messages.
     enum : UINT {
@@ -820,6 +823,12 @@ protected:
     bool takeAnalyzerBlock();
     void onRoutingOrGraphButton(HWND hSender);
     bool handleBuildAndIDEMessage(UINT message);
+    // The steps of message 2096 after a build result's pause: the IDE poll
+    // stopped with the plug-in loaded, else "compiler" and "Ready" shown.
+    void showIDEReady();
+    // The pause of a build result ends now, and "Ready" that waited for it
+    // follows (nothing when none waits).
+    void endBuildResultPause();
     void handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Message 4028: slot 0-39's control takes a normalized value (clamped
     // to 0-1; not a number and other slots are ignored), its trackbar
