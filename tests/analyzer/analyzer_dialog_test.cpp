@@ -123,6 +123,27 @@ TEST_F(AnalyzerWindowTest, EachTabShowsItsOwnPanelInTheSharedFrame)
     }
 }
 
+// No sliver of the right-hand column shows in the window narrowed while the
+// list is closed, and none of it is cut at the edge of the open one.
+TEST_F(AnalyzerWindowTest, TheIRColumnIsWhollyOutOfTheClosedWindowAndWhollyInTheOpenOne)
+{
+    const int column[] = {IDC_AN_IR_LIST_LABEL,  IDC_AN_IR_LIST,        IDC_AN_FIR_TOOLS,       IDC_AN_IR_DIRECTORY,
+                          IDC_AN_IMPORT_IR,      IDC_AN_CLIP_TO_H,      IDC_AN_SAVE_H,          IDC_AN_H_TO_CLIP,
+                          IDC_AN_FIR_TYPE_GROUP, IDC_AN_FIR_SPEC_GROUP, IDC_AN_FIR_METHOD_GROUP};
+    auto clientRight = [&] {
+        CRect client;
+        dlg.GetClientRect(&client);
+        return client.right;
+    };
+    ASSERT_EQ(text(dlg, IDC_AN_IR_FILES), "IR Files");
+    for (int id : column)
+        EXPECT_GE(clientRectOf(dlg, id).left, clientRight()) << id;
+    dlg.onIRFilesButton();
+    ASSERT_EQ(text(dlg, IDC_AN_IR_FILES), "Hide IRs");
+    for (int id : column)
+        EXPECT_LE(clientRectOf(dlg, id).right, clientRight()) << id;
+}
+
 TEST_F(AnalyzerWindowTest, SizeFollowsControlsAndIRListWithTheModuleExceptions)
 {
     CRect full;

@@ -1,16 +1,19 @@
 // Every caption fits: each dialog template and form is opened in the mapped
 // dialog font, and each static text, push button, check box and radio button
 // whose caption does not fit its rectangle (width, and height for the texts
-// that wrap) is reported with what it needs. The only exceptions are those
-// whose designed text is longer than its designed rectangle, each named.
+// that wrap) is reported with what it needs, with its template caption and
+// with each caption the program gives it while it runs. The only exceptions
+// are those whose designed text is longer than its designed rectangle, each
+// named.
+#include "analyzer/window/analyzer_dialog.h"
 #include "platform/prompt.h"
-#include "platform/ui/dialog.h"
-
-#include "all_dialog_templates.h"
-
 #include "platform/ui/dialog.h"
 #include "platform/ui/font_families.h"
 #include "platform/ui/wnd.h"
+#include "prototype/rack/rack_ids.h"
+#include "prototype/view/designer_view.h"
+
+#include "all_dialog_templates.h"
 
 #include "../platform/ui/ui_test_support.h"
 
@@ -26,6 +29,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +44,6 @@ constexpr Exception kExceptions[] = {
     {168, 4, "Add Menu", "the hidden menu-group editor's 32-unit buttons"},
     {168, 5, "Delete Menu", "the hidden menu-group editor's 32-unit buttons"},
     {168, 6, "Edit Menu", "the hidden menu-group editor's 32-unit buttons"},
-    {169, 1326, "IR1024 Files (Double-Click to Load)", "112 units at the dialog's right edge for 35 characters"},
     {172, 1370, "Add Stock Object ->", "a hidden 28-unit button"},
     {180, 1181, "Visual C++ 2013 Professional/Community", "a hidden 120-unit compiler choice"},
     {180, 1184, "Visual C++ 2015 Professional/Community", "a hidden 120-unit compiler choice"},
@@ -56,13 +59,32 @@ constexpr Exception kExceptions[] = {
 struct RunTimeCaption {
     UINT dialog;
     int control;
-    const char* text;
+    std::string text;
 };
-constexpr RunTimeCaption kRunTimeCaptions[] = {
-    {169, 1136, "Hide Controls"},   // the analyzer's control area open
-    {169, 1137, "Hide IRs"},        // the analyzer's IR column open
-    {168, 1505, "Done Learning"},   // Slider Properties learning MIDI
-};
+std::vector<RunTimeCaption> runTimeCaptions()
+{
+    std::vector<RunTimeCaption> all = {
+        {169, 1136, "Hide Controls"},  // the analyzer's control area open
+        {169, 1137, "Hide IRs"},       // the analyzer's IR column open
+        {169, 1326, CAnalyzerDialog::kIRListLoadableLabel},  // the IR list, loadable or not
+        {169, 1326, CAnalyzerDialog::kIRListLabel},
+        {169, 1368, "Un-Freeze"},
+        {169, 1371, "Data Only"},
+        {169, 1206, "Left F.R."},   // the plots of a sweep
+        {169, 1207, "Right F.R."},
+        {168, 1505, "Done Learning"},  // Slider Properties learning MIDI
+        {171, 1151, "Unload"},         // the project's plug-in loaded
+        {172, 1367, "Edit Project Folder"},
+        {286, 1585, "Project Menu Items"},  // the LCD set-up's left list
+        {2447, 1951, "Unlock VCs"},
+    };
+    // The empty rack's bank buttons, from start-up on.
+    for (int bank = 0; bank < velkari::rack::kBankCount; ++bank)
+        for (int button = 0; button < velkari::rack::kButtonsPerBank; ++button)
+            all.push_back({171, velkari::rack::kBankIds[bank].buttons[button],
+                           CDesignerView::defaultBankButtonCaption(bank, button).str()});
+    return all;
+}
 
 bool isException(UINT dialog, int control, const QString& text)
 {
@@ -154,6 +176,7 @@ class CaptionFit : public velkari::test::UiTest {};
 TEST_F(CaptionFit, EveryCaptionOfEveryDialogAndFormFitsItsRectangleInTheMappedFont)
 {
     const std::vector<const DialogTemplate*> all = AfxDialogTemplates();
+    const std::vector<RunTimeCaption> runTime = runTimeCaptions();
     ASSERT_GE(all.size(), 45u) << "every dialog template header is included";
     std::ostringstream report;
     int misfits = 0;
@@ -184,17 +207,17 @@ TEST_F(CaptionFit, EveryCaptionOfEveryDialogAndFormFitsItsRectangleInTheMappedFo
         };
         for (CWnd* c = parent.GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
             check(c);
-            for (const RunTimeCaption& r : kRunTimeCaptions)
+            for (const RunTimeCaption& r : runTime)
                 if (r.dialog == t->id && r.control == c->GetDlgCtrlID()) {
                     ++runTimeChecked;
-                    c->SetWindowText(r.text);
+                    c->SetWindowText(r.text.c_str());
                     check(c);
                 }
         }
         parent.DestroyWindow();
     }
     EXPECT_GT(checked, 300);
-    EXPECT_EQ(runTimeChecked, static_cast<int>(std::size(kRunTimeCaptions))) << "each names a control of its dialog";
+    EXPECT_EQ(runTimeChecked, static_cast<int>(runTime.size())) << "each names a control of its dialog";
     EXPECT_EQ(misfits, 0) << "captions that do not fit:\n" << report.str();
 }
 

@@ -338,30 +338,15 @@ TEST_F(MainFrameTest, TheFileMenuShowsTheStoredRecentFiles)
 {
     ASSERT_NE(frame, nullptr);
     CMenu* file = popup(0);
-    auto openFileMenu = [&] {
-        emit file->qmenu()->aboutToShow();
-        pumpEvents();
-        std::vector<std::string> recent;
-        for (int i = 0; i < file->GetMenuItemCount(); ++i) {
-            const UINT id = file->GetMenuItemID(i);
-            if (id < ID_FILE_MRU_FIRST || id > ID_FILE_MRU_LAST)
-                continue;
-            CString text;
-            file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-            recent.push_back(text.str() + ((file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) ? " (grey)" : ""));
-        }
-        emit file->qmenu()->aboutToHide();
-        return recent;
-    };
     // Nothing stored: the placeholder, greyed.
     app->LoadStdProfileSettings(4);
-    EXPECT_EQ(openFileMenu(), (std::vector<std::string>{"Recent File (grey)"}));
+    EXPECT_EQ(recentFileEntries(), (std::vector<std::string>{"Recent File (grey)"}));
 
     // The stored list, newest first, in its place before "&Exit Velkari".
     app->WriteProfileString("Recent File List", "File1", "/audio/drums.wav");
     app->WriteProfileString("Recent File List", "File2", "/audio/voice.wav");
     app->LoadStdProfileSettings(4);
-    EXPECT_EQ(openFileMenu(), (std::vector<std::string>{"&1 /audio/drums.wav", "&2 /audio/voice.wav"}));
+    EXPECT_EQ(recentFileEntries(), (std::vector<std::string>{"&1 /audio/drums.wav", "&2 /audio/voice.wav"}));
     const int count = file->GetMenuItemCount();
     CString last;
     file->GetMenuString(static_cast<UINT>(count - 1), last, MF_BYPOSITION);

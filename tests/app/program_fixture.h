@@ -13,6 +13,7 @@
 #include "platform/ui/doc_template.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
+#include "platform/ui/win_messages.h"
 #include "prototype/view/designer_view.h"
 #include "quovin_doc_fixture.h"
 #include "screenshot_file.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velkari::test {
 
@@ -135,6 +137,30 @@ protected:
                 }
         }
         return false;
+    }
+
+    // The user opens the File menu: its recent-file entries as shown, a
+    // greyed one marked " (grey)".
+    std::vector<std::string> recentFileEntries()
+    {
+        CMenu* file = frame->GetMenu()->GetSubMenu(0);
+        EXPECT_NE(file, nullptr);
+        if (!file)
+            return {};
+        emit file->qmenu()->aboutToShow();
+        pumpEvents();
+        std::vector<std::string> recent;
+        for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+            const UINT id = file->GetMenuItemID(i);
+            if (id < ID_FILE_MRU_FIRST || id > ID_FILE_MRU_LAST)
+                continue;
+            CString text;
+            file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            const bool bGrey = (file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
+            recent.push_back(text.str() + (bGrey ? " (grey)" : ""));
+        }
+        emit file->qmenu()->aboutToHide();
+        return recent;
     }
 
     FramePlacement placement;

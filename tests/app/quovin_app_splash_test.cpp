@@ -27,7 +27,22 @@ protected:
         m_app.setUpSplash(CQuovinApp::readProductVersion());
         return m_app.m_pSplashThread;
     }
+    // The splash set up and shown as the document's start-up shows it: its
+    // window, or none when it was not made.
+    HWND startSplash(DWORD minimumTime)
+    {
+        CSplashThread* splash = setUpSplash(minimumTime);
+        if (!splash)
+            return nullptr;
+        m_app.startSplash();
+        return splash->m_wndSplash.GetSafeHwnd();
+    }
     static bool up(HWND h) { return h && ::IsWindow(h); }
+    // The splash's window goes, on its own thread, in a while.
+    static bool goesAway(HWND h)
+    {
+        return pumpUntil([&] { return !up(h); }, 20000);
+    }
 
     CQuovinApp m_app;
 };
@@ -57,10 +72,7 @@ TEST_F(QuovinAppSplashTest, AFastStartUpKeepsTheSplashUpForTheMinimumTime)
 {
     // Minimum times here are long against a loaded machine's delays, so that
     // "fast" and "slow" start-ups stay what they are meant to be.
-    CSplashThread* splash = setUpSplash(2000);
-    ASSERT_NE(splash, nullptr);
-    m_app.startSplash();
-    const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
+    const HWND hSplash = startSplash(2000);
     ASSERT_TRUE(up(hSplash));
     EXPECT_TRUE(::IsWindowVisible(hSplash));
 
@@ -71,29 +83,24 @@ TEST_F(QuovinAppSplashTest, AFastStartUpKeepsTheSplashUpForTheMinimumTime)
     EXPECT_LT(shownFor, 4000u);
     EXPECT_LT(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 2000u);
     EXPECT_EQ(m_app.m_pSplashThread, nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
+    EXPECT_TRUE(goesAway(hSplash));
 }
 
 TEST_F(QuovinAppSplashTest, ASlowStartUpClosesTheSplashAtOnce)
 {
-    CSplashThread* splash = setUpSplash(1000);
-    ASSERT_NE(splash, nullptr);
-    m_app.startSplash();
-    const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
+    const HWND hSplash = startSplash(1000);
     ASSERT_TRUE(up(hSplash));
     Sleep(1200);  // the engine's start-up took longer than the minimum
     const DWORD before = GetTickCount();
     m_app.closeSplash();
     EXPECT_LT(GetTickCount() - before, 1000u) << "no second wait for the minimum";
     EXPECT_GE(m_app.m_dwSplashEnd - m_app.m_dwSplashStart, 1200u);
-    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
+    EXPECT_TRUE(goesAway(hSplash));
 }
 
 TEST_F(QuovinAppSplashTest, TheSplashKeepsPaintingWhileTheStartUpWaits)
 {
-    CSplashThread* splash = setUpSplash(3000);
-    ASSERT_NE(splash, nullptr);
-    m_app.startSplash();
+    ASSERT_TRUE(up(startSplash(3000)));
     // A message posted now is served during the wait, not after it.
     bool served = false;
     DWORD servedAt = 0;
@@ -111,10 +118,7 @@ TEST_F(QuovinAppSplashTest, AModalDialogDuringTheSplashIsNotHiddenBehindIt)
 {
     // The topmost splash would cover a dialog the start-up shows (a new
     // version offered, a plug-in's complaint): it steps aside for it.
-    CSplashThread* splash = setUpSplash(3000);
-    ASSERT_NE(splash, nullptr);
-    m_app.startSplash();
-    const HWND hSplash = splash->m_wndSplash.GetSafeHwnd();
+    const HWND hSplash = startSplash(3000);
     ASSERT_TRUE(up(hSplash));
     ASSERT_TRUE(::IsWindowVisible(hSplash));
 
@@ -131,7 +135,7 @@ TEST_F(QuovinAppSplashTest, AModalDialogDuringTheSplashIsNotHiddenBehindIt)
     // Hidden, not closed: closing it stays the application's.
     EXPECT_TRUE(up(hSplash));
     m_app.closeSplash();
-    EXPECT_TRUE(pumpUntil([&] { return !up(hSplash); }, 20000));
+    EXPECT_TRUE(goesAway(hSplash));
 }
 
 }  // namespace

@@ -162,6 +162,9 @@ public:
 
     // ---- impulse-response tools: the IR1024 list, loads, clipboard, save, import ----
     void fillIRFileList();
+    // The label above the list while its entries load by double click, and otherwise.
+    static constexpr const char* kIRListLoadableLabel = "IR1024 Files (Dbl-Click to Load)";
+    static constexpr const char* kIRListLabel = "IR1024 Files";
     void showIRLoadControls(bool bShow);
     void showIRImportButtons(bool bShow);
     void enableIRTruncateOption(bool bEnable);

@@ -98,7 +98,7 @@ void CAnalyzerDialog::showIRLoadControls(bool bShow)
         return;
     for (int i = 0; i < m_IRFileList.GetCount(); ++i)
         m_IRFileList.SetItemData(i, bShow ? 1 : 0);
-    SetDlgItemText(IDC_AN_IR_LIST_LABEL, bShow ? "IR1024 Files (Dbl-Click to Load)" : "IR1024 Files");
+    SetDlgItemText(IDC_AN_IR_LIST_LABEL, bShow ? kIRListLoadableLabel : kIRListLabel);
     m_IRFileList.Invalidate();
     m_IRFileList.SetFocus();
 }

@@ -439,13 +439,18 @@ void CDesignerView::setSlotEnabled(UINT slot, bool bEnable)
     enableRackItem(rack::slotSliderId(slot), bEnable);
 }
 
+CString CDesignerView::defaultBankButtonCaption(int bank, int button)
+{
+    return "RB " + numberText(11 + rack::kButtonsPerBank * bank + button);
+}
+
 void CDesignerView::captionBankDefaults(int bank)
 {
-    // "Bank 0".."Bank 3"; the buttons run "RB 11".."RB 42" through the banks.
+    // "Bank 0".."Bank 3", and the buttons' running numbers.
     const rack::BankIds& ids = rack::kBankIds[bank];
     SetDlgItemText(ids.label, "Bank " + numberText(bank));
     for (int k = 0; k < rack::kButtonsPerBank; ++k)
-        SetDlgItemText(ids.buttons[k], "RB " + numberText(11 + rack::kButtonsPerBank * bank + k));
+        SetDlgItemText(ids.buttons[k], defaultBankButtonCaption(bank, k));
 }
 
 void CDesignerView::resetBankOrSwitchLabels(UINT controlId)

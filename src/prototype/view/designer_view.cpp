@@ -344,11 +344,9 @@ void CDesignerView::OnInitialUpdate()
         caption.Format("Control %u", n);
         SetDlgItemText(slotFrameId(n), caption);
     }
-    for (int b = 0; b < 4; ++b) {
-        CString label;
-        label.Format("Bank %d", b);
-        m_BankLabels[b].SetWindowText(label);
-    }
+    // The banks read as the empty rack does after any reset, project or none.
+    for (int b = 0; b < velkari::rack::kBankCount; ++b)
+        captionBankDefaults(b);
     SetDlgItemText(IDC_SAMPLE_RATE_LABEL, "");
     showJoystickControls(false);
     // The graph panes start on "Scope".
@@ -591,6 +589,10 @@ void CDesignerView::showProjectOnLCD()
 
 void CDesignerView::resetLCDText()
 {
+    // A new text ends a build result's pause: the "Ready" that waited for it
+    // comes first, as when the pause held the window (a user's command, the
+    // alpha wheel, a project opened or closed).
+    endBuildResultPause();
     velkari::prototype::resetLCDText(m_LCD, m_sVersionTitle, hasProject() ? getProjectName() : CString());
     if (m_AlphaWheel.GetSafeHwnd())
         m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
@@ -792,8 +794,35 @@ void CDesignerView::advanceSpinner(CString& spinner, const char* word)
         spinner += "-";
 }
 
+void CDesignerView::showIDEReady()
+{
+    if (m_bPlugInLoaded) {
+        stopViewTimer(kIDEStateTimer);
+    } else {
+        closeStartPageAfterLaunch();
+        if (m_LCD.GetText().Find("Ready") < 0) {
+            showLCDMessage("compiler", false);
+            showLCDMessage("Ready", false);
+        }
+    }
+    m_sStarterSpinner.Empty();
+}
+
+void CDesignerView::endBuildResultPause()
+{
+    if (!isViewTimerRunning(kBuildResultTimer))
+        return;
+    stopViewTimer(kBuildResultTimer);
+    if (hasProject())
+        showIDEReady();
+}
+
 bool CDesignerView::handleBuildAndIDEMessage(UINT message)
 {
+    // The next state comes after the "Ready" that waits for a build result's
+    // pause, before any of its own steps.
+    if (message != WM_VIEW_IDE_READY)
+        endBuildResultPause();
     switch (message) {
     case WM_VIEW_BUILD_RUNNING:
         stopViewTimer(kIDEStateTimer);
@@ -830,19 +859,16 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
             m_sStarterSpinner.Empty();
             return true;
         }
-        // A build result stays readable a moment longer.
-        if (m_LCD.GetText().Find("Rebuild") > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_dwBuildResultPauseMs));
-        if (m_bPlugInLoaded) {
-            stopViewTimer(kIDEStateTimer);
-        } else {
-            closeStartPageAfterLaunch();
-            if (m_LCD.GetText().Find("Ready") < 0) {
-                showLCDMessage("compiler", false);
-                showLCDMessage("Ready", false);
-            }
+        // The IDE's polls while "Ready" waits add nothing to it.
+        if (isViewTimerRunning(kBuildResultTimer))
+            return true;
+        // A build result stays readable a moment longer: the rest follows
+        // on a one-shot timer, and the window paints and answers meanwhile.
+        if (m_LCD.GetText().Find("Rebuild") > 0 && m_dwBuildResultPauseMs > 0) {
+            startViewTimer(kBuildResultTimer, m_dwBuildResultPauseMs);
+            return true;
         }
-        m_sStarterSpinner.Empty();
+        showIDEReady();
         return true;
     case WM_VIEW_IDE_RUNNING:
         if (m_bPlugInLoaded)

@@ -80,6 +80,9 @@ public:
     static constexpr UINT_PTR kBuildLogTimer = kIDEPollTimer;
     // The watch of a build that writes no log (Code::Blocks), every second.
     static constexpr UINT_PTR kBuildOutputTimer = 6;
+    // Once, when a build result has been readable long enough: the IDE's
+    // "Ready" that waited for it follows.
+    static constexpr UINT_PTR kBuildResultTimer = 7;
 
     // The view's private messages.
     enum : UINT {
@@ -428,6 +431,9 @@ public:
 
     // The empty rack: default texts, every item enabled.
     void resetRackToDefaults();
+    // The empty rack's caption of button 0-7 of bank 0-3, from start-up on:
+    // "RB 11" to "RB 42", numbered through the banks.
+    static CString defaultBankButtonCaption(int bank, int button);
     void setSlotEnabled(UINT slot, bool bEnable);
     void clearSlot(UINT slot);
     void resetBankOrSwitchLabels(UINT controlId);
@@ -817,6 +823,12 @@ protected:
     bool takeAnalyzerBlock();
     void onRoutingOrGraphButton(HWND hSender);
     bool handleBuildAndIDEMessage(UINT message);
+    // The steps of message 2096 after a build result's pause: the IDE poll
+    // stopped with the plug-in loaded, else "compiler" and "Ready" shown.
+    void showIDEReady();
+    // The pause of a build result ends now, and "Ready" that waited for it
+    // follows (nothing when none waits).
+    void endBuildResultPause();
     void handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Message 4028: slot 0-39's control takes a normalized value (clamped
     // to 0-1; not a number and other slots are ignored), its trackbar
@@ -920,6 +932,7 @@ protected:
     void selectBankButton(UINT bankControlId, int nValue);
     // Each occupied slot shown or hidden after its control, its display refreshed.
     void showBoundSlots();
+    // The bank's label and its buttons' captions of the empty rack.
     void captionBankDefaults(int bank);
     // A record that no plug-in drives in slot 0-39: enabled, name, units,
     // value text and trackbar from its initial value.

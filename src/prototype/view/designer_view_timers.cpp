@@ -32,6 +32,8 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         checkBuildLog();
     else if (nIDEvent == kBuildOutputTimer)
         checkBuildOutput();
+    else if (nIDEvent == kBuildResultTimer)
+        endBuildResultPause();
     CTabFormView::OnTimer(nIDEvent);
 }
 

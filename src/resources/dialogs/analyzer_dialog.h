@@ -1,7 +1,10 @@
 // Dialog 169: "Analyzer". Two plot frames stacked on the left (1055 above,
 // 1056 below), the strip of always-visible buttons under them, the tab
-// control with the shared panel frame 1953, and the right-hand column (x 382
-// to 496) with the IR1024 list or the FIR design controls. The FFT, the IR
+// control with the shared panel frame 1953, and the right-hand column (x 384
+// to 502) with the IR1024 list or the FIR design controls. The column is as
+// wide as its label's longest caption in the dialog font, and starts where
+// the window ends while the list is closed (the window then narrows by the
+// list's width and 8 pixels), so no part of it shows then. The FFT, the IR
 // and graphics and the device-under-test panels are laid out below the
 // window's visible part in their own frames (1954, 1955, 1956); the window
 // moves them into frame 1953 when it starts. The scope panel is laid out in
@@ -275,21 +278,21 @@ inline const DialogItemTemplate kAnalyzerItems[] = {
     {"BUTTON",            IDC_AN_RESP_STEP,            "Step",                               AN_PUSH,                                     143, 261,  36,  11},
 
     // ---- the right-hand column ----
-    {"STATIC",            IDC_AN_IR_LIST_LABEL,        "IR1024 Files (Double-Click to Load)", SS_LEFT,                                    384,   1, 112,   8},
-    {"LISTBOX",           IDC_AN_IR_LIST,              "",                                   LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 384, 10, 110, 212},
+    {"STATIC",            IDC_AN_IR_LIST_LABEL,        "IR1024 Files (Double-Click to Load)", SS_LEFT,                                    384,   1, 118,   8},
+    {"LISTBOX",           IDC_AN_IR_LIST,              "",                                   LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 384, 10, 114, 212},
     {"BUTTON",            IDC_AN_FIR_TOOLS,            "FIR Tools",                          AN_RADIO_FIRST,                              384, 226,  50,  10, 0, true},
     {"BUTTON",            IDC_AN_IR_DIRECTORY,         "IR Directory",                       BS_AUTORADIOBUTTON,                          438, 226,  56,  10, 0, true},
-    {"BUTTON",            IDC_AN_IMPORT_IR,            "Import IR",                          AN_PUSH,                                     384, 240,  54,  12, 0, true},
-    {"BUTTON",            IDC_AN_CLIP_TO_H,            "Clip->h(n)",                         AN_PUSH,                                     440, 240,  54,  12, 0, true},
-    {"BUTTON",            IDC_AN_SAVE_H,               "Save h(n)",                          AN_PUSH,                                     384, 256,  54,  12},
-    {"BUTTON",            IDC_AN_H_TO_CLIP,            "h(n)->Clip",                         AN_PUSH,                                     440, 256,  54,  12},
+    {"BUTTON",            IDC_AN_IMPORT_IR,            "Import IR",                          AN_PUSH,                                     384, 240,  56,  12, 0, true},
+    {"BUTTON",            IDC_AN_CLIP_TO_H,            "Clip->h(n)",                         AN_PUSH,                                     442, 240,  56,  12, 0, true},
+    {"BUTTON",            IDC_AN_SAVE_H,               "Save h(n)",                          AN_PUSH,                                     384, 256,  56,  12},
+    {"BUTTON",            IDC_AN_H_TO_CLIP,            "h(n)->Clip",                         AN_PUSH,                                     442, 256,  56,  12},
     // FIR design controls (hidden until the FIR design panel is active).
-    {"BUTTON",            IDC_AN_FIR_TYPE_GROUP,       "Filter Type",                        BS_GROUPBOX,                                 384,   1, 110,  36, 0, true},
+    {"BUTTON",            IDC_AN_FIR_TYPE_GROUP,       "Filter Type",                        BS_GROUPBOX,                                 384,   1, 114,  36, 0, true},
     {"BUTTON",            IDC_AN_FIR_LOW_PASS,         "Low Pass",                           AN_RADIO_FIRST,                              388,  10,  50,  10, 0, true},
     {"BUTTON",            IDC_AN_FIR_HIGH_PASS,        "High Pass",                          BS_AUTORADIOBUTTON,                          440,  10,  50,  10, 0, true},
     {"BUTTON",            IDC_AN_FIR_BAND_PASS,        "Band Pass",                          BS_AUTORADIOBUTTON,                          388,  22,  50,  10, 0, true},
     {"BUTTON",            IDC_AN_FIR_BAND_STOP,        "Band Stop",                          BS_AUTORADIOBUTTON,                          440,  22,  50,  10, 0, true},
-    {"BUTTON",            IDC_AN_FIR_SPEC_GROUP,       "Specifications",                     BS_GROUPBOX,                                 384,  40, 110, 124, 0, true},
+    {"BUTTON",            IDC_AN_FIR_SPEC_GROUP,       "Specifications",                     BS_GROUPBOX,                                 384,  40, 114, 124, 0, true},
     {"STATIC",            IDC_AN_FIR_EDGE1_LABEL,      "F_pass low",                         SS_LEFT,                                     388,  52,  54,   8, 0, true},
     {"EDIT",              IDC_AN_FIR_EDGE1,            "500.0",                              AN_EDIT,                                     444,  50,  34,  12, 0, true},
     {"STATIC",            IDC_AN_FIR_EDGE2_LABEL,      "F_stop high",                        SS_LEFT,                                     388,  66,  54,   8, 0, true},
@@ -308,7 +311,7 @@ inline const DialogItemTemplate kAnalyzerItems[] = {
     {"msctls_updown32",   IDC_AN_FIR_ORDER_SPIN,       "",                                   AN_SPIN,                                     470, 134,   9,  12, 0, true},
     {"msctls_trackbar32", IDC_AN_FIR_ORDER_SLIDER,     "",                                   TBS_HORZ | TBS_NOTICKS | WS_TABSTOP,         386, 148, 106,  12, 0, true},
     {"BUTTON",            IDC_AN_FIR_EQUAL_RIPPLE,     "Equal Ripple",                       AN_CHECK,                                    388, 166,  58,  10, 0, true},
-    {"BUTTON",            IDC_AN_FIR_METHOD_GROUP,     "Method",                             BS_GROUPBOX,                                 384, 178, 110,  34, 0, true},
+    {"BUTTON",            IDC_AN_FIR_METHOD_GROUP,     "Method",                             BS_GROUPBOX,                                 384, 178, 114,  34, 0, true},
     {"BUTTON",            IDC_AN_FIR_OPTIMAL,          "Optimal Method",                     AN_RADIO_FIRST,                              388, 188, 100,  10, 0, true},
     {"BUTTON",            IDC_AN_FIR_FREQ_SAMPLING,    "Frequency Sampling Method",          BS_AUTORADIOBUTTON,                          388, 199, 108,  10, 0, true},
     {"BUTTON",            IDC_AN_LINK_LR,              "Link L/R",                           AN_CHECK,                                    450, 166,  42,  10, 0, true},
@@ -444,7 +447,7 @@ inline const DialogItemTemplate kAnalyzerItems[] = {
 };
 
 inline const DialogTemplate kAnalyzerDialog = {
-    IDD_ANALYZER, "Analyzer", 0, 0, 499, 596,
+    IDD_ANALYZER, "Analyzer", 0, 0, 503, 596,
     DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, "MS Shell Dlg", 8,
     kAnalyzerItems, std::size(kAnalyzerItems)};
 

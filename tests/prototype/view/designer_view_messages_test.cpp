@@ -141,6 +141,79 @@ TEST_F(DesignerViewMessagesTest, IDEReadyScrollsReadyInOnlyWithoutTheProjectsPlu
     EXPECT_TRUE(line(3).IsEmpty());
 }
 
+// A build result stays readable a while before the IDE's "Ready": the
+// window does not wait for it, a one-shot timer brings the rest; the polls
+// meanwhile add nothing, and a new text on the LCD ends the pause early,
+// "Ready" first.
+TEST_F(DesignerViewMessagesTest, ABuildResultStaysReadableWhileTheWindowGoesOnAndReadyFollowsOnce)
+{
+    CMessagesTestView::s_bHasProject = true;
+    struct Case {
+        bool plugInLoaded;
+        const char* expected[4];  // after the pause
+        bool pollAfter;
+    };
+    const Case cases[] = {
+        {false, {"MyDelay", "", "compiler", "Ready"}, true},
+        // The project's plug-in runs: the poll stops, the result stays.
+        {true, {"MyDelay", "", "Rebuild", "Succeeded!"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugInLoaded ? "plug-in loaded" : "no plug-in");
+        view->setPlugInLoaded(c.plugInLoaded);
+        view->OnInitialUpdate();  // the IDE poll runs
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING);
+        view->SendMessage(CDesignerView::WM_VIEW_BUILD_SUCCEEDED);
+        ASSERT_EQ(line(2), CString("Rebuild"));
+        view->m_dwBuildResultPauseMs = 300;
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+        // Back at once with the result still shown; the pause is a timer.
+        EXPECT_EQ(line(2), CString("Rebuild"));
+        EXPECT_EQ(line(3), CString("Succeeded!"));
+        EXPECT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+        EXPECT_TRUE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer));
+        EXPECT_FALSE(view->getStarterSpinner().IsEmpty()) << "cleared with the rest, after the pause";
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);  // the next poll
+        EXPECT_EQ(line(3), CString("Succeeded!"));
+
+        EXPECT_TRUE(pumpUntil([&] { return !view->isViewTimerRunning(CDesignerView::kBuildResultTimer); }));
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(line(n), CString(c.expected[n])) << "line " << n;
+        EXPECT_TRUE(view->getStarterSpinner().IsEmpty());
+        EXPECT_EQ(view->isViewTimerRunning(CDesignerView::kIDEStateTimer), c.pollAfter);
+        if (!c.pollAfter)
+            continue;
+        // "Ready" came once: the poll after it changes nothing.
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(line(n), CString(c.expected[n])) << "line " << n;
+        EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+    }
+
+    // A new text during the pause comes after "Ready", as it would have:
+    // the IDE starting again starts its spinner afresh.
+    view->setPlugInLoaded(false);
+    view->OnInitialUpdate();
+    view->m_dwBuildResultPauseMs = 600000;
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING);
+    ASSERT_EQ(line(3), CString("Starting -"));
+    view->SendMessage(CDesignerView::WM_VIEW_BUILD_FAILED);
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING);
+    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+    EXPECT_EQ(line(2), CString("compiler"));
+    EXPECT_EQ(line(3), CString("Starting -"));
+    // A build started during the pause leaves no "Ready" to come later.
+    view->SendMessage(CDesignerView::WM_VIEW_BUILD_FAILED);
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+    view->SendMessage(CDesignerView::WM_VIEW_BUILD_RUNNING);  // the next build
+    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+    EXPECT_EQ(line(2), CString("MyDelay"));
+    EXPECT_EQ(line(3), CString("Building -"));
+}
+
 TEST_F(DesignerViewMessagesTest, AReturnToTheTabDuringABuildFollowsItOnlyWhenThePreferenceIsOn)
 {
     CMessagesTestView::s_bHasProject = true;

@@ -17,6 +17,7 @@
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_app.h"
 #include "project/dsp_project.h"
+#include "prototype/rack/rack_ids.h"
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/designer_view_dialog.h"
 #include "test_environment.h"
@@ -28,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace velkari::test {
@@ -476,6 +478,35 @@ TEST_F(OpenProjectTest, FilesOfTheProjectThatLinkElsewhereAreReplacedAndWhatThey
     for (const fs::path& place : {folder, elsewhere})
         for (const auto& entry : fs::directory_iterator(place))
             EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// The empty rack's bank buttons read alike whether the program has just
+// started without a project or a project has been opened.
+TEST_F(OpenProjectTest, TheBankButtonsReadAlikeWithoutAProjectAndWithOne)
+{
+    auto captions = [&] {
+        std::vector<std::string> all;
+        for (const rack::BankIds& bank : rack::kBankIds)
+            for (int id : bank.buttons) {
+                CString text;
+                view->GetDlgItemText(id, text);
+                all.push_back(text.str());
+            }
+        return all;
+    };
+    std::vector<std::string> expected;
+    for (int n = 11; n <= 42; ++n)
+        expected.push_back("RB " + std::to_string(n));
+    ASSERT_EQ(view->getProject(), nullptr);
+    EXPECT_EQ(captions(), expected) << "just started, no project";
+
+    const fs::path folder = makeEcho(m_projects, true);
+    showIDE();
+    ScopedUiResponder responder;
+    responder.answerFile((folder / "Echo.prj").string().c_str());
+    open(responder);
+    expectOpened(folder);
+    EXPECT_EQ(captions(), expected) << "a project open";
 }
 
 TEST_F(OpenProjectTest, OpeningUnloadsThePlugInAndDropsAMissingSidechainFile)

@@ -403,22 +403,7 @@ TEST_F(ProjectCommandsTest, ANewAndSavedProjectIsNoRecentFileSoRecentFileStaysGr
     view->saveProject();
     ASSERT_TRUE(fs::exists(pProject->m_sProjectFile.GetString()));
 
-    CMenu* file = frame->GetMenu()->GetSubMenu(0);
-    ASSERT_NE(file, nullptr);
-    emit file->qmenu()->aboutToShow();
-    pumpEvents();
-    std::vector<std::string> recent;
-    for (int i = 0; i < file->GetMenuItemCount(); ++i) {
-        const UINT id = file->GetMenuItemID(i);
-        if (id < ID_FILE_MRU_FIRST || id > ID_FILE_MRU_LAST)
-            continue;
-        CString text;
-        file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-        const bool bGrey = (file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
-        recent.push_back(text.str() + (bGrey ? " (grey)" : ""));
-    }
-    emit file->qmenu()->aboutToHide();
-    EXPECT_EQ(recent, (std::vector<std::string>{"Recent File (grey)"}));
+    EXPECT_EQ(recentFileEntries(), (std::vector<std::string>{"Recent File (grey)"}));
     EXPECT_EQ(app->m_pRecentFileList->GetCount(), 0);
 }
 
