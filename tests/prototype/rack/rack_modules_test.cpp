@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
+#include <vector>
 #include <map>
 #include <string>
 #include <vector>
@@ -221,12 +223,18 @@ protected:
         if (module.getPlugIn())
             module.deletePlugIn();
     }
+    // A new plug-in for the module; the one it replaces lives on until the
+    // test ends (the rack may still point at its controls until attach()).
     CPlacesPlugIn* makePlugIn()
     {
-        auto* plugIn = new CPlacesPlugIn;
-        module.setPlugIn(plugIn);
-        return plugIn;
+        if (m_current)
+            m_replaced.emplace_back(m_current);
+        m_current = new CPlacesPlugIn;
+        module.setPlugIn(m_current);
+        return m_current;
     }
+    CPlacesPlugIn* m_current = nullptr;
+    std::vector<std::unique_ptr<CPlacesPlugIn>> m_replaced;
     void attach()
     {
         module.createControls();
