@@ -72,21 +72,30 @@ protected:
     }
 };
 
-// One palette kind: its begin and end operations.
+// Each kind of the palette's samples, begun and ended as the palette does
+// (plain functions: a table of member pointers trips the sanitizer's type
+// check).
 struct PaletteKind {
     const char* name;
-    bool (CGUICentralServices::*begin)();
-    bool (CGUICentralServices::*end)();
+    bool (*begin)(CGUICentralServices&);
+    bool (*end)(CGUICentralServices&);
 };
 
 const PaletteKind kKinds[] = {
-    {"LCD", &CGUICentralServices::beginLcdPlacement, &CGUICentralServices::endLcdPlacement},
-    {"assignable", &CGUICentralServices::beginAssignablePlacement, &CGUICentralServices::endAssignablePlacement},
-    {"switch", &CGUICentralServices::beginSwitchPlacement, &CGUICentralServices::endSwitchPlacement},
-    {"radio", &CGUICentralServices::beginRadioBankPlacement, &CGUICentralServices::endRadioBankPlacement},
-    {"meter", &CGUICentralServices::beginMeterPlacement, &CGUICentralServices::endMeterPlacement},
-    {"text label", &CGUICentralServices::beginTextLabelPlacement, &CGUICentralServices::endTextLabelPlacement},
-    {"joystick", &CGUICentralServices::beginJoystickPlacement, &CGUICentralServices::endJoystickPlacement},
+    {"LCD", [](CGUICentralServices& s) { return s.beginLcdPlacement(); },
+     [](CGUICentralServices& s) { return s.endLcdPlacement(); }},
+    {"assignable", [](CGUICentralServices& s) { return s.beginAssignablePlacement(); },
+     [](CGUICentralServices& s) { return s.endAssignablePlacement(); }},
+    {"switch", [](CGUICentralServices& s) { return s.beginSwitchPlacement(); },
+     [](CGUICentralServices& s) { return s.endSwitchPlacement(); }},
+    {"radio", [](CGUICentralServices& s) { return s.beginRadioBankPlacement(); },
+     [](CGUICentralServices& s) { return s.endRadioBankPlacement(); }},
+    {"meter", [](CGUICentralServices& s) { return s.beginMeterPlacement(); },
+     [](CGUICentralServices& s) { return s.endMeterPlacement(); }},
+    {"text label", [](CGUICentralServices& s) { return s.beginTextLabelPlacement(); },
+     [](CGUICentralServices& s) { return s.endTextLabelPlacement(); }},
+    {"joystick", [](CGUICentralServices& s) { return s.beginJoystickPlacement(); },
+     [](CGUICentralServices& s) { return s.endJoystickPlacement(); }},
 };
 
 TEST_F(DesignModeTemplateTest, APaletteSampleWithNothingLeftToPlaceStartsNoDrag)
@@ -115,7 +124,7 @@ TEST_F(DesignModeTemplateTest, APaletteSampleWithNothingLeftToPlaceStartsNoDrag)
     EXPECT_FALSE(dialog->beginKnobPlacement(false)) << "no continuous control left to map";
     EXPECT_FALSE(dialog->beginKnobPlacement(true));
     for (const PaletteKind& k : kKinds) {
-        EXPECT_FALSE((dialog->*k.begin)()) << k.name;
+        EXPECT_FALSE(k.begin(*dialog)) << k.name;
         EXPECT_FALSE(anyDrag()) << k.name;
     }
     EXPECT_EQ(visibleGroups(), visible);
@@ -138,9 +147,9 @@ TEST_F(DesignModeTemplateTest, ADragReleasedOverThePaletteShowsAndStoresNothing)
     for (int round = 0; round < 2; ++round) {
         // Given up, a kind can be dragged again, and the same group is taken.
         for (const PaletteKind& k : kKinds) {
-            ASSERT_TRUE((dialog->*k.begin)()) << k.name << " round " << round;
+            ASSERT_TRUE(k.begin(*dialog)) << k.name << " round " << round;
             EXPECT_TRUE(anyDrag()) << k.name;
-            EXPECT_TRUE((dialog->*k.end)()) << k.name;
+            EXPECT_TRUE(k.end(*dialog)) << k.name;
             EXPECT_FALSE(anyDrag()) << k.name;
             EXPECT_EQ(visibleGroups(), 0) << k.name;
         }

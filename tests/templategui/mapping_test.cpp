@@ -88,10 +88,11 @@ protected:
             press(d, IDOK);
         };
     }
+    // The menu's variable lives as long as the plug-in that points at it.
+    UINT menuValue = 0;
     CUICtrl* menuRecord(const char* items)
     {
-        UINT unused = 0;
-        CUICtrl* m = plugIn.addList(90, items, &unused, 101);
+        CUICtrl* m = plugIn.addList(90, items, &menuValue, 101);
         m->uControlTheme[28] = 1;
         m->uControlTheme[27] = 1;
         m->fUserDisplayDataHiLimit = 2;
