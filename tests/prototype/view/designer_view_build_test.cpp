@@ -431,7 +431,13 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     build();
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
-    EXPECT_EQ(posted(), (std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_RUNNING, CDesignerView::WM_VIEW_BUILD_SUCCEEDED}))
+    // The IDE poll, followed again since the report, may tick in between on
+    // a slow run: its state messages are not the build's.
+    std::vector<UINT> buildMessages = posted();
+    std::erase_if(buildMessages, [](UINT m) {
+        return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
+    });
+    EXPECT_EQ(buildMessages, (std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_RUNNING, CDesignerView::WM_VIEW_BUILD_SUCCEEDED}))
         << "the spinner while the library is written, then the result";
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
