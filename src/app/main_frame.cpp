@@ -631,6 +631,12 @@ void CMainFrame::ActivateFrame(int nCmdShow)
     BringWindowToTop();
     if (nCmdShow == -1)
         return;
+    // The window is painted off screen before it first appears: the panel's
+    // first paint does its one-time work (each transparent control's copy of
+    // the background, the meters' pictures) behind the splash, and the
+    // window shows its picture at once instead of a black area.
+    if (!IsWindowVisible())
+        prepaint();
     WINDOWPLACEMENT wp{};
     if (m_bCenterOnActivate) {
         ShowWindow(nCmdShow);

@@ -27,7 +27,9 @@ BEGIN_MESSAGE_MAP(CLEDMeter, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CLEDMeter::CLEDMeter() = default;
+// Each paint copies the whole retained picture: nothing beneath the meter
+// shows through, and repainting it leaves its parent alone.
+CLEDMeter::CLEDMeter() { setPaintsWholeClient(true); }
 CLEDMeter::~CLEDMeter() = default;
 
 void CLEDMeter::requestRedraw(bool forceFull, bool reset)
