@@ -9,6 +9,7 @@
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
+#include "platform/ui/window_paint.h"
 #include "prototype/view/designer_view.h"
 #include "resources/menus/main_menu.h"
 
@@ -636,7 +637,7 @@ void CMainFrame::ActivateFrame(int nCmdShow)
     // the background, the meters' pictures) behind the splash, and the
     // window shows its picture at once instead of a black area.
     if (!IsWindowVisible())
-        prepaint();
+        AfxPaintWindowAhead(this);
     WINDOWPLACEMENT wp{};
     if (m_bCenterOnActivate) {
         ShowWindow(nCmdShow);

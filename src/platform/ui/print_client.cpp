@@ -7,7 +7,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/gdi_internal.h"
 #include "platform/ui/wnd.h"
-#include "platform/ui/wnd_bridge.h"
+#include "platform/ui/window_paint.h"
 
 using namespace velkari;
 

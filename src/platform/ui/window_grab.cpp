@@ -1,7 +1,7 @@
 #include "platform/ui/window_grab.h"
 
 #include "platform/ui/wnd.h"
-#include "platform/ui/wnd_bridge.h"
+#include "platform/ui/window_paint.h"
 
 #include <QCoreApplication>
 #include <QPainter>

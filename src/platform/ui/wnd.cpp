@@ -4,13 +4,13 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/window_paint.h"
 #include "platform/ui/wnd_bridge.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QDateTime>
@@ -158,8 +158,6 @@ void CWnd::attachWidget(QWidget* pWidget)
     m_pBridge = new WndBridge(this, pWidget);
     pWidget->setMouseTracking(true);
     applyMouseTransparency();
-    if (m_bPaintsWholeClient)
-        pWidget->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
@@ -1474,16 +1472,6 @@ void CWnd::releaseWindowRgn()
 
 namespace {
 
-int g_offScreenPaints = 0;
-
-}  // namespace
-
-velkari::ui::OffScreenPaint::OffScreenPaint() { ++g_offScreenPaints; }
-velkari::ui::OffScreenPaint::~OffScreenPaint() { --g_offScreenPaints; }
-bool velkari::ui::OffScreenPaint::active() { return g_offScreenPaints > 0; }
-
-namespace {
-
 // Whether the paint that a window the widget lies in is running now paints
 // this part of the widget (in the widget's coordinates) too. Qt paints the
 // children inside the area being painted in the same pass, right after the
@@ -1543,22 +1531,6 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
         m_pWidget->update(part);
     else
         m_pWidget->update();
-}
-
-void CWnd::prepaint()
-{
-    if (!m_pWidget || m_pWidget->isVisible() || m_pWidget->size().isEmpty())
-        return;
-    QImage image(m_pWidget->size(), QImage::Format_ARGB32_Premultiplied);
-    velkari::ui::OffScreenPaint offScreen;
-    m_pWidget->render(&image);
-}
-
-void CWnd::setPaintsWholeClient(bool on)
-{
-    m_bPaintsWholeClient = on;
-    if (m_pWidget)
-        m_pWidget->setAttribute(Qt::WA_OpaquePaintEvent, on);
 }
 
 void CWnd::ValidateRect(LPCRECT) {}

@@ -188,9 +188,6 @@ public:
     CDC* GetDC();
     CDC* GetWindowDC() { return GetDC(); }
     int ReleaseDC(CDC* pDC);
-    // A window invalidated while a window it lies in paints is painted after
-    // that window's WM_PAINT, once: the part the running paint covers is not
-    // repainted again.
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     void ValidateRect(LPCRECT lpRect);
@@ -199,19 +196,6 @@ public:
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     // WM_SETREDRAW: while off, the window and its children do not repaint.
     void SetRedraw(BOOL bRedraw = TRUE);
-    // Not a Win32 call: the window's WM_PAINT covers every pixel of its
-    // client area. Repainting it then repaints it alone, as a child window of
-    // the system is repainted, and never the windows beneath it first (the
-    // layer otherwise lets a child's unpainted pixels show its parent, and
-    // so paints the parent under a child that repaints).
-    void setPaintsWholeClient(bool on);
-    // Not a Win32 call: a hidden window runs its paint and its children's
-    // once into an image off screen, so that the work a first paint does only
-    // once (copies of a parent's pixels, pictures made) is done before the
-    // window appears, and it paints at once when it is shown. Does nothing
-    // for a visible window.
-    void prepaint();
-    bool paintsWholeClient() const { return m_bPaintsWholeClient; }
     BOOL IsRedrawOn() const { return m_bRedraw; }
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const { return m_pFont; }
@@ -368,7 +352,6 @@ private:
     BOOL m_bRedraw = TRUE;
     QPaintEvent* m_pPaintEvent = nullptr;
     bool m_bEraseRequested = true;
-    bool m_bPaintsWholeClient = false;
     bool m_bTrackLeave = false;
     bool m_bPositioning = false;  // inside SetWindowPos: no WM_MOVING/WM_SIZING
     bool m_bDestroying = false;

@@ -120,18 +120,6 @@ bool walkPreTranslateTree(CWnd* pStop, MSG* pMsg);
 
 void noteDefaultReached(UINT message);
 
-// While one lives, the paints that run are the layer's own renderings into
-// an image (a parent's pixels copied, a window painted ahead or grabbed),
-// not a pass that puts windows on the screen.
-class OffScreenPaint {
-public:
-    OffScreenPaint();
-    ~OffScreenPaint();
-    OffScreenPaint(const OffScreenPaint&) = delete;
-    OffScreenPaint& operator=(const OffScreenPaint&) = delete;
-    static bool active();
-};
-
 // A window that gives up the mouse capture while a button is held (as a
 // palette sample does when its drag starts) lets the mouse go on: until the
 // button is released, moves and the release go to the window under the

@@ -7,6 +7,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/dc_window.h"
 #include "platform/ui/print_client.h"
+#include "platform/ui/window_paint.h"
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
 
@@ -33,13 +34,17 @@ std::vector<std::string>& paintLog()
 
 class CountedChild : public CWnd {
 public:
-    explicit CountedChild(std::string name, bool bWhole) : m_name(std::move(name))
-    {
-        setPaintsWholeClient(bWhole);
-    }
+    explicit CountedChild(std::string name, bool bWhole) : m_name(std::move(name)), m_bWhole(bWhole) {}
     int paints = 0;
 
 protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        AfxSetPaintsWholeClient(this, m_bWhole ? TRUE : FALSE);
+        return 0;
+    }
     void OnPaint()
     {
         CPaintDC dc(this);
@@ -52,9 +57,11 @@ protected:
 
 private:
     std::string m_name;
+    bool m_bWhole;
 };
 
 BEGIN_MESSAGE_MAP(CountedChild, CWnd)
+    ON_WM_CREATE()
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
@@ -155,6 +162,8 @@ TEST_F(PaintPassTest, AWindowThatInvalidatesItsChildrenWhilePaintingPaintsOnceAn
 TEST_F(PaintPassTest, AChildThatPaintsItsWholeClientRepaintsAloneAndOneThatLetsItsParentShowRepaintsOverIt)
 {
     ASSERT_TRUE(build());
+    EXPECT_TRUE(AfxPaintsWholeClient(&whole));
+    EXPECT_FALSE(AfxPaintsWholeClient(&seeThrough));
     ASSERT_TRUE(pumpUntil([&] { return whole.paints > 0 && seeThrough.paints > 0; }));
     parentPaintsWhileQuiet();
 
@@ -199,7 +208,7 @@ TEST_F(PaintPassTest, AHiddenWindowPaintedAheadHasRunItsPaintsAndStaysHidden)
     ASSERT_TRUE(build(false));
     EXPECT_EQ(parent.paints, 0);
     EXPECT_EQ(whole.paints, 0);
-    parent.prepaint();
+    AfxPaintWindowAhead(&parent);
     EXPECT_FALSE(parent.IsWindowVisible());
     EXPECT_EQ(parent.paints, 1);
     EXPECT_EQ(whole.paints, 1);
@@ -209,7 +218,7 @@ TEST_F(PaintPassTest, AHiddenWindowPaintedAheadHasRunItsPaintsAndStaysHidden)
     ASSERT_TRUE(pumpUntil([&] { return parent.paints > 1; }));
     parentPaintsWhileQuiet();
     const int shown = parent.paints;
-    parent.prepaint();
+    AfxPaintWindowAhead(&parent);
     EXPECT_EQ(parent.paints, shown);
 }
 
