@@ -82,8 +82,9 @@ TEST_F(DesignerViewIdlePaintTest, TheShownPanelPaintsNoMoreOnceItHasPainted)
     for (const Case& c : {Case{"scope", 0}, Case{"joystick", 3}}) {
         QTest::mouseClick(view->m_GraphButtons[c.paneButton].widget(), Qt::LeftButton);
         pumpEvents();
-        if (c.paneButton == 3)
+        if (c.paneButton == 3) {
             ASSERT_TRUE(view->m_VectorJoystick.IsWindowVisible());
+        }
         settle();
         EXPECT_EQ(viewPaintsWhileQuiet(), 0) << c.what;
     }
