@@ -9,6 +9,7 @@
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
+#include "platform/ui/window_paint.h"
 #include "prototype/view/designer_view.h"
 #include "resources/menus/main_menu.h"
 
@@ -631,6 +632,12 @@ void CMainFrame::ActivateFrame(int nCmdShow)
     BringWindowToTop();
     if (nCmdShow == -1)
         return;
+    // The window is painted off screen before it first appears: the panel's
+    // first paint does its one-time work (each transparent control's copy of
+    // the background, the meters' pictures) behind the splash, and the
+    // window shows its picture at once instead of a black area.
+    if (!IsWindowVisible())
+        AfxPaintWindowAhead(this);
     WINDOWPLACEMENT wp{};
     if (m_bCenterOnActivate) {
         ShowWindow(nCmdShow);

@@ -3,6 +3,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/dc_window.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/window_paint.h"
 
 #include <algorithm>
 #include <atomic>
@@ -273,6 +274,9 @@ int CLEDMeter::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // Each paint copies the whole retained picture: nothing beneath the
+    // meter shows through, and repainting it leaves its parent alone.
+    AfxSetPaintsWholeClient(this, TRUE);
     return 0;
 }
 

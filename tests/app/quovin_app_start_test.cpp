@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -233,6 +234,48 @@ TEST_F(QuovinAppStartTest, TheMainWindowIsPaintedBehindTheSplashBeforeItWaitsOut
     // The splash still kept its minimum (as the watch left it) from the
     // moment it was shown.
     EXPECT_GE(s.app->splashClosedAt() - s.app->m_dwSplashStart, released);
+}
+
+// Watches the start-up's windows: how often the prototype panel had painted
+// when the main window first appeared.
+class FirstShowWatch : public QObject {
+public:
+    int panelPaints = 0;
+    int panelPaintsAtShow = -1;
+    bool panelPaintedWhileHidden = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        CWnd* pWnd = w ? CWnd::FromWidget(w) : nullptr;
+        if (!pWnd || pWnd->widget() != w)
+            return false;
+        if (e->type() == QEvent::Paint && dynamic_cast<CDesignerView*>(pWnd)) {
+            ++panelPaints;
+            if (!w->window()->isVisible())
+                panelPaintedWhileHidden = true;
+        } else if (e->type() == QEvent::Show && dynamic_cast<CMainFrame*>(pWnd) && panelPaintsAtShow < 0) {
+            panelPaintsAtShow = panelPaints;
+        }
+        return false;
+    }
+};
+
+TEST_F(QuovinAppStartTest, TheMainWindowHasPaintedItsPanelOffScreenBeforeItFirstAppears)
+{
+    // Shown before its first paint, the window would be a black area until
+    // the panel's first paint (with its one-time work) were done.
+    FirstShowWatch watch;
+    uiApp().installEventFilter(&watch);
+    StartedApp s;
+    uiApp().removeEventFilter(&watch);
+    ASSERT_TRUE(s.started);
+    ASSERT_GE(watch.panelPaintsAtShow, 0) << "the main window never appeared";
+    EXPECT_GE(watch.panelPaintsAtShow, 1);
+    EXPECT_TRUE(watch.panelPaintedWhileHidden);
+    // Its picture on the screen came after, as usual.
+    EXPECT_GT(watch.panelPaints, watch.panelPaintsAtShow);
 }
 
 }  // namespace

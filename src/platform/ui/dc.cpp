@@ -9,6 +9,7 @@
 
 #include "platform/ui/dc_state.h"
 #include "platform/ui/gdi_system.h"
+#include "platform/ui/window_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -358,8 +359,10 @@ QImage surfacePixels(State& s, const QRect& dev)
 {
     if (QImage* img = s.image())
         return img->copy(dev);
-    if (s.widget)
+    if (s.widget) {
+        velkari::ui::OffScreenPaint offScreen;
         return s.widget->grab(dev).toImage().convertToFormat(QImage::Format_RGB32);
+    }
     return QImage();
 }
 

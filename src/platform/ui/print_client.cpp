@@ -7,6 +7,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/gdi_internal.h"
 #include "platform/ui/wnd.h"
+#include "platform/ui/window_paint.h"
 
 using namespace velkari;
 
@@ -20,6 +21,7 @@ BOOL PrintClientArea(CWnd* pWnd, CDC* pDC, int xSrc, int ySrc)
     picture.fill(w->palette().color(w->backgroundRole()));
     {
         QPainter painter(&picture);
+        velkari::ui::OffScreenPaint offScreen;
         w->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     }
     HBITMAP h = gdi::createBitmap(picture, 32);

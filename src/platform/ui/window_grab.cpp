@@ -1,6 +1,7 @@
 #include "platform/ui/window_grab.h"
 
 #include "platform/ui/wnd.h"
+#include "platform/ui/window_paint.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -17,7 +18,11 @@ BOOL AfxGrabWindowToPng(CWnd* pWnd, const char* lpszPngPath)
     QWidget* w = pWnd->widget();
     // Let pending layout and paint requests settle first.
     QCoreApplication::processEvents();
-    QPixmap shot = w->grab();
+    QPixmap shot;
+    {
+        velkari::ui::OffScreenPaint offScreen;
+        shot = w->grab();
+    }
     if (shot.isNull())
         return FALSE;
     return shot.save(QString::fromUtf8(lpszPngPath), "PNG") ? TRUE : FALSE;
@@ -36,7 +41,11 @@ BOOL AfxGrabWindowsToPng(CWnd* const* ppWnds, int nCount, const char* lpszPngPat
         QWidget* w = ppWnds[i] ? ppWnds[i]->widget() : nullptr;
         if (!w || !w->isVisible())
             continue;
-        QPixmap shot = w->grab();
+        QPixmap shot;
+        {
+            velkari::ui::OffScreenPaint offScreen;
+            shot = w->grab();
+        }
         if (shot.isNull())
             continue;
         const QPoint place = w->mapToGlobal(QPoint(0, 0));

@@ -4,12 +4,15 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/window_paint.h"
 #include "platform/ui/wnd_bridge.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
@@ -1467,12 +1470,49 @@ void CWnd::releaseWindowRgn()
 // ---------------------------------------------------------------------------
 // painting
 
+namespace {
+
+// Whether the paint that a window the widget lies in is running now paints
+// this part of the widget (in the widget's coordinates) too. Qt paints the
+// children inside the area being painted in the same pass, right after the
+// window's own paint. Updating such a child again would paint it in a new
+// pass, and the window beneath it as well where the child lets it show
+// through: a window whose paint invalidates its children (to have them drawn
+// over what it drew, as Win32 asks) would then paint without end.
+bool paintedByRunningPass(const QWidget* pWidget, const QRect& rcPart)
+{
+    // A rendering into an image puts nothing on the screen.
+    if (velkari::ui::OffScreenPaint::active() || !pWidget->isVisible() || pWidget->isWindow())
+        return false;
+    const QRect part = rcPart & pWidget->rect();
+    if (part.isEmpty())
+        return true;
+    QPoint offset = pWidget->pos();
+    for (const QWidget* p = pWidget->parentWidget(); p; p = p->parentWidget()) {
+        const CWnd* pWnd = velkari::ui::windowOfWidget(p);
+        if (pWnd && pWnd->currentPaintEvent()) {
+            const QRegion left = QRegion(part.translated(offset)).subtracted(pWnd->currentPaintEvent()->region());
+            return left.isEmpty();
+        }
+        // A window of its own, or one with a surface of its own, is painted
+        // in a pass of its own.
+        if (p->isWindow() || p->testAttribute(Qt::WA_NativeWindow))
+            return false;
+        offset += p->pos();
+    }
+    return false;
+}
+
+}  // namespace
+
 void CWnd::Invalidate(BOOL bErase)
 {
     if (!m_pWidget)
         return;
     if (bErase)
         m_bEraseRequested = true;
+    if (paintedByRunningPass(m_pWidget, m_pWidget->rect()))
+        return;
     m_pWidget->update();
 }
 
@@ -1482,8 +1522,13 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
         return;
     if (bErase)
         m_bEraseRequested = true;
+    const QRect part = lpRect
+        ? QRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top)
+        : m_pWidget->rect();
+    if (paintedByRunningPass(m_pWidget, part))
+        return;
     if (lpRect)
-        m_pWidget->update(QRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top));
+        m_pWidget->update(part);
     else
         m_pWidget->update();
 }

@@ -11,9 +11,12 @@
 #include "platform/ui/image_list.h"
 #include "platform/ui/resources.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -143,6 +146,82 @@ TEST_F(ControlBars, ToolBarFollowsUpdateHandlers)
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_FALSE(buttons[0]->isEnabled());
     EXPECT_TRUE(buttons[1]->isChecked());
+}
+
+// Update handlers that restate each pane's state as the idle updates do,
+// ten times a second, whether anything changed or not.
+class PaneUpdateTarget : public CWnd {
+public:
+    BOOL enabled = TRUE;
+    CString text = "44100";
+    void OnUpdatePane(CCmdUI* ui)
+    {
+        ui->Enable(enabled);
+        ui->SetText(text);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaneUpdateTarget, CWnd)
+    ON_UPDATE_COMMAND_UI(4242, &PaneUpdateTarget::OnUpdatePane)
+END_MESSAGE_MAP()
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(ControlBars, StatusBarUpdatesThatChangeNothingDoNotRepaintIt)
+{
+    PaneUpdateTarget target;
+    ASSERT_TRUE(target.CreateEx(0, nullptr, "t", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(&target));
+    const UINT ids[] = {ID_SEPARATOR, 4242};
+    bar.SetIndicators(ids, 2);
+    bar.SetPaneInfo(1, 4242, SBPS_NORMAL, 80);
+    PaintCounter counter;
+    bar.widget()->installEventFilter(&counter);
+    bar.OnUpdateCmdUI(&target, FALSE);
+    ASSERT_TRUE(velkari::test::pumpUntil([&] { return counter.paints > 0; }));
+    velkari::test::pumpEvents();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"the same state again", [] {}, false},
+        {"a disabled pane", [&] { target.enabled = FALSE; }, true},
+        {"disabled again", [] {}, false},
+        {"a new text", [&] { target.text = "48000"; }, true},
+        {"the same text again", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const int before = counter.paints;
+        for (int i = 0; i < 10; ++i) {
+            bar.OnUpdateCmdUI(&target, FALSE);
+            velkari::test::pumpEvents();
+        }
+        EXPECT_EQ(counter.paints > before, c.repaints) << c.what;
+    }
+    EXPECT_STREQ(bar.GetPaneText(1), "48000");
+    UINT id = 0, style = 0;
+    int width = 0;
+    bar.GetPaneInfo(1, id, style, width);
+    EXPECT_TRUE(style & SBPS_DISABLED);
+    bar.widget()->removeEventFilter(&counter);
 }
 
 TEST_F(ControlBars, ToolTipsByWindowAndRectangle)

@@ -16,6 +16,7 @@
 #include "platform/ui/gdi_internal.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/window_paint.h"
 #include "platform/ui/wnd_bridge.h"
 
 #include <algorithm>
@@ -1062,7 +1063,11 @@ CImageList* CListCtrl::CreateDragImage(int nItem, LPPOINT lpPoint)
     row.setWidth(std::max(1, std::min(v->viewport()->width(), v->header()->length())));
     if (row.height() <= 0)
         return nullptr;
-    const QImage picture = v->viewport()->grab(row).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage picture;
+    {
+        velkari::ui::OffScreenPaint offScreen;
+        picture = v->viewport()->grab(row).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
     if (lpPoint) {
         const QPoint at = v->viewport()->mapTo(v, row.topLeft());
         lpPoint->x = at.x();

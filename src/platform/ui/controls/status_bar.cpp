@@ -63,8 +63,15 @@ public:
         for (Pane& p : panes) {
             const int w = (p.style & SBPS_STRETCH) ? each - gap : p.width + 6;
             p.label->setGeometry(x, 2, std::max(0, w), height() - 4);
-            p.label->setFrameShape((p.style & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
-            p.label->setFrameShadow((p.style & SBPS_POPOUT) ? QFrame::Raised : QFrame::Sunken);
+            // A frame set again repaints the pane even when it is the same:
+            // only a change is set (the idle updates restate every pane's
+            // style ten times a second).
+            const QFrame::Shape shape = (p.style & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel;
+            const QFrame::Shadow shadow = (p.style & SBPS_POPOUT) ? QFrame::Raised : QFrame::Sunken;
+            if (p.label->frameShape() != shape)
+                p.label->setFrameShape(shape);
+            if (p.label->frameShadow() != shadow)
+                p.label->setFrameShadow(shadow);
             p.label->setEnabled(!(p.style & SBPS_DISABLED));
             x += w + gap;
         }
@@ -237,7 +244,10 @@ void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle)
     StatusWidget* s = statusOf(this);
     if (!s || nIndex < 0 || nIndex >= GetCount())
         return;
-    s->panes[static_cast<size_t>(nIndex)].style = nStyle;
+    UINT& style = s->panes[static_cast<size_t>(nIndex)].style;
+    if (style == nStyle)
+        return;
+    style = nStyle;
     s->layoutPanes();
 }
 
