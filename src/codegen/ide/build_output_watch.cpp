@@ -12,7 +12,7 @@
 namespace fs = std::filesystem;
 
 void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs,
-                              DWORD builderProcess)
+                              DWORD builderProcess, const CString& sourceFolder)
 {
     m_dwBuilder = builderProcess;
     m_startChildren = builderProcess ? GetChildProcessIds(builderProcess) : std::vector<DWORD>();
@@ -25,7 +25,30 @@ void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectF
     m_dwLastChange = nowMs;
     m_dwElapsed = 0;
     m_bLibrarySeen = false;
+    m_bUpToDate = !sourceFolder.IsEmpty() && libraryNewerThanSources(sourceFolder);
     m_bActive = true;
+}
+
+bool CBuildOutputWatch::libraryNewerThanSources(const CString& sourceFolder) const
+{
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    bool exists = false;
+    const Time library = libraryTime(exists);
+    if (!exists)
+        return false;
+    const auto librarySecond = floor<seconds>(library.time_since_epoch());
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(sourceFolder.str()), error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || !isSourceFile(it->path()))
+            continue;
+        const Time time = it->last_write_time(fileError);
+        if (fileError || floor<seconds>(time.time_since_epoch()) >= librarySecond)
+            return false;
+    }
+    return !error;
 }
 
 bool CBuildOutputWatch::isSourceFile(const fs::path& file)
@@ -142,6 +165,12 @@ CBuildOutputWatch::Result CBuildOutputWatch::poll(DWORD nowMs)
         m_newestObject = std::max(objects, m_newestObject);
         m_bStarted = true;
         m_dwLastChange = nowMs;
+    }
+    // Nothing to build: the IDE says so only in its own log.
+    if (m_bUpToDate && !m_bStarted && nowMs - m_dwStart >= m_dwUpToDateMs) {
+        m_bActive = false;
+        m_dwElapsed = nowMs - m_dwStart;
+        return Result::UpToDate;
     }
     if (nowMs - m_dwLastChange >= m_dwStallMs) {
         m_bActive = false;

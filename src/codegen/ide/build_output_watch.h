@@ -20,6 +20,7 @@ public:
         Waiting,  // the build may still come or go on
         Built,    // the library was written anew (and is no longer being written)
         Stalled,  // nothing was written for the stall time: no new library
+        UpToDate, // the library is newer than every source, and no build began
     };
     // A build writes an object or the library, or has a compiler of its
     // running, at least this often.
@@ -41,8 +42,14 @@ public:
 
     // Starts watching from the files and the builder's processes as they
     // are now. The builder is the process that runs the build's programs
-    // (the IDE); 0 when it is not known.
-    void start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs, DWORD builderProcess = 0);
+    // (the IDE); 0 when it is not known. With the sources' folder given, a
+    // library written in a later second than every source there (the IDE
+    // compares whole seconds; one of the same second may or may not be
+    // built) leaves the IDE nothing to do:
+    // when no build has begun m_dwUpToDateMs after the start, the watch ends
+    // with UpToDate instead of awaiting the stall time.
+    void start(const CString& libraryFile, const CString& objectFolder, DWORD nowMs, DWORD builderProcess = 0,
+               const CString& sourceFolder = CString());
     void stop() { m_bActive = false; }
     bool isActive() const { return m_bActive; }
     // The state at nowMs; Built and Stalled end the watch.
@@ -54,6 +61,11 @@ public:
     const CString& libraryFile() const { return m_sLibrary; }
     // The stall time in use (kStallMs unless a test shortens it).
     DWORD m_dwStallMs = kStallMs;
+    // How long an up-to-date library waits for a build to begin all the same.
+    static constexpr DWORD kUpToDateMs = 10000;
+    DWORD m_dwUpToDateMs = kUpToDateMs;
+    // Whether the library was newer than every source at the start.
+    bool isLibraryUpToDate() const { return m_bUpToDate; }
     // The milliseconds from the start to the result that ended the watch.
     DWORD elapsedMs() const { return m_dwElapsed; }
 
@@ -64,6 +76,9 @@ private:
     Time libraryTime(bool& exists) const;
     // Whether the builder runs a process now that it did not run at the start.
     bool builderRunsNewProcess() const;
+    // Whether the library exists and every source of the folder was written
+    // in an earlier second than it.
+    bool libraryNewerThanSources(const CString& sourceFolder) const;
 
     CString m_sLibrary;
     CString m_sObjects;
@@ -79,4 +94,5 @@ private:
     DWORD m_dwBuilder = 0;
     std::vector<DWORD> m_startChildren;  // the builder's processes at the start
     bool m_bStarted = false;
+    bool m_bUpToDate = false;
 };

@@ -1054,6 +1054,8 @@ public:
     void checkBuildOutput();
     // The text of that report.
     static CString buildNotSeenText(const CString& libraryFile, DWORD seconds);
+    // What the status window says of a build the IDE had nothing to do for.
+    static CString upToDateText(const CString& libraryFile);
     // The message of a project folder that takes no file.
     static CString readOnlyProjectText(const CString& folder);
     // The build log of a kind (empty for kinds without one, Code::Blocks

@@ -158,7 +158,7 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
             ide = 0;
         m_buildOutputWatch.start(projectPlugInPath(),
                                  joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName),
-                                 GetTickCount(), ide);
+                                 GetTickCount(), ide, m_pProject->m_sProjectFolder);
     }
     m_compiler.build(name);
     if (pDoc && pDoc->m_bFollowIDEBuild)
@@ -264,6 +264,14 @@ CString CDesignerView::buildNotSeenText(const CString& libraryFile, DWORD second
     return text;
 }
 
+CString CDesignerView::upToDateText(const CString& libraryFile)
+{
+    CString text;
+    text.Format("Rebuild: %s is up to date - no source is newer, so the IDE had nothing to build.",
+                pathFileName(libraryFile).GetString());
+    return text;
+}
+
 void CDesignerView::checkBuildOutput()
 {
     if (!m_pProject) {
@@ -288,6 +296,13 @@ void CDesignerView::checkBuildOutput()
         showLCDMessage("Not built", false);
         addStatusText(buildNotSeenText(m_buildOutputWatch.libraryFile(), m_buildOutputWatch.m_dwStallMs / 1000));
         startViewTimer(kIDEStateTimer, kPollPeriodMs);
+        break;
+    case CBuildOutputWatch::Result::UpToDate:
+        // The library already holds every source: the IDE built nothing,
+        // and the plug-in as it stands is the build's result.
+        stopViewTimer(kBuildOutputTimer);
+        addStatusText(upToDateText(m_buildOutputWatch.libraryFile()));
+        PostMessage(WM_VIEW_BUILD_SUCCEEDED);
         break;
     case CBuildOutputWatch::Result::Idle:
         stopViewTimer(kBuildOutputTimer);

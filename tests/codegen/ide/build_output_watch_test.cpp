@@ -60,6 +60,61 @@ TEST_F(BuildOutputWatchTest, ALibraryWrittenAnewIsABuildOnceItStaysTheSame)
     EXPECT_EQ(m_watch.poll(3000), CBuildOutputWatch::Result::Built);
 }
 
+// A Rebuild with nothing changed: Code::Blocks finds the library newer than
+// every source (by whole seconds) and builds nothing, saying so only in its
+// own log. With the sources' folder given, the watch ends with UpToDate once
+// no build has begun for its wait, not with a stall a minute and a half
+// later; a library that some source is newer than is still awaited, and a
+// build that begins after all is followed as any other.
+TEST_F(BuildOutputWatchTest, ALibraryNewerThanEverySourceIsUpToDateWhenNoBuildBegins)
+{
+    struct Case {
+        const char* what;
+        int librarySeconds;  // from now; 0: no library
+        int sourceSeconds;
+        bool upToDate;
+    };
+    const Case cases[] = {
+        {"the library newer than the source", -10, -100, true},
+        {"the source in the library's second (the IDE may build it or not)", 0, 0, false},
+        {"the source newer than the library", -100, -10, false},
+        {"no library yet", 0, -100, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove(m_library);
+        write(m_root / "Echo.cpp", c.sourceSeconds);
+        if (c.librarySeconds != 0)
+            write(m_library, c.librarySeconds);
+        else if (c.sourceSeconds == 0)
+            fs::copy_file(m_root / "Echo.cpp", m_library, fs::copy_options::copy_symlinks);
+        if (c.sourceSeconds == 0 && fs::exists(m_library))
+            fs::last_write_time(m_library, fs::last_write_time(m_root / "Echo.cpp"));
+        m_watch.start(m_library.c_str(), (m_root / "obj").c_str(), 1000, 0, m_root.c_str());
+        EXPECT_EQ(m_watch.isLibraryUpToDate(), c.upToDate) << c.what;
+        EXPECT_EQ(m_watch.poll(1000 + m_watch.m_dwUpToDateMs - 1), CBuildOutputWatch::Result::Waiting) << c.what;
+        EXPECT_EQ(m_watch.poll(1000 + m_watch.m_dwUpToDateMs),
+                  c.upToDate ? CBuildOutputWatch::Result::UpToDate : CBuildOutputWatch::Result::Waiting)
+            << c.what;
+        EXPECT_EQ(m_watch.isActive(), !c.upToDate) << c.what;
+    }
+
+    // Up to date, and yet the IDE compiles (an object it lost): the build is followed.
+    write(m_library, -10);
+    write(m_root / "Echo.cpp", -100);
+    m_watch.start(m_library.c_str(), (m_root / "obj").c_str(), 1000, 0, m_root.c_str());
+    write(m_root / "obj" / "Release" / "Echo.o", 1);
+    EXPECT_EQ(m_watch.poll(2000), CBuildOutputWatch::Result::Waiting);
+    EXPECT_EQ(m_watch.poll(1000 + m_watch.m_dwUpToDateMs), CBuildOutputWatch::Result::Waiting) << "a build began";
+    write(m_library, 2);
+    EXPECT_EQ(m_watch.poll(12000), CBuildOutputWatch::Result::Waiting);
+    EXPECT_EQ(m_watch.poll(13000), CBuildOutputWatch::Result::Built);
+
+    // Without the sources' folder nothing is taken for up to date.
+    write(m_library, -10);
+    m_watch.start(m_library.c_str(), (m_root / "obj").c_str(), 1000);
+    EXPECT_FALSE(m_watch.isLibraryUpToDate());
+}
+
 TEST_F(BuildOutputWatchTest, NothingWrittenForTheStallTimeIsABuildNeverSeen)
 {
     write(m_library, -100);

@@ -444,6 +444,47 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_TRUE(responder.prompts().empty());
 }
 
+// Rebuild with nothing changed since the last build: the IDE builds
+// nothing. The LCD does not spin on "Building" until the stall time and then
+// say "Not built": once no build has begun for a while, the library that is
+// newer than every source is the build's result, and the status window says
+// why nothing was built.
+TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    openIDE();
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    build();
+    // The library was written after every source the Rebuild may write.
+    fs::last_write_time(builtPlugIn(), fs::file_time_type::clock::now() + std::chrono::seconds(5));
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    EXPECT_TRUE(view->m_buildOutputWatch.isLibraryUpToDate());
+    view->m_buildOutputWatch.m_dwUpToDateMs = 0;
+    posted();
+    view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+    std::vector<UINT> buildMessages = posted();
+    std::erase_if(buildMessages, [](UINT m) {
+        return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
+    });
+    EXPECT_EQ(buildMessages, std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
+    const CString log = view->getStatusWindow().getLogText();
+    EXPECT_GE(log.Find(CDesignerView::upToDateText(builtPlugIn().c_str())), 0) << log.GetString();
+    EXPECT_GE(log.Find("Echo.so is up to date"), 0) << log.GetString();
+    EXPECT_TRUE(responder.prompts().empty());
+
+    // A source written after the library: the build is awaited, not taken for done.
+    fs::last_write_time(builtPlugIn(), fs::file_time_type::clock::now() - std::chrono::seconds(100));
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    EXPECT_FALSE(view->m_buildOutputWatch.isLibraryUpToDate());
+    view->m_buildOutputWatch.m_dwUpToDateMs = 0;
+    view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+}
+
 // A project folder that takes no file: opening says so once, opens
 // nothing, starts no IDE and leaves the open project and its IDE as they were.
 TEST_F(BuildCycleTest, AReadOnlyProjectFolderIsSaidOnceAndNothingOpens)
