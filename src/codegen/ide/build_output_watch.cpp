@@ -38,6 +38,15 @@ bool CBuildOutputWatch::libraryNewerThanSources(const CString& sourceFolder) con
     if (!exists)
         return false;
     const auto librarySecond = floor<seconds>(library.time_since_epoch());
+    bool older = true;
+    const bool listed = forEachSourceTime(sourceFolder, [&](Time time) {
+        older = older && floor<seconds>(time.time_since_epoch()) < librarySecond;
+    });
+    return listed && older;
+}
+
+bool CBuildOutputWatch::forEachSourceTime(const CString& sourceFolder, const std::function<void(Time)>& action)
+{
     std::error_code error;
     for (fs::directory_iterator it(fs::path(sourceFolder.str()), error), end; !error && it != end;
          it.increment(error)) {
@@ -45,8 +54,8 @@ bool CBuildOutputWatch::libraryNewerThanSources(const CString& sourceFolder) con
         if (!it->is_regular_file(fileError) || !isSourceFile(it->path()))
             continue;
         const Time time = it->last_write_time(fileError);
-        if (fileError || floor<seconds>(time.time_since_epoch()) >= librarySecond)
-            return false;
+        if (!fileError)
+            action(time);
     }
     return !error;
 }
@@ -67,22 +76,15 @@ int CBuildOutputWatch::removeObjectsOlderThanTheirSecond(const CString& sourceFo
         return 0;
     // The newest source write in each whole second that has one.
     std::map<seconds, Time> newestInSecond;
-    std::error_code error;
-    for (fs::directory_iterator it(fs::path(sourceFolder.str()), error), end; !error && it != end;
-         it.increment(error)) {
-        std::error_code fileError;
-        if (!it->is_regular_file(fileError) || !isSourceFile(it->path()))
-            continue;
-        const Time time = it->last_write_time(fileError);
-        if (fileError)
-            continue;
+    forEachSourceTime(sourceFolder, [&](Time time) {
         Time& newest = newestInSecond.try_emplace(floor<seconds>(time.time_since_epoch()), time).first->second;
         newest = std::max(newest, time);
-    }
+    });
     if (newestInSecond.empty())
         return 0;
     std::vector<fs::path> stale;
     const fs::path objects(objectFolder.str());
+    std::error_code error;
     for (fs::recursive_directory_iterator it(objects, fs::directory_options::skip_permission_denied, error), end;
          !error && it != end; it.increment(error)) {
         std::error_code fileError;

@@ -11,6 +11,7 @@
 #include "platform/types.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 class CBuildOutputWatch {
@@ -39,6 +40,10 @@ public:
     // the object folder), so that the next build compiles them again; the
     // number removed.
     static int removeObjectsOlderThanTheirSecond(const CString& sourceFolder, const CString& objectFolder);
+    // Runs the action with the write time of each source of the folder (not
+    // its subfolders); false when the folder could not be listed.
+    static bool forEachSourceTime(const CString& sourceFolder,
+                                  const std::function<void(std::filesystem::file_time_type)>& action);
 
     // Starts watching from the files and the builder's processes as they
     // are now. The builder is the process that runs the build's programs

@@ -332,28 +332,17 @@ void CCompilerController::watchProjectFolder(const CString& folder)
 
 int CCompilerController::rewrittenSources(long long& since) const
 {
-    namespace fs = std::filesystem;
     if (m_sWatchedFolder.IsEmpty())
         return 0;
     // The files an IDE holds in its editor: the plug-in's sources.
     int count = 0;
     long long newest = since;
-    std::error_code error;
-    for (fs::directory_iterator it(fs::path(m_sWatchedFolder.str()), error), end; !error && it != end;
-         it.increment(error)) {
-        std::error_code fileError;
-        if (!it->is_regular_file(fileError))
-            continue;
-        if (!CBuildOutputWatch::isSourceFile(it->path()))
-            continue;
-        const auto time = it->last_write_time(fileError);
-        if (fileError)
-            continue;
+    CBuildOutputWatch::forEachSourceTime(m_sWatchedFolder, [&](std::filesystem::file_time_type time) {
         const long long written = time.time_since_epoch().count();
         if (written > since)
             ++count;
         newest = std::max(newest, written);
-    }
+    });
     since = newest;
     return count;
 }

@@ -166,20 +166,6 @@ BEGIN_MESSAGE_MAP(PaneUpdateTarget, CWnd)
     ON_UPDATE_COMMAND_UI(4242, &PaneUpdateTarget::OnUpdatePane)
 END_MESSAGE_MAP()
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 TEST_F(ControlBars, StatusBarUpdatesThatChangeNothingDoNotRepaintIt)
 {
     PaneUpdateTarget target;
@@ -189,7 +175,7 @@ TEST_F(ControlBars, StatusBarUpdatesThatChangeNothingDoNotRepaintIt)
     const UINT ids[] = {ID_SEPARATOR, 4242};
     bar.SetIndicators(ids, 2);
     bar.SetPaneInfo(1, 4242, SBPS_NORMAL, 80);
-    PaintCounter counter;
+    velkari::test::PaintCounter counter;
     bar.widget()->installEventFilter(&counter);
     bar.OnUpdateCmdUI(&target, FALSE);
     ASSERT_TRUE(velkari::test::pumpUntil([&] { return counter.paints > 0; }));

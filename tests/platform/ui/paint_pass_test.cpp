@@ -11,7 +11,6 @@
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QWidget>
 
@@ -125,10 +124,7 @@ protected:
     int parentPaintsWhileQuiet(int ms = 300)
     {
         const int before = parent.paints;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        velkari::test::pumpFor(ms);
         return parent.paints - before;
     }
     InvalidatingParent parent;

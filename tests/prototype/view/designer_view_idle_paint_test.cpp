@@ -6,26 +6,11 @@
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
 
 namespace velkari::test {
 namespace {
-
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class DesignerViewIdlePaintTest : public DesignerViewTest {
 protected:
@@ -56,10 +41,7 @@ protected:
     int viewPaintsWhileQuiet(int ms = 400)
     {
         const int before = viewPaints.paints;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pumpFor(ms);
         return viewPaints.paints - before;
     }
     // Shown and settled: the first paints are over.
