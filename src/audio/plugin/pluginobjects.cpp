@@ -272,7 +272,7 @@ VKRI_METER_CLONES __attribute__((noinline)) int followInParts(const SLaneSetup& 
     joinLanes(fRelease8, c.fRelease, c.fRelease);
     joinLanes(uHighest8, uHighest, uHighest);
     joinLanes(uLowestLessOne8, uLowestLessOne, uLowestLessOne);
-    auto samples8 = [&c](SMeterLanes8& x, int nFirst, int nSecond) {
+    auto samples8 = [&c](SMeterLanes8& x, int nFirst, int nSecond) __attribute__((always_inline)) {
         if (c.bPairs) {
             unsigned long long u[4];
             std::memcpy(&u[0], c.pSamples[0] + nFirst * c.nStride[0], sizeof u[0]);
@@ -288,7 +288,7 @@ VKRI_METER_CLONES __attribute__((noinline)) int followInParts(const SLaneSetup& 
                          c.pSamples[0][nSecond * c.nStride[0]], c.pSamples[1][nSecond * c.nStride[1]],
                          c.pSamples[2][nSecond * c.nStride[2]], c.pSamples[3][nSecond * c.nStride[3]]};
     };
-    auto step8 = [&](SMeterLanes8& fEnv, int nFirst, int nSecond) {
+    auto step8 = [&](SMeterLanes8& fEnv, int nFirst, int nSecond) __attribute__((always_inline)) {
         SMeterLanes8 x;
         samples8(x, nFirst, nSecond);
         SMeterLanes8 fInput = reinterpret_cast<SMeterLanes8>(reinterpret_cast<SMeterMask8>(x) & magnitude8);
