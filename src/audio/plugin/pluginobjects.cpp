@@ -272,6 +272,8 @@ VKRI_METER_CLONES __attribute__((noinline)) int followInParts(const SLaneSetup& 
     joinLanes(fRelease8, c.fRelease, c.fRelease);
     joinLanes(uHighest8, uHighest, uHighest);
     joinLanes(uLowestLessOne8, uLowestLessOne, uLowestLessOne);
+    // Both steps are inlined by force: left to itself GCC at -O2 calls them
+    // once per sample, which costs more than the whole follower.
     auto samples8 = [&c](SMeterLanes8& x, int nFirst, int nSecond) __attribute__((always_inline)) {
         if (c.bPairs) {
             unsigned long long u[4];
