@@ -129,10 +129,18 @@ public:
         bool blackSeen = false;
     };
 
-    explicit FirstAppearanceWatch(const std::string& display) : m_display(XOpenDisplay(display.c_str()))
+    explicit FirstAppearanceWatch(const std::string& display)
     {
+        // The server may still be busy with the previous start's windows.
+        for (int attempt = 0; attempt < 50 && !m_display; ++attempt) {
+            m_display = XOpenDisplay(display.c_str());
+            if (!m_display)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         if (!m_display)
             return;
+        // A window gone between two requests is no reason to end the run.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
         XSync(m_display, False);
     }
@@ -162,7 +170,6 @@ public:
                 if (e.type != MapNotify || main)
                     continue;
                 XWindowAttributes a;
-                if (getenv("DBGMAP") && XGetWindowAttributes(m_display, e.xmap.window, &a)) fprintf(stderr, "DBG map %lx %dx%d at %.1f\n", e.xmap.window, a.width, a.height, static_cast<double>(monotonicNs() - exec) / 1e6);
                 if (XGetWindowAttributes(m_display, e.xmap.window, &a) && a.width > 700) {
                     main = e.xmap.window;
                     r.mappedAt = static_cast<double>(monotonicNs() - exec) / 1e6;
@@ -183,16 +190,8 @@ public:
         const double mapped = r.mappedAt;
         while (std::chrono::steady_clock::now() < end) {
             Sample s{static_cast<double>(monotonicNs() - exec) / 1e6, {}, false};
-            if (!edges(main, s.pixels, s.black)) {
-                if (getenv("DBGMAP")) fprintf(stderr, "DBG edges failed after %zu samples at %.1f\n", samples.size(), s.at - mapped);
+            if (!edges(main, s.pixels, s.black))
                 break;
-            }
-            if (getenv("DBGMAP") && !samples.empty() && samples.back().pixels != s.pixels) {
-                int patch = -1;
-                for (size_t k = 0; k < s.pixels.size() && k < samples.back().pixels.size(); ++k)
-                    if (s.pixels[k] != samples.back().pixels[k]) { patch = static_cast<int>(k / 384); break; }
-                fprintf(stderr, "DBG change patch %d at %.1f black %d\n", patch, s.at - mapped, s.black);
-            }
             samples.push_back(std::move(s));
             if (samples.size() > 1) {
                 size_t first = samples.size() - 1;
@@ -251,7 +250,7 @@ private:
         return true;
     }
 
-    Display* m_display;
+    Display* m_display = nullptr;
 };
 
 // The main window's first appearance in the moments: when it was mapped,
@@ -473,7 +472,7 @@ int main(int argc, char** argv)
             std::printf("\n");
             if (momentOr(starts[0], kUnsettled) >= 0.0) {
                 int black = 0;
-                std::printf("\n  %-46s", "main window unpainted after its map, each start");
+                std::printf("\n  %-46s", "main window not yet painted after its map, ms");
                 for (const Moments& m : starts) {
                     printFigure(momentOr(m, kUnsettled));
                     black += momentOr(m, kBlackSeen) > 0.0 ? 1 : 0;
