@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -220,6 +221,12 @@ TEST_F(DesignerViewPanelFitTest, EverySlotNameShowsOnOneWholeLineInItsLabel)
         }
     }
     EXPECT_TRUE(report.str().empty()) << "slot names cut:\n" << report.str();
+    // A picture of the first row with the names, the exception last.
+    for (int slot = 0; slot < 10; ++slot)
+        view->SetDlgItemText(velkari::rack::kSlotIds[slot].name,
+                             slot < static_cast<int>(std::size(names)) ? names[slot] : "Control Name");
+    pumpEvents();
+    grabPicture("prototype_rack_slot_names.png");
 
     // The exception, and why it stays one: one line of "Control Name" is
     // wider than the slot's outline, let alone the name label inside it.
