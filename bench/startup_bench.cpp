@@ -11,12 +11,22 @@
 // installed files copied in); the later starts find it filled. Each phase's
 // figure for the later starts is the median of --runs=N starts (default 5).
 //
+// On the Xvfb display it also watches the main window's first appearance
+// (the first window mapped wider than the splash): from its map, how long
+// patches at its edges (menu bar, rack, tab bar, never under the splash)
+// show something other than their settled picture, and whether that was
+// black.
+//
 // Goals: the program ready (splash gone) at most 4.5 s from exec, so when
 // the splash's own 4 s minimum ends; the main window painted before that
 // minimum runs out, not left black behind the splash.
 #include "bench_processes.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -99,6 +109,7 @@ const Phase kPhases[] = {
     {"splash", "splash shown"},
     {"plug-ins", "built-in modules and plug-in scan"},
     {"engine", "oscillator, impulse response"},
+    {"window-mapped", "main window mapped (on the X display)"},
     {"first-paint", "main window shown and painted"},
     {"splash-minimum", "splash minimum runs out"},
     {"ready", "splash gone"},
@@ -106,16 +117,175 @@ const Phase kPhases[] = {
 
 using Moments = std::map<std::string, double>;  // phase -> ms from exec
 
-// One start: the moments of the program's log, empty on failure.
-Moments startOnce(const std::string& program, const fs::path& log, std::string& error)
+// Watches the display for the main window's first appearance: the moment
+// the largest top-level window is mapped (ms from exec), and how long after
+// it the window's edge patches still differed from the picture they settle
+// to; whether any sample in between was mostly black.
+class FirstAppearanceWatch {
+public:
+    struct Result {
+        double mappedAt = -1.0;   // ms from exec
+        double unsettled = -1.0;  // ms from the map to the first settled sample
+        bool blackSeen = false;
+    };
+
+    explicit FirstAppearanceWatch(const std::string& display)
+    {
+        // The server may still be busy with the previous start's windows.
+        for (int attempt = 0; attempt < 50 && !m_display; ++attempt) {
+            m_display = XOpenDisplay(display.c_str());
+            if (!m_display)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!m_display)
+            return;
+        // A window gone between two requests is no reason to end the run.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        XSync(m_display, False);
+    }
+    ~FirstAppearanceWatch()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    FirstAppearanceWatch(const FirstAppearanceWatch&) = delete;
+    FirstAppearanceWatch& operator=(const FirstAppearanceWatch&) = delete;
+
+    // Runs until the main window has settled or the time is up; exec is the
+    // clock at the program's exec.
+    Result run(int64_t exec, std::chrono::milliseconds limit)
+    {
+        Result r;
+        if (!m_display)
+            return r;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        Window main = 0;
+        // The main window: the first mapped top-level window wider than 700
+        // pixels (the splash is smaller).
+        while (!main && std::chrono::steady_clock::now() < end) {
+            while (XPending(m_display)) {
+                XEvent e;
+                XNextEvent(m_display, &e);
+                if (e.type != MapNotify || main)
+                    continue;
+                XWindowAttributes a;
+                if (XGetWindowAttributes(m_display, e.xmap.window, &a) && a.width > 700) {
+                    main = e.xmap.window;
+                    r.mappedAt = static_cast<double>(monotonicNs() - exec) / 1e6;
+                }
+            }
+            if (!main)
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        if (!main)
+            return r;
+        // Sample the edges until they have not changed for 300 ms.
+        struct Sample {
+            double at;
+            std::vector<unsigned long> pixels;
+            bool black;
+        };
+        std::vector<Sample> samples;
+        const double mapped = r.mappedAt;
+        while (std::chrono::steady_clock::now() < end) {
+            Sample s{static_cast<double>(monotonicNs() - exec) / 1e6, {}, false};
+            if (!edges(main, s.pixels, s.black))
+                break;
+            samples.push_back(std::move(s));
+            if (samples.size() > 1) {
+                size_t first = samples.size() - 1;
+                while (first > 0 && samples[first - 1].pixels == samples.back().pixels)
+                    --first;
+                if (samples.back().at - samples[first].at >= 300.0) {
+                    r.unsettled = std::max(0.0, samples[first].at - mapped);
+                    for (size_t k = 0; k < first; ++k)
+                        r.blackSeen = r.blackSeen || samples[k].black;
+                    return r;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return r;
+    }
+
+private:
+    // Four 24 x 16 patches inside the window's edges, where nothing moves:
+    // the menu bar's two ends, the rack's left edge, the tab bar's left end.
+    bool edges(Window w, std::vector<unsigned long>& pixels, bool& black)
+    {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(m_display, w, &a) || a.map_state != IsViewable || a.width < 60 || a.height < 40)
+            return false;
+        // Read from the screen (the root window) where the window shows,
+        // each patch kept on the screen.
+        const Window root = DefaultRootWindow(m_display);
+        int left = 0, top = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, w, root, 0, 0, &left, &top, &child);
+        const int screenW = DisplayWidth(m_display, DefaultScreen(m_display));
+        const int screenH = DisplayHeight(m_display, DefaultScreen(m_display));
+        const int right = std::min(left + a.width, screenW), bottom = std::min(top + a.height, screenH);
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        constexpr int kW = 24, kH = 16;
+        if (right - left < 2 * kW + 8 || bottom - top < 2 * kH + 8)
+            return false;
+        long dark = 0, all = 0;
+        for (const auto& [x, y] : {std::pair{left + 4, top + 4}, std::pair{right - kW - 4, top + 4},
+                                   std::pair{left + 4, (top + bottom) / 2}, std::pair{left + 4, bottom - kH - 4}}) {
+            XImage* image = XGetImage(m_display, root, x, y, kW, kH, AllPlanes, ZPixmap);
+            if (!image)
+                return false;
+            for (int j = 0; j < kH; ++j)
+                for (int i = 0; i < kW; ++i) {
+                    const unsigned long p = XGetPixel(image, i, j);
+                    pixels.push_back(p);
+                    dark += ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 48 ? 1 : 0;
+                    ++all;
+                }
+            XDestroyImage(image);
+        }
+        black = dark * 2 > all;
+        return true;
+    }
+
+    Display* m_display = nullptr;
+};
+
+// The main window's first appearance in the moments: when it was mapped,
+// and how long after that its edges were not yet their settled picture
+// (black or not).
+constexpr const char* kMapped = "window-mapped";
+constexpr const char* kUnsettled = "unsettled-after-map";
+constexpr const char* kBlackSeen = "black-seen";
+
+// One start: the moments of the program's log, empty on failure. On an X
+// display the main window's first appearance is watched as well.
+Moments startOnce(const std::string& program, const fs::path& log, const std::string& display, std::string& error)
 {
     fs::remove(log);
+    std::unique_ptr<FirstAppearanceWatch> watch;
+    if (!display.empty())
+        watch = std::make_unique<FirstAppearanceWatch>(display);
     const int64_t exec = monotonicNs();
     const pid_t pid = velkari_bench::spawnQuietly({program});
     if (pid <= 0) {
         error = "could not start " + program;
         return {};
     }
+    FirstAppearanceWatch::Result appearance;
+    std::thread watcher;
+    if (watch)
+        watcher = std::thread([&] { appearance = watch->run(exec, std::chrono::seconds(30)); });
+    struct Join {
+        std::thread& t;
+        ~Join()
+        {
+            if (t.joinable())
+                t.join();
+        }
+    } join{watcher};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool exited = false;
     while (!fs::exists(log) && std::chrono::steady_clock::now() < deadline) {
@@ -139,6 +309,14 @@ Moments startOnce(const std::string& program, const fs::path& log, std::string& 
     long long ns = 0;
     while (in >> phase >> ns)
         moments[phase] = static_cast<double>(ns - exec) / 1e6;
+    if (watcher.joinable())
+        watcher.join();
+    if (appearance.mappedAt >= 0.0)
+        moments[kMapped] = appearance.mappedAt;
+    if (appearance.unsettled >= 0.0) {
+        moments[kUnsettled] = appearance.unsettled;
+        moments[kBlackSeen] = appearance.blackSeen ? 1.0 : 0.0;
+    }
     return moments;
 }
 
@@ -157,7 +335,8 @@ std::map<std::string, double> phaseLengths(const Moments& m)
 {
     std::vector<std::pair<double, std::string>> order;
     for (const auto& [phase, at] : m)
-        order.emplace_back(at, phase);
+        if (phase != kUnsettled && phase != kBlackSeen)
+            order.emplace_back(at, phase);
     std::sort(order.begin(), order.end());
     std::map<std::string, double> lengths;
     double previous = 0.0;
@@ -235,7 +414,7 @@ int main(int argc, char** argv)
         std::vector<Moments> starts;
         std::string error;
         for (int i = 0; status == 0 && i <= runs; ++i) {
-            Moments m = startOnce(program, log, error);
+            Moments m = startOnce(program, log, offscreen || !xvfb ? std::string() : xvfb->display(), error);
             if (m.empty()) {
                 std::fprintf(stderr, "start %d: %s\n", i, error.c_str());
                 status = 1;
@@ -291,6 +470,15 @@ int main(int argc, char** argv)
             printFigure(momentOr(starts[0], "ready"));
             printFigure(laterMedian("ready"));
             std::printf("\n");
+            if (momentOr(starts[0], kUnsettled) >= 0.0) {
+                int black = 0;
+                std::printf("\n  %-46s", "main window not yet painted after its map, ms");
+                for (const Moments& m : starts) {
+                    printFigure(momentOr(m, kUnsettled));
+                    black += momentOr(m, kBlackSeen) > 0.0 ? 1 : 0;
+                }
+                std::printf("\n  %-46s  %9d of %zu\n", "starts where it showed black meanwhile", black, starts.size());
+            }
 
             // Goals on the later starts (the median), the first start shown beside.
             const double ready = laterMedian("ready");

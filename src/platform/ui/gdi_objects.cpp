@@ -205,13 +205,18 @@ QFont qtFont(const LOGFONT& lf)
         probe.setPixelSize(1000);
         QFontMetricsF fm(probe);
         const double cell = fm.ascent() + fm.descent();
-        pixel = cell > 0 ? static_cast<int>(std::floor(lf.lfHeight * 1000.0 / cell)) : lf.lfHeight;
-        for (; pixel > 1; --pixel) {
-            probe.setPixelSize(pixel);
+        // The proportion gives the em to a pixel; the whole-pixel cells of
+        // the ems on either side of it decide.
+        auto cellAt = [&probe](int em) {
+            probe.setPixelSize(em);
             const QFontMetrics whole(probe);
-            if (whole.ascent() + whole.descent() <= lf.lfHeight)
-                break;
-        }
+            return whole.ascent() + whole.descent();
+        };
+        pixel = cell > 0 ? std::max(1, static_cast<int>(std::floor(lf.lfHeight * 1000.0 / cell))) : lf.lfHeight;
+        while (cellAt(pixel + 1) <= lf.lfHeight)
+            ++pixel;
+        while (pixel > 1 && cellAt(pixel) > lf.lfHeight)
+            --pixel;
     }
     f.setPixelSize(std::max(1, pixel));
     if (lf.lfWidth > 0) {

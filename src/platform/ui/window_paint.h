@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 class CWnd;
+class QWidget;
 
 // The window's WM_PAINT covers every pixel of its client area (call it once
 // the window exists, from WM_CREATE on). Repainting it then repaints it alone,
@@ -22,6 +23,14 @@ BOOL AfxPaintsWholeClient(const CWnd* pWnd);
 void AfxPaintWindowAhead(CWnd* pWnd);
 
 namespace velkari::ui {
+
+// A top-level window about to appear shows its base colour, not black, in
+// the moment between its appearance and its first picture: on X the area
+// of a newly mapped window is filled with the window's background, which
+// the toolkit leaves unset (the screen shows black there until the first
+// frame arrives). Makes the native window if there is none yet; does
+// nothing on other display systems and for child or translucent windows.
+void showBaseColourUntilPainted(QWidget* w);
 
 // While one lives, the paints that run are the layer's own renderings into
 // an image (a parent's pixels copied, a window painted ahead or grabbed),

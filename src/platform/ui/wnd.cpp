@@ -902,6 +902,8 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     BOOL wasVisible = !m_pWidget->isHidden();
     bool topLevel = m_pWidget->isWindow();
+    if (topLevel && nCmdShow != SW_HIDE && !m_pWidget->isVisible())
+        velkari::ui::showBaseColourUntilPainted(m_pWidget);
     switch (nCmdShow) {
     case SW_HIDE:
         m_pWidget->hide();

@@ -271,7 +271,9 @@ inline std::vector<DialogItemTemplate> makeDesignerViewItems()
         const int y = G::kTop + G::kRowStep * (slot / velkari::rack::kSlotColumns);
         const bool plural = slot == 1 || slot == 10 || slot == 20 || slot == 30;
         items.push_back({"STATIC", ids.label, "", SS_WHITEFRAME, x, y, G::kSlotWidth, G::kSlotHeight});
-        items.push_back({"STATIC", ids.name, "Control", SS_CENTER, x + 1, y + 2, 55, 8});
+        // The name is as tall as one line of the skin's labels (height 14),
+        // so its descenders are not cut; the value box starts right below.
+        items.push_back({"STATIC", ids.name, "Control", SS_CENTER, x + 1, y + 2, 55, 10});
         items.push_back({"EDIT", ids.edit, "", ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, x + 4, y + 13, 50, 12});
         items.push_back({"STATIC", ids.units, plural ? "Units" : "Unit", SS_LEFT, x + 37, y + 14, 18, 8, 0, true});
         items.push_back({"msctls_trackbar32", ids.slider, "", TBS_VERT | TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, x + 17, y + 30, 21, 56});

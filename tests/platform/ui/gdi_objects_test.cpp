@@ -2,7 +2,11 @@
 // face mapping and text metrics.
 #include "gdi_test_support.h"
 
+#include "platform/ui/font_families.h"
 #include "platform/ui/gdi_system.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <cstring>
 #include <set>
@@ -157,6 +161,48 @@ TEST(GdiObjects, FontHeightRulesOfLogfont)
         EXPECT_EQ(extent.cy, tm.tmHeight) << k.height;
         EXPECT_EQ(tm.tmWeight, k.weight) << k.height;
         EXPECT_GT(tm.tmAveCharWidth, 0) << k.height;
+    }
+}
+
+// The em a LOGFONT height gives, against the drawing family's own metrics:
+// a negative height is the em itself; a positive one is the cell (ascent +
+// descent), so its em is the largest whose cell is no taller, which makes
+// the em smaller than the height by the family's ascent + descent over its
+// em. Every family the program names, over the heights its windows use.
+TEST(GdiObjects, AFontHeightIsTheEmWhenNegativeAndTheWholeCellWhenPositive)
+{
+    MemoryCanvas c(10, 10, RGB(255, 255, 255));
+    auto cellOf = [](const char* face, int em) {
+        const QFontMetrics fm(AfxMappedFont(QString::fromLatin1(face), em));
+        return fm.ascent() + fm.descent();
+    };
+    for (const char* face : {"Microsoft Sans Serif", "MS Shell Dlg", "Arial", "Tahoma", "Times New Roman",
+                             "Courier New"}) {
+        const QFontMetricsF large(AfxMappedFont(QString::fromLatin1(face), 1000));
+        const double cellPerEm = (large.ascent() + large.descent()) / 1000.0;
+        ASSERT_GT(cellPerEm, 1.0) << face;
+        for (int height = 8; height <= 40; ++height) {
+            SCOPED_TRACE(std::string(face) + " " + std::to_string(height));
+            for (int sign : {1, -1}) {
+                CFont font;
+                ASSERT_TRUE(font.CreateFont(sign * height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                            face));
+                CFont* old = c.dc.SelectObject(&font);
+                TEXTMETRIC tm;
+                ASSERT_TRUE(c.dc.GetTextMetrics(&tm));
+                c.dc.SelectObject(old);
+                const int em = tm.tmHeight - tm.tmInternalLeading;
+                if (sign < 0) {
+                    EXPECT_EQ(em, height) << "the em asked for";
+                    EXPECT_EQ(tm.tmAscent + tm.tmDescent, cellOf(face, height));
+                } else {
+                    EXPECT_LE(cellOf(face, em), height) << "em " << em;
+                    EXPECT_GT(cellOf(face, em + 1), height) << "em " << em << " is not the largest that fits";
+                    EXPECT_NEAR(em, height / cellPerEm, 1.0) << "em " << em;
+                    EXPECT_LT(em, height);
+                }
+            }
+        }
     }
 }
 

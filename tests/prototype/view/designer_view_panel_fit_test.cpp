@@ -14,6 +14,8 @@
 
 #include "controls/transparent_static.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/text_metrics.h"
+#include "prototype/rack/rack_ids.h"
 #include "../../platform/ui/gdi_test_support.h"
 
 #include <QImage>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -187,6 +190,58 @@ TEST_F(DesignerViewPanelFitTest, EveryPanelLabelShowsItsWholeTextInItsRectangle)
     EXPECT_GT(mixInk.Height(), mixClient.Height()) << "the four levels fit one line now: drop the exception";
     EXPECT_LT(rectOf(item(IDC_GRAPH_SCOPE)).top - rectOf(mix).top, mixInk.bottom)
         << "room below the mix text now: let it take its two lines";
+}
+
+// The slot name labels show a slot's name on one line at the skin's font,
+// descenders and all, over every slot of the rack: the names of the empty
+// slots, and names a plug-in gives its controls. A new slider's default name
+// "Control Name" is the one left out: at the skin's height 14 it is wider
+// than the slot's whole column (the test shows it), so it wraps and shows
+// its first word.
+TEST_F(DesignerViewPanelFitTest, EverySlotNameShowsOnOneWholeLineInItsLabel)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    const char* names[] = {"Control 39", "Depth", "Frequency", "Gain (dB)", "Delay Time", "Pan", "Q"};
+    std::ostringstream report;
+    for (int slot = 0; slot < velkari::rack::kSlotCount; ++slot) {
+        auto* label = dynamic_cast<CTransparentStatic*>(item(velkari::rack::kSlotIds[slot].name));
+        ASSERT_NE(label, nullptr) << slot;
+        CRect client;
+        label->GetClientRect(&client);
+        for (const char* name : names) {
+            label->SetWindowText(name);
+            const CRect ink = inkOf(*label);
+            if (ink.left < client.left || ink.top < client.top || ink.right > client.right ||
+                ink.bottom > client.bottom)
+                report << "  slot " << slot << " \"" << name << "\" (height " << label->labelFont().lfHeight
+                       << "): ink " << ink.left << ',' << ink.top << " to " << ink.right << ',' << ink.bottom
+                       << " in " << client.Width() << 'x' << client.Height() << '\n';
+        }
+    }
+    EXPECT_TRUE(report.str().empty()) << "slot names cut:\n" << report.str();
+    // A picture of the first row with the names, the exception last.
+    for (int slot = 0; slot < 10; ++slot)
+        view->SetDlgItemText(velkari::rack::kSlotIds[slot].name,
+                             slot < static_cast<int>(std::size(names)) ? names[slot] : "Control Name");
+    pumpEvents();
+    grabPicture("prototype_rack_slot_names.png");
+
+    // The exception, and why it stays one: one line of "Control Name" is
+    // wider than the slot's outline, let alone the name label inside it.
+    auto* label = dynamic_cast<CTransparentStatic*>(item(velkari::rack::kSlotIds[0].name));
+    label->SetWindowText("Control Name");
+    const CRect ink = inkOf(*label);
+    EXPECT_GT(ink.Height(), 20) << "\"Control Name\" fits one line now: drop the exception";
+    label->SetWindowText("Control");
+    const CRect firstWord = inkOf(*label);
+    // Its first line is the first word, whole, where "Control" alone stands.
+    EXPECT_EQ(ink.top, firstWord.top);
+    EXPECT_EQ(ink.left, firstWord.left);
+    const int oneLine = measureTextExtent(label->labelFont(), "Control Name").cx;
+    EXPECT_GT(oneLine, rectOf(item(velkari::rack::kSlotIds[0].label)).Width())
+        << "room for \"Control Name\" in the slot: widen its label";
 }
 
 // The ink of a button's caption: what the button draws differently with its
