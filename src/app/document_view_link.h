@@ -107,4 +107,6 @@ public:
     virtual void setAnalyzerMeasureMode(bool /*bOn*/) {}
     virtual void positionFloatingDialogs() {}
     virtual void showAnalyzer(bool /*bShow*/) {}
+    // The analyzer window shows (it floats over every tab of the frame).
+    virtual bool isAnalyzerShown() { return false; }
 };

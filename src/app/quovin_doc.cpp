@@ -4,6 +4,7 @@
 #include "app/document_view_link.h"
 #include "app/global_params.h"
 #include "app/kept_modules.h"
+#include "app/tab_main_frame.h"
 #include "app/utilities.h"
 #include "audio/host/plugin_resources.h"
 #include "audio/host/user_dsp_filter.h"
@@ -79,7 +80,7 @@ BEGIN_MESSAGE_MAP(CQuovinDoc, CDocument)
     ON_COMMAND(32872, &CQuovinDoc::OnLoadRemotePlugIn)
     // View
     ON_COMMAND(173, &CQuovinDoc::OnAnalyzer)
-    ON_UPDATE_COMMAND_UI(173, &CQuovinDoc::OnUpdatePrototypeViewActive)
+    ON_UPDATE_COMMAND_UI(173, &CQuovinDoc::OnUpdateAnalyzer)
     ON_COMMAND(181, &CQuovinDoc::OnPreferences)
     // Folders
     ON_COMMAND_RANGE(32851, 32852, &CQuovinDoc::OnOpenFolder)
@@ -233,6 +234,21 @@ IDocumentViewLink* CQuovinDoc::getViewLink() const
     if (!pFrame)
         return nullptr;
     return dynamic_cast<IDocumentViewLink*>(pFrame->GetActiveView());
+}
+
+IDocumentViewLink* CQuovinDoc::findPrototypeView() const
+{
+    if (IDocumentViewLink* pActive = getViewLink())
+        return pActive;
+    if (m_bViewLinkSet)
+        return nullptr;
+    // Behind another tab the view is no longer among the document's views.
+    auto* pFrame = dynamic_cast<CTabMainFrame*>(AfxGetMainWnd());
+    for (int i = 0; pFrame && i < pFrame->getViewCount(); ++i) {
+        if (auto* pLink = dynamic_cast<IDocumentViewLink*>(pFrame->viewAt(i)))
+            return pLink;
+    }
+    return nullptr;
 }
 
 void CQuovinDoc::OnStatusWindow()

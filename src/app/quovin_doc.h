@@ -82,6 +82,8 @@ public:
     IDocumentAppLink* getAppLink() const;
     // The prototype view while it is the active view; NULL otherwise.
     IDocumentViewLink* getViewLink() const;
+    // The document's prototype view whichever view is active; null when it has none.
+    IDocumentViewLink* findPrototypeView() const;
     // Writes a line to the status window (through the prototype view). The
     // lines of the start-up, written before the view is there, wait for it.
     void addStatusText(const CString& text);
@@ -283,6 +285,7 @@ public:
     void OnSaveProjectAs() {}
     // Commands that need the prototype view; commands that stay off.
     void OnUpdatePrototypeViewActive(CCmdUI* pCmdUI);
+    void OnUpdateAnalyzer(CCmdUI* pCmdUI);
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
 
     // --- Preferences (command 181) ---------------------------------------------------

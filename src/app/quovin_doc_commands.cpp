@@ -317,6 +317,14 @@ void CQuovinDoc::OnUpdatePrototypeViewActive(CCmdUI* pCmdUI)
     pCmdUI->Enable(getViewLink() != nullptr);
 }
 
+void CQuovinDoc::OnUpdateAnalyzer(CCmdUI* pCmdUI)
+{
+    OnUpdatePrototypeViewActive(pCmdUI);
+    // The window stays up over the other tabs; its tick follows it there too.
+    IDocumentViewLink* pView = findPrototypeView();
+    pCmdUI->SetCheck(pView && pView->isAnalyzerShown() ? 1 : 0);
+}
+
 void CQuovinDoc::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(FALSE);

@@ -5,6 +5,7 @@
 #include "analyzer_test_support.h"
 
 #include "analyzer/live_frames.h"
+#include "resources/dialogs/analyzer_dialog.h"
 #include "platform/prompt.h"
 
 namespace {
@@ -67,6 +68,77 @@ TEST_F(AnalyzerWindowTest, ABinCentredToneShowsItsPeakAtZeroDBWhateverItsLevel)
     feed(2, tone(40, 1024, 3000.0f));
     EXPECT_EQ(peakBin(dlg.upperGraph()), 40);
     EXPECT_NEAR(dlg.upperGraph().getData()[40], 0.0, 1e-6);
+}
+
+// The spectrum is drawn relative to its own peak: a sine at 0, -6, -20 or
+// -8.7 dBFS, on a bin centre or between two, shows its peak at 0 dB on its
+// bin; a second sine 20 dB below it reads -20 dB, give or take what the
+// default Blackman-Harris window loses between bins (taken from the window
+// the analyzer uses, for each tone's own offset).
+TEST_F(AnalyzerWindowTest, TheSpectrumReadsRelativeToItsPeakWithinTheWindowsScalloping)
+{
+    constexpr unsigned n = 1024;
+    constexpr double kPi = 3.141592653589793;
+    ASSERT_EQ(dlg.IsDlgButtonChecked(IDC_AN_WIN_BLACKMAN_HARRIS), static_cast<UINT>(BST_CHECKED));
+    std::vector<float> window(n);
+    velkari::analyzer::sampleWindow(windowTable.data(), n, window.data());
+    // The window's response to a tone delta bins off a bin centre, in dB
+    // against a centred one.
+    auto scallopDB = [&](double delta) {
+        double re = 0.0, im = 0.0, sum = 0.0;
+        for (unsigned i = 0; i < n; ++i) {
+            re += window[i] * std::cos(2.0 * kPi * delta * i / n);
+            im += window[i] * std::sin(2.0 * kPi * delta * i / n);
+            sum += window[i];
+        }
+        return 20.0 * std::log10(std::hypot(re, im) / sum);
+    };
+    auto offset = [](double bin) { return std::abs(bin - std::round(bin)); };
+    const double worst = scallopDB(0.5);
+    ASSERT_LT(worst, -0.5) << "the window loses level between bins";
+    ASSERT_GT(worst, -1.5);
+
+    struct Case {
+        double dBFS;
+        double bin;        // the sine under test
+        double otherBin;   // a second sine, 20 dB below it
+    } cases[] = {
+        {0.0, 40.0, 200.0},    {-6.0, 40.0, 200.0},    {-20.0, 40.0, 200.0},
+        {0.0, 40.5, 200.25},   {-6.0, 40.5, 200.25},   {-20.0, 40.5, 200.25},
+        {0.0, 93.3, 171.5},    {-6.0, 93.3, 171.5},    {-20.0, 93.3, 171.5},
+        {-8.7, 64.0, 300.0},   {-8.7, 64.37, 300.5},
+    };
+    const double fullScale = velkari::analyzer::kCaptureFullScale;
+    for (const Case& c : cases) {
+        for (bool bTwoTones : {false, true}) {
+            const double a = fullScale * std::pow(10.0, c.dBFS / 20.0);
+            const double b = bTwoTones ? a / 10.0 : 0.0;
+            feed(2, [&](int, long f) {
+                return static_cast<float>(a * std::sin(2.0 * kPi * c.bin * f / n) +
+                                          b * std::sin(2.0 * kPi * c.otherBin * f / n));
+            });
+            for (CFrequencyGraph* g : {&dlg.upperGraph(), &dlg.lowerGraph()}) {
+                ASSERT_EQ(g->getPoints(), static_cast<int>(n / 2));
+                const double* shown = g->getData();
+                const int peak = peakBin(*g);
+                EXPECT_LE(std::abs(peak - c.bin), 0.5) << c.dBFS << " dBFS at bin " << c.bin;
+                EXPECT_NEAR(shown[peak], 0.0, 1e-9) << c.dBFS << " dBFS at bin " << c.bin;
+                if (!bTwoTones)
+                    continue;
+                // The second tone's highest bin, against the first's: -20 dB
+                // less what the window loses at its offset, plus what it
+                // loses at the first's.
+                const int near = static_cast<int>(std::round(c.otherBin));
+                double other = shown[near - 1];
+                for (int k = near; k <= near + 1; ++k)
+                    other = std::max(other, shown[k]);
+                const double expected = -20.0 + scallopDB(offset(c.otherBin)) - scallopDB(offset(c.bin));
+                EXPECT_NEAR(other, expected, 0.05) << c.dBFS << " dBFS at bin " << c.bin << ", other at " << c.otherBin;
+                EXPECT_GE(other, -20.0 + worst - 0.05);
+                EXPECT_LE(other, -20.0 - worst + 0.05);
+            }
+        }
+    }
 }
 
 TEST_F(AnalyzerWindowTest, SilenceKeepsThePreviousSpectrum)

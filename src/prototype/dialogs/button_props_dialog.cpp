@@ -49,6 +49,7 @@ void CButtonPropsDialog::applyNewControlDefaults()
 BOOL CButtonPropsDialog::OnInitDialog()
 {
     CEnumListDialog::OnInitDialog();
+    m_sOriginalVariableName = recordText(m_UICtrl.cVariableName);
     if (!m_bExistingControl)
         applyNewControlDefaults();
     m_bRemoveControl = false;

@@ -53,6 +53,7 @@ void CComboPropsDialog::applyNewControlDefaults(bool bWithName)
 BOOL CComboPropsDialog::OnInitDialog()
 {
     CEnumListDialog::OnInitDialog();
+    m_sOriginalVariableName = recordText(m_UICtrl.cVariableName);
     if (!m_bExistingControl)
         applyNewControlDefaults(m_bNameEditable);
     m_bRemoveControl = false;

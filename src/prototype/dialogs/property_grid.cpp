@@ -91,12 +91,15 @@ void ownRecordTexts(CUICtrl& ctrl)
     own(ctrl.cMeterVariableName, ctrl.m_cMeterVariableNameText);
 }
 
-bool isNameInUse(const CString& name, const CString& usedNames)
+namespace {
+
+// Where the first of the blank-separated names that equals name lies.
+bool findName(const CString& usedNames, const CString& name, int& start, int& end)
 {
-    int start = 0;
+    start = 0;
     const int n = usedNames.GetLength();
     while (start <= n) {
-        int end = usedNames.Find(' ', start);
+        end = usedNames.Find(' ', start);
         if (end < 0)
             end = n;
         if (usedNames.Mid(start, end - start) == name)
@@ -104,6 +107,24 @@ bool isNameInUse(const CString& name, const CString& usedNames)
         start = end + 1;
     }
     return false;
+}
+
+}  // namespace
+
+bool isNameInUse(const CString& name, const CString& usedNames)
+{
+    int start = 0, end = 0;
+    return findName(usedNames, name, start, end);
+}
+
+CString withoutName(const CString& usedNames, const CString& name)
+{
+    int start = 0, end = 0;
+    if (!findName(usedNames, name, start, end))
+        return usedNames;
+    CString rest = usedNames.Left(start) + usedNames.Mid(end + 1);
+    rest.Trim();
+    return rest;
 }
 
 const char* variableNameRefusal(const CString& name, bool bCheckInUse, const CString& usedNames,

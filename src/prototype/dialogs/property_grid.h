@@ -78,6 +78,8 @@ inline constexpr const char* kEnumReservedWord =
 
 // Whether the name is one of the blank-separated names (exact comparison).
 bool isNameInUse(const CString& name, const CString& usedNames);
+// The blank-separated names without the first that equals name.
+CString withoutName(const CString& usedNames, const CString& name);
 
 // The message that refuses a variable name, or null for a good one. A name
 // becomes a member of the generated plug-in: it must be a C++ identifier

@@ -97,8 +97,10 @@ CString CEnumListDialog::enumListFromEdit() const
 
 bool CEnumListDialog::checkVariableName(int nVariableRow)
 {
-    const char* refusal = variableNameRefusal(recordText(m_UICtrl.cVariableName), !m_bExistingControl,
-                                              m_sUsedVariableNames);
+    // Another control's name would be declared twice in the plug-in.
+    const CString used =
+        m_bExistingControl ? withoutName(m_sUsedVariableNames, m_sOriginalVariableName) : m_sUsedVariableNames;
+    const char* refusal = variableNameRefusal(recordText(m_UICtrl.cVariableName), true, used);
     if (!refusal)
         return true;
     refuseAtRow(refusal, nVariableRow);

@@ -60,6 +60,9 @@ public:
     // followed by a blank, the whole trimmed; and the distinct enumerated
     // lists of the project's enumerated controls, in the project's order.
     CString m_sUsedVariableNames;
+    // The variable name of the record as it was loaded; an existing control
+    // may keep it, every other name of the used ones is taken.
+    CString m_sOriginalVariableName;
     CStringArray m_saEnumLists;
     // The existing list the record's list equals, or the one taken last by
     // a double click; -1 when none.

@@ -53,7 +53,6 @@ public:
     CString m_sAlteredSharedList;
     bool m_bSharedListChanged = false;
     int m_nControlId = 0;
-    CString m_sOriginalVariableName;
     // The names of a renamed menu group (message 2083).
     CString m_sOldMenuGroup;
     CString m_sNewMenuGroup;

@@ -264,6 +264,11 @@ void CDesignerView::positionFloatingDialogs()
     placeWindowOnWorkArea(m_OscDialog, view.left + 5, view.top + 7);
 }
 
+bool CDesignerView::isAnalyzerShown()
+{
+    return m_Analyzer.GetSafeHwnd() && m_Analyzer.IsWindowVisible();
+}
+
 void CDesignerView::showAnalyzer(bool bShow)
 {
     if (m_Analyzer.GetSafeHwnd())

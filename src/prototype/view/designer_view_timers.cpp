@@ -202,7 +202,7 @@ void CDesignerView::OnUpdateBlockDiagram(CCmdUI* pCmdUI)
 void CDesignerView::OnUpdateAnalyzer(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(m_Analyzer.GetSafeHwnd() && m_Analyzer.IsWindowVisible() ? 1 : 0);
+    pCmdUI->SetCheck(isAnalyzerShown() ? 1 : 0);
 }
 
 void CDesignerView::OnUpdateStatusWindow(CCmdUI* pCmdUI)

@@ -248,6 +248,33 @@ TEST_F(ButtonPropsDialogTest, AnExistingControlMayKeepANameInUse)
     EXPECT_STREQ(dlg.m_UICtrl.cVariableName, "m_uMode");
 }
 
+TEST_F(ButtonPropsDialogTest, AnExistingControlIsNotGivenAnotherControlsName)
+{
+    ScopedUiResponder prompts;
+    CButtonPropsDialog dlg;
+    newBank(dlg);
+    dlg.m_bExistingControl = true;
+    setRecordText(dlg.m_UICtrl.m_cVariableNameText, "m_uMode");
+    dlg.m_UICtrl.cVariableName = dlg.m_UICtrl.m_cVariableNameText;
+    setRecordText(dlg.m_UICtrl.m_cEnumeratedListText, "C,D");
+    dlg.m_UICtrl.cEnumeratedList = dlg.m_UICtrl.m_cEnumeratedListText;
+    const INT_PTR result = runModal(dlg, [&](CDialog& d) {
+        CButtonPropsDialog& b = buttonDialog(d);
+        typeIntoGridCell(b.m_Grid, CButtonPropsDialog::kVariableRow, "m_fGain");
+        click(d, IDOK);
+        const auto boxes = prompts.promptsOf(Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, kVariableNameInUse);
+        EXPECT_TRUE(d.IsWindowVisible());
+        EXPECT_EQ(b.m_Grid.getFocusRow(), CButtonPropsDialog::kVariableRow);
+        typeIntoGridCell(b.m_Grid, CButtonPropsDialog::kVariableRow, "m_uBand");
+        click(d, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(prompts.promptsOf(Kind::MessageBox).size(), 1u);
+    EXPECT_STREQ(dlg.m_UICtrl.cVariableName, "m_uBand");
+}
+
 TEST_F(ButtonPropsDialogTest, AlteringASharedListIsAskedFirst)
 {
     // "No" keeps the dialog open with the focus in the list; "Yes" reports

@@ -134,5 +134,101 @@ TEST_F(DesignModeEndToEndTest, ARightClickDefinesAControlThatReachesProjectSourc
     EXPECT_STREQ(projectOnDisk()->getControlById(14)->cVariableName, "m_fFrequency");
 }
 
+// Every new slider proposes "m_fMyVariable". Once a control holds that
+// name, OK on a second new slider refuses it with its message and keeps the
+// dialog and all that was typed, the project unchanged; another name then
+// passes. An existing slider is not given another control's name either:
+// the source would declare it twice.
+TEST_F(DesignModeEndToEndTest, ATakenVariableNameIsRefusedAndNothingTypedIsLost)
+{
+    frame->ShowWindow(SW_SHOW);
+    view->resetRackToDefaults();
+    view->showAllRackControls();
+    view->resetRackControls();
+    view->loadRackFromProject(project);
+    pumpEvents();
+    auto declarations = [&](const std::string& declaration) {
+        const std::string regions = codegen_test::between(headerText(), kDeclarationsStartMarker, kDeclarationsEndMarker);
+        int count = 0;
+        for (size_t at = regions.find(declaration); at != std::string::npos; at = regions.find(declaration, at + 1))
+            ++count;
+        return count;
+    };
+
+    // The first slider takes the proposal as it is.
+    rightClickSlot(3);
+    EXPECT_EQ(dialog().m_Grid.getCellText(Row::kVariableRow, 1), "m_fMyVariable");
+    clickOK();
+    ASSERT_FALSE(dialog().IsWindowVisible());
+    ASSERT_TRUE(prompts->prompts().empty());
+    EXPECT_EQ(declarations("float m_fMyVariable;"), 1);
+
+    // The second proposes it again; OK says it is taken and loses nothing.
+    frame->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->widget()));
+    rightClickSlot(14);
+    EXPECT_FALSE(dialog().m_bExistingControl);
+    EXPECT_EQ(dialog().m_Grid.getCellText(Row::kVariableRow, 1), "m_fMyVariable");
+    activateGridWindow(dialog().m_Grid);
+    type(Row::kNameRow, "Cutoff");
+    type(Row::kUnitsRow, "Hz");
+    type(Row::kLowLimitRow, "20");
+    type(Row::kHighLimitRow, "20020");
+    type(Row::kInitialValueRow, "5020");
+    prompts->clear();
+    clickOK();
+    ASSERT_EQ(prompts->prompts().size(), 1u);
+    EXPECT_EQ(prompts->prompts()[0].text, "Variable name is already in use.");
+    EXPECT_TRUE(dialog().IsWindowVisible());
+    EXPECT_EQ(dialog().m_Grid.getFocusRow(), Row::kVariableRow);
+    const std::pair<int, const char*> kept[] = {
+        {Row::kNameRow, "Cutoff"}, {Row::kUnitsRow, "Hz"}, {Row::kLowLimitRow, "20"}, {Row::kHighLimitRow, "20020"},
+        {Row::kInitialValueRow, "5020.000000"}, {Row::kVariableRow, "m_fMyVariable"}};
+    for (const auto& [row, value] : kept)
+        EXPECT_EQ(dialog().m_Grid.getCellText(row, 1), value) << row;
+    EXPECT_EQ(dialog().m_UICtrl.fUserDisplayDataLoLimit, 20.0f);
+    EXPECT_EQ(dialog().m_UICtrl.fUserDisplayDataHiLimit, 20020.0f);
+    EXPECT_EQ(dialog().m_UICtrl.fInitUserFloatValue, 5020.0f);
+    EXPECT_EQ(projectOnDisk()->getControlById(14), nullptr);
+    EXPECT_EQ(declarations("float m_fMyVariable;"), 1);
+
+    type(Row::kVariableRow, "m_fCutoff");
+    prompts->clear();
+    clickOK();
+    EXPECT_TRUE(prompts->prompts().empty());
+    EXPECT_FALSE(dialog().IsWindowVisible());
+    const auto disk = projectOnDisk();
+    const CUICtrl* pStored = disk->getControlById(14);
+    ASSERT_NE(pStored, nullptr);
+    EXPECT_STREQ(pStored->cControlName, "Cutoff");
+    EXPECT_STREQ(pStored->cVariableName, "m_fCutoff");
+    EXPECT_EQ(pStored->fUserDisplayDataHiLimit, 20020.0f);
+    EXPECT_EQ(pStored->fInitUserFloatValue, 5020.0f);
+    EXPECT_EQ(declarations("float m_fMyVariable;"), 1);
+    EXPECT_EQ(declarations("float m_fCutoff;"), 1);
+
+    // The existing slider given the first one's name: refused the same way.
+    frame->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->widget()));
+    rightClickSlot(14);
+    ASSERT_TRUE(dialog().m_bExistingControl);
+    activateGridWindow(dialog().m_Grid);
+    type(Row::kVariableRow, "m_fMyVariable");
+    prompts->clear();
+    clickOK();
+    ASSERT_EQ(prompts->prompts().size(), 1u);
+    EXPECT_EQ(prompts->prompts()[0].text, "Variable name is already in use.");
+    EXPECT_TRUE(dialog().IsWindowVisible());
+    EXPECT_STREQ(projectOnDisk()->getControlById(14)->cVariableName, "m_fCutoff");
+    EXPECT_EQ(declarations("float m_fMyVariable;"), 1);
+    // Its own name, or a new one, passes.
+    type(Row::kVariableRow, "m_fCutoff");
+    prompts->clear();
+    clickOK();
+    EXPECT_TRUE(prompts->prompts().empty());
+    EXPECT_FALSE(dialog().IsWindowVisible());
+    EXPECT_EQ(declarations("float m_fCutoff;"), 1);
+}
+
 }  // namespace
 }  // namespace velkari::test

@@ -214,6 +214,43 @@ TEST_F(DesignerViewMessagesTest, ABuildResultStaysReadableWhileTheWindowGoesOnAn
     EXPECT_EQ(line(3), CString("Building -"));
 }
 
+// How long "Succeeded!" stays: until the IDE poll that the result starts,
+// one second later, finds the IDE ready, and 1200 ms more from there; the
+// pause's timer fires once and brings "Ready". Each tick is delivered by
+// hand, so the test reads the periods instead of waiting them out.
+TEST_F(DesignerViewMessagesTest, ASucceededBuildStaysForTheFirstPollAndThe1200msPauseAfterIt)
+{
+    CMessagesTestView::s_bHasProject = true;
+    view->setPlugInLoaded(false);
+    view->OnInitialUpdate();
+    view->SendMessage(CDesignerView::WM_VIEW_BUILD_RUNNING);
+    ASSERT_FALSE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer)) << "a build stops the IDE poll";
+    view->SendMessage(CDesignerView::WM_VIEW_BUILD_SUCCEEDED);
+    EXPECT_EQ(line(2), CString("Rebuild"));
+    EXPECT_EQ(line(3), CString("Succeeded!"));
+    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kIDEStateTimer), 1000u);
+    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer)) << "no pause before the first poll";
+
+    // The first poll finds the IDE ready: the pause starts, the result stays.
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kBuildResultTimer), 1200u);
+    EXPECT_EQ(line(3), CString("Succeeded!"));
+    // A poll within the pause neither ends nor restarts it.
+    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+    EXPECT_EQ(line(3), CString("Succeeded!"));
+    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kBuildResultTimer), 1200u);
+
+    // The pause's timer fires: "Ready" at once, and no second tick.
+    view->SendMessage(WM_TIMER, CDesignerView::kBuildResultTimer);
+    EXPECT_EQ(line(2), CString("compiler"));
+    EXPECT_EQ(line(3), CString("Ready"));
+    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kBuildResultTimer), 0u);
+    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kIDEStateTimer), 1000u) << "the IDE poll goes on";
+}
+
 TEST_F(DesignerViewMessagesTest, AReturnToTheTabDuringABuildFollowsItOnlyWhenThePreferenceIsOn)
 {
     CMessagesTestView::s_bHasProject = true;
