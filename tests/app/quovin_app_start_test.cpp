@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -204,10 +205,14 @@ TEST_F(QuovinAppStartTest, TheMainWindowIsPaintedBehindTheSplashBeforeItWaitsOut
             !main->IsWindowVisible() || !shown.isNull())
             return;
         mainWindowUpWithSplash = true;
+        // What the screen shows of a window only counts once the window
+        // system has exposed it: before that nobody sees it (a timer may
+        // run between the show and the window system's expose).
         QWidget* w = main->widget();
         QScreen* screen = QGuiApplication::primaryScreen();
-        if (w && screen)
-            shown = screen->grabWindow(w->winId()).toImage();
+        if (!w || !w->windowHandle() || !w->windowHandle()->isExposed() || !screen)
+            return;
+        shown = screen->grabWindow(w->winId()).toImage();
         released = GetTickCount() - app->m_dwSplashStart;
         app->setSplashMinTime(released);
         splash->setMinimumTime(released);
