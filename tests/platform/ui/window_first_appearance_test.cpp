@@ -58,8 +58,9 @@ bool screenPixelOf(const std::string& display, unsigned long window, int cx, int
     return read;
 }
 
-// The second run's part: on the X server the first run names.
-TEST(WindowFirstAppearance, ShownOnXBeforeAnyPaint)
+// The second run's part: on the X server the first run names. Disabled, so
+// that only the test below runs it, in a program of its own.
+TEST(WindowFirstAppearance, DISABLED_ShownOnXBeforeAnyPaint)
 {
     const char* display = std::getenv(kDisplayVariable);
     if (!display)
@@ -91,7 +92,8 @@ TEST(WindowFirstAppearance, ATopLevelWindowShowsItsBaseColourUntilItIsFirstPaint
     std::filesystem::remove(log);
     setenv(kDisplayVariable, server.displayName().c_str(), 1);
     const int status = velkari::test::runProgram(
-        {"/proc/self/exe", "--gtest_filter=WindowFirstAppearance.ShownOnXBeforeAnyPaint"}, log);
+        {"/proc/self/exe", "--gtest_also_run_disabled_tests",
+         "--gtest_filter=WindowFirstAppearance.DISABLED_ShownOnXBeforeAnyPaint"}, log);
     unsetenv(kDisplayVariable);
     std::ifstream in(log);
     std::stringstream text;
