@@ -107,6 +107,8 @@ public:
     virtual void setAnalyzerMeasureMode(bool /*bOn*/) {}
     virtual void positionFloatingDialogs() {}
     virtual void showAnalyzer(bool /*bShow*/) {}
-    // The analyzer window shows (it floats over every tab of the frame).
-    virtual bool isAnalyzerShown() { return false; }
+    // The window that a View command shows and hides (the analyzer 173, the
+    // status window 32813, the side-chain control 32906) is up: these float
+    // over every tab of the frame.
+    virtual bool isFloatingWindowShown(UINT /*nCommand*/) { return false; }
 };

@@ -285,7 +285,9 @@ public:
     void OnSaveProjectAs() {}
     // Commands that need the prototype view; commands that stay off.
     void OnUpdatePrototypeViewActive(CCmdUI* pCmdUI);
-    void OnUpdateAnalyzer(CCmdUI* pCmdUI);
+    // The analyzer, status window and side-chain control: enabled as above,
+    // ticked while their window is up.
+    void OnUpdateFloatingWindow(CCmdUI* pCmdUI);
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
 
     // --- Preferences (command 181) ---------------------------------------------------

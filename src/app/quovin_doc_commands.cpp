@@ -317,12 +317,12 @@ void CQuovinDoc::OnUpdatePrototypeViewActive(CCmdUI* pCmdUI)
     pCmdUI->Enable(getViewLink() != nullptr);
 }
 
-void CQuovinDoc::OnUpdateAnalyzer(CCmdUI* pCmdUI)
+void CQuovinDoc::OnUpdateFloatingWindow(CCmdUI* pCmdUI)
 {
     OnUpdatePrototypeViewActive(pCmdUI);
     // The window stays up over the other tabs; its tick follows it there too.
     IDocumentViewLink* pView = findPrototypeView();
-    pCmdUI->SetCheck(pView && pView->isAnalyzerShown() ? 1 : 0);
+    pCmdUI->SetCheck(pView && pView->isFloatingWindowShown(pCmdUI->m_nID) ? 1 : 0);
 }
 
 void CQuovinDoc::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)

@@ -429,59 +429,85 @@ TEST_F(MainFrameTest, TheAnalyzerTicksTheModeItShows)
 // View > Analyzer is ticked exactly while the analyzer shows: opened from
 // the menu, closed with its title bar's close box (and with Cancel), opened
 // again from the menu, each time as the View menu shows it when it opens.
-TEST_F(MainFrameTest, TheAnalyzerItemIsTickedOnlyWhileTheWindowShows)
+TEST_F(MainFrameTest, TheFloatingWindowsItemsAreTickedOnlyWhileTheirWindowShows)
 {
-    CAnalyzerDialog& analyzer = prototype()->getAnalyzer();
+    struct FloatingWindow {
+        UINT command;
+        const char* item;
+        CWnd* window;
+    } windows[] = {
+        {173, "&Analyzer", &prototype()->getAnalyzer()},
+        {32813, "Status &Window", &prototype()->getStatusWindow()},
+        {32906, "Sidechain Control", &prototype()->getSidechainDialog()},
+    };
     CMenu* viewMenu = popup(5);
-    // The tick as the user sees it: the View menu opened, its item read.
-    auto ticked = [&] {
-        QMenu* menu = viewMenu->qmenu();
-        emit menu->aboutToShow();
-        bool bChecked = false;
-        for (QAction* action : menu->actions())
-            if (action->text() == "&Analyzer")
-                bChecked = action->isChecked();
-        emit menu->aboutToHide();
-        EXPECT_EQ(bChecked, (viewMenu->GetMenuState(173, MF_BYCOMMAND) & MF_CHECKED) != 0);
-        return bChecked;
-    };
-    auto openFromTheMenu = [&](const char* when) {
-        ASSERT_TRUE(chooseMenuItemByText("&View", "&Analyzer")) << when;
+    for (const FloatingWindow& f : windows) {
+        SCOPED_TRACE(f.item);
+        // The tick as the user sees it: the View menu opened, its item read.
+        auto ticked = [&] {
+            QMenu* menu = viewMenu->qmenu();
+            emit menu->aboutToShow();
+            bool bChecked = false;
+            for (QAction* action : menu->actions())
+                if (action->text() == f.item)
+                    bChecked = action->isChecked();
+            emit menu->aboutToHide();
+            EXPECT_EQ(bChecked, (viewMenu->GetMenuState(f.command, MF_BYCOMMAND) & MF_CHECKED) != 0);
+            return bChecked;
+        };
+        auto openFromTheMenu = [&](const char* when) {
+            ASSERT_TRUE(chooseMenuItemByText("&View", f.item)) << when;
+            pumpEvents();
+            ASSERT_TRUE(f.window->GetSafeHwnd() && f.window->IsWindowVisible()) << when;
+            EXPECT_TRUE(ticked()) << when;
+        };
+        EXPECT_FALSE(ticked()) << "before it was first shown";
+        struct Closing {
+            const char* how;
+            std::function<void()> close;
+        } closings[] = {
+            // The close box: the window manager asks the window to close.
+            {"the title bar's close box", [&] { f.window->widget()->windowHandle()->close(); }},
+            {"the window's own close", [&] { f.window->widget()->close(); }},
+            {"Cancel", [&] {
+                 if (CWnd* cancel = f.window->GetDlgItem(IDCANCEL))
+                     QTest::mouseClick(cancel->widget(), Qt::LeftButton);
+                 else
+                     f.window->widget()->windowHandle()->close();
+             }},
+        };
+        for (const Closing& c : closings) {
+            openFromTheMenu(c.how);
+            c.close();
+            pumpEvents();
+            EXPECT_FALSE(f.window->IsWindowVisible()) << c.how;
+            EXPECT_FALSE(ticked()) << c.how;
+        }
+        openFromTheMenu("opened again");
+        // Another tab made the active view: the analyzer stays up over it,
+        // the status window and the side-chain control go with the
+        // prototype's tab. Either way the tick says whether it shows.
+        CFrameTestDesignerView::s_bHasProject = true;
+        CFrameTestDesignerView::s_bPlugInLoaded = true;
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(32850, 0), 0);
         pumpEvents();
-        ASSERT_TRUE(analyzer.IsWindowVisible()) << when;
-        EXPECT_TRUE(ticked()) << when;
-    };
-    EXPECT_FALSE(ticked()) << "made hidden";
-    struct Closing {
-        const char* how;
-        std::function<void()> close;
-    } closings[] = {
-        // The close box: the window manager asks the window to close.
-        {"the title bar's close box", [&] { analyzer.widget()->windowHandle()->close(); }},
-        {"the window's own close", [&] { analyzer.widget()->close(); }},
-        {"Cancel", [&] { QTest::mouseClick(analyzer.GetDlgItem(IDCANCEL)->widget(), Qt::LeftButton); }},
-    };
-    for (const Closing& c : closings) {
-        openFromTheMenu(c.how);
-        c.close();
+        ASSERT_EQ(frame->GetActiveView(), frame->getGUIDesignerView());
+        EXPECT_EQ(f.window->IsWindowVisible(), f.command == 173) << "on the GUI designer's tab";
+        EXPECT_EQ(ticked(), f.window->IsWindowVisible()) << "on the GUI designer's tab";
+        if (f.window->IsWindowVisible()) {
+            f.window->widget()->windowHandle()->close();
+            pumpEvents();
+            EXPECT_FALSE(ticked()) << "closed on the GUI designer's tab";
+        }
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(32849, 0), 0);
         pumpEvents();
-        EXPECT_FALSE(analyzer.IsWindowVisible()) << c.how;
-        EXPECT_FALSE(ticked()) << c.how;
+        EXPECT_EQ(ticked(), f.window->IsWindowVisible()) << "back on the prototype's tab";
+        if (f.window->IsWindowVisible()) {
+            f.window->widget()->windowHandle()->close();
+            pumpEvents();
+        }
+        EXPECT_FALSE(ticked()) << "closed at last";
     }
-    openFromTheMenu("opened again");
-    // Closed while another tab is the active view.
-    CFrameTestDesignerView::s_bHasProject = true;
-    CFrameTestDesignerView::s_bPlugInLoaded = true;
-    frame->SendMessage(WM_COMMAND, MAKEWPARAM(32850, 0), 0);
-    pumpEvents();
-    ASSERT_EQ(frame->GetActiveView(), frame->getGUIDesignerView());
-    EXPECT_TRUE(ticked()) << "on the GUI designer's tab";
-    analyzer.widget()->windowHandle()->close();
-    pumpEvents();
-    EXPECT_FALSE(ticked()) << "closed on the GUI designer's tab";
-    frame->SendMessage(WM_COMMAND, MAKEWPARAM(32849, 0), 0);
-    pumpEvents();
-    EXPECT_FALSE(ticked()) << "back on the prototype's tab";
 }
 
 // The program started on a desktop whose work area is 800 x 600 pixels away

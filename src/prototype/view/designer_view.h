@@ -299,7 +299,7 @@ public:
     void setAnalyzerMeasureMode(bool bOn) override;
     void positionFloatingDialogs() override;
     void showAnalyzer(bool bShow) override;
-    bool isAnalyzerShown() override;
+    bool isFloatingWindowShown(UINT nCommand) override;
 
     // ---- the analyzer and the oscillator panel ----
     CAnalyzerDialog& getAnalyzer() { return m_Analyzer; }

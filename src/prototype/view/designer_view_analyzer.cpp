@@ -264,9 +264,13 @@ void CDesignerView::positionFloatingDialogs()
     placeWindowOnWorkArea(m_OscDialog, view.left + 5, view.top + 7);
 }
 
-bool CDesignerView::isAnalyzerShown()
+bool CDesignerView::isFloatingWindowShown(UINT nCommand)
 {
-    return m_Analyzer.GetSafeHwnd() && m_Analyzer.IsWindowVisible();
+    CWnd* pWindow = nCommand == kCmdAnalyzer          ? static_cast<CWnd*>(&m_Analyzer)
+                    : nCommand == kCmdStatusWindow     ? static_cast<CWnd*>(&m_StatusWindow)
+                    : nCommand == kCmdSidechainControl ? static_cast<CWnd*>(&m_SidechainDlg)
+                                                       : nullptr;
+    return pWindow && pWindow->GetSafeHwnd() && pWindow->IsWindowVisible();
 }
 
 void CDesignerView::showAnalyzer(bool bShow)

@@ -202,16 +202,16 @@ void CDesignerView::OnUpdateBlockDiagram(CCmdUI* pCmdUI)
 void CDesignerView::OnUpdateAnalyzer(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(isAnalyzerShown() ? 1 : 0);
+    pCmdUI->SetCheck(isFloatingWindowShown(kCmdAnalyzer) ? 1 : 0);
 }
 
 void CDesignerView::OnUpdateStatusWindow(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_StatusWindow.GetSafeHwnd() && m_StatusWindow.IsWindowVisible() ? 1 : 0);
+    pCmdUI->SetCheck(isFloatingWindowShown(kCmdStatusWindow) ? 1 : 0);
 }
 
 void CDesignerView::OnUpdateSidechainControl(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(m_SidechainDlg.GetSafeHwnd() && m_SidechainDlg.IsWindowVisible() ? 1 : 0);
+    pCmdUI->SetCheck(isFloatingWindowShown(kCmdSidechainControl) ? 1 : 0);
 }
