@@ -4,7 +4,9 @@
 #include "codegen/source/source_code_support.h"
 #include "project/dsp_project.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace velkari::codegen;
 
@@ -32,6 +34,7 @@ bool isUserVariable(const CUICtrl& ctrl)
 CString buildDeclarationBlock(const CDSPProject& project)
 {
     std::string block;
+    std::vector<std::string> meters;
     for (int i = 0; const CUICtrl* pCtrl = project.m_UIControlList.getAt(i); ++i) {
         const CUICtrl& ctrl = *pCtrl;
         if (isHiddenFromCode(ctrl))
@@ -48,8 +51,15 @@ CString buildDeclarationBlock(const CDSPProject& project)
                     block += enumeration;
             }
         }
-        if (ctrl.bUseMeter)
-            block += "\tfloat " + textOf(ctrl.cMeterVariableName).str() + ";\n";
+        // Meters may share a variable (two meters showing one level): it is
+        // declared once, where it is first used.
+        if (ctrl.bUseMeter) {
+            const std::string meter = textOf(ctrl.cMeterVariableName).str();
+            if (std::find(meters.begin(), meters.end(), meter) == meters.end()) {
+                meters.push_back(meter);
+                block += "\tfloat " + meter + ";\n";
+            }
+        }
     }
     return CString(block);
 }

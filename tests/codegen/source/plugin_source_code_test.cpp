@@ -94,6 +94,8 @@ TEST(PlugInSourceCodeTest, DeclarationsByKindAndDataType)
     const CUICtrl empty = control(105, 202, UINTData, "Empty", "m_uEmpty");
     CUICtrl meter = control(103, 50, nonData, "Out", "");
     setMeter(meter, "m_fOut");
+    CUICtrl sharedMeter = control(103, 52, nonData, "Shared", "");
+    setMeter(sharedMeter, "m_fGainMeter");
     CUICtrl quietMeter = control(103, 51, nonData, "Quiet", "");
     quietMeter.cMeterVariableName = quietMeter.m_cMeterVariableNameText;
     CUICtrl hidden = control(100, 3, floatData, "Hidden", "m_fHidden");
@@ -113,6 +115,10 @@ TEST(PlugInSourceCodeTest, DeclarationsByKindAndDataType)
          "\tUINT m_uMode;\n\tenum{LOW,HIGH};\n\tUINT m_uShape;\n\tUINT m_uOther;\n\tenum{ONE,TWO};\n"},
         {"a UINT user variable with an empty list", {empty}, "\tUINT m_uEmpty;// *** user-Variable\n\tenum{};\n"},
         {"meters", {meter, quietMeter}, "\tfloat m_fOut;\n"},
+        // An LED meter may show the level a slider's meter shows: both
+        // read one variable, which the class declares once.
+        {"a shared meter variable is declared once, at its first use", {gain, sharedMeter, meter},
+         "\tfloat m_fGain;\n\tfloat m_fGainMeter;\n\tfloat m_fOut;\n"},
         {"hidden from code, meter and all", {hidden}, ""},
         {"no data type", {untyped}, ""},
         {"double and the VSTGUI user variable",
