@@ -56,7 +56,13 @@ X11ApplicationWindow::~X11ApplicationWindow()
     m_thread.join();
 }
 
-void X11ApplicationWindow::activate() { m_activateNow = true; }
+void X11ApplicationWindow::activate()
+{
+    const int before = m_activations.load();
+    m_activateNow = true;
+    while (m_activations.load() == before && m_window.load())
+        std::this_thread::yield();
+}
 
 void X11ApplicationWindow::takeFocusBackAfterLoss(int delayMs, int times)
 {
@@ -115,8 +121,11 @@ void X11ApplicationWindow::run(std::string displayName, std::string title, std::
                 takeBackAt = Clock::now() + std::chrono::milliseconds(m_delayMs.load());
             }
         }
-        if (m_activateNow.exchange(false))
+        if (m_activateNow.exchange(false)) {
             requestActivation(display, window, userTime);
+            XSync(display, False);
+            ++m_activations;
+        }
         if (takeBack && Clock::now() >= takeBackAt) {
             takeBack = false;
             // The time of its last key: older than whatever happened since.

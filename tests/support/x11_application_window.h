@@ -25,7 +25,8 @@ public:
     X11ApplicationWindow& operator=(const X11ApplicationWindow&) = delete;
 
     XWindowId window() const { return m_window.load(); }
-    // Asks for the focus once, now.
+    // Asks for the focus once, now: the request has reached the server when
+    // it returns.
     void activate();
     // From now on, a loss of the focus is followed by a request for it after
     // delayMs, for the next `times` losses.
@@ -42,6 +43,7 @@ private:
     std::atomic<bool> m_ready{false};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_activateNow{false};
+    std::atomic<int> m_activations{0};
     std::atomic<int> m_delayMs{0};
     std::atomic<int> m_timesLeft{0};
     std::atomic<int> m_takenBack{0};
