@@ -17,6 +17,9 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   locales
   xvfb libx11-dev libxtst-dev codeblocks
+  # A window manager on the tests' Xvfb: the focus handed back to the
+  # program's window is tested under one, as users have one.
+  openbox
 )
 
 # The tests of numbers in files run under a locale whose decimal separator is

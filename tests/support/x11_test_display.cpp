@@ -87,6 +87,7 @@ void X11TestDisplay::pump()
     XSync(m_display, False);
     const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(m_display, "WM_DELETE_WINDOW", False);
+    const Atom activate = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
     while (XPending(m_display)) {
         XEvent event;
         XNextEvent(m_display, &event);
@@ -99,6 +100,9 @@ void X11TestDisplay::pump()
             record.state = event.xkey.state;
             record.window = event.xkey.window;
             m_keys.push_back(record);
+        } else if (event.type == ClientMessage && event.xclient.message_type == activate) {
+            m_activationRequests.push_back({event.xclient.window, event.xclient.data.l[0],
+                                            static_cast<unsigned long>(event.xclient.data.l[1])});
         } else if (event.type == ClientMessage && event.xclient.message_type == protocols &&
                    static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
             m_closeRequests.insert(event.xclient.window);
@@ -132,6 +136,72 @@ bool X11TestDisplay::isKeyDown(const char* keysymName)
     char keys[32] = {};
     XQueryKeymap(m_display, keys);
     return code && (keys[code / 8] & (1 << (code % 8)));
+}
+
+XWindowId X11TestDisplay::activeWindow()
+{
+    const auto windows = rootWindows("_NET_ACTIVE_WINDOW");
+    return windows.empty() ? 0 : windows.front();
+}
+
+bool X11TestDisplay::hasInputFocus(XWindowId window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    // The focus may sit in one of the window's children.
+    while (focus != None && focus != PointerRoot && focus != DefaultRootWindow(m_display)) {
+        if (focus == window)
+            return true;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
+XWindowId X11TestDisplay::topmostClient()
+{
+    // Bottom first.
+    const auto windows = rootWindows("_NET_CLIENT_LIST_STACKING");
+    return windows.empty() ? 0 : windows.back();
+}
+
+void X11TestDisplay::recordActivationRequests()
+{
+    // Requests to the window manager go to the root for its substructure.
+    XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+    XSync(m_display, False);
+}
+
+std::vector<X11ActivationRequest> X11TestDisplay::activationRequests()
+{
+    pump();
+    return m_activationRequests;
+}
+
+std::vector<XWindowId> X11TestDisplay::rootWindows(const char* property)
+{
+    std::vector<XWindowId> windows;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, property, False), 0, 4096,
+                           False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const long* items = reinterpret_cast<const long*>(data);
+        windows.assign(items, items + count);
+    }
+    if (data)
+        XFree(data);
+    return windows;
 }
 
 }  // namespace velkari::test

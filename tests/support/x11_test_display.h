@@ -25,6 +25,13 @@ struct X11KeyRecord {
     XWindowId window = 0;    // the top-level window it reached
 };
 
+// A request to a window manager to make a window the active one.
+struct X11ActivationRequest {
+    XWindowId window = 0;
+    long source = 0;         // 1 an application, 2 a pager (the user's own choice)
+    unsigned long time = 0;  // 0: none given
+};
+
 class X11TestDisplay {
 public:
     explicit X11TestDisplay(const std::string& displayName);
@@ -54,11 +61,27 @@ public:
     // Whether a key of that symbol is held down now.
     bool isKeyDown(const char* keysymName);
 
+    // What a window manager shows: the window it calls active
+    // (_NET_ACTIVE_WINDOW), whether the input focus is in the window
+    // (XGetInputFocus), and the client window on top of its stacking order
+    // (_NET_CLIENT_LIST_STACKING); 0 where it names none.
+    XWindowId activeWindow();
+    bool hasInputFocus(XWindowId window);
+    XWindowId topmostClient();
+    // From now on, the requests for an active window sent to the root are
+    // kept (every client's); activationRequests() reads them.
+    void recordActivationRequests();
+    std::vector<X11ActivationRequest> activationRequests();
+
 private:
+    // A window list on the root; empty when it is missing.
+    std::vector<XWindowId> rootWindows(const char* property);
+
     _XDisplay* m_display = nullptr;
     std::set<XWindowId> m_windows;
     std::vector<X11KeyRecord> m_keys;
     std::set<XWindowId> m_closeRequests;
+    std::vector<X11ActivationRequest> m_activationRequests;
 };
 
 }  // namespace velkari::test

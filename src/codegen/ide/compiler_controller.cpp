@@ -70,6 +70,7 @@ void CCompilerController::reset()
     m_hThread = nullptr;
     m_dwProcessId = kNoId;
     m_dwThreadId = kNoId;
+    m_bKeepingForeground = false;
 }
 
 bool CCompilerController::isProcessAlive(DWORD processId)
@@ -429,7 +430,7 @@ void CCompilerController::saveAll(const CString& projectName)
         CWaitCursor wait;
         runCommand(projectName, IDECommand::SaveAll);
     }
-    returnForeground();
+    handBackForeground(projectName);
 }
 
 bool CCompilerController::build(const CString& projectName)
@@ -437,7 +438,7 @@ bool CCompilerController::build(const CString& projectName)
     if (!isCodeBlocksKind(searchKind()) || m_sWatchedFolder.IsEmpty()) {
         runCommand(projectName, IDECommand::Build);
         Sleep(kCommandPauseMs);
-        returnForeground();
+        handBackForeground(projectName);
         return true;
     }
     // Code::Blocks says nothing of a build key it drops: one that comes
@@ -465,7 +466,7 @@ bool CCompilerController::build(const CString& projectName)
             Sleep(kQuestionPollMs * 2);
         }
     }
-    returnForeground();
+    handBackForeground(projectName);
     return started;
 }
 
@@ -473,14 +474,14 @@ void CCompilerController::startDebugging(const CString& projectName)
 {
     runCommand(projectName, IDECommand::StartDebugging);
     Sleep(kCommandPauseMs);
-    returnForeground();
+    handBackForeground(projectName);
 }
 
 void CCompilerController::stopDebugging(const CString& projectName)
 {
     runCommand(projectName, IDECommand::StopDebugging);
     Sleep(kCommandPauseMs);
-    returnForeground();
+    handBackForeground(projectName);
 }
 
 bool CCompilerController::adoptIDE(const CString& projectName)
@@ -572,4 +573,47 @@ void CCompilerController::returnForeground()
             return;
         }
     }
+}
+
+void CCompilerController::handBackForeground(const CString& projectName)
+{
+    returnForeground();
+    m_sKeptProject = projectName;
+    m_bKeepingForeground = true;
+    m_dwHandedBackAt = GetTickCount();
+    m_nForegroundReturns = 0;
+}
+
+bool CCompilerController::ideHoldsFocus(const CString& projectName) const
+{
+    IDesktop& desktop = GetDesktop();
+    const DesktopWindow focus = desktop.foregroundWindow();
+    if (!focus)
+        return false;
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    const bool found = searchIDEWindow(search);
+    if (found && search.hWnd == focus)
+        return true;
+    const DWORD ide = found && isKnownProcess(search.dwProcessId) ? search.dwProcessId
+                                                                  : (isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0);
+    // The program's own windows are never the IDE's.
+    return ide != 0 && ide != static_cast<DWORD>(getpid()) && desktop.windowProcessId(focus) == ide;
+}
+
+bool CCompilerController::keepForeground()
+{
+    if (!m_bKeepingForeground)
+        return false;
+    // A focus the IDE takes later, or one it takes back again and again,
+    // is left to it: the user may have gone there.
+    if (GetTickCount() - m_dwHandedBackAt >= kKeepForegroundMs || m_nForegroundReturns >= kMostForegroundReturns) {
+        m_bKeepingForeground = false;
+        return false;
+    }
+    if (ideHoldsFocus(m_sKeptProject)) {
+        ++m_nForegroundReturns;
+        returnForeground();
+    }
+    return true;
 }

@@ -143,6 +143,16 @@ public:
     int searchKind() const;
     // Makes the program's main window the foreground window again.
     void returnForeground();
+    // After a command has handed the foreground back, the IDE may take it
+    // once more on its own: Code::Blocks re-activates its main window about
+    // a second after one of its questions has gone, and window managers let
+    // it. Polled by the window side (never waiting): while the IDE holds
+    // the focus within kKeepForegroundMs of the hand-back, the foreground is
+    // handed back again, kMostForegroundReturns times at most. False once
+    // that watch is over (or none runs): the poll can stop.
+    static constexpr DWORD kKeepForegroundMs = 4000;
+    static constexpr int kMostForegroundReturns = 3;
+    bool keepForeground();
     // Replaces the hand-back of the foreground to the main window (tests).
     void setForegroundReturn(std::function<void()> handBack) { m_returnForeground = std::move(handBack); }
 
@@ -194,4 +204,14 @@ private:
     };
     std::vector<AnsweredQuestion> m_answeredQuestions;
     std::function<void()> m_returnForeground;
+    // Hands the foreground back after a command on the project's IDE and
+    // watches, for keepForeground, whether the IDE takes it again.
+    void handBackForeground(const CString& projectName);
+    // Whether the window with the focus is the project's IDE (its main
+    // window or another window of its process).
+    bool ideHoldsFocus(const CString& projectName) const;
+    CString m_sKeptProject;
+    bool m_bKeepingForeground = false;
+    DWORD m_dwHandedBackAt = 0;
+    int m_nForegroundReturns = 0;
 };

@@ -83,6 +83,10 @@ public:
     // Once, when a build result has been readable long enough: the IDE's
     // "Ready" that waited for it follows.
     static constexpr UINT_PTR kBuildResultTimer = 7;
+    // Every 100 ms for a few seconds after the build key: the IDE that takes
+    // the focus back from the program's window is handed it back.
+    static constexpr UINT_PTR kForegroundTimer = 8;
+    static constexpr UINT kForegroundPollMs = 100;
 
     // The view's private messages.
     enum : UINT {

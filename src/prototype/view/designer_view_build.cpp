@@ -161,6 +161,7 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
                                  GetTickCount(), ide, m_pProject->m_sProjectFolder);
     }
     m_compiler.build(name);
+    startViewTimer(kForegroundTimer, kForegroundPollMs);
     if (pDoc && pDoc->m_bFollowIDEBuild)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
     if (followOutput)

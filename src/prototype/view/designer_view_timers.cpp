@@ -34,6 +34,8 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         checkBuildOutput();
     else if (nIDEvent == kBuildResultTimer)
         endBuildResultPause();
+    else if (nIDEvent == kForegroundTimer && !m_compiler.keepForeground())
+        stopViewTimer(kForegroundTimer);
     CTabFormView::OnTimer(nIDEvent);
 }
 

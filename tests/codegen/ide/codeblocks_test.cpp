@@ -19,6 +19,7 @@
 #include "project/dsp_project.h"
 #include "test_environment.h"
 #include "codeblocks_session.h"
+#include "window_manager.h"
 #include "x11_test_display.h"
 #include "xvfb_server.h"
 
@@ -269,14 +270,24 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
 // answers "Layout changed", so the IDE quits by itself and saves its
 // settings, and its next start asks nothing. A busy IDE may show its
 // question before the question takes a key; it is then answered again.
+// Under a window manager, as users have one: the program's window is in
+// front after the build has begun, also once the IDE has re-activated its
+// own window after the question (the program's watch hands it back).
 TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
 {
     ScopedPromptResponder prompts;
+    WindowManager manager;
+    if (WindowManager::isInstalled())
+        ASSERT_TRUE(manager.start(m_xvfb.displayName())) << manager.error();
+    else
+        std::cout << "openbox is not installed: the program's window is checked in front without a window manager"
+                  << std::endl;
     X11TestDisplay display(m_xvfb.displayName());
     ASSERT_TRUE(display.isOpen());
     // The program's window, as the user's click leaves it: with the focus.
     const XWindowId program = display.createWindow("Velkari", "velkari", {}, 0, 0, 300, 200);
-    m_ide.m_compiler.setForegroundReturn([&] { display.focus(program); });
+    // The hand-back as the program's window side gives it: through the desktop.
+    m_ide.m_compiler.setForegroundReturn([&] { m_desktop->setForegroundWindow(program); });
     const auto titled = [&](const char* text) {
         for (DesktopWindow w : m_desktop->topLevelWindows())
             if (m_desktop->windowText(w).Find(text) >= 0)
@@ -298,11 +309,37 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
     display.focus(program);
     ASSERT_TRUE(waitUntil([&] { return m_desktop->foregroundWindow() == program; }, 10000));
     std::ofstream(m_folder / "echo.cpp") << "extern \"C\" int echoValue() { return 43; }\n";
+    display.recordActivationRequests();
     const DWORD rebuildStart = GetTickCount();
     m_ide.m_compiler.saveAll("Echo");
     m_ide.m_compiler.build("Echo");
     EXPECT_FALSE(titled("Reload file?")) << "the question was answered";
     EXPECT_EQ(m_desktop->foregroundWindow(), program) << "the program's window is in front again";
+    // Code::Blocks asks for its own window again a moment after its question
+    // has gone; the program's window polls the watch on its timer meanwhile,
+    // until the watch ends.
+    const size_t requestsBefore = display.activationRequests().size();
+    const auto ideAskedAgain = [&] {
+        const auto requests = display.activationRequests();
+        for (size_t i = requestsBefore; i < requests.size(); ++i)
+            if (requests[i].source == 1 && m_desktop->windowText(requests[i].window).Find("Code::Blocks") >= 0)
+                return true;
+        return false;
+    };
+    if (!waitUntil(
+            [&] {
+                m_ide.m_compiler.keepForeground();
+                return ideAskedAgain();
+            },
+            CCompilerController::kKeepForegroundMs))
+        std::cout << "Code::Blocks did not ask for its window again after the build began" << std::endl;
+    EXPECT_TRUE(waitUntil([&] { return !m_ide.m_compiler.keepForeground(); },
+                          CCompilerController::kKeepForegroundMs + 60000));
+    EXPECT_EQ(m_desktop->foregroundWindow(), program) << "the program's window stays in front";
+    EXPECT_TRUE(display.hasInputFocus(program));
+    if (m_desktop->hasWindowManager()) {
+        EXPECT_EQ(display.topmostClient(), program) << "on top of the IDE";
+    }
     int value = 0;
     EXPECT_TRUE(waitUntil(
         [&] {

@@ -444,6 +444,44 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_TRUE(responder.prompts().empty());
 }
 
+// After the build key, the IDE may take the focus back from the program's
+// window on its own (Code::Blocks does after its questions): the view's
+// timer hands the foreground back each time, a bounded number of times, and
+// then stops.
+TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    const DesktopWindow ide = openIDE();
+    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
+    int handBacks = 0;
+    view->m_compiler.setForegroundReturn([&] {
+        ++handBacks;
+        m_desktop.focus(program);
+    });
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_EQ(m_desktop.foregroundWindow(), program);
+    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    const int afterRebuild = handBacks;
+
+    // A tick with the program's window in front hands nothing back.
+    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+    EXPECT_EQ(handBacks, afterRebuild);
+    for (int i = 1; i <= CCompilerController::kMostForegroundReturns; ++i) {
+        m_desktop.focus(ide);
+        view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+        EXPECT_EQ(m_desktop.foregroundWindow(), program) << i;
+        EXPECT_EQ(handBacks, afterRebuild + i);
+    }
+    // The IDE that keeps taking it is left it: the timer stops.
+    m_desktop.focus(ide);
+    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
 // Rebuild with nothing changed since the last build: the IDE builds
 // nothing. The LCD does not spin on "Building" until the stall time and then
 // say "Not built": once no build has begun for a while, the library that is

@@ -1,0 +1,73 @@
+// The X11 desktop on a private Xvfb under a window manager (openbox), as on
+// users' desktops: the foreground goes through the manager's requests.
+#include "platform/desktop/x11_desktop.h"
+#include "wait_until.h"
+#include "window_manager.h"
+#include "x11_application_window.h"
+#include "x11_test_display.h"
+#include "xvfb_server.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velkari::test {
+namespace {
+
+class X11DesktopUnderWindowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!WindowManager::isInstalled())
+            GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh installs it): the foreground under a "
+                            "window manager is not tested";
+        ASSERT_TRUE(m_xvfb.start()) << m_xvfb.error();
+        ASSERT_TRUE(m_manager.start(m_xvfb.displayName())) << m_manager.error();
+        m_test = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+        ASSERT_TRUE(m_test->isOpen());
+        m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
+        ASSERT_TRUE(m_desktop->hasWindowManager());
+    }
+
+    // The window is what the manager shows in front: active, with the
+    // input focus, on top of the others.
+    bool inFront(XWindowId window)
+    {
+        return m_test->activeWindow() == window && m_test->hasInputFocus(window) && m_test->topmostClient() == window;
+    }
+
+    XvfbServer m_xvfb;
+    WindowManager m_manager;
+    std::unique_ptr<X11TestDisplay> m_test;
+    std::unique_ptr<CX11Desktop> m_desktop;
+};
+
+// Another application's window has taken the focus and lies on top; the
+// program's window is asked to the front as the user's own choice (a
+// pager's request) with the time of now, which a manager that prevents
+// focus stealing weighs against the other application's last input, and it
+// comes to the front.
+TEST_F(X11DesktopUnderWindowManagerTest, TheForegroundIsAskedForAsTheUsersChoiceAtTheTimeOfNow)
+{
+    const XWindowId program = m_test->createWindow("Echo - Velkari(tm)", "velkari", {}, 0, 0, 400, 300);
+    X11ApplicationWindow other(m_xvfb.displayName(), "Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks");
+    ASSERT_NE(other.window(), 0u);
+    other.activate();
+    ASSERT_TRUE(waitUntil([&] { return inFront(other.window()); }, 10000)) << "the other application is in front";
+
+    m_test->recordActivationRequests();
+    ASSERT_TRUE(m_desktop->setForegroundWindow(program));
+    EXPECT_TRUE(waitUntil([&] { return inFront(program); }, 10000))
+        << "active " << m_test->activeWindow() << ", on top " << m_test->topmostClient();
+    EXPECT_EQ(m_desktop->foregroundWindow(), program);
+    EXPECT_EQ(m_desktop->topLevelWindows().front(), program) << "topmost first";
+
+    const auto requests = m_test->activationRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].window, program);
+    EXPECT_EQ(requests[0].source, 2) << "the user's own choice";
+    EXPECT_NE(requests[0].time, 0u) << "a request with no time counts as older than any input";
+}
+
+}  // namespace
+}  // namespace velkari::test

@@ -1,0 +1,54 @@
+// The top-level window of another application on a test's X display, run by
+// a thread and a connection of its own, as another program's window would
+// be. It asks the window manager for the focus as an application does (an
+// application's _NET_ACTIVE_WINDOW request with the time of the last key it
+// had), and it can ask again on its own a while after it lost the focus, as
+// an application does that re-activates its main window once one of its
+// dialogs has closed (Code::Blocks, after its questions).
+#pragma once
+
+#include "x11_test_display.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace velkari::test {
+
+class X11ApplicationWindow {
+public:
+    // A shown window with the title and class, owned by this process
+    // (_NET_WM_PID); window() is 0 when the display could not be opened.
+    X11ApplicationWindow(const std::string& displayName, const std::string& title, const std::string& className);
+    ~X11ApplicationWindow();
+    X11ApplicationWindow(const X11ApplicationWindow&) = delete;
+    X11ApplicationWindow& operator=(const X11ApplicationWindow&) = delete;
+
+    XWindowId window() const { return m_window.load(); }
+    // Asks for the focus once, now: the request has reached the server when
+    // it returns.
+    void activate();
+    // From now on, a loss of the focus is followed by a request for it after
+    // delayMs, for the next `times` losses.
+    void takeFocusBackAfterLoss(int delayMs, int times);
+    // How often it has asked for the focus on its own.
+    int focusTakenBack() const { return m_takenBack.load(); }
+    // The key presses that reached it.
+    int keyPresses() const { return m_keyPresses.load(); }
+
+private:
+    void run(std::string displayName, std::string title, std::string className);
+
+    std::atomic<XWindowId> m_window{0};
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_activateNow{false};
+    std::atomic<int> m_activations{0};
+    std::atomic<int> m_delayMs{0};
+    std::atomic<int> m_timesLeft{0};
+    std::atomic<int> m_takenBack{0};
+    std::atomic<int> m_keyPresses{0};
+    std::thread m_thread;
+};
+
+}  // namespace velkari::test
