@@ -208,11 +208,13 @@ protected:
     {
         fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
     }
-    // The IDE's window; its keys build nothing by themselves, so the wait of
-    // a build key for its build is kept short.
+    // The IDE's window; its keys build nothing by themselves and it asks no
+    // questions, so the wait of a build key for its build is kept short and
+    // no question is awaited when the program's window hands it the focus.
     DesktopWindow openIDE()
     {
         view->m_compiler.m_dwBuildStartMs = 50;
+        view->m_compiler.m_dwRewriteQuestionWaitMs = 0;
         return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
     }
     CString text(int id)
