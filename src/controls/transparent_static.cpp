@@ -79,6 +79,28 @@ BOOL CTransparentStatic::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
+int CTransparentStatic::drawnFontHeight(bool* pOneLine) const
+{
+    if (pOneLine)
+        *pOneLine = false;
+    if (!m_bShrinkToFit || m_nFontHeight <= 0 || !GetSafeHwnd())
+        return m_nFontHeight;
+    CString text;
+    GetWindowText(text);
+    CRect rc;
+    GetClientRect(&rc);
+    const int smallest = (m_nFontHeight * 2 + 2) / 3;
+    for (int height = m_nFontHeight; height >= smallest; --height) {
+        if (measureTextExtent(makeLabelLogFont(m_strFaceName.GetString(), height, m_nFontWeight), text).cx <=
+            rc.Width()) {
+            if (pOneLine)
+                *pOneLine = text.Find('\n') < 0;
+            return height;
+        }
+    }
+    return m_nFontHeight;
+}
+
 void CTransparentStatic::OnPaint()
 {
     // Only the text, in the label's colours, over whatever lies beneath.
@@ -88,6 +110,14 @@ void CTransparentStatic::OnPaint()
     CRect rc;
     GetClientRect(&rc);
     CtlColor(&dc, CTLCOLOR_STATIC);
+    bool oneLine = false;
+    const int height = drawnFontHeight(&oneLine);
+    if (height != m_nFontHeight) {
+        m_font.DeleteObject();
+        const LOGFONT lf = makeLabelLogFont(m_strFaceName.GetString(), height, m_nFontWeight);
+        if (m_font.CreateFontIndirect(&lf))
+            dc.SelectObject(&m_font);
+    }
     const UINT type = GetStyle() & SS_TYPEMASK;
     UINT format = DT_WORDBREAK | DT_NOPREFIX;
     if (type == SS_CENTER)
@@ -96,6 +126,8 @@ void CTransparentStatic::OnPaint()
         format |= DT_RIGHT;
     if (GetStyle() & SS_CENTERIMAGE)
         format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
+    else if (oneLine)
+        format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;  // measured to fit: never broken
     dc.DrawText(text, &rc, format);
 }
 

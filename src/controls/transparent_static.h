@@ -21,6 +21,15 @@ public:
     CTransparentStatic& setFontHeight(int height) { m_nFontHeight = height; return *this; }
     CTransparentStatic& setFontWeight(int weight) { m_nFontWeight = weight; return *this; }
     CTransparentStatic& setTextColor(COLORREF colour) { m_crText = colour; return *this; }
+    // A text too wide for one line of the label is drawn on one line in a
+    // smaller font, down to two thirds of the label's font height, instead
+    // of wrapping into lines the label cannot show (a text too wide even
+    // then wraps at the label's own height).
+    CTransparentStatic& setShrinkToFit(bool shrink) { m_bShrinkToFit = shrink; return *this; }
+    // The font height the text is drawn at: the label's own, or the smaller
+    // one that fits the text on one line when the label shrinks to fit; and
+    // whether it was measured to fit one line.
+    int drawnFontHeight(bool* pOneLine = nullptr) const;
     COLORREF getTextColor() const { return m_crText; }
 
     void getTextExtent(int* cx, int* cy);
@@ -45,6 +54,7 @@ private:
     CString m_strFaceName = "Microsoft Sans Serif";
     int m_nFontHeight = 0;
     int m_nFontWeight = 400;
+    bool m_bShrinkToFit = false;
     COLORREF m_crText = 0;
     CPoint m_ptRightClick;
     CBitmap m_bmpBackground;

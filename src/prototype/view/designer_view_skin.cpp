@@ -244,7 +244,7 @@ void CDesignerView::applyTextColors()
 {
     const CSkinSettings& skin = skinSettings();
     for (int s = 0; s < kSlotCount; ++s) {
-        m_SlotName[s].setFontHeight(14).setTextColor(skin.m_crLabelTextColor);
+        m_SlotName[s].setFontHeight(14).setShrinkToFit(true).setTextColor(skin.m_crLabelTextColor);
         m_SlotEdit[s].setTextColor(skin.m_crEditTextColor);
         m_SlotEdit[s].setBackColor(skin.m_crEditBackColor);
         m_SlotEdit[s].setAltBackColor(skin.m_crEditHighlightColor);

@@ -116,14 +116,18 @@ CRect inkOf(CTransparentStatic& label)
     label.GetWindowText(text);
     constexpr int kMargin = 40;
     MemoryCanvas canvas(client.Width() + 2 * kMargin, client.Height() + 2 * kMargin, RGB(255, 255, 255));
-    const LOGFONT lf = label.labelFont();
+    // At the height the label draws at, on one line where it measured its
+    // text to fit one.
+    bool oneLine = false;
+    LOGFONT lf = label.labelFont();
+    lf.lfHeight = label.drawnFontHeight(&oneLine);
     CFont font;
     font.CreateFontIndirect(&lf);
     CFont* old = canvas.dc.SelectObject(&font);
     canvas.dc.SetBkMode(TRANSPARENT);
     canvas.dc.SetTextColor(RGB(0, 0, 0));
     const UINT type = label.GetStyle() & SS_TYPEMASK;
-    UINT format = DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP;
+    UINT format = (oneLine ? DT_SINGLELINE : DT_WORDBREAK) | DT_NOPREFIX | DT_NOCLIP;
     if (type == SS_CENTER)
         format |= DT_CENTER;
     else if (type == SS_RIGHT)
@@ -192,56 +196,54 @@ TEST_F(DesignerViewPanelFitTest, EveryPanelLabelShowsItsWholeTextInItsRectangle)
         << "room below the mix text now: let it take its two lines";
 }
 
-// The slot name labels show a slot's name on one line at the skin's font,
-// descenders and all, over every slot of the rack: the names of the empty
-// slots, and names a plug-in gives its controls. A new slider's default name
-// "Control Name" is the one left out: at the skin's height 14 it is wider
-// than the slot's whole column (the test shows it), so it wraps and shows
-// its first word.
+// The slot name labels show a slot's name on one line, descenders and all,
+// over every slot of the rack: the names of the empty slots, names a plug-in
+// gives its controls, and a new slider's default name "Control Name", which
+// at the skin's height 14 is wider than the slot's whole column: the label
+// draws that one in a smaller font instead of wrapping it into a second line
+// it cannot show. Names that fit keep the skin's height.
 TEST_F(DesignerViewPanelFitTest, EverySlotNameShowsOnOneWholeLineInItsLabel)
 {
     frame->MoveWindow(0, 0, 1560, 800);
     frame->ShowWindow(SW_SHOW);
     pumpEvents();
-    const char* names[] = {"Control 39", "Depth", "Frequency", "Gain (dB)", "Delay Time", "Pan", "Q"};
+    const struct {
+        const char* name;
+        bool atTheSkinsHeight;
+    } names[] = {{"Control 39", true}, {"Depth", true},     {"Frequency", true},     {"Gain (dB)", true},
+                 {"Delay Time", true}, {"Pan", true},       {"Control Name", false}, {"Q", true}};
     std::ostringstream report;
     for (int slot = 0; slot < velkari::rack::kSlotCount; ++slot) {
         auto* label = dynamic_cast<CTransparentStatic*>(item(velkari::rack::kSlotIds[slot].name));
         ASSERT_NE(label, nullptr) << slot;
         CRect client;
         label->GetClientRect(&client);
-        for (const char* name : names) {
-            label->SetWindowText(name);
+        for (const auto& n : names) {
+            label->SetWindowText(n.name);
             const CRect ink = inkOf(*label);
             if (ink.left < client.left || ink.top < client.top || ink.right > client.right ||
                 ink.bottom > client.bottom)
-                report << "  slot " << slot << " \"" << name << "\" (height " << label->labelFont().lfHeight
+                report << "  slot " << slot << " \"" << n.name << "\" (height " << label->drawnFontHeight()
                        << "): ink " << ink.left << ',' << ink.top << " to " << ink.right << ',' << ink.bottom
                        << " in " << client.Width() << 'x' << client.Height() << '\n';
+            if ((label->drawnFontHeight() == 14) != n.atTheSkinsHeight)
+                report << "  slot " << slot << " \"" << n.name << "\" drawn at height " << label->drawnFontHeight()
+                       << '\n';
         }
     }
-    EXPECT_TRUE(report.str().empty()) << "slot names cut:\n" << report.str();
-    // A picture of the first row with the names, the exception last.
+    EXPECT_TRUE(report.str().empty()) << "slot names cut or drawn at the wrong height:\n" << report.str();
+    // Why "Control Name" is drawn smaller: one line of it at the skin's
+    // height is wider than the slot's outline, let alone its name label.
+    auto* label = dynamic_cast<CTransparentStatic*>(item(velkari::rack::kSlotIds[0].name));
+    EXPECT_GT(measureTextExtent(label->labelFont(), "Control Name").cx,
+              rectOf(item(velkari::rack::kSlotIds[0].label)).Width())
+        << "room for \"Control Name\" at the skin's height: no label needs to shrink it";
+    // A picture of the first row with the names.
     for (int slot = 0; slot < 10; ++slot)
         view->SetDlgItemText(velkari::rack::kSlotIds[slot].name,
-                             slot < static_cast<int>(std::size(names)) ? names[slot] : "Control Name");
+                             slot < static_cast<int>(std::size(names)) ? names[slot].name : "Control Name");
     pumpEvents();
     grabPicture("prototype_rack_slot_names.png");
-
-    // The exception, and why it stays one: one line of "Control Name" is
-    // wider than the slot's outline, let alone the name label inside it.
-    auto* label = dynamic_cast<CTransparentStatic*>(item(velkari::rack::kSlotIds[0].name));
-    label->SetWindowText("Control Name");
-    const CRect ink = inkOf(*label);
-    EXPECT_GT(ink.Height(), 20) << "\"Control Name\" fits one line now: drop the exception";
-    label->SetWindowText("Control");
-    const CRect firstWord = inkOf(*label);
-    // Its first line is the first word, whole, where "Control" alone stands.
-    EXPECT_EQ(ink.top, firstWord.top);
-    EXPECT_EQ(ink.left, firstWord.left);
-    const int oneLine = measureTextExtent(label->labelFont(), "Control Name").cx;
-    EXPECT_GT(oneLine, rectOf(item(velkari::rack::kSlotIds[0].label)).Width())
-        << "room for \"Control Name\" in the slot: widen its label";
 }
 
 // The ink of a button's caption: what the button draws differently with its
