@@ -23,11 +23,17 @@ std::mutex g_lock;
 FileDialogHandler g_fileHandler;
 ColorDialogHandler g_colorHandler;
 
+// The window a prompt belongs to: the one named, else the modal dialog that
+// is up (a prompt of a dialog's own check, answered, must give the focus
+// back to that dialog, not to the main window behind it), else the main
+// window.
 QWidget* ownerWidget(HWND hWnd)
 {
-    CWnd* w = CWnd::FromHandle(hWnd);
-    if (!w)
-        w = AfxGetMainWnd();
+    if (CWnd* w = CWnd::FromHandle(hWnd))
+        return w->widget();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    CWnd* w = AfxGetMainWnd();
     return w ? w->widget() : nullptr;
 }
 
@@ -156,6 +162,10 @@ int qtMessageBox(const MessageBoxRequest& r)
     if (def < made.size())
         box.setDefaultButton(static_cast<QPushButton*>(made[def]));
     box.exec();
+    // The focus goes back to the window the box belongs to, whatever the
+    // window manager picks when the box goes.
+    if (QWidget* owner = box.parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
     for (size_t i = 0; i < made.size(); ++i) {
         if (box.clickedButton() == made[i])
             return buttons[i].id;

@@ -3,9 +3,11 @@
 // the box never opens behind it, and comes back when the box is answered.
 #include "platform/folder_browser.h"
 #include "platform/prompt.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/font_families.h"
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/ui_prompts.h"
+#include "platform/ui/win_app.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -97,6 +100,60 @@ TEST_F(UiTest, AMessageBoxComesAboveTheProgramsTopMostWindowWhichReturnsAfterIt)
     EXPECT_EQ(AfxMessageBox("Second", MB_OK), IDOK);
     EXPECT_TRUE(again.boxShown);
     EXPECT_FALSE(splash.IsWindowVisible());
+}
+
+// A message box that a modal dialog's own check shows belongs to that
+// dialog, not to the main window behind it: answered, the window manager
+// gives the focus back to the dialog, and keys never reach the main window
+// while the dialog is still up.
+TEST_F(UiTest, AMessageBoxOverAModalDialogBelongsToTheDialog)
+{
+    const DialogItemTemplate items[] = {{"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 50, 14}};
+    const DialogTemplate properties = {9001, "Slider Properties", 0, 0, 120, 40,
+                                       DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
+                                       items, std::size(items)};
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    CWnd* mainWindow = AfxGetMainWnd();
+    QWidget* const mainWidget = mainWindow ? mainWindow->widget() : nullptr;
+    ScopedQtPrompts real;
+    struct Case {
+        const char* when;
+        bool inDialog;
+    } cases[] = {{"no dialog up", false}, {"a modal dialog up", true}};
+    for (const Case& c : cases) {
+        std::optional<QWidget*> owner;  // the box's parent, once it was up
+        std::function<void()> whenUp = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(0, whenUp);
+                return;
+            }
+            owner = box->parentWidget();
+            box->buttons().first()->click();
+        };
+        QWidget* dialogWidget = nullptr;
+        auto ask = [&] {
+            QTimer::singleShot(0, whenUp);
+            EXPECT_EQ(AfxMessageBox("Variable name is already in use.", MB_OK), IDOK) << c.when;
+        };
+        if (c.inDialog) {
+            CDialog::ScopedModalDriver driver([&](CDialog& d) {
+                dialogWidget = d.widget();
+                ask();
+                d.EndDialog(IDCANCEL);
+            });
+            CDialog dlg(properties, &main);
+            dlg.DoModal();
+        } else {
+            ask();
+        }
+        ASSERT_TRUE(owner.has_value()) << c.when;
+        if (c.inDialog) {
+            ASSERT_NE(dialogWidget, nullptr);
+        }
+        EXPECT_EQ(*owner, c.inDialog ? dialogWidget : mainWidget) << c.when;
+    }
 }
 
 // A short message under a title: the box is wide enough for the whole title
