@@ -15,7 +15,10 @@ fi
 cmake --build "$BUILD_DIR" -j "${VELKARI_JOBS:-4}"
 
 # Reports name the source line; leaks are reported at each program's exit.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# strndup is left alone: Qt's X11 keyboard set-up (libxkbcommon-x11) hands it
+# a length beyond a buffer whose text ends earlier, which the strict string
+# checks take for an overflow; the program itself never calls it.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1:intercept_strndup=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$BUILD_DIR"

@@ -461,6 +461,12 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
         ++handBacks;
         m_desktop.focus(program);
     });
+    // The closing program hands the foreground back too, after this test's
+    // counter is gone: the fixture's hand-back is put back first.
+    struct PutBack {
+        CCompilerController& compiler;
+        ~PutBack() { compiler.setForegroundReturn([] {}); }
+    } putBack{view->m_compiler};
     view->m_compiler.m_dwQuestionWaitMs = 0;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     ASSERT_EQ(m_desktop.foregroundWindow(), program);
