@@ -3,6 +3,7 @@
 #include "controls/control_messages.h"
 #include "controls/parent_background.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/text_metrics.h"
 
 #include <cstring>
 
@@ -57,6 +58,24 @@ void CEditTrans::placeScaled(float factor, CRect rect)
     SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), static_cast<int>(rect.Height() * factor), SWP_NOZORDER);
 }
 
+// A text too wide for the box at the font height is drawn in a smaller
+// font, down to two thirds of the height, so a value with its units shows
+// whole rather than scrolled off one end.
+int CEditTrans::fittingFontHeight(LOGFONT lf) const
+{
+    CString text;
+    GetWindowText(text);
+    CRect area;
+    const_cast<CEditTrans*>(this)->GetRect(&area);
+    if (text.IsEmpty() || area.Width() <= 0)
+        return lf.lfHeight;
+    const int smallest = (m_nFontHeight * 2 + 2) / 3;
+    for (lf.lfHeight = m_nFontHeight; lf.lfHeight > smallest; --lf.lfHeight)
+        if (measureTextExtent(lf, text).cx <= area.Width())
+            break;
+    return lf.lfHeight;
+}
+
 HBRUSH CEditTrans::CtlColor(CDC* pDC, UINT)
 {
     m_brBack.DeleteObject();
@@ -71,7 +90,7 @@ HBRUSH CEditTrans::CtlColor(CDC* pDC, UINT)
         result = m_brBack;
     }
     pDC->SetTextColor(m_crText);
-    LOGFONT lf;
+    LOGFONT lf{};
     lf.lfHeight = m_nFontHeight;
     lf.lfWeight = 400;
     lf.lfCharSet = DEFAULT_CHARSET;
@@ -80,6 +99,7 @@ HBRUSH CEditTrans::CtlColor(CDC* pDC, UINT)
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     std::strncpy(lf.lfFaceName, "Microsoft Sans Serif", LF_FACESIZE - 1);
+    lf.lfHeight = fittingFontHeight(lf);
     m_font.DeleteObject();
     if (m_font.CreateFontIndirect(&lf))
         pDC->SelectObject(&m_font);

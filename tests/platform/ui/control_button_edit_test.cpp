@@ -11,11 +11,19 @@
 #include "platform/ui/gdi_system.h"
 #include "platform/ui/resources.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <climits>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -309,6 +317,76 @@ TEST_F(ControlButtonEdit, EditSelectionReplaceAndLimit)
     QTest::keyClicks(edit.widget(), "x");
     edit.GetWindowText(text);
     EXPECT_STREQ(text, "1234");
+}
+
+// The ink's left and right of what an edit draws differently with a text
+// than without it.
+std::pair<int, int> editInk(CEdit& edit, const char* text)
+{
+    edit.SetWindowText(text);
+    const QImage with = edit.widget()->grab().toImage();
+    edit.SetWindowText("");
+    const QImage without = edit.widget()->grab().toImage();
+    int left = INT_MAX, right = INT_MIN;
+    for (int y = 0; y < with.height() && y < without.height(); ++y)
+        for (int x = 0; x < with.width() && x < without.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+    return {left, right};
+}
+
+// The formatting rectangle is where the text goes: inside the client area,
+// and a text as wide as it shows whole where a short one stands (neither
+// cut nor scrolled), with or without a border and however it is aligned.
+TEST_F(ControlButtonEdit, EditFormattingRectangleHoldsATextOfItsWidth)
+{
+    const DWORD styles[] = {WS_BORDER | ES_CENTER | ES_AUTOHSCROLL, ES_AUTOHSCROLL, WS_BORDER | ES_RIGHT};
+    for (DWORD style : styles) {
+        RecordingParent parent;
+        ASSERT_TRUE(parent.create());
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | style, CRect(0, 0, 80, 20), &parent, 1));
+        CRect client, area;
+        edit.GetClientRect(&client);
+        edit.GetRect(&area);
+        EXPECT_GE(area.left, client.left) << style;
+        EXPECT_LE(area.right, client.right) << style;
+        EXPECT_GT(area.Width(), client.Width() - 16) << style;
+        // The longest run of digits the rectangle holds, and its ink drawn whole.
+        const QFontMetrics metrics(edit.widget()->font());
+        std::string text = "8";
+        while (metrics.horizontalAdvance(QString::fromStdString(text + "8")) <= area.Width())
+            text += "8";
+        const QString whole = QString::fromStdString(text);
+        QImage image(metrics.horizontalAdvance(whole) + 20, metrics.height() + 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(edit.widget()->font());
+            painter.setPen(Qt::black);
+            painter.drawText(10, 5 + metrics.ascent(), whole);
+        }
+        int left = INT_MAX, right = INT_MIN;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+        const auto [inkLeft, inkRight] = editInk(edit, text.c_str());
+        EXPECT_GE(inkRight - inkLeft + 1, right - left) << style << " \"" << text << "\" cut";
+        EXPECT_GE(inkLeft, area.left - 1) << style;
+        EXPECT_LE(inkRight, area.right + 1) << style;
+        const auto [shortLeft, shortRight] = editInk(edit, "8");
+        if (style & ES_RIGHT)
+            EXPECT_EQ(inkRight, shortRight) << style << " \"" << text << "\" scrolled";
+        else if (style & ES_CENTER)
+            EXPECT_LE(std::abs((inkLeft + inkRight) - (shortLeft + shortRight)), 2) << style << " \"" << text << "\" scrolled";
+        else
+            EXPECT_EQ(inkLeft, shortLeft) << style << " \"" << text << "\" scrolled";
+    }
 }
 
 TEST_F(ControlButtonEdit, MultiLineEditKeepsWindowsLineBreaks)

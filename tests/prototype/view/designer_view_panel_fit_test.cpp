@@ -18,7 +18,10 @@
 #include "prototype/rack/rack_ids.h"
 #include "../../platform/ui/gdi_test_support.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -244,6 +247,93 @@ TEST_F(DesignerViewPanelFitTest, EverySlotNameShowsOnOneWholeLineInItsLabel)
                              slot < static_cast<int>(std::size(names)) ? names[slot].name : "Control Name");
     pumpEvents();
     grabPicture("prototype_rack_slot_names.png");
+}
+
+// The ink of what a widget draws differently with a text than without it,
+// in its client coordinates (empty when nothing).
+CRect textInkOf(CWnd& wnd, const CString& text)
+{
+    wnd.SetWindowText(text);
+    pumpEvents();
+    const QImage with = wnd.widget()->grab().toImage();
+    wnd.SetWindowText("");
+    pumpEvents();
+    const QImage without = wnd.widget()->grab().toImage();
+    wnd.SetWindowText(text);
+    pumpEvents();
+    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < with.height() && y < without.height(); ++y)
+        for (int x = 0; x < with.width() && x < without.width(); ++x)
+            if (differs(with.pixel(x, y), without.pixel(x, y))) {
+                ink.left = std::min<int>(ink.left, x);
+                ink.top = std::min<int>(ink.top, y);
+                ink.right = std::max<int>(ink.right, x + 1);
+                ink.bottom = std::max<int>(ink.bottom, y + 1);
+            }
+    return ink;
+}
+
+// The width of a text's ink drawn whole, unclipped, in the font a widget
+// draws with.
+int wholeInkWidth(CWnd& wnd, const CString& text)
+{
+    const QFont font = wnd.widget()->font();
+    const int w = QFontMetrics(font).horizontalAdvance(QString::fromUtf8(text.GetString())) + 40;
+    const int h = QFontMetrics(font).height() + 20;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(20, 10 + QFontMetrics(font).ascent(), QString::fromUtf8(text.GetString()));
+    }
+    int left = INT_MAX, right = INT_MIN;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (differs(image.pixel(x, y), qRgb(255, 255, 255))) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+    return left == INT_MAX ? 0 : right - left;
+}
+
+// A slot's value box shows the control's value, a blank and the units, or an
+// enumerator: each of them whole inside the box, in the skin's colours, over
+// every slot of the rack, and not shrunk past two thirds of the skin's height.
+TEST_F(DesignerViewPanelFitTest, EverySlotValueBoxShowsItsWholeValueAndUnits)
+{
+    frame->MoveWindow(0, 0, 1560, 800);
+    frame->ShowWindow(SW_SHOW);
+    pumpEvents();
+    const char* texts[] = {"0.00 Units", "50.78 Units", "98.44 Units", "100.00 Units",
+                           "-60.00 dB",  "20000.00 Hz", "SEL1"};
+    std::ostringstream report;
+    for (int slot = 0; slot < velkari::rack::kSlotCount; ++slot) {
+        CWnd* box = item(velkari::rack::kSlotIds[slot].edit);
+        ASSERT_NE(box, nullptr) << slot;
+        CRect client;
+        box->GetClientRect(&client);
+        textInkOf(*box, "SEL1");
+        const int fullPixels = QFontInfo(box->widget()->font()).pixelSize();
+        for (const char* text : texts) {
+            const CRect ink = textInkOf(*box, text);
+            const int whole = wholeInkWidth(*box, text);
+            const int pixels = QFontInfo(box->widget()->font()).pixelSize();
+            if (ink.left == INT_MAX || ink.left < client.left + 1 || ink.right > client.right - 1 ||
+                ink.top < client.top || ink.bottom > client.bottom || ink.Width() + 1 < whole ||
+                pixels * 3 < fullPixels * 2)
+                report << "  slot " << slot << " \"" << text << "\" (" << pixels << " px): ink " << ink.left << ','
+                       << ink.top << " to " << ink.right << ',' << ink.bottom << " of " << whole << " wide, in "
+                       << client.Width() << 'x' << client.Height() << '\n';
+        }
+    }
+    EXPECT_TRUE(report.str().empty()) << "value boxes that cut their text:\n" << report.str();
+    // A picture of the first row with such values.
+    for (int slot = 0; slot < 10; ++slot)
+        item(velkari::rack::kSlotIds[slot].edit)->SetWindowText(texts[slot % std::size(texts)]);
+    pumpEvents();
+    grabPicture("prototype_rack_value_boxes.png");
 }
 
 // The ink of a button's caption: what the button draws differently with its

@@ -1,6 +1,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QValidator>
@@ -53,6 +55,19 @@ class LineWidget : public QLineEdit {
 public:
     explicit LineWidget(QWidget* parent) : QLineEdit(parent) {}
     EditState state;
+
+    // Where the line edit lays out its text: the style's contents area
+    // less the text margins and the line edit's own margins of 2 pixels
+    // across and 1 pixel down, and the caret's pixel after the text (a
+    // wider text scrolls).
+    QRect textArea() const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        r = r.marginsRemoved(textMargins());
+        return r.adjusted(2, 1, -3, -1);
+    }
 };
 
 class TextWidget : public QPlainTextEdit {
@@ -196,6 +211,14 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return line ? static_cast<int>(line->text().size()) : text ? static_cast<int>(text->toPlainText().size()) : 0;
     };
     switch (message) {
+    case EM_GETRECT: {
+        auto* out = reinterpret_cast<RECT*>(lParam);
+        if (!out)
+            return 0;
+        QRect r = line ? line->textArea() : text ? text->viewport()->geometry() : w ? w->rect() : QRect();
+        *out = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        return 0;
+    }
     case EM_SETSEL: {
         int start = static_cast<int>(static_cast<std::intptr_t>(wParam));
         int end = static_cast<int>(lParam);
@@ -407,6 +430,10 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const
     const_cast<CEdit*>(this)->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
     nStartChar = static_cast<int>(s);
     nEndChar = static_cast<int>(e);
+}
+void CEdit::GetRect(LPRECT lpRect) const
+{
+    const_cast<CEdit*>(this)->SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(lpRect));
 }
 DWORD CEdit::GetSel() const { return static_cast<DWORD>(const_cast<CEdit*>(this)->SendMessage(EM_GETSEL)); }
 void CEdit::ReplaceSel(LPCTSTR t, BOOL b) { SendMessage(EM_REPLACESEL, b, reinterpret_cast<LPARAM>(t)); }

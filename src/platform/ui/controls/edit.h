@@ -7,6 +7,7 @@
 
 // Edit messages
 #define EM_GETSEL 0x00B0
+#define EM_GETRECT 0x00B2
 #define EM_SETSEL 0x00B1
 #define EM_SCROLL 0x00B5
 #define EM_LINESCROLL 0x00B6
@@ -38,6 +39,9 @@ public:
     void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE);
     void GetSel(int& nStartChar, int& nEndChar) const;
     DWORD GetSel() const;
+    // The formatting rectangle: the part of the client area the text is
+    // laid out in (inside the frame and the text margins).
+    void GetRect(LPRECT lpRect) const;
     void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
     void Clear() { ReplaceSel(""); }
     void LimitText(int nChars = 0);
