@@ -61,7 +61,7 @@ void CEditTrans::placeScaled(float factor, CRect rect)
 // A text too wide for the box at the font height is drawn in a smaller
 // font, down to two thirds of the height, so a value with its units shows
 // whole rather than scrolled off one end.
-int CEditTrans::fittingFontHeight(LOGFONT lf) const
+int CEditTrans::drawnFontHeight(LOGFONT lf) const
 {
     CString text;
     GetWindowText(text);
@@ -69,11 +69,8 @@ int CEditTrans::fittingFontHeight(LOGFONT lf) const
     const_cast<CEditTrans*>(this)->GetRect(&area);
     if (text.IsEmpty() || area.Width() <= 0)
         return lf.lfHeight;
-    const int smallest = (m_nFontHeight * 2 + 2) / 3;
-    for (lf.lfHeight = m_nFontHeight; lf.lfHeight > smallest; --lf.lfHeight)
-        if (measureTextExtent(lf, text).cx <= area.Width())
-            break;
-    return lf.lfHeight;
+    const int height = ::fittingFontHeight(lf, text, area.Width());
+    return height ? height : lf.lfHeight;
 }
 
 HBRUSH CEditTrans::CtlColor(CDC* pDC, UINT)
@@ -99,7 +96,7 @@ HBRUSH CEditTrans::CtlColor(CDC* pDC, UINT)
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     std::strncpy(lf.lfFaceName, "Microsoft Sans Serif", LF_FACESIZE - 1);
-    lf.lfHeight = fittingFontHeight(lf);
+    lf.lfHeight = drawnFontHeight(lf);
     m_font.DeleteObject();
     if (m_font.CreateFontIndirect(&lf))
         pDC->SelectObject(&m_font);

@@ -47,7 +47,7 @@ protected:
 
 private:
     void markParentArea();
-    int fittingFontHeight(LOGFONT lf) const;
+    int drawnFontHeight(LOGFONT lf) const;
 
     COLORREF m_crText = 0x000000;
     COLORREF m_crBack = static_cast<COLORREF>(-1);

@@ -89,16 +89,12 @@ int CTransparentStatic::drawnFontHeight(bool* pOneLine) const
     GetWindowText(text);
     CRect rc;
     GetClientRect(&rc);
-    const int smallest = (m_nFontHeight * 2 + 2) / 3;
-    for (int height = m_nFontHeight; height >= smallest; --height) {
-        if (measureTextExtent(makeLabelLogFont(m_strFaceName.GetString(), height, m_nFontWeight), text).cx <=
-            rc.Width()) {
-            if (pOneLine)
-                *pOneLine = text.Find('\n') < 0;
-            return height;
-        }
-    }
-    return m_nFontHeight;
+    const int height = fittingFontHeight(labelFont(), text, rc.Width());
+    if (height == 0)
+        return m_nFontHeight;
+    if (pOneLine)
+        *pOneLine = text.Find('\n') < 0;
+    return height;
 }
 
 void CTransparentStatic::OnPaint()

@@ -46,3 +46,15 @@ CSize measureTextExtent(const char* face, int height, int weight, const CString&
 {
     return measureTextExtent(makeLabelLogFont(face, height, weight), text);
 }
+
+int fittingFontHeight(LOGFONT font, const CString& text, int width)
+{
+    const int full = font.lfHeight;
+    if (full <= 0)
+        return 0;
+    const int smallest = (full * 2 + 2) / 3;
+    for (font.lfHeight = full; font.lfHeight >= smallest; --font.lfHeight)
+        if (measureTextExtent(font, text).cx <= width)
+            return font.lfHeight;
+    return 0;
+}

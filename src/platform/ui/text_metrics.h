@@ -20,3 +20,9 @@ LOGFONT makeLabelLogFont(const char* face, int height, int weight);
 // made or the window layer's application does not exist yet. Needs no window.
 CSize measureTextExtent(const LOGFONT& font, const CString& text);
 CSize measureTextExtent(const char* face, int height, int weight, const CString& text);
+
+// For a one-line text that may be drawn smaller where it does not fit: the
+// largest positive height from the font's own down to two thirds of it at
+// which the text is at most the width wide; 0 when it is wider even then
+// (or the font's height is not a positive one).
+int fittingFontHeight(LOGFONT font, const CString& text, int width);

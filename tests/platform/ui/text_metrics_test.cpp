@@ -79,4 +79,48 @@ TEST_F(TextMetrics, ExtentsGrowWithTheTextTheHeightAndTheWeight)
     EXPECT_GE(measureTextExtent("Sans", -12, 700, "Velkari").cx, base.cx);
 }
 
+// The height a one-line text is drawn at where it may shrink to fit: its
+// own where it fits, else the largest down to two thirds that fits, else
+// none.
+TEST_F(TextMetrics, AFittingHeightIsTheLargestDownToTwoThirdsAtWhichTheTextFits)
+{
+    const LOGFONT font = makeLabelLogFont("Microsoft Sans Serif", 15, 400);
+    const CString text = "Control Name";
+    const int full = measureTextExtent(font, text).cx;
+    auto widthAt = [&](int height) {
+        LOGFONT f = font;
+        f.lfHeight = height;
+        return measureTextExtent(f, text).cx;
+    };
+    ASSERT_GT(widthAt(15), widthAt(10)) << "a smaller font draws a narrower line";
+    struct Case {
+        const char* what;
+        int width;
+        bool fits;
+    } cases[] = {
+        {"room to spare", full + 20, true},
+        {"exactly its width", full, true},
+        {"one pixel short", full - 1, true},
+        {"room at two thirds only", widthAt(10), true},
+        {"too narrow even at two thirds", widthAt(10) - 1, false},
+    };
+    for (const Case& c : cases) {
+        const int height = fittingFontHeight(font, text, c.width);
+        if (!c.fits) {
+            EXPECT_EQ(height, 0) << c.what;
+            continue;
+        }
+        ASSERT_GE(height, 10) << c.what;
+        ASSERT_LE(height, 15) << c.what;
+        EXPECT_LE(widthAt(height), c.width) << c.what;
+        if (height < 15) {
+            EXPECT_GT(widthAt(height + 1), c.width) << c.what << ": the next larger height fits too";
+        }
+    }
+    EXPECT_EQ(fittingFontHeight(font, text, full), 15);
+    LOGFONT em = font;
+    em.lfHeight = -15;
+    EXPECT_EQ(fittingFontHeight(em, text, full + 20), 0) << "only a cell height shrinks";
+}
+
 }  // namespace
