@@ -24,15 +24,17 @@ FileDialogHandler g_fileHandler;
 ColorDialogHandler g_colorHandler;
 
 // The window a prompt belongs to: the one named, else the modal dialog that
-// is up (a prompt of a dialog's own check, answered, must give the focus
-// back to that dialog, not to the main window behind it), else the main
-// window.
+// is up, else the program's window that is active (a prompt of a dialog's
+// own check, answered, must give the focus back to that dialog, modal or
+// not, not to the main window behind it), else the main window.
 QWidget* ownerWidget(HWND hWnd)
 {
     if (CWnd* w = CWnd::FromHandle(hWnd))
         return w->widget();
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
     CWnd* w = AfxGetMainWnd();
     return w ? w->widget() : nullptr;
 }

@@ -102,11 +102,12 @@ TEST_F(UiTest, AMessageBoxComesAboveTheProgramsTopMostWindowWhichReturnsAfterIt)
     EXPECT_FALSE(splash.IsWindowVisible());
 }
 
-// A message box that a modal dialog's own check shows belongs to that
-// dialog, not to the main window behind it: answered, the window manager
-// gives the focus back to the dialog, and keys never reach the main window
-// while the dialog is still up.
-TEST_F(UiTest, AMessageBoxOverAModalDialogBelongsToTheDialog)
+// A message box that a dialog's own check shows belongs to that dialog, not
+// to the main window behind it: answered, the window manager gives the
+// focus back to the dialog, and keys never reach the main window while the
+// dialog is still up. So for a modal dialog and for the active modeless one
+// (the slider's properties stay open beside the rack).
+TEST_F(UiTest, AMessageBoxOverADialogBelongsToTheDialog)
 {
     const DialogItemTemplate items[] = {{"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 50, 14}};
     const DialogTemplate properties = {9001, "Slider Properties", 0, 0, 120, 40,
@@ -120,7 +121,9 @@ TEST_F(UiTest, AMessageBoxOverAModalDialogBelongsToTheDialog)
     struct Case {
         const char* when;
         bool inDialog;
-    } cases[] = {{"no dialog up", false}, {"a modal dialog up", true}};
+        bool modeless;
+    } cases[] = {{"no dialog up", false, false}, {"a modal dialog up", true, false},
+                 {"an active modeless dialog", true, true}};
     for (const Case& c : cases) {
         std::optional<QWidget*> owner;  // the box's parent, once it was up
         std::function<void()> whenUp = [&] {
@@ -137,7 +140,15 @@ TEST_F(UiTest, AMessageBoxOverAModalDialogBelongsToTheDialog)
             QTimer::singleShot(0, whenUp);
             EXPECT_EQ(AfxMessageBox("Variable name is already in use.", MB_OK), IDOK) << c.when;
         };
-        if (c.inDialog) {
+        if (c.modeless) {
+            CDialog dlg;
+            ASSERT_TRUE(dlg.CreateIndirect(properties, &main));
+            dlg.ShowWindow(SW_SHOW);
+            QApplication::setActiveWindow(dlg.widget());
+            dialogWidget = dlg.widget();
+            ask();
+            dlg.DestroyWindow();
+        } else if (c.inDialog) {
             CDialog::ScopedModalDriver driver([&](CDialog& d) {
                 dialogWidget = d.widget();
                 ask();
