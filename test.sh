@@ -8,7 +8,6 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 cd "${VELKARI_BUILD_DIR:-build}"
 # The tests that drive the real Code::Blocks run one at a time (CTest's
-# resource lock); every other test runs in parallel. A test that fails is run
-# once more before it counts as failed: the real IDE under Xvfb depends on the
-# desktop's timing.
-ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
+# resource lock); every other test runs in parallel. Each test runs once: a
+# test that fails is a fault to find, in the program or in the test.
+ctest --output-on-failure -j "$(nproc)" "$@"
