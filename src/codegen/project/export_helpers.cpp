@@ -51,16 +51,30 @@ bool readListLines(const CString& path, int count, std::vector<CString>& lines)
     return true;
 }
 
-// The position after the line end of the k-th (from 1) line that names the
-// anchor, searching on from "from"; -1 when there is none. Occurrences at
-// the very start of the text do not count.
+// Whether the character can stand in a file name next to another one: the
+// anchor inside a longer name ("MyEcho.h" or "Echo.hpp" for "Echo.h") names
+// another file.
+bool continuesFileName(char ch)
+{
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c >= 0x80;
+}
+
+// The position after the line end of the next line that names the anchor
+// file (the whole name), searching on from "from"; -1 when there is none.
+// Occurrences at the very start of the text do not count.
 int nextAnchorLineEnd(const CString& text, const CString& anchor, int from)
 {
-    const int at = text.Find(anchor, from);
-    if (at <= 0)
+    if (anchor.IsEmpty())
         return -1;
-    const int end = text.Find('\n', at);
-    return end <= 0 ? -1 : end + 1;
+    for (int at = text.Find(anchor, from); at > 0; at = text.Find(anchor, at + 1)) {
+        const int after = at + anchor.GetLength();
+        if (continuesFileName(text[at - 1]) || (after < text.GetLength() && continuesFileName(text[after])))
+            continue;
+        const int end = text.Find('\n', at);
+        return end <= 0 ? -1 : end + 1;
+    }
+    return -1;
 }
 
 CString numbered(const char* prefix, int number, const char* suffix)
@@ -251,7 +265,8 @@ bool CCodeCentralServices::addXcodeFileEntries(const CString& projectFilePath, c
             break;
         }
         text = text.Left(end) + *entries[k] + "\n" + text.Mid(end);
-        from = end;
+        // The next place is searched below the entry just inserted.
+        from = end + entries[k]->GetLength() + 1;
     }
     return writeProjectFile(projectFilePath, text);
 }
@@ -292,11 +307,10 @@ bool CCodeCentralServices::fixXcodeResourcePaths(const CString& projectFilePath,
                 return false;
             break;
         }
+        from = end;
         if (places[k]) {
             text = text.Left(end) + *places[k] + "\n" + text.Mid(end);
-            from = end;
-        } else {
-            from = end;
+            from += places[k]->GetLength() + 1;
         }
     }
     return writeProjectFile(projectFilePath, text);

@@ -70,6 +70,11 @@ CString CTemplateGUIDescriptionWriter::escapeAttribute(const CString& value)
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '\'': out += "&apos;"; break;
+        // A reader turns a tab or a line end in a value into a blank: as a
+        // character reference it comes back as it was.
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
         default: out += c; break;
         }
     }

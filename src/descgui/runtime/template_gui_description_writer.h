@@ -7,7 +7,8 @@
 // (the designer saves the joined text: template_gui_description_seed.h).
 //
 // Every attribute value is written with the XML escapes of '"', '&', '<',
-// '>' and '\'', so any name, caption, unit or label text comes back whole.
+// '>' and '\'', and a tab, line feed or carriage return as a character
+// reference, so any name, caption, unit or label text comes back whole.
 // Window-free: a label's size is measured with the layer's text metrics.
 #pragma once
 
@@ -73,7 +74,8 @@ public:
     // (the text then keeps what follows the closing one); empty and the text
     // unchanged when they are missing or out of order.
     static CString extractToken(CString& text, const char* open, const char* close);
-    // The text with '&', '"', '<', '>' and '\'' written as XML escapes.
+    // The text with '&', '"', '<', '>' and '\'' written as XML escapes, a tab,
+    // line feed and carriage return as character references.
     static CString escapeAttribute(const CString& value);
 
 private:

@@ -273,6 +273,56 @@ TEST_F(ServicesFixture, XcodeEntriesGoUnderTheAnchorLines)
     EXPECT_EQ(readBytes(project), "x\n1 ANCHOR\n2 ANCHOR\n");
 }
 
+// A file whose name holds the anchor's ("MyEcho.h", "Echo.hpp" beside
+// "Echo.h") is no anchor line: neither in the project nor in the entries
+// just inserted, nor in those of a file added before.
+TEST_F(ServicesFixture, XcodeEntriesGoUnderTheAnchorFileNotUnderNamesThatHoldIt)
+{
+    const fs::path project = m_projects / "project.pbxproj";
+    const std::string sections = "head\n"
+                                 "\t1 /* Echo.hpp in Headers */\n\t1 /* Echo.h in Headers */\n"
+                                 "\t2 /* Echo.h */ name = Echo.h;\n"
+                                 "\t3 /* Echo.h */,\n"
+                                 "\t4 /* Echo.h in Headers */,\n"
+                                 "tail\n";
+    writeBytes(project, sections);
+    const auto entries = [](const std::string& file) {
+        std::vector<CString> lines;
+        for (const char* place : {"1 /* X in Headers */", "2 /* X */ name = X;", "3 /* X */,", "4 /* X in Headers */,"}) {
+            CString line = place;
+            line.Replace("X", file.c_str());
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    for (const char* file : {"MyEcho.h", "Other.h"}) {
+        const std::vector<CString> e = entries(file);
+        EXPECT_TRUE(m_services.addXcodeFileEntries(project.string().c_str(), "Echo.h", e[0], e[1], e[2], e[3], file, 0))
+            << file;
+    }
+    EXPECT_EQ(textOf(project), "head\n"
+                               "\t1 /* Echo.hpp in Headers */\n\t1 /* Echo.h in Headers */\n"
+                               "1 /* Other.h in Headers */\n1 /* MyEcho.h in Headers */\n"
+                               "\t2 /* Echo.h */ name = Echo.h;\n"
+                               "2 /* Other.h */ name = Other.h;\n2 /* MyEcho.h */ name = MyEcho.h;\n"
+                               "\t3 /* Echo.h */,\n"
+                               "3 /* Other.h */,\n3 /* MyEcho.h */,\n"
+                               "\t4 /* Echo.h in Headers */,\n"
+                               "4 /* Other.h in Headers */,\n4 /* MyEcho.h in Headers */,\n"
+                               "tail\n");
+
+    // The VST form the same way: the second anchor line gets nothing.
+    writeBytes(project, sections);
+    EXPECT_TRUE(m_services.fixXcodeResourcePaths(project.string().c_str(), "Echo.h", "1 MyEcho.h", "3 MyEcho.h",
+                                                 "4 MyEcho.h", "", "", "MyEcho.h", false, false));
+    EXPECT_EQ(textOf(project), "head\n"
+                               "\t1 /* Echo.hpp in Headers */\n\t1 /* Echo.h in Headers */\n1 MyEcho.h\n"
+                               "\t2 /* Echo.h */ name = Echo.h;\n"
+                               "\t3 /* Echo.h */,\n3 MyEcho.h\n"
+                               "\t4 /* Echo.h in Headers */,\n4 MyEcho.h\n"
+                               "tail\n");
+}
+
 TEST_F(ServicesFixture, PlaceholderFilesAndTheControlLookUps)
 {
     const fs::path folder = m_projects / "Placeholders";

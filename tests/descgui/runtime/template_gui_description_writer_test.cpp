@@ -10,9 +10,13 @@
 #include "descgui/runtime/template_gui_description_writer.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,7 +77,8 @@ TEST(DescriptionWriterHelpersTest, ColoursTokensAndEscapes)
                    {"R&D", "R&amp;D"},
                    {"<x>", "&lt;x&gt;"},
                    {"it's", "it&apos;s"},
-                   {"&amp;", "&amp;amp;"}};
+                   {"&amp;", "&amp;amp;"},
+                   {"a\tb\nc\rd", "a&#9;b&#10;c&#13;d"}};
     for (const auto& e : escapes)
         EXPECT_EQ(Writer::escapeAttribute(e.value), e.escaped) << e.value;
 }
@@ -292,6 +297,24 @@ TEST_F(DescriptionWriterTest, ControlTagsNameThePlacedControlsAndTheCombos)
     EXPECT_EQ(writer.writeControlTags(lines), static_cast<int>(expected.size()) - 2);
     EXPECT_EQ(linesOf(lines), expected);
     EXPECT_EQ(project.getControlAt(7)->uControlTheme[22], 0u) << "the project is left as it was";
+}
+
+// The whole document read back by an XML reader gives every control's name
+// as the project holds it, white space inside the name too.
+TEST_F(DescriptionWriterTest, ControlNamesComeBackWholeFromTheDocument)
+{
+    const char* const names[] = {"Gain", "Two\twords", "Line\nbreak", "Carriage\rreturn", "\"R&D\" <it's>"};
+    for (const char* name : names)
+        project.m_UIControlList.append(continuous(name, 0, 0, 0));
+    const CString text = writer.writeDocument();
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(text.GetString(), static_cast<size_t>(text.GetLength()), pugi::parse_default,
+                                     pugi::encoding_auto));
+    std::vector<std::string> read;
+    for (const pugi::xml_node tag : document.child("vstgui-ui-description").child("control-tags").children())
+        if (tag.attribute("tag").as_int() < 32768)
+            read.push_back(tag.attribute("name").value());
+    EXPECT_EQ(read, std::vector<std::string>(std::begin(names), std::end(names)));
 }
 
 TEST_F(DescriptionWriterTest, EveryOperationTwiceOnOneArrayGivesTheSameLines)

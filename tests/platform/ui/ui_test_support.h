@@ -55,6 +55,15 @@ inline void pumpEvents()
     }
 }
 
+// Delivers the messages posted so far and those their handlers post, and
+// nothing else: no timer ticks. What a handler leaves is seen before a tick
+// that comes a while later changes it, however long the handlers take.
+inline void deliverPostedMessages()
+{
+    uiApp();
+    QCoreApplication::sendPostedEvents();
+}
+
 // Runs the event loop for a bounded interval in which nothing is expected
 // to happen (for counting what happens all the same, not for timing).
 inline void pumpFor(int ms)

@@ -132,11 +132,13 @@ protected:
         }
     }
     // File > Open Project on the file (the responder's first file answer),
-    // and the posted opening handled.
+    // and the posted opening handled. Only the posted messages run: the
+    // IDE's state poll (every second) shows its state on the LCD, and on a
+    // slow machine its tick would come before the opening is looked at.
     void open(ScopedUiResponder& responder)
     {
         view->openProject();
-        pumpEvents();
+        deliverPostedMessages();
         const auto files = responder.promptsOf(ScopedUiResponder::Kind::FileDialog);
         ASSERT_FALSE(files.empty());
         EXPECT_EQ(files[0].file.filter, CString("DSP Project Files (*.prj)|*.prj||"));
@@ -410,7 +412,7 @@ TEST_F(OpenProjectTest, TheLastProjectOpensAtStartOnlyWhenThePreferenceAsks)
         doc->m_strLastProject = c.path.c_str();
         ScopedUiResponder responder;
         view->openLastProjectAtStart();
-        pumpEvents();
+        deliverPostedMessages();
         EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).empty());
         if (c.bOpened)
             expectOpened(folder);
