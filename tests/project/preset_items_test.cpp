@@ -65,8 +65,9 @@ TEST(PresetItems, OnePassGivesWhatEachSingleItemReaderGives)
         SCOPED_TRACE(c.what);
         const CPresetItems items(c.text);
         ASSERT_EQ(items.name().has_value(), c.name.has_value());
-        if (c.name)
+        if (c.name) {
             EXPECT_EQ(items.name()->str(), *c.name);
+        }
         for (const auto& [id, value] : c.controls) {
             EXPECT_EQ(items.controlValue(id), value) << "control " << id;
             EXPECT_EQ(presetControlValueOfText(id, c.text), value) << "control " << id;

@@ -61,7 +61,8 @@ TEST(FontCellSearch, TheLargestEmWhoseCellFitsWithinBoundedMeasures)
         int em = 0;
         ASSERT_NO_THROW(em = emForCellHeight(c.height, c.guess, [&](int e) { return font.cellAt(e); }));
         EXPECT_EQ(em, largestFitting(c.height));
-        if (c.mostMeasures > 0)
+        if (c.mostMeasures > 0) {
             EXPECT_LE(font.measures, c.mostMeasures);
+        }
     }
 }
