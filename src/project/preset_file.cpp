@@ -365,6 +365,7 @@ std::optional<CString> applyPresetToControlList(CUIControlList& list, float* pPr
 
 std::optional<CString> presetNameOfText(const std::string& text)
 {
+    // The first line only: a folder's preset names are read without the rest.
     LineReader lines(text);
     const std::optional<CString> name = lines.next();
     return name ? std::optional<CString>(presetName(*name)) : std::nullopt;
@@ -372,57 +373,20 @@ std::optional<CString> presetNameOfText(const std::string& text)
 
 double presetControlValueOfText(int nId, const std::string& text)
 {
-    LineReader lines(text);
-    if (!lines.next())
-        return 0.0;
-    const std::optional<CString> count = lines.next();
-    if (!count)
-        return 0.0;
-    const long nControls = textToLong(*count);
-    for (long i = 0; i < nControls; ++i) {
-        const std::optional<CString> line = lines.next();
-        if (!line)
-            return 0.0;
-        if (parsePresetId(*line) == nId)
-            return parsePresetValue(*line);
-    }
-    return 0.0;
+    return CPresetItems(text).controlValue(nId);
 }
 
 double presetJoystickValueOfText(int nStep, int nValue, const std::string& text)
 {
-    LineReader lines(text);
-    if (!lines.next())
-        return 0.0;
-    const std::optional<CString> count = lines.next();
-    if (!count || nStep < 0 || nValue < 0 || nValue >= kStepValues)
-        return 0.0;
-    if (!lines.skip(std::max(textToLong(*count), 0L)) || !lines.skip(2))
-        return 0.0;
-    const std::optional<CString> steps = lines.next();
-    if (!steps || nStep >= textToLong(*steps))
-        return 0.0;
-    if (!lines.skip(static_cast<long>(nStep) * kStepValues + nValue))
-        return 0.0;
-    const std::optional<CString> line = lines.next();
-    return line ? textToDouble(*line) : 0.0;
+    return CPresetItems(text).joystickValue(nStep, nValue);
 }
 
 bool presetUserVariableOfText(int nIndex, double& dValue, const std::string& text)
 {
-    LineReader lines(text);
-    if (!lines.next())
-        return false;
-    const std::optional<CString> count = lines.next();
-    if (!count || !lines.skip(std::max(textToLong(*count), 0L)))
-        return false;
-    while (const std::optional<CString> line = lines.next()) {
-        if (line->Find(':') >= 0 && parsePresetId(*line) == nIndex) {
-            dValue = parsePresetValue(*line);
-            return true;
-        }
-    }
-    return false;
+    const std::optional<double> value = CPresetItems(text).userVariable(nIndex);
+    if (value)
+        dValue = *value;
+    return value.has_value();
 }
 
 std::optional<CString> readPresetName(const CString& path)
@@ -447,4 +411,10 @@ bool readPresetUserVariable(int nIndex, double& dValue, const CString& path)
 {
     const std::optional<std::string> text = quietPresetText(path);
     return text && presetUserVariableOfText(nIndex, dValue, *text);
+}
+
+CPresetItems readPresetItems(const CString& path)
+{
+    const std::optional<std::string> text = quietPresetText(path);
+    return text ? CPresetItems(*text) : CPresetItems();
 }

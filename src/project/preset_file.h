@@ -21,6 +21,7 @@
 #include "audio/host/plugin_guard.h"
 #include "audio/plugin/plugin.h"
 #include "platform/cstring.h"
+#include "project/preset_items.h"
 
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ std::optional<CString> readPresetName(const CString& path);
 double readPresetControlValue(int nId, const CString& path);
 double readPresetJoystickValue(int nStep, int nValue, const CString& path);
 bool readPresetUserVariable(int nIndex, double& dValue, const CString& path);
+// Every item of the file, read once (no items when it cannot be read): for
+// a caller that asks one file for many items.
+CPresetItems readPresetItems(const CString& path);
 
 // --- The same on a file's bytes in memory (no file, no message) ----------------------------
 

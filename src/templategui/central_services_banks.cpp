@@ -22,13 +22,10 @@ using velkari::templategui::windowExists;
 using velkari::templategui::windowRectIn;
 
 constexpr UINT kUIntData = 3;
-constexpr int kDefaultLabelHeight = 14;
 constexpr UINT kSliderBackBitmap = 335;
 constexpr UINT kSliderThumbBitmap = 334;
 
 using velkari::templategui::forEachGroup;
-
-int labelHeight(UINT uWord) { return uWord == 0 ? kDefaultLabelHeight : static_cast<int>(uWord); }
 
 void show(CWnd* pWnd, int nCmd)
 {
@@ -135,7 +132,7 @@ void CGUICentralServices::fillKnobBanks(bool bKeepPosition, bool bKnobsOnly)
             g.m_bShowSlider = e[0] == 1;
             g.m_nX = static_cast<int>(e[23]);
             g.m_nY = static_cast<int>(e[24]);
-            g.m_nFontHeight = labelHeight(e[21]);
+            g.m_nFontHeight = velkari::templategui::labelHeightOfWord(e[21]);
             cmd = SW_SHOW;
             g.m_bHideEdit = e[5] == 0;
             // A control that no set-up gave a look wears the theme's.
@@ -362,7 +359,7 @@ void CGUICentralServices::fillButtonBanks(bool bKeepPosition)
         const UINT* e = bound->uControlTheme;
         if (g.m_pBankLabel) {
             g.m_pBankLabel->setTextColor(words[38]);
-            g.m_pBankLabel->setFontHeight(labelHeight(e[21]));
+            g.m_pBankLabel->setFontHeight(velkari::templategui::labelHeightOfWord(e[21]));
             if (windowExists(g.m_pBankLabel))
                 g.m_pBankLabel->SetWindowText(nameOf(bound));
         }

@@ -237,7 +237,7 @@ void CGUICentralServices::setupMeter(int nMeter)
         return;
     CSetupGUIMeterDialog dlg(m_pOwner);
     dlg.m_sLabelText = c->cControlName ? c->cControlName : "";
-    dlg.m_nFontSize = c->uControlTheme[21] == 0 ? 14 : static_cast<int>(c->uControlTheme[21]);
+    dlg.m_nFontSize = velkari::templategui::labelHeightOfWord(c->uControlTheme[21]);
     dlg.m_sFontName = getGUIFontName();
     dlg.m_sColourName = CSetupGUIMeterDialog::meterColourName(c->uMeterColorScheme);
     if (dlg.DoModal() != IDOK)

@@ -6,6 +6,7 @@
 #include "controls/led_meter.h"
 #include "controls/transparent_static.h"
 #include "templategui/group_windows.h"
+#include "templategui/slot_mapping.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ void CGUICentralServices::buildMeterPanel(CWnd* pOwner)
             meter->m_bLogDetect = bound->bLogMeter;
             meter->initDetector();
             if (label) {
-                label->setFontHeight(bound->uControlTheme[21] == 0 ? g.m_nFontHeight
-                                                                    : static_cast<int>(bound->uControlTheme[21]));
+                label->setFontHeight(bound->uControlTheme[21] == 0
+                                         ? g.m_nFontHeight
+                                         : velkari::templategui::labelHeightOfWord(bound->uControlTheme[21]));
                 if (windowExists(label))
                     label->SetWindowText(bound->cControlName ? bound->cControlName : "");
             }

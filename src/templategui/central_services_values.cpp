@@ -4,10 +4,12 @@
 #include "templategui/central_services.h"
 
 #include "audio/plugin/pluginconstants.h"
+#include "platform/number_text.h"
+#include "platform/ui/text_metrics.h"
 #include "project/comma_list.h"
 #include "prototype/rack/control_value_text.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@ const char kFieldOpen[] = "[{[";
 const char kFieldClose[] = "}}]";
 constexpr int kDefaultLabelHeight = 14;
 constexpr int kDefaultLabelWeight = 400;
+constexpr long long kHeaviestFontWeight = 1000;
 
 char* newCopy(const CString& s)
 {
@@ -179,11 +182,13 @@ void CGUICentralServices::parseLabelSpec(const CString& sSpec, CString& sText, C
     const CString face = takeBracketedField(rest);
     sFace = face.IsEmpty() ? getGUIFontName() : unescapeMarkers(face);
     const CString height = takeBracketedField(rest);
+    // Numbers as atoi reads them, without its overflow; held within what a
+    // screen shows and what a font weight can be.
     if (!height.IsEmpty())
-        nHeight = std::atoi(height.GetString());
+        nHeight = screenLabelHeight(leadingInteger(height.GetString()));
     const CString weight = takeBracketedField(rest);
     if (!weight.IsEmpty())
-        nWeight = std::atoi(weight.GetString());
+        nWeight = static_cast<int>(std::clamp<long long>(leadingInteger(weight.GetString()), 0, kHeaviestFontWeight));
 }
 
 CString CGUICentralServices::composeLabelSpec(const CString& sText, const CString& sFace, int nHeight, int nWeight)

@@ -1,6 +1,7 @@
 #include "templategui/slot_mapping.h"
 
 #include "audio/plugin/pluginconstants.h"
+#include "platform/ui/text_metrics.h"
 #include "project/units_field.h"
 #include "templategui/gui_theme.h"
 #include "templategui/menu_records.h"
@@ -24,10 +25,17 @@ ControlChoice choiceOf(const CUICtrl& c)
     return {c.cControlName ? c.cControlName : "", c.uControlId, getUnitsPart(c.cControlUnits)};
 }
 ControlChoices noneOnly() { return {ControlChoice{kNoControl, 0, ""}}; }
-int fontSizeOf(UINT uWord) { return uWord == 0 ? 14 : static_cast<int>(uWord); }
 UINT word(COLORREF cr) { return static_cast<UINT>(cr); }
 
 }  // namespace
+
+// -- Label heights --------------------------------------------------------------
+
+int labelHeightOfWord(UINT uWord)
+{
+    constexpr int kDefaultLabelHeight = 14;
+    return uWord == 0 ? kDefaultLabelHeight : screenLabelHeight(uWord);
+}
 
 // -- Choices --------------------------------------------------------------------
 
@@ -94,7 +102,7 @@ KnobGroupLook knobLookOf(const CUICtrl& ctrl, COLORREF crGUIText)
     look.editTextColour = e[7];
     look.editBackColour = e[8];
     look.editReadOnlyColour = e[9];
-    look.fontSize = fontSizeOf(e[21]);
+    look.fontSize = labelHeightOfWord(e[21]);
     look.grooveType = e[10] >= 1 && e[10] <= 3 ? static_cast<int>(e[10]) : kGrooveFilled;
     look.grooveColour = e[11];
     look.paintGrooveOutline = e[12] == 1;
@@ -225,7 +233,7 @@ ButtonBankLook buttonLookOf(const CUICtrl& ctrl)
     look.outTextColour = e[3];
     look.inTextColour = e[4];
     look.labelColour = e[5];
-    look.fontSize = fontSizeOf(e[21]);
+    look.fontSize = labelHeightOfWord(e[21]);
     return look;
 }
 

@@ -41,6 +41,12 @@ ControlChoices buttonControlChoices(const CUIControlList& list, const CUICtrl* p
 // More than "none" is on offer.
 inline bool offersControls(const ControlChoices& choices) { return choices.size() > 1; }
 
+// -- Label heights --------------------------------------------------------------
+// The font height of a control's label as its GUI word 21 holds it: 14 for 0,
+// else the word, held within what a screen can show (a plug-in or a file may
+// hold any number there).
+int labelHeightOfWord(UINT uWord);
+
 // -- Knob groups ------------------------------------------------------------------
 // The dot radius of the theme's default face of a knob size class (0 large,
 // 1 medium, 2 small).

@@ -4,6 +4,7 @@
 
 #include "controls/drop_list.h"
 #include "controls/led_meter.h"
+#include "platform/ui/text_metrics.h"
 #include "prototype/joystick/vector_joystick.h"
 
 namespace velkari::test {
@@ -249,6 +250,17 @@ TEST_F(MeterPanelTest, LabelsNumberTheUnboundMetersAndNameTheBoundOnes)
     EXPECT_EQ(meter(1)->m_pMeterLabel->labelFont().lfHeight, ref.labelFont().lfHeight);
     ref.setFontHeight(16);
     EXPECT_EQ(meter(3)->m_pMeterLabel->labelFont().lfHeight, ref.labelFont().lfHeight);
+}
+
+// A plug-in's layout word may hold any height: the label takes at most what
+// a screen shows.
+TEST_F(MeterPanelTest, ALabelHeightBeyondAScreenIsHeldAtTheLargest)
+{
+    addMeter(1, "Huge", true, 40000);
+    addMeter(2, "Beyond int", true, 0x80000000u);
+    open(true);
+    EXPECT_EQ(meter(1)->m_pMeterLabel->labelFont().lfHeight, kLargestLabelHeight);
+    EXPECT_EQ(meter(2)->m_pMeterLabel->labelFont().lfHeight, kLargestLabelHeight);
 }
 
 TEST_F(MeterPanelTest, TheTimerReadsTheLevelAndALevelAboveOneIsAFullMeter)

@@ -3,6 +3,7 @@
 // LCD menu records and their links, and the looks of knob groups and banks
 // in the per-control words.
 #include "audio/plugin/pluginconstants.h"
+#include "platform/ui/text_metrics.h"
 #include "project/units_field.h"
 #include "templategui/gui_theme.h"
 #include "templategui/menu_records.h"
@@ -66,6 +67,20 @@ std::vector<std::string> names(const ControlChoices& choices)
 }
 
 // ---- choices ------------------------------------------------------------------
+
+// A label's height from a control's GUI word: the default for 0, the word
+// itself up to the largest a screen shows, that largest beyond it (a
+// plug-in's layout may hold any number there).
+TEST(SlotMappingLabelHeights, AWordGivesItsHeightHeldWithinAScreen)
+{
+    const struct {
+        UINT word;
+        int height;
+    } cases[] = {{0, 14}, {9, 9}, {15, 15}, {1000, 1000}, {1001, kLargestLabelHeight}, {40000, kLargestLabelHeight},
+                 {0x80000000u, kLargestLabelHeight}, {0xFFFFFFFFu, kLargestLabelHeight}};
+    for (const auto& c : cases)
+        EXPECT_EQ(velkari::templategui::labelHeightOfWord(c.word), c.height) << c.word;
+}
 
 TEST(SlotMappingChoices, AKnobSlotOffersTheControlsLeftToMapForItsMenuItem)
 {

@@ -181,6 +181,10 @@ TEST(TemplateValuesTest, LabelStringsParsed)
         {"unclosed field", "Gain[{[Arial", "Gain", "Microsoft Sans Serif", 14, 400},
         {"close before open", "Gain}}]x[{[Arial", "Gain}}]x", "Microsoft Sans Serif", 14, 400},
         {"height not a number", "Q[{[Arial}}][{[big}}]", "Q", "Arial", 0, 400},
+        // Numbers from a file, held within what a screen shows and a weight can be.
+        {"a height beyond a screen", "Q[{[Arial}}][{[40000}}][{[400}}]", "Q", "Arial", 1000, 400},
+        {"int's lowest", "Q[{[Arial}}][{[-2147483648}}][{[-5}}]", "Q", "Arial", -1000, 0},
+        {"beyond int", "Q[{[Arial}}][{[99999999999}}][{[99999999999}}]", "Q", "Arial", 1000, 1000},
         {"empty spec", "", "", "Microsoft Sans Serif", 14, 400},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "app/settings_file.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
+#include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
@@ -129,24 +130,8 @@ bool CCodeCentralServices::collectQuotedFileNames(CStringArray& names, const CSt
                                                   const CString& suffix)
 {
     names.RemoveAll();
-    if (suffix.IsEmpty())
-        return true;
-    // Each occurrence of the suffix (overlapping ones too) ends a name that
-    // begins after the nearest double quote before it; the text before the
-    // first quote names nothing and ends the list. One pass: the last quote
-    // is carried along, never searched for backwards.
-    const std::string& s = text.str();
-    const std::string& end = suffix.str();
-    size_t quote = std::string::npos;
-    size_t scanned = 0;
-    for (size_t at = s.find(end); at != std::string::npos; at = s.find(end, at + 1)) {
-        for (; scanned < at; ++scanned)
-            if (s[scanned] == '"')
-                quote = scanned;
-        if (quote == std::string::npos)
-            break;
-        names.Add(CString(s.substr(quote + 1, at - quote - 1) + end));
-    }
+    for (const std::string_view name : quotedFileNames(text.str(), suffix.str()))
+        names.Add(CString(std::string(name)));
     return true;
 }
 

@@ -66,6 +66,25 @@ int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, c
     return at < 0 ? -1 : at + anchor.GetLength();
 }
 
+std::vector<std::string_view> quotedFileNames(std::string_view text, std::string_view suffix)
+{
+    std::vector<std::string_view> names;
+    if (suffix.empty())
+        return names;
+    // One pass: the last quote is carried along, never searched for backwards.
+    size_t quote = std::string_view::npos;
+    size_t scanned = 0;
+    for (size_t at = text.find(suffix); at != std::string_view::npos; at = text.find(suffix, at + 1)) {
+        for (; scanned < at; ++scanned)
+            if (text[scanned] == '"')
+                quote = scanned;
+        if (quote == std::string_view::npos)
+            break;
+        names.push_back(text.substr(quote + 1, at + suffix.size() - quote - 1));
+    }
+    return names;
+}
+
 bool isListableFileName(const CString& name, const char* suffix)
 {
     if (name.IsEmpty() || name.FindOneOf("/\\") >= 0 || name.Find("..") >= 0)

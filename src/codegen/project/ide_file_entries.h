@@ -9,6 +9,7 @@
 
 #include "platform/cstring.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,15 @@ bool hasFileListEntry(const CString& text, FileListKind kind, bool header, const
 // plug-in's own file (its source or header; for the plug-in header the
 // include of "plugin.h"); -1 when the text has no anchor.
 int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, const CString& plugInFile);
+
+// The names of files with the suffix that a project file's text quotes: each
+// occurrence of the suffix (overlapping ones too) ends a name that begins
+// after the nearest double quote before it; the text before the first quote
+// names nothing and ends the list. The names are spans of the text, never
+// copies: a crafted text of one quote and thousands of suffixes gives
+// thousands of names over one stretch of it, in memory of one span each.
+// Nothing for an empty suffix.
+std::vector<std::string_view> quotedFileNames(std::string_view text, std::string_view suffix);
 
 // Whether a name may stand in a list and be copied beside the project: a
 // plain file name (no folder part, no "..") ending in nothing that would

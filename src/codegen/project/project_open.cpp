@@ -18,6 +18,8 @@
 #include "platform/path.h"
 #include "platform/prompt.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,6 +78,9 @@ int editIDEFile(const CString& path, Edit&& edit)
     return text != before && writeProjectFile(path, text) ? 1 : 0;
 }
 
+// The longest plain file name, in bytes (NAME_MAX); a ".\" prefix may stand before it.
+constexpr size_t kLongestPlainFileName = 255;
+
 bool isLaterVisualStudioKind(int kind) { return isVS2012Kind(kind) || isVS2013Kind(kind) || isVS2015Kind(kind); }
 
 // A name without its leading ".\" (or "./").
@@ -88,13 +93,16 @@ CString withoutDotPrefix(const CString& name)
 // ".\" prefix kept), of plain file names only. The source that carries the
 // GUI description is the Code::Blocks build's own (a Visual Studio build
 // carries it in its resource script): it is never handed on.
-std::vector<CString> listedNames(CCodeCentralServices& services, const CString& text, const CString& suffix)
+std::vector<CString> listedNames(const CString& text, const CString& suffix)
 {
-    CStringArray found;
-    services.collectQuotedFileNames(found, text, 0, suffix);
     std::vector<CString> names;
-    for (INT_PTR i = 0; i < found.GetSize(); ++i) {
-        const CString name = found[i];
+    for (const std::string_view span : quotedFileNames(text.str(), suffix.str())) {
+        // A plain file name is at most NAME_MAX bytes: a longer span (one
+        // quote of a crafted file before thousands of suffixes) names no
+        // file and is never copied.
+        if (span.size() > kLongestPlainFileName + 2)
+            continue;
+        const CString name{std::string(span)};
         const CString bare = withoutDotPrefix(name);
         if (bare.FindOneOf("<>= \t") >= 0 || !isListableFileName(bare, suffix) || bare.Right(suffix.GetLength()) != suffix)
             continue;
@@ -259,9 +267,9 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
         // master's list reaches the other Visual Studio project and the
         // Code::Blocks project.
         if (cbp.bRead && master.bRead)
-            addTo(master, header, listedNames(*this, cbp.text, suffix));
+            addTo(master, header, listedNames(cbp.text, suffix));
         if (master.bRead) {
-            const std::vector<CString> names = listedNames(*this, master.text, suffix);
+            const std::vector<CString> names = listedNames(master.text, suffix);
             addTo(other, header, names);
             addTo(cbp, header, names);
         }

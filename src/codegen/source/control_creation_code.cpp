@@ -6,7 +6,6 @@
 #include "codegen/source/source_code_support.h"
 #include "codegen/source/source_values.h"
 #include "project/dsp_project.h"
-#include "project/preset_file.h"
 
 #include <string>
 
@@ -137,7 +136,7 @@ void writeMeterRows(ControlBlockWriter& out, const CUICtrl& ctrl)
     }
 }
 
-void writeControlBlock(std::string& text, const CUICtrl& ctrl, int nIndex, const CString* presetPaths)
+void writeControlBlock(std::string& text, const CUICtrl& ctrl, int nIndex, const SourcePresets& presets)
 {
     writeInitialValues(text, ctrl);
 
@@ -151,7 +150,7 @@ void writeControlBlock(std::string& text, const CUICtrl& ctrl, int nIndex, const
     if (!isMeter(ctrl))
         writeValueRows(out, ctrl);
     out.arrayLine("dPresetData", kSourcePresetCount, ";", [&](int k) {
-        return doubleToString(readPresetControlValue(static_cast<int>(ctrl.uControlId), presetPaths[k]));
+        return doubleToString(presets[k].controlValue(static_cast<int>(ctrl.uControlId)));
     });
     out.textRow("cControlName", ctrl.cControlName);
     out.boolRow("bOwnerControl", ctrl.bOwnerControl);
@@ -175,16 +174,20 @@ void writeControlBlock(std::string& text, const CUICtrl& ctrl, int nIndex, const
 
 CString buildControlBlocks(const CDSPProject& project)
 {
-    CString presetPaths[kSourcePresetCount];
-    for (int k = 0; k < kSourcePresetCount; ++k)
-        presetPaths[k] = presetSlotPath(project, k);
+    return buildControlBlocks(project, readSourcePresets(project));
+}
+
+CString buildControlBlocks(const CDSPProject& project, const SourcePresets& presets)
+{
     std::string text;
     for (int i = 0; const CUICtrl* pCtrl = project.m_UIControlList.getAt(i); ++i)
-        writeControlBlock(text, *pCtrl, i, presetPaths);
+        writeControlBlock(text, *pCtrl, i, presets);
     return CString(text);
 }
 
 CString buildControlCreationBlock(const CDSPProject& project)
 {
-    return buildControlBlocks(project) + buildPlugInSettingsCode(project);
+    // Each preset file is read once for both halves.
+    const SourcePresets presets = readSourcePresets(project);
+    return buildControlBlocks(project, presets) + buildPlugInSettingsCode(project, presets);
 }

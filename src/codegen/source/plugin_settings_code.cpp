@@ -7,7 +7,6 @@
 #include "codegen/source/source_code_support.h"
 #include "codegen/source/source_values.h"
 #include "project/dsp_project.h"
-#include "project/preset_file.h"
 
 #include <optional>
 #include <string>
@@ -47,41 +46,43 @@ void writeJoystickAxis(std::string& text, const char* pMember, const char* pCapt
     text += "\n\n";
 }
 
-void writePresetPrograms(std::string& text, const CString& path, int k)
+void writePresetPrograms(std::string& text, const CPresetItems& preset, int k)
 {
     const std::string slot = intText(k).str();
-    const std::optional<CString> name = readPresetName(path);
-    text += "\tm_PresetNames[" + slot + "] = " + literal(name.value_or(CString())) + ";\n";
+    text += "\tm_PresetNames[" + slot + "] = " + literal(preset.name().value_or(CString())) + ";\n";
     text += "\tpJSProg = new float[MAX_JS_PROGRAM_STEPS*MAX_JS_PROGRAM_STEP_VARS];\n";
     text += "\t";
     for (int s = 0; s < kProgramSteps; ++s)
         for (int v = 0; v < kStepValues; ++v)
             text += "pJSProg[JS_PROG_INDEX(" + intText(s).str() + "," + intText(v).str() + ")] = " +
-                    doubleToString(readPresetJoystickValue(s, v, path)).str() + ";";
+                    doubleToString(preset.joystickValue(s, v)).str() + ";";
     text += "\n\tm_PresetJSPrograms[" + slot + "] = pJSProg;\n";
     text += "\n";
 }
 
-void writePresetUserValues(std::string& text, const CString& path, int k)
+void writePresetUserValues(std::string& text, const CPresetItems& preset, int k)
 {
-    std::vector<double> values;
-    for (double dValue = 0.0; readPresetUserVariable(static_cast<int>(values.size()), dValue, path);)
-        values.push_back(dValue);
+    const std::vector<double> values = preset.leadingUserVariables();
     if (values.empty())
         return;
-    const std::string preset = "pPreset" + intText(k).str();
-    text += "\tfloat* " + preset + " = new float[" + intText(static_cast<int>(values.size())).str() + "];\n";
+    const std::string name = "pPreset" + intText(k).str();
+    text += "\tfloat* " + name + " = new float[" + intText(static_cast<int>(values.size())).str() + "];\n";
     text += "\t";
     for (size_t i = 0; i < values.size(); ++i)
-        text += preset + "[" + intText(static_cast<int>(i)).str() + "] = " + doubleToString(values[i]).str() + "; ";
+        text += name + "[" + intText(static_cast<int>(i)).str() + "] = " + doubleToString(values[i]).str() + "; ";
     text += "\n";
-    text += "\tm_AddlPresetValues[" + intText(k).str() + "] = " + preset + ";\n";
+    text += "\tm_AddlPresetValues[" + intText(k).str() + "] = " + name + ";\n";
     text += "\n";
 }
 
 }  // namespace
 
 CString buildPlugInSettingsCode(const CDSPProject& project)
+{
+    return buildPlugInSettingsCode(project, readSourcePresets(project));
+}
+
+CString buildPlugInSettingsCode(const CDSPProject& project, const SourcePresets& presets)
 {
     std::string text;
     text += "\tm_uX_TrackPadIndex = " + intText(project.m_uX_TrackPadIndex).str() + ";\n";
@@ -120,11 +121,11 @@ CString buildPlugInSettingsCode(const CDSPProject& project)
 
     text += "\tfloat* pJSProg = NULL;\n";
     for (int k = 0; k < kSourcePresetCount; ++k)
-        writePresetPrograms(text, presetSlotPath(project, k), k);
+        writePresetPrograms(text, presets[k], k);
 
     text += "\t// Additional Preset Support (avanced)\n";
     for (int k = 0; k < kSourcePresetCount; ++k)
-        writePresetUserValues(text, presetSlotPath(project, k), k);
+        writePresetUserValues(text, presets[k], k);
     text += "\n";
     return CString(text);
 }

@@ -5,6 +5,7 @@
 // have passed checkSourceNames; texts are written as escaped literals.
 #pragma once
 
+#include "codegen/source/source_code_support.h"
 #include "platform/cstring.h"
 
 class CDSPProject;
@@ -19,13 +20,17 @@ CString buildDeclarationBlock(const CDSPProject& project);
 // and a CUICtrl record appended to the plug-in's control list (ui0, ui1, ...
 // in list order), with the values the project's preset files 0-15 hold.
 CString buildControlBlocks(const CDSPProject& project);
+// The same with the preset files already read.
+CString buildControlBlocks(const CDSPProject& project, const velkari::codegen::SourcePresets& presets);
 
 // Source region 1, second half: the track pad, the assignable buttons, the custom
 // GUI settings and arrays, the text labels, the vector-joystick program, the
 // MIDI joystick axes and presets 0-15 with their programs and user values.
 CString buildPlugInSettingsCode(const CDSPProject& project);
+CString buildPlugInSettingsCode(const CDSPProject& project, const velkari::codegen::SourcePresets& presets);
 
-// Source region 1 whole: the control blocks followed by the settings.
+// Source region 1 whole: the control blocks followed by the settings, each
+// preset file read once.
 CString buildControlCreationBlock(const CDSPProject& project);
 
 // Source region 2: the comment table of variable names with the control

@@ -2,6 +2,7 @@
 
 #include "platform/path.h"
 #include "project/dsp_project.h"
+#include "project/preset_file.h"
 #include "project/preset_text.h"
 
 #include <climits>
@@ -41,6 +42,14 @@ CString uintText(UINT value)
 CString presetSlotPath(const CDSPProject& project, int nSlot)
 {
     return toNativePath(joinPath(project.m_sProjectFolder, "Presets\\" + intText(nSlot) + ".spf"));
+}
+
+SourcePresets readSourcePresets(const CDSPProject& project)
+{
+    SourcePresets presets;
+    for (int k = 0; k < kSourcePresetCount; ++k)
+        presets[k] = readPresetItems(presetSlotPath(project, k));
+    return presets;
 }
 
 }  // namespace velkari::codegen

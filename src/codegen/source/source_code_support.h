@@ -5,6 +5,9 @@
 #include "audio/plugin/pluginconstants.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
+#include "project/preset_items.h"
+
+#include <array>
 
 class CDSPProject;
 
@@ -43,5 +46,10 @@ CString uintText(UINT value);
 
 // The project's preset file of a slot: folder + "\Presets\" + slot + ".spf".
 CString presetSlotPath(const CDSPProject& project, int nSlot);
+
+// The items of the project's preset files 0-15, each file read once (a
+// slot without a readable file has no items).
+using SourcePresets = std::array<CPresetItems, kSourcePresetCount>;
+SourcePresets readSourcePresets(const CDSPProject& project);
 
 }  // namespace velkari::codegen

@@ -649,7 +649,8 @@ void CTemplateGUIDescriptionWriter::appendEditorLabels(CStringArray& lines) cons
         // height of its characters in pixels, so that is the height measured
         // (a cell height would give a box narrower than the text it shows).
         const CSize extent =
-            measureTextExtent(face.GetString(), -stringToInt(size), stringToInt(weight), "   " + title + "   ");
+            measureTextExtent(face.GetString(), -screenLabelHeight(stringToInt(size)), stringToInt(weight),
+                              "   " + title + "   ");
         LabelArgs a;
         a.back = kBlack;
         a.font = face;

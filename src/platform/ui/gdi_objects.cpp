@@ -7,6 +7,7 @@
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/font_cell_search.h"
 #include "platform/ui/font_families.h"
 #include "platform/ui/gdi_internal.h"
 #include "platform/ui/gdi_system.h"
@@ -196,7 +197,7 @@ QFont qtFont(const LOGFONT& lf)
     f.setStrikeOut(lf.lfStrikeOut != 0);
     int pixel = 16;
     if (lf.lfHeight < 0) {
-        pixel = -lf.lfHeight;
+        pixel = static_cast<int>(std::min<long long>(-static_cast<long long>(lf.lfHeight), kLargestFontPixelSize));
     } else if (lf.lfHeight > 0) {
         // A positive height is the cell height (ascent + descent): the
         // largest em whose cell, in whole pixels, is not taller than that,
@@ -206,17 +207,15 @@ QFont qtFont(const LOGFONT& lf)
         QFontMetricsF fm(probe);
         const double cell = fm.ascent() + fm.descent();
         // The proportion gives the em to a pixel; the whole-pixel cells of
-        // the ems on either side of it decide.
+        // the ems around it decide.
         auto cellAt = [&probe](int em) {
             probe.setPixelSize(em);
             const QFontMetrics whole(probe);
             return whole.ascent() + whole.descent();
         };
-        pixel = cell > 0 ? std::max(1, static_cast<int>(std::floor(lf.lfHeight * 1000.0 / cell))) : lf.lfHeight;
-        while (cellAt(pixel + 1) <= lf.lfHeight)
-            ++pixel;
-        while (pixel > 1 && cellAt(pixel) > lf.lfHeight)
-            --pixel;
+        const double proportional = cell > 0 ? std::floor(lf.lfHeight * 1000.0 / cell) : lf.lfHeight;
+        const int guess = static_cast<int>(std::clamp(proportional, 1.0, double(kLargestFontPixelSize)));
+        pixel = emForCellHeight(lf.lfHeight, guess, cellAt);
     }
     f.setPixelSize(std::max(1, pixel));
     if (lf.lfWidth > 0) {

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstring>
 
 LOGFONT makeLabelLogFont(const char* face, int height, int weight)
@@ -47,12 +48,17 @@ CSize measureTextExtent(const char* face, int height, int weight, const CString&
     return measureTextExtent(makeLabelLogFont(face, height, weight), text);
 }
 
+int screenLabelHeight(long long nHeight)
+{
+    return static_cast<int>(std::clamp<long long>(nHeight, -kLargestLabelHeight, kLargestLabelHeight));
+}
+
 int fittingFontHeight(LOGFONT font, const CString& text, int width)
 {
     const int full = font.lfHeight;
     if (full <= 0)
         return 0;
-    const int smallest = (full * 2 + 2) / 3;
+    const int smallest = static_cast<int>((full * 2LL + 2) / 3);
     for (font.lfHeight = full; font.lfHeight >= smallest; --font.lfHeight)
         if (measureTextExtent(font, text).cx <= width)
             return font.lfHeight;

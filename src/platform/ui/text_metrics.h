@@ -8,6 +8,16 @@
 #include "platform/cstring.h"
 #include "platform/ui/gdi_types.h"
 
+// The tallest font a label takes from a file or a plug-in, in pixels: more
+// than a screen shows of a label.
+inline constexpr int kLargestLabelHeight = 1000;
+
+// A label's font height as a file or a plug-in gives it (a LOGFONT height:
+// negative for the character height, positive for the cell height, 0 for the
+// default), held within what a screen can show: at most kLargestLabelHeight
+// either way.
+int screenLabelHeight(long long nHeight);
+
 // The font of a text label: the face (cut to LF_FACESIZE - 1 characters),
 // the height (a LOGFONT height: negative for the character height, positive
 // for the cell height, 0 for the default), the weight (400 normal, 700

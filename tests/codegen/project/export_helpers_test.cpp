@@ -7,6 +7,7 @@
 
 #include "audio/host/user_dsp_filter.h"
 #include "audio/plugin/plugin.h"
+#include "codegen/project/ide_file_entries.h"
 #include "platform/folder.h"
 
 using namespace project_test;
@@ -158,6 +159,26 @@ TEST_F(ServicesFixture, QuotedFileNamesOfAHugeProjectFile)
         EXPECT_EQ(found.size(), c.repeats) << c.entry;
         EXPECT_EQ(std::count(found.begin(), found.end(), c.name), static_cast<long>(c.repeats)) << c.entry;
     }
+}
+
+// One quote before thousands of suffixes (a crafted IDE file): every name
+// runs from the same quote, and each is a span of the text, not a copy of
+// it, so the names take memory of one span each.
+TEST(QuotedFileNames, NamesAreSpansOfTheText)
+{
+    constexpr size_t kSuffixes = 100000;  // 400 kB
+    std::string text = "\"";
+    for (size_t i = 0; i < kSuffixes; ++i)
+        text += ".cpp";
+    const std::vector<std::string_view> names = quotedFileNames(text, ".cpp");
+    ASSERT_EQ(names.size(), kSuffixes);
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(names[i].data(), text.data() + 1) << i;
+        ASSERT_EQ(names[i].size(), 4 * (i + 1)) << i;
+    }
+    const std::string normal = "<ClCompile Include=\"a.cpp\" /><ClCompile Include=\".\\b.cpp\" />";
+    EXPECT_EQ(quotedFileNames(normal, ".cpp"), (std::vector<std::string_view>{"a.cpp", ".\\b.cpp"}));
+    EXPECT_TRUE(quotedFileNames(normal, "").empty());
 }
 
 TEST_F(ServicesFixture, FullPathsResolveWithoutChangingTheCurrentDirectory)

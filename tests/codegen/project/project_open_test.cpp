@@ -9,7 +9,10 @@
 
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/source/file_support.h"
+#include "finishes_within.h"
 #include "platform/path.h"
+
+#include <chrono>
 
 using namespace project_test;
 
@@ -288,6 +291,29 @@ TEST_F(ProjectOpenFiles, SourceListsAreBroughtInStepFromTheMasterAndFromCodeBloc
     // The added entries stand behind the anchors the lists keep.
     const std::string vcxproj = textOf(m_folder / "Echo.vcxproj");
     EXPECT_NE(vcxproj.find("<ClCompile Include=\"Echo.cpp\" />\n"), std::string::npos);
+}
+
+// A crafted Visual Studio project of one quote before 100000 ".cpp" (400 kB)
+// once made opening the project take hours and tens of gigabytes: a name
+// from the quote to every suffix, each copied and checked. Now the names are
+// spans of the text and none of them is a plain file name: the lists come
+// back at once, unchanged.
+TEST_F(ProjectOpenFiles, ACraftedProjectFileOfOneQuoteAndManySuffixesOpensAtOnce)
+{
+    std::string crafted = "\"";
+    for (int i = 0; i < 100000; ++i)
+        crafted += ".cpp";
+    writeBytes(m_folder / "Echo.vcxproj", crafted);
+    writeBytes(m_folder / "Echo.vcproj", vcprojWith({}));
+    writeBytes(m_folder / "Echo.cbp", cbpWith({}) + crafted);
+    const auto sync = [&] {
+        return m_services.syncIDEFileLists(m_folder.string().c_str(), "Echo", "Echo.h", "Echo.cpp");
+    };
+    ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60), [&] { return sync() == 0; }))
+        << "opening did not end within a minute, or wrote a list";
+    EXPECT_EQ(sync(), 0);
+    EXPECT_EQ(readBytes(m_folder / "Echo.vcxproj"), crafted);
+    EXPECT_EQ(readBytes(m_folder / "Echo.vcproj"), vcprojWith({}));
 }
 
 TEST_F(ProjectOpenFiles, TheDefaultSolutionFollowsTheKind)

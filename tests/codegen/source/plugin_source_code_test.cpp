@@ -2,8 +2,15 @@
 #include "codegen/source/plugin_source_code.h"
 
 #include "codegen_test_support.h"
+#include "finishes_within.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
 
 using namespace codegen_test;
 
@@ -413,6 +420,95 @@ TEST(PlugInSourceCodeTest, PresetNamesProgramsAndUserValues)
                         "\tm_AddlPresetValues[1] = pPreset1;\n\n\n"),
               std::string::npos);
     EXPECT_EQ(text.find("pPreset0"), std::string::npos);
+}
+
+namespace {
+
+// A preset with the controls' values and user variables 0 .. n-1 (value i / 4).
+PresetFile presetWithUserVariables(const std::string& name, int nUserVariables)
+{
+    PresetFile preset;
+    preset.name = name;
+    preset.values = {{0, 0.5}, {41, 1.0}};
+    for (int i = 0; i < nUserVariables; ++i)
+        preset.userValues.emplace_back(i, 0.25 * i);
+    return preset;
+}
+
+// How often each file of a folder is opened while the work runs (inotify's
+// open events, queued as the opens happen); empty with a note when the
+// folder cannot be watched.
+std::map<std::string, int> opensDuring(const fs::path& folder, const std::function<void()>& work)
+{
+    std::map<std::string, int> opens;
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 || inotify_add_watch(fd, folder.c_str(), IN_OPEN) < 0) {
+        ADD_FAILURE() << "cannot watch " << folder;
+        if (fd >= 0)
+            close(fd);
+        return opens;
+    }
+    work();
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->mask & IN_Q_OVERFLOW)
+                ++opens["(more opens than the queue holds)"];
+            else if (event->len > 0)
+                ++opens[event->name];
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(fd);
+    return opens;
+}
+
+}  // namespace
+
+// The synchronisation asks each preset for every control's value, every
+// program value and every user variable: it reads each file once for all of
+// them, whatever their number.
+TEST(PlugInSourceCodeTest, EachPresetFileIsReadOncePerSynchronisation)
+{
+    ProjectInFolder p("readonce");
+    p.add(control(100, 0, floatData, "Gain", "m_fGain"));
+    p.add(control(102, 41, UINTData, "Mode", "m_uMode"));
+    p.add(control(100, 2, floatData, "Mix", "m_fMix"));
+    std::map<std::string, int> expected;
+    for (int k = 0; k < 16; ++k) {
+        writePreset(p.project, k, presetWithUserVariables("P" + std::to_string(k), 300));
+        expected[std::to_string(k) + ".spf"] = 1;
+    }
+    const fs::path folder = fs::path(p.project.m_sProjectFolder.GetString()) / "Presets";
+
+    std::string block;
+    EXPECT_EQ(opensDuring(folder, [&] { block = buildControlCreationBlock(p.project).str(); }), expected);
+    EXPECT_NE(block.find("\tm_PresetNames[15] = \"P15\";\n"), std::string::npos);
+    EXPECT_NE(block.find("pPreset15[299] = 74.750000; \n"), std::string::npos);
+    EXPECT_NE(block.find("ui1->dPresetData[15] = 1.000000;"), std::string::npos);
+}
+
+// The largest count of user variables a plug-in may have, in two presets:
+// the source is made in a bounded time (it once took minutes per preset),
+// with every value in it.
+TEST(PlugInSourceCodeTest, PresetsWithTheLargestUserVariableCountWithinABoundedWait)
+{
+    constexpr int kUserVariables = 65536;
+    ProjectInFolder p("manyuservariables");
+    p.add(control(100, 0, floatData, "Gain", "m_fGain"));
+    writePreset(p.project, 0, presetWithUserVariables("Huge", kUserVariables));
+    writePreset(p.project, 9, presetWithUserVariables("Also huge", kUserVariables));
+    const auto make = [&] { return buildControlCreationBlock(p.project).str(); };
+    ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60), [&] { return !make().empty(); }))
+        << "the synchronisation's source did not come within a minute";
+
+    const std::string block = make();
+    for (const char* preset : {"pPreset0", "pPreset9"}) {
+        const std::string name(preset);
+        EXPECT_NE(block.find("\tfloat* " + name + " = new float[65536];\n"), std::string::npos) << name;
+        EXPECT_NE(block.find(name + "[65535] = 16383.750000; \n"), std::string::npos) << name;
+    }
 }
 
 TEST(PlugInSourceCodeTest, VariableIndexTable)

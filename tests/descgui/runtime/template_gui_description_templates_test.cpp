@@ -6,6 +6,7 @@
 
 #include "../../platform/ui/ui_test_support.h"
 
+#include "finishes_within.h"
 #include "platform/ui/text_metrics.h"
 #include "project/units_field.h"
 
@@ -351,6 +352,33 @@ TEST_F(DescriptionTemplatesTest, TheLcdAndJoystickTemplatesHoldTheirFixedViews)
     EXPECT_EQ(referencedTemplates(), (std::vector<std::string>{"LCD Control", "Joystick Control"}));
     const pugi::xml_node ref = editor().find_child_by_attribute("view", "template", "Joystick Control");
     EXPECT_EQ(attr(ref, "size"), "216, 104");
+}
+
+// A project file's label size beyond a screen, or beyond int (negated once
+// with an overflow): the label is measured at the largest height a label
+// takes, and the writer comes back.
+TEST_F(DescriptionTemplatesTest, FreeLabelSizesAreHeldWithinWhatAScreenShows)
+{
+    const struct {
+        const char* size;
+        int measured;  // the height measured: minus the size, held
+    } cases[] = {{"40000", -kLargestLabelHeight},
+                 {"-40000", kLargestLabelHeight},
+                 {"-2147483648", kLargestLabelHeight},
+                 {"99999999999", -kLargestLabelHeight}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        project.setTextLabel(0, (std::string("Big[{[Sans}}][{[") + c.size + "}}][{[400}}]").c_str());
+        ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60), [&] {
+            CStringArray written;
+            return writer.writeEditorTemplate(written);
+        }));
+        const std::vector<pugi::xml_node> v = views(editor());
+        ASSERT_EQ(v.size(), 1u);
+        const CSize extent = measureTextExtent("Sans", c.measured, 400, "   Big   ");
+        ASSERT_GT(extent.cy, 0);
+        EXPECT_EQ(attr(v[0], "size"), std::to_string(extent.cx + 10) + ", " + std::to_string(extent.cy + 10));
+    }
 }
 
 TEST_F(DescriptionTemplatesTest, FreeLabelsAreMeasuredInTheirFont)

@@ -4,12 +4,17 @@
 // given.
 #include "ui_test_support.h"
 
+#include "finishes_within.h"
+#include "platform/ui/font_cell_search.h"
+
 #include "platform/ui/dc.h"
 #include "platform/ui/dc_window.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/ui/wnd.h"
 
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -121,6 +126,32 @@ TEST_F(TextMetrics, AFittingHeightIsTheLargestDownToTwoThirdsAtWhichTheTextFits)
     LOGFONT em = font;
     em.lfHeight = -15;
     EXPECT_EQ(fittingFontHeight(em, text, full + 20), 0) << "only a cell height shrinks";
+}
+
+}  // namespace
+
+namespace {
+
+// Heights from a file or a plug-in far beyond a screen (a cell height of
+// 40000 once searched its font one pixel at a time, for ever where Qt's
+// fonts stop growing) and at the ends of int: the font is made, its text
+// measured, and the sizes end at the layer's largest font.
+TEST_F(TextMetrics, AnyHeightGivesAFontWithinABoundedWait)
+{
+    for (const int height : {40000, -40000, INT_MAX, INT_MIN, kLargestFontPixelSize + 1}) {
+        SCOPED_TRACE(height);
+        const LOGFONT lf = makeLabelLogFont("Sans", height, 400);
+        ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60),
+                                                  [&] { return measureTextExtent(lf, "Label").cy > 0; }));
+        const CSize extent = measureTextExtent(lf, "Label");
+        EXPECT_GT(extent.cx, 0);
+        EXPECT_GT(extent.cy, 0);
+    }
+    // A character height beyond the largest font draws as the largest font.
+    EXPECT_EQ(measureTextExtent("Sans", -40000, 400, "Label"),
+              measureTextExtent("Sans", -kLargestFontPixelSize, 400, "Label"));
+    EXPECT_EQ(measureTextExtent("Sans", INT_MIN, 400, "Label"),
+              measureTextExtent("Sans", -kLargestFontPixelSize, 400, "Label"));
 }
 
 }  // namespace
