@@ -81,6 +81,8 @@ bool CQuovinDoc::dropPlugIn(CDSPFilter* pModule, bool bQuiet)
             keepModuleUntilClose(this, pModule);
         return false;
     }
+    // Nothing may point into the module once it is freed.
+    letGoOfModule(pModule);
     const HMODULE hModule = pModule->m_hParentDLL;
     // The object's code lives in the library: it goes first.
     pModule->destroyControls();
@@ -89,16 +91,30 @@ bool CQuovinDoc::dropPlugIn(CDSPFilter* pModule, bool bQuiet)
     return hModule && releasePlugInModule(hModule, bQuiet);
 }
 
+void CQuovinDoc::letGoOfModule(CDSPFilter* pModule)
+{
+    if (!pModule || pModule != m_pCurrentModule)
+        return;
+    m_pCurrentModule = nullptr;
+    IDocumentViewLink* pView = getViewLink();
+    if (!pView)
+        return;
+    // The view's rack lets go of the module's controls. Its reset may bring
+    // the open project back, which unloads a plug-in of the project's name:
+    // this module is left to the unload under way.
+    CDSPFilter* const pEarlier = m_pModuleLeaving;
+    m_pModuleLeaving = pModule;
+    pView->forgetModule();
+    m_pModuleLeaving = pEarlier;
+}
+
 CString CQuovinDoc::refuseFaultedPlugIn(CDSPFilter* pModule)
 {
     // The user hears of it here, with the load message: not once more
     // through the engine's report.
     const CString text = getPlugInFaultLoadText(pModule->getPlugInFault());
     m_Engine.discardPlugInFaultReport();
-    if (m_pCurrentModule == pModule)
-        m_pCurrentModule = nullptr;
-    if (IDocumentViewLink* pView = getViewLink())
-        pView->forgetModule();
+    letGoOfModule(pModule);
     const HMODULE hModule = pModule->m_hParentDLL;
     if (dropPlugIn(pModule, true)) {
         if (!isUserPlugIn(pModule) && !isBuiltInModule(pModule))
@@ -386,9 +402,7 @@ bool CQuovinDoc::unloadPlugIn(bool bQuiet)
     }
     // 7 first: the view lets the module go before its controls do.
     CDSPFilter* pModule = m_pCurrentModule;
-    m_pCurrentModule = nullptr;
-    if (pView)
-        pView->forgetModule();
+    letGoOfModule(pModule);
     // 6 and 8: the object before its library; a module of no list goes too.
     const bool bFree = mayFreeModules();
     const bool bReleased = dropPlugIn(pModule, false);
@@ -423,7 +437,7 @@ bool CQuovinDoc::unloadPlugInByName(CString name)
 {
     for (POSITION pos = m_UserPlugIns.GetHeadPosition(); pos;) {
         CDSPFilter* pModule = m_UserPlugIns.GetNext(pos);
-        if (!pModule || !pModule->hasPlugIn() || pModule->m_sFilterName != name)
+        if (!pModule || !pModule->hasPlugIn() || pModule->m_sFilterName != name || pModule == m_pModuleLeaving)
             continue;
         if (!pModule->m_hParentDLL) {
             addStatusText(name + ": m_hParentDLL is NULL");

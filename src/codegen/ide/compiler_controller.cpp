@@ -73,6 +73,11 @@ void CCompilerController::reset()
     m_bKeepingForeground = false;
 }
 
+DWORD CCompilerController::ownIDEProcess() const
+{
+    return (m_bLaunched || m_bAdopted) && isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0;
+}
+
 bool CCompilerController::isProcessAlive(DWORD processId)
 {
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
@@ -114,10 +119,16 @@ bool CCompilerController::searchIDEWindow(IDEWindowSearch& search) const
 {
     IDesktop& desktop = GetDesktop();
     const int kind = searchKind();
+    // The IDE the program started (or took over) is its process's window
+    // only: another IDE of the user's that shows a project of the same
+    // name is never closed, typed into or handed a project.
+    const DWORD owner = ownIDEProcess();
     for (DesktopWindow window : desktop.topLevelWindows()) {
         const CString title = desktop.windowText(window);
         int state = kStateIdle;
         if (!matchIDETitle(kind, title, search.sProjectName, state))
+            continue;
+        if (owner != 0 && desktop.windowProcessId(window) != owner)
             continue;
         search.sTitle = title;
         search.nState = state;
@@ -245,6 +256,9 @@ DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion&
     const std::vector<IDEQuestion> questions = ideQuestions(searchKind());
     if (questions.empty())
         return 0;
+    // Another IDE's question is never answered where the program's own is known.
+    if (!isKnownProcess(processId))
+        processId = ownIDEProcess();
     IDesktop& desktop = GetDesktop();
     for (DesktopWindow window : desktop.topLevelWindows()) {
         const CString title = desktop.windowText(window);

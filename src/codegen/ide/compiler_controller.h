@@ -171,6 +171,9 @@ public:
     bool m_bAdopted = false;
 
 private:
+    // The process of the IDE that the program started or took over; 0 when
+    // none is known (the IDE is then found by its title alone).
+    DWORD ownIDEProcess() const;
     bool searchIDEWindow(IDEWindowSearch& search) const;
     // A shown question of the kind in use from the process; 0 when none.
     DesktopWindow findIDEQuestion(DWORD processId, IDEQuestion& question) const;

@@ -174,10 +174,17 @@ std::vector<CString> CCodeCentralIDE::compilerArguments(int kind, const CString&
                                                         const CString& commandLine)
 {
     std::vector<CString> words = CommandLineToArguments(commandLine);
-    // Code::Blocks' command line names the program itself.
-    if (isCodeBlocksKind(kind) && !words.empty())
-        words.erase(words.begin());
     std::vector<CString> arguments{programPath};
+    if (isCodeBlocksKind(kind)) {
+        // Code::Blocks' command line names the program itself.
+        if (!words.empty())
+            words.erase(words.begin());
+        // Code::Blocks runs once per user and hands a second start's files
+        // to the running one, on any display: the program's IDE is a copy of
+        // its own, beside any Code::Blocks the user has open, which never
+        // gets the project.
+        arguments.insert(arguments.end(), {CString(kCodeBlocksOwnInstance), CString(kCodeBlocksNoHandOver)});
+    }
     arguments.insert(arguments.end(), words.begin(), words.end());
     return arguments;
 }

@@ -46,7 +46,12 @@ public:
     // The command-line text: for Code::Blocks the program and the quoted
     // project file, for the others a blank and the quoted project file.
     static CString compilerCommandLine(int kind, const CString& programPath, const CString& projectFile);
-    // The argument vector the command line stands for (the program first).
+    // Code::Blocks' options for a copy of its own that neither hands its
+    // files to a running Code::Blocks nor refuses to start beside one.
+    static constexpr const char* kCodeBlocksOwnInstance = "--multiple-instance";
+    static constexpr const char* kCodeBlocksNoHandOver = "--no-ipc";
+    // The argument vector the command line stands for (the program first;
+    // Code::Blocks' own-copy options before the project file).
     static std::vector<CString> compilerArguments(int kind, const CString& programPath, const CString& commandLine);
     // The message shown when the program cannot be started.
     static CString launchFailureText(const CString& programPath, const CString& commandLine);

@@ -1133,6 +1133,9 @@ protected:
     void closeStartPageAfterLaunch();
     // The rack emptied and the project's plug-in unloaded (quietly or not).
     void releaseProjectPlugIn(bool bQuiet);
+    // Before the open project changes: the rack lets go of the module it
+    // shows (the project's plug-in is unloaded, any other module released).
+    void releaseRackModule();
     // A plug-in of an older contract: base-class files, source and signatures brought up to date.
     void updatePlugInContract();
     // The module the Load command made of the project's plug-in (compared only).

@@ -126,6 +126,19 @@ void CDesignerView::openPendingProject()
         pMain->SetForegroundWindow();
 }
 
+void CDesignerView::releaseRackModule()
+{
+    // The rack's bindings point into the module's controls: they go with it.
+    if (m_bPlugInLoaded) {
+        releaseProjectPlugIn(true);
+        refreshVectorJoystickPanel();
+        if (m_VectorJoystick.GetSafeHwnd())
+            m_VectorJoystick.movePuckToCenter();
+    } else if (m_pModule) {
+        resetRack(true);
+    }
+}
+
 bool CDesignerView::openProjectFile(const CString& projectPath, const CString& projectFolder)
 {
     // The chosen file is read first: one that cannot be read (its message
@@ -138,14 +151,7 @@ bool CDesignerView::openProjectFile(const CString& projectPath, const CString& p
     showBlockDiagram(false);
     stopViewTimer(kDisplayTimer);
     destroyCustomGUI();
-    if (m_bPlugInLoaded) {
-        releaseProjectPlugIn(true);
-        refreshVectorJoystickPanel();
-        if (m_VectorJoystick.GetSafeHwnd())
-            m_VectorJoystick.movePuckToCenter();
-    } else if (m_pModule) {
-        resetRack(true);
-    }
+    releaseRackModule();
     if (m_pProject) {
         saveAndCloseCompiler();
         setProject(nullptr);

@@ -84,7 +84,9 @@ void CDesignerView::newProject()
         return;
     }
 
-    // The old project goes, with its IDE.
+    // The old project goes, with its IDE; the rack lets go of the module it
+    // shows, as when a project is opened.
+    releaseRackModule();
     if (m_pProject) {
         saveAndCloseCompiler();
         setProject(nullptr);
