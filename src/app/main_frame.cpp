@@ -256,8 +256,22 @@ void CMainFrame::updateMenus() { fillUserPlugInsMenu(); }
 
 void CMainFrame::closeCompilerOnDestroy()
 {
-    if (CDesignerView* view = activeDesignerView())
+    // The project's IDE goes whichever tab is shown: the prototype view
+    // holds it while the GUI designers are in front too.
+    if (CDesignerView* view = prototypeView())
         view->closeCompiler();
+}
+
+CDesignerView* CMainFrame::prototypeView() const
+{
+    if (CDesignerView* view = activeDesignerView())
+        return view;
+    for (int i = 0; i < getViewCount(); ++i) {
+        CView* v = viewAt(i);
+        if (v && v->IsKindOf(RUNTIME_CLASS(CDesignerView)))
+            return static_cast<CDesignerView*>(v);
+    }
+    return m_pDesignerView;
 }
 
 void CMainFrame::onViewHidden(CView* pView)

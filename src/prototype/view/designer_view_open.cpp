@@ -97,6 +97,12 @@ void CDesignerView::openPendingProject()
             AfxMessageBox(readOnlyProjectText(folder), MB_OK | MB_ICONEXCLAMATION);
             return;
         }
+        // The open project's IDE goes first, in steps; the opening comes
+        // back here once it has gone.
+        if (isClosingCompiler() || closeIDEBeforeOpening()) {
+            m_sPendingProjectFile = fileName;
+            return;
+        }
         // A project folder that was moved or copied: the project file says so.
         if (stored.m_sProjectFolder != folder) {
             stored.m_sProjectFolder = folder;
@@ -124,6 +130,41 @@ void CDesignerView::openPendingProject()
     // The title is the document's, the project's name as after New Project.
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->SetForegroundWindow();
+}
+
+bool CDesignerView::closeIDEBeforeOpening()
+{
+    if (!m_pProject || !beginSaveAndCloseCompiler())
+        return false;
+    stopViewTimer(kIDEStateTimer);
+    stopViewTimer(kBuildLogTimer);
+    stopViewTimer(kBuildOutputTimer);
+    m_buildOutputWatch.stop();
+    resetLCDText();
+    showLCDMessage("Closing", false);
+    showLCDMessage("Compiler...", false);
+    startViewTimer(kIDECloseTimer, CCodeCentralIDE::kCloseStepMs);
+    return true;
+}
+
+void CDesignerView::stepIDEClose()
+{
+    if (stepCloseCompiler())
+        return;
+    stopViewTimer(kIDECloseTimer);
+    resetLCDText();
+    if (!m_sPendingProjectPath.IsEmpty())
+        openPendingProject();
+}
+
+bool CDesignerView::refuseWhileIDECloses()
+{
+    if (!isClosingCompiler())
+        return false;
+    resetLCDText();
+    showLCDMessage("Wait:", false);
+    showLCDMessage(kIDEClosingWord, false);
+    return true;
 }
 
 void CDesignerView::releaseRackModule()

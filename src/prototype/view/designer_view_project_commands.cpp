@@ -38,6 +38,8 @@ void copyList(const CStringArray& from, CStringArray& to)
 
 void CDesignerView::newProject()
 {
+    if (refuseWhileIDECloses())
+        return;
     CQuovinDoc* pDoc = getQuovinDoc();
     const CString projectsFolder = pDoc ? pDoc->m_strProjectFolder : CString();
     CStringArray stockObjects;
@@ -138,6 +140,8 @@ void CDesignerView::newProject()
 
 void CDesignerView::openProject()
 {
+    if (refuseWhileIDECloses())
+        return;
     CString debugText;
     GetDlgItemText(IDC_DEBUG, debugText);
     if (debugText == "Stop Debug") {
