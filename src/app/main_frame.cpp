@@ -257,21 +257,15 @@ void CMainFrame::updateMenus() { fillUserPlugInsMenu(); }
 void CMainFrame::closeCompilerOnDestroy()
 {
     // The project's IDE goes whichever tab is shown: the prototype view
-    // holds it while the GUI designers are in front too.
-    if (CDesignerView* view = prototypeView())
+    // holds it while a GUI designer is in front too.
+    CDesignerView* view = activeDesignerView();
+    for (int i = 0; !view && i < getViewCount(); ++i)
+        if (CView* v = viewAt(i); v && v->IsKindOf(RUNTIME_CLASS(CDesignerView)))
+            view = static_cast<CDesignerView*>(v);
+    if (!view)
+        view = m_pDesignerView;
+    if (view)
         view->closeCompiler();
-}
-
-CDesignerView* CMainFrame::prototypeView() const
-{
-    if (CDesignerView* view = activeDesignerView())
-        return view;
-    for (int i = 0; i < getViewCount(); ++i) {
-        CView* v = viewAt(i);
-        if (v && v->IsKindOf(RUNTIME_CLASS(CDesignerView)))
-            return static_cast<CDesignerView*>(v);
-    }
-    return m_pDesignerView;
 }
 
 void CMainFrame::onViewHidden(CView* pView)

@@ -522,12 +522,6 @@ private:
     // the engine's report of it is dropped. Returns the load message to show
     // (once the gate is open again).
     CString refuseFaultedPlugIn(CDSPFilter* pModule);
-    // Before a module is freed: when it is the current module it stops
-    // being current and the view lets go of it (its rack bindings point into
-    // its controls). Every unload path comes here.
-    void letGoOfModule(CDSPFilter* pModule);
-    // The module whose view is letting go of it now (null when none).
-    CDSPFilter* m_pModuleLeaving = nullptr;
     bool onUiThread() const { return std::this_thread::get_id() == m_UiThread; }
 
     // Status lines written before any prototype view was seen (at most

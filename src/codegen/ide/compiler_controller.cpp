@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/sync_clock.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/ui/working_window.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 
@@ -617,9 +618,10 @@ void CCompilerController::watchLaunchedIDE(const CString& projectName)
 
 void CCompilerController::startForegroundWatch(const CString& projectName, bool awaitWindow)
 {
+    // A started IDE whose window has not shown yet is still awaited.
+    m_bAwaitingIDEWindow = awaitWindow || (m_bKeepingForeground && m_bAwaitingIDEWindow);
     m_sKeptProject = projectName;
     m_bKeepingForeground = true;
-    m_bAwaitingIDEWindow = awaitWindow;
     m_dwHandedBackAt = GetTickCount();
     m_nForegroundReturns = 0;
     if (m_foregroundWatchStarted)

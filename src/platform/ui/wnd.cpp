@@ -1401,22 +1401,6 @@ CWnd* CWnd::GetForegroundWindow()
     return a ? FromWidget(a) : nullptr;
 }
 
-CString AfxActivateWorkingWindow(CWnd* pMainWnd)
-{
-    QWidget* target = nullptr;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        target = modal;
-    else if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
-        target = active;
-    else if (pMainWnd && pMainWnd->widget())
-        target = pMainWnd->widget()->window();
-    if (!target)
-        return CString();
-    target->raise();
-    target->activateWindow();
-    return CString(target->windowTitle().toUtf8().constData());
-}
-
 namespace {
 
 // The desktop: a window without a widget whose rectangle is the screen.

@@ -404,10 +404,6 @@ using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hWnd);
-// Makes the program's window the user works in the foreground window: the
-// modal dialog that is up, else the program's active window, else the main
-// window given. Returns its title (empty when there is no such window).
-CString AfxActivateWorkingWindow(CWnd* pMainWnd);
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack);
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT uFlags);
 BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint);

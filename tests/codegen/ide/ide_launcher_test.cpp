@@ -409,8 +409,16 @@ TEST_F(IDELauncherTest, StartingMinimisedMinimisesTheWindowOnceItIsThere)
 {
     installStandIn();
     m_settings->m_bShowCompiler = false;
-    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 1);
+    // The started IDE's window is there at the program's first look.
+    HookedDesktop hooked(m_desktop);
+    CScopedDesktop scope(hooked);
+    DesktopWindow window = 0;
+    hooked.beforeList = [&] {
+        if (!window && m_ide.m_compiler.m_bLaunched)
+            window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", m_ide.m_compiler.m_dwProcessId);
+    };
     ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_NE(window, 0u);
     EXPECT_TRUE(m_desktop.window(window)->minimized);
     m_ide.m_dwCloseWaitMs = 10;
     m_desktop.window(window)->closesOnRequest = false;
