@@ -503,10 +503,14 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
     CloseHandle(ide);
 
-    // Its next start asks nothing: the project's window comes up.
+    // Its next start (a copy of its own, beside the user's Code::Blocks)
+    // asks nothing: the project's window comes up.
     PROCESS_INFORMATION again{};
     const CString cbp = joinPath(folder.string().c_str(), "Echo.cbp");
-    ASSERT_TRUE(CreateProcessWithArguments("/usr/bin/codeblocks", {"/usr/bin/codeblocks", cbp}, &again));
+    ASSERT_TRUE(CreateProcessWithArguments("/usr/bin/codeblocks",
+                                           {"/usr/bin/codeblocks", CCodeCentralIDE::kCodeBlocksOwnInstance,
+                                            CCodeCentralIDE::kCodeBlocksNoHandOver, cbp},
+                                           &again));
     EXPECT_TRUE(pumpUntil([&] { return titled("[Echo] - Code::Blocks"); }, 180000))
         << "a question holds the second start: " << windowTitles();
     for (DesktopWindow w : m_desktop->topLevelWindows()) {
