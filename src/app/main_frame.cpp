@@ -256,7 +256,15 @@ void CMainFrame::updateMenus() { fillUserPlugInsMenu(); }
 
 void CMainFrame::closeCompilerOnDestroy()
 {
-    if (CDesignerView* view = activeDesignerView())
+    // The project's IDE goes whichever tab is shown: the prototype view
+    // holds it while a GUI designer is in front too.
+    CDesignerView* view = activeDesignerView();
+    for (int i = 0; !view && i < getViewCount(); ++i)
+        if (CView* v = viewAt(i); v && v->IsKindOf(RUNTIME_CLASS(CDesignerView)))
+            view = static_cast<CDesignerView*>(v);
+    if (!view)
+        view = m_pDesignerView;
+    if (view)
         view->closeCompiler();
 }
 

@@ -72,6 +72,32 @@ bool CQuovinDoc::mayFreeModules() const
     return m_nGateDepth == 0 || m_bGateQuiet;
 }
 
+namespace {
+
+// The module whose view is letting go of it now (null when none): the
+// view's reset may bring the open project back, which unloads a plug-in of
+// the project's name; this module is left to the unload under way.
+CDSPFilter* g_pModuleLeaving = nullptr;
+
+// Before a module is freed: when it is the document's current module it
+// stops being current and the prototype view lets go of it (its rack
+// bindings point into the module's controls). Every unload path comes here.
+void letGoOfModule(CQuovinDoc& doc, CDSPFilter* pModule)
+{
+    if (!pModule || pModule != doc.m_pCurrentModule)
+        return;
+    doc.m_pCurrentModule = nullptr;
+    IDocumentViewLink* pView = doc.getViewLink() ? doc.getViewLink() : doc.findPrototypeView();
+    if (!pView)
+        return;
+    CDSPFilter* const pEarlier = g_pModuleLeaving;
+    g_pModuleLeaving = pModule;
+    pView->forgetModule();
+    g_pModuleLeaving = pEarlier;
+}
+
+}  // namespace
+
 bool CQuovinDoc::dropPlugIn(CDSPFilter* pModule, bool bQuiet)
 {
     if (!mayFreeModules()) {
@@ -81,6 +107,8 @@ bool CQuovinDoc::dropPlugIn(CDSPFilter* pModule, bool bQuiet)
             keepModuleUntilClose(this, pModule);
         return false;
     }
+    // Nothing may point into the module once it is freed.
+    letGoOfModule(*this, pModule);
     const HMODULE hModule = pModule->m_hParentDLL;
     // The object's code lives in the library: it goes first.
     pModule->destroyControls();
@@ -95,10 +123,7 @@ CString CQuovinDoc::refuseFaultedPlugIn(CDSPFilter* pModule)
     // through the engine's report.
     const CString text = getPlugInFaultLoadText(pModule->getPlugInFault());
     m_Engine.discardPlugInFaultReport();
-    if (m_pCurrentModule == pModule)
-        m_pCurrentModule = nullptr;
-    if (IDocumentViewLink* pView = getViewLink())
-        pView->forgetModule();
+    letGoOfModule(*this, pModule);
     const HMODULE hModule = pModule->m_hParentDLL;
     if (dropPlugIn(pModule, true)) {
         if (!isUserPlugIn(pModule) && !isBuiltInModule(pModule))
@@ -386,9 +411,7 @@ bool CQuovinDoc::unloadPlugIn(bool bQuiet)
     }
     // 7 first: the view lets the module go before its controls do.
     CDSPFilter* pModule = m_pCurrentModule;
-    m_pCurrentModule = nullptr;
-    if (pView)
-        pView->forgetModule();
+    letGoOfModule(*this, pModule);
     // 6 and 8: the object before its library; a module of no list goes too.
     const bool bFree = mayFreeModules();
     const bool bReleased = dropPlugIn(pModule, false);
@@ -423,7 +446,7 @@ bool CQuovinDoc::unloadPlugInByName(CString name)
 {
     for (POSITION pos = m_UserPlugIns.GetHeadPosition(); pos;) {
         CDSPFilter* pModule = m_UserPlugIns.GetNext(pos);
-        if (!pModule || !pModule->hasPlugIn() || pModule->m_sFilterName != name)
+        if (!pModule || !pModule->hasPlugIn() || pModule->m_sFilterName != name || pModule == g_pModuleLeaving)
             continue;
         if (!pModule->m_hParentDLL) {
             addStatusText(name + ": m_hParentDLL is NULL");

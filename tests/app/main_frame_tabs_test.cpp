@@ -157,8 +157,36 @@ TEST_F(MainFrameTest, ClosingOnTheGUIDesignerTabKeepsTheShutDownOrder)
                                                     "document deleted, settings written"}));
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_TRUE(promptTexts().empty());
-    EXPECT_FALSE(CFrameTestDesignerView::s_bCompilerClosed) << "only while the prototype view is active";
+    EXPECT_TRUE(CFrameTestDesignerView::s_bCompilerClosed) << "the project's IDE goes whichever tab is shown";
 }
+
+// File > Exit from each tab: the prototype view closes the project's IDE
+// (by the close setting) whether it is shown or a GUI designer is.
+class ExitFromTabTest : public MainFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExitFromTabTest, ExitClosesTheProjectsIDEWhicheverTabIsShown)
+{
+    ASSERT_NE(frame, nullptr);
+    CFrameTestDesignerView::s_bHasProject = true;
+    CFrameTestDesignerView::s_bPlugInLoaded = true;
+    const int tab = GetParam();
+    CRect rect;
+    ASSERT_TRUE(frame->getTabCtrl().GetItemRect(tab, rect));
+    frame->getTabCtrl().onMouseClick(tab, rect.CenterPoint(), false);
+    pumpEvents();
+    ASSERT_EQ(frame->getTabCtrl().GetCurSel(), tab);
+    ASSERT_EQ(frame->GetActiveView(), frame->viewAt(tab));
+
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);  // File > Exit
+    pumpEvents();
+    frame = nullptr;
+    doc = nullptr;
+    EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the program has closed";
+    EXPECT_TRUE(CFrameTestDesignerView::s_bCompilerClosed) << "tab " << tab;
+}
+
+// 0 "Prototype", 1 the GUI Rezizido, 2 the template GUI.
+INSTANTIATE_TEST_SUITE_P(EveryTab, ExitFromTabTest, ::testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace velkari::test

@@ -1,12 +1,17 @@
 #include "codeblocks_session.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <pwd.h>
+#include <iterator>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -20,17 +25,36 @@ std::string value(const std::string& tag, const std::string& text, const std::st
            "\t</str>\n" + indent + "</" + tag + ">\n";
 }
 
-// The pid in Code::Blocks' own lock file of this user, 0 when none runs.
-pid_t runningCodeBlocks()
+std::string readText(const std::filesystem::path& path)
 {
-    const passwd* user = getpwuid(getuid());
-    if (!user)
-        return 0;
-    std::ifstream file(std::string("/tmp/Code::Blocks-") + user->pw_name);
-    long pid = 0;
-    if (!(file >> pid) || pid <= 0)
-        return 0;
-    return (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) ? static_cast<pid_t>(pid) : 0;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A window's title: its EWMH name, else its ICCCM name.
+std::string windowTitle(Display* display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 4096, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        title.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        if (!title.empty())
+            return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
 }
 
 }  // namespace
@@ -112,18 +136,120 @@ bool CodeBlocksSession::acquire(int timeoutSeconds, std::string& reason)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
-    // The lock holder's Code::Blocks may take a moment to go after it quit.
-    pid_t running = runningCodeBlocks();
-    for (int i = 0; running && i < 40; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        running = runningCodeBlocks();
+    return true;
+}
+
+CodeBlocksBystander::~CodeBlocksBystander()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        for (int i = 0; i < 40 && waitpid(m_pid, nullptr, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(125));
+        if (waitpid(m_pid, nullptr, WNOHANG) == 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
     }
-    if (running) {
-        reason = "a Code::Blocks of this user runs (process " + std::to_string(running) +
-                 "); it would take over the test's project";
+    m_xvfb.stop();
+}
+
+bool CodeBlocksBystander::start(const std::filesystem::path& folder, std::string& reason)
+{
+    if (!m_xvfb.start()) {
+        reason = "the bystander's display: " + m_xvfb.error();
         return false;
     }
-    return true;
+    m_folder = folder;
+    std::filesystem::create_directories(folder);
+    m_source = "int otherWork() { return 7; }\n";
+    std::ofstream(folder / "other.cpp") << m_source;
+    std::ofstream(folder / "Other.cbp")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<CodeBlocks_project_file>\n"
+           "\t<FileVersion major=\"1\" minor=\"6\" />\n\t<Project>\n\t\t<Option title=\"Other\" />\n"
+           "\t\t<Option compiler=\"gcc\" />\n\t\t<Unit filename=\"other.cpp\" />\n\t</Project>\n"
+           "</CodeBlocks_project_file>\n";
+    const std::string display = m_xvfb.displayName();
+    const std::string project = (folder / "Other.cbp").string();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        reason = "fork failed";
+        return false;
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        setenv("DISPLAY", display.c_str(), 1);
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        execl("/usr/bin/codeblocks", "codeblocks", project.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    m_pid = pid;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(m_pid, nullptr, WNOHANG) != 0) {
+            m_pid = -1;
+            reason = "the bystander Code::Blocks ended while it started";
+            return false;
+        }
+        for (const std::string& title : titles())
+            if (title.find("[Other]") != std::string::npos && title.find("Code::Blocks") != std::string::npos) {
+                m_title = title;
+                return true;
+            }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    reason = "the bystander Code::Blocks showed no window for its project";
+    return false;
+}
+
+std::vector<std::string> CodeBlocksBystander::titles()
+{
+    std::vector<std::string> found;
+    Display* display = XOpenDisplay(m_xvfb.displayName().c_str());
+    if (!display)
+        return found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
+                const std::string title = windowTitle(display, children[i]);
+                if (!title.empty())
+                    found.push_back(title);
+            }
+        }
+        if (children)
+            XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+std::string CodeBlocksBystander::changes()
+{
+    if (m_pid <= 0 || waitpid(m_pid, nullptr, WNOHANG) != 0)
+        return "the user's Code::Blocks is no longer running";
+    std::string changed;
+    bool own = false;
+    for (const std::string& title : titles()) {
+        if (title == m_title)
+            own = true;
+        else if (title.find("Code::Blocks") != std::string::npos || title.find("[Echo]") != std::string::npos ||
+                 title.find('?') != std::string::npos)
+            changed += "a window \"" + title + "\" shows on its display; ";
+    }
+    if (!own)
+        changed += "its window \"" + m_title + "\" is gone or retitled; ";
+    if (readText(m_folder / "other.cpp") != m_source)
+        changed += "its source was changed; ";
+    return changed;
 }
 
 }  // namespace velkari::test

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/sync_clock.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/ui/working_window.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 
@@ -38,8 +39,10 @@ bool isKnownProcess(DWORD processId)
 
 // The engine set-up of every command: the whole title found, any class,
 // title contained and case-sensitive, the window checked before each key.
-void configure(CKeystrokeEngine& engine, const CString& title, bool autoActivate)
+void configure(CKeystrokeEngine& engine, const CString& title, bool autoActivate, DWORD processId = 0)
 {
+    // Another program's window of the same title gets nothing.
+    engine.setWindowProcess(isKnownProcess(processId) ? processId : 0);
     engine.setWindowTitle(title.GetString());
     engine.setWindowClass("");
     engine.setExactTitle(false);
@@ -70,7 +73,12 @@ void CCompilerController::reset()
     m_hThread = nullptr;
     m_dwProcessId = kNoId;
     m_dwThreadId = kNoId;
-    m_bKeepingForeground = false;
+    endForegroundWatch();
+}
+
+DWORD CCompilerController::ownIDEProcess() const
+{
+    return (m_bLaunched || m_bAdopted) && isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0;
 }
 
 bool CCompilerController::isProcessAlive(DWORD processId)
@@ -114,10 +122,16 @@ bool CCompilerController::searchIDEWindow(IDEWindowSearch& search) const
 {
     IDesktop& desktop = GetDesktop();
     const int kind = searchKind();
+    // The IDE the program started (or took over) is its process's window
+    // only: another IDE of the user's that shows a project of the same
+    // name is never closed, typed into or handed a project.
+    const DWORD owner = ownIDEProcess();
     for (DesktopWindow window : desktop.topLevelWindows()) {
         const CString title = desktop.windowText(window);
         int state = kStateIdle;
         if (!matchIDETitle(kind, title, search.sProjectName, state))
+            continue;
+        if (owner != 0 && desktop.windowProcessId(window) != owner)
             continue;
         search.sTitle = title;
         search.nState = state;
@@ -161,7 +175,7 @@ void CCompilerController::withIDEWindow(const CString& projectName,
     if (!searchIDEWindow(search))
         return;
     CKeystrokeEngine engine("");
-    configure(engine, search.sTitle, true);
+    configure(engine, search.sTitle, true, search.dwProcessId);
     action(engine);
 }
 
@@ -216,12 +230,15 @@ bool CCompilerController::sendKeys(const CString& projectName, const CString& ke
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return false;
+    // The keys are meant for the IDE: no watch takes its focus away while
+    // they go (a command hands the foreground back after them).
+    endForegroundWatch();
     // An answered question may have changed the title (a reloaded file is
     // no longer marked as changed): the keys follow the window as it is now.
     if (settleIDEQuestions(search, autoActivate) && !searchIDEWindow(search))
         return false;
     CKeystrokeEngine engine(keys);
-    configure(engine, search.sTitle, autoActivate);
+    configure(engine, search.sTitle, autoActivate, search.dwProcessId);
     engine.run(adjustShowState);
     return true;
 }
@@ -245,6 +262,9 @@ DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion&
     const std::vector<IDEQuestion> questions = ideQuestions(searchKind());
     if (questions.empty())
         return 0;
+    // Another IDE's question is never answered where the program's own is known.
+    if (!isKnownProcess(processId))
+        processId = ownIDEProcess();
     IDesktop& desktop = GetDesktop();
     for (DesktopWindow window : desktop.topLevelWindows()) {
         const CString title = desktop.windowText(window);
@@ -295,7 +315,7 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         desktop.setForegroundWindow(window);
         const CString title = question.title;
         CKeystrokeEngine engine(question.answer);
-        configure(engine, title, true);
+        configure(engine, title, true, desktop.windowProcessId(window));
         engine.setExactTitle(true);
         const bool played = engine.run(false);
         if (!played && unplayed++ < kMostUnplayedAnswers) {
@@ -504,7 +524,9 @@ bool CCompilerController::closeIDEWindow(const CString& projectName)
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return false;
-    return CWindowEngine(search.sTitle, nullptr, nullptr, false, true, true).close();
+    CWindowEngine target(search.sTitle, nullptr, nullptr, false, true, true);
+    target.keepOnlyProcess(isKnownProcess(search.dwProcessId) ? search.dwProcessId : 0);
+    return target.close();
 }
 
 bool CCompilerController::waitForIDEWindowGone(const CString& projectName, DWORD timeoutMs)
@@ -521,27 +543,34 @@ bool CCompilerController::waitForIDEWindowGone(const CString& projectName, DWORD
     return true;
 }
 
+bool CCompilerController::hasIDEQuit(HANDLE process, DWORD processId) const
+{
+    if (process)
+        return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    return !isKnownProcess(processId) || !isProcessAlive(processId);
+}
+
+void CCompilerController::answerQuittingIDE(DWORD processId, DWORD& answersForgottenAt)
+{
+    // A busy IDE may show its question before the question can take a key:
+    // on the way out, a question still shown well after its answer is
+    // answered again (the files are saved; a lost answer would leave the
+    // IDE to be terminated, its settings unsaved).
+    if (GetTickCount() - answersForgottenAt >= kAnswerAgainMs) {
+        m_answeredQuestions.clear();
+        answersForgottenAt = GetTickCount();
+    }
+    answerIDEQuestions(processId, 0);
+}
+
 bool CCompilerController::waitForIDEToQuit(HANDLE process, DWORD processId, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
-    const auto ended = [&] {
-        if (process)
-            return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-        return !isKnownProcess(processId) || !isProcessAlive(processId);
-    };
     DWORD forgotten = start;
-    while (!ended()) {
+    while (!hasIDEQuit(process, processId)) {
         if (GetTickCount() - start >= timeoutMs)
             return false;
-        // A busy IDE may show its question before the question can take a
-        // key: on the way out, a question still shown well after its answer
-        // is answered again (the files are saved; a lost answer would leave
-        // the IDE to be terminated, its settings unsaved).
-        if (GetTickCount() - forgotten >= kAnswerAgainMs) {
-            m_answeredQuestions.clear();
-            forgotten = GetTickCount();
-        }
-        answerIDEQuestions(processId, 0);
+        answerQuittingIDE(processId, forgotten);
         Sleep(kQuestionPollMs * 2);
     }
     return true;
@@ -556,12 +585,12 @@ void CCompilerController::returnForeground()
     CWnd* pMain = AfxGetMainWnd();
     if (!pMain)
         return;
-    pMain->SetForegroundWindow();
+    // The window the user works in: a dialog open over the main window
+    // keeps the keyboard, never the IDE behind it.
+    const CString title = AfxActivateWorkingWindow(pMain);
     // A window manager may refuse a program's own request for the focus
-    // after keys went to another program: the main window (this process's
-    // window of the main window's title) is also asked for as a pager asks.
-    CString title;
-    pMain->GetWindowText(title);
+    // after keys went to another program: that window (this process's
+    // window of its title) is also asked for as a pager asks.
     if (title.IsEmpty())
         return;
     IDesktop& desktop = GetDesktop();
@@ -578,10 +607,31 @@ void CCompilerController::returnForeground()
 void CCompilerController::handBackForeground(const CString& projectName)
 {
     returnForeground();
+    startForegroundWatch(projectName, false);
+}
+
+void CCompilerController::watchLaunchedIDE(const CString& projectName)
+{
+    returnForeground();
+    startForegroundWatch(projectName, true);
+}
+
+void CCompilerController::startForegroundWatch(const CString& projectName, bool awaitWindow)
+{
+    // A started IDE whose window has not shown yet is still awaited.
+    m_bAwaitingIDEWindow = awaitWindow || (m_bKeepingForeground && m_bAwaitingIDEWindow);
     m_sKeptProject = projectName;
     m_bKeepingForeground = true;
     m_dwHandedBackAt = GetTickCount();
     m_nForegroundReturns = 0;
+    if (m_foregroundWatchStarted)
+        m_foregroundWatchStarted();
+}
+
+void CCompilerController::endForegroundWatch()
+{
+    m_bKeepingForeground = false;
+    m_bAwaitingIDEWindow = false;
 }
 
 bool CCompilerController::ideHoldsFocus(const CString& projectName) const
@@ -605,6 +655,28 @@ bool CCompilerController::keepForeground()
 {
     if (!m_bKeepingForeground)
         return false;
+    if (m_bAwaitingIDEWindow) {
+        // A started IDE loads for a while and takes the focus when its
+        // window shows: until its window is there (boundedly, and while its
+        // process lives) the focus goes back whenever it holds it; then the
+        // watch goes on as after a command.
+        IDEWindowSearch search;
+        search.sProjectName = m_sKeptProject;
+        const bool shown = searchIDEWindow(search);
+        if (!shown && (GetTickCount() - m_dwHandedBackAt >= kLaunchWatchMs ||
+                       (isKnownProcess(m_dwProcessId) && !isProcessAlive(m_dwProcessId)))) {
+            endForegroundWatch();
+            return false;
+        }
+        if (ideHoldsFocus(m_sKeptProject))
+            returnForeground();
+        if (shown) {
+            m_bAwaitingIDEWindow = false;
+            m_dwHandedBackAt = GetTickCount();
+            m_nForegroundReturns = 0;
+        }
+        return true;
+    }
     // A focus the IDE takes later, or one it takes back again and again,
     // is left to it: the user may have gone there.
     if (GetTickCount() - m_dwHandedBackAt >= kKeepForegroundMs || m_nForegroundReturns >= kMostForegroundReturns) {

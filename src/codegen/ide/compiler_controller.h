@@ -111,6 +111,12 @@ public:
     // Waits (bounded) until the IDE process has ended, answering the
     // questions it asks on its way out; false when it still runs.
     bool waitForIDEToQuit(HANDLE process, DWORD processId, DWORD timeoutMs);
+    // One look of that wait, never waiting: whether the IDE has ended (the
+    // process given, else the id), and the answer to a question it shows
+    // on its way out (a question answered earlier is answered again once
+    // answersForgottenAt lies far enough back, which then moves on).
+    bool hasIDEQuit(HANDLE process, DWORD processId) const;
+    void answerQuittingIDE(DWORD processId, DWORD& answersForgottenAt);
 
     // The questions of a kind that come back while the program works with
     // the IDE, with their answers; none for a kind that asks none.
@@ -153,6 +159,19 @@ public:
     static constexpr DWORD kKeepForegroundMs = 4000;
     static constexpr int kMostForegroundReturns = 3;
     bool keepForeground();
+    // The most a started IDE is watched for its window to show.
+    static constexpr DWORD kLaunchWatchMs = 180000;
+    // Hands the foreground back after a command on the project's IDE and
+    // watches, for keepForeground, whether the IDE takes it again.
+    void handBackForeground(const CString& projectName);
+    // The same for an IDE just started: its window, when it shows, may take
+    // the focus; the watch lasts until it has shown, then as after a command.
+    void watchLaunchedIDE(const CString& projectName);
+    // Ends the watch (the user asked for the IDE).
+    void endForegroundWatch();
+    bool isWatchingForeground() const { return m_bKeepingForeground; }
+    // Called whenever a watch begins: the window side polls keepForeground.
+    void setForegroundWatchStarted(std::function<void()> started) { m_foregroundWatchStarted = std::move(started); }
     // Replaces the hand-back of the foreground to the main window (tests).
     void setForegroundReturn(std::function<void()> handBack) { m_returnForeground = std::move(handBack); }
 
@@ -171,6 +190,9 @@ public:
     bool m_bAdopted = false;
 
 private:
+    // The process of the IDE that the program started or took over; 0 when
+    // none is known (the IDE is then found by its title alone).
+    DWORD ownIDEProcess() const;
     bool searchIDEWindow(IDEWindowSearch& search) const;
     // A shown question of the kind in use from the process; 0 when none.
     DesktopWindow findIDEQuestion(DWORD processId, IDEQuestion& question) const;
@@ -204,14 +226,14 @@ private:
     };
     std::vector<AnsweredQuestion> m_answeredQuestions;
     std::function<void()> m_returnForeground;
-    // Hands the foreground back after a command on the project's IDE and
-    // watches, for keepForeground, whether the IDE takes it again.
-    void handBackForeground(const CString& projectName);
+    std::function<void()> m_foregroundWatchStarted;
+    void startForegroundWatch(const CString& projectName, bool awaitWindow);
     // Whether the window with the focus is the project's IDE (its main
     // window or another window of its process).
     bool ideHoldsFocus(const CString& projectName) const;
     CString m_sKeptProject;
     bool m_bKeepingForeground = false;
+    bool m_bAwaitingIDEWindow = false;
     DWORD m_dwHandedBackAt = 0;
     int m_nForegroundReturns = 0;
 };

@@ -174,10 +174,17 @@ std::vector<CString> CCodeCentralIDE::compilerArguments(int kind, const CString&
                                                         const CString& commandLine)
 {
     std::vector<CString> words = CommandLineToArguments(commandLine);
-    // Code::Blocks' command line names the program itself.
-    if (isCodeBlocksKind(kind) && !words.empty())
-        words.erase(words.begin());
     std::vector<CString> arguments{programPath};
+    if (isCodeBlocksKind(kind)) {
+        // Code::Blocks' command line names the program itself.
+        if (!words.empty())
+            words.erase(words.begin());
+        // Code::Blocks runs once per user and hands a second start's files
+        // to the running one, on any display: the program's IDE is a copy of
+        // its own, beside any Code::Blocks the user has open, which never
+        // gets the project.
+        arguments.insert(arguments.end(), {CString(kCodeBlocksOwnInstance), CString(kCodeBlocksNoHandOver)});
+    }
     arguments.insert(arguments.end(), words.begin(), words.end());
     return arguments;
 }
@@ -217,55 +224,108 @@ bool CCodeCentralIDE::launchCompiler()
     m_compiler.m_nIDEKind = kind;
     if (!m_pDoc->m_bShowCompiler)
         m_compiler.minimizeIDE(projectName());
-    m_compiler.returnForeground();
+    // The IDE's window shows once it has loaded, and takes the focus: the
+    // user's window gets it back then too.
+    m_compiler.watchLaunchedIDE(projectName());
     m_bCompilerStarted = TRUE;
     return true;
 }
 
 bool CCodeCentralIDE::closeCompiler()
 {
+    // At the program's end nothing else runs: the steps follow each other here.
+    if (beginCloseCompiler())
+        while (stepCloseCompiler())
+            Sleep(kCloseStepMs);
+    return true;
+}
+
+bool CCodeCentralIDE::beginCloseCompiler()
+{
     handDocumentKind();
+    if (m_closePhase != ClosePhase::None)
+        return true;  // a close runs already
     if (!m_pDoc || !m_pDoc->m_bCloseCompiler)
-        return true;
+        return false;
     if (!m_pDoc->m_bCodeControl) {
         m_compiler.m_bLaunched = false;
-        return true;
+        return false;
     }
     if ((!m_compiler.m_bLaunched && !m_compiler.isAdopted()) || !m_pProject)
-        return true;
+        return false;
 
     // Save All, time for the IDE to write its files, then a close request
     // through its window: the IDE ends by itself, with nothing lost.
-    const CString name = projectName();
-    m_compiler.saveAll(name);
-    const bool windowFound = m_compiler.isIDEWindowOpen(name) != 0;
-    if (windowFound) {
-        Sleep(m_dwSaveWaitMs);
-        m_compiler.closeIDEWindow(name);
-    }
-    if (m_compiler.m_bLaunched && m_compiler.m_hProcess) {
-        // Only a process that has not ended after the bounded wait is
-        // terminated; one whose window was never found has nothing to save.
+    m_sClosingProject = projectName();
+    m_compiler.saveAll(m_sClosingProject);
+    m_bCloseWindowFound = m_compiler.isIDEWindowOpen(m_sClosingProject) != 0;
+    m_dwCloseStepAt = GetTickCount();
+    m_closePhase = m_bCloseWindowFound ? ClosePhase::Saving : ClosePhase::Quitting;
+    if (!m_bCloseWindowFound)
+        m_dwCloseStepAt -= m_dwCloseWaitMs;  // nothing to save or to ask: no wait
+    return true;
+}
+
+bool CCodeCentralIDE::stepCloseCompiler()
+{
+    const DWORD now = GetTickCount();
+    switch (m_closePhase) {
+    case ClosePhase::None:
+        return false;
+    case ClosePhase::Saving:
+        if (now - m_dwCloseStepAt < m_dwSaveWaitMs)
+            return true;
+        m_compiler.closeIDEWindow(m_sClosingProject);
+        m_closePhase = ClosePhase::Quitting;
+        m_dwCloseStepAt = now;
+        m_dwAnswersForgottenAt = now;
+        return true;
+    case ClosePhase::Quitting: {
         // On its way out the IDE may ask (whether to save its layout): the
         // question is answered, so that it quits by itself and keeps its
-        // settings.
-        if (!windowFound ||
-            !m_compiler.waitForIDEToQuit(m_compiler.m_hProcess, m_compiler.m_dwProcessId, m_dwCloseWaitMs)) {
+        // settings. An adopted IDE is the user's own process: it is asked,
+        // never ended.
+        const bool launched = m_compiler.m_bLaunched && m_compiler.m_hProcess;
+        const DWORD processId = m_compiler.m_dwProcessId;
+        bool gone = false;
+        if (launched)
+            gone = m_compiler.hasIDEQuit(m_compiler.m_hProcess, processId);
+        else if (!m_bCloseWindowFound)
+            gone = true;
+        else if (processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess)
+            gone = m_compiler.hasIDEQuit(nullptr, processId);
+        else
+            gone = m_compiler.isIDEWindowOpen(m_sClosingProject) == 0;
+        if (!gone && now - m_dwCloseStepAt < m_dwCloseWaitMs) {
+            if (launched || (processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess))
+                m_compiler.answerQuittingIDE(processId, m_dwAnswersForgottenAt);
+            return true;
+        }
+        if (!gone && launched) {
+            // Only a process that has not ended after the bounded wait is
+            // terminated; one whose window was never found has nothing to save.
             DWORD exitCode = 0;
             GetExitCodeProcess(m_compiler.m_hProcess, &exitCode);
             if (exitCode == STILL_ACTIVE) {
                 TerminateProcess(m_compiler.m_hProcess, exitCode);
-                WaitForSingleObject(m_compiler.m_hProcess, m_dwTerminateWaitMs);
+                m_closePhase = ClosePhase::Terminating;
+                m_dwCloseStepAt = now;
+                return true;
             }
         }
-    } else if (windowFound) {
-        // An adopted IDE is the user's own process: it is asked, never ended.
-        const DWORD processId = m_compiler.m_dwProcessId;
-        if (processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess)
-            m_compiler.waitForIDEToQuit(nullptr, processId, m_dwCloseWaitMs);
-        else
-            m_compiler.waitForIDEWindowGone(name, m_dwCloseWaitMs);
+        break;
     }
+    case ClosePhase::Terminating:
+        if (WaitForSingleObject(m_compiler.m_hProcess, 0) != WAIT_OBJECT_0 && now - m_dwCloseStepAt < m_dwTerminateWaitMs)
+            return true;
+        break;
+    }
+    endClose();
+    return false;
+}
+
+void CCodeCentralIDE::endClose()
+{
     if (m_compiler.m_hProcess)
         CloseHandle(m_compiler.m_hProcess);
     if (m_compiler.m_hThread)
@@ -276,17 +336,28 @@ bool CCodeCentralIDE::closeCompiler()
     m_compiler.m_dwThreadId = CCompilerController::kNoId;
     m_compiler.m_hProcess = nullptr;
     m_compiler.m_hThread = nullptr;
-    return true;
+    m_compiler.endForegroundWatch();
+    m_closePhase = ClosePhase::None;
+    m_sClosingProject.Empty();
+}
+
+bool CCodeCentralIDE::beginSaveAndCloseCompiler()
+{
+    handDocumentKind();
+    if (m_closePhase != ClosePhase::None)
+        return true;
+    if (!m_pDoc || !m_pDoc->m_bCloseCompiler || !m_pProject)
+        return false;
+    const CString name = projectName();
+    if (!m_compiler.isIDEWindowOpen(name))
+        return false;
+    m_compiler.saveAll(name);
+    return beginCloseCompiler();
 }
 
 void CCodeCentralIDE::saveAndCloseCompiler()
 {
-    handDocumentKind();
-    if (!m_pDoc || !m_pDoc->m_bCloseCompiler || !m_pProject)
-        return;
-    const CString name = projectName();
-    if (m_compiler.isIDEWindowOpen(name)) {
-        m_compiler.saveAll(name);
-        closeCompiler();
-    }
+    if (beginSaveAndCloseCompiler())
+        while (stepCloseCompiler())
+            Sleep(kCloseStepMs);
 }

@@ -27,9 +27,19 @@ public:
     // True when the IDE was started or starting is switched off; false
     // (after the start message) when the program could not be started.
     bool launchCompiler();
-    // Always true.
+    // Always true. Runs the steps of a close one after the other.
     bool closeCompiler();
     void saveAndCloseCompiler();
+    // The same close in steps, for a window that must answer meanwhile: the
+    // begin sends Save All and is false when there is nothing to close
+    // (the close has then done what it had to at once); each step does what
+    // is due without waiting and is false once the close is over.
+    bool beginCloseCompiler();
+    bool beginSaveAndCloseCompiler();
+    bool stepCloseCompiler();
+    bool isClosingCompiler() const { return m_closePhase != ClosePhase::None; }
+    // The pace of the steps.
+    static constexpr DWORD kCloseStepMs = 100;
 
     // The registry's program paths ("" when not set); every "%1" and every
     // double quote is removed from WDExpress's command.
@@ -46,7 +56,12 @@ public:
     // The command-line text: for Code::Blocks the program and the quoted
     // project file, for the others a blank and the quoted project file.
     static CString compilerCommandLine(int kind, const CString& programPath, const CString& projectFile);
-    // The argument vector the command line stands for (the program first).
+    // Code::Blocks' options for a copy of its own that neither hands its
+    // files to a running Code::Blocks nor refuses to start beside one.
+    static constexpr const char* kCodeBlocksOwnInstance = "--multiple-instance";
+    static constexpr const char* kCodeBlocksNoHandOver = "--no-ipc";
+    // The argument vector the command line stands for (the program first;
+    // Code::Blocks' own-copy options before the project file).
     static std::vector<CString> compilerArguments(int kind, const CString& programPath, const CString& commandLine);
     // The message shown when the program cannot be started.
     static CString launchFailureText(const CString& programPath, const CString& commandLine);
@@ -71,6 +86,14 @@ public:
     DWORD m_dwTerminateWaitMs = 5000;
 
 private:
+    enum class ClosePhase { None, Saving, Quitting, Terminating };
+    ClosePhase m_closePhase = ClosePhase::None;
+    CString m_sClosingProject;
+    bool m_bCloseWindowFound = false;
+    DWORD m_dwCloseStepAt = 0;
+    DWORD m_dwAnswersForgottenAt = 0;
+    // The IDE is forgotten: the close is over.
+    void endClose();
     void handDocumentKind();
     CString projectName() const;
 };

@@ -299,6 +299,7 @@ void CKeystrokeEngine::parse()
 bool CKeystrokeEngine::checkTarget(bool activateWhenNeeded)
 {
     CWindowEngine target(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive);
+    target.keepOnlyProcess(m_dwProcessId);
     const auto& found = target.foundWindows();
     if (found.empty())
         return false;
@@ -316,6 +317,7 @@ bool CKeystrokeEngine::checkTarget(bool activateWhenNeeded)
 bool CKeystrokeEngine::run(bool adjustShowState)
 {
     CWindowEngine target(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive);
+    target.keepOnlyProcess(m_dwProcessId);
     if (m_bCheckWindow) {
         target.findWindows();
         const auto& found = target.foundWindows();
@@ -411,25 +413,35 @@ bool CKeystrokeEngine::sendKey(const KeyItem& item, bool ctrlLocked, bool altLoc
 
 void CKeystrokeEngine::activateWindow()
 {
-    CWindowEngine(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive).activate();
+    CWindowEngine target(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive);
+    target.keepOnlyProcess(m_dwProcessId);
+    target.activate();
 }
 
 void CKeystrokeEngine::minimizeWindow()
 {
-    CWindowEngine(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive).minimize();
+    CWindowEngine target(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive);
+    target.keepOnlyProcess(m_dwProcessId);
+    target.minimize();
 }
 
 void CKeystrokeEngine::maximizeWindow()
 {
-    CWindowEngine(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive).maximize();
+    CWindowEngine target(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive);
+    target.keepOnlyProcess(m_dwProcessId);
+    target.maximize();
 }
 
 void CKeystrokeEngine::restoreWindow()
 {
-    CWindowEngine(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive).restore();
+    CWindowEngine target(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive);
+    target.keepOnlyProcess(m_dwProcessId);
+    target.restore();
 }
 
 void CKeystrokeEngine::hideWindow()
 {
-    CWindowEngine(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive).hide();
+    CWindowEngine target(m_pszWindowTitle, m_pszWindowClass, nullptr, m_bExactTitle, true, m_bCaseSensitive);
+    target.keepOnlyProcess(m_dwProcessId);
+    target.hide();
 }

@@ -63,6 +63,8 @@ public:
     void setExactTitle(bool exact) { m_bExactTitle = exact; }
     void setCaseSensitive(bool caseSensitive) { m_bCaseSensitive = caseSensitive; }
     void setCheckWindow(bool check) { m_bCheckWindow = check; }
+    // Only that process's windows are the target (0: any of the title).
+    void setWindowProcess(DWORD processId) { m_dwProcessId = processId; }
     // The delay changes only when ms is greater than 0.
     void setKeyDelay(bool on, int ms);
     // Negative seconds switch the activation off and keep the wait.
@@ -102,5 +104,6 @@ private:
     bool m_bAutoActivate = false;
     int m_nKeyDelayMs = 0;
     int m_nActivateWaitSec = 0;
+    DWORD m_dwProcessId = 0;
     std::vector<KeyItem> m_keyList;
 };

@@ -64,6 +64,16 @@ void CWindowEngine::findWindows()
     for (DesktopWindow window : GetDesktop().topLevelWindows())
         if (!onTopLevelWindow(window, flags))
             break;
+    if (m_dwProcessId != 0)
+        std::erase_if(m_foundWindows,
+                      [this](DesktopWindow w) { return GetDesktop().windowProcessId(w) != m_dwProcessId; });
+}
+
+void CWindowEngine::keepOnlyProcess(DWORD processId)
+{
+    m_dwProcessId = processId;
+    if (processId != 0)
+        findWindows();
 }
 
 bool CWindowEngine::titleMatches(DesktopWindow window, UINT flags) const

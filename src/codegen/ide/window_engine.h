@@ -37,6 +37,8 @@ public:
     // Empties the list and searches again.
     void findWindows();
     const std::vector<DesktopWindow>& foundWindows() const { return m_foundWindows; }
+    // From now on only that process's windows count (0: any); searches again.
+    void keepOnlyProcess(DWORD processId);
 
     // Each applies to every window found, in order; false (and nothing done)
     // when none was found. None searches again.
@@ -73,6 +75,7 @@ private:
     bool m_bExactTitle;
     bool m_bFindAll;
     bool m_bCaseSensitive;
+    DWORD m_dwProcessId = 0;
     std::vector<DesktopWindow> m_foundWindows;
 };
 

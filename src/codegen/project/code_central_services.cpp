@@ -62,7 +62,12 @@ bool CCodeCentralServices::launchCompiler()
 
 void CCodeCentralServices::saveAll(const CString& projectName) { m_compiler.saveAll(projectName); }
 
-void CCodeCentralServices::sourcesRewritten(const CString&) { m_compiler.returnForeground(); }
+void CCodeCentralServices::sourcesRewritten(const CString& projectName)
+{
+    // The IDE may take the focus again once it has seen the rewrite: the
+    // watch hands it back.
+    m_compiler.handBackForeground(projectName);
+}
 
 bool CCodeCentralServices::synchronizeCode()
 {

@@ -178,6 +178,12 @@ END_MESSAGE_MAP()
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
 {
     m_strTabTitle = "Prototype";
+    // Whatever command typed into the IDE or started it, the view's timer
+    // watches that the IDE does not keep the focus.
+    m_compiler.setForegroundWatchStarted([this] {
+        if (GetSafeHwnd())
+            startViewTimer(kForegroundTimer, kForegroundPollMs);
+    });
 }
 
 CDesignerView::~CDesignerView()

@@ -87,6 +87,11 @@ public:
     // the focus back from the program's window is handed it back.
     static constexpr UINT_PTR kForegroundTimer = 8;
     static constexpr UINT kForegroundPollMs = 100;
+    // The steps of closing the open project's IDE before another project
+    // opens: the window repaints and answers between them.
+    static constexpr UINT_PTR kIDECloseTimer = 9;
+    // What the LCD says to a command that waits for the IDE's close.
+    static constexpr const char* kIDEClosingWord = "IDE closing";
 
     // The view's private messages.
     enum : UINT {
@@ -1133,6 +1138,17 @@ protected:
     void closeStartPageAfterLaunch();
     // The rack emptied and the project's plug-in unloaded (quietly or not).
     void releaseProjectPlugIn(bool bQuiet);
+    // Before the open project changes: the rack lets go of the module it
+    // shows (the project's plug-in is unloaded, any other module released).
+    void releaseRackModule();
+    // Starts closing the open project's IDE in steps before the pending
+    // project opens; false when there is nothing to close.
+    bool closeIDEBeforeOpening();
+    // The timer's step; the pending project opens once the IDE has gone.
+    void stepIDEClose();
+    // True (after a word on the LCD) while the IDE closes: the commands
+    // that would overlap the close are refused.
+    bool refuseWhileIDECloses();
     // A plug-in of an older contract: base-class files, source and signatures brought up to date.
     void updatePlugInContract();
     // The module the Load command made of the project's plug-in (compared only).

@@ -73,6 +73,8 @@ void CDesignerView::deleteOldBuildLogs()
 
 void CDesignerView::onSwitchToIDE()
 {
+    if (refuseWhileIDECloses())
+        return;
     if (!m_pProject) {
         AfxMessageBox(kOpenProjectFirst, MB_OK);
         return;
@@ -84,6 +86,8 @@ void CDesignerView::onSwitchToIDE()
         startViewTimer(kIDEStateTimer, kPollPeriodMs);
     }
     m_compiler.sendKeys(name, CString(), true, true);
+    // The user asked for the IDE: it keeps the focus, now and when it shows.
+    m_compiler.endForegroundWatch();
 }
 
 bool CDesignerView::startCompiler()
@@ -93,12 +97,14 @@ bool CDesignerView::startCompiler()
     const CString name = m_pProject->m_sProjectName;
     if (m_compiler.isIDEWindowOpen(name)) {
         m_compiler.sendKeys(name, CString(), true, true);
+        m_compiler.endForegroundWatch();
         return true;
     }
     const bool bLaunched = launchCompiler();
     addStatusText(kStartingCompiler);
     startViewTimer(kIDEStateTimer, kPollPeriodMs);
     m_compiler.sendKeys(name, CString(), true, true);
+    m_compiler.endForegroundWatch();
     return bLaunched;
 }
 
@@ -109,6 +115,8 @@ bool CDesignerView::isCompilerRunning()
 
 void CDesignerView::onDebug()
 {
+    if (refuseWhileIDECloses())
+        return;
     if (!m_pProject) {
         AfxMessageBox(kOpenProjectFirst, MB_OK);
         return;
@@ -132,6 +140,8 @@ void CDesignerView::onRebuild() { rebuildPlugIn(getQuovinDoc()); }
 
 void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
 {
+    if (refuseWhileIDECloses())
+        return;
     if (!m_pProject) {
         AfxMessageBox(kOpenProjectFirst, MB_OK);
         return;

@@ -43,6 +43,8 @@ CString CDesignerView::editProjectClosingText(const std::vector<CString>& failur
 
 void CDesignerView::editProject()
 {
+    if (refuseWhileIDECloses())
+        return;
     if (!m_pProject) {
         AfxMessageBox("Open an existing Project first!", MB_OK);
         return;

@@ -34,6 +34,8 @@ CString CDesignerView::projectPlugInPath() const
 
 void CDesignerView::loadPlugIn()
 {
+    if (refuseWhileIDECloses())
+        return;
     if (!m_pProject) {
         AfxMessageBox("Open an existing, compiled Project first!", MB_OK);
         return;

@@ -97,6 +97,12 @@ void CDesignerView::openPendingProject()
             AfxMessageBox(readOnlyProjectText(folder), MB_OK | MB_ICONEXCLAMATION);
             return;
         }
+        // The open project's IDE goes first, in steps; the opening comes
+        // back here once it has gone.
+        if (isClosingCompiler() || closeIDEBeforeOpening()) {
+            m_sPendingProjectFile = fileName;
+            return;
+        }
         // A project folder that was moved or copied: the project file says so.
         if (stored.m_sProjectFolder != folder) {
             stored.m_sProjectFolder = folder;
@@ -126,6 +132,54 @@ void CDesignerView::openPendingProject()
         pMain->SetForegroundWindow();
 }
 
+bool CDesignerView::closeIDEBeforeOpening()
+{
+    if (!m_pProject || !beginSaveAndCloseCompiler())
+        return false;
+    stopViewTimer(kIDEStateTimer);
+    stopViewTimer(kBuildLogTimer);
+    stopViewTimer(kBuildOutputTimer);
+    m_buildOutputWatch.stop();
+    resetLCDText();
+    showLCDMessage("Closing", false);
+    showLCDMessage("Compiler...", false);
+    startViewTimer(kIDECloseTimer, CCodeCentralIDE::kCloseStepMs);
+    return true;
+}
+
+void CDesignerView::stepIDEClose()
+{
+    if (stepCloseCompiler())
+        return;
+    stopViewTimer(kIDECloseTimer);
+    resetLCDText();
+    if (!m_sPendingProjectPath.IsEmpty())
+        openPendingProject();
+}
+
+bool CDesignerView::refuseWhileIDECloses()
+{
+    if (!isClosingCompiler())
+        return false;
+    resetLCDText();
+    showLCDMessage("Wait:", false);
+    showLCDMessage(kIDEClosingWord, false);
+    return true;
+}
+
+void CDesignerView::releaseRackModule()
+{
+    // The rack's bindings point into the module's controls: they go with it.
+    if (m_bPlugInLoaded) {
+        releaseProjectPlugIn(true);
+        refreshVectorJoystickPanel();
+        if (m_VectorJoystick.GetSafeHwnd())
+            m_VectorJoystick.movePuckToCenter();
+    } else if (m_pModule) {
+        resetRack(true);
+    }
+}
+
 bool CDesignerView::openProjectFile(const CString& projectPath, const CString& projectFolder)
 {
     // The chosen file is read first: one that cannot be read (its message
@@ -138,14 +192,7 @@ bool CDesignerView::openProjectFile(const CString& projectPath, const CString& p
     showBlockDiagram(false);
     stopViewTimer(kDisplayTimer);
     destroyCustomGUI();
-    if (m_bPlugInLoaded) {
-        releaseProjectPlugIn(true);
-        refreshVectorJoystickPanel();
-        if (m_VectorJoystick.GetSafeHwnd())
-            m_VectorJoystick.movePuckToCenter();
-    } else if (m_pModule) {
-        resetRack(true);
-    }
+    releaseRackModule();
     if (m_pProject) {
         saveAndCloseCompiler();
         setProject(nullptr);

@@ -38,6 +38,8 @@ void copyList(const CStringArray& from, CStringArray& to)
 
 void CDesignerView::newProject()
 {
+    if (refuseWhileIDECloses())
+        return;
     CQuovinDoc* pDoc = getQuovinDoc();
     const CString projectsFolder = pDoc ? pDoc->m_strProjectFolder : CString();
     CStringArray stockObjects;
@@ -84,7 +86,9 @@ void CDesignerView::newProject()
         return;
     }
 
-    // The old project goes, with its IDE.
+    // The old project goes, with its IDE; the rack lets go of the module it
+    // shows, as when a project is opened.
+    releaseRackModule();
     if (m_pProject) {
         saveAndCloseCompiler();
         setProject(nullptr);
@@ -136,6 +140,8 @@ void CDesignerView::newProject()
 
 void CDesignerView::openProject()
 {
+    if (refuseWhileIDECloses())
+        return;
     CString debugText;
     GetDlgItemText(IDC_DEBUG, debugText);
     if (debugText == "Stop Debug") {

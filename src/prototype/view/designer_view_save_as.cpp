@@ -88,6 +88,8 @@ CString CDesignerView::checkSaveAsName(const CString& newName, const CString& ol
 
 void CDesignerView::saveProjectAs()
 {
+    if (refuseWhileIDECloses())
+        return;
     if (!m_pProject) {
         AfxMessageBox("Open or Create a new Project first!", MB_OK);
         return;

@@ -36,6 +36,8 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         endBuildResultPause();
     else if (nIDEvent == kForegroundTimer && !m_compiler.keepForeground())
         stopViewTimer(kForegroundTimer);
+    else if (nIDEvent == kIDECloseTimer)
+        stepIDEClose();
     CTabFormView::OnTimer(nIDEvent);
 }
 

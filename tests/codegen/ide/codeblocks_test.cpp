@@ -126,6 +126,11 @@ protected:
         remember("DISPLAY");
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        // The user has a Code::Blocks of their own open for other work, on
+        // another display, with the same HOME: the program's IDE starts
+        // beside it and leaves it as it is.
+        std::string bystanderReason;
+        ASSERT_TRUE(m_bystander.start(fs::path(testRoot()) / "other-work", bystanderReason)) << bystanderReason;
         setenv("DISPLAY", m_xvfb.displayName().c_str(), 1);
         m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
         ASSERT_TRUE(m_desktop->isOpen());
@@ -150,6 +155,8 @@ protected:
         }
         m_ide.m_compiler.reset();
         m_scope.reset();
+        if (m_bystander.processId() > 0)
+            EXPECT_EQ(m_bystander.changes(), "") << "the user's own Code::Blocks was not left as it was";
         for (const auto& [name, old] : m_environment) {
             if (old.second)
                 setenv(name.c_str(), old.first.c_str(), 1);
@@ -174,6 +181,7 @@ protected:
     }
 
     CodeBlocksSession m_session;
+    CodeBlocksBystander m_bystander;
     XvfbServer m_xvfb;
     fs::path m_root, m_folder, m_output;
     std::map<std::string, std::pair<std::string, bool>> m_environment;

@@ -129,8 +129,10 @@ TEST(IDECommandLineTest, ProjectFilesAndCommandLinesPerKind)
     // The examples: Code::Blocks names its program, Visual Studio only the project.
     const CString cbLine = CCodeCentralIDE::compilerCommandLine(4001, "F/codeblocks", "P/Echo.cbp");
     EXPECT_EQ(cbLine, CString("F/codeblocks \"P/Echo.cbp\""));
+    // Code::Blocks is started as a copy of its own that hands nothing to a
+    // running Code::Blocks (the options Code::Blocks 20.03 takes for it).
     EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4001, "F/codeblocks", cbLine)),
-              (std::vector<std::string>{"F/codeblocks", "P/Echo.cbp"}));
+              (std::vector<std::string>{"F/codeblocks", "--multiple-instance", "--no-ipc", "P/Echo.cbp"}));
     const CString vsLine = CCodeCentralIDE::compilerCommandLine(4004, "D/devenv.exe", "P\\Echo.vcxproj");
     EXPECT_EQ(vsLine, CString(" \"P\\Echo.vcxproj\""));
     EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4004, "D/devenv.exe", vsLine)),
@@ -142,7 +144,7 @@ TEST(IDECommandLineTest, ProjectFilesAndCommandLinesPerKind)
     const CString line = CCodeCentralIDE::compilerCommandLine(4001, program, project);
     EXPECT_EQ(line, CString("\"/opt/Code Blocks/codeblocks\" \"/home/u/My \\\"best\\\" Echo/Echo.cbp\""));
     EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4001, program, line)),
-              (std::vector<std::string>{program.str(), project.str()}));
+              (std::vector<std::string>{program.str(), "--multiple-instance", "--no-ipc", project.str()}));
 }
 
 // A project and settings for the start and the close, with a stand-in for
@@ -277,6 +279,40 @@ TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWai
     EXPECT_EQ(m_ide.m_compiler.m_dwThreadId, CCompilerController::kNoId);
 }
 
+// The user has a Code::Blocks of their own open, and in it a project of the
+// same name (their window comes first in the window list). The program's
+// commands and its close go to the IDE it started, found by its process:
+// the user's window gets no key, no question's answer and no close request.
+TEST_F(IDELauncherTest, TheUsersOwnCodeBlocksIsNeverTypedIntoOrClosed)
+{
+    installStandIn();
+    ASSERT_TRUE(m_ide.launchCompiler());
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    const DesktopWindow own = m_desktop.addWindow("echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+    m_desktop.window(own)->closesOnRequest = false;
+    const DWORD user = pid + 100000;
+    const DesktopWindow users = m_desktop.addWindow("echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", user);
+    m_desktop.window(users)->closesOnRequest = false;
+    const DesktopWindow usersQuestion = m_desktop.addWindow("Reload file?", "", user);
+    ASSERT_EQ(m_desktop.topLevelWindows().front(), usersQuestion) << "the user's windows are on top";
+    m_desktop.afterCloseRequest = [pid](DesktopWindow) { kill(static_cast<pid_t>(pid), SIGTERM); };
+
+    EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), pid);
+    EXPECT_TRUE(m_ide.m_compiler.sendKeys("Echo", "// typed<ENTER>", true, true));
+    m_ide.m_compiler.saveAll("Echo");
+    m_ide.m_compiler.build("Echo");
+    EXPECT_TRUE(m_ide.closeCompiler());
+
+    ASSERT_FALSE(m_desktop.keyEvents.empty());
+    for (const FakeKeyEvent& e : m_desktop.keyEvents)
+        EXPECT_EQ(e.target, own) << "a key went to window " << e.target;
+    ASSERT_TRUE(m_desktop.window(users));
+    EXPECT_EQ(m_desktop.window(users)->closeRequests, 0);
+    EXPECT_TRUE(m_desktop.window(usersQuestion)) << "the user's question is theirs to answer";
+    EXPECT_EQ(m_desktop.window(own)->closeRequests, 1);
+    EXPECT_FALSE(m_ide.m_compiler.m_bLaunched);
+}
+
 TEST_F(IDELauncherTest, AnIDEThatEndsOnTheCloseRequestIsNotTerminated)
 {
     installStandIn();
@@ -373,8 +409,16 @@ TEST_F(IDELauncherTest, StartingMinimisedMinimisesTheWindowOnceItIsThere)
 {
     installStandIn();
     m_settings->m_bShowCompiler = false;
-    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 1);
+    // The started IDE's window is there at the program's first look.
+    HookedDesktop hooked(m_desktop);
+    CScopedDesktop scope(hooked);
+    DesktopWindow window = 0;
+    hooked.beforeList = [&] {
+        if (!window && m_ide.m_compiler.m_bLaunched)
+            window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", m_ide.m_compiler.m_dwProcessId);
+    };
     ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_NE(window, 0u);
     EXPECT_TRUE(m_desktop.window(window)->minimized);
     m_ide.m_dwCloseWaitMs = 10;
     m_desktop.window(window)->closesOnRequest = false;

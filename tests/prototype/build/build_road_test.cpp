@@ -127,6 +127,11 @@ protected:
         }
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        // The user has a Code::Blocks of their own open for other work, on
+        // another display, with the same HOME: the program's IDE starts
+        // beside it and leaves it as it is.
+        std::string bystanderReason;
+        ASSERT_TRUE(m_bystander.start(fs::path(testRoot()) / "other-work", bystanderReason)) << bystanderReason;
         setenv("DISPLAY", m_xvfb.displayName().c_str(), 1);
         m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
         ASSERT_TRUE(m_desktop->isOpen());
@@ -141,6 +146,8 @@ protected:
             m_pView->m_compiler.reset();
         }
         m_scope.reset();
+        if (m_bystander.processId() > 0)
+            EXPECT_EQ(m_bystander.changes(), "") << "the user's own Code::Blocks was not left as it was";
         for (const auto& [name, old] : m_environment) {
             if (old.second)
                 setenv(name.c_str(), old.first.c_str(), 1);
@@ -325,6 +332,7 @@ protected:
     }
 
     CodeBlocksSession m_session;
+    CodeBlocksBystander m_bystander;
     XvfbServer m_xvfb;
     std::unique_ptr<X11TestDisplay> m_display;
     XWindowId m_program = 0;
@@ -495,10 +503,14 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
     CloseHandle(ide);
 
-    // Its next start asks nothing: the project's window comes up.
+    // Its next start (a copy of its own, beside the user's Code::Blocks)
+    // asks nothing: the project's window comes up.
     PROCESS_INFORMATION again{};
     const CString cbp = joinPath(folder.string().c_str(), "Echo.cbp");
-    ASSERT_TRUE(CreateProcessWithArguments("/usr/bin/codeblocks", {"/usr/bin/codeblocks", cbp}, &again));
+    ASSERT_TRUE(CreateProcessWithArguments("/usr/bin/codeblocks",
+                                           {"/usr/bin/codeblocks", CCodeCentralIDE::kCodeBlocksOwnInstance,
+                                            CCodeCentralIDE::kCodeBlocksNoHandOver, cbp},
+                                           &again));
     EXPECT_TRUE(pumpUntil([&] { return titled("[Echo] - Code::Blocks"); }, 180000))
         << "a question holds the second start: " << windowTitles();
     for (DesktopWindow w : m_desktop->topLevelWindows()) {

@@ -13,7 +13,9 @@
 #include "codegen/source/file_support.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/path.h"
+#include "platform/process.h"
 #include "platform/prompt.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_app.h"
 #include "project/dsp_project.h"
@@ -29,7 +31,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace velkari::test {
@@ -37,7 +41,21 @@ namespace velkari::test {
 class COpenProjectView : public CDesignerView {
     DECLARE_DYNCREATE(COpenProjectView)
 public:
+    // A message a test posts to see when the window answers.
+    static constexpr UINT kProbeMessage = WM_APP + 0x77;
+    std::function<void()> onProbe;
     bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kProbeMessage) {
+            if (onProbe)
+                onProbe();
+            return 0;
+        }
+        return CDesignerView::WindowProc(message, wParam, lParam);
+    }
 };
 IMPLEMENT_DYNCREATE(COpenProjectView, CDesignerView)
 
@@ -175,10 +193,142 @@ protected:
         return texts;
     }
 
+    // A stand-in for Code::Blocks in a folder of its own that the settings
+    // name: a program that takes the project file and runs until it is ended.
+    void installStandInIDE()
+    {
+        const fs::path folder = fs::path(testRoot()) / "ide";
+        fs::create_directories(folder);
+        std::ofstream(folder / "codeblocks") << "#!/bin/sh\nexec sleep 600\n";
+        fs::permissions(folder / "codeblocks", fs::perms::owner_all);
+        doc->m_strCodeBlocksFolder = folder.string().c_str();
+    }
+    // The stand-in started last does not outlive the test.
+    void endStandInIDE()
+    {
+        if (view->m_compiler.m_hProcess) {
+            TerminateProcess(view->m_compiler.m_hProcess, 1);
+            WaitForSingleObject(view->m_compiler.m_hProcess, 10000);
+        }
+        view->m_compiler.reset();
+    }
+    CString lcdText()
+    {
+        CString text;
+        for (int line = 0; line < 4; ++line)
+            text += view->getLCD().GetLineText(line) + "|";
+        return text;
+    }
+
     fs::path m_projects;
     CFakeDesktop m_desktop;
     CScopedDesktop m_scope{m_desktop};
 };
+
+// The IDE that Open Project started loads for a while; meanwhile the user
+// opens a dialog of the program (File > New Project). When the IDE's window
+// shows it takes the focus, as Code::Blocks does: the view's watch gives the
+// keyboard back to the dialog the user works in, not to the IDE and not to
+// the main window behind the dialog.
+TEST_F(OpenProjectTest, TheIDEsWindowShowingAfterItsStartGivesTheFocusBackToTheDialogTheUserOpened)
+{
+    installStandInIDE();
+    view->m_compiler.setForegroundReturn(nullptr);
+    const fs::path folder = makeEcho(m_projects, true);
+    {
+        ScopedUiResponder responder;
+        responder.answerFile((folder / "Echo.prj").string().c_str());
+        open(responder);
+    }
+    ASSERT_TRUE(view->m_compiler.m_bLaunched) << "the stand-in IDE was started";
+    const DWORD pid = view->m_compiler.m_dwProcessId;
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer)) << "the started IDE is watched";
+
+    bool backInDialog = false;
+    DesktopWindow ide = 0;
+    DesktopWindow dialog = 0;
+    {
+        ScopedUiResponder responder;
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            CString title;
+            d.GetWindowText(title);
+            dialog = m_desktop.addWindow(title, "", static_cast<DWORD>(getpid()));
+            m_desktop.focus(dialog);
+            pumpFor(300);  // the IDE still loads: nothing changes
+            EXPECT_EQ(m_desktop.foregroundWindow(), dialog);
+            // Its window shows and takes the focus.
+            ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+            m_desktop.focus(ide);
+            backInDialog = pumpUntil([&] { return m_desktop.foregroundWindow() == dialog; }, 5000);
+            d.EndDialog(IDCANCEL);
+        });
+        frame->SendMessage(WM_COMMAND, 57600);  // File > New Project
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    }
+    EXPECT_TRUE(backInDialog) << "the foreground stayed with the IDE: " << m_desktop.foregroundWindow() << " (IDE "
+                              << ide << ", dialog " << dialog << ")";
+    EXPECT_TRUE(m_desktop.keyEvents.empty()) << "no key went anywhere";
+    endStandInIDE();
+}
+
+// The open project's IDE is slow to go (a stand-in that does not end on
+// its close request). Open Project on another project closes it in steps
+// of the view's timer: the window answers a posted message while the old
+// IDE still runs, a command that would overlap the close is refused with a
+// word on the LCD, and the chosen project opens once the IDE has gone.
+TEST_F(OpenProjectTest, TheWindowAnswersWhileTheOpenProjectsIDECloses)
+{
+    installStandInIDE();
+    doc->m_bCloseCompiler = true;
+    view->m_dwSaveWaitMs = 300;
+    view->m_dwCloseWaitMs = 1500;
+    const fs::path first = makeEcho(m_projects / "First", true);
+    const fs::path second = makeEcho(m_projects / "Second", true);
+    {
+        ScopedUiResponder responder;
+        responder.answerFile((first / "Echo.prj").string().c_str());
+        open(responder);
+    }
+    ASSERT_TRUE(view->m_compiler.m_bLaunched);
+    const DWORD oldIDE = view->m_compiler.m_dwProcessId;
+    const DesktopWindow window = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", oldIDE);
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, oldIDE);
+    ASSERT_NE(watch, nullptr);
+
+    ScopedUiResponder responder;
+    responder.answerFile((second / "Echo.prj").string().c_str());
+    bool answered = false;
+    bool oldIDERanThen = false;
+    view->onProbe = [&] {
+        answered = true;
+        oldIDERanThen = WaitForSingleObject(watch, 0) == WAIT_TIMEOUT;
+    };
+    view->openProject();  // posts the opening
+    view->PostMessage(COpenProjectView::kProbeMessage);
+    pumpEvents();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(oldIDERanThen) << "the posted message waited for the old IDE's close";
+    if (oldIDERanThen) {
+        EXPECT_GE(lcdText().Find("Compiler..."), 0) << lcdText();
+        view->onRebuild();
+        EXPECT_GE(lcdText().Find(CDesignerView::kIDEClosingWord), 0) << lcdText();
+        EXPECT_TRUE(boxTexts(responder).empty()) << "refused on the LCD, without a box";
+    }
+
+    EXPECT_TRUE(pumpUntil([&] { return view->getProject() &&
+                                       view->getProject()->m_sProjectFolder == CString(second.string().c_str()); },
+                          15000))
+        << "the chosen project opened once the old IDE had gone";
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "the old IDE has ended";
+    CloseHandle(watch);
+    EXPECT_FALSE(m_desktop.window(window)) << "its window was asked to close";
+    EXPECT_FALSE(m_desktop.keyEvents.empty()) << "Save All went to it first";
+    EXPECT_TRUE(view->m_compiler.m_bLaunched) << "the second project's IDE was started";
+    EXPECT_NE(view->m_compiler.m_dwProcessId, oldIDE);
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kIDECloseTimer));
+    endStandInIDE();
+}
 
 TEST_F(OpenProjectTest, AMovedProjectIsRecordedAimedHereInStepAndOpenedWithItsIDE)
 {

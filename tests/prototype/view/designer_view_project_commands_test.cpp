@@ -246,6 +246,50 @@ TEST_F(NewProjectOverAPlugInTest, NewProjectUnloadsAPlugInOfItsNameAndResetsTheB
     EXPECT_EQ(doc->GetTitle(), CString("VelkariTestHost"));
 }
 
+// The user's order: the plug-in chosen from User Plug-Ins shows in the rack;
+// File > New Project gives the new project the plug-in's name, which
+// unloads the plug-in; then a rack slider is dragged. The rack and the
+// document let go of the module before it was freed: the slider moves
+// nothing that is gone, and the document has no current module.
+TEST_F(NewProjectOverAPlugInTest, ANewProjectOfTheChosenPlugInsNameLeavesTheRackNothingFreed)
+{
+    ScopedUiResponder responder;
+    ASSERT_EQ(doc->m_UserPlugIns.GetCount(), 1);
+    doc->setChosenPlugIn(0);
+    doc->OnChooseUserPlugIn();
+    pumpEvents();
+    ASSERT_NE(doc->m_pCurrentModule, nullptr);
+    ASSERT_EQ(doc->m_pCurrentModule->m_sFilterName, CString("VelkariTestHost"));
+    CWnd* pSlider = view->GetDlgItem(velkari::rack::slotSliderId(0));
+    ASSERT_NE(pSlider, nullptr);
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(TB_THUMBTRACK, 10), reinterpret_cast<LPARAM>(pSlider->m_hWnd));
+    pumpEvents();
+    ASSERT_GT(view->sliderBindings().GetCount(), 0) << "the rack shows the plug-in's slider";
+
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            fillIn(d, "VelkariTestHost", false);
+            dynamic_cast<CEditProjectDialog&>(d).OnOK();
+        });
+        frame->SendMessage(WM_COMMAND, 57600);  // File > New Project
+    }
+    ASSERT_NE(view->getProject(), nullptr);
+    EXPECT_FALSE(isLibraryLoaded(m_installed)) << "the plug-in of the project's name was unloaded";
+    EXPECT_EQ(doc->m_pCurrentModule, nullptr) << "the document holds no freed module";
+    EXPECT_EQ(view->sliderBindings().GetCount(), 0) << "no binding points into the freed controls";
+
+    // The drag that crashed: every position of the slider.
+    for (int position : {0, 40, 99, 10}) {
+        view->SendMessage(WM_VSCROLL, MAKEWPARAM(TB_THUMBTRACK, position), reinterpret_cast<LPARAM>(pSlider->m_hWnd));
+        pumpEvents();
+    }
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(pSlider->m_hWnd));
+    pumpEvents();
+    EXPECT_EQ(view->getProject()->m_sProjectName, CString("VelkariTestHost"));
+    for (int id : {IDC_LOAD_PLUGIN, IDC_REBUILD, IDC_EDIT_PROJECT})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << "the new project's buttons stay usable: " << id;
+}
+
 TEST_F(ProjectCommandsTest, ChoosingABuiltInModuleClosesTheProjectWholeAndSaysSo)
 {
     ScopedUiResponder responder;
