@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 void AfxPumpWaitingMessages()
 {
@@ -13,6 +17,17 @@ void AfxPumpWaitingMessages()
     // Two passes: showing a window queues its exposure, which queues its paint.
     for (int pass = 0; pass < 2; ++pass)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void AfxPumpMessagesFor(DWORD ms)
+{
+    if (!QCoreApplication::instance() || !velkari::ui::onUiThread()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(ms), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 BOOL AfxIsModalWindowShown()

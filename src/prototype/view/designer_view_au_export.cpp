@@ -14,7 +14,7 @@ void CDesignerView::makeAUProject()
         AfxMessageBox("Open or Create a new Project first!", MB_OK);
         return;
     }
-    saveAll(m_pProject->m_sProjectName);
+    m_compiler.saveAll(m_pProject->m_sProjectName);
     CString name, companyCode, plugInCode;
     if (!askAUExportNames(m_pProject->m_bOutputOnlyPlugIn, m_pProject->m_sCompanyName, name, companyCode, plugInCode))
         return;
