@@ -181,7 +181,9 @@ TEST_F(BuildOutputWatchTest, TheBuildIsSeenToBeginByItsFilesOrByAProcessTheBuild
     TerminateProcess(compiler.hProcess, 1);
     EXPECT_EQ(WaitForSingleObject(compiler.hProcess, 10000), WAIT_OBJECT_0);
     CloseHandle(compiler.hProcess);
-    EXPECT_EQ(m_watch.poll(3 * stall), CBuildOutputWatch::Result::Stalled) << "then nothing ran and nothing came";
+    // A begun build whose builder runs nothing any more and that brought no
+    // library has ended: it failed (not a stall to wait out).
+    EXPECT_EQ(m_watch.poll(3 * stall), CBuildOutputWatch::Result::Failed) << "then nothing ran and no library came";
     TerminateProcess(before.hProcess, 1);
     WaitForSingleObject(before.hProcess, 10000);
     CloseHandle(before.hProcess);
