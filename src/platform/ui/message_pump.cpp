@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -25,9 +25,13 @@ void AfxPumpMessagesFor(DWORD ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return;
     }
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(ms), &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // No nested event loop: a handler that waits in turn cannot hold this
+    // wait past its end.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<DWORD>(ms, 5)));
+    } while (std::chrono::steady_clock::now() < end);
 }
 
 BOOL AfxIsModalWindowShown()
