@@ -255,7 +255,9 @@ bool writeVSTWrapperProjects(CCodeCentralServices& services, CDSPProject& projec
 bool makeVSTProject(CCodeCentralServices& services, CDSPProject& project, const CString& name,
                     const CString& plugInCode, const VSTProjectFilesStage& projectFiles)
 {
-    services.saveAll(project.m_sProjectName);
+    // The export reads the plug-in files as the IDE saved them.
+    CString notSaved;
+    services.saveAll(project.m_sProjectName, notSaved);
     // The dialog's code field is normally hidden and empty: the stored code stays.
     if (!plugInCode.IsEmpty())
         project.m_sVSTPlugInCode = plugInCode;

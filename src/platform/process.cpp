@@ -297,6 +297,56 @@ std::vector<DWORD> GetChildProcessIds(DWORD dwProcessId)
     return children;
 }
 
+bool GetProcessCpuTimeMs(DWORD dwProcessId, unsigned long long& ms)
+{
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId)
+        return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return false;
+    // After the name: state (3), ..., utime (14) and stime (15).
+    std::istringstream fields(line.substr(close + 1));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int index = 3; index <= 13; ++index)
+        if (!(fields >> field))
+            return false;
+    if (!(fields >> utime >> stime))
+        return false;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    ms = (utime + stime) * 1000ull / static_cast<unsigned long long>(ticks > 0 ? ticks : 100);
+    return true;
+}
+
+std::vector<CString> GetProcessArguments(DWORD dwProcessId)
+{
+    std::vector<CString> arguments;
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId)
+        return arguments;
+    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    std::string argument;
+    while (std::getline(file, argument, '\0'))
+        arguments.emplace_back(argument.c_str());
+    return arguments;
+}
+
+CString GetProcessCurrentFolder(DWORD dwProcessId)
+{
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId)
+        return CString();
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd", error);
+    return error ? CString() : CString(folder.string().c_str());
+}
+
 std::vector<CString> CommandLineToArguments(const CString& commandLine)
 {
     std::vector<CString> arguments;

@@ -48,6 +48,13 @@ DWORD GetProcessId(HANDLE hProcess);
 // The ids of the processes that the process started and that run now (its
 // direct children, in ascending order); none for an unknown process.
 std::vector<DWORD> GetChildProcessIds(DWORD dwProcessId);
+// The processor time the process has used so far (user and system), in
+// milliseconds; false for a process that is not running.
+bool GetProcessCpuTimeMs(DWORD dwProcessId, unsigned long long& ms);
+// The arguments the process was started with, and its current folder;
+// empty for a process that is not running (or not readable).
+std::vector<CString> GetProcessArguments(DWORD dwProcessId);
+CString GetProcessCurrentFolder(DWORD dwProcessId);
 
 // The arguments of a command-line text: blanks and tabs separate them,
 // double quotes group them, 2n backslashes before a quote give n

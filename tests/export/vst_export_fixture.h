@@ -85,7 +85,11 @@ inline std::string nativeRelative(const CString& backslashed)
 // The services with a recorded "save all" (no IDE is asked).
 class RecordingServices : public CCodeCentralServices {
 public:
-    void saveAll(const CString& projectName) override { m_saved.push_back(projectName); }
+    bool saveAll(const CString& projectName, CString&) override
+    {
+        m_saved.push_back(projectName);
+        return true;
+    }
     std::vector<CString> m_saved;
 };
 

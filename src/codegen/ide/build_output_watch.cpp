@@ -16,11 +16,15 @@ void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectF
 {
     m_dwBuilder = builderProcess;
     m_startChildren = builderProcess ? GetChildProcessIds(builderProcess) : std::vector<DWORD>();
+    m_seenChildren.clear();
+    m_sLastObject.Empty();
+    m_bBuilderBusy = false;
     m_bStarted = false;
     m_sLibrary = libraryFile;
     m_sObjects = objectFolder;
     m_libraryTime = libraryTime(m_bLibraryExisted);
     m_newestObject = newestObject();
+    m_newestObjectAtStart = m_newestObject;
     m_dwStart = nowMs;
     m_dwLastChange = nowMs;
     m_dwElapsed = 0;
@@ -133,13 +137,96 @@ CBuildOutputWatch::Time CBuildOutputWatch::newestObject() const
     return newest;
 }
 
-bool CBuildOutputWatch::builderRunsNewProcess() const
+bool CBuildOutputWatch::builderRunsNewProcess()
 {
+    m_bBuilderBusy = false;
     if (!m_dwBuilder)
         return false;
     // Both lists are in ascending order.
     const std::vector<DWORD> now = GetChildProcessIds(m_dwBuilder);
-    return !std::includes(m_startChildren.begin(), m_startChildren.end(), now.begin(), now.end());
+    std::vector<DWORD> added;
+    std::set_difference(now.begin(), now.end(), m_startChildren.begin(), m_startChildren.end(),
+                        std::back_inserter(added));
+    for (DWORD child : added) {
+        if (std::binary_search(m_seenChildren.begin(), m_seenChildren.end(), child))
+            continue;
+        m_seenChildren.insert(std::upper_bound(m_seenChildren.begin(), m_seenChildren.end(), child), child);
+        CompileCommand command;
+        if (!readCompileCommand(child, command))
+            continue;
+        m_sLastObject = command.object;
+        const auto known = std::find_if(m_compileCommands.begin(), m_compileCommands.end(),
+                                        [&](const CompileCommand& c) { return c.object == command.object; });
+        if (known != m_compileCommands.end())
+            *known = command;
+        else
+            m_compileCommands.push_back(command);
+    }
+    m_bBuilderBusy = !added.empty();
+    return m_bBuilderBusy;
+}
+
+bool CBuildOutputWatch::readCompileCommand(DWORD processId, CompileCommand& command)
+{
+    const std::vector<CString> arguments = GetProcessArguments(processId);
+    if (arguments.empty())
+        return false;
+    // Code::Blocks runs each command through the shell: "sh -c <command>".
+    CString text;
+    const std::string program = fs::path(arguments[0].str()).filename().string();
+    if (arguments.size() >= 3 && (program == "sh" || program == "bash" || program == "dash") && arguments[1] == "-c") {
+        text = arguments[2];
+    } else {
+        for (const CString& argument : arguments)
+            text += (text.IsEmpty() ? CString() : CString(" ")) + QuoteCommandLineArgument(argument);
+    }
+    const std::vector<CString> words = CommandLineToArguments(text);
+    const auto compiles = std::find(words.begin(), words.end(), CString("-c"));
+    const auto output = std::find(words.begin(), words.end(), CString("-o"));
+    if (compiles == words.end() || output == words.end() || output + 1 == words.end())
+        return false;
+    command.command = text;
+    command.folder = GetProcessCurrentFolder(processId);
+    const fs::path object(output[1].str());
+    command.object = CString((object.is_absolute() ? object : fs::path(command.folder.str()) / object).lexically_normal().string().c_str());
+    return true;
+}
+
+bool CBuildOutputWatch::failedCompileCommand(CompileCommand& command) const
+{
+    const auto byObject = [&](const CString& object) {
+        return std::find_if(m_compileCommands.begin(), m_compileCommands.end(),
+                            [&](const CompileCommand& c) { return c.object == object; });
+    };
+    // The compiler seen last in this build, when its object was not written.
+    const auto last = byObject(m_sLastObject);
+    std::error_code error;
+    if (last != m_compileCommands.end()) {
+        const Time written = fs::last_write_time(fs::path(last->object.str()), error);
+        if (error || written <= m_newestObjectAtStart) {
+            command = *last;
+            return true;
+        }
+    }
+    // Else one known from an earlier build whose object is older than its
+    // source: one the build had to compile again.
+    for (const CompileCommand& known : m_compileCommands) {
+        const std::vector<CString> words = CommandLineToArguments(known.command);
+        const auto compiles = std::find(words.begin(), words.end(), CString("-c"));
+        if (compiles == words.end() || compiles + 1 == words.end())
+            continue;
+        fs::path source(compiles[1].str());
+        if (!source.is_absolute())
+            source = fs::path(known.folder.str()) / source;
+        std::error_code objectError, sourceError;
+        const Time object = fs::last_write_time(fs::path(known.object.str()), objectError);
+        const Time sourceTime = fs::last_write_time(source, sourceError);
+        if (!sourceError && (objectError || object < sourceTime)) {
+            command = known;
+            return true;
+        }
+    }
+    return false;
 }
 
 CBuildOutputWatch::Result CBuildOutputWatch::poll(DWORD nowMs)
@@ -162,11 +249,20 @@ CBuildOutputWatch::Result CBuildOutputWatch::poll(DWORD nowMs)
         return Result::Waiting;
     }
     const Time objects = newestObject();
+    const bool builderBusy = builderRunsNewProcess();
     // A compiler that runs long on one file is no stall.
-    if (objects > m_newestObject || builderRunsNewProcess()) {
+    if (objects > m_newestObject || builderBusy) {
         m_newestObject = std::max(objects, m_newestObject);
         m_bStarted = true;
         m_dwLastChange = nowMs;
+    }
+    // A begun build whose builder runs nothing and that writes nothing any
+    // more has ended; without a new library it failed (a compiler stopped
+    // on an error, or the linker did).
+    if (m_bStarted && m_dwBuilder && !m_bBuilderBusy && !m_bLibrarySeen && nowMs - m_dwLastChange >= m_dwBuildEndMs) {
+        m_bActive = false;
+        m_dwElapsed = nowMs - m_dwStart;
+        return Result::Failed;
     }
     // Nothing to build: the IDE says so only in its own log.
     if (m_bUpToDate && !m_bStarted && nowMs - m_dwStart >= m_dwUpToDateMs) {

@@ -22,6 +22,14 @@ public:
         Built,    // the library was written anew (and is no longer being written)
         Stalled,  // nothing was written for the stall time: no new library
         UpToDate, // the library is newer than every source, and no build began
+        Failed,   // a build began and ended (the builder runs no compiler any more) without a new library
+    };
+    // A compiler command that the builder ran, as it ran it: its shell
+    // command text, the folder it ran in and the object it writes.
+    struct CompileCommand {
+        CString command;
+        CString folder;
+        CString object;
     };
     // A build writes an object or the library, or has a compiler of its
     // running, at least this often.
@@ -66,6 +74,19 @@ public:
     const CString& libraryFile() const { return m_sLibrary; }
     // The stall time in use (kStallMs unless a test shortens it).
     DWORD m_dwStallMs = kStallMs;
+    // How long a begun build may run no program of the builder's and write
+    // nothing before it counts as ended: between two compilers, and between
+    // the last compiler and the linker, the builder starts the next at once.
+    static constexpr DWORD kBuildEndMs = 1500;
+    DWORD m_dwBuildEndMs = kBuildEndMs;
+    // The compiler whose object was not written by the build that failed:
+    // the last one the builder was seen to run (kept from earlier builds of
+    // the same object when this build's compiler ended unseen). False when
+    // none is known.
+    bool failedCompileCommand(CompileCommand& command) const;
+    // Whether the builder runs a program of the build now (polled more often
+    // than the result while a build key awaits its build).
+    bool builderBusy() const { return m_bBuilderBusy; }
     // How long an up-to-date library waits for a build to begin all the same.
     static constexpr DWORD kUpToDateMs = 10000;
     DWORD m_dwUpToDateMs = kUpToDateMs;
@@ -79,8 +100,12 @@ private:
     // The newest write time of the object folder's files; min() when none.
     Time newestObject() const;
     Time libraryTime(bool& exists) const;
-    // Whether the builder runs a process now that it did not run at the start.
-    bool builderRunsNewProcess() const;
+    // Whether the builder runs a process now that it did not run at the
+    // start; the compilers among them are noted.
+    bool builderRunsNewProcess();
+    // The compile command of a program the builder runs; false when it is
+    // no compiler.
+    static bool readCompileCommand(DWORD processId, CompileCommand& command);
     // Whether the library exists and every source of the folder was written
     // in an earlier second than it.
     bool libraryNewerThanSources(const CString& sourceFolder) const;
@@ -93,6 +118,7 @@ private:
     bool m_bLibrarySeen = false;  // a new library was seen at the last poll
     Time m_seenLibraryTime{};
     Time m_newestObject{};
+    Time m_newestObjectAtStart{};
     DWORD m_dwStart = 0;
     DWORD m_dwLastChange = 0;
     DWORD m_dwElapsed = 0;
@@ -100,4 +126,10 @@ private:
     std::vector<DWORD> m_startChildren;  // the builder's processes at the start
     bool m_bStarted = false;
     bool m_bUpToDate = false;
+    bool m_bBuilderBusy = false;
+    // The compilers seen, by object (kept from build to build), and the
+    // object of the last one seen in this build.
+    std::vector<CompileCommand> m_compileCommands;
+    CString m_sLastObject;
+    std::vector<DWORD> m_seenChildren;
 };

@@ -37,6 +37,39 @@ bool isKnownProcess(DWORD processId)
            processId != CCompilerController::kUnknownProcess;
 }
 
+// Whether a process has been idle for CCompilerController::kIdleQuietMs: it
+// used at most kIdleCpuMs of processor time in that span (a blinking caret
+// costs a little). A process whose time cannot be read is never idle.
+class IdleWatch {
+public:
+    explicit IdleWatch(DWORD processId) : m_process(processId)
+    {
+        m_bKnown = isKnownProcess(processId) && GetProcessCpuTimeMs(processId, m_cpuAtStart);
+        m_since = GetTickCount();
+    }
+    bool quiet()
+    {
+        unsigned long long cpu = 0;
+        if (!m_bKnown || !GetProcessCpuTimeMs(m_process, cpu))
+            return false;
+        const DWORD now = GetTickCount();
+        if (now - m_since < CCompilerController::kIdleQuietMs)
+            return false;
+        if (cpu - m_cpuAtStart <= kIdleCpuMs)
+            return true;
+        m_cpuAtStart = cpu;  // busy: a new span begins
+        m_since = now;
+        return false;
+    }
+
+private:
+    static constexpr unsigned long long kIdleCpuMs = 20;
+    DWORD m_process;
+    bool m_bKnown = false;
+    unsigned long long m_cpuAtStart = 0;
+    DWORD m_since = 0;
+};
+
 // The engine set-up of every command: the whole title found, any class,
 // title contained and case-sensitive, the window checked before each key.
 void configure(CKeystrokeEngine& engine, const CString& title, bool autoActivate, DWORD processId = 0)
@@ -298,13 +331,18 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
     int unplayed = 0;
     DWORD since = GetTickCount();
     DWORD wait = waitMs;
+    IdleWatch idle(processId);
     while (answered < kMostAnswers) {
         IDEQuestion question{};
         const DesktopWindow window = findIDEQuestion(processId, question);
         if (!window) {
             if (GetTickCount() - since >= wait)
                 break;
-            Sleep(kQuestionPollMs);
+            // The questions about rewritten files are awaited long for a
+            // busy IDE only: one that is seen idle asks nothing more.
+            if (expected > 0 && GetTickCount() - since >= m_dwQuestionWaitMs && idle.quiet())
+                break;
+            pause(kQuestionPollMs);
             continue;
         }
         // The question itself gets the focus first: the engine then plays
@@ -320,7 +358,7 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         const bool played = engine.run(false);
         if (!played && unplayed++ < kMostUnplayedAnswers) {
             // It did not take the focus yet: no key went anywhere.
-            Sleep(kQuestionPollMs * 2);
+            pause(kQuestionPollMs * 2);
             continue;
         }
         unplayed = 0;
@@ -332,7 +370,7 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
             *earlier = {window, GetTickCount(), earlier->answers + 1};
         const DWORD asked = GetTickCount();
         while (desktop.windowExists(window) && GetTickCount() - asked < m_dwAnswerTakesMs)
-            Sleep(kQuestionPollMs);
+            pause(kQuestionPollMs);
         if (desktop.windowExists(window))
             continue;  // the answer was lost: the question is looked at again
         ++answered;
@@ -340,6 +378,7 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
             break;  // every rewritten file has had its question
         since = GetTickCount();
         wait = std::min(waitMs, nextWaitMs);
+        idle = IdleWatch(processId);
     }
     return answered;
 }
@@ -453,11 +492,90 @@ void CCompilerController::saveAll(const CString& projectName)
     handBackForeground(projectName);
 }
 
+bool CCompilerController::titleShowsModified(const CString& title)
+{
+    // Code::Blocks: "*Echo.cpp [Echo] - Code::Blocks 20.03"; Visual Studio
+    // marks its editor tabs only.
+    return title.GetLength() > 0 && title[0] == '*';
+}
+
+bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason)
+{
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    if (!searchIDEWindow(search))
+        return true;  // no IDE window: no editor holds unsaved text
+    // The write times of the project's sources, to see when they settle.
+    const auto sourceTimes = [this] {
+        std::vector<long long> times;
+        if (!m_sWatchedFolder.IsEmpty())
+            CBuildOutputWatch::forEachSourceTime(m_sWatchedFolder, [&](std::filesystem::file_time_type time) {
+                times.push_back(time.time_since_epoch().count());
+            });
+        std::sort(times.begin(), times.end());
+        return times;
+    };
+    std::vector<long long> times = sourceTimes();
+    {
+        CWaitCursor wait;
+        runCommand(projectName, IDECommand::SaveAll);
+    }
+    const DWORD sent = GetTickCount();
+    DWORD settled = sent;
+    bool confirmed = false;
+    for (;;) {
+        const DWORD now = GetTickCount();
+        if (!searchIDEWindow(search)) {
+            reason = "the IDE's window for " + projectName + " closed during the save";
+            break;
+        }
+        std::vector<long long> nowTimes = sourceTimes();
+        if (nowTimes != times) {
+            times.swap(nowTimes);
+            settled = now;
+        }
+        const bool modified = titleShowsModified(search.sTitle);
+        if (!modified && now - sent >= floorMs && now - settled >= kSaveSettleMs) {
+            confirmed = true;
+            break;
+        }
+        if (now - sent >= m_dwSaveConfirmMs) {
+            CString seconds;
+            seconds.Format("%u", static_cast<unsigned>(m_dwSaveConfirmMs / 1000));
+            reason = modified ? "the IDE still shows \"" + search.sTitle + "\" as modified " + seconds +
+                                    " s after Save All"
+                              : "the project's files were still being written " + seconds + " s after Save All";
+            break;
+        }
+        pause(kQuestionPollMs);
+    }
+    handBackForeground(projectName);
+    return confirmed;
+}
+
+bool CCompilerController::sendBuildKey(const CString& projectName)
+{
+    // A source rewritten in the second its object was written in would not
+    // be compiled (Code::Blocks counts whole seconds): that object goes.
+    if (isCodeBlocksKind(searchKind()) && !m_sWatchedFolder.IsEmpty())
+        CBuildOutputWatch::removeObjectsOlderThanTheirSecond(
+            m_sWatchedFolder, joinPath(m_sWatchedFolder, CBuildOutputWatch::kObjectFolderName));
+    return runCommand(projectName, IDECommand::Build);
+}
+
+void CCompilerController::pause(DWORD ms)
+{
+    if (m_pause)
+        m_pause(ms);
+    else
+        Sleep(ms);
+}
+
 bool CCompilerController::build(const CString& projectName)
 {
     if (!isCodeBlocksKind(searchKind()) || m_sWatchedFolder.IsEmpty()) {
         runCommand(projectName, IDECommand::Build);
-        Sleep(kCommandPauseMs);
+        pause(kCommandPauseMs);
         handBackForeground(projectName);
         return true;
     }
@@ -467,15 +585,12 @@ bool CCompilerController::build(const CString& projectName)
     // build. So the build is awaited where it shows: a compiler that the
     // IDE starts, an object written. A key that shows nothing is sent once
     // more; while a build runs, Code::Blocks ignores a second build key.
-    // A source rewritten in the second its object was written in would not
-    // be compiled (Code::Blocks counts whole seconds): that object goes.
     const CString objects = joinPath(m_sWatchedFolder, CBuildOutputWatch::kObjectFolderName);
-    CBuildOutputWatch::removeObjectsOlderThanTheirSecond(m_sWatchedFolder, objects);
     CBuildOutputWatch watch;
     watch.start(CString(), objects, GetTickCount(), ideProcessId(projectName));
     bool started = false;
     for (int attempt = 0; attempt < 2 && !started; ++attempt) {
-        if (!runCommand(projectName, IDECommand::Build))
+        if (!sendBuildKey(projectName))
             break;  // no IDE window: nothing to await
         const DWORD sent = GetTickCount();
         for (;;) {
@@ -483,7 +598,7 @@ bool CCompilerController::build(const CString& projectName)
             started = watch.hasStarted();
             if (started || GetTickCount() - sent >= m_dwBuildStartMs)
                 break;
-            Sleep(kQuestionPollMs * 2);
+            pause(kQuestionPollMs * 2);
         }
     }
     handBackForeground(projectName);

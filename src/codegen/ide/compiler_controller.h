@@ -86,6 +86,21 @@ public:
     // key is swallowed by a question.
     bool sendKeys(const CString& projectName, const CString& keys, bool autoActivate, bool adjustShowState);
     void saveAll(const CString& projectName);
+    // Save All, then a bounded wait until the save is seen to have landed:
+    // at least floorMs, the IDE's title no longer marks its editor modified
+    // (a "*" before the file name), and the project folder's sources no
+    // longer changing. True at once when no IDE window is open (it holds no
+    // text); false with the reason when the save is not seen by
+    // m_dwSaveConfirmMs.
+    bool saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason);
+    DWORD m_dwSaveConfirmMs = 8000;
+    static constexpr DWORD kSaveSettleMs = 300;
+    // Whether an IDE title marks the editor it shows as modified.
+    static bool titleShowsModified(const CString& title);
+    // The build key alone (for Code::Blocks with a watched project folder,
+    // the objects of a source's rewrite second go first); false when no
+    // IDE window took it. The caller follows the build.
+    bool sendBuildKey(const CString& projectName);
     // The build key; for an IDE that writes no build log (Code::Blocks) with
     // a project folder watched, the build is then awaited (bounded): a key
     // that shows no build (no compiler started by the IDE, no object
@@ -141,6 +156,16 @@ public:
     // The longest a question may take to go after its answer.
     DWORD m_dwAnswerTakesMs = 3000;
     static constexpr int kMostAnswersPerQuestion = 3;
+
+    // How the controller's bounded waits pass their time: a window program
+    // lets its events run meanwhile (the window repaints and answers);
+    // without one the thread sleeps.
+    void setPause(std::function<void(DWORD)> pause) { m_pause = std::move(pause); }
+    void pause(DWORD ms);
+    // An IDE that has used next to no processor time for this long after
+    // its activation shows no question any more (it has handled the
+    // activation): the wait for its questions about rewritten files ends.
+    static constexpr DWORD kIdleQuietMs = 400;
 
     // The document's chosen kind, read for an IDE that the program did not
     // start; the pointed-to value must outlive the controller's use.
@@ -228,6 +253,7 @@ private:
     std::function<void()> m_returnForeground;
     std::function<void()> m_foregroundWatchStarted;
     void startForegroundWatch(const CString& projectName, bool awaitWindow);
+    std::function<void(DWORD)> m_pause;
     // Whether the window with the focus is the project's IDE (its main
     // window or another window of its process).
     bool ideHoldsFocus(const CString& projectName) const;

@@ -7,6 +7,7 @@
 #include "codegen/source/file_support.h"
 #include "codegen/source/installed_files.h"
 #include "platform/path.h"
+#include "platform/prompt.h"
 #include "platform/sync_clock.h"
 #include "project/dsp_project.h"
 
@@ -60,7 +61,12 @@ bool CCodeCentralServices::launchCompiler()
     return CCodeCentralIDE::launchCompiler();
 }
 
-void CCodeCentralServices::saveAll(const CString& projectName) { m_compiler.saveAll(projectName); }
+bool CCodeCentralServices::saveAll(const CString& projectName, CString& reason)
+{
+    return m_compiler.saveAllConfirmed(projectName, m_dwSaveWaitMs, reason);
+}
+
+void CCodeCentralServices::reportNotSynchronized(const CString& reason) { AfxMessageBox(reason, MB_OK); }
 
 void CCodeCentralServices::sourcesRewritten(const CString& projectName)
 {
@@ -71,7 +77,15 @@ void CCodeCentralServices::sourcesRewritten(const CString& projectName)
 
 bool CCodeCentralServices::synchronizeCode()
 {
-    if (!::synchronizeCode(m_pProject, *this))
+    if (m_bSynchronizing) {
+        reportNotSynchronized("The plug-in code is being synchronized already: this change waits for the next "
+                              "synchronization (Synchronize Code or Rebuild).");
+        return false;
+    }
+    m_bSynchronizing = true;
+    const bool bSynchronized = ::synchronizeCode(m_pProject, *this);
+    m_bSynchronizing = false;
+    if (!bSynchronized)
         return false;
     // The resource source it wrote is built with the plug-in.
     return listPlugInResourceSource(m_pProject->m_sProjectFolder, m_pProject->m_sProjectName,

@@ -40,8 +40,16 @@ public:
     // Takes over an IDE already open on the open project, else starts one.
     bool launchCompiler() override;
     CString ideProgramName() const override;
-    void saveAll(const CString& projectName) override;
+    // Save All, confirmed: at least the pause of m_dwSaveWaitMs, and the
+    // IDE seen to have saved.
+    bool saveAll(const CString& projectName, CString& reason) override;
+    // In a message box (the prototype view says it on its LCD and in its
+    // status window instead).
+    void reportNotSynchronized(const CString& reason) override;
     void sourcesRewritten(const CString& projectName) override;
+    // While a synchronisation waits for the IDE, the window's events run: a
+    // second one that they ask for is refused (reported, nothing written).
+    bool isSynchronizing() const { return m_bSynchronizing; }
     // The open project's header and source follow the project (through the
     // IDE), and the plug-in's embedded GUI description and pictures follow
     // the project folder's description (embedPlugInResources).
@@ -274,6 +282,9 @@ public:
     // "C" + base name when on, the base name itself when off.
     bool useHungarianNames() const;
     CString plugInClassName(const CString& baseName) const;
+
+private:
+    bool m_bSynchronizing = false;
 
 protected:
     // The IDE saves its files and gets time to write them before a rewrite.

@@ -21,8 +21,18 @@ public:
     virtual bool launchCompiler() = 0;
     // The file name of the IDE's program, for the messages.
     virtual CString ideProgramName() const = 0;
-    // Asks the IDE to save all its open files of the project.
-    virtual void saveAll(const CString& projectName) = 0;
+    // Asks the IDE to save all its open files of the project and waits
+    // (bounded) until the save is seen to have landed on disk. False with
+    // the reason when that cannot be confirmed: the files on disk may then
+    // lack text that the IDE holds, and nothing may be rewritten.
+    virtual bool saveAll(const CString& projectName, CString& reason) = 0;
+    // The files were not rewritten for the reason given: said where the user
+    // follows the program's work with the IDE.
+    virtual void reportNotSynchronized(const CString& reason) = 0;
+    // The files were read and the new text is about to be written: work
+    // that waits may run here (an IDE that still writes a file is seen by
+    // the check that follows).
+    virtual void beforeRewrite(const CString& /*projectName*/) {}
     // The plug-in's files were rewritten: the IDE takes the new texts, and
     // the window that asked for the synchronisation gets the focus back.
     virtual void sourcesRewritten(const CString& projectName) = 0;
@@ -37,7 +47,8 @@ public:
     bool isCompilerLaunched() override { return false; }
     bool launchCompiler() override { return true; }
     CString ideProgramName() const override { return CString(); }
-    void saveAll(const CString&) override {}
+    bool saveAll(const CString&, CString&) override { return true; }
+    void reportNotSynchronized(const CString&) override {}
     void sourcesRewritten(const CString&) override {}
 };
 

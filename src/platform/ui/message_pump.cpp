@@ -6,6 +6,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 void AfxPumpWaitingMessages()
 {
     if (!QCoreApplication::instance() || !velkari::ui::onUiThread())
@@ -13,6 +17,21 @@ void AfxPumpWaitingMessages()
     // Two passes: showing a window queues its exposure, which queues its paint.
     for (int pass = 0; pass < 2; ++pass)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void AfxPumpMessagesFor(DWORD ms)
+{
+    if (!QCoreApplication::instance() || !velkari::ui::onUiThread()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    // No nested event loop: a handler that waits in turn cannot hold this
+    // wait past its end.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<DWORD>(ms, 5)));
+    } while (std::chrono::steady_clock::now() < end);
 }
 
 BOOL AfxIsModalWindowShown()

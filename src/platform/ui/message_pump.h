@@ -10,6 +10,12 @@
 // application object exists.
 void AfxPumpWaitingMessages();
 
+// Lets the messages, timers, paints and window-system events of the next ms
+// milliseconds run as they come (no user input: that waits for the event
+// loop), without using the processor meanwhile, then returns. Off the UI
+// thread or before the application object exists it sleeps instead.
+void AfxPumpMessagesFor(DWORD ms);
+
 // TRUE while a modal window (a dialog run modally, a message box) is shown:
 // windows that should not hide it (a topmost splash) can step aside.
 BOOL AfxIsModalWindowShown();

@@ -1,5 +1,7 @@
 #include "prototype/view/designer_view.h"
 
+#include "platform/ui/message_pump.h"
+
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
 #include "audio/engine/audio_engine.h"
@@ -184,6 +186,8 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
         if (GetSafeHwnd())
             startViewTimer(kForegroundTimer, kForegroundPollMs);
     });
+    // The waits for the IDE let the window repaint and answer.
+    m_compiler.setPause(&AfxPumpMessagesFor);
 }
 
 CDesignerView::~CDesignerView()

@@ -15,6 +15,7 @@
 #include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
 #include "codegen/ide/build_output_watch.h"
+#include "codegen/ide/compile_diagnosis.h"
 #include "codegen/project/code_central_services.h"
 #include "audio/dialogs/sidechain_input_dlg.h"
 #include "controls/bitmap_slider.h"
@@ -92,6 +93,16 @@ public:
     static constexpr UINT_PTR kIDECloseTimer = 9;
     // What the LCD says to a command that waits for the IDE's close.
     static constexpr const char* kIDEClosingWord = "IDE closing";
+    // The steps of a Rebuild before its build runs (save, synchronise, the
+    // build key and the wait for the build to begin), every 100 ms: the
+    // window answers between them.
+    static constexpr UINT_PTR kRebuildStepTimer = 11;
+    static constexpr UINT kRebuildStepMs = 100;
+    // While the first error of a failed build is looked up.
+    static constexpr UINT_PTR kBuildDiagnosisTimer = 10;
+    // The pace of the build watch of timer 6 (a failing compiler may run
+    // for a fraction of a second only).
+    static constexpr UINT kBuildOutputPollMs = 200;
 
     // The view's private messages.
     enum : UINT {
@@ -1130,8 +1141,36 @@ public:
     CBuildOutputWatch m_buildOutputWatch;
     // The last Rebuild was never seen to build (its report stays shown).
     bool m_bBuildNotSeen = false;
+    // A Rebuild runs its steps before the build (commands that would
+    // overlap them are refused).
+    bool isRebuilding() const { return m_rebuildStep != RebuildStep::None; }
+    // Said on the LCD when a command is refused while the program works
+    // with the IDE.
+    static constexpr const char* kBusyText = "Busy - wait";
+    // What the status window says of a failed build: its first compiler
+    // error when one was found.
+    static CString buildFailedText(const CString& errorLine);
+    CCompileDiagnosis m_compileDiagnosis;
+    // The synchronisation's report of files it did not rewrite.
+    void reportNotSynchronized(const CString& reason) override;
 
 protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    enum class RebuildStep { None, Synchronize, SaveAll, BuildKey, AwaitBuild };
+    RebuildStep m_rebuildStep = RebuildStep::None;
+    bool m_bInRebuildStep = false;
+    bool m_bRebuildFollowsLog = false;
+    bool m_bRebuildFollowsOutput = false;
+    bool m_bNotSynchronized = false;
+    int m_nBuildKeys = 0;
+    DWORD m_dwSpinnerAt = 0;
+    DWORD m_dwBuildKeyAt = 0;
+    void runRebuildStep();
+    // The Rebuild's steps are over: the build is followed by timers 5 and 6.
+    void endRebuildSteps();
+    void handleBuildOutputResult(CBuildOutputWatch::Result result);
+    void checkBuildDiagnosis();
+    void showBusy();
     void deleteOldBuildLogs();
     // Message 2096 while no plug-in is loaded: the IDE asked once more, and
     // the Visual Studio 2012 Express start page closed once after a launch.

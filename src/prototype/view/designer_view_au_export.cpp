@@ -14,7 +14,9 @@ void CDesignerView::makeAUProject()
         AfxMessageBox("Open or Create a new Project first!", MB_OK);
         return;
     }
-    saveAll(m_pProject->m_sProjectName);
+    // The export reads the plug-in files as the IDE saved them.
+    CString notSaved;
+    saveAll(m_pProject->m_sProjectName, notSaved);
     CString name, companyCode, plugInCode;
     if (!askAUExportNames(m_pProject->m_bOutputOnlyPlugIn, m_pProject->m_sCompanyName, name, companyCode, plugInCode))
         return;

@@ -15,6 +15,9 @@
 #include "project/dsp_project.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr const char* kOpenProjectFirst = "Open an existing, compiled Project first!";
@@ -146,6 +149,10 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
         AfxMessageBox(kOpenProjectFirst, MB_OK);
         return;
     }
+    if (isRebuilding() || isSynchronizing()) {
+        showBusy();
+        return;
+    }
     const CString name = m_pProject->m_sProjectName;
     if (!m_compiler.isIDEWindowOpen(name)) {
         AfxMessageBox("Compiler not found - it is either loading up now or you closed it. Wait or reopen it.", MB_OK);
@@ -156,26 +163,137 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
     if (m_bPlugInLoaded)
         releaseProjectPlugIn(false);
     deleteOldBuildLogs();
-    synchronizeCode();
-    m_compiler.saveAll(name);
+    m_bRebuildFollowsLog = pDoc && pDoc->m_bFollowIDEBuild;
     // No log tells how the build went: the library, the objects and the
-    // IDE's compilers do. The watch starts before the build key, so that
-    // a build done before the key's wait ends is seen all the same.
-    const bool followOutput = buildLogPath(compilerKind(), m_pProject->m_sProjectFolder, name).IsEmpty();
-    if (followOutput) {
-        DWORD ide = m_compiler.isIDEWindowOpen(name);
-        if (ide == CCompilerController::kUnknownProcess)
-            ide = 0;
-        m_buildOutputWatch.start(projectPlugInPath(),
-                                 joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName),
-                                 GetTickCount(), ide, m_pProject->m_sProjectFolder);
+    // IDE's compilers do.
+    m_bRebuildFollowsOutput = buildLogPath(compilerKind(), m_pProject->m_sProjectFolder, name).IsEmpty();
+    m_nBuildKeys = 0;
+    // The waits for the IDE run as steps of a timer: the window repaints
+    // and answers while the IDE saves, asks and starts its build.
+    m_rebuildStep = RebuildStep::Synchronize;
+    startViewTimer(kRebuildStepTimer, kRebuildStepMs);
+}
+
+void CDesignerView::runRebuildStep()
+{
+    // A step that waits lets the window's events run, this timer's among them.
+    if (m_bInRebuildStep)
+        return;
+    if (!m_pProject) {
+        m_rebuildStep = RebuildStep::None;
+        stopViewTimer(kRebuildStepTimer);
+        return;
     }
-    m_compiler.build(name);
+    m_bInRebuildStep = true;
+    const CString name = m_pProject->m_sProjectName;
+    switch (m_rebuildStep) {
+    case RebuildStep::None:
+        stopViewTimer(kRebuildStepTimer);
+        break;
+    case RebuildStep::Synchronize:
+        m_bNotSynchronized = false;
+        synchronizeCode();
+        if (m_bNotSynchronized) {
+            // The IDE's text is not known to be on disk: a build would not
+            // build it (the report is shown).
+            m_rebuildStep = RebuildStep::None;
+            stopViewTimer(kRebuildStepTimer);
+            break;
+        }
+        m_rebuildStep = RebuildStep::SaveAll;
+        break;
+    case RebuildStep::SaveAll:
+        m_compiler.saveAll(name);
+        if (m_bRebuildFollowsOutput) {
+            // The watch starts before the build key, so that a build done
+            // before the key's wait ends is seen all the same.
+            DWORD ide = m_compiler.isIDEWindowOpen(name);
+            if (ide == CCompilerController::kUnknownProcess)
+                ide = 0;
+            m_buildOutputWatch.start(projectPlugInPath(),
+                                     joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName),
+                                     GetTickCount(), ide, m_pProject->m_sProjectFolder);
+        }
+        m_rebuildStep = RebuildStep::BuildKey;
+        break;
+    case RebuildStep::BuildKey: {
+        const bool sent = m_compiler.sendBuildKey(name);
+        ++m_nBuildKeys;
+        m_dwBuildKeyAt = GetTickCount();
+        // Without an IDE that takes keys, or with a build log, there is no
+        // build to await here.
+        if (!sent || !m_bRebuildFollowsOutput || !isCodeBlocksKind(m_compiler.searchKind()))
+            endRebuildSteps();
+        else
+            m_rebuildStep = RebuildStep::AwaitBuild;
+        break;
+    }
+    case RebuildStep::AwaitBuild: {
+        // Code::Blocks says nothing of a build key it drops (one that comes
+        // while it still finishes the answer to a question): a key that
+        // shows no build is sent once more.
+        const CBuildOutputWatch::Result result = m_buildOutputWatch.poll(GetTickCount());
+        if (result != CBuildOutputWatch::Result::Waiting) {
+            endRebuildSteps();
+            handleBuildOutputResult(result);
+        } else if (m_buildOutputWatch.hasStarted()) {
+            endRebuildSteps();
+        } else if (GetTickCount() - m_dwBuildKeyAt >= m_compiler.m_dwBuildStartMs) {
+            if (m_nBuildKeys < 2)
+                m_rebuildStep = RebuildStep::BuildKey;
+            else
+                endRebuildSteps();
+        }
+        break;
+    }
+    }
+    m_bInRebuildStep = false;
+}
+
+void CDesignerView::endRebuildSteps()
+{
+    m_rebuildStep = RebuildStep::None;
+    stopViewTimer(kRebuildStepTimer);
+    if (m_pProject)
+        m_compiler.handBackForeground(m_pProject->m_sProjectName);
     startViewTimer(kForegroundTimer, kForegroundPollMs);
-    if (pDoc && pDoc->m_bFollowIDEBuild)
+    if (m_bRebuildFollowsLog)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
-    if (followOutput)
-        startViewTimer(kBuildOutputTimer, kPollPeriodMs);
+    if (m_bRebuildFollowsOutput && m_buildOutputWatch.isActive())
+        startViewTimer(kBuildOutputTimer, kBuildOutputPollMs);
+}
+
+void CDesignerView::showBusy()
+{
+    resetLCDText();
+    showLCDMessage("IDE at work", false);
+    showLCDMessage(kBusyText, false);
+}
+
+BOOL CDesignerView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The commands that work with the IDE or the project's files wait for
+    // a Rebuild's steps and a synchronisation that runs.
+    static const UINT kWithTheIDE[] = {IDC_REBUILD,      IDC_LOAD_PLUGIN,      IDC_DEBUG,           IDC_TO_CPP,
+                                       IDC_NEW_PROJECT,  IDC_OPEN_PROJECT,     IDC_EDIT_PROJECT,    IDC_IMPORT,
+                                       IDC_MAKE_VST,     IDC_MAKE_AU,          kCmdImportUIControls, kCmdSynchronizeCode,
+                                       32861};
+    const UINT id = LOWORD(wParam);
+    if ((isRebuilding() || isSynchronizing()) &&
+        std::find(std::begin(kWithTheIDE), std::end(kWithTheIDE), id) != std::end(kWithTheIDE)) {
+        showBusy();
+        return TRUE;
+    }
+    return CTabFormView::OnCommand(wParam, lParam);
+}
+
+void CDesignerView::reportNotSynchronized(const CString& reason)
+{
+    m_bNotSynchronized = true;
+    addStatusText(reason);
+    resetLCDText();
+    showLCDMessage("Synchronize", false);
+    showLCDMessage("Not saved", false);
 }
 
 // ---- the project without its plug-in -----------------------------------------------
@@ -290,13 +408,39 @@ void CDesignerView::checkBuildOutput()
         stopViewTimer(kBuildOutputTimer);
         return;
     }
+    handleBuildOutputResult(m_buildOutputWatch.poll(GetTickCount()));
+}
+
+CString CDesignerView::buildFailedText(const CString& errorLine)
+{
+    if (errorLine.IsEmpty())
+        return "Rebuild failed: the IDE's compiler stopped without a new plug-in. Its build log tells why.";
+    return "Rebuild failed: " + errorLine;
+}
+
+void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
+{
     // The LCD follows the build as it follows a build log: the spinner while
     // the build may still come or go on, then the result.
-    switch (m_buildOutputWatch.poll(GetTickCount())) {
+    switch (result) {
     case CBuildOutputWatch::Result::Built:
         stopViewTimer(kBuildOutputTimer);
         PostMessage(WM_VIEW_BUILD_SUCCEEDED);
         break;
+    case CBuildOutputWatch::Result::Failed: {
+        stopViewTimer(kBuildOutputTimer);
+        PostMessage(WM_VIEW_BUILD_FAILED);
+        // The first error, from the compiler that stopped, follows in the
+        // status window.
+        CBuildOutputWatch::CompileCommand command;
+        if (m_buildOutputWatch.failedCompileCommand(command)) {
+            m_compileDiagnosis.start(command);
+            startViewTimer(kBuildDiagnosisTimer, kRebuildStepMs);
+        } else {
+            addStatusText(buildFailedText(CString()));
+        }
+        break;
+    }
     case CBuildOutputWatch::Result::Stalled:
         // Said in the status window, and the LCD keeps saying it (the IDE
         // poll does not turn it back into "Ready").
@@ -319,9 +463,26 @@ void CDesignerView::checkBuildOutput()
         stopViewTimer(kBuildOutputTimer);
         break;
     case CBuildOutputWatch::Result::Waiting:
-        PostMessage(WM_VIEW_BUILD_RUNNING);
+        // The spinner turns once a second, however often the watch looks.
+        if (GetTickCount() - m_dwSpinnerAt >= kPollPeriodMs) {
+            m_dwSpinnerAt = GetTickCount();
+            PostMessage(WM_VIEW_BUILD_RUNNING);
+        }
         break;
     }
+}
+
+void CDesignerView::checkBuildDiagnosis()
+{
+    CString line;
+    if (!m_compileDiagnosis.isPending()) {
+        stopViewTimer(kBuildDiagnosisTimer);
+        return;
+    }
+    if (!m_compileDiagnosis.takeResult(line))
+        return;
+    stopViewTimer(kBuildDiagnosisTimer);
+    addStatusText(buildFailedText(line));
 }
 
 void CDesignerView::checkBuildLog()

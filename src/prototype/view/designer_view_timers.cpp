@@ -34,6 +34,10 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         checkBuildOutput();
     else if (nIDEvent == kBuildResultTimer)
         endBuildResultPause();
+    else if (nIDEvent == kRebuildStepTimer)
+        runRebuildStep();
+    else if (nIDEvent == kBuildDiagnosisTimer)
+        checkBuildDiagnosis();
     else if (nIDEvent == kForegroundTimer && !m_compiler.keepForeground())
         stopViewTimer(kForegroundTimer);
     else if (nIDEvent == kIDECloseTimer)

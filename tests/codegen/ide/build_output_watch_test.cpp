@@ -3,6 +3,7 @@
 // time is a build that was never seen (the build key was swallowed, or the
 // build stopped). Times are given to the watch, so nothing sleeps.
 #include "codegen/ide/build_output_watch.h"
+#include "codegen/ide/compile_diagnosis.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
 #include "test_environment.h"
@@ -180,7 +181,9 @@ TEST_F(BuildOutputWatchTest, TheBuildIsSeenToBeginByItsFilesOrByAProcessTheBuild
     TerminateProcess(compiler.hProcess, 1);
     EXPECT_EQ(WaitForSingleObject(compiler.hProcess, 10000), WAIT_OBJECT_0);
     CloseHandle(compiler.hProcess);
-    EXPECT_EQ(m_watch.poll(3 * stall), CBuildOutputWatch::Result::Stalled) << "then nothing ran and nothing came";
+    // A begun build whose builder runs nothing any more and that brought no
+    // library has ended: it failed (not a stall to wait out).
+    EXPECT_EQ(m_watch.poll(3 * stall), CBuildOutputWatch::Result::Failed) << "then nothing ran and no library came";
     TerminateProcess(before.hProcess, 1);
     WaitForSingleObject(before.hProcess, 10000);
     CloseHandle(before.hProcess);
@@ -233,6 +236,71 @@ TEST(StaleObjectTest, AnObjectOlderThanASourceWithinItsSecondIsRemoved)
         EXPECT_TRUE(fs::exists(other));
         EXPECT_TRUE(fs::exists(folder / c.source)) << "sources are never touched";
     }
+}
+
+}  // namespace
+}  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// A build that stops on a compiler error: the builder's compiler was seen
+// and has ended, nothing new was written for the build's end time, and no
+// library came: the build failed, at once rather than after the stall
+// time. The compiler it ran is known, and checking its source again gives
+// the first error line. Here the test's own process is the builder and
+// runs the compiler as Code::Blocks does (through the shell).
+TEST(FailedBuildTest, ACompilerThatEndsWithoutALibraryIsAFailedBuildWithItsFirstError)
+{
+    const fs::path root = fs::path(testRoot()) / "failing";
+    fs::create_directories(root / "obj" / "Debug");
+    const fs::path source = root / "Broken.cpp";
+    std::ofstream(source) << "int fine() { return 1; }\nint broken( = ;\n";
+    const fs::path library = root / "Broken.so";
+    CBuildOutputWatch watch;
+    watch.m_dwBuildEndMs = 1500;
+    const DWORD start = GetTickCount();
+    watch.start(library.c_str(), (root / "obj").c_str(), start, static_cast<DWORD>(getpid()));
+    const CString command = CString("g++ -fPIC -c ") + source.c_str() + " -o " + (root / "obj" / "Debug" / "Broken.o").c_str();
+    PROCESS_INFORMATION compiler{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", command}, &compiler));
+    bool seen = false;
+    while (!seen && WaitForSingleObject(compiler.hProcess, 0) == WAIT_TIMEOUT) {
+        EXPECT_EQ(watch.poll(GetTickCount()), CBuildOutputWatch::Result::Waiting);
+        seen = watch.hasStarted();
+    }
+    ASSERT_TRUE(seen) << "the compiler was seen while it ran";
+    ASSERT_EQ(WaitForSingleObject(compiler.hProcess, 60000), WAIT_OBJECT_0);
+    CloseHandle(compiler.hProcess);
+    const DWORD ended = GetTickCount();
+    EXPECT_EQ(watch.poll(ended), CBuildOutputWatch::Result::Waiting) << "the next compiler may still start";
+    EXPECT_FALSE(watch.builderBusy());
+    EXPECT_EQ(watch.poll(ended + 1600), CBuildOutputWatch::Result::Failed);
+    EXPECT_FALSE(watch.isActive());
+
+    CBuildOutputWatch::CompileCommand failed;
+    ASSERT_TRUE(watch.failedCompileCommand(failed));
+    EXPECT_EQ(failed.command, command);
+    EXPECT_EQ(failed.object, CString((root / "obj" / "Debug" / "Broken.o").c_str()));
+    CCompileDiagnosis diagnosis;
+    diagnosis.start(failed);
+    CString line;
+    const DWORD asked = GetTickCount();
+    while (!diagnosis.takeResult(line) && GetTickCount() - asked < 60000)
+        Sleep(20);
+    EXPECT_EQ(line.Find(CString(source.c_str()) + ":2:"), 0) << line.str();
+    EXPECT_GE(line.Find(": error:"), 0) << line.str();
+    EXPECT_FALSE(fs::exists(root / "obj" / "Debug" / "Broken.o")) << "the check writes no object";
+}
+
+TEST(FailedBuildTest, TheFirstErrorLineOfACompilersOutput)
+{
+    EXPECT_EQ(CCompileDiagnosis::firstErrorLine("In file included from a.cpp:1:\r\nb.h:3:5: warning: unused\n"
+                                                "b.h:4:1: error: expected ';'\nb.h:9:1: error: later\n"),
+              CString("b.h:4:1: error: expected ';'"));
+    EXPECT_EQ(CCompileDiagnosis::firstErrorLine("a.cpp:1:10: fatal error: x.h: No such file\n"),
+              CString("a.cpp:1:10: fatal error: x.h: No such file"));
+    EXPECT_TRUE(CCompileDiagnosis::firstErrorLine("a.cpp:2:1: warning: nothing\n").IsEmpty());
 }
 
 }  // namespace

@@ -329,7 +329,12 @@ public:
         return bLaunchSucceeds;
     }
     CString ideProgramName() const override { return programName; }
-    void saveAll(const CString& name) override { calls.push_back("saveAll " + name.str()); }
+    bool saveAll(const CString& name, CString&) override
+    {
+        calls.push_back("saveAll " + name.str());
+        return true;
+    }
+    void reportNotSynchronized(const CString& reason) override { calls.push_back("not synchronized " + reason.str()); }
     void sourcesRewritten(const CString& name) override { calls.push_back("sourcesRewritten " + name.str()); }
 };
 

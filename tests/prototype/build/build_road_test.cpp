@@ -17,6 +17,7 @@
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
+#include "codegen/ide/keystroke_engine.h"
 #include "codegen/source/text_file.h"
 #include "controls/bitmap_slider.h"
 #include "platform/desktop/x11_desktop.h"
@@ -43,6 +44,7 @@
 #include "../dialogs/grid_editing.h"
 #include "../../platform/ui/ui_test_support.h"
 #include "codeblocks_session.h"
+#include "file_bytes.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
 #include "x11_test_display.h"
@@ -522,6 +524,125 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     TerminateProcess(again.hProcess, 1);
     WaitForSingleObject(again.hProcess, 10000);
     CloseHandle(again.hProcess);
+}
+
+// The user's order, three rounds: a line typed into Code::Blocks' editor and
+// left unsaved, then a slider added in the program (its OK rewrites the
+// files the IDE holds), then Rebuild. After each round the typed lines and
+// the sliders' code are in the file on disk, in the IDE's editor (its next
+// save writes them again) and in the built plug-in (the typed definitions'
+// names in the library, the sliders on the rack). Then a typed syntax error:
+// Rebuild shows "Rebuild Failed" within seconds, with the compiler's first
+// error line in the status window, and the old plug-in still loads.
+TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    CDesignerView* view = m_pView;
+    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+    ASSERT_TRUE(m_display->isOpen());
+    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
+    view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
+    m_pDoc->m_bCodeControl = true;
+    newProject("Echo");
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
+    const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
+    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+    // The IDE's editor shows Echo.cpp; the user types at its end, as a user
+    // types (keys through the X server into the IDE's window).
+    const auto typeIntoIDE = [&](const CString& keys) {
+        DesktopWindow ide = 0;
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find("[Echo] - Code::Blocks") >= 0)
+                ide = w;
+        ASSERT_NE(ide, 0u) << windowTitles();
+        const CString title = m_desktop->windowText(ide);
+        ASSERT_GE(title.Find("Echo.cpp [Echo]"), 0) << "the editor shows the source: " << title.str();
+        m_desktop->setForegroundWindow(ide);
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 5000));
+        CKeystrokeEngine engine(keys);
+        engine.setWindowTitle(title.GetString());
+        engine.setCheckWindow(false);
+        engine.setKeyDelay(true, 20);
+        ASSERT_TRUE(engine.run(false));
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
+            << "the editor holds unsaved text: " << m_desktop->windowText(ide).str();
+    };
+    const auto fileText = [&] {
+        CString text;
+        EXPECT_TRUE(readTextFile(sourcePath, text, false, 0));
+        return text;
+    };
+    std::vector<double> rebuilds;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        CString typed;
+        typed.Format("int velkariTypedLine%d = %d;", round, round);
+        ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<CTRL><END><ENTER>" + typed + "<ENTER>"));
+        CString name, variable;
+        name.Format("Tone%d", round);
+        variable.Format("m_fTone%d", round);
+        ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(static_cast<UINT>(round - 1), name, variable));
+        const double seconds = rebuildAndLoad("Echo", prompts);
+        ASSERT_GE(seconds, 0.0);
+        rebuilds.push_back(seconds);
+        EXPECT_EQ(view->sliderBindings().GetCount(), round) << "the built plug-in has every slider";
+        // On disk, and in the built library.
+        const CString text = fileText();
+        const std::string library = readBytes(built);
+        for (int earlier = 1; earlier <= round; ++earlier) {
+            CString line, control;
+            line.Format("velkariTypedLine%d", earlier);
+            control.Format("m_fTone%d", earlier);
+            EXPECT_GE(text.Find(line), 0) << line.str() << " on disk";
+            EXPECT_GE(text.Find(control), 0) << control.str() << " on disk";
+            EXPECT_NE(library.find(line.str()), std::string::npos) << line.str() << " built";
+        }
+        // In the IDE's editor: an edit and Save All write its text again.
+        ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<ENTER>"));
+        CString reason;
+        EXPECT_TRUE(view->m_compiler.saveAllConfirmed("Echo", 0, reason)) << reason.str();
+        const CString saved = fileText();
+        for (int earlier = 1; earlier <= round; ++earlier) {
+            CString line, control;
+            line.Format("velkariTypedLine%d", earlier);
+            control.Format("m_fTone%d", earlier);
+            EXPECT_GE(saved.Find(line), 0) << line.str() << " in the editor";
+            EXPECT_GE(saved.Find(control), 0) << control.str() << " in the editor";
+        }
+        // Design mode works on the project without its plug-in.
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        ASSERT_FALSE(view->isProjectPlugInLoaded());
+    }
+
+    // A syntax error typed in the IDE: the failed build is said at once,
+    // with the compiler's first error.
+    ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<CTRL><END><ENTER>int velkariBroken = ;<ENTER>"));
+    m_display->focus(m_program);
+    const auto clicked = std::chrono::steady_clock::now();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetText().Find("Failed") >= 0; }, 60000))
+        << "LCD: " << view->getLCD().GetText().str();
+    const double failedAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+    EXPECT_TRUE(pumpUntil([&] { return view->getStatusWindow().getLogText().Find(": error:") >= 0; }, 30000))
+        << view->getStatusWindow().getLogText().str();
+    const CString log = view->getStatusWindow().getLogText();
+    EXPECT_GE(log.Find("Rebuild failed: "), 0) << log.str();
+    EXPECT_GE(log.Find("Echo.cpp:"), 0) << log.str();
+    EXPECT_LT(failedAfter, 30.0) << "the failure is seen within seconds, not after the stall time";
+    prompts.clear();
+    // The old plug-in stays loadable.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_TRUE(view->isProjectPlugInLoaded());
+
+    std::cout << "typed-text road: " << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+              << " s in all; Rebuild to the loaded plug-in: " << rebuilds[0] << " s, " << rebuilds[1] << " s, "
+              << rebuilds[2] << " s; failed build said after " << failedAfter << " s" << std::endl;
+    finish(s, prompts);
 }
 
 // A project folder made by New Project, moved to another folder and opened

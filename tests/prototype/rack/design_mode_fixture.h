@@ -41,7 +41,7 @@ public:
     void resetCompiler() override {}
     bool isCompilerLaunched() override { return true; }
     bool launchCompiler() override { return true; }
-    void saveAll(const CString&) override {}
+    bool saveAll(const CString&, CString&) override { return true; }
     void sourcesRewritten(const CString&) override { steps.push_back(withCount("synchronised")); }
     void saveProject() override
     {

@@ -242,6 +242,12 @@ protected:
     }
     // PlugIn > Load as the menus show it.
     CommandState loadMenuState() { return commandState(frame, 32845); }
+    // Rebuild's steps run on a timer: they are done when the build key was
+    // sent and the build is followed.
+    void finishRebuildSteps()
+    {
+        ASSERT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 30000)) << "the Rebuild's steps end";
+    }
 
     fs::path m_projects;
     CFakeDesktop m_desktop;
@@ -376,6 +382,7 @@ TEST_F(BuildCycleTest, RebuildUnloadsThePlugInBeforeTheBuildKeysAndFollowsTheBui
         firstKey->bSeen = true;
     };
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
     EXPECT_TRUE(firstKey->bUnloaded) << "the IDE may write over the library";
     EXPECT_EQ(text(IDC_LOAD_PLUGIN), CString("Load"));
     EXPECT_TRUE(enabled(IDC_LOAD_PLUGIN)) << "the project stays open: Load can be pressed again";
@@ -408,6 +415,7 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     openIDE();
     view->m_compiler.m_dwQuestionWaitMs = 0;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     view->m_buildOutputWatch.m_dwStallMs = 0;
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
@@ -428,6 +436,7 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     // itself on a slow run finds a building IDE, not a stall.
     view->m_buildOutputWatch.m_dwStallMs = CBuildOutputWatch::kStallMs;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     posted();
     build();
@@ -469,6 +478,7 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     } putBack{view->m_compiler};
     view->m_compiler.m_dwQuestionWaitMs = 0;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
     ASSERT_EQ(m_desktop.foregroundWindow(), program);
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
     const int afterRebuild = handBacks;
@@ -490,6 +500,37 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     EXPECT_TRUE(responder.prompts().empty());
 }
 
+// Rebuild's waits for a slow IDE (here one whose build never shows) run as
+// steps of a timer: the click returns at once, a message posted to the
+// window meanwhile is handled while the Rebuild still waits, and a second
+// Rebuild then is refused with a word on the LCD, not run over the first.
+TEST_F(BuildCycleTest, TheWindowAnswersWhileRebuildWaitsForASlowIDE)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    openIDE();
+    view->m_compiler.m_dwBuildStartMs = 3000;
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(view->isRebuilding()) << "the click does not wait for the IDE";
+    posted();
+    view->PostMessage(CDesignerView::WM_VIEW_IDE_READY);
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::count(view->m_posted.begin(), view->m_posted.end(), CDesignerView::WM_VIEW_IDE_READY) > 0;
+    }));
+    EXPECT_TRUE(view->isRebuilding()) << "the posted message was handled while Rebuild waited";
+    const size_t keys = m_desktop.keyEvents.size();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kBusyText));
+    EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "the refused Rebuild typed nothing";
+    finishRebuildSteps();
+    int buildKeys = 0;
+    for (const FakeKeyEvent& e : m_desktop.keyEvents)
+        buildKeys += (!e.isRelease() && e.vk == VK_F9) ? 1 : 0;
+    EXPECT_EQ(buildKeys, 2) << "a build key that shows no build is sent once more, then the build is followed";
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
 // Rebuild with nothing changed since the last build: the IDE builds
 // nothing. The LCD does not spin on "Building" until the stall time and then
 // say "Not built": once no build has begun for a while, the library that is
@@ -505,6 +546,7 @@ TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
     // The library was written after every source the Rebuild may write.
     fs::last_write_time(builtPlugIn(), fs::file_time_type::clock::now() + std::chrono::seconds(5));
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     EXPECT_TRUE(view->m_buildOutputWatch.isLibraryUpToDate());
     view->m_buildOutputWatch.m_dwUpToDateMs = 0;
@@ -525,6 +567,7 @@ TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
     // A source written after the library: the build is awaited, not taken for done.
     fs::last_write_time(builtPlugIn(), fs::file_time_type::clock::now() - std::chrono::seconds(100));
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
     EXPECT_FALSE(view->m_buildOutputWatch.isLibraryUpToDate());
     view->m_buildOutputWatch.m_dwUpToDateMs = 0;
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);

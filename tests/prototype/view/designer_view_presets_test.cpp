@@ -51,7 +51,7 @@ public:
     void resetCompiler() override {}
     bool isCompilerLaunched() override { return true; }
     bool launchCompiler() override { return true; }
-    void saveAll(const CString&) override {}
+    bool saveAll(const CString&, CString&) override { return true; }
     void sourcesRewritten(const CString&) override { ++m_nSourceRewrites; }
 };
 IMPLEMENT_DYNCREATE(CPresetsView, CDesignerView)
