@@ -3,11 +3,44 @@
 #include "descgui/designer/vstgui_editor_proxy.h"
 
 #include "descgui/runtime/vkri_editor.h"
+#include "descgui/runtime/vkri_frame.h"
 
 using VSTGUI::CView;
 using VSTGUI::CViewContainer;
 
 bool CVSTGUIEditorProxy::discardPendingPlacement() { return m_pEditor && m_pEditor->discardPendingPlacement(); }
+
+namespace {
+
+// The editor's open frame and the screen point in its coordinates.
+CVkriFrame* frameAt(CVkriVSTEditor* editor, int screenX, int screenY, VSTGUI::CPoint& where)
+{
+    CVkriFrame* frame = editor ? editor->getVkriFrame() : nullptr;
+    where = VSTGUI::CPoint(screenX, screenY);
+    return frame && frame->screenToFrame(where) ? frame : nullptr;
+}
+
+}  // namespace
+
+bool CVSTGUIEditorProxy::movePaletteDrag(int screenX, int screenY)
+{
+    VSTGUI::CPoint where;
+    CVkriFrame* frame = frameAt(m_pEditor.get(), screenX, screenY, where);
+    if (!frame)
+        return false;
+    frame->onMouseMoved(where, VSTGUI::CButtonState(VSTGUI::kLButton));
+    return true;
+}
+
+bool CVSTGUIEditorProxy::releasePaletteDrag(int screenX, int screenY)
+{
+    VSTGUI::CPoint where;
+    CVkriFrame* frame = frameAt(m_pEditor.get(), screenX, screenY, where);
+    if (!frame)
+        return false;
+    frame->onMouseUp(where, VSTGUI::CButtonState(VSTGUI::kLButton));
+    return true;
+}
 
 CViewContainer* CVSTGUIEditorProxy::createKnobGroup(std::string name, std::int32_t variant, bool select)
 {
