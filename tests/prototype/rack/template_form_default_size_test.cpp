@@ -1,6 +1,6 @@
 // The GUI Template tab at the size the main window has on its first start:
-// every sample of the palette can be reached, the whole of it on the screen
-// or scrolled to with the tab's scroll bar, and a picture shows it.
+// the palette fits, every sample of it whole on the screen without
+// scrolling, and a picture shows it.
 #include "design_mode_fixture.h"
 
 #include "platform/ui/window_grab.h"
@@ -41,7 +41,7 @@ protected:
         frame->GetClientRect(&client);
         frame->ClientToScreen(&client);
         CRect visible;
-        visible.IntersectRect(&view, &client);
+        visible.IntersectRect(view, client);
         return visible;
     }
     CRect onScreen(int id) const
@@ -50,16 +50,9 @@ protected:
         form()->GetDlgItem(id)->GetWindowRect(&r);
         return r;
     }
-    QScrollBar* verticalBar() const
-    {
-        for (QScrollBar* bar : form()->widget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
-            if (bar->orientation() == Qt::Vertical)
-                return bar;
-        return nullptr;
-    }
 };
 
-TEST_F(TemplateFormDefaultSizeTest, EverySampleOfThePaletteCanBeReached)
+TEST_F(TemplateFormDefaultSizeTest, EverySampleOfThePaletteIsWholeOnTheScreen)
 {
     ASSERT_NE(form(), nullptr);
     frame->getTabCtrl().Click(2);
@@ -69,29 +62,16 @@ TEST_F(TemplateFormDefaultSizeTest, EverySampleOfThePaletteCanBeReached)
 
     // The samples, top to bottom; the last ones lie lowest on the palette.
     const int samples[] = {IDC_GDF_KNOB,     IDC_GDF_SLIDER,   IDC_GDF_TEXT_LABEL, IDC_GDF_LCD,
-                           IDC_GDF_WHEEL,    IDC_GDF_ASSIGN_1, IDC_GDF_JOYSTICK_PLACE, IDC_GDF_SWITCH,
-                           IDC_GDF_RADIO_1,  IDC_GDF_RADIO_4};
+                           IDC_GDF_WHEEL,    IDC_GDF_LCD_KNOB, IDC_GDF_ASSIGN_3,   IDC_GDF_JOYSTICK_PLACE,
+                           IDC_GDF_SWITCH,   IDC_GDF_RADIO_1,  IDC_GDF_RADIO_4,    IDC_GDF_METER_IMAGE};
     const std::string picture = screenshotFile("template-palette-default-size.png", VELKARI_PROTOTYPE_SCREENSHOT_DIR);
     ASSERT_TRUE(AfxGrabWindowToPng(frame, picture.c_str()));
 
-    // What lies below the visible part is brought up with the scroll bar,
-    // as far as it goes.
-    const CRect lowest = onScreen(IDC_GDF_RADIO_4);
-    if (!visibleArea().PtInRect(CPoint(lowest.left, lowest.bottom - 1))) {
-        QScrollBar* bar = verticalBar();
-        ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(bar->isVisible()) << "the palette is cut and the tab shows no scroll bar";
-        bar->setValue(bar->maximum());
-        pumpEvents();
-        ASSERT_TRUE(AfxGrabWindowToPng(
-            frame, screenshotFile("template-palette-default-size-scrolled.png", VELKARI_PROTOTYPE_SCREENSHOT_DIR)
-                       .c_str()));
-    }
     const CRect visible = visibleArea();
     for (int id : samples) {
         const CRect r = onScreen(id);
         CRect inside;
-        inside.IntersectRect(&r, &visible);
+        inside.IntersectRect(r, visible);
         EXPECT_EQ(inside, r) << "sample " << id << " at " << r.left << ", " << r.top << " - " << r.right << ", "
                              << r.bottom << "; visible " << visible.left << ", " << visible.top << " - "
                              << visible.right << ", " << visible.bottom;

@@ -6,15 +6,18 @@
 #include "platform/kits/matrix_static.h"
 #include "platform/ui/window_grab.h"
 #include "prototype/view/designer_view.h"
+#define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
 #include "lcd_picture.h"
 #include "screenshot_file.h"
+#include "test_environment.h"
 
 #include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
