@@ -4,12 +4,12 @@
 // (its transport is idle, nothing plays).
 #include "main_frame_fixture.h"
 
+#include "../audio/engine/engine_test_support.h"
+
 #include "audio/engine/audio_engine.h"
 #include "audio/host/dsp_filter.h"
 
 #include <gtest/gtest.h>
-
-#include <sndfile.h>
 
 #include <filesystem>
 #include <string>
@@ -26,21 +26,6 @@ protected:
         for (const MessageBoxRequest& r : prompts->prompts())
             texts.push_back(r.text.str());
         return texts;
-    }
-    // A short mono WAV file in the test's folder.
-    std::string makeWav(const char* name) const
-    {
-        const std::string path = (std::filesystem::path(testRoot()) / name).string();
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        EXPECT_NE(file, nullptr);
-        std::vector<float> samples(441, 0.25f);
-        sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-        sf_close(file);
-        return path;
     }
 };
 
@@ -69,8 +54,11 @@ TEST_F(ProcessIntoWavMenuTest, EachRefusalFromTheMenuSaysWhatIsMissing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.audioFile)
-            ASSERT_TRUE(doc->m_Engine.setAudioFile(makeWav("song.wav").c_str(), false));
+        if (c.audioFile) {
+            const std::string song = (std::filesystem::path(testRoot()) / "song.wav").string();
+            ASSERT_TRUE(writeWav(song, 1, 44100, std::vector<float>(441, 0.25f)));
+            ASSERT_TRUE(doc->m_Engine.setAudioFile(song.c_str(), false));
+        }
         doc->m_Engine.m_nTransportMode = c.mode;
         prompts->clear();
         ASSERT_TRUE(chooseMenuItemByText("&Audio/MIDI", "&Process into WAV file"));

@@ -12,34 +12,33 @@ bool CVSTGUIEditorProxy::discardPendingPlacement() { return m_pEditor && m_pEdit
 
 namespace {
 
-// The editor's open frame and the screen point in its coordinates.
-CVkriFrame* frameAt(CVkriVSTEditor* editor, int screenX, int screenY, VSTGUI::CPoint& where)
+// The left button held at (moved == true) or let go at a point of the
+// screen, given to the editor's open frame in its own coordinates; false
+// without one.
+bool leftMouseToFrame(CVkriVSTEditor* editor, int screenX, int screenY, bool moved)
 {
     CVkriFrame* frame = editor ? editor->getVkriFrame() : nullptr;
-    where = VSTGUI::CPoint(screenX, screenY);
-    return frame && frame->screenToFrame(where) ? frame : nullptr;
+    VSTGUI::CPoint where(screenX, screenY);
+    if (!frame || !frame->screenToFrame(where))
+        return false;
+    const VSTGUI::CButtonState left(VSTGUI::kLButton);
+    if (moved)
+        frame->onMouseMoved(where, left);
+    else
+        frame->onMouseUp(where, left);
+    return true;
 }
 
 }  // namespace
 
 bool CVSTGUIEditorProxy::movePaletteDrag(int screenX, int screenY)
 {
-    VSTGUI::CPoint where;
-    CVkriFrame* frame = frameAt(m_pEditor.get(), screenX, screenY, where);
-    if (!frame)
-        return false;
-    frame->onMouseMoved(where, VSTGUI::CButtonState(VSTGUI::kLButton));
-    return true;
+    return leftMouseToFrame(m_pEditor.get(), screenX, screenY, true);
 }
 
 bool CVSTGUIEditorProxy::releasePaletteDrag(int screenX, int screenY)
 {
-    VSTGUI::CPoint where;
-    CVkriFrame* frame = frameAt(m_pEditor.get(), screenX, screenY, where);
-    if (!frame)
-        return false;
-    frame->onMouseUp(where, VSTGUI::CButtonState(VSTGUI::kLButton));
-    return true;
+    return leftMouseToFrame(m_pEditor.get(), screenX, screenY, false);
 }
 
 CViewContainer* CVSTGUIEditorProxy::createKnobGroup(std::string name, std::int32_t variant, bool select)
