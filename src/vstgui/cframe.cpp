@@ -80,6 +80,15 @@ bool CFrame::setSize(CCoord width, CCoord height)
     return true;
 }
 
+bool CFrame::screenToFrame(CPoint& point) const
+{
+    if (!m_widget)
+        return false;
+    const QPoint local = m_widget->mapFromGlobal(QPoint(static_cast<int>(point.x), static_cast<int>(point.y)));
+    point = CPoint(local.x(), local.y());
+    return true;
+}
+
 void CFrame::idle()
 {
     forEachChild(

@@ -41,6 +41,9 @@ public:
     int32 getKnobMode() const;
     // Resizes the frame and its window.
     bool setSize(CCoord width, CCoord height);
+    // A point of the screen in frame coordinates; false (the point kept)
+    // while the frame has no window.
+    bool screenToFrame(CPoint& point) const;
 
     // Redraws every visible dirty view of the tree.
     void idle();

@@ -8,6 +8,7 @@
 #include "resources/dialogs/about_dialog.h"
 
 #include "../platform/ui/ui_test_support.h"
+#include "lcd_picture.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
 
@@ -185,6 +186,12 @@ TEST_F(AboutBoxTest, LooksFinished)
         firstCell = about.m_lcdCredits.GetCellRect(0, 0);
         EXPECT_TRUE(AfxGrabWindowToPng(&d, path.c_str()));
         EXPECT_TRUE(AfxGrabWindowToPng(&d, collected.c_str()));
+        // Read back as the user reads it: each credit in its own row of
+        // cells, whole, its dots no larger than the cells they stand in.
+        const QImage shown(QString::fromStdString(path));
+        EXPECT_EQ(velkari::test::lcdPictureFaults(shown, &d, about.m_lcdCredits), "");
+        velkari::test::lcdCloseUp(shown, &d, about.m_lcdCredits)
+            .save(QString::fromStdString(velkari::test::screenshotFile("about_box_lcd.png", VELKARI_APP_SCREENSHOT_DIR)));
         d.EndDialog(IDOK);
     });
     CAboutDlg dlg;

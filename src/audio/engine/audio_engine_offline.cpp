@@ -31,12 +31,14 @@ void CAudioEngine::processIntoWaveFile()
         AfxMessageBox("You must load a filter first.");
         return;
     }
-    if (getTransportMode() != kStopped) {
-        AfxMessageBox("You must stop playback or sound input sampling for this offline processing.");
-        return;
-    }
+    // Without an audio file the transport stays idle, never stopped: the
+    // missing file is what keeps the command from running, so it is told first.
     if (m_strAudioFile.IsEmpty()) {
         AfxMessageBox(kNoAudioFileText);
+        return;
+    }
+    if (getTransportMode() != kStopped) {
+        AfxMessageBox("You must stop playback or sound input sampling for this offline processing.");
         return;
     }
     if (!PathFileExists(m_strAudioFile)) {

@@ -165,8 +165,10 @@ void CVSTGUIDesignerView::OnInitialUpdate()
 
 void CVSTGUIDesignerView::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    // A palette drag still running ends: its picture leaves the desktop.
-    if (m_pDragImage) {
+    // A palette drag still running ends: its picture leaves the desktop
+    // (an object already over the GUI stays with the frame's own drag).
+    if (m_pDragImage || m_bDragInGUI) {
+        m_bDragInGUI = false;
         endPaletteDragImage();
         if (GetCapture() == this)
             ReleaseCapture();

@@ -181,6 +181,9 @@ public:
     const CStringArray& getPluginPngNames() const { return m_PluginPngNames; }
     bool isPaletteDragStarted() const { return m_bDragStarted; }
     bool hasPaletteDragImage() const { return m_pDragImage != nullptr; }
+    // The running palette drag has reached the GUI: the frame shows its
+    // object under the pointer until the button comes up.
+    bool isPaletteDragInGUI() const { return m_bDragInGUI; }
     // What a dragged assignable-button group and joystick group are given.
     descgui::AssignButtonDescription paletteAssignButtons() const;
     descgui::JoystickDropLimits paletteJoystickLimits() const;
@@ -254,6 +257,7 @@ protected:
     int m_nLabelColorSel = 0;
     bool m_bDragStarted = false;
     std::unique_ptr<CImageList> m_pDragImage;
+    bool m_bDragInGUI = false;
 
     // ---- the settings panel's own helpers ----
     void fillBackgroundImageList();
@@ -283,6 +287,9 @@ protected:
     bool createFromPaletteRow(int row);
     // The drag image left, ended and deleted.
     void endPaletteDragImage();
+    // A running palette drag ends where it is (over the GUI its object is
+    // dropped there, elsewhere it is given up) and the view lets the mouse go.
+    void endPaletteDrag(CPoint screen);
 
     // ---- the row actions' own helpers ----
     // The first selected row; -1 (after "Please select a row.") when none.

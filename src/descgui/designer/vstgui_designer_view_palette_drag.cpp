@@ -1,9 +1,9 @@
 // Dragging a palette row onto the GUI. The drag's start makes the row's
-// object at once, hidden, and hands it to the frame, which shows it under
-// the next press in the frame and lets it be dragged into place; the view
-// only shows the row's picture over the desktop until the pointer reaches
-// the GUI host window or the button comes up over the view. A drag given up
-// over the view leaves nothing behind.
+// object at once, hidden, and hands it to the frame. The view shows the
+// row's picture over the desktop until the pointer reaches the GUI host
+// window; from there the frame shows the object itself under the pointer,
+// and the release drops it where the button comes up. A drag given up over
+// the view, before it reached the GUI, leaves nothing behind.
 #include "descgui/designer/vstgui_designer_view.h"
 
 #include "audio/plugin/plugin.h"
@@ -164,16 +164,21 @@ void CVSTGUIDesignerView::endPaletteDragImage()
 
 void CVSTGUIDesignerView::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_bDragStarted && m_pDragImage) {
+    if (m_bDragStarted && (m_pDragImage || m_bDragInGUI)) {
         CPoint screen = point;
         ClientToScreen(&screen);
         CRect host;
         if (m_pGUIWnd && m_pGUIWnd->GetSafeHwnd())
             m_pGUIWnd->GetWindowRect(&host);
-        if (!host.IsRectEmpty() && host.PtInRect(screen)) {
-            // Over the GUI: the frame takes the object at the next press.
+        if (m_pDragImage && !host.IsRectEmpty() && host.PtInRect(screen)) {
+            // Over the GUI the row's picture gives way to the object itself.
             endPaletteDragImage();
-            ReleaseCapture();
+            m_bDragInGUI = true;
+        }
+        // The view keeps the mouse until the button comes up: from here on
+        // the frame shows the object under the pointer, as its own drag does.
+        if (m_bDragInGUI) {
+            m_Editor.movePaletteDrag(screen.x, screen.y);
             return;
         }
         CImageList::DragMove(screen);
@@ -181,14 +186,26 @@ void CVSTGUIDesignerView::OnMouseMove(UINT nFlags, CPoint point)
     CTabFormView::OnMouseMove(nFlags, point);
 }
 
-void CVSTGUIDesignerView::OnLButtonUp(UINT nFlags, CPoint point)
+void CVSTGUIDesignerView::endPaletteDrag(CPoint screen)
 {
-    // Released before the pointer reached the GUI: the drag is given up and
-    // its object, made hidden at the start, goes again.
-    if (m_pDragImage)
+    if (m_bDragInGUI) {
+        // Dropped where the button came up, as the frame drops a drag of its own.
+        m_bDragInGUI = false;
+        m_Editor.releasePaletteDrag(screen.x, screen.y);
+    } else if (m_pDragImage) {
+        // Released before the pointer reached the GUI: the drag is given up
+        // and its object, made hidden at the start, goes again.
         m_Editor.discardPendingPlacement();
+    }
     endPaletteDragImage();
     if (GetCapture() == this)
         ReleaseCapture();
+}
+
+void CVSTGUIDesignerView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    endPaletteDrag(screen);
     CTabFormView::OnLButtonUp(nFlags, point);
 }

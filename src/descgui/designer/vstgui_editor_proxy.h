@@ -158,6 +158,13 @@ public:
     // The palette's object still waiting for its place taken away again;
     // false when none waits or without an editor.
     bool discardPendingPlacement();
+    // A palette drag carried on into the GUI: the pointer at a point of the
+    // screen with the left button held, and the button let go there, reach
+    // the frame as its own mouse would (the waiting object appears under the
+    // pointer, follows it and is dropped where the button comes up). False
+    // without an open frame.
+    bool movePaletteDrag(int screenX, int screenY);
+    bool releasePaletteDrag(int screenX, int screenY);
     bool removeKnobGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeSliderGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);
     bool removeSwitchGroup(descgui::TemplateRecord& record, VSTGUI::CView* view);

@@ -3,11 +3,43 @@
 #include "descgui/designer/vstgui_editor_proxy.h"
 
 #include "descgui/runtime/vkri_editor.h"
+#include "descgui/runtime/vkri_frame.h"
 
 using VSTGUI::CView;
 using VSTGUI::CViewContainer;
 
 bool CVSTGUIEditorProxy::discardPendingPlacement() { return m_pEditor && m_pEditor->discardPendingPlacement(); }
+
+namespace {
+
+// The left button held at (moved == true) or let go at a point of the
+// screen, given to the editor's open frame in its own coordinates; false
+// without one.
+bool leftMouseToFrame(CVkriVSTEditor* editor, int screenX, int screenY, bool moved)
+{
+    CVkriFrame* frame = editor ? editor->getVkriFrame() : nullptr;
+    VSTGUI::CPoint where(screenX, screenY);
+    if (!frame || !frame->screenToFrame(where))
+        return false;
+    const VSTGUI::CButtonState left(VSTGUI::kLButton);
+    if (moved)
+        frame->onMouseMoved(where, left);
+    else
+        frame->onMouseUp(where, left);
+    return true;
+}
+
+}  // namespace
+
+bool CVSTGUIEditorProxy::movePaletteDrag(int screenX, int screenY)
+{
+    return leftMouseToFrame(m_pEditor.get(), screenX, screenY, true);
+}
+
+bool CVSTGUIEditorProxy::releasePaletteDrag(int screenX, int screenY)
+{
+    return leftMouseToFrame(m_pEditor.get(), screenX, screenY, false);
+}
 
 CViewContainer* CVSTGUIEditorProxy::createKnobGroup(std::string name, std::int32_t variant, bool select)
 {

@@ -26,6 +26,10 @@ namespace {
 // character keeps to its cell as the dots of a real display do.
 int dotPitch(int nCharSize) { return nCharSize == CMatrixStatic::kLarge ? 3 : 2; }
 int dotSize(int nCharSize) { return dotPitch(nCharSize) - 1; }
+// The rows of cells lie eight dot pitches apart: a blank dot row under each
+// line, as the eighth row of a real display's cell, so that the descenders
+// of one line never run into the capitals of the next.
+int lineGap(int nCharSize) { return dotPitch(nCharSize); }
 
 }  // namespace
 
@@ -59,7 +63,8 @@ CSize CMatrixStatic::CharPixels(int nCharSize)
 CSize CMatrixStatic::GetGridPixels() const
 {
     const CSize c = CharPixels(m_nCharSize);
-    return CSize(m_nChars * (c.cx + kCellGap) - kCellGap, m_nLines * (c.cy + kCellGap) - kCellGap);
+    const int gap = lineGap(m_nCharSize);
+    return CSize(m_nChars * (c.cx + kCellGap) - kCellGap, m_nLines * (c.cy + gap) - gap);
 }
 
 void CMatrixStatic::SizeToGrid(int nExtraX, int nExtraY)
@@ -86,7 +91,7 @@ CRect CMatrixStatic::GetCellRect(int nLine, int nColumn) const
     const CPoint origin = gridOrigin(client);
     const CSize c = CharPixels(m_nCharSize);
     const int x = origin.x + nColumn * (c.cx + kCellGap);
-    const int y = origin.y + nLine * (c.cy + kCellGap);
+    const int y = origin.y + nLine * (c.cy + lineGap(m_nCharSize));
     return CRect(x, y, x + c.cx, y + c.cy);
 }
 
@@ -242,7 +247,7 @@ void CMatrixStatic::DrawDisplay(CDC* pDC, const CRect& client) const
     const int dot = dotSize(m_nCharSize);
     for (int line = 0; line < m_nLines; ++line) {
         const std::string cells = cellsOfLine(line);
-        const int y0 = origin.y + line * (c.cy + kCellGap);
+        const int y0 = origin.y + line * (c.cy + lineGap(m_nCharSize));
         for (int column = 0; column < m_nChars; ++column) {
             const char ch = cells[static_cast<size_t>(column)];
             if (ch == '\0')

@@ -1,8 +1,9 @@
 // CMatrixStatic: an LCD-style text display of dot-matrix characters. It shows
 // a number of lines of a number of characters, each character a 5 x 7 dot
 // cell (small: 2-pixel dots, 10 x 14 pixels; large: 3-pixel pitch, 15 x 21
-// pixels) with a 1-pixel gap between cells, in three colours: the
-// background, lit dots and unlit dots.
+// pixels) with a 1-pixel gap between the cells of a line and a blank dot
+// row between lines (each line keeps its own row of cells, eight dot
+// pitches high), in three colours: the background, lit dots and unlit dots.
 //
 // Text goes in line by line (cut to the line width, aligned left, centred or
 // right). A text can be scrolled in at the bottom, moving the lines above it

@@ -24,7 +24,9 @@ void setUpLCD(CMatrixStatic& lcd)
     lcd.SetDisplaySize(kLCDLines, kLCDChars);
     lcd.Clear();
     if (lcd.GetSafeHwnd()) {
-        lcd.SizeToGrid(4, 4);
+        // A pixel of the display's background above and below its lines
+        // (their blank dot rows already stand between them), two at the sides.
+        lcd.SizeToGrid(4, 2);
         // Sized to its grid the display can reach past its own rectangle
         // into the knobs laid out below it; it stays above them, so that
         // their pictures' transparent corners never cut into its edge.

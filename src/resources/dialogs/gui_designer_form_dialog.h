@@ -57,7 +57,7 @@
 
 inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     // class      id                        text                                      style                                        x    y    cx   cy
-    {"STATIC",   IDC_GDF_PALETTE_COLUMN,  "",                                       SS_LEFT,                                     0,   0, 222, 356, 0, true},
+    {"STATIC",   IDC_GDF_PALETTE_COLUMN,  "",                                       SS_LEFT,                                     0,   0, 222, 330, 0, true},
     {"STATIC",   -1,                      "Background:",                            SS_LEFT,                                     7,   6,  60,   8},
     {"COMBOBOX", IDC_GDF_BACKGROUND,      "",                                       CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP,
                                                                                                                                  7,  16, 208, 120},
@@ -79,9 +79,9 @@ inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     {"STATIC",   IDC_GDF_LCD_IMAGE,       "",                                       SS_ETCHEDFRAME,                              7, 176, 212,  48, 0, true},
     {"STATIC",   IDC_GDF_ASSIGN_IMAGE,    "",                                       SS_ETCHEDFRAME,                              7, 230, 106,  20, 0, true},
     {"STATIC",   IDC_GDF_JOYSTICK_IMAGE,  "",                                       SS_ETCHEDFRAME,                            122, 230,  52,  52, 0, true},
-    {"STATIC",   IDC_GDF_SWITCH_IMAGE,    "",                                       SS_ETCHEDFRAME,                              7, 256,  40,  20, 0, true},
-    {"STATIC",   IDC_GDF_RADIO_IMAGE,     "",                                       SS_ETCHEDFRAME,                              7, 282,  44,  70, 0, true},
-    {"STATIC",   IDC_GDF_METER_IMAGE,     "",                                       SS_ETCHEDFRAME,                             58, 282,  20,  70, 0, true},
+    {"STATIC",   IDC_GDF_SWITCH_IMAGE,    "",                                       SS_ETCHEDFRAME,                            178, 230,  40,  20, 0, true},
+    {"STATIC",   IDC_GDF_RADIO_IMAGE,     "",                                       SS_ETCHEDFRAME,                              7, 256,  44,  70, 0, true},
+    {"STATIC",   IDC_GDF_METER_IMAGE,     "",                                       SS_ETCHEDFRAME,                             58, 256,  20,  70, 0, true},
 
     // Knob and slider.
     {"STATIC",   IDC_GDF_KNOB_CAPTION,    "Ctrl Name",                              SS_CENTER,                                   8, 110,  48,  11},
@@ -101,18 +101,20 @@ inline const DialogItemTemplate kGUIDesignerFormItems[] = {
     {"msctls_trackbar32", IDC_GDF_LCD_KNOB, "",                                     WS_GROUP,                                  176, 178,  43,  40},
     {"STATIC",   IDC_GDF_JOYSTICK_PLACE,  "",                                       SS_LEFT,                                   125, 234,  46,  44},
 
-    // Assignable buttons, switch and radio buttons.
+    // Assignable buttons, the switch right of the joystick, and the radio
+    // buttons with the meter under them: the whole palette fits the tab at
+    // the window's first-start size.
     {"BUTTON",   IDC_GDF_ASSIGN_1,        "B1",                                     BS_PUSHBUTTON,                               9, 233,  32,  14},
     {"BUTTON",   IDC_GDF_ASSIGN_2,        "B2",                                     BS_PUSHBUTTON,                              43, 233,  32,  14},
     {"BUTTON",   IDC_GDF_ASSIGN_3,        "B3",                                     BS_PUSHBUTTON,                              77, 233,  32,  14},
-    {"BUTTON",   IDC_GDF_SWITCH,          "SW 1",                                   BS_PUSHBUTTON,                               11, 259,  32,  14},
-    {"BUTTON",   IDC_GDF_RADIO_1,         "SEL 1",                                  BS_AUTORADIOBUTTON | WS_GROUP,              10, 286,  38,  14},
-    {"BUTTON",   IDC_GDF_RADIO_2,         "SEL 2",                                  BS_AUTORADIOBUTTON,                         10, 302,  38,  14},
-    {"BUTTON",   IDC_GDF_RADIO_3,         "SEL 3",                                  BS_AUTORADIOBUTTON,                         10, 318,  38,  14},
-    {"BUTTON",   IDC_GDF_RADIO_4,         "SEL 4",                                  BS_AUTORADIOBUTTON,                         10, 334,  38,  14},
+    {"BUTTON",   IDC_GDF_SWITCH,          "SW 1",                                   BS_PUSHBUTTON,                             182, 233,  32,  14},
+    {"BUTTON",   IDC_GDF_RADIO_1,         "SEL 1",                                  BS_AUTORADIOBUTTON | WS_GROUP,              10, 260,  38,  14},
+    {"BUTTON",   IDC_GDF_RADIO_2,         "SEL 2",                                  BS_AUTORADIOBUTTON,                         10, 276,  38,  14},
+    {"BUTTON",   IDC_GDF_RADIO_3,         "SEL 3",                                  BS_AUTORADIOBUTTON,                         10, 292,  38,  14},
+    {"BUTTON",   IDC_GDF_RADIO_4,         "SEL 4",                                  BS_AUTORADIOBUTTON,                         10, 308,  38,  14},
 
     // The LED meter's place.
-    {"STATIC",   IDC_GDF_METER_PLACE,     "",                                       SS_LEFT,                                    62, 286,  12,  62, 0, true},
+    {"STATIC",   IDC_GDF_METER_PLACE,     "",                                       SS_LEFT,                                    62, 260,  12,  62, 0, true},
 };
 
 inline const DialogTemplate kGUIDesignerFormDialog = {

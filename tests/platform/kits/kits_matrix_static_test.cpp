@@ -51,15 +51,17 @@ protected:
     CMatrixStatic m_lcd;
 };
 
-TEST_F(MatrixStaticTest, CellsAreFiveBySevenDotsWithAOnePixelGap)
+TEST_F(MatrixStaticTest, CellsAreFiveBySevenDotsWithAOnePixelGapAndLinesADotPitchFurtherApart)
 {
     EXPECT_EQ(CMatrixStatic::CharPixels(CMatrixStatic::kSmall), CSize(10, 14));
     EXPECT_EQ(CMatrixStatic::CharPixels(CMatrixStatic::kLarge), CSize(15, 21));
 
+    // A line of cells is eight dot pitches high: the seven of its
+    // characters and a blank row (16 or 24 pixels).
     m_lcd.SetDisplaySize(4, 16);
-    EXPECT_EQ(m_lcd.GetGridPixels(), CSize(16 * 11 - 1, 4 * 15 - 1));
+    EXPECT_EQ(m_lcd.GetGridPixels(), CSize(16 * 11 - 1, 4 * 16 - 2));
     m_lcd.SetCharSize(CMatrixStatic::kLarge);
-    EXPECT_EQ(m_lcd.GetGridPixels(), CSize(16 * 16 - 1, 4 * 22 - 1));
+    EXPECT_EQ(m_lcd.GetGridPixels(), CSize(16 * 16 - 1, 4 * 24 - 3));
 
     // Sized to the grid plus a margin, the grid sits in the middle.
     m_lcd.SetCharSize(CMatrixStatic::kSmall);
@@ -67,9 +69,9 @@ TEST_F(MatrixStaticTest, CellsAreFiveBySevenDotsWithAOnePixelGap)
     CRect client;
     m_lcd.GetClientRect(&client);
     EXPECT_EQ(client.Width(), 175 + 4);
-    EXPECT_EQ(client.Height(), 59 + 4);
+    EXPECT_EQ(client.Height(), 62 + 4);
     EXPECT_EQ(m_lcd.GetCellRect(0, 0), CRect(2, 2, 12, 16));
-    EXPECT_EQ(m_lcd.GetCellRect(1, 1), CRect(13, 17, 23, 31));
+    EXPECT_EQ(m_lcd.GetCellRect(1, 1), CRect(13, 18, 23, 32));
 }
 
 TEST_F(MatrixStaticTest, LinesAreCutToTheWidthAndAligned)

@@ -58,6 +58,9 @@ protected:
     static constexpr const char* kProjectName = "DesignTest";
 
     DesignModeTest() : ProgramTest(RUNTIME_CLASS(CDesignModeView), RUNTIME_CLASS(CQuovinDoc), {1560, 800}) {}
+    // The main window where it is put (a zero width: the size the program
+    // gives it on its first start).
+    explicit DesignModeTest(FramePlacement where) : ProgramTest(RUNTIME_CLASS(CDesignModeView), RUNTIME_CLASS(CQuovinDoc), where) {}
 
     void SetUp() override
     {

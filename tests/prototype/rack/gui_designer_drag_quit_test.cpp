@@ -1,8 +1,8 @@
 // The designer writes only what it shows, and Quit discards what it says it
 // discards, walked as the user does with the GUI test plug-in loaded: a
 // "Knob Group A" dragged from the Templates palette and released over the
-// panel leaves nothing behind; two drags into the GUI before a press in the
-// frame show and write one group; Quit after an Undo, after a typed GUI size
+// panel leaves nothing behind; one released over the GUI shows its group
+// where the button came up and Update writes it; Quit after an Undo, after a typed GUI size
 // and after the "Auto" box leaves the description on disk as the tab opened
 // it (or as Update last saved it).
 #include "gui_designer_fixture.h"
@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QWindow>
 
+#include <cstdlib>
 #include <string>
 
 namespace velkari::test {
@@ -94,17 +95,29 @@ protected:
         EXPECT_TRUE(designer()->hasPaletteDragImage());
         return inWindow(rows, row + QPoint(60, 0));
     }
-    // The dragged picture brought into the GUI and the button let go there:
-    // the frame places the group at the next press.
-    void dragIntoGui()
+    // The dragged picture brought into the GUI, moved on over it to a frame
+    // point and the button let go there.
+    void dragIntoGui(QPoint release)
     {
         startDrag();
-        const QPoint at = inWindow(frameWidget(), QPoint(140, 60));
-        QTest::mouseMove(window(), at);
+        const QPoint entry = inWindow(frameWidget(), QPoint(10, 10));
+        QTest::mouseMove(window(), entry);
         pumpEvents();
-        EXPECT_FALSE(designer()->hasPaletteDragImage());
+        EXPECT_FALSE(designer()->hasPaletteDragImage()) << "the group itself shows over the GUI";
+        EXPECT_TRUE(designer()->isPaletteDragInGUI());
+        const QPoint at = inWindow(frameWidget(), release);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(window(), entry + (at - entry) * step / 4);
+        pumpEvents();
         QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
         pumpEvents();
+        EXPECT_FALSE(designer()->isPaletteDragInGUI());
+    }
+    // The group container last made (the newest knob's parent).
+    VSTGUI::CView* newestKnobGroup()
+    {
+        const auto& knobs = editor()->viewList(CVkriVSTEditor::kKnobs).views();
+        return knobs.empty() ? nullptr : knobs.back()->getParentView();
     }
     void quit()
     {
@@ -142,16 +155,12 @@ TEST_F(GUIDesignerDragQuitTest, OnlyPlacedGroupsAreWrittenAndQuitPutsTheDescript
     click(IDC_VGD_UPDATE);
     EXPECT_EQ(knobsInFile(), knobs) << "Update writes no group that was never shown";
 
-    // Two drags into the GUI before a press: the press shows the second
-    // group, the first is gone, and Update writes the one shown.
-    dragIntoGui();
-    dragIntoGui();
-    EXPECT_EQ(knobsShown(), knobs + 1);
-    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, inWindow(frameWidget(), QPoint(150, 80)));
-    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, inWindow(frameWidget(), QPoint(150, 80)));
-    pumpEvents();
+    // A drag released over the GUI shows its group there at once, with no
+    // further press, and Update writes it.
+    dragIntoGui(QPoint(140, 60));
     EXPECT_EQ(hiddenKnobs(), 0);
     EXPECT_EQ(knobsShown(), knobs + 1);
+    EXPECT_EQ(editor()->getVkriFrame()->getDragView(), nullptr) << "nothing waits for a press";
     click(IDC_VGD_UPDATE);
     EXPECT_EQ(knobsInFile(), knobs + 1);
     const std::string updated = onDisk();
@@ -182,6 +191,37 @@ TEST_F(GUIDesignerDragQuitTest, OnlyPlacedGroupsAreWrittenAndQuitPutsTheDescript
     quit();
     EXPECT_EQ(onDisk(), updated);
     EXPECT_NE(updated, opened);
+}
+
+// The user drags a group from the palette into the GUI and lets the button
+// go: the group shows there at once, centred under the pointer (to the
+// grid), at each place of the table, with nothing left waiting for a press.
+TEST_F(GUIDesignerDragQuitTest, AGroupDraggedFromThePaletteAppearsWhereTheButtonComesUp)
+{
+    showTemplatesTab();
+    const int knobs = knobsShown();
+    const int grid = editor()->getVkriFrame()->getGridSize();
+    const QPoint releases[] = {QPoint(140, 60), QPoint(60, 150), QPoint(220, 120)};
+    int placed = 0;
+    for (const QPoint& at : releases) {
+        SCOPED_TRACE(testing::Message() << "released at " << at.x() << ", " << at.y());
+        dragIntoGui(at);
+        ++placed;
+        EXPECT_EQ(knobsShown(), knobs + placed);
+        EXPECT_EQ(hiddenKnobs(), 0) << "the group shows on release";
+        EXPECT_EQ(editor()->getVkriFrame()->getDragView(), nullptr);
+        EXPECT_FALSE(editor()->getVkriFrame()->isPlacingNewGroup());
+        VSTGUI::CView* group = newestKnobGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->isVisible());
+        const VSTGUI::CRect r = group->getViewSize();
+        VSTGUI::CPoint centre = r.getCenter();
+        if (VSTGUI::CView* parent = group->getParentView())
+            if (parent != editor()->getVkriFrame())
+                parent->localToFrame(centre);
+        EXPECT_LE(std::abs(centre.x - at.x()), grid) << "left " << r.left << " width " << r.getWidth();
+        EXPECT_LE(std::abs(centre.y - at.y()), grid) << "top " << r.top << " height " << r.getHeight();
+    }
 }
 
 }  // namespace

@@ -114,20 +114,16 @@ TEST_F(GUIDesignerPaletteEndToEndTest, AKnobDraggedFromThePaletteIsSavedUndoneAn
     EXPECT_EQ(knobsShown(), 2);
     grabWithDragImage("gui_designer_palette_drag.png");
 
-    // Into the GUI host window: the picture goes, the frame takes over.
+    // Into the GUI host window: the picture goes and the knob itself shows
+    // under the pointer; it follows the pointer and lands where the button
+    // comes up, with no further press.
     QWidget* surface = frameWidget();
     const QPoint drop(170, 60);
-    QTest::mouseMove(window(), inWindow(surface, drop + QPoint(-30, 0)));
+    QTest::mouseMove(window(), inWindow(surface, drop));
     pumpEvents();
     EXPECT_FALSE(designer()->hasPaletteDragImage());
     EXPECT_FALSE(CImageList::dragImageShown());
-    EXPECT_NE(CWnd::GetCapture(), static_cast<CWnd*>(designer()));
-    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, inWindow(surface, drop + QPoint(-30, 0)));
-    pumpEvents();
-
-    // Pressed in the frame the knob appears centred there, and is dragged.
-    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, inWindow(surface, drop));
-    pumpEvents();
+    EXPECT_TRUE(designer()->isPaletteDragInGUI());
     EXPECT_TRUE(knob->isVisible());
     for (int d = 4; d <= 20; d += 4)
         QTest::mouseMove(window(), inWindow(surface, drop + QPoint(d, d / 2)));
@@ -136,6 +132,7 @@ TEST_F(GUIDesignerPaletteEndToEndTest, AKnobDraggedFromThePaletteIsSavedUndoneAn
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, inWindow(surface, drop + QPoint(20, 10)));
     pumpEvents();
     EXPECT_EQ(guiFrame->getDragView(), nullptr);
+    EXPECT_NE(CWnd::GetCapture(), static_cast<CWnd*>(designer())) << "the view lets the mouse go on release";
     const VSTGUI::CRect placed = knob->getViewSize();
     EXPECT_NEAR(placed.getCenter().x, drop.x() + 20, 12.0);
     EXPECT_NEAR(placed.getCenter().y, drop.y() + 10, 12.0);
