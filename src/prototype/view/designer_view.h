@@ -898,6 +898,7 @@ protected:
     int m_nAlphaWheelPos = 0;
     DWORD m_dwSlotLabelStyle = 0;
     CRect m_rcInitial;
+    int m_nBankLabelGap = -1;  // pixels between a bank's label and its first button
     CString m_sPendingProjectFile;
     CString m_sPendingProjectPath;
     CString m_sBuildSpinner;
