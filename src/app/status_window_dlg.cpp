@@ -24,20 +24,31 @@ BOOL CStatusWindowDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_List.m_bAlwaysEnabled = true;
-    std::vector<CString> pending;
+    std::deque<CString> pending;
     pending.swap(m_pendingLines);
     for (const CString& line : pending)
         addLine(line);
     return TRUE;
 }
 
+int CStatusWindowDlg::appendKeepingNewest(CListBox& list, const CString& text)
+{
+    if (list.GetCount() >= kMaxLines)
+        list.DeleteString(0);
+    return list.AddString(text);
+}
+
 void CStatusWindowDlg::addLine(CString text)
 {
     if (!m_List.GetSafeHwnd()) {
+        if (m_pendingLines.size() >= static_cast<size_t>(kMaxLines))
+            m_pendingLines.pop_front();
         m_pendingLines.push_back(text);
         return;
     }
-    m_List.AddString(text);
+    appendKeepingNewest(m_List, text);
+    // As wide as the widest line so far: a long line scrolls into view.
+    m_List.updateExtent(text);
     int count = m_List.GetCount();
     // The search starts after the second-to-last item, so the first match is
     // the line just added (also when an earlier line begins the same way).
@@ -48,7 +59,7 @@ void CStatusWindowDlg::clearLines()
 {
     m_pendingLines.clear();
     if (m_List.GetSafeHwnd())
-        m_List.ResetContent();
+        m_List.resetContent();
 }
 
 CString CStatusWindowDlg::getLogText() const

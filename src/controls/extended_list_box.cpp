@@ -3,7 +3,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/gdi_system.h"
 
-BEGIN_MESSAGE_MAP(CExtendedListBox, CListBox)
+BEGIN_MESSAGE_MAP(CExtendedListBox, CHListBox)
 END_MESSAGE_MAP()
 
 CExtendedListBox::~CExtendedListBox() = default;
@@ -11,7 +11,7 @@ CExtendedListBox::~CExtendedListBox() = default;
 void CExtendedListBox::PreSubclassWindow()
 {
     ModifyStyle(0, LBS_HASSTRINGS | LBS_WANTKEYBOARDINPUT);
-    CListBox::PreSubclassWindow();
+    CHListBox::PreSubclassWindow();
 }
 
 BOOL CExtendedListBox::isItemEnabled(UINT nIndex)

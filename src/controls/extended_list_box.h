@@ -1,11 +1,12 @@
 // CExtendedListBox: an owner-drawn list box whose items can be shown
 // disabled (grey, never selected). An item is enabled when bit 0 of its item
-// data is set; m_bAlwaysEnabled draws every item enabled.
+// data is set; m_bAlwaysEnabled draws every item enabled. Strings added with
+// addString widen its horizontal extent, so that long ones scroll into view.
 #pragma once
 
-#include "platform/ui/controls/list_box.h"
+#include "controls/h_list_box.h"
 
-class CExtendedListBox : public CListBox {
+class CExtendedListBox : public CHListBox {
 public:
     CExtendedListBox() = default;
     ~CExtendedListBox() override;

@@ -4,10 +4,13 @@
 #include "platform/clipboard.h"
 #include "platform/prompt.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/dc_window.h"
 #include "platform/ui/window_grab.h"
 
 #include "../platform/ui/ui_test_support.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -223,6 +226,67 @@ TEST_F(StatusWindowTest, TheCaptionCloseButtonHidesTheWindowAndKeepsTheLog)
     EXPECT_FALSE(m_dlg.IsWindowVisible());
     m_dlg.ShowWindow(SW_SHOW);
     EXPECT_EQ(m_dlg.m_List.GetCount(), 1);
+}
+
+// A plug-in that writes a status line at every buffer: the log keeps the
+// newest lines up to its bound, the oldest go, the newest is selected, and
+// lines waiting for the window are bounded alike.
+TEST_F(StatusWindowTest, TheLogKeepsTheNewestLinesUpToItsBound)
+{
+    const int kMax = CStatusWindowDlg::kMaxLines;
+    ASSERT_GE(kMax, 1000) << "a bound a user can still scroll through is thousands of lines";
+    const int kWritten = kMax + 1500;
+    auto lineText = [](int i) { return CString("Echo: buffer ") + std::to_string(i).c_str(); };
+    for (int i = 0; i < kWritten; ++i)
+        m_dlg.addLine(lineText(i));
+    ASSERT_EQ(m_dlg.m_List.GetCount(), kMax);
+    CString first, last;
+    m_dlg.m_List.GetText(0, first);
+    m_dlg.m_List.GetText(kMax - 1, last);
+    EXPECT_EQ(first, lineText(kWritten - kMax)) << "the oldest lines went";
+    EXPECT_EQ(last, lineText(kWritten - 1));
+    EXPECT_EQ(m_dlg.m_List.GetCurSel(), kMax - 1) << "the newest line is selected";
+
+    CStatusWindowDlg early;
+    for (int i = 0; i < kWritten; ++i)
+        early.addLine(lineText(i));
+    EXPECT_EQ(early.getLogText().Find(lineText(kWritten - kMax - 1) + "\n"), -1) << "dropped before the window";
+    ASSERT_TRUE(early.Create(CStatusWindowDlg::IDD, nullptr));
+    ASSERT_EQ(early.m_List.GetCount(), kMax);
+    early.m_List.GetText(0, first);
+    EXPECT_EQ(first, lineText(kWritten - kMax));
+    early.DestroyWindow();
+}
+
+// A line wider than the window is not cut: the list scrolls sideways to its
+// end (the picture shows the scroll bar under the long line).
+TEST_F(StatusWindowTest, ALongLineScrollsSidewaysIntoView)
+{
+    const CString longLine = "Rebuild: Echo.so was not built (the compiler reported errors; see the build log in "
+                             "Code::Blocks for the first one) and the plug-in that was loaded stays loaded";
+    m_dlg.addLine("Velkari(TM) 6.6.2.3A");
+    m_dlg.addLine(longLine);
+    m_dlg.addLine("Ready");
+    pumpEvents();
+    CRect client;
+    m_dlg.m_List.GetClientRect(&client);
+    CClientDC dc(&m_dlg.m_List);
+    CFont* pOld = m_dlg.m_List.GetFont() ? dc.SelectObject(m_dlg.m_List.GetFont()) : nullptr;
+    const int textWidth = dc.GetTextExtent(longLine).cx;
+    if (pOld)
+        dc.SelectObject(pOld);
+    ASSERT_GT(textWidth, client.Width()) << "the line is wider than the window";
+    EXPECT_TRUE(m_dlg.m_List.GetStyle() & WS_HSCROLL);
+    EXPECT_GE(m_dlg.m_List.GetHorizontalExtent(), textWidth) << "the list scrolls as far as the line is long";
+    auto* view = qobject_cast<QAbstractScrollArea*>(m_dlg.m_List.widget());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->horizontalScrollBar(), nullptr);
+    EXPECT_TRUE(view->horizontalScrollBar()->isVisible()) << "the scroll bar shows";
+    EXPECT_GE(view->horizontalScrollBar()->maximum() + client.Width(), textWidth) << "to the line's end";
+    EXPECT_TRUE(AfxGrabWindowToPng(&m_dlg, "status_window_long_line.png"));
+    if (const char* dir = std::getenv("VELKARI_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(AfxGrabWindowToPng(&m_dlg, (std::string(dir) + "/status_window_long_line.png").c_str()));
+    }
 }
 
 TEST_F(StatusWindowTest, ScreenshotWithAFewLines)

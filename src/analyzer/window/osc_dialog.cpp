@@ -43,7 +43,6 @@ float calcLogScalePositionF(float lo, float hi, float value)
 
 BEGIN_MESSAGE_MAP(COscDialog, CDialog)
     ON_WM_HSCROLL()
-    ON_WM_CLOSE()
     ON_BN_CLICKED(IDC_OSC_START, &COscDialog::onStartStop)
     ON_BN_CLICKED(IDC_OSC_FIRE, &COscDialog::onFireImpulse)
     ON_EN_KILLFOCUS(IDC_OSC_FREQ_EDIT, &COscDialog::onFrequencyKillFocus)
@@ -311,12 +310,14 @@ void COscDialog::onFireImpulse()
         m_pDoc->fireOscillatorImpulse(m_fImpulseHeight);
 }
 
-void COscDialog::OnClose()
+void COscDialog::OnCancel()
 {
-    // The wave-file input stops the oscillator's stream; the button follows,
-    // so that the next press starts it again.
+    // Closing the panel (its close box or Escape) is the way back to the
+    // audio file: the wave-file input stops the oscillator's stream and
+    // leaves the transport stopped on the file, whose commands come back.
+    // The button follows, so that the next press starts it again.
     if (m_pDoc)
         m_pDoc->OnWaveFileInput();
     setStartCaption("Start");
-    Default();
+    CDialog::OnCancel();
 }

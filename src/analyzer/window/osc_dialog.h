@@ -51,7 +51,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    void OnClose();
+    void OnCancel() override;
     void onFrequencyKillFocus() { onEditCommitted(1221); }
     void onLevelKillFocus() { onEditCommitted(1039); }
     void onSweepKillFocus() { onEditCommitted(1312); }

@@ -732,7 +732,7 @@ void CDesignerView::addStatusText(const CString& text)
     // A line written before the status window is created waits in it.
     m_StatusWindow.addLine(text);
     if (auto* pLines = dynamic_cast<CListBox*>(GetDlgItem(IDC_STATUS_LINES)))
-        pLines->SetCurSel(pLines->AddString(text));
+        pLines->SetCurSel(CStatusWindowDlg::appendKeepingNewest(*pLines, text));
 }
 
 void CDesignerView::setViewTitle(const CString& title)

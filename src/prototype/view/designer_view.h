@@ -886,6 +886,12 @@ public:
     const std::vector<int>& getCustomGUILCDTable() const { return m_GUILCDTable; }
     static constexpr const char* kShowGUICaption = "Show GUI";
     static constexpr const char* kHideGUICaption = "Hide GUI";
+    // View > Custom PlugIn GUI for a plug-in that carries no GUI description
+    // and draws none of its own.
+    static constexpr const char* kNoCustomGUIText =
+        "This plug-in has no custom GUI yet.\n\n"
+        "To make one, design it on the GUI Rezizido tab and save it, or tick \"Enable this GUI Template for my "
+        "PlugIn\" on the GUI Template tab; then rebuild the plug-in and choose View > Custom PlugIn GUI again.";
 
 protected:
     void openCustomGUI();
@@ -908,6 +914,7 @@ protected:
     int m_nAlphaWheelPos = 0;
     DWORD m_dwSlotLabelStyle = 0;
     CRect m_rcInitial;
+    int m_nBankLabelGap = -1;  // pixels between a bank's label and its first button
     CString m_sPendingProjectFile;
     CString m_sPendingProjectPath;
     CString m_sBuildSpinner;

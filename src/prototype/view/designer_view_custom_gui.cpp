@@ -23,7 +23,9 @@ void CDesignerView::createCustomGUIWindow()
 {
     if (m_VSTGUIDlg.GetSafeHwnd())
         return;
-    m_VSTGUIDlg.Create(CVSTGUIDlg::IDD, nullptr);
+    // Owned by the main window, as the other floating windows are: it stays
+    // above the main window when the rack is clicked.
+    m_VSTGUIDlg.Create(CVSTGUIDlg::IDD, GetTopLevelParent());
     m_VSTGUIDlg.setOwner(this);
     m_VSTGUIDlg.ShowWindow(SW_HIDE);
 }
@@ -128,6 +130,11 @@ void CDesignerView::openCustomGUI()
         sendHostMessage(opened);
         nWidth = open.nGUIWidth;
         nHeight = open.nGUIHeight;
+    } else if (!pDescription) {
+        // Nothing designed yet: no empty window, but how to make a GUI.
+        AfxMessageBox(kNoCustomGUIText, MB_OK | MB_ICONINFORMATION);
+        destroyCustomGUI();
+        return;
     } else {
         int nError = 0;
         if (!m_VSTGUIEditorProxy.open(m_VSTGUIDlg.GetSafeHwnd(), nullptr, pDescription, uDescriptionSize, false, -1,

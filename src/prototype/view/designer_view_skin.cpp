@@ -12,6 +12,7 @@
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -149,9 +150,15 @@ void CDesignerView::stackRadioButtons()
     y = placeTopAt(this, IDC_ROUTE_2_2, y + 4);
     y = placeTopAt(this, IDC_ROUTE_1_1, y + 1);
     placeTopAt(this, IDC_ROUTE_1_2, y + 1);
-    // Each bank from the top of its row's last value box down.
+    // Each bank from the top of its row's last value box down, its label
+    // right above its first button at the distance the form starts with
+    // (the label goes with its buttons at every size, as at the start).
     for (int bank = 0; bank < velkari::rack::kBankCount; ++bank) {
         int top = childRect(this, kSlotIds[10 * bank + 9].edit).top;
+        const CRect label = childRect(this, kBankIds[bank].label);
+        if (m_nBankLabelGap < 0)
+            m_nBankLabelGap = std::max(0, top - static_cast<int>(label.bottom));
+        placeTopAt(this, kBankIds[bank].label, top - m_nBankLabelGap - label.Height());
         for (int k = 0; k < velkari::rack::kButtonsPerBank; ++k)
             top = placeTopAt(this, kBankIds[bank].buttons[k], top) + 1;
     }

@@ -14,7 +14,7 @@
 inline const DialogItemTemplate kStatusWindowItems[] = {
     // class      id                    text             style                                                     x    y    cx   cy
     {"LISTBOX", IDC_STATUS_LIST,      "",              LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT |
-                                                       WS_BORDER | WS_VSCROLL | WS_TABSTOP,                        7,   7, 250, 243},
+                                                       WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP,           7,   7, 250, 243},
     {"BUTTON",  IDC_STATUS_CLEAR,     "Clear",         BS_PUSHBUTTON | WS_TABSTOP,                               147, 251,  50,  14},
     {"BUTTON",  IDC_STATUS_CLIPBOARD, "--> Clipboard", BS_PUSHBUTTON | WS_TABSTOP,                               207, 251,  50,  14},
 };

@@ -16,6 +16,7 @@
 #include "vstgui/vstgui.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -210,18 +211,43 @@ TEST_F(CustomGUITest, APlugInThatDrawsItsOwnGUIGetsAWindowOfItsSize)
     EXPECT_FALSE(window().IsWindowVisible());
 }
 
-TEST_F(CustomGUITest, WithoutADescriptionTheEditorsErrorIsShownAndTheWindowStillOpens)
+// A plug-in with no GUI designed yet (no description, no GUI of its own):
+// no empty window, but the program says how to make one; the plug-in is
+// told the GUI closed again, and the menu entry stays unticked.
+TEST_F(CustomGUITest, WithoutADescriptionTheUserIsToldHowToMakeOneAndNoWindowOpens)
 {
     attach(std::make_unique<CTestGUIPlugIn>(), false);
     choose();
-    EXPECT_EQ(newPrompts(), std::vector<CString>{CString("Not b: error = 1  0")});
+    ASSERT_EQ(newPrompts().size(), 1u);
+    const CString text = newPrompts()[0];
+    EXPECT_EQ(text, CString(CDesignerView::kNoCustomGUIText));
+    for (const char* part : {"no custom GUI yet", "GUI Rezizido tab", "GUI Template tab", "rebuild the plug-in"})
+        EXPECT_NE(text.Find(part), -1) << part;
     EXPECT_EQ(plugIn->m_nDescriptionSizeSeen, 0u);
-    EXPECT_TRUE(window().IsWindowVisible());
-    EXPECT_EQ(caption(), CString("Hide GUI"));
-    EXPECT_TRUE(view->getCustomGUIEditor().hasEditor());  // the failed editor is kept until close
-    choose();
-    EXPECT_FALSE(view->getCustomGUIEditor().hasEditor());
     EXPECT_FALSE(window().IsWindowVisible());
+    EXPECT_EQ(caption(), CString("Show GUI"));
+    EXPECT_FALSE(view->getCustomGUIEditor().hasEditor());
+    EXPECT_EQ(plugIn->m_messages, (Messages{HOST_MSG_QUERY_OWN_GUI, HOST_MSG_OPEN_VELKARI_GUI, HOST_MSG_QUERY_OWN_GUI,
+                                            HOST_MSG_CLOSE_VELKARI_GUI}));
+    EXPECT_EQ(menuState().checked, 0);
+    // Chosen again, the same answer (the entry does not stick half open).
+    choose();
+    EXPECT_EQ(newPrompts().size(), 2u);
+    EXPECT_FALSE(window().IsWindowVisible());
+}
+
+// The window belongs to the main window: a click on the rack leaves it in
+// front, as the other floating windows stay in front of their owner.
+TEST_F(CustomGUITest, TheWindowIsOwnedByTheMainWindow)
+{
+    attach(std::make_unique<CTestGUIPlugIn>(), true);
+    choose();
+    ASSERT_TRUE(window().IsWindowVisible());
+    EXPECT_EQ(window().GetOwner(), frame);
+    QWindow* shown = window().widget()->windowHandle();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->transientParent(), frame->widget()->windowHandle()) << "transient for the main window";
+    EXPECT_TRUE(window().widget()->isWindow());
 }
 
 TEST_F(CustomGUITest, APlugInWithoutBindableControlsGetsNoTableAndStillItsGUI)

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -314,6 +315,35 @@ TEST_F(DesignerViewMessagesTest, APlugInSetsASlotsValueThroughTheDispatcherWitho
     float raw = 0.5f;
     view->SendMessage(CDesignerView::WM_PLUGIN_SET_SLOT_VALUE, 5, reinterpret_cast<LPARAM>(&raw));
     EXPECT_EQ(view->m_SlotSliders[5].GetPos(), 256);
+}
+
+// A chatty plug-in's status texts: the status window and the view's own
+// line list keep the newest lines up to the log's bound, not every line
+// the plug-in ever wrote.
+TEST_F(DesignerViewMessagesTest, AChattyPlugInsStatusTextsKeepOnlyTheNewestLines)
+{
+    attachPlugIn();
+    HWND hView = view->GetSafeHwnd();
+    auto& dispatcher = CPlugInMessageDispatcher::instance();
+    const int kMax = CStatusWindowDlg::kMaxLines;
+    const int kWritten = kMax + 700;
+    for (int i = 0; i < kWritten; ++i) {
+        const std::string text = "level " + std::to_string(i);
+        dispatcher.dispatch(hView, CDesignerView::WM_PLUGIN_STATUS_TEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                            HOST_PROC_SEND | HOST_PROC_TEXT);
+    }
+    pumpEvents();
+    CStatusWindowDlg& status = view->getStatusWindow();
+    ASSERT_EQ(status.m_List.GetCount(), kMax);
+    CString first, last;
+    status.m_List.GetText(0, first);
+    status.m_List.GetText(kMax - 1, last);
+    EXPECT_EQ(first, CString("    level ") + std::to_string(kWritten - kMax).c_str());
+    EXPECT_EQ(last, CString("    level ") + std::to_string(kWritten - 1).c_str());
+    auto* lines = dynamic_cast<CListBox*>(view->GetDlgItem(IDC_STATUS_LINES));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->GetCount(), kMax);
+    EXPECT_EQ(lines->GetCurSel(), kMax - 1);
 }
 
 TEST_F(DesignerViewMessagesTest, StartUpCaptionsTheSlotFramesAndChecksScope)
