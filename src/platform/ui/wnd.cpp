@@ -905,9 +905,19 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     if (topLevel && nCmdShow != SW_HIDE && !m_pWidget->isVisible())
         velkari::ui::showBaseColourUntilPainted(m_pWidget);
     switch (nCmdShow) {
-    case SW_HIDE:
+    case SW_HIDE: {
+        const bool wasActive = topLevel && m_pWidget->isVisible() && m_pWidget->isActiveWindow();
         m_pWidget->hide();
+        // The active window that hides hands the keyboard to the window it
+        // belongs to, as the user expects after closing a tool window; the
+        // hidden window is no longer the focus window, and when it shows
+        // again it is activated afresh (else its keys would reach nothing).
+        if (wasActive)
+            if (QWidget* owner = m_pWidget->parentWidget())
+                if (QWidget* ownerWindow = owner->window(); ownerWindow->isVisible())
+                    ownerWindow->activateWindow();
         break;
+    }
     case SW_SHOWMAXIMIZED:
         if (topLevel) m_pWidget->showMaximized(); else m_pWidget->show();
         break;

@@ -7,6 +7,7 @@
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -322,6 +323,36 @@ TEST_F(UiTest, ShowEnableAndStyleFollowTheWidget)
     EXPECT_EQ(child.GetStyle() & SS_TYPEMASK, SS_GRAYFRAME);
     EXPECT_EQ(parent.GetDlgItem(7), &child);
     EXPECT_EQ(child.GetParent(), &parent);
+}
+
+// A tool window of the program (a property dialog) closed with OK and opened
+// again later: hidden, it hands the keyboard to the window it belongs to;
+// shown again, it is the active window and its keys reach its focus child.
+// Without the hand-over it stayed the focus window while hidden, so the
+// second showing activated nothing and every key went nowhere.
+TEST_F(UiTest, AToolWindowHiddenAndShownAgainHasTheKeyboardEachTime)
+{
+    CWnd owner;
+    ASSERT_TRUE(makeTop(owner, 400, 300));
+    CWnd tool;
+    ASSERT_TRUE(tool.CreateEx(0, nullptr, "Properties", WS_POPUP | WS_CAPTION | WS_SYSMENU, CRect(60, 60, 260, 200),
+                              &owner, 0));
+    InputPane field;
+    ASSERT_TRUE(field.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 40), &tool, 5));
+    field.widget()->setFocusPolicy(Qt::StrongFocus);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        tool.ShowWindow(SW_SHOW);
+        tool.SetForegroundWindow();
+        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == tool.widget(); }));
+        field.SetFocus();
+        pumpEvents();
+        EXPECT_EQ(QApplication::focusWidget(), field.widget()) << "the keys reach the dialog's field";
+        tool.ShowWindow(SW_HIDE);
+        pumpEvents();
+        EXPECT_EQ(QApplication::activeWindow(), owner.widget()) << "the owner has the keyboard again";
+        EXPECT_NE(QGuiApplication::focusWindow(), tool.widget()->windowHandle());
+    }
 }
 
 TEST_F(UiTest, PopupRestyledAsChildMovesIntoTheOwnersClientArea)

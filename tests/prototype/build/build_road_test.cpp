@@ -303,7 +303,12 @@ protected:
             [&] {
                 std::error_code e;
                 const auto now = fs::last_write_time(built, e);
-                return !e && (!existed || now != before) && m_pView->getLCD().GetText().Find("Succeeded!") >= 0;
+                // This Rebuild's end, not the last one's result still on the
+                // LCD while the linker writes: its steps and its build watch
+                // are over (the watch saw the library whole).
+                return !e && (!existed || now != before) && !m_pView->isRebuilding() &&
+                       !m_pView->m_buildOutputWatch.isActive() &&
+                       m_pView->getLCD().GetText().Find("Succeeded!") >= 0;
             },
             300000);
         EXPECT_TRUE(seen) << "no new " << built << "; LCD: " << m_pView->getLCD().GetText().str()
