@@ -236,8 +236,10 @@ CBuildOutputWatch::Result CBuildOutputWatch::poll(DWORD nowMs)
     bool exists = false;
     const Time library = libraryTime(exists);
     if (exists && (!m_bLibraryExisted || library != m_libraryTime)) {
-        // Built once the linker is done with it: the same time at two polls.
-        if (m_bLibrarySeen && library == m_seenLibraryTime) {
+        // Built once the linker is done with it: the same time at two polls,
+        // and no program of the build's running any more (a linker that
+        // writes through a mapping leaves the time alone until it is done).
+        if (m_bLibrarySeen && library == m_seenLibraryTime && !builderRunsNewProcess()) {
             m_bActive = false;
             m_dwElapsed = nowMs - m_dwStart;
             return Result::Built;

@@ -190,6 +190,26 @@ TEST_F(BuildOutputWatchTest, TheBuildIsSeenToBeginByItsFilesOrByAProcessTheBuild
 }
 
 
+// A linker that writes the library through a mapping leaves its write time
+// alone until it is done: the same time at two polls is no finished library
+// while a program of the build still runs (loaded then, it was cut short).
+TEST_F(BuildOutputWatchTest, ALibraryIsBuiltOnlyOnceTheBuildsProgramsHaveEnded)
+{
+    write(m_library, -100);
+    const DWORD self = static_cast<DWORD>(getpid());
+    m_watch.start(m_library.c_str(), (m_root / "obj").c_str(), 0, self);
+    PROCESS_INFORMATION linker{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &linker));
+    write(m_library, 5);
+    EXPECT_EQ(m_watch.poll(1000), CBuildOutputWatch::Result::Waiting);
+    EXPECT_EQ(m_watch.poll(2000), CBuildOutputWatch::Result::Waiting) << "the linker still runs";
+    EXPECT_EQ(m_watch.poll(3000), CBuildOutputWatch::Result::Waiting) << "the linker still runs";
+    TerminateProcess(linker.hProcess, 0);
+    ASSERT_EQ(WaitForSingleObject(linker.hProcess, 10000), WAIT_OBJECT_0);
+    CloseHandle(linker.hProcess);
+    EXPECT_EQ(m_watch.poll(4000), CBuildOutputWatch::Result::Built);
+}
+
 // Code::Blocks compares write times in whole seconds. An object written
 // earlier in the second in which a source of the project was rewritten
 // would count as up to date and the new text would go unbuilt: such an
