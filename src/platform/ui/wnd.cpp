@@ -253,17 +253,19 @@ BOOL CWnd::DestroyWindow()
     if (alive.expired())
         return TRUE;
 
-    // Children go first, in creation order.
+    // Children go first, in creation order. They are found again by their
+    // handles: destroying one may delete another (an owner that frees the
+    // controls it made), whose object is then gone.
     if (m_pWidget) {
-        std::vector<CWnd*> children;
+        std::vector<HWND> children;
         for (QObject* o : m_pWidget->children()) {
             if (auto* cw = qobject_cast<QWidget*>(o)) {
                 if (CWnd* c = windowOfWidget(cw))
-                    children.push_back(c);
+                    children.push_back(c->m_hWnd);
             }
         }
-        for (CWnd* c : children) {
-            if (lookupHandle(c->m_hWnd) == c)
+        for (HWND h : children) {
+            if (CWnd* c = lookupHandle(h))
                 c->DestroyWindow();
         }
     }
