@@ -82,7 +82,21 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
         QRect boxFrame;
         QRect ownerFrame = ownerWidget->frameGeometry();
         bool shown = false;
+        bool gaveUp = false;
+        // A box that never shows framed and active fails the case instead of
+        // holding the test: it is closed after a bounded wait.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            gaveUp = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    box->done(IDOK);
+        });
+        guard.start(30000);
         std::function<void()> whenUp = [&] {
+            if (gaveUp)
+                return;
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !framed(box)) {
                 QTimer::singleShot(10, whenUp);
@@ -94,7 +108,8 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
         };
         QTimer::singleShot(0, whenUp);
         EXPECT_EQ(AfxMessageBox("Not a .PRJ file.", MB_OK), IDOK);
-        ASSERT_TRUE(shown);
+        guard.stop();
+        ASSERT_TRUE(shown) << "the box did not show framed and active within 30 s";
         EXPECT_TRUE(work.contains(boxFrame)) << "frame " << text(boxFrame) << ", work area " << text(work);
         if (c.fits) {
             EXPECT_LE(std::abs(boxFrame.center().x() - ownerFrame.center().x()), 4) << text(boxFrame);
