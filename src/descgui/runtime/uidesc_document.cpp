@@ -115,6 +115,14 @@ pugi::xml_node CUidescDocument::getTemplate(const char* name, int* count) const
     return t;
 }
 
+bool CUidescDocument::designsNoEditor() const
+{
+    int views = 0;
+    if (!getTemplate("Editor", &views))
+        return true;
+    return views == 0 && !*getTemplateAttribute("Editor", "bitmap");
+}
+
 const char* CUidescDocument::getTemplateAttribute(const char* templateName, const char* attribute) const
 {
     return getAttribute(findTemplate(templateName), attribute);

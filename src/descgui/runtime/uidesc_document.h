@@ -47,6 +47,10 @@ public:
     // children (0 without the template).
     pugi::xml_node getTemplate(const char* name, int* count) const;
     bool hasTemplate(const char* name) const { return findTemplate(name); }
+    // Whether the description designs no GUI: its "Editor" template holds no
+    // view and no background picture (the plain grey editor every new
+    // project starts with), or it has no "Editor" at all.
+    bool designsNoEditor() const;
     const char* getTemplateAttribute(const char* templateName, const char* attribute) const;
     int countTemplatesWithPrefix(const char* prefix) const;
     // Appends every template name except "Editor", names that begin with

@@ -10,6 +10,7 @@
 #include "audio/host/plugin_limits.h"
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/control_tag_registration.h"
+#include "descgui/runtime/uidesc_document.h"
 #include "platform/prompt.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/wait_cursor.h"
@@ -75,6 +76,16 @@ void CDesignerView::toggleCustomGUI()
     }
 }
 
+namespace {
+
+bool designsNoEditor(const char* pDescription, UINT uSize)
+{
+    CUidescDocument document;
+    return document.loadBuffer(pDescription, uSize) && document.designsNoEditor();
+}
+
+}  // namespace
+
 void CDesignerView::openCustomGUI()
 {
     if (!m_VSTGUIDlg.GetSafeHwnd())
@@ -130,8 +141,10 @@ void CDesignerView::openCustomGUI()
         sendHostMessage(opened);
         nWidth = open.nGUIWidth;
         nHeight = open.nGUIHeight;
-    } else if (!pDescription) {
-        // Nothing designed yet: no empty window, but how to make a GUI.
+    } else if (!pDescription || designsNoEditor(pDescription, uDescriptionSize)) {
+        // Nothing designed yet (no description, or the plain editor a new
+        // project's description starts with): no empty window, but how to
+        // make a GUI.
         AfxMessageBox(kNoCustomGUIText, MB_OK | MB_ICONINFORMATION);
         destroyCustomGUI();
         return;

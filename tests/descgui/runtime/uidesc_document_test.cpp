@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 
 namespace {
@@ -319,6 +321,41 @@ TEST(UidescDocumentTest, LoadAndSaveKeepOrderAndWriteTabIndentation)
     EXPECT_FALSE(d.loadFile((folder / "missing.uidesc").c_str()));
     // Saving into a folder that does not exist fails.
     EXPECT_FALSE(d.saveFile((folder / "no" / "such" / "x.uidesc").c_str()));
+}
+
+// The plain grey editor of a new project's description designs no GUI; a
+// view in it, or a background picture, does.
+TEST(UidescDocumentTest, AnEditorWithNoViewAndNoPictureDesignsNoGUI)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        bool designsNothing;
+    };
+    const Case cases[] = {
+        {"the plain editor",
+         "<vstgui-ui-description version=\"1\"><template bitmap=\"\" class=\"CViewContainer\" name=\"Editor\" "
+         "size=\"800, 500\"/></vstgui-ui-description>",
+         true},
+        {"no editor at all", "<vstgui-ui-description version=\"1\"><template name=\"Other\"/></vstgui-ui-description>",
+         true},
+        {"a knob in the editor",
+         "<vstgui-ui-description version=\"1\"><template bitmap=\"\" name=\"Editor\"><view class=\"CAnimKnob\"/>"
+         "</template></vstgui-ui-description>",
+         false},
+        {"a background picture",
+         "<vstgui-ui-description version=\"1\"><template bitmap=\"back\" name=\"Editor\"/></vstgui-ui-description>",
+         false},
+        {"views only in another template",
+         "<vstgui-ui-description version=\"1\"><template name=\"Other\"><view class=\"CAnimKnob\"/></template>"
+         "<template name=\"Editor\"/></vstgui-ui-description>",
+         true},
+    };
+    for (const Case& c : cases) {
+        CUidescDocument d;
+        ASSERT_TRUE(d.loadBuffer(c.text, std::strlen(c.text))) << c.what;
+        EXPECT_EQ(d.designsNoEditor(), c.designsNothing) << c.what;
+    }
 }
 
 }  // namespace

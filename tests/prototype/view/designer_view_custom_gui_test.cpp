@@ -4,6 +4,7 @@
 // teardown follows the order the plug-in expects.
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
+#include "codegen_test_support.h"
 
 #include "../../audio/plugins/test_gui_plugin.h"
 #include "audio/host/user_dsp_filter.h"
@@ -78,16 +79,21 @@ protected:
     // module carries one.
     void attach(std::unique_ptr<CTestGUIPlugIn> p, bool withDescription)
     {
+        attachWith(std::move(p), withDescription ? std::string(kDescription) : std::string());
+    }
+    // The same with the description's text (none when empty).
+    void attachWith(std::unique_ptr<CTestGUIPlugIn> p, const std::string& description)
+    {
         module.reset();
         plugIn = std::move(p);
         module = std::make_unique<CUserDSPFilter>();
         module->setPlugIn(plugIn.get());
         ASSERT_TRUE(module->createControls());
-        if (withDescription) {
-            velkari::registerModuleResources(kModule, [](const std::string& type, const std::string& name)
+        if (!description.empty()) {
+            velkari::registerModuleResources(kModule, [description](const std::string& type, const std::string& name)
                                                           -> std::optional<std::vector<char>> {
                 if (type == "DATA" && name == "VKRI.UIDESC")
-                    return std::vector<char>(kDescription, kDescription + sizeof kDescription - 1);
+                    return std::vector<char>(description.begin(), description.end());
                 return std::nullopt;
             });
             m_bModuleRegistered = true;
@@ -99,6 +105,9 @@ protected:
         m_nPromptBase = prompts->prompts().size();
     }
     // The texts of the message boxes shown since the plug-in was attached.
+    // View > Custom PlugIn GUI, twice: each time the message on how to make
+    // a GUI, and no window.
+    void expectToldHowToMakeAGUI();
     std::vector<CString> newPrompts() const
     {
         std::vector<CString> texts;
@@ -211,19 +220,30 @@ TEST_F(CustomGUITest, APlugInThatDrawsItsOwnGUIGetsAWindowOfItsSize)
     EXPECT_FALSE(window().IsWindowVisible());
 }
 
-// A plug-in with no GUI designed yet (no description, no GUI of its own):
+// A plug-in with no GUI designed yet (no description, or the plain grey
+// editor that a new project's description holds, and no GUI of its own):
 // no empty window, but the program says how to make one; the plug-in is
 // told the GUI closed again, and the menu entry stays unticked.
 TEST_F(CustomGUITest, WithoutADescriptionTheUserIsToldHowToMakeOneAndNoWindowOpens)
 {
     attach(std::make_unique<CTestGUIPlugIn>(), false);
+    expectToldHowToMakeAGUI();
+    EXPECT_EQ(plugIn->m_nDescriptionSizeSeen, 0u);
+
+    const std::string stock = codegen_test::readBytes(codegen_test::installedFolder("BaseClassFiles") / "Velkari.uidesc");
+    ASSERT_NE(stock.find("name=\"Editor\""), std::string::npos);
+    attachWith(std::make_unique<CTestGUIPlugIn>(), stock);
+    expectToldHowToMakeAGUI();
+}
+
+void CustomGUITest::expectToldHowToMakeAGUI()
+{
     choose();
     ASSERT_EQ(newPrompts().size(), 1u);
     const CString text = newPrompts()[0];
     EXPECT_EQ(text, CString(CDesignerView::kNoCustomGUIText));
     for (const char* part : {"no custom GUI yet", "GUI Rezizido tab", "GUI Template tab", "rebuild the plug-in"})
         EXPECT_NE(text.Find(part), -1) << part;
-    EXPECT_EQ(plugIn->m_nDescriptionSizeSeen, 0u);
     EXPECT_FALSE(window().IsWindowVisible());
     EXPECT_EQ(caption(), CString("Show GUI"));
     EXPECT_FALSE(view->getCustomGUIEditor().hasEditor());
