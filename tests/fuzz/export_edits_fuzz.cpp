@@ -19,17 +19,25 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-void require(bool condition)
+// A failed check names itself and its line before the run stops.
+void requireAt(bool condition, const char* check, int line)
 {
-    if (!condition)
-        std::abort();
+    if (condition)
+        return;
+    std::fprintf(stderr, "export_edits_fuzz.cpp:%d: check failed: %s\n", line, check);
+    std::abort();
 }
+
+#define require(condition) requireAt((condition), #condition, __LINE__)
 
 std::vector<std::string> partsOf(const std::uint8_t* data, std::size_t size, std::size_t count)
 {
@@ -192,30 +200,50 @@ std::string readBack(const std::string& path)
     return text.str();
 }
 
+// The file's bytes as they stand on disk.
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    require(static_cast<bool>(in));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void checkXcodeEntries(CCodeCentralServices& services, const std::string& project, const std::string& anchor,
                        const std::string& fileName, int index)
 {
-    const std::string path =
-        velkari::fuzz::writeScratchFile("project.pbxproj", reinterpret_cast<const std::uint8_t*>(project.data()),
-                                        project.size());
+    const auto writeProject = [&project] {
+        return velkari::fuzz::writeScratchFile("project.pbxproj", reinterpret_cast<const std::uint8_t*>(project.data()),
+                                               project.size());
+    };
+    const std::string path = writeProject();
+    // The edits work on the project as every text file is read: each line
+    // ended by one line feed (a carriage return before it dropped, the last
+    // line ended too). An edit that finds no place leaves the file's bytes
+    // as they were.
+    const std::string text = readBack(path);
+    const auto requireEdited = [&](bool bEdited, const std::string& expected) {
+        if (bEdited)
+            require(readBack(path) == expected);
+        else
+            require(fileBytes(path) == project);
+    };
     const CString file = fileName.c_str();
     // As "Make AU" lists a further header and an image.
     CString entries[5];
     for (int n = 0; n < 4; ++n)
         entries[n] = services.readExtraSourceList(n + 1, index, "H", file, false);
     std::string expected;
-    bool bExpected = expectedEntries(project, anchor, {&entries[0], &entries[1], &entries[2], &entries[3]}, 2, expected);
+    bool bExpected = expectedEntries(text, anchor, {&entries[0], &entries[1], &entries[2], &entries[3]}, 2, expected);
     require(services.addXcodeFileEntries(path.c_str(), anchor.c_str(), entries[0], entries[1], entries[2], entries[3],
                                          file, 0) == bExpected);
-    require(readBack(path) == (bExpected ? expected : project));
+    requireEdited(bExpected, expected);
     for (int n = 0; n < 4; ++n)
         entries[n] = services.readExtraPNGList(n + 1, index + 1, file, false);
-    velkari::fuzz::writeScratchFile("project.pbxproj", reinterpret_cast<const std::uint8_t*>(project.data()),
-                                    project.size());
-    bExpected = expectedEntries(project, anchor, {&entries[0], &entries[1], &entries[2], &entries[3]}, 2, expected);
+    writeProject();
+    bExpected = expectedEntries(text, anchor, {&entries[0], &entries[1], &entries[2], &entries[3]}, 2, expected);
     require(services.addXcodeFileEntries(path.c_str(), anchor.c_str(), entries[0], entries[1], entries[2], entries[3],
                                          file, 0) == bExpected);
-    require(readBack(path) == (bExpected ? expected : project));
+    requireEdited(bExpected, expected);
 
     // As the VST export fixes the entries of a further source and an image
     // (the wrapper tree's own layout: no path changes).
@@ -223,21 +251,19 @@ void checkXcodeEntries(CCodeCentralServices& services, const std::string& projec
         for (int n = 0; n < 5; ++n)
             entries[n] = bHeader ? services.readExtraSourceList(n + 1, index, "CPP", file, true)
                                  : services.readExtraPNGList(n + 1, index + 1, file, true);
-        velkari::fuzz::writeScratchFile("project.pbxproj", reinterpret_cast<const std::uint8_t*>(project.data()),
-                                        project.size());
-        bExpected = expectedEntries(project, anchor,
+        writeProject();
+        bExpected = expectedEntries(text, anchor,
                                     {&entries[0], nullptr, &entries[1], &entries[2], &entries[3], &entries[4]}, 3,
                                     expected);
         require(services.fixXcodeResourcePaths(path.c_str(), anchor.c_str(), entries[0], entries[1], entries[2],
                                                entries[3], entries[4], file, false, !bHeader) == bExpected);
-        require(readBack(path) == (bExpected ? expected : project));
+        requireEdited(bExpected, expected);
     }
 
     // The template's placeholder entries removed: nothing is added.
-    velkari::fuzz::writeScratchFile("project.pbxproj", reinterpret_cast<const std::uint8_t*>(project.data()),
-                                    project.size());
+    writeProject();
     services.removeExtraXcodeEntries(path.c_str());
-    require(readBack(path).size() <= project.size());
+    require(readBack(path).size() <= text.size());
 }
 
 }  // namespace
