@@ -2,7 +2,7 @@
 // as a GUI description, as the designer's first opening seeds it: the text
 // must parse again as XML (the reader's options), with its root element and
 // the "Editor" template, and every control tag must name its control as the
-// project does. Window-free: labels are not measured.
+// project does, less the control characters XML cannot carry. Window-free: labels are not measured.
 #include "fuzz_support.h"
 
 #include "descgui/runtime/template_gui_description_writer.h"
@@ -12,18 +12,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-void require(bool condition)
+void requireAt(bool condition, const char* text, int line)
 {
-    if (!condition)
-        std::abort();
+    if (condition)
+        return;
+    std::fprintf(stderr, "template_gui_description_fuzz.cpp:%d: check failed: %s\n", line, text);
+    std::abort();
 }
 
 }  // namespace
+
+#define require(condition) requireAt(static_cast<bool>(condition), #condition, __LINE__)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -46,8 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (index < 0 || index >= project.getControlCount())
             continue;
         const CUICtrl* pControl = project.getControlAt(index);
-        const std::string name = pControl && pControl->cControlName ? pControl->cControlName : "";
-        require(name == tag.attribute("name").value());
+        // The name as the document carries it: without the control
+        // characters XML has no place for.
+        const CString name = CTemplateGUIDescriptionWriter::carriedText(
+            CString(pControl && pControl->cControlName ? pControl->cControlName : ""));
+        require(std::string(name.GetString(), static_cast<std::size_t>(name.GetLength())) ==
+                tag.attribute("name").value());
     }
     return 0;
 }

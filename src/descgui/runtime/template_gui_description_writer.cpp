@@ -59,11 +59,31 @@ CString CTemplateGUIDescriptionWriter::extractToken(CString& text, const char* o
     return token;
 }
 
+bool CTemplateGUIDescriptionWriter::isCarriedCharacter(char c)
+{
+    // XML 1.0 has no place for NUL nor for the other control characters
+    // below the blank except tab, line feed and carriage return, not even as
+    // a character reference: a reader stops at them.
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+}
+
+CString CTemplateGUIDescriptionWriter::carriedText(const CString& value)
+{
+    CString out;
+    for (int i = 0; i < value.GetLength(); ++i)
+        if (isCarriedCharacter(value[i]))
+            out += value[i];
+    return out;
+}
+
 CString CTemplateGUIDescriptionWriter::escapeAttribute(const CString& value)
 {
     CString out;
     for (int i = 0; i < value.GetLength(); ++i) {
         const char c = value[i];
+        if (!isCarriedCharacter(c))
+            continue;
         switch (c) {
         case '&': out += "&amp;"; break;
         case '"': out += "&quot;"; break;

@@ -8,7 +8,8 @@
 //
 // Every attribute value is written with the XML escapes of '"', '&', '<',
 // '>' and '\'', and a tab, line feed or carriage return as a character
-// reference, so any name, caption, unit or label text comes back whole.
+// reference, so any name, caption, unit or label text comes back whole but
+// for the control characters XML cannot carry, which are left out.
 // Window-free: a label's size is measured with the layer's text metrics.
 #pragma once
 
@@ -74,8 +75,15 @@ public:
     // (the text then keeps what follows the closing one); empty and the text
     // unchanged when they are missing or out of order.
     static CString extractToken(CString& text, const char* open, const char* close);
+    // Whether XML 1.0 can carry the character: any but NUL and the control
+    // characters below the blank other than tab, line feed and carriage return.
+    static bool isCarriedCharacter(char c);
+    // The text without the characters XML cannot carry: what a reader gets
+    // back of a name, caption or label the document writes.
+    static CString carriedText(const CString& value);
     // The text with '&', '"', '<', '>' and '\'' written as XML escapes, a tab,
-    // line feed and carriage return as character references.
+    // line feed and carriage return as character references, and the
+    // characters XML cannot carry left out.
     static CString escapeAttribute(const CString& value);
 
 private:

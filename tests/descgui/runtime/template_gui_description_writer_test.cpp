@@ -317,6 +317,42 @@ TEST_F(DescriptionWriterTest, ControlNamesComeBackWholeFromTheDocument)
     EXPECT_EQ(read, std::vector<std::string>(std::begin(names), std::end(names)));
 }
 
+// XML 1.0 cannot carry NUL or the control characters below the blank other
+// than tab, line feed and carriage return: names and captions holding them
+// (a project file can give a caption with NULs inside) are written without
+// them, so the document still reads, and the control tags name the controls
+// as the writer carries them.
+TEST_F(DescriptionWriterTest, CharactersXmlCannotCarryAreLeftOut)
+{
+    const struct {
+        CString value;
+        const char* carried;
+    } cases[] = {
+        {CString("Ca\0pt\0\0ion", 11), "Caption"},
+        {CString("\x01Gain\x08\x0b\x0c\x1a\x1f"), "Gain"},
+        {CString("Keep\t\n\rall \x7f\xc3\xa9"), "Keep\t\n\rall \x7f\xc3\xa9"},
+        {CString("\x01&\x02<"), "&<"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Writer::carriedText(c.value), c.carried);
+        EXPECT_EQ(Writer::escapeAttribute(c.value), Writer::escapeAttribute(c.carried));
+    }
+
+    project.m_UIControlList.append(continuous("\x01Gain\x1f", 0, 0, 0));
+    project.m_uControlTheme[31] = 1;  // the assignable-button bar
+    project.m_AssignButton1Name = CString("B\0\0" "1\x1a", 5);
+    const CString text = writer.writeDocument();
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(text.GetString(), static_cast<size_t>(text.GetLength()), pugi::parse_default,
+                                     pugi::encoding_auto));
+    const pugi::xml_node root = document.child("vstgui-ui-description");
+    EXPECT_TRUE(root.find_child_by_attribute("template", "name", "Editor"));
+    EXPECT_TRUE(root.child("control-tags").find_child_by_attribute("control-tag", "name", "Gain"));
+    const pugi::xml_node buttons = root.find_child_by_attribute("template", "name", "AssignButtons");
+    ASSERT_TRUE(buttons);
+    EXPECT_TRUE(buttons.find_child_by_attribute("view", "title", "B1"));
+}
+
 TEST_F(DescriptionWriterTest, EveryOperationTwiceOnOneArrayGivesTheSameLines)
 {
     useEveryGroupKind(project);
