@@ -24,6 +24,18 @@ TEST_F(PlaybackRateTest, PlayOfA44kFileOnThe48kServerConvertsItAndSaysSoInTheSta
     EXPECT_EQ(frame->getSampleRateText().str(), "fs: 48.000 kHz") << "chosen";
     OutputCollector out(48000 * 2);
     out.attach(doc->m_Engine);
+    // However the test ends, the engine lets go of the collector before it
+    // goes, and the transport stops (the program's close would otherwise
+    // feed a collector that is gone).
+    struct Detach {
+        CQuovinDoc* doc;
+        CMainFrame* frame;
+        ~Detach()
+        {
+            frame->SendMessage(WM_COMMAND, MAKEWPARAM(134, 0), 0);  // Stop
+            doc->m_Engine.setOutputTap(nullptr, nullptr);
+        }
+    } detach{doc, frame};
 
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(132, 0), 0);  // Play
     ASSERT_TRUE(pumpUntil([&] { return out.size() >= 48000 * 2; })) << "the file plays";
@@ -36,7 +48,6 @@ TEST_F(PlaybackRateTest, PlayOfA44kFileOnThe48kServerConvertsItAndSaysSoInTheSta
     EXPECT_NE(log.find("Entering Processing Loop: wave file\n"), std::string::npos) << log;
 
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(134, 0), 0);  // Stop
-    doc->m_Engine.setOutputTap(nullptr, nullptr);
     EXPECT_EQ(doc->getTransportMode(), CQuovinDoc::kModeStopped);
     EXPECT_NEAR(measureFrequency(out.samples(), 2, 0, 48000), 1000.0, 1.0);
     for (const MessageBoxRequest& r : prompts->prompts())
