@@ -48,6 +48,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CCmdUI;
@@ -1151,9 +1152,21 @@ public:
     // A Rebuild runs its steps before the build (commands that would
     // overlap them are refused).
     bool isRebuilding() const { return m_rebuildStep != RebuildStep::None; }
-    // Said on the LCD when a command is refused while the program works
-    // with the IDE.
+    // Said on the LCD when a command is refused during a Rebuild's steps or
+    // a synchronisation.
     static constexpr const char* kBusyText = "Busy - wait";
+    // Why the program is at work with the IDE: closing it before another
+    // project opens, a Rebuild's steps, or a synchronisation that waits for
+    // it. None while the IDE is free.
+    enum class IDEBusyReason { None, Closing, Rebuilding, Synchronizing };
+    IDEBusyReason ideBusyReason() const;
+    // The two LCD lines that tell a refused command the reason.
+    static std::pair<const char*, const char*> ideBusyLCDLines(IDEBusyReason reason);
+    // Every command that works with the IDE, or with the project's files
+    // through it, asks this first, whatever way it came (panel button, menu,
+    // the document, another window): true while the IDE is busy, after the
+    // reason's two lines on the LCD, and the command then does nothing.
+    bool refuseWhileIDEBusy();
     // What the status window says of a failed build: its first compiler
     // error when one was found.
     static CString buildFailedText(const CString& errorLine);
@@ -1162,7 +1175,6 @@ public:
     void reportNotSynchronized(const CString& reason) override;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     enum class RebuildStep { None, Synchronize, SaveAll, BuildKey, AwaitBuild };
     RebuildStep m_rebuildStep = RebuildStep::None;
     bool m_bInRebuildStep = false;
@@ -1177,7 +1189,6 @@ protected:
     void endRebuildSteps();
     void handleBuildOutputResult(CBuildOutputWatch::Result result);
     void checkBuildDiagnosis();
-    void showBusy();
     void deleteOldBuildLogs();
     // Message 2096 while no plug-in is loaded: the IDE asked once more, and
     // the Visual Studio 2012 Express start page closed once after a launch.
@@ -1187,14 +1198,18 @@ protected:
     // Before the open project changes: the rack lets go of the module it
     // shows (the project's plug-in is unloaded, any other module released).
     void releaseRackModule();
-    // Starts closing the open project's IDE in steps before the pending
-    // project opens; false when there is nothing to close.
-    bool closeIDEBeforeOpening();
+    // Starts closing the open project's IDE in steps (timer 9) before the
+    // pending project, opened or new, takes its place; false when there is
+    // nothing to close.
+    bool closeIDEBeforeProjectChange();
     // The timer's step; the pending project opens once the IDE has gone.
     void stepIDEClose();
-    // True (after a word on the LCD) while the IDE closes: the commands
-    // that would overlap the close are refused.
-    bool refuseWhileIDECloses();
+    // New Project's project, made and filled in, while the old project's
+    // IDE closes; it becomes the open project when the close is over.
+    std::unique_ptr<CDSPProject> m_pPendingNewProject;
+    // The rest of New Project: the old project goes, the pending new one
+    // is saved, opened in the view and gets its IDE.
+    void openNewProject();
     // A plug-in of an older contract: base-class files, source and signatures brought up to date.
     void updatePlugInContract();
     // The module the Load command made of the project's plug-in (compared only).

@@ -10,6 +10,8 @@
 
 void CDesignerView::makeAUProject()
 {
+    if (refuseWhileIDEBusy())
+        return;
     if (!m_pProject) {
         AfxMessageBox("Open or Create a new Project first!", MB_OK);
         return;

@@ -15,8 +15,7 @@
 #include "project/dsp_project.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -76,7 +75,7 @@ void CDesignerView::deleteOldBuildLogs()
 
 void CDesignerView::onSwitchToIDE()
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     if (!m_pProject) {
         AfxMessageBox(kOpenProjectFirst, MB_OK);
@@ -118,7 +117,7 @@ bool CDesignerView::isCompilerRunning()
 
 void CDesignerView::onDebug()
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     if (!m_pProject) {
         AfxMessageBox(kOpenProjectFirst, MB_OK);
@@ -143,14 +142,10 @@ void CDesignerView::onRebuild() { rebuildPlugIn(getQuovinDoc()); }
 
 void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     if (!m_pProject) {
         AfxMessageBox(kOpenProjectFirst, MB_OK);
-        return;
-    }
-    if (isRebuilding() || isSynchronizing()) {
-        showBusy();
         return;
     }
     const CString name = m_pProject->m_sProjectName;
@@ -263,28 +258,43 @@ void CDesignerView::endRebuildSteps()
         startViewTimer(kBuildOutputTimer, kBuildOutputPollMs);
 }
 
-void CDesignerView::showBusy()
+CDesignerView::IDEBusyReason CDesignerView::ideBusyReason() const
 {
-    resetLCDText();
-    showLCDMessage("IDE at work", false);
-    showLCDMessage(kBusyText, false);
+    // The close goes first: the project the other reasons work on is on
+    // its way out.
+    if (isClosingCompiler())
+        return IDEBusyReason::Closing;
+    if (isRebuilding())
+        return IDEBusyReason::Rebuilding;
+    if (isSynchronizing())
+        return IDEBusyReason::Synchronizing;
+    return IDEBusyReason::None;
 }
 
-BOOL CDesignerView::OnCommand(WPARAM wParam, LPARAM lParam)
+std::pair<const char*, const char*> CDesignerView::ideBusyLCDLines(IDEBusyReason reason)
 {
-    // The commands that work with the IDE or the project's files wait for
-    // a Rebuild's steps and a synchronisation that runs.
-    static const UINT kWithTheIDE[] = {IDC_REBUILD,      IDC_LOAD_PLUGIN,      IDC_DEBUG,           IDC_TO_CPP,
-                                       IDC_NEW_PROJECT,  IDC_OPEN_PROJECT,     IDC_EDIT_PROJECT,    IDC_IMPORT,
-                                       IDC_MAKE_VST,     IDC_MAKE_AU,          kCmdImportUIControls, kCmdSynchronizeCode,
-                                       32861};
-    const UINT id = LOWORD(wParam);
-    if ((isRebuilding() || isSynchronizing()) &&
-        std::find(std::begin(kWithTheIDE), std::end(kWithTheIDE), id) != std::end(kWithTheIDE)) {
-        showBusy();
-        return TRUE;
+    switch (reason) {
+    case IDEBusyReason::None:
+        break;
+    case IDEBusyReason::Closing:
+        return {"Wait:", kIDEClosingWord};
+    case IDEBusyReason::Rebuilding:
+    case IDEBusyReason::Synchronizing:
+        return {"IDE at work", kBusyText};
     }
-    return CTabFormView::OnCommand(wParam, lParam);
+    return {"", ""};
+}
+
+bool CDesignerView::refuseWhileIDEBusy()
+{
+    const IDEBusyReason reason = ideBusyReason();
+    if (reason == IDEBusyReason::None)
+        return false;
+    const auto [first, second] = ideBusyLCDLines(reason);
+    resetLCDText();
+    showLCDMessage(first, false);
+    showLCDMessage(second, false);
+    return true;
 }
 
 void CDesignerView::reportNotSynchronized(const CString& reason)

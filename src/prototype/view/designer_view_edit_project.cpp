@@ -43,7 +43,7 @@ CString CDesignerView::editProjectClosingText(const std::vector<CString>& failur
 
 void CDesignerView::editProject()
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     if (!m_pProject) {
         AfxMessageBox("Open an existing Project first!", MB_OK);

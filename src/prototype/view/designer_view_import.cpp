@@ -23,6 +23,8 @@ constexpr const char* kDescriptionFile = "Velkari.uidesc";
 
 void CDesignerView::importUIControls()
 {
+    if (refuseWhileIDEBusy())
+        return;
     if (!m_pProject) {
         AfxMessageBox("Open or Create a new Project first!", MB_OK);
         return;
@@ -67,6 +69,8 @@ void CDesignerView::importUIControls()
 
 void CDesignerView::onSynchronizeCode()
 {
+    if (refuseWhileIDEBusy())
+        return;
     if (m_pProject)
         synchronizeCode();
 }

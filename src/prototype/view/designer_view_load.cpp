@@ -34,7 +34,7 @@ CString CDesignerView::projectPlugInPath() const
 
 void CDesignerView::loadPlugIn()
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     if (!m_pProject) {
         AfxMessageBox("Open an existing, compiled Project first!", MB_OK);

@@ -24,6 +24,9 @@ void CDesignerView::OnOpenProjectFolder()
 
 void CDesignerView::OnAddRemoveUserVariable()
 {
+    // The change reaches the plug-in's source through the IDE.
+    if (refuseWhileIDEBusy())
+        return;
     if (!m_pProject)
         return;
     CUserVariableDialog dialog(this);

@@ -99,7 +99,7 @@ void CDesignerView::openPendingProject()
         }
         // The open project's IDE goes first, in steps; the opening comes
         // back here once it has gone.
-        if (isClosingCompiler() || closeIDEBeforeOpening()) {
+        if (isClosingCompiler() || closeIDEBeforeProjectChange()) {
             m_sPendingProjectFile = fileName;
             return;
         }
@@ -132,7 +132,7 @@ void CDesignerView::openPendingProject()
         pMain->SetForegroundWindow();
 }
 
-bool CDesignerView::closeIDEBeforeOpening()
+bool CDesignerView::closeIDEBeforeProjectChange()
 {
     if (!m_pProject || !beginSaveAndCloseCompiler())
         return false;
@@ -153,18 +153,10 @@ void CDesignerView::stepIDEClose()
         return;
     stopViewTimer(kIDECloseTimer);
     resetLCDText();
-    if (!m_sPendingProjectPath.IsEmpty())
+    if (m_pPendingNewProject)
+        openNewProject();
+    else if (!m_sPendingProjectPath.IsEmpty())
         openPendingProject();
-}
-
-bool CDesignerView::refuseWhileIDECloses()
-{
-    if (!isClosingCompiler())
-        return false;
-    resetLCDText();
-    showLCDMessage("Wait:", false);
-    showLCDMessage(kIDEClosingWord, false);
-    return true;
 }
 
 void CDesignerView::releaseRackModule()

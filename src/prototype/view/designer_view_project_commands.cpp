@@ -16,6 +16,7 @@
 #include "resources/dialogs/designer_view_dialog.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -38,7 +39,7 @@ void copyList(const CStringArray& from, CStringArray& to)
 
 void CDesignerView::newProject()
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     CQuovinDoc* pDoc = getQuovinDoc();
     const CString projectsFolder = pDoc ? pDoc->m_strProjectFolder : CString();
@@ -86,19 +87,7 @@ void CDesignerView::newProject()
         return;
     }
 
-    // The old project goes, with its IDE; the rack lets go of the module it
-    // shows, as when a project is opened.
-    releaseRackModule();
-    if (m_pProject) {
-        saveAndCloseCompiler();
-        setProject(nullptr);
-    }
-    resetRackToDefaults();
-    showAllRackControls();
-
-    auto* pProject = new CDSPProject;
-    setProject(pProject);
-    m_bReloadTemplateGUI = true;
+    auto pProject = std::make_unique<CDSPProject>();
     for (UINT& theme : pProject->m_uControlTheme)
         theme = 0;
     pProject->m_uPlugInEx[1] = 422;
@@ -118,11 +107,42 @@ void CDesignerView::newProject()
     pProject->m_bOutputOnlyPlugIn = dialog.m_bOutputOnlySynth;
     pProject->m_bEnableSidechain = dialog.m_bEnableSidechain;
     pProject->m_uPlugInEx[4] = dialog.m_bEnableSidechain ? 1 : 0;
+    // Saved at once: the new project is whole on disk even while it waits
+    // for the old project's IDE to close.
     pProject->saveProjectFile(pProject->m_sProjectFile);
-    // The version reaches the file with the next save.
-    pProject->m_uPlugInEx[0] = programVersionNumber();
+    m_pPendingNewProject = std::move(pProject);
 
-    updateVST3LibraryReferences(pProject->m_sProjectFolder, true);
+    // The open project's IDE goes first, in steps, as on Open Project; the
+    // new project opens once it has gone.
+    if (closeIDEBeforeProjectChange())
+        return;
+    openNewProject();
+}
+
+void CDesignerView::openNewProject()
+{
+    std::unique_ptr<CDSPProject> pProject = std::move(m_pPendingNewProject);
+    if (!pProject)
+        return;
+    CWaitCursor wait;
+    // The old project goes, with its IDE (already closed when it had to
+    // go in steps); the rack lets go of the module it shows, as when a
+    // project is opened.
+    releaseRackModule();
+    if (m_pProject) {
+        saveAndCloseCompiler();
+        setProject(nullptr);
+    }
+    resetRackToDefaults();
+    showAllRackControls();
+
+    CDSPProject* pNew = pProject.release();
+    setProject(pNew);
+    m_bReloadTemplateGUI = true;
+    // The version reaches the file with the next save.
+    pNew->m_uPlugInEx[0] = programVersionNumber();
+
+    updateVST3LibraryReferences(pNew->m_sProjectFolder, true);
     removeOtherToolsetVST3Libraries();
     // The view as for an open project without its plug-in: a plug-in of the
     // same name unloaded, the assignable buttons released, the rack and
@@ -130,8 +150,8 @@ void CDesignerView::newProject()
     initProject(nullptr, false);
 
     enableProjectButtons();
-    if (pDoc)
-        pDoc->SetTitle(name);
+    if (CQuovinDoc* pDoc = getQuovinDoc())
+        pDoc->SetTitle(pNew->m_sProjectName);
     resetLCDText();
 
     launchCompiler();
@@ -140,7 +160,7 @@ void CDesignerView::newProject()
 
 void CDesignerView::openProject()
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     CString debugText;
     GetDlgItemText(IDC_DEBUG, debugText);

@@ -88,7 +88,7 @@ CString CDesignerView::checkSaveAsName(const CString& newName, const CString& ol
 
 void CDesignerView::saveProjectAs()
 {
-    if (refuseWhileIDECloses())
+    if (refuseWhileIDEBusy())
         return;
     if (!m_pProject) {
         AfxMessageBox("Open or Create a new Project first!", MB_OK);

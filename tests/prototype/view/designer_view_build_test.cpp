@@ -4,7 +4,8 @@
 // per state, Rebuild (the plug-in unloaded before the build keys), Load and
 // Unload with the PlugIn menu's states, the update of a plug-in built
 // against an older contract, Import UI Controls, Synchronize Code and Clear
-// Project.
+// Project; and the commands that need the IDE refused, with the reason on
+// the LCD, while the IDE is busy.
 #include "app/compiler_kinds.h"
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
@@ -14,9 +15,11 @@
 #include "platform/desktop/fake_desktop.h"
 #include "platform/folder.h"
 #include "platform/path.h"
+#include "platform/process.h"
 #include "platform/prompt.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_app.h"
@@ -39,6 +42,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +57,15 @@ public:
     bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
     using CDesignerView::startViewTimer;
     using CDesignerView::stopViewTimer;
+    // Runs (once) when a synchronisation asks the IDE to save, that is
+    // while the synchronisation waits for the IDE.
+    std::function<void()> m_whileSynchronizing;
+    bool saveAll(const CString& projectName, CString& reason) override
+    {
+        if (m_whileSynchronizing)
+            std::exchange(m_whileSynchronizing, nullptr)();
+        return CDesignerView::saveAll(projectName, reason);
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -211,11 +225,11 @@ protected:
     // The IDE's window; its keys build nothing by themselves and it asks no
     // questions, so the wait of a build key for its build is kept short and
     // no question is awaited when the program's window hands it the focus.
-    DesktopWindow openIDE()
+    DesktopWindow openIDE(DWORD processId = 4242)
     {
         view->m_compiler.m_dwBuildStartMs = 50;
         view->m_compiler.m_dwRewriteQuestionWaitMs = 0;
-        return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
+        return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", processId);
     }
     CString text(int id)
     {
@@ -911,6 +925,129 @@ TEST_F(BuildCycleTest, OpenProjectOpensTheChosenFileOrKeepsTheOpenProject)
     EXPECT_TRUE(view->m_compiler.isAdopted()) << "the IDE open on the project is taken over";
     EXPECT_EQ(view->getLCD().GetLineText(0), CString("Other"));
     EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty());
+}
+
+// While the program works with the IDE (it closes the open project's IDE
+// before another project opens, a Rebuild runs its steps, a synchronisation
+// waits for the IDE) every command that works with the IDE is refused,
+// whether it comes from a panel button or a menu, and the LCD says why; a
+// command that does not touch the IDE runs all the same.
+TEST_F(BuildCycleTest, CommandsThatNeedTheIDEAreRefusedWithTheReasonWhileItIsBusy)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    // The IDE's process is a program that runs until it is ended, so that
+    // its close waits as long as the test needs.
+    PROCESS_INFORMATION ide{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &ide));
+    openIDE(ide.dwProcessId);
+    view->m_compiler.adoptIDE("Echo");
+    // The project that Open Project is asked for while Echo is open.
+    CString solution = m_projects.string().c_str();
+    ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution, true,
+                                         nullptr, nullptr, false, false, false, false, "Velkari User", false));
+    CDSPProject other;
+    other.m_sProjectName = "Other";
+    other.m_sProjectFolder = (m_projects / "Other").string().c_str();
+    other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
+    other.m_sHeaderFile = "Other.h";
+    other.m_sSourceFile = "Other.cpp";
+    other.m_uPlugInEx[0] = ProgramRelease::fromVersionText(view->productVersionText()).m_uStamp;
+    other.m_uPlugInEx[1] = kCurrentVSTGUILevel;
+    ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));
+
+    auto button = [&](int id) {
+        return [this, id] { view->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); };
+    };
+    auto menu = [&](UINT id) { return [this, id] { frame->SendMessage(WM_COMMAND, id, 0); }; };
+    struct Command {
+        const char* what;
+        std::function<void()> send;
+    };
+    const Command needingTheIDE[] = {
+        {"the Rebuild button", button(IDC_REBUILD)},
+        {"the -> C++ button", button(IDC_TO_CPP)},
+        {"the Make AU button", button(IDC_MAKE_AU)},
+        {"File > New Project", menu(57600)},
+        {"File > Save Project As", menu(32861)},
+        {"File > Export Project as a VST Project", menu(CDesignerView::kCmdMakeVSTProject)},
+        {"PlugIn > Load", menu(32845)},
+        {"PlugIn > Synchronize Code", menu(CDesignerView::kCmdSynchronizeCode)},
+        {"PlugIn > Add/Remove User Variable", menu(CDesignerView::kCmdAddRemoveUserVariable)},
+    };
+    int dialogs = 0;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        ++dialogs;
+        d.EndDialog(IDCANCEL);
+    });
+    // Each command of the table while the IDE is busy for a reason.
+    auto expectRefusals = [&](const char* reason, const char* firstLine, const char* secondLine) {
+        SCOPED_TRACE(reason);
+        for (const Command& command : needingTheIDE) {
+            SCOPED_TRACE(command.what);
+            view->getLCD().SetLineText(2, "");
+            view->getLCD().SetLineText(3, "");
+            const size_t keys = m_desktop.keyEvents.size();
+            const size_t prompts = responder.prompts().size();
+            const int shown = dialogs;
+            command.send();
+            EXPECT_EQ(view->getLCD().GetLineText(2), CString(firstLine));
+            EXPECT_EQ(view->getLCD().GetLineText(3), CString(secondLine));
+            EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "nothing was typed into the IDE";
+            EXPECT_EQ(responder.prompts().size(), prompts) << "no message and no file dialog";
+            EXPECT_EQ(dialogs, shown) << "no dialog";
+        }
+        // View > Status Window has nothing to do with the IDE.
+        view->getLCD().SetLineText(2, "");
+        view->getLCD().SetLineText(3, "");
+        view->getStatusWindow().ShowWindow(SW_HIDE);
+        frame->SendMessage(WM_COMMAND, CDesignerView::kCmdStatusWindow, 0);
+        EXPECT_TRUE(pumpUntil([&] { return view->isFloatingWindowShown(CDesignerView::kCmdStatusWindow); }, 5000))
+            << "a command without the IDE runs";
+        EXPECT_NE(view->getLCD().GetLineText(2), CString(firstLine));
+        EXPECT_NE(view->getLCD().GetLineText(3), CString(secondLine));
+        view->getStatusWindow().ShowWindow(SW_HIDE);
+    };
+
+    // A synchronisation that waits for the IDE to save.
+    bool synchronizing = false;
+    view->m_whileSynchronizing = [&] {
+        synchronizing = view->ideBusyReason() == CDesignerView::IDEBusyReason::Synchronizing;
+        if (synchronizing)
+            expectRefusals("synchronizing", "IDE at work", CDesignerView::kBusyText);
+    };
+    frame->SendMessage(WM_COMMAND, CDesignerView::kCmdSynchronizeCode, 0);
+    EXPECT_TRUE(synchronizing);
+    EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None);
+
+    // A Rebuild whose build does not begin for a long time.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    view->m_compiler.m_dwBuildStartMs = 600000;
+    ASSERT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::Rebuilding);
+    expectRefusals("rebuilding", "IDE at work", CDesignerView::kBusyText);
+    view->m_compiler.m_dwBuildStartMs = 0;
+    finishRebuildSteps();
+
+    // Open Project on Other: Echo's IDE is asked to close and does not end.
+    doc->m_bCloseCompiler = true;
+    view->m_dwCloseWaitMs = 600000;
+    responder.answerFile(other.m_sProjectFile);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return view->isClosingCompiler(); }, 10000));
+    expectRefusals("closing", "Wait:", CDesignerView::kIDEClosingWord);
+    EXPECT_EQ(view->getProject()->m_sProjectName, CString("Echo")) << "nothing opened meanwhile";
+
+    // The IDE has gone: the commands run again, and Other opened.
+    TerminateProcess(ide.hProcess, 1);
+    WaitForSingleObject(ide.hProcess, 10000);
+    CloseHandle(ide.hProcess);
+    ASSERT_TRUE(pumpUntil([&] { return !view->isClosingCompiler(); }, 10000));
+    EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None);
+    ASSERT_NE(view->getProject(), nullptr);
+    EXPECT_EQ(view->getProject()->m_sProjectName, CString("Other"));
+    const int shown = dialogs;
+    frame->SendMessage(WM_COMMAND, 32861, 0);
+    EXPECT_EQ(dialogs, shown + 1) << "Save Project As shows its dialog again";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // their source lists in step and opens the project with its IDE taken over;
 // the solution is the stored one, the folder's, a default one or a chosen
 // one joined, and a chosen file that is no solution falls back to the
-// default solution with the opening finished.
+// default solution with the opening finished. New Project, like Open
+// Project, closes the open project's IDE in steps of the view's timer.
 #include "app/compiler_kinds.h"
 #include "app/main_frame.h"
 #include "app/quovin_doc.h"
@@ -19,9 +20,11 @@
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_app.h"
 #include "project/dsp_project.h"
+#include "prototype/dialogs/edit_project_dialog.h"
 #include "prototype/rack/rack_ids.h"
 #include "prototype/view/designer_view.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "resources/dialogs/edit_project_dialog.h"
 #include "test_environment.h"
 #include "../../app/program_fixture.h"
 #include "../../app/quovin_doc_fixture.h"
@@ -44,11 +47,15 @@ public:
     // A message a test posts to see when the window answers.
     static constexpr UINT kProbeMessage = WM_APP + 0x77;
     std::function<void()> onProbe;
+    // Each tick of a view timer, before the view handles it.
+    std::function<void(UINT_PTR)> onTimerTick;
     bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_TIMER && onTimerTick)
+            onTimerTick(static_cast<UINT_PTR>(wParam));
         if (message == kProbeMessage) {
             if (onProbe)
                 onProbe();
@@ -327,6 +334,88 @@ TEST_F(OpenProjectTest, TheWindowAnswersWhileTheOpenProjectsIDECloses)
     EXPECT_NE(view->m_compiler.m_dwProcessId, oldIDE);
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kIDECloseTimer));
+    endStandInIDE();
+}
+
+// New Project while the open project's IDE is slow to go: the old IDE
+// closes in the same steps as on Open Project. File > New Project returns
+// while the old IDE still runs; meanwhile the window answers a posted
+// message, its display timer ticks and a command that needs the IDE is
+// refused on the LCD; once the old IDE has gone the new project is open with
+// an IDE of its own.
+TEST_F(OpenProjectTest, NewProjectClosesTheOpenProjectsIDEInStepsWhileTheWindowAnswers)
+{
+    installStandInIDE();
+    doc->m_bCloseCompiler = true;
+    view->m_dwSaveWaitMs = 300;
+    view->m_dwCloseWaitMs = 1500;
+    const fs::path first = makeEcho(m_projects / "First", true);
+    {
+        ScopedUiResponder responder;
+        responder.answerFile((first / "Echo.prj").string().c_str());
+        open(responder);
+    }
+    ASSERT_TRUE(view->m_compiler.m_bLaunched);
+    const DWORD oldIDE = view->m_compiler.m_dwProcessId;
+    const DesktopWindow window = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", oldIDE);
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, oldIDE);
+    ASSERT_NE(watch, nullptr);
+    auto oldIDERuns = [&] { return WaitForSingleObject(watch, 0) == WAIT_TIMEOUT; };
+
+    ScopedUiResponder responder;
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.SetDlgItemText(IDC_EDITPROJ_NAME, "Tone");
+            d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Quiet Rooms");
+            dynamic_cast<CEditProjectDialog&>(d).OnOK();
+        });
+        frame->SendMessage(WM_COMMAND, 57600);  // File > New Project
+        EXPECT_EQ(driver.dialogsShown(), 1);
+    }
+    EXPECT_TRUE(oldIDERuns()) << "New Project waited for the old IDE's close";
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDECloseTimer));
+    EXPECT_TRUE(fs::exists(m_projects / "Tone" / "Tone.prj")) << "the new project is on disk already";
+
+    bool answered = false;
+    bool oldIDERanThen = false;
+    view->onProbe = [&] {
+        answered = true;
+        oldIDERanThen = oldIDERuns();
+    };
+    int ticksWhileClosing = 0;
+    view->onTimerTick = [&](UINT_PTR id) {
+        if (id == CDesignerView::kDisplayTimer && oldIDERuns())
+            ++ticksWhileClosing;
+    };
+    view->PostMessage(COpenProjectView::kProbeMessage);
+    pumpEvents();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(oldIDERanThen) << "the posted message waited for the old IDE's close";
+    if (oldIDERanThen) {
+        EXPECT_GE(lcdText().Find("Compiler..."), 0) << lcdText();
+        const size_t keys = m_desktop.keyEvents.size();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        EXPECT_GE(lcdText().Find(CDesignerView::kIDEClosingWord), 0) << lcdText();
+        EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "the refused Rebuild typed nothing";
+        EXPECT_EQ(view->getProject()->m_sProjectName, CString("Echo")) << "the new project waits for the close";
+    }
+
+    EXPECT_TRUE(pumpUntil([&] { return view->getProject() && view->getProject()->m_sProjectName == CString("Tone"); },
+                          15000))
+        << "the new project opened once the old IDE had gone";
+    view->onTimerTick = nullptr;
+    EXPECT_GT(ticksWhileClosing, 0) << "the display timer ticked while the old IDE closed";
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "the old IDE has ended";
+    CloseHandle(watch);
+    EXPECT_FALSE(m_desktop.window(window)) << "its window was asked to close";
+    EXPECT_FALSE(view->isClosingCompiler());
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kIDECloseTimer));
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+    EXPECT_TRUE(view->m_compiler.m_bLaunched) << "the new project's IDE was started";
+    EXPECT_NE(view->m_compiler.m_dwProcessId, oldIDE);
+    EXPECT_EQ(view->getProject()->m_sProjectFolder, CString((m_projects / "Tone").string().c_str()));
+    EXPECT_EQ(doc->GetTitle(), CString("Tone"));
+    EXPECT_TRUE(view->GetDlgItem(IDC_REBUILD)->IsWindowEnabled());
     endStandInIDE();
 }
 
