@@ -215,6 +215,19 @@ protected:
         view->enableProjectButtons();
         return pProject;
     }
+    // A second project "Other" beside Echo, with its files; the record is
+    // filled in unsaved, for the test to add to it.
+    void makeOther(CDSPProject& other)
+    {
+        CString solution = m_projects.string().c_str();
+        ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution,
+                                             true, nullptr, nullptr, false, false, false, false, "Velkari User", false));
+        other.m_sProjectName = "Other";
+        other.m_sProjectFolder = (m_projects / "Other").string().c_str();
+        other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
+        other.m_sHeaderFile = "Other.h";
+        other.m_sSourceFile = "Other.cpp";
+    }
     fs::path folder() const { return m_projects / "Echo"; }
     fs::path builtPlugIn() const { return fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so"; }
     // The test plug-in with a "Gain" slider stands for the built project.
@@ -594,15 +607,8 @@ TEST_F(BuildCycleTest, AReadOnlyProjectFolderIsSaidOnceAndNothingOpens)
 {
     ScopedUiResponder responder;
     CDSPProject* pEcho = openEcho();
-    CString solution = m_projects.string().c_str();
-    ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution, true,
-                                         nullptr, nullptr, false, false, false, false, "Velkari User", false));
     CDSPProject other;
-    other.m_sProjectName = "Other";
-    other.m_sProjectFolder = (m_projects / "Other").string().c_str();
-    other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
-    other.m_sHeaderFile = "Other.h";
-    other.m_sSourceFile = "Other.cpp";
+    ASSERT_NO_FATAL_FAILURE(makeOther(other));
     ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));
     const DesktopWindow ide = openIDE();
     ReadOnlyFolder readOnly(m_projects / "Other");
@@ -887,15 +893,8 @@ TEST_F(BuildCycleTest, OpenProjectOpensTheChosenFileOrKeepsTheOpenProject)
 {
     ScopedUiResponder responder;
     CDSPProject* pEcho = openEcho();
-    CString solution = m_projects.string().c_str();
-    ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution, true,
-                                         nullptr, nullptr, false, false, false, false, "Velkari User", false));
     CDSPProject other;
-    other.m_sProjectName = "Other";
-    other.m_sProjectFolder = (m_projects / "Other").string().c_str();
-    other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
-    other.m_sHeaderFile = "Other.h";
-    other.m_sSourceFile = "Other.cpp";
+    ASSERT_NO_FATAL_FAILURE(makeOther(other));
     other.m_AssignButton2Name = "Hold";
     // Stamped by this version, as New Project stamps it: opening upgrades nothing.
     other.m_uPlugInEx[0] = ProgramRelease::fromVersionText(view->productVersionText()).m_uStamp;
@@ -943,15 +942,8 @@ TEST_F(BuildCycleTest, CommandsThatNeedTheIDEAreRefusedWithTheReasonWhileItIsBus
     openIDE(ide.dwProcessId);
     view->m_compiler.adoptIDE("Echo");
     // The project that Open Project is asked for while Echo is open.
-    CString solution = m_projects.string().c_str();
-    ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution, true,
-                                         nullptr, nullptr, false, false, false, false, "Velkari User", false));
     CDSPProject other;
-    other.m_sProjectName = "Other";
-    other.m_sProjectFolder = (m_projects / "Other").string().c_str();
-    other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
-    other.m_sHeaderFile = "Other.h";
-    other.m_sSourceFile = "Other.cpp";
+    ASSERT_NO_FATAL_FAILURE(makeOther(other));
     other.m_uPlugInEx[0] = ProgramRelease::fromVersionText(view->productVersionText()).m_uStamp;
     other.m_uPlugInEx[1] = kCurrentVSTGUILevel;
     ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));

@@ -210,6 +210,33 @@ protected:
         fs::permissions(folder / "codeblocks", fs::perms::owner_all);
         doc->m_strCodeBlocksFolder = folder.string().c_str();
     }
+    // Echo (in "First") opened with the stand-in as its IDE, which does not
+    // end on its close request: closing it takes the close's whole waits.
+    struct SlowIDE {
+        DWORD processId = 0;
+        DesktopWindow window = 0;
+        HANDLE watch = nullptr;  // waits for its end
+    };
+    SlowIDE m_slowIDE;
+    void openEchoWithSlowIDE()
+    {
+        installStandInIDE();
+        doc->m_bCloseCompiler = true;
+        view->m_dwSaveWaitMs = 300;
+        view->m_dwCloseWaitMs = 1500;
+        const fs::path first = makeEcho(m_projects / "First", true);
+        {
+            ScopedUiResponder responder;
+            responder.answerFile((first / "Echo.prj").string().c_str());
+            open(responder);
+        }
+        ASSERT_TRUE(view->m_compiler.m_bLaunched);
+        m_slowIDE.processId = view->m_compiler.m_dwProcessId;
+        m_slowIDE.window = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks",
+                                               m_slowIDE.processId);
+        m_slowIDE.watch = OpenProcess(SYNCHRONIZE, FALSE, m_slowIDE.processId);
+        ASSERT_NE(m_slowIDE.watch, nullptr);
+    }
     // The stand-in started last does not outlive the test.
     void endStandInIDE()
     {
@@ -285,22 +312,11 @@ TEST_F(OpenProjectTest, TheIDEsWindowShowingAfterItsStartGivesTheFocusBackToTheD
 // word on the LCD, and the chosen project opens once the IDE has gone.
 TEST_F(OpenProjectTest, TheWindowAnswersWhileTheOpenProjectsIDECloses)
 {
-    installStandInIDE();
-    doc->m_bCloseCompiler = true;
-    view->m_dwSaveWaitMs = 300;
-    view->m_dwCloseWaitMs = 1500;
-    const fs::path first = makeEcho(m_projects / "First", true);
+    ASSERT_NO_FATAL_FAILURE(openEchoWithSlowIDE());
     const fs::path second = makeEcho(m_projects / "Second", true);
-    {
-        ScopedUiResponder responder;
-        responder.answerFile((first / "Echo.prj").string().c_str());
-        open(responder);
-    }
-    ASSERT_TRUE(view->m_compiler.m_bLaunched);
-    const DWORD oldIDE = view->m_compiler.m_dwProcessId;
-    const DesktopWindow window = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", oldIDE);
-    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, oldIDE);
-    ASSERT_NE(watch, nullptr);
+    const DWORD oldIDE = m_slowIDE.processId;
+    const DesktopWindow window = m_slowIDE.window;
+    HANDLE watch = m_slowIDE.watch;
 
     ScopedUiResponder responder;
     responder.answerFile((second / "Echo.prj").string().c_str());
@@ -345,21 +361,10 @@ TEST_F(OpenProjectTest, TheWindowAnswersWhileTheOpenProjectsIDECloses)
 // an IDE of its own.
 TEST_F(OpenProjectTest, NewProjectClosesTheOpenProjectsIDEInStepsWhileTheWindowAnswers)
 {
-    installStandInIDE();
-    doc->m_bCloseCompiler = true;
-    view->m_dwSaveWaitMs = 300;
-    view->m_dwCloseWaitMs = 1500;
-    const fs::path first = makeEcho(m_projects / "First", true);
-    {
-        ScopedUiResponder responder;
-        responder.answerFile((first / "Echo.prj").string().c_str());
-        open(responder);
-    }
-    ASSERT_TRUE(view->m_compiler.m_bLaunched);
-    const DWORD oldIDE = view->m_compiler.m_dwProcessId;
-    const DesktopWindow window = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", oldIDE);
-    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, oldIDE);
-    ASSERT_NE(watch, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openEchoWithSlowIDE());
+    const DWORD oldIDE = m_slowIDE.processId;
+    const DesktopWindow window = m_slowIDE.window;
+    HANDLE watch = m_slowIDE.watch;
     auto oldIDERuns = [&] { return WaitForSingleObject(watch, 0) == WAIT_TIMEOUT; };
 
     ScopedUiResponder responder;
