@@ -1207,8 +1207,8 @@ protected:
     // New Project's project, made and filled in, while the old project's
     // IDE closes; it becomes the open project when the close is over.
     std::unique_ptr<CDSPProject> m_pPendingNewProject;
-    // The rest of New Project: the old project goes, the pending new one
-    // is saved, opened in the view and gets its IDE.
+    // The rest of New Project: the old project goes, and the pending new
+    // one (saved already) is opened in the view and gets its IDE.
     void openNewProject();
     // A plug-in of an older contract: base-class files, source and signatures brought up to date.
     void updatePlugInContract();
