@@ -22,6 +22,8 @@ public:
     virtual void addStatusText(const CString& text) = 0;
     // The status window emptied.
     virtual void clearStatusText() {}
+    // The main window's title: `title`, or, while the view holds a project,
+    // the frame's own title naming that project.
     virtual void setViewTitle(const CString& title) = 0;
     virtual void showSampleRate(int nSampleRate) = 0;
 

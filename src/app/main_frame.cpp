@@ -254,17 +254,20 @@ void CMainFrame::refreshModuleMenus()
 
 void CMainFrame::updateMenus() { fillUserPlugInsMenu(); }
 
-void CMainFrame::closeCompilerOnDestroy()
+CDesignerView* CMainFrame::prototypeView() const
 {
-    // The project's IDE goes whichever tab is shown: the prototype view
-    // holds it while a GUI designer is in front too.
     CDesignerView* view = activeDesignerView();
     for (int i = 0; !view && i < getViewCount(); ++i)
         if (CView* v = viewAt(i); v && v->IsKindOf(RUNTIME_CLASS(CDesignerView)))
             view = static_cast<CDesignerView*>(v);
-    if (!view)
-        view = m_pDesignerView;
-    if (view)
+    return view ? view : m_pDesignerView;
+}
+
+void CMainFrame::closeCompilerOnDestroy()
+{
+    // The project's IDE goes whichever tab is shown: the prototype view
+    // holds it while a GUI designer is in front too.
+    if (CDesignerView* view = prototypeView())
         view->closeCompiler();
 }
 
@@ -308,9 +311,13 @@ LRESULT CMainFrame::requestGUIDesignerTab(UINT message, WPARAM wParam, LPARAM lP
     // The strip's hover reports only pass by.
     if (nm->hdr.code != CTCN_CLICK && nm->hdr.code != CTCN_SELCHANGE)
         return CTabMainFrame::WindowProc(message, wParam, lParam);
-    CDesignerView* view = activeDesignerView();
-    if (!view)
+    if (m_pGUIDesignerView && GetActiveView() == m_pGUIDesignerView)
         return 0;  // the GUI designer is showing already
+    // Asked for from the prototype or from the template GUI's tab: the
+    // prototype view's project decides either way.
+    CDesignerView* view = prototypeView();
+    if (!view)
+        return 0;
     m_pDesignerView = view;
     view->KillTimer(CDesignerView::kIDEPollTimer);
     if (!view->hasProject()) {

@@ -101,6 +101,8 @@ protected:
     CQuovinDoc* getQuovinDoc();
     // The prototype view when it is the active view.
     CDesignerView* activeDesignerView() const;
+    // The prototype view, whichever tab is shown.
+    CDesignerView* prototypeView() const;
     void fillMenu(const char* pszMenuText, UINT nCommand, bool bModules);
     void clearMenu(const char* pszMenuText);
     // The tab strip's notification for item 1 (the GUI designer); see WindowProc.

@@ -300,7 +300,10 @@ void CQuovinDoc::deliverPendingStatusText(IDocumentViewLink* pView)
 void CQuovinDoc::setMainWindowTitle(const CString& title)
 {
     m_strMainWindowTitle = title;
-    if (CWnd* pMain = AfxGetMainWnd())
+    // The prototype view puts it up, keeping the name of a project it holds.
+    if (IDocumentViewLink* pView = findPrototypeView())
+        pView->setViewTitle(title);
+    else if (CWnd* pMain = AfxGetMainWnd())
         pMain->SetWindowText(title);
 }
 

@@ -79,6 +79,13 @@ void CQuovinDoc::OnPlugInUnload()
     if (m_nTransportMode == kModeUserOscillator)
         stopUserOscillator();
     IDocumentViewLink* pView = getViewLink();
+    if (pView && pView->hasProject() && pView->hasProjectPlugInLoaded()) {
+        // The open project's own plug-in goes as its Unload button takes it.
+        pView->loadPlugIn();
+        m_bUserPlugInLoaded = false;
+        setMainWindowTitle(kIdleWindowTitle);
+        return;
+    }
     if (!m_bUserPlugInLoaded || !m_pCurrentModule)
         return;
     // The rack lets go of the module's controls before the module stops

@@ -53,6 +53,60 @@ TEST_F(MainFrameTest, GUIDesignerRequestWithoutLoadedPlugInSaysSoOnce)
     EXPECT_TRUE(std::find(frameLog().begin(), frameLog().end(), "prototype: tab leaving") == frameLog().end());
 }
 
+// Asked for from the template GUI's tab, by a click on its tab or by the
+// View menu, the GUI Rezizido shows with the plug-in loaded; without it the
+// one message comes and the prototype shows. Either way the strip's tab is
+// the page's.
+TEST_F(MainFrameTest, GUIDesignerRequestedFromTheTemplateTabShowsThePageOfTheTabSelected)
+{
+    ASSERT_NE(frame, nullptr);
+    CFrameTestDesignerView::s_bHasProject = true;
+    CCustomTabCtrl& strip = frame->getTabCtrl();
+    auto clickTab = [&](int tab) {
+        CRect rect;
+        ASSERT_TRUE(strip.GetItemRect(tab, rect));
+        strip.onMouseClick(tab, rect.CenterPoint(), false);
+    };
+    struct Case {
+        const char* what;
+        bool plugInLoaded;
+        bool byMenu;
+        int tab;  // the tab, and page, shown after the request
+        std::vector<std::string> prompts;
+    };
+    const std::vector<std::string> needsPlugIn{"You must load your plug-in before using the GUI Rezizido."};
+    const Case cases[] = {
+        {"tab clicked, no plug-in", false, false, 0, needsPlugIn},
+        {"View menu, no plug-in", false, true, 0, needsPlugIn},
+        {"tab clicked, plug-in loaded", true, false, 1, {}},
+        {"View menu, plug-in loaded", true, true, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFrameTestDesignerView::s_bPlugInLoaded = c.plugInLoaded;
+        clickTab(2);
+        pumpEvents();
+        ASSERT_EQ(frame->GetActiveView(), frame->viewAt(2));
+        ASSERT_EQ(strip.GetCurSel(), 2);
+        prompts->clear();
+
+        if (c.byMenu)
+            frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewGUIDesigner, 0), 0);
+        else
+            clickTab(1);
+        pumpEvents();
+        EXPECT_EQ(promptTexts(), c.prompts);
+        EXPECT_EQ(strip.GetCurSel(), c.tab);
+        EXPECT_EQ(frame->GetActiveView(), frame->viewAt(c.tab)) << "the page of the tab selected";
+        EXPECT_TRUE(frame->viewAt(c.tab)->IsWindowVisible());
+        EXPECT_FALSE(frame->viewAt(2)->IsWindowVisible()) << "the template GUI's page is gone";
+        EXPECT_EQ(frame->getDesignerView(), prototype());
+
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(kViewPrototype, 0), 0);
+        ASSERT_EQ(frame->GetActiveView(), prototype());
+    }
+}
+
 TEST_F(MainFrameTest, GUIDesignerShowsWithALoadedPlugInAndEmptiesTheDynamicMenus)
 {
     ASSERT_NE(frame, nullptr);

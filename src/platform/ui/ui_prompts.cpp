@@ -132,32 +132,10 @@ private:
     // before it is mapped.
     void placeOverOwner()
     {
-        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (owner && !owner->isVisible())
-            owner = nullptr;
-        QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        QMargins frame;
-        if (owner) {
-            const QRect outer = owner->frameGeometry();
-            const QRect inner = owner->geometry();
-            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                             outer.bottom() - inner.bottom());
-        }
-        const QRect work = screen->availableGeometry();
-        const QSize outerSize = size().grownBy(frame);
-        const QRect around = owner ? owner->frameGeometry() : work;
-        const int x = centredInside(around.left(), around.width(), outerSize.width(), work.left(), work.width());
-        const int y = centredInside(around.top(), around.height(), outerSize.height(), work.top(), work.height());
-        setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size()));
-    }
-    // The start of a length centred on another, moved inside the work
-    // area's span (to its start when it is longer than the span).
-    static int centredInside(int around, int aroundLength, int length, int span, int spanLength)
-    {
-        const int start = around + (aroundLength - length) / 2;
-        return std::max(span, std::min(start, span + spanLength - length));
+        QWidget* owner = parentWidget();
+        const QMargins frame = AfxWindowFrameMargins(owner);
+        const QPoint at = AfxCentredOverOwner(owner, size().grownBy(frame));
+        setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/window_paint.h"
 #include "platform/ui/wnd_bridge.h"
 
@@ -1338,6 +1339,18 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     if (!m_pWidget)
         return;
     CWnd* owner = pAlternateOwner ? pAlternateOwner : GetOwner();
+    if (!(m_dwStyle & WS_CHILD)) {
+        // A pop-up window opens as a message box does: centred on the
+        // top-level window it belongs to, whole on the work area. Before it
+        // is shown it has no frame yet: the desktop gives it one like its
+        // owner's.
+        QWidget* ow = owner && owner->widget() ? owner->widget()->window() : nullptr;
+        const QSize outer = m_pWidget->isVisible() ? m_pWidget->frameGeometry().size()
+                                                   : m_pWidget->size().grownBy(AfxWindowFrameMargins(ow));
+        const QPoint at = AfxCentredOverOwner(ow, outer);
+        SetWindowPos(nullptr, at.x(), at.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     QRect area;
     if (owner && owner->widget() && owner->widget()->isVisible()) {
         QWidget* ow = owner->widget();
@@ -1347,16 +1360,10 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     }
     CRect me;
     GetWindowRect(&me);
-    int x = area.center().x() - me.Width() / 2;
-    int y = area.center().y() - me.Height() / 2;
-    if (m_dwStyle & WS_CHILD) {
-        POINT p{x, y};
-        if (GetParent())
-            GetParent()->ScreenToClient(&p);
-        x = p.x;
-        y = p.y;
-    }
-    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT p{area.center().x() - me.Width() / 2, area.center().y() - me.Height() / 2};
+    if (GetParent())
+        GetParent()->ScreenToClient(&p);
+    SetWindowPos(nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const

@@ -737,7 +737,14 @@ void CDesignerView::addStatusText(const CString& text)
 
 void CDesignerView::setViewTitle(const CString& title)
 {
-    if (CFrameWnd* pFrame = GetParentFrame())
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!pFrame)
+        return;
+    // While a project is open the title stays the frame's own, which names
+    // the project (the document's title), whatever plug-in comes or goes.
+    if (hasProject())
+        pFrame->OnUpdateFrameTitle(TRUE);
+    else
         pFrame->SetWindowText(title);
 }
 

@@ -1,7 +1,8 @@
 // Dialog 172, "Edit Project Properties": the name, folder and settings of a
 // new or an existing plug-in project. The solution choice, the stock objects,
 // the VST compatibility and wrapper switches and the Audio Units fields are
-// part of the layout but hidden; the dialog never shows them.
+// part of the layout but hidden; the dialog never shows them. It opens centred
+// on the window it belongs to.
 #pragma once
 
 #include "platform/ui/win_styles.h"
@@ -124,7 +125,7 @@ inline const DialogItemTemplate kEditProjectItems[] = {
 
 inline const DialogTemplate kEditProjectDialog = {
     IDD_EDIT_PROJECT, "Edit Project Properties", 0, 0, 474, 302,
-    DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
+    DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Shell Dlg", 8,
     kEditProjectItems, std::size(kEditProjectItems)};
 
 inline const DialogTemplateRegistrar kEditProjectDialogRegistrar{kEditProjectDialog};

@@ -2,11 +2,13 @@
 // sources hold; each addition and removal reaching the plug-in header and
 // every IDE project file; flags, vendor and settings rewritten and stored;
 // OK without a change writing nothing; the closing box telling which steps
-// failed; the command reached from the File menu and the "Edit" button.
+// failed; the command reached from the File menu and the "Edit" button; the
+// dialog opening centred on the main window, whole on the work area.
 #include "project_files_fixture.h"
 
 #include "codegen/project/code_central_services.h"
 #include "platform/ui/controls/list_box.h"
+#include "platform/ui/gdi_system.h"
 #include "prototype/dialogs/edit_project_dialog.h"
 #include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/edit_project_dialog.h"
@@ -379,6 +381,69 @@ TEST_F(EditProjectTest, TheFileMenuAndTheEditButtonRunTheCommand)
         EXPECT_EQ(driver.dialogsShown(), 1);
         EXPECT_TRUE(everywhere(std::string(way.object) + ".h", true));
         EXPECT_EQ(boxTexts(responder), std::vector<CString>{kEditedText});
+    }
+}
+
+// The dialog opens centred on the main window wherever that stands, as the
+// message boxes do, and whole on the work area when the main window's middle
+// is too near the work area's edge for that; New Project shows it alike.
+TEST_F(EditProjectTest, TheDialogOpensCentredOnTheMainWindow)
+{
+    openProject("Echo");
+    ScopedUiResponder responder;
+    RECT workArea{};
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0));
+    const CRect work(workArea);
+    const auto clickButton = [&](int id) {
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(view->GetDlgItem(id)->GetSafeHwnd()));
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Way ways[] = {
+        {"File > Edit Project", [&] { frame->SendMessage(WM_COMMAND, MAKEWPARAM(32839, 0), 0); }},
+        {"the Edit button", [&] { clickButton(IDC_EDIT_PROJECT); }},
+        {"File > New Project", [&] { frame->SendMessage(WM_COMMAND, MAKEWPARAM(57600, 0), 0); }},
+    };
+    struct Where {
+        const char* name;
+        CRect frame;
+        bool centred;  // else only whole on the work area
+    };
+    const Where places[] = {
+        {"main window inside the work area",
+         CRect(work.left + 30, work.top + 20, work.right - 30, work.bottom - 20), true},
+        {"main window hanging past the work area's bottom right",
+         CRect(work.CenterPoint(), CSize(work.Width(), work.Height())), false},
+    };
+    for (const Where& where : places) {
+        frame->MoveWindow(&where.frame);
+        frame->ShowWindow(SW_SHOW);
+        pumpEvents();
+        CRect main;
+        frame->GetWindowRect(&main);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(where.name) + ", " + way.name);
+            CRect shown;
+            CDialog::ScopedModalDriver driver([&](CDialog& d) {
+                ASSERT_NE(dynamic_cast<CEditProjectDialog*>(&d), nullptr);
+                d.GetWindowRect(&shown);
+                d.EndDialog(IDCANCEL);
+            });
+            way.run();
+            ASSERT_EQ(driver.dialogsShown(), 1);
+            ASSERT_FALSE(shown.IsRectEmpty());
+            if (where.centred) {
+                EXPECT_NEAR(shown.CenterPoint().x, main.CenterPoint().x, 1);
+                EXPECT_NEAR(shown.CenterPoint().y, main.CenterPoint().y, 1);
+            }
+            EXPECT_GE(shown.left, work.left);
+            EXPECT_GE(shown.top, work.top);
+            EXPECT_LE(shown.right, work.right);
+            EXPECT_LE(shown.bottom, work.bottom);
+        }
     }
 }
 

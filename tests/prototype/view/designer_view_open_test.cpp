@@ -192,6 +192,24 @@ protected:
         EXPECT_EQ(view->getLCD().GetLineText(1), CString("Echo"));
         EXPECT_TRUE(view->m_bReloadTemplateGUI);
     }
+    // A project "Echo" made with its solution and opened by File > Open
+    // Project (the responder answers the file dialog), its IDE showing.
+    fs::path openEcho(ScopedUiResponder& responder)
+    {
+        const fs::path folder = makeEcho(m_projects, true);
+        showIDE();
+        responder.answerFile((folder / "Echo.prj").string().c_str());
+        open(responder);
+        expectOpened(folder);
+        return folder;
+    }
+    // Echo's plug-in as its build leaves it in the plug-ins folder.
+    static void installEchoPlugIn()
+    {
+        fs::copy_file(testPlugInPath("VelkariTestGain"),
+                      fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so",
+                      fs::copy_options::overwrite_existing);
+    }
     static std::vector<CString> boxTexts(const ScopedUiResponder& responder)
     {
         std::vector<CString> texts;
@@ -746,13 +764,61 @@ TEST_F(OpenProjectTest, TheBankButtonsReadAlikeWithoutAProjectAndWithOne)
     ASSERT_EQ(view->getProject(), nullptr);
     EXPECT_EQ(captions(), expected) << "just started, no project";
 
-    const fs::path folder = makeEcho(m_projects, true);
-    showIDE();
     ScopedUiResponder responder;
-    responder.answerFile((folder / "Echo.prj").string().c_str());
-    open(responder);
-    expectOpened(folder);
+    openEcho(responder);
     EXPECT_EQ(captions(), expected) << "a project open";
+}
+
+// The main window's title names the open project before its plug-in is
+// loaded, while it is loaded and after it is unloaded, by the "Load" button
+// or by the PlugIn menu; the frame building its title again agrees.
+TEST_F(OpenProjectTest, TheTitleKeepsTheProjectsNameThroughLoadAndUnload)
+{
+    ScopedUiResponder responder;
+    openEcho(responder);
+    installEchoPlugIn();
+    const CString expected("Echo - Velkari(tm)");
+    auto title = [] {
+        CString text;
+        AfxGetMainWnd()->GetWindowText(text);
+        return text;
+    };
+    ASSERT_EQ(title(), expected);
+
+    auto pressLoad = [&] {
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_LOAD_PLUGIN)->GetSafeHwnd()));
+    };
+    struct Way {
+        const char* what;
+        std::function<void()> load;
+        std::function<void()> unload;
+    };
+    const Way ways[] = {
+        {"the Load button", pressLoad, pressLoad},
+        {"the PlugIn menu", [&] { ASSERT_TRUE(chooseMenuItemByText("&PlugIn", "&Load")); },
+         [&] { ASSERT_TRUE(chooseMenuItemByText("&PlugIn", "&Unload")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.load();
+        pumpEvents();
+        ASSERT_TRUE(view->isProjectPlugInLoaded());
+        ASSERT_NE(doc->m_pCurrentModule, nullptr);
+        EXPECT_EQ(title(), expected) << "loaded";
+
+        way.unload();
+        pumpEvents();
+        EXPECT_FALSE(view->isProjectPlugInLoaded());
+        EXPECT_EQ(doc->m_pCurrentModule, nullptr);
+        EXPECT_EQ(doc->m_hPlugInDLL, nullptr) << "the plug-in's library is let go";
+        CString caption;
+        view->GetDlgItemText(IDC_LOAD_PLUGIN, caption);
+        EXPECT_EQ(caption, CString("Load"));
+        EXPECT_EQ(title(), expected) << "unloaded";
+        frame->OnUpdateFrameTitle(TRUE);
+        EXPECT_EQ(title(), expected) << "the frame's own title";
+    }
 }
 
 TEST_F(OpenProjectTest, OpeningUnloadsThePlugInAndDropsAMissingSidechainFile)
@@ -772,8 +838,7 @@ TEST_F(OpenProjectTest, OpeningUnloadsThePlugInAndDropsAMissingSidechainFile)
     EXPECT_TRUE(view->getProject()->m_sSidechainFile.IsEmpty());
 
     // The project's plug-in loaded; opening again lets it go first.
-    fs::copy_file(testPlugInPath("VelkariTestGain"),
-                  fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so", fs::copy_options::overwrite_existing);
+    installEchoPlugIn();
     view->loadPlugIn();
     ASSERT_TRUE(view->isProjectPlugInLoaded());
     ASSERT_NE(doc->m_pCurrentModule, nullptr);
