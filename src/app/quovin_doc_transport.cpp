@@ -81,9 +81,12 @@ void CQuovinDoc::OnPlugInUnload()
     IDocumentViewLink* pView = getViewLink();
     if (pView && pView->hasProject() && pView->hasProjectPlugInLoaded()) {
         // The open project's own plug-in goes as its Unload button takes it.
+        // (Refused while the IDE is busy: then it stays loaded.)
         pView->loadPlugIn();
-        m_bUserPlugInLoaded = false;
-        setMainWindowTitle(kIdleWindowTitle);
+        if (!pView->hasProjectPlugInLoaded()) {
+            m_bUserPlugInLoaded = false;
+            setMainWindowTitle(kIdleWindowTitle);
+        }
         return;
     }
     if (!m_bUserPlugInLoaded || !m_pCurrentModule)
