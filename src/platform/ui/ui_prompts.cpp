@@ -1,5 +1,7 @@
 #include "platform/ui/ui_prompts.h"
 
+#include "platform/ui/frame_extents.h"
+#include "platform/ui/prompt_placement.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/wnd.h"
@@ -14,8 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <mutex>
 #include <vector>
 
@@ -97,7 +101,10 @@ private:
 // the frame's icon and buttons, had room for one letter of the title.
 class TitledMessageBox : public QMessageBox {
 public:
-    explicit TitledMessageBox(QWidget* pParent) : QMessageBox(pParent) {}
+    explicit TitledMessageBox(QWidget* pParent)
+        : QMessageBox(pParent), m_frameWatch(this, [this] { placeAgainIfStale(); })
+    {
+    }
 
 protected:
     bool event(QEvent* e) override
@@ -105,12 +112,20 @@ protected:
         const bool done = QMessageBox::event(e);
         if (e->type() == QEvent::LayoutRequest)
             widenForTitle();
+        else if (e->type() == QEvent::Resize && isVisible())
+            placeAgainLater();
+        else if (!m_settled && (e->type() == QEvent::Move || e->type() == QEvent::Paint ||
+                                e->type() == QEvent::WindowActivate))
+            QMetaObject::invokeMethod(this, [this] { keepWherePlaced(); }, Qt::QueuedConnection);
         return done;
     }
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
         widenForTitle();
+        // The manager's report of the box's own frame, asked for before the
+        // box is mapped, re-places it when it differs from the owner's.
+        velkari::ui::requestFrameExtents(this);
         placeOverOwner();
     }
 
@@ -125,40 +140,101 @@ private:
         setFixedSize(width, std::max(height, this->height()));
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
-    // Centred on the window it belongs to (on the work area when that is not
-    // shown), its whole frame inside the work area: never a title bar above
-    // the screen. Placed by its client area, with the frame the owner has
-    // (a desktop frames its windows alike), once its size is final and
-    // before it is mapped.
-    void placeOverOwner()
+    // The frame the box gets: the one the window manager reports for the box,
+    // else the one it reports for the owner (a desktop frames its windows
+    // alike), else none (no manager, or none has framed anything yet).
+    QMargins expectedFrame(const QWidget* owner) const
+    {
+        if (std::optional<QMargins> own = velkari::ui::reportedFrameExtents(this))
+            return *own;
+        if (std::optional<QMargins> owners = owner ? velkari::ui::reportedFrameExtents(owner) : std::nullopt)
+            return *owners;
+        return QMargins();
+    }
+    QWidget* shownOwner() const
     {
         QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (owner && !owner->isVisible())
-            owner = nullptr;
+        return owner && owner->isVisible() ? owner : nullptr;
+    }
+    // Centred on the window it belongs to (on the work area when that is not
+    // shown), its whole frame inside the work area: never a title bar above
+    // the screen. Placed by its client area, once its size is final and
+    // before it is mapped, with the frame it is expected to get.
+    void placeOverOwner()
+    {
+        QWidget* owner = shownOwner();
         QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        QMargins frame;
-        if (owner) {
-            const QRect outer = owner->frameGeometry();
-            const QRect inner = owner->geometry();
-            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                             outer.bottom() - inner.bottom());
-        }
         const QRect work = screen->availableGeometry();
-        const QSize outerSize = size().grownBy(frame);
-        const QRect around = owner ? owner->frameGeometry() : work;
-        const int x = centredInside(around.left(), around.width(), outerSize.width(), work.left(), work.width());
-        const int y = centredInside(around.top(), around.height(), outerSize.height(), work.top(), work.height());
-        setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size()));
+        const QMargins frame = expectedFrame(owner);
+        // The owner's outer rectangle from its client area and the frame the
+        // manager reports for it: the toolkit's own frame geometry is not
+        // sound while a manager is still framing a window.
+        const QRect around =
+            owner ? owner->geometry().marginsAdded(velkari::ui::reportedFrameExtents(owner).value_or(frame)) : work;
+        m_placedFrame = frame;
+        m_placedSize = size();
+        m_placed = true;
+        m_placedAt = velkari::ui::promptClientRect(around, frame, size(), work);
+        m_settled = false;
+        m_corrections = 0;
+        placeNativeWindow();
     }
-    // The start of a length centred on another, moved inside the work
-    // area's span (to its start when it is longer than the span).
-    static int centredInside(int around, int aroundLength, int length, int span, int spanLength)
+    // The place goes to the native window at once, so that the position the
+    // window manager is told before the map is this one: the toolkit
+    // otherwise leaves a box placed while it is being shown at the position
+    // it had before, where the manager then takes it.
+    void placeNativeWindow()
     {
-        const int start = around + (aroundLength - length) / 2;
-        return std::max(span, std::min(start, span + spanLength - length));
+        setGeometry(m_placedAt);
+        if (QWindow* native = windowHandle())
+            native->setGeometry(m_placedAt);
     }
+    // Once the box is mapped, it is where it was placed: a window manager
+    // may take the box at a position the toolkit had before (the box then
+    // opened in the screen's corner, its title bar above the screen), and
+    // is told the place again. Checked until the box is seen in place (or
+    // the manager turned the place down twice): a move of the user's after
+    // that stands.
+    void keepWherePlaced()
+    {
+        if (m_settled || !m_placed)
+            return;
+        const std::optional<QPoint> at = velkari::ui::shownClientPosition(this);
+        if (!at)
+            return;  // not mapped yet: the map's events come back here
+        if (*at == m_placedAt.topLeft() || m_corrections == 2) {
+            m_settled = true;
+            return;
+        }
+        ++m_corrections;
+        placeNativeWindow();
+    }
+    // Placed with a frame or a size it no longer has (the manager's report
+    // came after the box was placed, or the box's size changed): placed
+    // again, once the event that told is done. A box the user moved keeps
+    // its place: moving changes neither.
+    void placeAgainIfStale()
+    {
+        if (!m_placed || !isVisible())
+            return;
+        if (expectedFrame(shownOwner()) != m_placedFrame || size() != m_placedSize)
+            placeOverOwner();
+    }
+    void placeAgainLater()
+    {
+        if (m_placed && size() != m_placedSize)
+            QMetaObject::invokeMethod(this, [this] { placeAgainIfStale(); }, Qt::QueuedConnection);
+    }
+
+    velkari::ui::FrameExtentsWatch m_frameWatch;
+    QMargins m_placedFrame;
+    QSize m_placedSize;
+    QRect m_placedAt;
+    bool m_placed = false;
+    bool m_settled = false;
+    int m_corrections = 0;
 };
 
 int qtMessageBox(const MessageBoxRequest& r)
