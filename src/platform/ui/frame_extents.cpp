@@ -104,6 +104,17 @@ std::optional<QPoint> velkari::ui::shownClientPosition(const QWidget* window)
     return position;
 }
 
+void velkari::ui::moveNativeWindow(QWidget* window, const QPoint& clientTopLeft)
+{
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t id = connection ? nativeWindow(window) : 0;
+    if (!id)
+        return;
+    const uint32_t values[] = {static_cast<uint32_t>(clientTopLeft.x()), static_cast<uint32_t>(clientTopLeft.y())};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(connection);
+}
+
 void velkari::ui::requestFrameExtents(QWidget* window)
 {
     xcb_connection_t* connection = x11Connection();

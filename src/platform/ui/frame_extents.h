@@ -32,6 +32,13 @@ void requestFrameExtents(QWidget* window);
 // such a display, the toolkit's position once the window is shown.
 std::optional<QPoint> shownClientPosition(const QWidget* window);
 
+// Moves the native window of a top-level widget so that its client area's
+// top-left corner lies at the point, telling the display directly: the
+// toolkit sends nothing where it believes the window is there already,
+// which it may while the window manager has put it elsewhere. Nothing
+// where there is no such display.
+void moveNativeWindow(QWidget* window, const QPoint& clientTopLeft);
+
 // Calls back (from the event loop, not from inside the event) whenever the
 // window manager reports a new frame for the window, while the watch lives.
 class FrameExtentsWatch : public QAbstractNativeEventFilter {

@@ -19,8 +19,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -183,13 +183,15 @@ private:
     }
     // The place goes to the native window at once, so that the position the
     // window manager is told before the map is this one: the toolkit
-    // otherwise leaves a box placed while it is being shown at the position
-    // it had before, where the manager then takes it.
+    // otherwise may leave a box placed while it is being shown at the
+    // position it had before (it sends nothing where it believes the window
+    // is already placed), where the manager then takes it.
     void placeNativeWindow()
     {
         setGeometry(m_placedAt);
         if (QWindow* native = windowHandle())
             native->setGeometry(m_placedAt);
+        velkari::ui::moveNativeWindow(this, m_placedAt.topLeft());
     }
     // Once the box is mapped, it is where it was placed: a window manager
     // may take the box at a position the toolkit had before (the box then

@@ -37,9 +37,10 @@ namespace {
 
 constexpr const char* kDisplayVariable = "VELKARI_TEST_PROMPT_PLACEMENT_DISPLAY";
 // Bounds of the waits for the window manager: they only fail a run whose
-// manager never does its part, and are long enough for a loaded machine.
-constexpr int kOwnerBoundMs = 60000;
-constexpr int kBoxBoundMs = 60000;
+// manager never does its part, are long enough for a loaded machine, and
+// all together stay inside the time the suite gives the test.
+constexpr int kOwnerBoundMs = 30000;
+constexpr int kBoxBoundMs = 45000;
 
 using velkari::test::pumpUntil;
 
