@@ -136,8 +136,9 @@ void velkari::ui::requestFrameExtents(QWidget* window)
     xcb_flush(connection);
 }
 
-velkari::ui::FrameExtentsWatch::FrameExtentsWatch(QWidget* window, std::function<void()> onReport)
-    : m_window(window), m_onReport(std::move(onReport))
+velkari::ui::FrameExtentsWatch::FrameExtentsWatch(QWidget* window, std::function<void()> onReport,
+                                                  std::function<void()> onShownOrMoved)
+    : m_window(window), m_onReport(std::move(onReport)), m_onShownOrMoved(std::move(onShownOrMoved))
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -157,12 +158,24 @@ bool velkari::ui::FrameExtentsWatch::nativeEventFilter(const QByteArray& eventTy
     if (!m_window || eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (change->atom != m_atom || change->window != nativeWindow(m_window))
-        return false;
-    // Qt has not seen the event yet: the window is told once it has.
-    QMetaObject::invokeMethod(m_window, m_onReport, Qt::QueuedConnection);
+    const xcb_window_t window = nativeWindow(m_window);
+    switch (event->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->atom == m_atom && change->window == window)
+            // Qt has not seen the event yet: the window is told once it has.
+            QMetaObject::invokeMethod(m_window, m_onReport, Qt::QueuedConnection);
+        break;
+    }
+    case XCB_EXPOSE:
+        if (reinterpret_cast<const xcb_expose_event_t*>(event)->window == window)
+            QMetaObject::invokeMethod(m_window, m_onShownOrMoved, Qt::QueuedConnection);
+        break;
+    case XCB_CONFIGURE_NOTIFY:
+        if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window)
+            QMetaObject::invokeMethod(m_window, m_onShownOrMoved, Qt::QueuedConnection);
+        break;
+    default: break;
+    }
     return false;
 }

@@ -40,10 +40,12 @@ std::optional<QPoint> shownClientPosition(const QWidget* window);
 void moveNativeWindow(QWidget* window, const QPoint& clientTopLeft);
 
 // Calls back (from the event loop, not from inside the event) whenever the
-// window manager reports a new frame for the window, while the watch lives.
+// window manager reports a new frame for the window, and whenever the
+// display exposes the window or tells it where it now lies (the window
+// manager took it, or moved it), while the watch lives.
 class FrameExtentsWatch : public QAbstractNativeEventFilter {
 public:
-    FrameExtentsWatch(QWidget* window, std::function<void()> onReport);
+    FrameExtentsWatch(QWidget* window, std::function<void()> onReport, std::function<void()> onShownOrMoved);
     ~FrameExtentsWatch() override;
     FrameExtentsWatch(const FrameExtentsWatch&) = delete;
     FrameExtentsWatch& operator=(const FrameExtentsWatch&) = delete;
@@ -53,6 +55,7 @@ public:
 private:
     QPointer<QWidget> m_window;
     std::function<void()> m_onReport;
+    std::function<void()> m_onShownOrMoved;
     unsigned int m_atom = 0;
 };
 

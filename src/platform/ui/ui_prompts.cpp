@@ -102,7 +102,8 @@ private:
 class TitledMessageBox : public QMessageBox {
 public:
     explicit TitledMessageBox(QWidget* pParent)
-        : QMessageBox(pParent), m_frameWatch(this, [this] { placeAgainIfStale(); })
+        : QMessageBox(pParent), m_frameWatch(
+              this, [this] { placeAgainIfStale(); }, [this] { keepWherePlaced(); })
     {
     }
 
@@ -114,9 +115,6 @@ protected:
             widenForTitle();
         else if (e->type() == QEvent::Resize && isVisible())
             placeAgainLater();
-        else if (!m_settled && (e->type() == QEvent::Move || e->type() == QEvent::Paint ||
-                                e->type() == QEvent::WindowActivate))
-            QMetaObject::invokeMethod(this, [this] { keepWherePlaced(); }, Qt::QueuedConnection);
         return done;
     }
     void showEvent(QShowEvent* e) override

@@ -104,6 +104,8 @@ BoxSeen answerBoxWhen(const std::function<bool(const QRect&)>& ready)
 {
     BoxSeen seen;
     bool gaveUp = false;
+    // The checks' timers go with it: none is left to run after the box.
+    QObject checks;
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
@@ -121,13 +123,13 @@ BoxSeen answerBoxWhen(const std::function<bool(const QRect&)>& ready)
         if (frame)
             seen.last = frame;
         if (!frame || !ready(*frame)) {
-            QTimer::singleShot(10, whenUp);
+            QTimer::singleShot(10, &checks, whenUp);
             return;
         }
         seen.placed = frame;
         box->buttons().first()->click();
     };
-    QTimer::singleShot(0, whenUp);
+    QTimer::singleShot(0, &checks, whenUp);
     EXPECT_EQ(AfxMessageBox("Not a .PRJ file.", MB_OK), IDOK);
     guard.stop();
     return seen;
