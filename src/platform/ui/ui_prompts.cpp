@@ -1,5 +1,7 @@
 #include "platform/ui/ui_prompts.h"
 
+#include "platform/ui/frame_extents.h"
+#include "platform/ui/prompt_placement.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/wnd.h"
@@ -14,9 +16,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -97,7 +101,11 @@ private:
 // the frame's icon and buttons, had room for one letter of the title.
 class TitledMessageBox : public QMessageBox {
 public:
-    explicit TitledMessageBox(QWidget* pParent) : QMessageBox(pParent) {}
+    explicit TitledMessageBox(QWidget* pParent)
+        : QMessageBox(pParent), m_frameWatch(
+              this, [this] { placeAgainIfStale(); }, [this] { keepWherePlaced(); })
+    {
+    }
 
 protected:
     bool event(QEvent* e) override
@@ -105,12 +113,17 @@ protected:
         const bool done = QMessageBox::event(e);
         if (e->type() == QEvent::LayoutRequest)
             widenForTitle();
+        else if (e->type() == QEvent::Resize && isVisible())
+            placeAgainLater();
         return done;
     }
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
         widenForTitle();
+        // The manager's report of the box's own frame, asked for before the
+        // box is mapped, re-places it when it differs from the owner's.
+        velkari::ui::requestFrameExtents(this);
         placeOverOwner();
     }
 
@@ -125,18 +138,103 @@ private:
         setFixedSize(width, std::max(height, this->height()));
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
+    // The frame the box gets: the one the window manager reports for the box,
+    // else the one it reports for the owner (a desktop frames its windows
+    // alike), else none (no manager, or none has framed anything yet).
+    QMargins expectedFrame(const QWidget* owner) const
+    {
+        if (std::optional<QMargins> own = velkari::ui::reportedFrameExtents(this))
+            return *own;
+        if (std::optional<QMargins> owners = owner ? velkari::ui::reportedFrameExtents(owner) : std::nullopt)
+            return *owners;
+        return QMargins();
+    }
+    QWidget* shownOwner() const
+    {
+        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        return owner && owner->isVisible() ? owner : nullptr;
+    }
     // Centred on the window it belongs to (on the work area when that is not
     // shown), its whole frame inside the work area: never a title bar above
-    // the screen. Placed by its client area, with the frame the owner has
-    // (a desktop frames its windows alike), once its size is final and
-    // before it is mapped.
+    // the screen. Placed by its client area, once its size is final and
+    // before it is mapped, with the frame it is expected to get.
     void placeOverOwner()
     {
-        QWidget* owner = parentWidget();
-        const QMargins frame = AfxWindowFrameMargins(owner);
-        const QPoint at = AfxCentredOverOwner(owner, size().grownBy(frame));
-        setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
+        QWidget* owner = shownOwner();
+        QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect work = screen->availableGeometry();
+        const QMargins frame = expectedFrame(owner);
+        // The owner's outer rectangle from its client area and the frame the
+        // manager reports for it: the toolkit's own frame geometry is not
+        // sound while a manager is still framing a window.
+        const QRect around =
+            owner ? owner->geometry().marginsAdded(velkari::ui::reportedFrameExtents(owner).value_or(frame)) : work;
+        m_placedFrame = frame;
+        m_placedSize = size();
+        m_placed = true;
+        m_placedAt = velkari::ui::promptClientRect(around, frame, size(), work);
+        m_settled = false;
+        m_corrections = 0;
+        placeNativeWindow();
     }
+    // The place goes to the native window at once, so that the position the
+    // window manager is told before the map is this one: the toolkit
+    // otherwise may leave a box placed while it is being shown at the
+    // position it had before (it sends nothing where it believes the window
+    // is already placed), where the manager then takes it.
+    void placeNativeWindow()
+    {
+        setGeometry(m_placedAt);
+        if (QWindow* native = windowHandle())
+            native->setGeometry(m_placedAt);
+        velkari::ui::moveNativeWindow(this, m_placedAt.topLeft());
+    }
+    // Once the box is mapped, it is where it was placed: a window manager
+    // may take the box at a position the toolkit had before (the box then
+    // opened in the screen's corner, its title bar above the screen), and
+    // is told the place again. Checked until the box is seen in place (or
+    // the manager turned the place down twice): a move of the user's after
+    // that stands.
+    void keepWherePlaced()
+    {
+        if (m_settled || !m_placed)
+            return;
+        const std::optional<QPoint> at = velkari::ui::shownClientPosition(this);
+        if (!at)
+            return;  // not mapped yet: the map's events come back here
+        if (*at == m_placedAt.topLeft() || m_corrections == 2) {
+            m_settled = true;
+            return;
+        }
+        ++m_corrections;
+        placeNativeWindow();
+    }
+    // Placed with a frame or a size it no longer has (the manager's report
+    // came after the box was placed, or the box's size changed): placed
+    // again, once the event that told is done. A box the user moved keeps
+    // its place: moving changes neither.
+    void placeAgainIfStale()
+    {
+        if (!m_placed || !isVisible())
+            return;
+        if (expectedFrame(shownOwner()) != m_placedFrame || size() != m_placedSize)
+            placeOverOwner();
+    }
+    void placeAgainLater()
+    {
+        if (m_placed && size() != m_placedSize)
+            QMetaObject::invokeMethod(this, [this] { placeAgainIfStale(); }, Qt::QueuedConnection);
+    }
+
+    velkari::ui::FrameExtentsWatch m_frameWatch;
+    QMargins m_placedFrame;
+    QSize m_placedSize;
+    QRect m_placedAt;
+    bool m_placed = false;
+    bool m_settled = false;
+    int m_corrections = 0;
 };
 
 int qtMessageBox(const MessageBoxRequest& r)

@@ -2,6 +2,8 @@
 
 #include "platform/ui/font_families.h"
 #include "platform/ui/gdi_system.h"
+#include "platform/ui/frame_extents.h"
+#include "platform/ui/prompt_placement.h"
 #include "platform/ui/wnd.h"
 
 #include <QFontMetrics>
@@ -10,19 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
-namespace {
-
-// The start of a length centred on another, moved inside the work area's
-// span (to its start when it is longer than the span).
-int centredInside(int around, int aroundLength, int length, int span, int spanLength)
-{
-    const int start = around + (aroundLength - length) / 2;
-    return std::max(span, std::min(start, span + spanLength - length));
-}
-
-}  // namespace
+#include <optional>
 
 BOOL AfxSetWindowPosForClient(CWnd* pWnd, int x, int y, int cxClient, int cyClient, UINT nFlags)
 {
@@ -49,7 +39,11 @@ QMargins AfxWindowFrameMargins(const QWidget* pWindow)
 {
     if (!pWindow || !pWindow->isVisible())
         return QMargins();
+    // The frame the window manager reports; the toolkit's own account of it
+    // is not sound while the manager is still framing the window.
     const QWidget* w = pWindow->window();
+    if (std::optional<QMargins> reported = velkari::ui::reportedFrameExtents(w))
+        return *reported;
     const QRect outer = w->frameGeometry();
     const QRect inner = w->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -65,7 +59,7 @@ QPoint AfxCentredOverOwner(const QWidget* pOwner, const QSize& outerSize)
     if (!screen)
         return owner ? owner->frameGeometry().topLeft() : QPoint();
     const QRect work = screen->availableGeometry();
-    const QRect around = owner ? owner->frameGeometry() : work;
-    return QPoint(centredInside(around.left(), around.width(), outerSize.width(), work.left(), work.width()),
-                  centredInside(around.top(), around.height(), outerSize.height(), work.top(), work.height()));
+    const QRect around = owner ? owner->geometry().marginsAdded(AfxWindowFrameMargins(owner)) : work;
+    // Placed as a frameless window of the outer size: its top-left corner is the frame's.
+    return velkari::ui::promptClientRect(around, QMargins(), outerSize, work).topLeft();
 }

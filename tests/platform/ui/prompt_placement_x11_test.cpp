@@ -5,7 +5,9 @@
 // right. The boxes are shown in a second run of this program on the X server
 // of the test, where Qt draws real windows that the manager frames.
 #include "platform/prompt.h"
+#include "platform/ui/frame_extents.h"
 #include "platform/ui/ui_prompts.h"
+#include "platform/ui/win_app.h"
 #include "platform/ui/win_styles.h"
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
@@ -21,21 +23,26 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
 namespace {
 
 constexpr const char* kDisplayVariable = "VELKARI_TEST_PROMPT_PLACEMENT_DISPLAY";
+// Bounds of the waits for the window manager: they only fail a run whose
+// manager never does its part, are long enough for a loaded machine, and
+// all together stay inside the time the suite gives the test.
+constexpr int kOwnerBoundMs = 30000;
+constexpr int kBoxBoundMs = 45000;
 
 using velkari::test::pumpUntil;
-
-// A window is framed once the manager has put its title bar above it.
-bool framed(const QWidget* w) { return w->frameGeometry().top() < w->geometry().top(); }
 
 std::string text(const QRect& r)
 {
@@ -43,6 +50,92 @@ std::string text(const QRect& r)
     out << "(" << r.left() << ", " << r.top() << ") " << r.width() << " x " << r.height();
     return out.str();
 }
+
+// The outer rectangle of a top-level window as the X server has it: the
+// window manager's frame window around it, once the window is shown
+// (viewable), reparented into that frame and the manager has reported the
+// frame's extents. None before: the toolkit's own frame geometry is not
+// sound while the manager is still building the frame.
+std::optional<QRect> managedFrame(const QWidget* w)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    const auto window = static_cast<xcb_window_t>(w->internalWinId());
+    if (!c || !window || !velkari::ui::reportedFrameExtents(w))
+        return std::nullopt;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable)
+        return std::nullopt;
+    xcb_window_t top = window;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
+        if (!tree)
+            return std::nullopt;
+        const bool atRoot = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (atRoot)
+            break;
+        top = parent;
+    }
+    if (top == window)
+        return std::nullopt;  // not reparented into a frame
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr);
+    if (!g)
+        return std::nullopt;
+    const QRect outer(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return outer;
+}
+
+struct BoxSeen {
+    std::optional<QRect> placed;  // the frame that met the condition
+    std::optional<QRect> last;    // the last frame seen, for the report
+};
+
+// Answers the message box that AfxMessageBox puts up once the condition
+// holds for its frame (the frame read as managedFrame gives it). When the
+// box never meets the condition within the bound, it is closed (the run
+// goes on) and `placed` stays empty.
+BoxSeen answerBoxWhen(const std::function<bool(const QRect&)>& ready)
+{
+    BoxSeen seen;
+    bool gaveUp = false;
+    // The checks' timers go with it: none is left to run after the box.
+    QObject checks;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        gaveUp = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                box->done(IDOK);
+    });
+    guard.start(kBoxBoundMs);
+    std::function<void()> whenUp = [&] {
+        if (gaveUp)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const std::optional<QRect> frame = box && box->isVisible() ? managedFrame(box) : std::nullopt;
+        if (frame)
+            seen.last = frame;
+        if (!frame || !ready(*frame)) {
+            QTimer::singleShot(10, &checks, whenUp);
+            return;
+        }
+        seen.placed = frame;
+        box->buttons().first()->click();
+    };
+    QTimer::singleShot(0, &checks, whenUp);
+    EXPECT_EQ(AfxMessageBox("Not a .PRJ file.", MB_OK), IDOK);
+    guard.stop();
+    return seen;
+}
+
+CRect clientRect(const QRect& r) { return CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
 
 // The second run's part, on the X server the first run names. Disabled, so
 // that only the test below runs it, in a program of its own.
@@ -72,59 +165,57 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         CWnd owner;
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Velkari(tm)", WS_OVERLAPPEDWINDOW,
-                                   CRect(c.owner.left(), c.owner.top(), c.owner.right() + 1, c.owner.bottom() + 1),
-                                   nullptr, 0));
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Velkari(tm)", WS_OVERLAPPEDWINDOW, clientRect(c.owner), nullptr, 0));
         owner.ShowWindow(SW_SHOW);
         QWidget* ownerWidget = owner.widget();
-        ASSERT_TRUE(pumpUntil([&] { return framed(ownerWidget) && ownerWidget->isActiveWindow(); }, 10000))
-            << "the manager framed the owner and made it active";
-        QRect boxFrame;
-        QRect ownerFrame = ownerWidget->frameGeometry();
-        bool shown = false;
-        bool gaveUp = false;
-        // A box that never shows framed and active fails the case instead of
-        // holding the test: it is closed after a bounded wait.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            gaveUp = true;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w))
-                    box->done(IDOK);
-        });
-        guard.start(30000);
-        std::function<void()> whenUp = [&] {
-            if (gaveUp)
-                return;
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !framed(box)) {
-                QTimer::singleShot(10, whenUp);
-                return;
-            }
-            shown = true;
-            boxFrame = box->frameGeometry();
-            box->buttons().first()->click();
+        // The box belongs to the active window: it opens once the manager has
+        // framed the owner and made it active.
+        std::optional<QRect> ownerFrame;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                ownerFrame = managedFrame(ownerWidget);
+                return ownerFrame && ownerWidget->isActiveWindow();
+            },
+            kOwnerBoundMs))
+            << "the manager did not frame the owner and make it active";
+        // The window manager may map the box where it likes before the box
+        // is told its place again: the box is checked once it is managed
+        // and in place, and the run fails when it never comes to be.
+        const auto inPlace = [&](const QRect& frame) {
+            const bool centred = std::abs(frame.center().x() - ownerFrame->center().x()) <= 4 &&
+                                 std::abs(frame.center().y() - ownerFrame->center().y()) <= 4;
+            return work.contains(frame) && (!c.fits || centred);
         };
-        QTimer::singleShot(0, whenUp);
-        EXPECT_EQ(AfxMessageBox("Not a .PRJ file.", MB_OK), IDOK);
-        guard.stop();
-        ASSERT_TRUE(shown) << "the box did not show framed and active within 30 s";
-        EXPECT_TRUE(work.contains(boxFrame)) << "frame " << text(boxFrame) << ", work area " << text(work);
-        if (c.fits) {
-            EXPECT_LE(std::abs(boxFrame.center().x() - ownerFrame.center().x()), 4) << text(boxFrame);
-            EXPECT_LE(std::abs(boxFrame.center().y() - ownerFrame.center().y()), 4) << text(boxFrame);
-        }
+        const BoxSeen box = answerBoxWhen(inPlace);
+        ASSERT_TRUE(box.last) << "the box was not shown framed";
+        EXPECT_TRUE(box.placed) << "the box did not come to lie " << (c.fits ? "centred on its owner " : "")
+                                << "inside the work area " << text(work) << ": its frame " << text(*box.last)
+                                << ", its owner's " << text(*ownerFrame);
+        owner.DestroyWindow();
+    }
+
+    // A box the program puts up as its main window comes up, before the
+    // manager has framed that window (nothing tells the box how large a
+    // frame is then): the box still ends with its whole frame on the screen.
+    {
+        SCOPED_TRACE("over a main window not framed yet, in the top-left corner");
+        CWinApp app("Velkari");
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Velkari(tm)", WS_OVERLAPPEDWINDOW,
+                                   clientRect(QRect(work.topLeft(), QSize(120, 60))), nullptr, 0));
+        app.m_pMainWnd = &owner;
+        owner.ShowWindow(SW_SHOW);
+        const BoxSeen box = answerBoxWhen([&](const QRect& frame) { return work.contains(frame); });
+        ASSERT_TRUE(box.last) << "the box was not shown framed";
+        EXPECT_TRUE(box.placed) << "the box did not come to lie inside the work area " << text(work)
+                                << ": its frame " << text(*box.last);
+        app.m_pMainWnd = nullptr;
         owner.DestroyWindow();
     }
     SetMessageBoxHandler(std::move(previous));
 }
 
-// Not run with the suite: in a loaded parallel run openbox at times leaves
-// the box unframed (or Qt unaware of its frame) past the 30 s bound, and the
-// run fails for a wait, not for the placement. Run it by name with
-// --gtest_also_run_disabled_tests.
-TEST(PromptPlacement, DISABLED_AMessageBoxOpensCentredOnItsOwnerWithItsTitleBarOnTheScreen)
+TEST(PromptPlacement, AMessageBoxOpensCentredOnItsOwnerWithItsTitleBarOnTheScreen)
 {
     if (!velkari::test::WindowManager::isInstalled())
         GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh installs it): prompts on a desktop are not "
