@@ -10,10 +10,25 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <QThreadPool>
 
+#include "finishes_within.h"
+
+#include <chrono>
 #include <functional>
 
 namespace velkari::test {
+
+// finishesWithin for work that runs the program's windows (commands with
+// their dialogs, and what they paint). Qt draws large images in stripes on
+// the threads of its global pool; a copy of the process has none of them
+// (only the thread that forked) and would wait for them for ever, so the
+// pool lets its threads go first and the copy starts its own.
+inline bool uiWorkFinishesWithin(std::chrono::seconds limit, const std::function<bool()>& work)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    return finishesWithin(limit, work);
+}
 
 // The application object of the test program, made on first use.
 inline QApplication& uiApp()
