@@ -2,6 +2,7 @@
 
 #include "app/settings_file.h"
 #include "codegen/project/code_central_services.h"
+#include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
 #include "export/include_resolution.h"
 #include "platform/path.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -58,16 +60,12 @@ void collectProjectFileNames(CCodeCentralServices& services, const CDSPProject& 
     CString projectText;
     readExistingFile(base + (names.bVS2008 ? ".vcproj" : ".vcxproj"), projectText);
     const int kind = names.bVS2008 ? 0 : 1;
-    services.collectQuotedFileNames(names.headers, projectText, kind, ".h");
+    // A header named ".hpp" keeps its whole name (the collector's name of
+    // it stops at its ".h").
+    names.headers.RemoveAll();
+    for (const std::string_view name : quotedHeaderNames(projectText.str()))
+        names.headers.Add(CString(std::string(name)));
     services.collectQuotedFileNames(names.sources, projectText, kind, ".cpp");
-    // The collector stops a header's name at ".h" also inside ".hpp"; such
-    // a header keeps its whole name here (the n-th name is the n-th ".h").
-    int at = -1;
-    for (INT_PTR i = 0; i < names.headers.GetSize(); ++i) {
-        at = projectText.Find(".h", at + 1);
-        if (projectText.Mid(at + 2, 3) == "pp\"")
-            names.headers.SetAt(i, names.headers.GetAt(i) + "pp");
-    }
 }
 
 // Copies each resolved file into the files folder (replacing a file of its

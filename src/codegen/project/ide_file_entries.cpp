@@ -4,6 +4,9 @@ namespace {
 
 constexpr const char* kPlugInInclude = "#include \"plugin.h\"";
 
+// The longest path the system opens, in bytes (PATH_MAX without its end).
+constexpr size_t kLongestPath = 4095;
+
 CString entryTag(FileListKind kind, bool header)
 {
     switch (kind) {
@@ -71,16 +74,46 @@ std::vector<std::string_view> quotedFileNames(std::string_view text, std::string
     std::vector<std::string_view> names;
     if (suffix.empty())
         return names;
-    // One pass: the last quote is carried along, never searched for backwards.
-    size_t quote = std::string_view::npos;
+    constexpr size_t npos = std::string_view::npos;
+    // One pass: the last quote is carried along, never searched for
+    // backwards, and the next quote and path separator after the suffix are
+    // searched for again only once the suffix has passed them.
+    size_t quote = npos;
+    size_t named = npos;  // the quote whose name is taken
     size_t scanned = 0;
-    for (size_t at = text.find(suffix); at != std::string_view::npos; at = text.find(suffix, at + 1)) {
+    size_t nextQuote = 0;
+    size_t nextSeparator = 0;
+    for (size_t at = text.find(suffix); at != npos; at = text.find(suffix, at + 1)) {
         for (; scanned < at; ++scanned)
             if (text[scanned] == '"')
                 quote = scanned;
-        if (quote == std::string_view::npos)
+        if (quote == npos)
             break;
-        names.push_back(text.substr(quote + 1, at + suffix.size() - quote - 1));
+        if (quote == named)
+            continue;
+        const size_t end = at + suffix.size();
+        if (nextQuote != npos && nextQuote < end)
+            nextQuote = text.find('"', end);
+        if (nextSeparator != npos && nextSeparator < end)
+            nextSeparator = text.find_first_of("\\/", end);
+        // A folder's name: the file's name goes on after the separator.
+        if (nextSeparator < nextQuote)
+            continue;
+        named = quote;
+        if (end - quote - 1 <= kLongestPath)
+            names.push_back(text.substr(quote + 1, end - quote - 1));
+    }
+    return names;
+}
+
+std::vector<std::string_view> quotedHeaderNames(std::string_view text)
+{
+    constexpr std::string_view kWholeExtension = "pp\"";
+    std::vector<std::string_view> names = quotedFileNames(text, ".h");
+    for (std::string_view& name : names) {
+        const size_t end = static_cast<size_t>(name.data() - text.data()) + name.size();
+        if (text.substr(end, kWholeExtension.size()) == kWholeExtension)
+            name = text.substr(end - name.size(), name.size() + 2);
     }
     return names;
 }

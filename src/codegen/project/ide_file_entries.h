@@ -33,14 +33,24 @@ bool hasFileListEntry(const CString& text, FileListKind kind, bool header, const
 // include of "plugin.h"); -1 when the text has no anchor.
 int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, const CString& plugInFile);
 
-// The names of files with the suffix that a project file's text quotes: each
-// occurrence of the suffix (overlapping ones too) ends a name that begins
-// after the nearest double quote before it; the text before the first quote
-// names nothing and ends the list. The names are spans of the text, never
-// copies: a crafted text of one quote and thousands of suffixes gives
-// thousands of names over one stretch of it, in memory of one span each.
-// Nothing for an empty suffix.
+// The names of files with the suffix that a project file's text quotes. A
+// name begins after a double quote and ends with the first occurrence of
+// the suffix after it that lies in its last path component (in
+// "..\llama.cpp\src\llama.cpp" the folder's ".cpp" ends no name): one
+// name per quote, as a project file quotes one file per string, so "a.hpp"
+// gives "a.h" and "a.h.h" gives "a.h". The nearest quote before the suffix
+// begins the name, an opening or a closing one; an occurrence of the
+// suffix before the first quote names nothing and ends the list. A stretch
+// longer than any path names no file and is passed over. The names are
+// spans of the text, never copies, found in one pass: a crafted text of one
+// quote and thousands of suffixes gives one short name. Nothing for an
+// empty suffix.
 std::vector<std::string_view> quotedFileNames(std::string_view text, std::string_view suffix);
+
+// The header names of a project file's text: quotedFileNames with ".h",
+// each one that the text goes on with "pp" and the closing quote given its
+// whole extension (a ".hpp" header keeps its name). Spans of the text.
+std::vector<std::string_view> quotedHeaderNames(std::string_view text);
 
 // Whether a name may stand in a list and be copied beside the project: a
 // plain file name (no folder part, no "..") ending in nothing that would

@@ -105,8 +105,8 @@ TEST_F(ServicesFixture, QuotedFileNamesAndBaseFiles)
         {"x.h then \"b.h\"", ".h", {}},
         {"\"c.h\" \"c.h\"", ".h", {"c.h", "c.h"}},
         {"nothing here", ".h", {}},
-        // Overlapping and repeated suffixes each end a name from the same quote.
-        {"\"a.h.h\"", ".h", {"a.h", "a.h.h"}},
+        // One name per quote: a repeated suffix ends no second name.
+        {"\"a.h.h\"", ".h", {"a.h"}},
         {"\".h\".h", ".h", {".h", ".h"}},
         // The nearest quote may be a closing one.
         {"\"x\" y.h", ".h", {" y.h"}},
@@ -161,20 +161,74 @@ TEST_F(ServicesFixture, QuotedFileNamesOfAHugeProjectFile)
     }
 }
 
-// One quote before thousands of suffixes (a crafted IDE file): every name
-// runs from the same quote, and each is a span of the text, not a copy of
-// it, so the names take memory of one span each.
-TEST(QuotedFileNames, NamesAreSpansOfTheText)
+// Project files as Visual Studio writes them and crafted ones: one name per
+// quote, ending with the first suffix of the quoted path's last component;
+// the names are spans of the text. The collector copies what
+// quotedFileNames finds, and the headers keep a ".hpp" extension whole.
+TEST_F(ServicesFixture, QuotedFileNamesOnePerQuoteOnRealAndCraftedTexts)
 {
-    constexpr size_t kSuffixes = 100000;  // 400 kB
-    std::string text = "\"";
-    for (size_t i = 0; i < kSuffixes; ++i)
-        text += ".cpp";
-    const std::vector<std::string_view> names = quotedFileNames(text, ".cpp");
-    ASSERT_EQ(names.size(), kSuffixes);
-    for (size_t i = 0; i < names.size(); ++i) {
-        ASSERT_EQ(names[i].data(), text.data() + 1) << i;
-        ASSERT_EQ(names[i].size(), 4 * (i + 1)) << i;
+    const auto repeated = [](const std::string& head, const std::string& piece, size_t bytes) {
+        std::string text = head;
+        while (text.size() < bytes)
+            text += piece;
+        return text;
+    };
+    const std::string vcxproj = "<ItemGroup>\r\n"
+                                "    <ClInclude Include=\"Echo.h\" />\r\n"
+                                "    <ClInclude Include=\"..\\my.headers\\Tables.h\" />\r\n"
+                                "    <ClInclude Include=\"Util.hpp\" />\r\n"
+                                "    <ClCompile Include=\"Echo.cpp\" />\r\n"
+                                "    <ClCompile Include=\"..\\llama.cpp\\src\\llama.cpp\" />\r\n"
+                                "  </ItemGroup>\r\n";
+    const std::string vcproj = "<Tool Name=\"VCCLCompilerTool\" ForcedIncludeFiles=\"stdafx.h;Echo.h\"/>\r\n"
+                               "<File RelativePath=\".\\Echo.h\"></File>\r\n"
+                               "<File RelativePath=\".\\Echo.cpp\"></File>\r\n";
+    // A crafted tail: one quote, then a suffix over and over (400 kB).
+    const std::string craftedSources = repeated(vcxproj + "\"", ".cpp", 400000);
+    const std::string craftedHeaders = repeated(vcxproj + "\"x", ".hpp", 400000);
+    // Every suffix but the last inside a folder's name: the one name is
+    // longer than any path.
+    const std::string craftedFolders = repeated("\"", "\\.h", 400000) + "\\x.h";
+    struct Case {
+        const std::string* text;
+        const char* suffix;
+        std::vector<std::string_view> names;
+        std::vector<std::string_view> headers;  // quotedHeaderNames, for ".h"
+    };
+    const Case cases[] = {
+        {&vcxproj, ".h", {"Echo.h", "..\\my.headers\\Tables.h", "Util.h"},
+         {"Echo.h", "..\\my.headers\\Tables.h", "Util.hpp"}},
+        {&vcxproj, ".cpp", {"Echo.cpp", "..\\llama.cpp\\src\\llama.cpp"}, {}},
+        {&vcproj, ".h", {"stdafx.h", ".\\Echo.h"}, {"stdafx.h", ".\\Echo.h"}},
+        {&vcproj, ".cpp", {".\\Echo.cpp"}, {}},
+        {&craftedSources, ".cpp", {"Echo.cpp", "..\\llama.cpp\\src\\llama.cpp", ".cpp"}, {}},
+        {&craftedSources, ".h", {"Echo.h", "..\\my.headers\\Tables.h", "Util.h"},
+         {"Echo.h", "..\\my.headers\\Tables.h", "Util.hpp"}},
+        {&craftedHeaders, ".h", {"Echo.h", "..\\my.headers\\Tables.h", "Util.h", "x.h"},
+         {"Echo.h", "..\\my.headers\\Tables.h", "Util.hpp", "x.h"}},
+        {&craftedFolders, ".h", {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string& text = *c.text;
+        SCOPED_TRACE(text.substr(0, 80) + " " + c.suffix);
+        const std::vector<std::string_view> names = quotedFileNames(text, c.suffix);
+        EXPECT_EQ(names, c.names);
+        for (const std::string_view name : names)
+            EXPECT_TRUE(name.data() > text.data() && name.data() + name.size() <= text.data() + text.size())
+                << "a span of the text: " << name;
+        CStringArray collected;
+        EXPECT_TRUE(m_services.collectQuotedFileNames(collected, CString(text), 1, c.suffix));
+        std::vector<CString> expected;
+        for (const std::string_view name : c.names)
+            expected.emplace_back(std::string(name));
+        EXPECT_EQ(namesOf(collected), expected);
+        if (std::string(c.suffix) == ".h") {
+            const std::vector<std::string_view> headers = quotedHeaderNames(text);
+            EXPECT_EQ(headers, c.headers);
+            for (const std::string_view name : headers)
+                EXPECT_TRUE(name.data() > text.data() && name.data() + name.size() <= text.data() + text.size())
+                    << "a span of the text: " << name;
+        }
     }
     const std::string normal = "<ClCompile Include=\"a.cpp\" /><ClCompile Include=\".\\b.cpp\" />";
     EXPECT_EQ(quotedFileNames(normal, ".cpp"), (std::vector<std::string_view>{"a.cpp", ".\\b.cpp"}));

@@ -10,10 +10,48 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <QThreadPool>
 
+#include "finishes_within.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <thread>
 
 namespace velkari::test {
+
+// Whether a thread of Qt's pool is still there (by the name the system
+// shows for it), also one whose wait has returned but that is still ending.
+inline bool poolThreadsRemain()
+{
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name == "Thread (pooled)")
+            return true;
+    }
+    return false;
+}
+
+// finishesWithin for work that runs the program's windows (commands with
+// their dialogs, and what they paint). Qt draws large images in stripes on
+// the threads of its global pool; a copy of the process has none of them
+// (only the thread that forked) and would wait for them for ever, so the
+// pool lets its threads go first and the copy starts its own. A thread
+// whose wait has returned still cleans up as it ends (holding the locks of
+// that clean-up): the fork waits, boundedly, until none is left.
+inline bool uiWorkFinishesWithin(std::chrono::seconds limit, const std::function<bool()>& work)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (poolThreadsRemain() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !poolThreadsRemain() && finishesWithin(limit, work);
+}
 
 // The application object of the test program, made on first use.
 inline QApplication& uiApp()

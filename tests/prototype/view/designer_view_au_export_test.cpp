@@ -16,9 +16,12 @@
 #include "resources/dialogs/designer_view_dialog.h"
 #include "test_environment.h"
 
+
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -46,6 +49,54 @@ void addControl(CDSPProject& project, UINT type, const char* variable)
     project.m_UIControlList.append(control);
 }
 
+// The project Echo in the folder, with its company, two presets, a slider
+// and a radio switch, an extra header in a sibling folder that its Visual
+// Studio 2012 project lists and images in its resource script. Null when
+// its presets could not be written.
+CDSPProject* makeEcho(const fs::path& folder)
+{
+    fs::create_directories(folder / "resources");
+    fs::create_directories(folder / "Presets");
+    fs::create_directories(folder.parent_path() / "Common");
+    for (const char* file : {"plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp", "Velkari.uidesc",
+                             "Echo.cpp"})
+        std::ofstream(folder / file) << "// " << file << "\n";
+    std::ofstream(folder / "Echo.h") << "#pragma once\n";
+    std::ofstream(folder.parent_path() / "Common" / "util.h") << "#pragma once\n";
+    std::ofstream(folder / "Echo.sln") << "Format Version 12.00\n";
+    std::ofstream(folder / "Echo.vcxproj") << "<ClInclude Include=\"..\\Common\\util.h\" />\n";
+    std::ofstream(folder / "Echo.rc") << "KNOB.PNG PNG \"knob.png\"\nFACE.PNG PNG \"face.png\"\n";
+    std::ofstream(folder / "resources" / "knob.png") << "knob";
+    std::ofstream(folder / "resources" / "face.png") << "face";
+    auto pProject = std::make_unique<CDSPProject>();
+    pProject->m_sProjectFolder = folder.string().c_str();
+    pProject->m_sProjectName = "Echo";
+    pProject->m_sHeaderFile = "Echo.h";
+    pProject->m_sSourceFile = "Echo.cpp";
+    pProject->m_sCompanyName = "Vexdor Audio";
+    addControl(*pProject, FILTER_CONTROL_LED_METER, "m_fMeter");
+    addControl(*pProject, FILTER_CONTROL_CONTINUOUSLY_VARIABLE, "m_fGain");
+    addControl(*pProject, FILTER_CONTROL_RADIO_SWITCH_VARIABLE, "m_uMode");
+    if (!writePresetFile(pProject.get(), "Soft", (folder / "Presets" / "0.spf").string().c_str()) ||
+        !writePresetFile(pProject.get(), "Hard", (folder / "Presets" / "1.spf").string().c_str()))
+        return nullptr;
+    return pProject.release();
+}
+
+// Runs the File menu's command with the dialog filled; true when the
+// dialog was shown once.
+bool makeAUFromTheMenu(CDesignerView& view)
+{
+    CDialog::ScopedModalDriver driver([](CDialog& d) {
+        d.SetDlgItemText(IDC_AUWRAP_NAME, "EchoAU");
+        d.SetDlgItemText(IDC_AUWRAP_PLUGIN_CODE, "ECHO");
+        d.SetDlgItemText(IDC_AUWRAP_COMPANY_CODE, "VXDR");
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    view.SendMessage(WM_COMMAND, CDesignerView::kCmdExportAUProject);
+    return driver.dialogsShown() == 1;
+}
+
 }  // namespace
 
 using MakeAUTest = DesignerViewTest;
@@ -66,30 +117,8 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     }
 
     const fs::path folder = fs::path(testRoot()) / "Projects" / "Echo";
-    fs::create_directories(folder / "resources");
-    fs::create_directories(folder / "Presets");
-    fs::create_directories(folder.parent_path() / "Common");
-    for (const char* file : {"plugin.h", "plugin.cpp", "pluginconstants.h", "pluginobjects.cpp", "Velkari.uidesc",
-                             "Echo.cpp"})
-        std::ofstream(folder / file) << "// " << file << "\n";
-    std::ofstream(folder / "Echo.h") << "#pragma once\n";
-    std::ofstream(folder.parent_path() / "Common" / "util.h") << "#pragma once\n";
-    std::ofstream(folder / "Echo.sln") << "Format Version 12.00\n";
-    std::ofstream(folder / "Echo.vcxproj") << "<ClInclude Include=\"..\\Common\\util.h\" />\n";
-    std::ofstream(folder / "Echo.rc") << "KNOB.PNG PNG \"knob.png\"\nFACE.PNG PNG \"face.png\"\n";
-    std::ofstream(folder / "resources" / "knob.png") << "knob";
-    std::ofstream(folder / "resources" / "face.png") << "face";
-    auto* pProject = new CDSPProject;
-    pProject->m_sProjectFolder = folder.string().c_str();
-    pProject->m_sProjectName = "Echo";
-    pProject->m_sHeaderFile = "Echo.h";
-    pProject->m_sSourceFile = "Echo.cpp";
-    pProject->m_sCompanyName = "Vexdor Audio";
-    addControl(*pProject, FILTER_CONTROL_LED_METER, "m_fMeter");
-    addControl(*pProject, FILTER_CONTROL_CONTINUOUSLY_VARIABLE, "m_fGain");
-    addControl(*pProject, FILTER_CONTROL_RADIO_SWITCH_VARIABLE, "m_uMode");
-    ASSERT_TRUE(writePresetFile(pProject, "Soft", (folder / "Presets" / "0.spf").string().c_str()));
-    ASSERT_TRUE(writePresetFile(pProject, "Hard", (folder / "Presets" / "1.spf").string().c_str()));
+    CDSPProject* pProject = makeEcho(folder);
+    ASSERT_NE(pProject, nullptr);
     view->setProject(pProject);
 
     // Cancel: nothing is made.
@@ -114,16 +143,7 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     EXPECT_TRUE(responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty());
 
     // The menu command, the dialog filled.
-    {
-        CDialog::ScopedModalDriver driver([](CDialog& d) {
-            d.SetDlgItemText(IDC_AUWRAP_NAME, "EchoAU");
-            d.SetDlgItemText(IDC_AUWRAP_PLUGIN_CODE, "ECHO");
-            d.SetDlgItemText(IDC_AUWRAP_COMPANY_CODE, "VXDR");
-            d.SendMessage(WM_COMMAND, IDOK);
-        });
-        view->SendMessage(WM_COMMAND, CDesignerView::kCmdExportAUProject);
-        EXPECT_EQ(driver.dialogsShown(), 1);
-    }
+    EXPECT_TRUE(makeAUFromTheMenu(*view));
     const fs::path root = folder / "AU Files";
     const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
@@ -147,6 +167,43 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     EXPECT_TRUE(fs::exists(root / "10.7" / "EchoAU" / "resources" / "knob.png"));
     EXPECT_TRUE(fs::exists(root / "10.7" / "EchoAU" / "resources" / "face.png"));
     EXPECT_FALSE(fs::exists(root / "10.6" / "EchoAU" / "resources"));
+}
+
+// A crafted IDE project file (one quote before a suffix repeated over a few
+// hundred kB, after the project's own entries) once made the export collect
+// names in time and memory growing with the square of its size. It ends
+// within a bounded wait: the one name the quote begins (the bare suffix) is
+// looked for like any listed file, and its absence stops the export.
+TEST_F(MakeAUTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
+{
+    for (const char* suffix : {".h", ".cpp"}) {
+        SCOPED_TRACE(suffix);
+        const fs::path folder = fs::path(testRoot()) / "Projects" / "Echo";
+        fs::remove_all(folder);
+        CDSPProject* pProject = makeEcho(folder);
+        ASSERT_NE(pProject, nullptr);
+        view->setProject(pProject);
+        std::ofstream project(folder / "Echo.vcxproj", std::ios::app);
+        project << "<ClCompile Include=\"Echo.cpp\" />\n\"";
+        for (size_t size = 0; size < 300000; size += std::strlen(suffix))
+            project << suffix;
+        project.close();
+
+        ASSERT_TRUE(uiWorkFinishesWithin(std::chrono::seconds(60), [&] { return makeAUFromTheMenu(*view); }))
+            << "Make AU did not end within a minute";
+        // What the bounded run made goes; the command runs again here.
+        fs::remove_all(folder / "AU Files");
+        ScopedUiResponder responder;
+        ASSERT_TRUE(makeAUFromTheMenu(*view));
+        const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].text, CString(("Export error when trying to resolve #included files. The file\n\n" +
+                                          (folder / suffix).lexically_normal().generic_string() +
+                                          "\n\ncould not be located; did you forget to copy move directories "
+                                          "somewhere?\n\nTerminating Export.")
+                                             .c_str()));
+        view->setProject(nullptr);
+    }
 }
 
 }  // namespace velkari::test

@@ -11,6 +11,8 @@
 #include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/vst_wrap_dialog.h"
 
+#include "export/include_resolution.h"
+
 namespace velkari::test {
 namespace {
 
@@ -123,6 +125,42 @@ TEST_F(MakeVSTEndToEndTest, TheButtonExportsTheTreeWithTheProjectsFilesAndASecon
                                    " already exists. Please delete the folder or choose a new name").c_str()));
     EXPECT_EQ(refused[1], CString("Failed to create VST3 Project."));
     EXPECT_EQ(changedFiles(before, snapshot(m_projects)), std::vector<std::string>{});
+}
+
+// A crafted IDE project file (one quote before a suffix repeated over a few
+// hundred kB) once made the export collect names in time and memory growing
+// with the square of its size. It ends within a bounded wait: the one name
+// the quote begins (the bare suffix) is looked for like any listed file,
+// and its absence stops the export as a missing file does.
+TEST_F(MakeVSTEndToEndTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
+{
+    struct Case {
+        const char* extension;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{".vcxproj", ".cpp"}, Case{".vcxproj", ".h"}, Case{".vcproj", ".h"}}) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.suffix);
+        fs::remove_all(m_projects);
+        fs::create_directories(m_projects);
+        openEchoWithTwoFiles();
+        craftIDEProjectFile("Echo", c.extension, c.suffix);
+        view->enableProjectButtons();
+
+        const auto makeVST = [&] {
+            const auto driver = answerExportDialog("EchoVST");
+            pressMakeVST();
+            return driver->dialogsShown() == 1;
+        };
+        ASSERT_TRUE(uiWorkFinishesWithin(std::chrono::seconds(60), makeVST)) << "Make VST did not end within a minute";
+        // What the bounded run made goes; the command runs again here.
+        fs::remove_all(echo() / "VST Files");
+        ScopedUiResponder responder;
+        ASSERT_TRUE(makeVST());
+        const std::vector<CString> boxes = boxTexts(responder);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0], missingIncludeMessage((echo() / c.suffix).lexically_normal().generic_string().c_str()));
+        view->setProject(nullptr);
+    }
 }
 
 TEST_F(MakeVSTEndToEndTest, TheCommandsAreOfferedAndDoNothingWithoutAProject)

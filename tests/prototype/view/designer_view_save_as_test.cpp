@@ -290,6 +290,57 @@ TEST_F(SaveProjectAsTest, ACopyThatFailsIsReportedAndRemoved)
     EXPECT_TRUE(fs::exists(reverb() / "Reverb.prj"));
 }
 
+// A crafted IDE project file (one quote before a suffix repeated over a few
+// hundred kB) once made the copy collect names in time and memory growing
+// with the square of its size: Save As ends within a bounded wait, copies
+// the file as it is and the user's listed files as before.
+TEST_F(SaveProjectAsTest, ACraftedIDEProjectFileIsSavedWithinABoundedWait)
+{
+    struct Case {
+        const char* extension;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{".vcproj", ".h"}, Case{".vcxproj", ".cpp"}, Case{".vcxproj", ".h"}}) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.suffix);
+        fs::remove_all(m_projects);
+        fs::create_directories(m_projects);
+        openProject("Echo");
+        writeFile(echo() / "Mixer.h", "// the user's mixer\n");
+        std::string cbp = readFile(echo() / "Echo.cbp");
+        const std::string anchor = "<Unit filename=\"Echo.cpp\" />";
+        ASSERT_NE(cbp.find(anchor), std::string::npos);
+        cbp.replace(cbp.find(anchor), 0, "<Unit filename=\"Mixer.h\" />\r\n\t\t");
+        writeFile(echo() / "Echo.cbp", cbp);
+        craftIDEProjectFile("Echo", c.extension, c.suffix);
+        const std::string crafted = readFile(echo() / (std::string("Echo") + c.extension));
+
+        // The File menu's command, as the user gives it, the name typed.
+        const auto saveFromTheMenu = [&] {
+            CDialog::ScopedModalDriver driver([&](CDialog& d) {
+                d.SetDlgItemText(IDC_NAME_CHANGE_NEW_NAME, "Reverb");
+                dynamic_cast<CGenericNameChangeDialog&>(d).OnOK();
+            });
+            frame->SendMessage(WM_COMMAND, MAKEWPARAM(32861, 0), 0);
+            return driver.dialogsShown() == 1;
+        };
+        ASSERT_TRUE(uiWorkFinishesWithin(std::chrono::seconds(60), saveFromTheMenu))
+            << "Save As did not end within a minute";
+        // The copy the bounded run made goes; the command runs again here.
+        fs::remove_all(reverb());
+        ScopedUiResponder responder;
+        ASSERT_TRUE(saveFromTheMenu());
+        EXPECT_EQ(boxTexts(responder), std::vector<CString>{"Project saved!"});
+        const std::string copy = readFile(reverb() / (std::string("Reverb") + c.extension));
+        // Copied whole (line ends as the copy writes them).
+        EXPECT_GE(copy.size(), crafted.size());
+        EXPECT_EQ(copy.substr(copy.size() - 1000, 998), crafted.substr(crafted.size() - 998));
+        EXPECT_EQ(readFile(reverb() / "Mixer.h"), "// the user's mixer\n");
+        EXPECT_TRUE(fileHolds(reverb() / "Reverb.cbp", "\"Mixer.h\""));
+        EXPECT_FALSE(fs::exists(reverb() / c.suffix)) << "a bare suffix names no file to copy";
+        view->setProject(nullptr);
+    }
+}
+
 TEST_F(SaveProjectAsTest, TheFileMenuItemRunsTheCommand)
 {
     openProject("Echo");

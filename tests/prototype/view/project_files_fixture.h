@@ -143,6 +143,29 @@ protected:
                 changed.push_back(path + " (gone)");
         return changed;
     }
+    // A crafted IDE project file (a few hundred kB): the project's own
+    // text, then one double quote and the suffix over and over. The
+    // project's solution is made one of the file's kind (a ".vcproj"
+    // belongs to a Visual Studio 2008 solution).
+    void craftIDEProjectFile(const char* name, const std::string& extension, const std::string& suffix)
+    {
+        const std::filesystem::path folder = projectFolder(name);
+        std::string text = readFile(folder / (name + extension));
+        text += "\"";
+        for (size_t size = 0; size < 300000; size += suffix.size())
+            text += suffix;
+        writeFile(folder / (name + extension), text);
+        std::string solution = readFile(folder / (std::string(name) + ".sln"));
+        const std::string format = "Format Version ";
+        const size_t at = solution.find(format);
+        const std::string version = extension == ".vcproj" ? "10.00" : "12.00";
+        if (at == std::string::npos)
+            solution = "Microsoft Visual Studio Solution File, " + format + version + "\r\n" + solution;
+        else
+            solution.replace(at + format.size(), version.size(), version);
+        writeFile(folder / (std::string(name) + ".sln"), solution);
+    }
+
     static std::vector<CString> boxTexts(const ScopedUiResponder& responder)
     {
         std::vector<CString> texts;
