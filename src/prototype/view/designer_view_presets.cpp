@@ -205,6 +205,10 @@ void CDesignerView::buildPresetList(CDSPFilter* pModule)
 
 void CDesignerView::savePreset()
 {
+    // The presets are compiled into the plug-in: the synchronisation that
+    // follows works through the IDE.
+    if (refuseWhileIDEBusy())
+        return;
     CPlugIn* pPlugIn = plugInOf(m_pModule);
     CComboBox* pList = presetCombo();
     if (!pPlugIn || !m_pProject || !pList)
@@ -255,6 +259,8 @@ void CDesignerView::savePreset()
 
 void CDesignerView::deletePreset()
 {
+    if (refuseWhileIDEBusy())
+        return;
     CComboBox* pList = presetCombo();
     if (!plugInOf(m_pModule) || !m_pProject || !pList)
         return;

@@ -960,6 +960,8 @@ TEST_F(BuildCycleTest, CommandsThatNeedTheIDEAreRefusedWithTheReasonWhileItIsBus
         {"the Rebuild button", button(IDC_REBUILD)},
         {"the -> C++ button", button(IDC_TO_CPP)},
         {"the Make AU button", button(IDC_MAKE_AU)},
+        {"the Save Preset button", button(1367)},
+        {"the Delete Preset button", button(1369)},
         {"File > New Project", menu(57600)},
         {"File > Save Project As", menu(32861)},
         {"File > Export Project as a VST Project", menu(CDesignerView::kCmdMakeVSTProject)},
