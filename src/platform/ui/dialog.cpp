@@ -143,10 +143,17 @@ BOOL CDialog::createFromTemplate(const DialogTemplate& t, CWnd* pParentWnd, bool
     }
     BuildDialogItems(this, t);
     HWND self = m_hWnd;
+    CRect created;
+    GetWindowRect(&created);
     LRESULT focusDefault = SendMessage(WM_INITDIALOG, 0, 0);
     if (!CWnd::FromHandle(self))
         return FALSE;
-    if ((t.style & DS_CENTER) && !(style & WS_CHILD))
+    // A modal dialog that its initialisation left where its template put
+    // it opens centred on the window it belongs to, as one that asks for it.
+    CRect initialised;
+    GetWindowRect(&initialised);
+    const bool bLeftInPlace = modal && initialised.TopLeft() == created.TopLeft();
+    if (((t.style & DS_CENTER) || bLeftInPlace) && !(style & WS_CHILD))
         CenterWindow();
     if (focusDefault) {
         if (CWnd* first = GetNextDlgTabItem(nullptr))

@@ -4,7 +4,9 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/gdi_system.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/window_grab.h"
 #include "ui_test_support.h"
@@ -231,6 +233,58 @@ TEST_F(UiTest, ModalDialogIsDrivenAndReturnsItsResult)
         EXPECT_EQ(dlg.DoModal(), IDABORT);
         EXPECT_EQ(driver.dialogsLeftOpen(), 1);
     }
+}
+
+// A dialog placed by its initialisation keeps that place.
+class SelfPlacedDlg : public SettingsDlg {
+public:
+    using SettingsDlg::SettingsDlg;
+    CPoint m_at{40, 30};
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        SettingsDlg::OnInitDialog();
+        SetWindowPos(nullptr, m_at.x, m_at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return TRUE;
+    }
+};
+
+TEST_F(UiTest, AModalDialogLeftInPlaceOpensCentredOnItsOwnerAndOnePlacedByItselfStays)
+{
+    RECT workArea{};
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0));
+    const CRect work(workArea);
+    auto* owner = new CFrameWnd;  // deleted by its DestroyWindow
+    ASSERT_TRUE(owner->Create(nullptr, "Owner", WS_OVERLAPPEDWINDOW,
+                              CRect(work.left + 200, work.top + 100, work.left + 1000, work.top + 700)));
+    owner->ShowWindow(SW_SHOW);
+    pumpEvents();
+    CRect ownerRect;
+    owner->GetWindowRect(&ownerRect);
+    struct Case {
+        const char* what;
+        bool placesItself;
+    };
+    for (const Case c : {Case{"left where its template puts it", false}, Case{"placed by its initialisation", true}}) {
+        SCOPED_TRACE(c.what);
+        CRect shown;
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.GetWindowRect(&shown);
+            d.EndDialog(IDCANCEL);
+        });
+        if (c.placesItself) {
+            SelfPlacedDlg dlg(owner);
+            dlg.DoModal();
+            EXPECT_EQ(shown.TopLeft(), dlg.m_at);
+        } else {
+            SettingsDlg dlg(owner);
+            dlg.DoModal();
+            EXPECT_NEAR(shown.CenterPoint().x, ownerRect.CenterPoint().x, 2);
+            EXPECT_NEAR(shown.CenterPoint().y, ownerRect.CenterPoint().y, 2);
+        }
+    }
+    owner->DestroyWindow();
 }
 
 TEST_F(UiTest, EnterIsTheDefaultButtonAndEscapeIsCancel)
