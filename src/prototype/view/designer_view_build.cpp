@@ -264,7 +264,9 @@ CDesignerView::IDEBusyReason CDesignerView::ideBusyReason() const
     // its way out.
     if (isClosingCompiler())
         return IDEBusyReason::Closing;
-    if (isRebuilding())
+    // A build the IDE has begun counts until its result: its library is
+    // being written. One not seen yet may be asked for again.
+    if (isRebuilding() || (m_buildOutputWatch.isActive() && m_buildOutputWatch.hasStarted()))
         return IDEBusyReason::Rebuilding;
     if (isSynchronizing())
         return IDEBusyReason::Synchronizing;

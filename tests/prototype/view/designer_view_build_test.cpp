@@ -466,9 +466,17 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     finishRebuildSteps();
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     posted();
+    EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None) << "no build seen yet: Rebuild may be sent again";
     build();
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+    // While the IDE builds, Load (of a library being written) and another
+    // Rebuild wait.
+    EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::Rebuilding);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kBusyText));
+    EXPECT_FALSE(view->hasProjectPlugInLoaded());
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+    EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None) << "built";
     // The IDE poll, followed again since the report, may tick in between on
     // a slow run: its state messages are not the build's.
     std::vector<UINT> buildMessages = posted();
