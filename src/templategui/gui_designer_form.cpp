@@ -213,7 +213,10 @@ void CGUIDesignerForm::onUpdateCode()
 {
     storeUsedSize();
     synchronizeAndSave();
-    AfxMessageBox("Plug-In GUI Code has been updated!");
+    // The IDE builds or closes: the project is saved, and its code follows
+    // once the IDE is free.
+    const CDesignerView* view = findDesignerView();
+    AfxMessageBox(view && view->isSynchronizationOwed() ? kCodeWaitsForIDEText : "Plug-In GUI Code has been updated!");
 }
 
 void CGUIDesignerForm::onRebuild()

@@ -32,6 +32,10 @@ public:
     static constexpr UINT kMsgSlotsPruned = 3025;
     // The title of its tab, told apart from the description GUI designer's.
     static constexpr const char* kTabTitle = "GUI Template";
+    // What "Update Code" says when the IDE builds or closes: the project is
+    // saved and its code follows once the IDE is free.
+    static constexpr const char* kCodeWaitsForIDEText =
+        "The IDE is busy: the Plug-In GUI Code is updated as soon as it is free.";
 
     CGUIDesignerForm();
     ~CGUIDesignerForm() override;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,21 +76,54 @@ void CCodeCentralServices::sourcesRewritten(const CString& projectName)
     m_compiler.handBackForeground(projectName);
 }
 
+bool CCodeCentralServices::holdSynchronization()
+{
+    if (!m_bSynchronizing)
+        return false;
+    reportNotSynchronized("The plug-in code is being synchronized already: this change waits for the next "
+                          "synchronization (Synchronize Code or Rebuild).");
+    return true;
+}
+
 bool CCodeCentralServices::synchronizeCode()
 {
-    if (m_bSynchronizing) {
-        reportNotSynchronized("The plug-in code is being synchronized already: this change waits for the next "
-                              "synchronization (Synchronize Code or Rebuild).");
+    if (!m_pProject)
+        return false;
+    if (holdSynchronization()) {
+        m_bSynchronizationOwed = true;
         return false;
     }
+    return synchronizeCodeNow();
+}
+
+bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
+{
+    if (!m_pProject)
+        return false;
+    // What the project holds now is what is written: every change made so
+    // far is paid, and one made while this waits is owed again.
+    m_bSynchronizationOwed = false;
     m_bSynchronizing = true;
-    const bool bSynchronized = ::synchronizeCode(m_pProject, *this);
+    for (const auto& [oldName, newName] : std::exchange(m_queuedRenames, {}))
+        replaceInPlugInSource(m_pProject, oldName, newName);
+    const bool bSynchronized = bThroughIDE ? ::synchronizeCode(m_pProject, *this) : ::synchronizeCode(m_pProject);
     m_bSynchronizing = false;
     if (!bSynchronized)
         return false;
     // The resource source it wrote is built with the plug-in.
     return listPlugInResourceSource(m_pProject->m_sProjectFolder, m_pProject->m_sProjectName,
                                     m_pProject->m_sSourceFile);
+}
+
+void CCodeCentralServices::queueVariableRename(const CString& oldName, const CString& newName)
+{
+    m_queuedRenames.emplace_back(oldName, newName);
+}
+
+void CCodeCentralServices::forgetOwedSynchronization()
+{
+    m_bSynchronizationOwed = false;
+    m_queuedRenames.clear();
 }
 
 void CCodeCentralServices::saveProject()

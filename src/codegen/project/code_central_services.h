@@ -19,6 +19,7 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <utility>
 #include <vector>
 
 class CDSPFilter;
@@ -48,12 +49,24 @@ public:
     void reportNotSynchronized(const CString& reason) override;
     void sourcesRewritten(const CString& projectName) override;
     // While a synchronisation waits for the IDE, the window's events run: a
-    // second one that they ask for is refused (reported, nothing written).
+    // second one that they ask for waits for it (see holdSynchronization).
     bool isSynchronizing() const { return m_bSynchronizing; }
     // The open project's header and source follow the project (through the
     // IDE), and the plug-in's embedded GUI description and pictures follow
-    // the project folder's description (embedPlugInResources).
+    // the project folder's description (embedPlugInResources). Every change
+    // of the project asks through here. While the IDE cannot take a
+    // synchronisation (holdSynchronization), nothing is sent to it and
+    // nothing is written: the change stays in the project, the
+    // synchronisation is owed (isSynchronizationOwed) and the result is false.
     bool synchronizeCode();
+    // A change of the project waits for its synchronisation.
+    bool isSynchronizationOwed() const { return m_bSynchronizationOwed; }
+    // A rename of a variable in the plug-in source (replaceInPlugInSource)
+    // that the user asked for with a change of the project: the
+    // synchronisation that follows the change does it first, so that it
+    // waits with it while the IDE is busy.
+    void queueVariableRename(const CString& oldName, const CString& newName);
+    size_t queuedRenameCount() const { return m_queuedRenames.size(); }
 
     // Stores the open project in its project file; nothing without one.
     virtual void saveProject();
@@ -288,8 +301,24 @@ public:
 
 private:
     bool m_bSynchronizing = false;
+    bool m_bSynchronizationOwed = false;
+    std::vector<std::pair<CString, CString>> m_queuedRenames;
 
 protected:
+    // Asked first by every synchronisation: true when the IDE cannot take
+    // one now (the owner then tells the user and runs the owed one later
+    // through synchronizeCodeNow). Without an owner that can wait, a
+    // synchronisation that comes while another one waits for the IDE is
+    // refused with a message.
+    virtual bool holdSynchronization();
+    // The synchronisation itself, without that question: through the IDE
+    // (started when it does not run), or, with bThroughIDE false, straight
+    // into the files (for an IDE that has gone: nothing is started or
+    // saved). It pays what is owed: a change made while it waits for the
+    // IDE is owed again.
+    bool synchronizeCodeNow(bool bThroughIDE = true);
+    // What is owed is given up (its project goes while the IDE cannot take it).
+    void forgetOwedSynchronization();
     // The IDE saves its files and gets time to write them before a rewrite.
     void saveAllAndWait(const CString& projectName);
 

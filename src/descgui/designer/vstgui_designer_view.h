@@ -53,6 +53,9 @@ public:
         kDescriptionNotSaved = 1,
         kCodeNotSynchronized = 2,
         kProjectNotSaved = 4,
+        // No failure: the IDE builds or closes, and the plug-in code follows
+        // the saved project once it is free.
+        kCodeWaitsForIDE = 8,
     };
 
     CVSTGUIDesignerView();

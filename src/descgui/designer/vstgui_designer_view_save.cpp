@@ -114,7 +114,7 @@ unsigned CVSTGUIDesignerView::saveAndHandOver(bool bClosing)
     if (!(failures & kDescriptionNotSaved))
         keepOpenedDescription(*project);
     if (!view->synchronizeCode())
-        failures |= kCodeNotSynchronized;
+        failures |= view->isSynchronizationOwed() ? kCodeWaitsForIDE : kCodeNotSynchronized;
     view->saveProject();
     if (!projectFileHolds(*project))
         failures |= kProjectNotSaved;
@@ -133,6 +133,8 @@ CString CVSTGUIDesignerView::saveReport(unsigned failures)
 {
     if (failures == kSaveOK)
         return "XML file saved!";
+    if (failures == kCodeWaitsForIDE)
+        return "XML file saved!\nThe IDE is busy: the plug-in code is updated as soon as it is free.";
     CString text;
     if (failures & kDescriptionNotSaved)
         text += "The XML file could not be saved.\n";
@@ -147,7 +149,8 @@ CString CVSTGUIDesignerView::saveReport(unsigned failures)
 void CVSTGUIDesignerView::onUpdate()
 {
     SendMessage(kMsgSaveDescription, 0, 0);
-    AfxMessageBox(saveReport(m_uLastSaveFailures), m_uLastSaveFailures == kSaveOK ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
+    const bool bFailed = (m_uLastSaveFailures & ~static_cast<unsigned>(kCodeWaitsForIDE)) != kSaveOK;
+    AfxMessageBox(saveReport(m_uLastSaveFailures), bFailed ? MB_OK | MB_ICONEXCLAMATION : MB_OK);
 }
 
 void CVSTGUIDesignerView::keepOpenedDescription(const CDSPProject& project)

@@ -141,8 +141,10 @@ void CDesignerView::offerVariableRename(const CString& sOld, const CString& sNew
 {
     const CString question = CString(bMeter ? "The Meter Variable name has changed." : "The variable name has changed.") +
                              kRenameQuestionRest;
+    // The rename rewrites the user's source: it goes with the
+    // synchronisation that follows, and waits with it while the IDE is busy.
     if (AfxMessageBox(question, MB_YESNO) == IDYES)
-        replaceInPlugInSource(m_pProject, sOld, sNew);
+        queueVariableRename(sOld, sNew);
 }
 
 bool CDesignerView::storeControlSetup(SetupKind kind, UINT controlId, const CUICtrl& record, bool bRemove,

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -599,10 +600,9 @@ void CDesignerView::showProjectOnLCD()
 
 void CDesignerView::resetLCDText()
 {
-    // A new text ends a build result's pause: the "Ready" that waited for it
-    // comes first, as when the pause held the window (a user's command, the
-    // alpha wheel, a project opened or closed).
-    endBuildResultPause();
+    // A new text (a user's command, the alpha wheel, a project opened or
+    // closed, a new build state) replaces a build's result.
+    m_bBuildResultShown = false;
     velkari::prototype::resetLCDText(m_LCD, m_sVersionTitle, hasProject() ? getProjectName() : CString());
     if (m_AlphaWheel.GetSafeHwnd())
         m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
@@ -817,7 +817,9 @@ void CDesignerView::showIDEReady()
         stopViewTimer(kIDEStateTimer);
     } else {
         closeStartPageAfterLaunch();
-        if (m_LCD.GetText().Find("Ready") < 0) {
+        // A build's result stays until the next command or build state: the
+        // idle IDE is no news over it.
+        if (!m_bBuildResultShown && m_LCD.GetText().Find("Ready") < 0) {
             showLCDMessage("compiler", false);
             showLCDMessage("Ready", false);
         }
@@ -825,21 +827,45 @@ void CDesignerView::showIDEReady()
     m_sStarterSpinner.Empty();
 }
 
-void CDesignerView::endBuildResultPause()
+bool CDesignerView::writesLCD(UINT message)
 {
-    if (!isViewTimerRunning(kBuildResultTimer))
-        return;
-    stopViewTimer(kBuildResultTimer);
-    if (hasProject())
-        showIDEReady();
+    switch (message) {
+    case WM_VIEW_BUILD_RUNNING:
+    case WM_VIEW_BUILD_SUCCEEDED:
+    case WM_VIEW_BUILD_FAILED:
+    case WM_VIEW_IDE_DEAD:
+    case WM_VIEW_IDE_STARTING:
+    case WM_VIEW_IDE_READY:
+    case WM_VIEW_IDE_NOT_FOUND:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDesignerView::endLCDHold()
+{
+    stopViewTimer(kLCDHoldTimer);
+    m_bLCDHeld = false;
+    if (const UINT message = std::exchange(m_uHeldLCDMessage, 0); message && hasProject())
+        handleBuildAndIDEMessage(message);
 }
 
 bool CDesignerView::handleBuildAndIDEMessage(UINT message)
 {
-    // The next state comes after the "Ready" that waits for a build result's
-    // pause, before any of its own steps.
-    if (message != WM_VIEW_IDE_READY)
-        endBuildResultPause();
+    // Words held for reading (a refused command's) are not covered by the
+    // spinner's next turn or the IDE's next poll: the latest state waits
+    // for the hold's end, a build's result or a lost IDE before the
+    // periodic ones.
+    if (m_bLCDHeld && writesLCD(message)) {
+        const auto isPeriodic = [](UINT m) {
+            return m == WM_VIEW_BUILD_RUNNING || m == WM_VIEW_IDE_READY || m == WM_VIEW_IDE_DEAD ||
+                   m == WM_VIEW_IDE_STARTING;
+        };
+        if (!m_uHeldLCDMessage || !isPeriodic(message) || isPeriodic(m_uHeldLCDMessage))
+            m_uHeldLCDMessage = message;
+        return true;
+    }
     switch (message) {
     case WM_VIEW_BUILD_RUNNING:
         stopViewTimer(kIDEStateTimer);
@@ -851,10 +877,20 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
     case WM_VIEW_BUILD_SUCCEEDED:
     case WM_VIEW_BUILD_FAILED:
         resetLCDText();
-        showLCDMessage("Rebuild", false);
-        showLCDMessage(message == WM_VIEW_BUILD_SUCCEEDED ? "Succeeded!" : "Failed", false);
+        if (message == WM_VIEW_BUILD_SUCCEEDED && std::exchange(m_bChangeMissedByBuild, false)) {
+            // The library lacks a change made while it was built: loading
+            // it would run the old code without a word.
+            showLCDMessage("Change not built", false);
+            showLCDMessage("Rebuild again", false);
+            addStatusText(changeNotBuiltText(getProjectName()));
+        } else {
+            showLCDMessage("Rebuild", false);
+            showLCDMessage(message == WM_VIEW_BUILD_SUCCEEDED ? "Succeeded!" : "Failed", false);
+        }
+        m_bBuildResultShown = true;
+        m_bChangeMissedByBuild = false;
+        m_bBuildLogRunning = false;
         m_sBuildSpinner.Empty();
-        m_bBuildNotSeen = false;
         stopViewTimer(kBuildLogTimer);
         startViewTimer(kIDEStateTimer, 1000);
         return true;
@@ -871,20 +907,6 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
         showLCDMessage(m_sStarterSpinner, false);
         return true;
     case WM_VIEW_IDE_READY:
-        // A build that was never seen stays on the LCD until the next one.
-        if (m_bBuildNotSeen) {
-            m_sStarterSpinner.Empty();
-            return true;
-        }
-        // The IDE's polls while "Ready" waits add nothing to it.
-        if (isViewTimerRunning(kBuildResultTimer))
-            return true;
-        // A build result stays readable a moment longer: the rest follows
-        // on a one-shot timer, and the window paints and answers meanwhile.
-        if (m_LCD.GetText().Find("Rebuild") > 0 && m_dwBuildResultPauseMs > 0) {
-            startViewTimer(kBuildResultTimer, m_dwBuildResultPauseMs);
-            return true;
-        }
         showIDEReady();
         return true;
     case WM_VIEW_IDE_RUNNING:

@@ -82,9 +82,10 @@ public:
     static constexpr UINT_PTR kBuildLogTimer = kIDEPollTimer;
     // The watch of a build that writes no log (Code::Blocks), every second.
     static constexpr UINT_PTR kBuildOutputTimer = 6;
-    // Once, when a build result has been readable long enough: the IDE's
-    // "Ready" that waited for it follows.
-    static constexpr UINT_PTR kBuildResultTimer = 7;
+    // Once, when words the LCD holds for reading (a refused command's, a
+    // kept change's) have been readable long enough: the build's and the
+    // IDE's state that waited for them follows.
+    static constexpr UINT_PTR kLCDHoldTimer = 7;
     // Every 100 ms for a few seconds after the build key: the IDE that takes
     // the focus back from the program's window is handed it back.
     static constexpr UINT_PTR kForegroundTimer = 8;
@@ -101,6 +102,11 @@ public:
     static constexpr UINT kRebuildStepMs = 100;
     // While the first error of a failed build is looked up.
     static constexpr UINT_PTR kBuildDiagnosisTimer = 10;
+    // While a change of the project waits for the IDE to finish its build
+    // or its close: its synchronisation runs at the first tick that finds
+    // the IDE free.
+    static constexpr UINT_PTR kOwedSyncTimer = 12;
+    static constexpr UINT kOwedSyncPollMs = 200;
     // The pace of the build watch of timer 6 (a failing compiler may run
     // for a fraction of a second only).
     static constexpr UINT kBuildOutputPollMs = 200;
@@ -178,8 +184,9 @@ public:
     void setMIDIStatusTexts(const CString& s1, const CString& s2, const CString& s3, const CString& s4);
     virtual void onPresetSelected();
     virtual void openSelectedMIDIDevice();
-    // The IDE saved and closed (the program closing, a change of IDE kind).
-    virtual bool closeCompiler() { return CCodeCentralIDE::closeCompiler(); }
+    // The IDE saved and closed (the program closing, a change of IDE kind);
+    // a change that waited for it then reaches the plug-in's files.
+    virtual bool closeCompiler();
 
     // ---- what the wrapper export needs beside the program ----
     // The data folder's "VSTFiles" holds the five VST2 SDK files.
@@ -845,12 +852,15 @@ protected:
     bool takeAnalyzerBlock();
     void onRoutingOrGraphButton(HWND hSender);
     bool handleBuildAndIDEMessage(UINT message);
-    // The steps of message 2096 after a build result's pause: the IDE poll
-    // stopped with the plug-in loaded, else "compiler" and "Ready" shown.
+    // The steps of message 2096: the IDE poll stopped with the plug-in
+    // loaded, else "compiler" and "Ready" shown (not over a build's result).
     void showIDEReady();
-    // The pause of a build result ends now, and "Ready" that waited for it
-    // follows (nothing when none waits).
-    void endBuildResultPause();
+    // The LCD's words held for reading have been readable long enough: the
+    // state message that waited for them is handled now.
+    void endLCDHold();
+    // Whether a build or IDE state message writes the LCD (and so waits
+    // while the LCD holds words for reading).
+    static bool writesLCD(UINT message);
     void handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Message 4028: slot 0-39's control takes a normalized value (clamped
     // to 0-1; not a number and other slots are ignored), its trackbar
@@ -1144,11 +1154,15 @@ public:
     // File > Import UI Controls from Project and PlugIn > Synchronize Code.
     static constexpr UINT kCmdImportUIControls = 32862;
     static constexpr UINT kCmdSynchronizeCode = 32855;
-    // How long a build result stays on the LCD before "Ready" (tests shorten it).
-    DWORD m_dwBuildResultPauseMs = 1200;
+    // How long the LCD holds a refused command's words, or a kept change's,
+    // before the build's spinner or the IDE's state may cover them (tests
+    // change it).
+    DWORD m_dwLCDReadMs = 2000;
     CBuildOutputWatch m_buildOutputWatch;
-    // The last Rebuild was never seen to build (its report stays shown).
-    bool m_bBuildNotSeen = false;
+    // The LCD shows the last build's result ("Succeeded!", "Failed", "Not
+    // built"): it stays until the next command or build state; the IDE's
+    // "Ready" does not cover it.
+    bool m_bBuildResultShown = false;
     // A Rebuild runs its steps before the build (commands that would
     // overlap them are refused).
     bool isRebuilding() const { return m_rebuildStep != RebuildStep::None; }
@@ -1173,8 +1187,43 @@ public:
     CCompileDiagnosis m_compileDiagnosis;
     // The synchronisation's report of files it did not rewrite.
     void reportNotSynchronized(const CString& reason) override;
+    // What the status window and the LCD say of a change that waits for the
+    // IDE (by the reason it waits), of an owed synchronisation done, of a
+    // build that ran without a change made while it ran, and of a change
+    // that could not follow its project.
+    static CString changeKeptText(IDEBusyReason reason, const CString& projectName);
+    static std::pair<const char*, const char*> changeKeptLCDLines(IDEBusyReason reason);
+    static CString owedSynchronizationDoneText(const CString& projectName);
+    static CString changeNotBuiltText(const CString& projectName);
+    static CString owedSynchronizationLostText(const CString& projectName);
+    // A change of the project made during a Rebuild after its own
+    // synchronisation: the build in progress does not hold it.
+    bool isChangeMissedByBuild() const { return m_bChangeMissedByBuild; }
 
 protected:
+    // Every synchronisation asks this first: while the IDE builds or closes,
+    // or a synchronisation waits for it, the change is kept (the user is
+    // told on the LCD and in the status window) and its synchronisation
+    // runs once the IDE is free (timer 12), or before its project goes.
+    bool holdSynchronization() override;
+    // Timer 12: the owed synchronisation, once the IDE is free.
+    void runOwedSynchronization();
+    // The owed synchronisation done now: through the IDE when its window is
+    // there, else straight into the files (an IDE that has gone is not
+    // started again for it). The project is saved after.
+    void payOwedSynchronization();
+    // The open project is about to go: what it owes is paid when the IDE is
+    // free, else the user is told that its code does not hold the change.
+    void payOwedSynchronizationBeforeProjectGoes();
+    bool m_bChangeMissedByBuild = false;
+    // The build log showed a build without its result at its last reading.
+    bool m_bBuildLogRunning = false;
+    // The LCD holds words for reading (until timer 7 fires), and the build
+    // or IDE state message that came meanwhile (a result before the spinner).
+    bool m_bLCDHeld = false;
+    UINT m_uHeldLCDMessage = 0;
+    // The two lines on the LCD, held for reading.
+    void showHeldLCDWords(const CString& first, const CString& second);
     enum class RebuildStep { None, Synchronize, SaveAll, BuildKey, AwaitBuild };
     RebuildStep m_rebuildStep = RebuildStep::None;
     bool m_bInRebuildStep = false;

@@ -153,7 +153,8 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
         AfxMessageBox("Compiler not found - it is either loading up now or you closed it. Wait or reopen it.", MB_OK);
         return;
     }
-    m_bBuildNotSeen = false;
+    // This build's own synchronisation takes every change made so far.
+    m_bChangeMissedByBuild = false;
     // The IDE can only write over a library that nobody holds.
     if (m_bPlugInLoaded)
         releaseProjectPlugIn(false);
@@ -187,7 +188,8 @@ void CDesignerView::runRebuildStep()
         break;
     case RebuildStep::Synchronize:
         m_bNotSynchronized = false;
-        synchronizeCode();
+        // The build's own synchronisation pays whatever was owed.
+        synchronizeCodeNow();
         if (m_bNotSynchronized) {
             // The IDE's text is not known to be on disk: a build would not
             // build it (the report is shown).
@@ -195,7 +197,10 @@ void CDesignerView::runRebuildStep()
             stopViewTimer(kRebuildStepTimer);
             break;
         }
-        m_rebuildStep = RebuildStep::SaveAll;
+        // A change that came while it waited for the IDE is taken by one
+        // more pass, so that the build holds it.
+        if (!isSynchronizationOwed())
+            m_rebuildStep = RebuildStep::SaveAll;
         break;
     case RebuildStep::SaveAll:
         m_compiler.saveAll(name);
@@ -265,8 +270,11 @@ CDesignerView::IDEBusyReason CDesignerView::ideBusyReason() const
     if (isClosingCompiler())
         return IDEBusyReason::Closing;
     // A build the IDE has begun counts until its result: its library is
-    // being written. One not seen yet may be asked for again.
-    if (isRebuilding() || (m_buildOutputWatch.isActive() && m_buildOutputWatch.hasStarted()))
+    // being written. One not seen yet may be asked for again. A build log
+    // that shows a build without its result counts the same while it is
+    // followed.
+    if (isRebuilding() || (m_buildOutputWatch.isActive() && m_buildOutputWatch.hasStarted()) ||
+        (m_bBuildLogRunning && isViewTimerRunning(kBuildLogTimer)))
         return IDEBusyReason::Rebuilding;
     if (isSynchronizing())
         return IDEBusyReason::Synchronizing;
@@ -293,10 +301,20 @@ bool CDesignerView::refuseWhileIDEBusy()
     if (reason == IDEBusyReason::None)
         return false;
     const auto [first, second] = ideBusyLCDLines(reason);
+    showHeldLCDWords(first, second);
+    return true;
+}
+
+void CDesignerView::showHeldLCDWords(const CString& first, const CString& second)
+{
     resetLCDText();
     showLCDMessage(first, false);
     showLCDMessage(second, false);
-    return true;
+    // The build's spinner and the IDE's state wait until the words have
+    // been readable a while.
+    m_bLCDHeld = m_dwLCDReadMs > 0;
+    if (m_bLCDHeld)
+        startViewTimer(kLCDHoldTimer, m_dwLCDReadMs);
 }
 
 void CDesignerView::reportNotSynchronized(const CString& reason)
@@ -457,10 +475,12 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
         // Said in the status window, and the LCD keeps saying it (the IDE
         // poll does not turn it back into "Ready").
         stopViewTimer(kBuildOutputTimer);
-        m_bBuildNotSeen = true;
         resetLCDText();
         showLCDMessage("Rebuild", false);
         showLCDMessage("Not built", false);
+        m_bBuildResultShown = true;
+        // Nothing was built: the user rebuilds, and that build takes every change.
+        m_bChangeMissedByBuild = false;
         addStatusText(buildNotSeenText(m_buildOutputWatch.libraryFile(), m_buildOutputWatch.m_dwStallMs / 1000));
         startViewTimer(kIDEStateTimer, kPollPeriodMs);
         break;
@@ -512,6 +532,8 @@ void CDesignerView::checkBuildLog()
         text.Empty();
     const CQuovinDoc* pDoc = getQuovinDoc();
     const CString plugInFolder = pDoc ? pDoc->m_strPlugInFolder : plugInsFolder();
-    if (const UINT message = classifyBuildLog(kind, text, m_pProject->m_sProjectName, plugInFolder))
+    if (const UINT message = classifyBuildLog(kind, text, m_pProject->m_sProjectName, plugInFolder)) {
+        m_bBuildLogRunning = message == WM_VIEW_BUILD_RUNNING;
         PostMessage(message);
+    }
 }

@@ -58,6 +58,8 @@ void CDesignerView::setProject(CDSPProject* pProject)
 {
     if (pProject == m_pProject)
         return;
+    // A change that waits for the IDE belongs to the project that goes.
+    payOwedSynchronizationBeforeProjectGoes();
     if (m_JSProgramDlg.m_pProject && m_JSProgramDlg.m_pProject == m_pProject)
         releaseJoystickProgram();
     releaseSetupDialogs();

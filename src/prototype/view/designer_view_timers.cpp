@@ -32,8 +32,10 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         checkBuildLog();
     else if (nIDEvent == kBuildOutputTimer)
         checkBuildOutput();
-    else if (nIDEvent == kBuildResultTimer)
-        endBuildResultPause();
+    else if (nIDEvent == kLCDHoldTimer)
+        endLCDHold();
+    else if (nIDEvent == kOwedSyncTimer)
+        runOwedSynchronization();
     else if (nIDEvent == kRebuildStepTimer)
         runRebuildStep();
     else if (nIDEvent == kBuildDiagnosisTimer)

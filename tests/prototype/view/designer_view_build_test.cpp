@@ -6,106 +6,23 @@
 // against an older contract, Import UI Controls, Synchronize Code and Clear
 // Project; and the commands that need the IDE refused, with the reason on
 // the LCD, while the IDE is busy.
-#include "app/compiler_kinds.h"
-#include "app/main_frame.h"
-#include "app/quovin_doc.h"
-#include "audio/host/dsp_filter.h"
-#include "codegen/project/upgrade_stamps.h"
-#include "codegen/source/text_file.h"
-#include "platform/desktop/fake_desktop.h"
-#include "platform/folder.h"
-#include "platform/path.h"
-#include "platform/process.h"
-#include "platform/prompt.h"
-#include "platform/ui/cmd_target.h"
-#include "platform/ui/controls/combo_box.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/doc_template.h"
-#include "platform/ui/ui_prompts.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/window_grab.h"
-#include "project/dsp_project.h"
-#include "prototype/view/designer_view.h"
-#include "prototype/rack/rack_ids.h"
-#include "resources/dialogs/designer_view_dialog.h"
-#include "screenshot_file.h"
-#include "test_environment.h"
-#include "../../app/command_state.h"
-#include <cstdio>
+#define VELKARI_BUILD_CYCLE_FIXTURE_OWNER
+#include "build_cycle_fixture.h"
+
 #include <sys/mount.h>
 #include <unistd.h>
-#include "../../app/program_fixture.h"
-#include "../../app/quovin_doc_fixture.h"
-#include "../../platform/ui/ui_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <utility>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velkari::test {
-
-// The view as it is; the test sees the build and IDE messages it posts itself.
-class CBuildCycleView : public CDesignerView {
-    DECLARE_DYNCREATE(CBuildCycleView)
-public:
-    std::vector<UINT> m_posted;
-    bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
-    using CDesignerView::startViewTimer;
-    using CDesignerView::stopViewTimer;
-    // Runs (once) when a synchronisation asks the IDE to save, that is
-    // while the synchronisation waits for the IDE.
-    std::function<void()> m_whileSynchronizing;
-    bool saveAll(const CString& projectName, CString& reason) override
-    {
-        if (m_whileSynchronizing)
-            std::exchange(m_whileSynchronizing, nullptr)();
-        return CDesignerView::saveAll(projectName, reason);
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message >= WM_VIEW_BUILD_RUNNING && message <= WM_VIEW_IDE_NOT_FOUND &&
-            message != WM_VIEW_OPEN_PENDING_PROJECT)
-            m_posted.push_back(message);
-        return CDesignerView::WindowProc(message, wParam, lParam);
-    }
-};
-IMPLEMENT_DYNCREATE(CBuildCycleView, CDesignerView)
-
 namespace {
-
-namespace fs = std::filesystem;
-
-// A float slider record with its texts in its own buffers.
-CUICtrl slider(UINT uId, const char* name, const char* variable)
-{
-    CUICtrl c;
-    c.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
-    c.uControlId = uId;
-    c.uUserDataType = floatData;
-    c.fUserDisplayDataLoLimit = 0.0f;
-    c.fUserDisplayDataHiLimit = 1.0f;
-    c.fInitUserFloatValue = 1.0f;
-    c.nGUIRow = -1;
-    c.nGUIColumn = -1;
-    std::snprintf(c.m_cControlNameText, UI_CTRL_TEXT_SIZE, "%s", name);
-    std::snprintf(c.m_cVariableNameText, UI_CTRL_TEXT_SIZE, "%s", variable);
-    c.cControlName = c.m_cControlNameText;
-    c.cVariableName = c.m_cVariableNameText;
-    return c;
-}
-
-std::string readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A folder made read-only for the test: by its mode for a user, and by a
 // read-only bind mount of it over itself for root (whom a mode does not
@@ -172,114 +89,6 @@ TEST(BuildLogs, EachKindReadsItsOwnLogAndErrorsWin)
     EXPECT_TRUE(CDesignerView::buildLogPath(4001, "/p/Echo", "Echo").IsEmpty());
 }
 
-// A project "Echo" open in the view, made as New Project makes it; the IDE
-// is Code::Blocks, whose program is not there (nothing real starts).
-class BuildCycleTest : public ProgramTest<CBuildCycleView> {
-protected:
-    BuildCycleTest() : ProgramTest(RUNTIME_CLASS(CBuildCycleView)) {}
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_projects = fs::path(testRoot()) / "Projects";
-        fs::create_directories(m_projects);
-        doc->m_strProjectFolder = m_projects.string().c_str();
-        doc->m_nCompiler = kCompilerCodeBlocks;
-        doc->m_bCodeControl = true;
-        doc->m_bFollowIDEBuild = true;
-        doc->m_strCodeBlocksFolder = (m_projects / "no-ide").string().c_str();
-        view->m_compiler.setForegroundReturn([] {});
-        view->m_dwSaveWaitMs = 0;
-        view->m_dwBuildResultPauseMs = 0;
-        m_desktop.addWindow("Velkari");
-    }
-    void TearDown() override { closeProgram(); }
-
-    // The project as New Project leaves it (files, project object, buttons).
-    CDSPProject* openEcho()
-    {
-        fs::create_directories(fs::path(CCodeCentralServices::plugInsFolder().str()));
-        CString solution = m_projects.string().c_str();
-        EXPECT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Echo", "Echo.h", "Echo.cpp", solution, true,
-                                             nullptr, nullptr, false, false, false, false, "Velkari User", false));
-        auto* pProject = new CDSPProject;
-        pProject->m_sProjectName = "Echo";
-        pProject->m_sProjectFolder = (m_projects / "Echo").string().c_str();
-        pProject->m_sProjectFile = (m_projects / "Echo" / "Echo.prj").string().c_str();
-        pProject->m_sHeaderFile = "Echo.h";
-        pProject->m_sSourceFile = "Echo.cpp";
-        pProject->m_sSolutionFile = solution;
-        pProject->saveProjectFile(pProject->m_sProjectFile);
-        view->setProject(pProject);
-        view->enableProjectButtons();
-        return pProject;
-    }
-    // A second project "Other" beside Echo, with its files; the record is
-    // filled in unsaved, for the test to add to it.
-    void makeOther(CDSPProject& other)
-    {
-        CString solution = m_projects.string().c_str();
-        ASSERT_TRUE(view->createProjectFiles(m_projects.string().c_str(), "Other", "Other.h", "Other.cpp", solution,
-                                             true, nullptr, nullptr, false, false, false, false, "Velkari User", false));
-        other.m_sProjectName = "Other";
-        other.m_sProjectFolder = (m_projects / "Other").string().c_str();
-        other.m_sProjectFile = (m_projects / "Other" / "Other.prj").string().c_str();
-        other.m_sHeaderFile = "Other.h";
-        other.m_sSourceFile = "Other.cpp";
-    }
-    fs::path folder() const { return m_projects / "Echo"; }
-    fs::path builtPlugIn() const { return fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so"; }
-    // The test plug-in with a "Gain" slider stands for the built project.
-    void build(const char* testPlugIn = "VelkariTestGain")
-    {
-        fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
-    }
-    // The IDE's window; its keys build nothing by themselves and it asks no
-    // questions, so the wait of a build key for its build is kept short and
-    // no question is awaited when the program's window hands it the focus.
-    DesktopWindow openIDE(DWORD processId = 4242)
-    {
-        view->m_compiler.m_dwBuildStartMs = 50;
-        view->m_compiler.m_dwRewriteQuestionWaitMs = 0;
-        return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", processId);
-    }
-    CString text(int id)
-    {
-        CString s;
-        view->GetDlgItemText(id, s);
-        return s;
-    }
-    bool enabled(int id) { return view->GetDlgItem(id) && view->GetDlgItem(id)->IsWindowEnabled(); }
-    std::vector<UINT> posted()
-    {
-        pumpEvents();
-        std::vector<UINT> out;
-        out.swap(view->m_posted);
-        return out;
-    }
-    void grabLCD(const char* name)
-    {
-        frame->MoveWindow(0, 0, 1560, 800);
-        frame->ShowWindow(SW_SHOW);
-        pumpEvents();
-        const std::string path = screenshotFile(name, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
-        EXPECT_TRUE(AfxGrabWindowToPng(&view->getLCD(), path.c_str()));
-        AfxGrabWindowToPng(&view->getLCD(), (fs::path(VELKARI_PROTOTYPE_TEST_DIR) / name).c_str());
-    }
-    // PlugIn > Load as the menus show it.
-    CommandState loadMenuState() { return commandState(frame, 32845); }
-    // Rebuild's steps run on a timer: they are done when the build key was
-    // sent and the build is followed.
-    void finishRebuildSteps()
-    {
-        ASSERT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 30000)) << "the Rebuild's steps end";
-    }
-
-    fs::path m_projects;
-    CFakeDesktop m_desktop;
-    CScopedDesktop m_scope{m_desktop};
-};
 
 TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
 {
@@ -486,7 +295,9 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_EQ(buildMessages, (std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_RUNNING, CDesignerView::WM_VIEW_BUILD_SUCCEEDED}))
         << "the spinner while the library is written, then the result";
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
-    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
+    // The refused Load's words stay readable a while; the result follows them.
+    EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetLineText(3) == CString("Succeeded!"); }, 10000))
+        << view->getLCD().GetText().str();
     EXPECT_TRUE(responder.prompts().empty());
 }
 

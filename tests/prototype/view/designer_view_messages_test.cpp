@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -142,114 +143,62 @@ TEST_F(DesignerViewMessagesTest, IDEReadyScrollsReadyInOnlyWithoutTheProjectsPlu
     EXPECT_TRUE(line(3).IsEmpty());
 }
 
-// A build result stays readable a while before the IDE's "Ready": the
-// window does not wait for it, a one-shot timer brings the rest; the polls
-// meanwhile add nothing, and a new text on the LCD ends the pause early,
-// "Ready" first.
-TEST_F(DesignerViewMessagesTest, ABuildResultStaysReadableWhileTheWindowGoesOnAndReadyFollowsOnce)
+// A build's result stays on the LCD until the next command or build state:
+// the IDE's polls that find it idle (every second) neither cover it with
+// "Ready" nor stop following the IDE; a new build state or a command's new
+// text replaces it, and "Ready" comes again after that.
+TEST_F(DesignerViewMessagesTest, ABuildResultStaysUntilTheNextCommandOrBuildState)
 {
     CMessagesTestView::s_bHasProject = true;
+    // A command's own text, then the IDE's next poll.
+    const auto resetThenPoll = [&] {
+        view->resetLCDText();
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+    };
     struct Case {
+        const char* what;
+        UINT result;
+        const char* shown;
         bool plugInLoaded;
-        const char* expected[4];  // after the pause
-        bool pollAfter;
+        std::function<void()> next;  // what replaces the result
+        const char* nextLines[2];    // lines 2 and 3 after it
     };
     const Case cases[] = {
-        {false, {"MyDelay", "", "compiler", "Ready"}, true},
-        // The project's plug-in runs: the poll stops, the result stays.
-        {true, {"MyDelay", "", "Rebuild", "Succeeded!"}, false},
+        {"success, then a command", CDesignerView::WM_VIEW_BUILD_SUCCEEDED, "Succeeded!", false,
+         [&] { resetThenPoll(); }, {"compiler", "Ready"}},
+        {"failure, then a command", CDesignerView::WM_VIEW_BUILD_FAILED, "Failed", false,
+         [&] { resetThenPoll(); }, {"compiler", "Ready"}},
+        {"failure, then the next build", CDesignerView::WM_VIEW_BUILD_FAILED, "Failed", false,
+         [&] { view->SendMessage(CDesignerView::WM_VIEW_BUILD_RUNNING); }, {"MyDelay", "Building -"}},
+        {"success, then the IDE starting again", CDesignerView::WM_VIEW_BUILD_SUCCEEDED, "Succeeded!", false,
+         [&] { view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING); }, {"compiler", "Starting -"}},
+        {"success with the plug-in loaded", CDesignerView::WM_VIEW_BUILD_SUCCEEDED, "Succeeded!", true,
+         [&] { view->SendMessage(CDesignerView::WM_VIEW_IDE_NOT_FOUND); }, {"compiler", "not found"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.plugInLoaded ? "plug-in loaded" : "no plug-in");
+        SCOPED_TRACE(c.what);
         view->setPlugInLoaded(c.plugInLoaded);
         view->OnInitialUpdate();  // the IDE poll runs
         view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING);
-        view->SendMessage(CDesignerView::WM_VIEW_BUILD_SUCCEEDED);
+        view->SendMessage(c.result);
         ASSERT_EQ(line(2), CString("Rebuild"));
-        view->m_dwBuildResultPauseMs = 300;
-        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
-        // Back at once with the result still shown; the pause is a timer.
-        EXPECT_EQ(line(2), CString("Rebuild"));
-        EXPECT_EQ(line(3), CString("Succeeded!"));
-        EXPECT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
-        EXPECT_TRUE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer));
-        EXPECT_FALSE(view->getStarterSpinner().IsEmpty()) << "cleared with the rest, after the pause";
-        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);  // the next poll
-        EXPECT_EQ(line(3), CString("Succeeded!"));
-
-        EXPECT_TRUE(pumpUntil([&] { return !view->isViewTimerRunning(CDesignerView::kBuildResultTimer); }));
-        for (int n = 0; n < 4; ++n)
-            EXPECT_EQ(line(n), CString(c.expected[n])) << "line " << n;
+        ASSERT_EQ(line(3), CString(c.shown));
+        EXPECT_TRUE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer)) << "the result starts the IDE poll";
+        // The polls of the seconds after it: the result stays.
+        for (int poll = 0; poll < 3; ++poll) {
+            view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+            EXPECT_EQ(line(0), CString("MyDelay")) << poll;
+            EXPECT_EQ(line(2), CString("Rebuild")) << poll;
+            EXPECT_EQ(line(3), CString(c.shown)) << poll;
+        }
         EXPECT_TRUE(view->getStarterSpinner().IsEmpty());
-        EXPECT_EQ(view->isViewTimerRunning(CDesignerView::kIDEStateTimer), c.pollAfter);
-        if (!c.pollAfter)
-            continue;
-        // "Ready" came once: the poll after it changes nothing.
-        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
-        for (int n = 0; n < 4; ++n)
-            EXPECT_EQ(line(n), CString(c.expected[n])) << "line " << n;
-        EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
+        EXPECT_EQ(view->isViewTimerRunning(CDesignerView::kIDEStateTimer), !c.plugInLoaded)
+            << "the IDE is followed unless the project's plug-in runs";
+        c.next();
+        EXPECT_EQ(line(2), CString(c.nextLines[0]));
+        EXPECT_EQ(line(3), CString(c.nextLines[1]));
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_NOT_FOUND);
     }
-
-    // A new text during the pause comes after "Ready", as it would have:
-    // the IDE starting again starts its spinner afresh.
-    view->setPlugInLoaded(false);
-    view->OnInitialUpdate();
-    view->m_dwBuildResultPauseMs = 600000;
-    view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING);
-    ASSERT_EQ(line(3), CString("Starting -"));
-    view->SendMessage(CDesignerView::WM_VIEW_BUILD_FAILED);
-    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
-    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
-    view->SendMessage(CDesignerView::WM_VIEW_IDE_STARTING);
-    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
-    EXPECT_EQ(line(2), CString("compiler"));
-    EXPECT_EQ(line(3), CString("Starting -"));
-    // A build started during the pause leaves no "Ready" to come later.
-    view->SendMessage(CDesignerView::WM_VIEW_BUILD_FAILED);
-    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
-    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
-    view->SendMessage(CDesignerView::WM_VIEW_BUILD_RUNNING);  // the next build
-    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
-    EXPECT_EQ(line(2), CString("MyDelay"));
-    EXPECT_EQ(line(3), CString("Building -"));
-}
-
-// How long "Succeeded!" stays: until the IDE poll that the result starts,
-// one second later, finds the IDE ready, and 1200 ms more from there; the
-// pause's timer fires once and brings "Ready". Each tick is delivered by
-// hand, so the test reads the periods instead of waiting them out.
-TEST_F(DesignerViewMessagesTest, ASucceededBuildStaysForTheFirstPollAndThe1200msPauseAfterIt)
-{
-    CMessagesTestView::s_bHasProject = true;
-    view->setPlugInLoaded(false);
-    view->OnInitialUpdate();
-    view->SendMessage(CDesignerView::WM_VIEW_BUILD_RUNNING);
-    ASSERT_FALSE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer)) << "a build stops the IDE poll";
-    view->SendMessage(CDesignerView::WM_VIEW_BUILD_SUCCEEDED);
-    EXPECT_EQ(line(2), CString("Rebuild"));
-    EXPECT_EQ(line(3), CString("Succeeded!"));
-    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kIDEStateTimer));
-    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kIDEStateTimer), 1000u);
-    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer)) << "no pause before the first poll";
-
-    // The first poll finds the IDE ready: the pause starts, the result stays.
-    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
-    ASSERT_TRUE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
-    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kBuildResultTimer), 1200u);
-    EXPECT_EQ(line(3), CString("Succeeded!"));
-    // A poll within the pause neither ends nor restarts it.
-    view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
-    EXPECT_EQ(line(3), CString("Succeeded!"));
-    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kBuildResultTimer), 1200u);
-
-    // The pause's timer fires: "Ready" at once, and no second tick.
-    view->SendMessage(WM_TIMER, CDesignerView::kBuildResultTimer);
-    EXPECT_EQ(line(2), CString("compiler"));
-    EXPECT_EQ(line(3), CString("Ready"));
-    EXPECT_FALSE(view->isViewTimerRunning(CDesignerView::kBuildResultTimer));
-    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kBuildResultTimer), 0u);
-    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kIDEStateTimer), 1000u) << "the IDE poll goes on";
 }
 
 TEST_F(DesignerViewMessagesTest, AReturnToTheTabDuringABuildFollowsItOnlyWhenThePreferenceIsOn)

@@ -1,0 +1,124 @@
+// A change of the project while the IDE cannot take its synchronisation:
+// the IDE builds (the sources must not change under its compiler, and no
+// key may go into the build), closes before another project opens, or a
+// synchronisation already waits for it. The change stays in the project,
+// the user is told on the LCD and in the status window, and the owed
+// synchronisation runs once the IDE is free, or before its project goes.
+#include "prototype/view/designer_view.h"
+
+#include "project/dsp_project.h"
+
+CString CDesignerView::changeKeptText(IDEBusyReason reason, const CString& projectName)
+{
+    switch (reason) {
+    case IDEBusyReason::Closing:
+        return "The IDE of " + projectName +
+               " is closing: your change is kept in the project, and the plug-in's code takes it once the IDE "
+               "has closed.";
+    case IDEBusyReason::Synchronizing:
+        return "The plug-in's code of " + projectName +
+               " is being synchronized: your change is kept in the project and written right after.";
+    case IDEBusyReason::Rebuilding:
+    case IDEBusyReason::None:
+        break;
+    }
+    return "The IDE is building " + projectName +
+           ": your change is kept in the project, and the plug-in's code takes it when the build has ended (no "
+           "key goes to the IDE and no source is written while it builds).";
+}
+
+std::pair<const char*, const char*> CDesignerView::changeKeptLCDLines(IDEBusyReason reason)
+{
+    switch (reason) {
+    case IDEBusyReason::Closing:
+        return {"Change kept", "Sync after close"};
+    case IDEBusyReason::Synchronizing:
+        return {"Change kept", "Sync follows"};
+    case IDEBusyReason::Rebuilding:
+    case IDEBusyReason::None:
+        break;
+    }
+    return {"Change kept", "Sync after build"};
+}
+
+CString CDesignerView::owedSynchronizationDoneText(const CString& projectName)
+{
+    return "The change made while the IDE was busy is now in the code of " + projectName + ".";
+}
+
+CString CDesignerView::changeNotBuiltText(const CString& projectName)
+{
+    return "Rebuild: " + projectName +
+           " was built without the change made while it was built. Press Rebuild to build it in before you load "
+           "the plug-in.";
+}
+
+CString CDesignerView::owedSynchronizationLostText(const CString& projectName)
+{
+    return "The change made while the IDE was building is kept in the project file of " + projectName +
+           " but not in its code: open the project again and use PlugIn > Synchronize Code.";
+}
+
+bool CDesignerView::holdSynchronization()
+{
+    const IDEBusyReason reason = ideBusyReason();
+    if (reason == IDEBusyReason::None)
+        return false;
+    // A Rebuild whose own synchronisation is still to come, or runs now (it
+    // then runs once more), takes the change into its build; a build past
+    // that point is built without it.
+    if (reason == IDEBusyReason::Rebuilding && m_rebuildStep != RebuildStep::Synchronize)
+        m_bChangeMissedByBuild = true;
+    const auto [first, second] = changeKeptLCDLines(reason);
+    showHeldLCDWords(first, second);
+    addStatusText(changeKeptText(reason, getProjectName()));
+    startViewTimer(kOwedSyncTimer, kOwedSyncPollMs);
+    return true;
+}
+
+void CDesignerView::runOwedSynchronization()
+{
+    if (!m_pProject || !isSynchronizationOwed()) {
+        stopViewTimer(kOwedSyncTimer);
+        return;
+    }
+    if (ideBusyReason() != IDEBusyReason::None)
+        return;
+    stopViewTimer(kOwedSyncTimer);
+    payOwedSynchronization();
+}
+
+void CDesignerView::payOwedSynchronization()
+{
+    if (!m_pProject)
+        return;
+    const CString name = m_pProject->m_sProjectName;
+    if (synchronizeCodeNow(isIDEWindowOpen(name)))
+        addStatusText(owedSynchronizationDoneText(name));
+    // The synchronisation puts the controls in their order: the project
+    // file keeps what the code holds.
+    saveProject();
+}
+
+void CDesignerView::payOwedSynchronizationBeforeProjectGoes()
+{
+    if (!m_pProject || !isSynchronizationOwed())
+        return;
+    stopViewTimer(kOwedSyncTimer);
+    // With its IDE gone nothing builds from the files any more, and nothing
+    // holds them: they are written straight.
+    if (!isIDEWindowOpen(m_pProject->m_sProjectName) || ideBusyReason() == IDEBusyReason::None) {
+        payOwedSynchronization();
+        return;
+    }
+    forgetOwedSynchronization();
+    addStatusText(owedSynchronizationLostText(m_pProject->m_sProjectName));
+}
+
+bool CDesignerView::closeCompiler()
+{
+    const bool bClosed = CCodeCentralIDE::closeCompiler();
+    // The program ends: a change that waited for the IDE reaches the files.
+    payOwedSynchronizationBeforeProjectGoes();
+    return bClosed;
+}
