@@ -52,6 +52,7 @@ class CBuildCycleView : public CDesignerView {
 public:
     std::vector<UINT> m_posted;
     bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
+    void setPlugInLoaded(bool bLoaded) { m_bPlugInLoaded = bLoaded; }
     using CDesignerView::startViewTimer;
     using CDesignerView::stopViewTimer;
     // Runs (once) when a synchronisation asks the IDE to save, that is
