@@ -67,11 +67,14 @@ bool CDesignerView::holdSynchronization()
     // A Rebuild whose own synchronisation is still to come, or runs now (it
     // then runs once more), takes the change into its build; a build past
     // that point is built without it.
-    if (reason == IDEBusyReason::Rebuilding && m_rebuildStep != RebuildStep::Synchronize)
+    const bool bBeforeBuildsSync = reason == IDEBusyReason::Rebuilding && m_rebuildStep == RebuildStep::Synchronize;
+    if (reason == IDEBusyReason::Rebuilding && !bBeforeBuildsSync)
         m_bChangeMissedByBuild = true;
-    const auto [first, second] = changeKeptLCDLines(reason);
+    // Before the build's own synchronisation the change follows at once.
+    const IDEBusyReason told = bBeforeBuildsSync ? IDEBusyReason::Synchronizing : reason;
+    const auto [first, second] = changeKeptLCDLines(told);
     showHeldLCDWords(first, second);
-    addStatusText(changeKeptText(reason, getProjectName()));
+    addStatusText(changeKeptText(told, getProjectName()));
     startViewTimer(kOwedSyncTimer, kOwedSyncPollMs);
     return true;
 }

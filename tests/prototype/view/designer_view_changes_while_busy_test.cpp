@@ -95,6 +95,19 @@ protected:
                 texts[entry.path().filename().string()] = readAll(entry.path());
         return texts;
     }
+    // The names of the files whose text is not what it was (or that came or went).
+    std::vector<std::string> changedSources(const std::map<std::string, std::string>& before) const
+    {
+        const auto now = sources();
+        std::vector<std::string> names;
+        for (const auto& [name, text] : now)
+            if (!before.count(name) || before.at(name) != text)
+                names.push_back(name);
+        for (const auto& [name, text] : before)
+            if (!now.count(name))
+                names.push_back(name);
+        return names;
+    }
     std::string header() const { return readAll(folder() / "Echo.h"); }
     std::string source() const { return readAll(folder() / "Echo.cpp"); }
     std::unique_ptr<CDSPProject> echoOnDisk() const
@@ -269,7 +282,7 @@ protected:
             const auto before = sources();
             ASSERT_NO_FATAL_FAILURE(change.make());
             EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "no key into the busy IDE";
-            EXPECT_EQ(sources(), before) << "no source written under the IDE";
+            EXPECT_EQ(changedSources(before), std::vector<std::string>{}) << "no source written under the IDE";
             EXPECT_TRUE(change.kept(*m_pEcho)) << "the project holds the change";
             EXPECT_TRUE(change.kept(*echoOnDisk())) << "and so does its file";
             EXPECT_FALSE(change.inCode()) << "not yet in the code";
@@ -395,6 +408,45 @@ TEST_F(ChangesWhileBusyTest, ChangesDuringTheIDEsCloseReachTheFilesBeforeTheNext
     EXPECT_FALSE(view->isSynchronizationOwed());
     expectEveryChangeInTheCode(responder);
     EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "the closed IDE was not asked for anything";
+}
+
+// The program closes while a change waits for the IDE's build: with the IDE
+// gone the files take it; with the IDE still building they are not written
+// under it, and the status window says that the code lacks the change.
+TEST_F(ChangesWhileBusyTest, AChangeThatWaitsWhenTheProgramClosesReachesTheFilesOnlyWithoutTheIDE)
+{
+    for (bool bIDEGone : {true, false}) {
+        SCOPED_TRACE(bIDEGone ? "the IDE has gone" : "the IDE still builds");
+        ScopedUiResponder responder;
+        if (bIDEGone) {
+            ASSERT_NO_FATAL_FAILURE(readyIDE());
+        } else {
+            m_ide = openIDE();
+        }
+        fs::remove_all(folder() / "obj");
+        ASSERT_NO_FATAL_FAILURE(startBuild());
+        // A new slider the first time, a meter the second.
+        const Change change = changes(responder)[bIDEGone ? 0 : 4];
+        ASSERT_NO_FATAL_FAILURE(change.make());
+        ASSERT_TRUE(view->isSynchronizationOwed());
+        if (bIDEGone)
+            m_desktop.removeWindow(m_ide);
+        // The preference to close the IDE with the program: an IDE that
+        // is kept goes on building.
+        doc->m_bCloseCompiler = bIDEGone;
+        const size_t keys = m_desktop.keyEvents.size();
+        const auto before = sources();
+        view->closeCompiler();  // what the closing main window asks of the view
+        EXPECT_FALSE(view->isSynchronizationOwed());
+        EXPECT_EQ(m_desktop.keyEvents.size(), keys);
+        EXPECT_EQ(change.inCode(), bIDEGone);
+        if (!bIDEGone) {
+            EXPECT_EQ(changedSources(before), std::vector<std::string>{});
+            EXPECT_GE(view->getStatusWindow().getLogText().Find(CDesignerView::owedSynchronizationLostText("Echo")), 0);
+            m_desktop.removeWindow(m_ide);
+        }
+        view->m_buildOutputWatch.stop();
+    }
 }
 
 // A refused command's words stay on the LCD for a while: the build's
