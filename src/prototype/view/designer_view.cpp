@@ -829,18 +829,9 @@ void CDesignerView::showIDEReady()
 
 bool CDesignerView::writesLCD(UINT message)
 {
-    switch (message) {
-    case WM_VIEW_BUILD_RUNNING:
-    case WM_VIEW_BUILD_SUCCEEDED:
-    case WM_VIEW_BUILD_FAILED:
-    case WM_VIEW_IDE_DEAD:
-    case WM_VIEW_IDE_STARTING:
-    case WM_VIEW_IDE_READY:
-    case WM_VIEW_IDE_NOT_FOUND:
-        return true;
-    default:
-        return false;
-    }
+    // Of the build and IDE state messages, the IDE running or debugging a
+    // plug-in leaves the LCD alone.
+    return message != WM_VIEW_IDE_RUNNING && message != WM_VIEW_IDE_DEBUGGING;
 }
 
 void CDesignerView::endLCDHold()

@@ -858,8 +858,8 @@ protected:
     // The LCD's words held for reading have been readable long enough: the
     // state message that waited for them is handled now.
     void endLCDHold();
-    // Whether a build or IDE state message writes the LCD (and so waits
-    // while the LCD holds words for reading).
+    // Whether a build or IDE state message (2090-2102) writes the LCD (and
+    // so waits while the LCD holds words for reading).
     static bool writesLCD(UINT message);
     void handlePlugInMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Message 4028: slot 0-39's control takes a normalized value (clamped
