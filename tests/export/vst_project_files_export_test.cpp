@@ -219,6 +219,41 @@ TEST_F(VSTProjectFiles, AHeaderWithTheExtensionHppCountsAsAHeader)
     EXPECT_NE(xcode.find("\tA1 Proj.cpp\nC1a Util.cpp\nC1b Util.cpp\n"), std::string::npos) << xcode;
 }
 
+// Names with dots, and with the other extension inside, are found whole
+// and listed as what their extension makes them.
+TEST_F(VSTProjectFiles, NamesWithDotsAreFoundWholeAndListedByTheirExtension)
+{
+    const char* const headers[] = {"my.helpers.h", "Miil.cpper.h", "a.cpp.h"};
+    const char* const sources[] = {"x.h.cpp", "dsp.highpass.cpp"};
+    std::vector<std::string> listed = {"Proj.h", "Proj.cpp"};
+    for (const char* name : headers)
+        listed.push_back(name);
+    for (const char* name : sources)
+        listed.push_back(name);
+    for (const std::string& name : listed)
+        writeProjectFile(name.c_str());
+    listInProject(listed);
+
+    EXPECT_TRUE(runExport());
+    EXPECT_TRUE(m_prompts.prompts().empty());
+    const std::string vcxproj = readBytes(m_export / "MyVST.vcxproj");
+    const std::string xcode = textOf(m_xcode);
+    for (const char* name : headers) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::exists(m_export / "source" / name));
+        EXPECT_EQ(countOf(vcxproj, std::string("<ClInclude Include=\"source\\") + name + "\" />"), 1);
+        EXPECT_EQ(countOf(xcode, std::string("H1a ") + name + "\n"), 1);
+        EXPECT_EQ(countOf(xcode, std::string("C1a ") + name + "\n"), 0);
+    }
+    for (const char* name : sources) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::exists(m_export / "source" / name));
+        EXPECT_EQ(countOf(vcxproj, std::string("<ClCompile Include=\"source\\") + name + "\" />"), 1);
+        EXPECT_EQ(countOf(xcode, std::string("C1a ") + name + "\n"), 1);
+        EXPECT_EQ(countOf(xcode, std::string("H1a ") + name + "\n"), 0);
+    }
+}
+
 TEST_F(VSTProjectFiles, AProjectWithoutFurtherFilesOnlyLosesItsHostCalls)
 {
     // A Visual Studio 2008 project: its names come from the ".vcproj".

@@ -169,11 +169,50 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     EXPECT_FALSE(fs::exists(root / "10.6" / "EchoAU" / "resources"));
 }
 
+// Headers with dots in their names, one with ".cpp" inside it, and a
+// source with ".h" inside it, listed by the Visual Studio project: Make AU
+// finds each one whole and puts it, guarded, into both trees.
+TEST_F(MakeAUTest, FilesWithDotsInTheirNamesAreFoundAndExported)
+{
+    const fs::path folder = fs::path(testRoot()) / "Projects" / "Echo";
+    CDSPProject* pProject = makeEcho(folder);
+    ASSERT_NE(pProject, nullptr);
+    view->setProject(pProject);
+    const char* const files[] = {"my.helpers.h", "dsp.highpass.h", "v1.hints.h", "Miil.cpper.h", "x.h.cpp"};
+    {
+        std::ofstream project(folder / "Echo.vcxproj", std::ios::app);
+        for (const char* file : files) {
+            std::ofstream(folder / file) << "#pragma once\n";
+            const bool bSource = std::string(file).ends_with(".cpp");
+            project << (bSource ? "<ClCompile Include=\"" : "<ClInclude Include=\"") << file << "\" />\n";
+        }
+    }
+
+    ScopedUiResponder responder;
+    ASSERT_TRUE(makeAUFromTheMenu(*view));
+    const fs::path root = folder / "AU Files";
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() +
+                                      "\n" + (root / "10.7" / "EchoAU").string())
+                                         .c_str()));
+    for (const char* version : {"10.6", "10.7"}) {
+        const fs::path R = root / version / "EchoAU";
+        EXPECT_NE(fileText(R / "my.helpers.h").find("#ifndef __MY_HELPERS_H\n"), std::string::npos) << version;
+        EXPECT_NE(fileText(R / "Miil.cpper.h").find("#ifndef __MIIL_CPPER_H\n"), std::string::npos) << version;
+        EXPECT_TRUE(fs::exists(R / "dsp.highpass.h")) << version;
+        EXPECT_TRUE(fs::exists(R / "v1.hints.h")) << version;
+        EXPECT_EQ(fileText(R / "x.h.cpp"), "#pragma once\n") << version << ": a source gets no guard";
+        for (const char* cut : {"my.h", "dsp.h", "v1.h", "x.h", "Miil.cpp"})
+            EXPECT_FALSE(fs::exists(R / cut)) << version << " " << cut;
+    }
+}
+
 // A crafted IDE project file (one quote before a suffix repeated over a few
 // hundred kB, after the project's own entries) once made the export collect
 // names in time and memory growing with the square of its size. It ends
-// within a bounded wait: the one name the quote begins (the bare suffix) is
-// looked for like any listed file, and its absence stops the export.
+// within a bounded wait: the quote is never closed, so it names no file, and
+// the export is made from the entries before it.
 TEST_F(MakeAUTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
 {
     for (const char* suffix : {".h", ".cpp"}) {
@@ -195,13 +234,14 @@ TEST_F(MakeAUTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
         fs::remove_all(folder / "AU Files");
         ScopedUiResponder responder;
         ASSERT_TRUE(makeAUFromTheMenu(*view));
+        const fs::path root = folder / "AU Files";
         const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes[0].text, CString(("Export error when trying to resolve #included files. The file\n\n" +
-                                          (folder / suffix).lexically_normal().generic_string() +
-                                          "\n\ncould not be located; did you forget to copy move directories "
-                                          "somewhere?\n\nTerminating Export.")
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() +
+                                          "\n" + (root / "10.7" / "EchoAU").string())
                                              .c_str()));
+        EXPECT_TRUE(fs::exists(root / "10.7" / "EchoAU" / "util.h"));
+        EXPECT_FALSE(fs::exists(root / "10.7" / "EchoAU" / suffix));
         view->setProject(nullptr);
     }
 }
