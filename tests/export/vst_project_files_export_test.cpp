@@ -223,34 +223,31 @@ TEST_F(VSTProjectFiles, AHeaderWithTheExtensionHppCountsAsAHeader)
 // and listed as what their extension makes them.
 TEST_F(VSTProjectFiles, NamesWithDotsAreFoundWholeAndListedByTheirExtension)
 {
-    const char* const headers[] = {"my.helpers.h", "Miil.cpper.h", "a.cpp.h"};
-    const char* const sources[] = {"x.h.cpp", "dsp.highpass.cpp"};
+    struct Listed {
+        const char* name;
+        bool bHeader;
+    };
+    const Listed files[] = {{"my.helpers.h", true}, {"Miil.cpper.h", true}, {"a.cpp.h", true},
+                            {"x.h.cpp", false},     {"dsp.highpass.cpp", false}};
     std::vector<std::string> listed = {"Proj.h", "Proj.cpp"};
-    for (const char* name : headers)
-        listed.push_back(name);
-    for (const char* name : sources)
-        listed.push_back(name);
+    for (const Listed& file : files)
+        listed.push_back(file.name);
     for (const std::string& name : listed)
-        writeProjectFile(name.c_str());
+        writeProjectFile(name);
     listInProject(listed);
 
     EXPECT_TRUE(runExport());
     EXPECT_TRUE(m_prompts.prompts().empty());
     const std::string vcxproj = readBytes(m_export / "MyVST.vcxproj");
     const std::string xcode = textOf(m_xcode);
-    for (const char* name : headers) {
-        SCOPED_TRACE(name);
+    for (const Listed& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string name = file.name;
         EXPECT_TRUE(fs::exists(m_export / "source" / name));
-        EXPECT_EQ(countOf(vcxproj, std::string("<ClInclude Include=\"source\\") + name + "\" />"), 1);
-        EXPECT_EQ(countOf(xcode, std::string("H1a ") + name + "\n"), 1);
-        EXPECT_EQ(countOf(xcode, std::string("C1a ") + name + "\n"), 0);
-    }
-    for (const char* name : sources) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(fs::exists(m_export / "source" / name));
-        EXPECT_EQ(countOf(vcxproj, std::string("<ClCompile Include=\"source\\") + name + "\" />"), 1);
-        EXPECT_EQ(countOf(xcode, std::string("C1a ") + name + "\n"), 1);
-        EXPECT_EQ(countOf(xcode, std::string("H1a ") + name + "\n"), 0);
+        const std::string element = file.bHeader ? "<ClInclude" : "<ClCompile";
+        EXPECT_EQ(countOf(vcxproj, element + " Include=\"source\\" + name + "\" />"), 1);
+        EXPECT_EQ(countOf(xcode, (file.bHeader ? "H1a " : "C1a ") + name + "\n"), 1);
+        EXPECT_EQ(countOf(xcode, (file.bHeader ? "C1a " : "H1a ") + name + "\n"), 0);
     }
 }
 

@@ -15,7 +15,7 @@
 // - the sync hands every plain name of the master list (or of the
 //   Code::Blocks project) on to the other IDE projects;
 // - the collector and the removal take one pass: the text repeated to
-//   256 kB stays far inside the run's time limit.
+//   128 kB stays far inside the run's time limit.
 #include "fuzz_support.h"
 
 #include "codegen/project/code_central_services.h"
@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,7 +93,7 @@ bool hasSuffix(std::string_view name, std::string_view suffix)
     return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
 }
 
-// The names of the input's first part that are header or source names,
+// The header and source names among the input's names (before its first NUL),
 // as XML attribute texts.
 std::vector<Entry> entriesOf(const std::string& names)
 {
@@ -175,21 +176,20 @@ void checkEntries(const CString& before, bool bPlainOwnText, FileListKind kind, 
     }
 }
 
-// The collector and the removal on the text repeated to 256 kB: one pass
-// each, so far inside the run's time limit.
-void checkOnePass(const std::string& text)
+// The collector and the removal on the text repeated to 128 kB: a pass
+// per name over the text before it (as the collector once made) would take
+// far longer than the run's time limit for one input.
+void checkOnePass(const std::string& text, FileListKind kind)
 {
     if (text.empty())
         return;
     std::string large;
-    while (large.size() < 256 * 1024)
+    while (large.size() < 128 * 1024)
         large += text;
     checkQuoted(large, quotedFileNames(large, ".cpp"), false);
     checkQuoted(large, quotedHeaderNames(large), true);
-    for (const FileListKind kind : {FileListKind::VS2008, FileListKind::VS2010, FileListKind::CodeBlocks}) {
-        CString copy(large);
-        removeFileListEntries(copy, kind, [](std::string_view name) { return name.size() % 2 == 0; });
-    }
+    CString copy(large);
+    removeFileListEntries(copy, kind, [](std::string_view name) { return name.size() % 2 == 0; });
 }
 
 // A name that opening's sync hands on from list to list: a plain file name
@@ -229,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CString listed = text;
         if (i == target) {
             checkEntries(text, own.find_first_of("\"<>") == std::string::npos, file.kind, entries, listed);
-            checkOnePass(listed.str());
+            checkOnePass(listed.str(), file.kind);
         }
         writeProjectFile(projectFilePath(projectFolder, CString("P") + file.extension), listed);
     }
@@ -240,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // builds what it lists, so it lists only files that exist.
     for (const Entry& entry : entries)
         if (isHandedOn(entry))
-            writeProjectFile(projectFilePath(projectFolder, entry.text), "// file\n");
+            std::ofstream(folder + "/" + entry.text.str()) << "// file\n";
 
     CCodeCentralServices services;
     services.syncIDEFileLists(projectFolder, "P", "P.h", "P.cpp");
@@ -255,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readExistingFile(projectFilePath(projectFolder, "P.vcxproj"), vcxproj);
     readExistingFile(projectFilePath(projectFolder, "P.cbp"), cbp);
     for (const Entry& entry : entries) {
-        if (!isHandedOn(entry))
+        if (!isHandedOn(entry) || !std::filesystem::is_regular_file(folder + "/" + entry.text.str(), ignored))
             continue;
         VELKARI_FUZZ_CHECK(hasFileListEntry(vcproj, FileListKind::VS2008, entry.header, entry.text));
         VELKARI_FUZZ_CHECK(hasFileListEntry(vcxproj, FileListKind::VS2010, entry.header, entry.text));

@@ -1,5 +1,7 @@
 #include "codegen/project/ide_file_entries.h"
 
+#include "platform/text_encoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -323,8 +325,9 @@ CString xmlAttributeValue(std::string_view text)
             result += text[at++];
             continue;
         }
-        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
-                                        [&](const auto& entry) { return text.substr(at, entry.first.size()) == entry.first; });
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed), [&](const auto& entry) {
+            return text.substr(at, entry.first.size()) == entry.first;
+        });
         if (named != std::end(kNamed)) {
             result += named->second;
             at += named->first.size();
@@ -348,21 +351,7 @@ CString xmlAttributeValue(std::string_view text)
             result += text[at++];
             continue;
         }
-        if (value < 0x80) {
-            result += static_cast<char>(value);
-        } else if (value < 0x800) {
-            result += static_cast<char>(0xC0 | (value >> 6));
-            result += static_cast<char>(0x80 | (value & 0x3F));
-        } else if (value < 0x10000) {
-            result += static_cast<char>(0xE0 | (value >> 12));
-            result += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (value & 0x3F));
-        } else {
-            result += static_cast<char>(0xF0 | (value >> 18));
-            result += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-            result += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (value & 0x3F));
-        }
+        appendUtf8(result, static_cast<char32_t>(value));
         at = digit + 1;
     }
     return CString(std::move(result));

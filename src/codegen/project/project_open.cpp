@@ -97,8 +97,10 @@ CString withoutDotPrefix(const CString& name)
 std::vector<CString> listedNames(const CString& text, bool header)
 {
     const CString suffix = header ? ".h" : ".cpp";
+    const std::vector<std::string_view> spans =
+        header ? quotedHeaderNames(text.str()) : quotedFileNames(text.str(), ".cpp");
     std::vector<CString> names;
-    for (const std::string_view span : header ? quotedHeaderNames(text.str()) : quotedFileNames(text.str(), ".cpp")) {
+    for (const std::string_view span : spans) {
         // A plain file name is at most NAME_MAX bytes: a longer span (one
         // quote of a crafted file before thousands of suffixes) names no
         // file and is never copied.

@@ -221,16 +221,19 @@ void CDesignerView::saveProjectAs()
         // path it is listed under; the copy's IDE projects list only files
         // that exist, and the Code::Blocks project builds every one of them.
         const CopiedUserFiles userFiles = copyUserFiles(oldFolder, oldName, newFolder, project);
-        for (const auto& [extension, kind] : kIDEProjectFiles)
-            editExistingFile(projectFilePath(newFolder, newName + extension), [&](CString& text) {
-                removeFileListEntries(text, kind,
-                                      [&](std::string_view name) { return userFiles.missing.count(listedPath(name)) > 0; });
+        for (const auto& file : kIDEProjectFiles) {
+            const FileListKind kind = file.second;
+            editExistingFile(projectFilePath(newFolder, newName + file.first), [&](CString& text) {
+                removeFileListEntries(text, kind, [&](std::string_view name) {
+                    return userFiles.missing.count(listedPath(name)) > 0;
+                });
                 if (kind == FileListKind::CodeBlocks) {
                     insertFileListEntries(text, kind, false, project.m_sSourceFile, userFiles.sources);
                     insertFileListEntries(text, kind, true, project.m_sHeaderFile, userFiles.headers);
                 }
                 return true;
             });
+        }
         missingFiles = userFiles.missingPaths;
 
         // The plug-in's display name.
@@ -272,7 +275,8 @@ void CDesignerView::saveProjectAs()
                        ", but these files that its IDE projects list are missing, and the copy does not list them:\n";
         for (const CString& path : missingFiles)
             text += "\n- " + path;
-        AfxMessageBox(text + "\n\nPut them in the copy's folder and add them to its IDE project if the plug-in needs them.",
+        AfxMessageBox(text +
+                          "\n\nPut them in the copy's folder and add them to its IDE project if the plug-in needs them.",
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -83,6 +83,14 @@ CDSPProject* makeEcho(const fs::path& folder)
     return pProject.release();
 }
 
+// The message of an export that made both trees under the root.
+CString createdMessage(const fs::path& root)
+{
+    return CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() + "\n" +
+                    (root / "10.7" / "EchoAU").string())
+                       .c_str());
+}
+
 // Runs the File menu's command with the dialog filled; true when the
 // dialog was shown once.
 bool makeAUFromTheMenu(CDesignerView& view)
@@ -95,6 +103,20 @@ bool makeAUFromTheMenu(CDesignerView& view)
     });
     view.SendMessage(WM_COMMAND, CDesignerView::kCmdExportAUProject);
     return driver.dialogsShown() == 1;
+}
+
+// Make AU from the menu, which must end with its one message that both
+// trees were made under the project's "AU Files": that folder.
+fs::path makeAUExpectingBothTrees(CDesignerView& view, const fs::path& folder)
+{
+    ScopedUiResponder responder;
+    EXPECT_TRUE(makeAUFromTheMenu(view));
+    const fs::path root = folder / "AU Files";
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty())
+        EXPECT_EQ(boxes[0].text, createdMessage(root));
+    return root;
 }
 
 }  // namespace
@@ -147,9 +169,7 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     const fs::path root = folder / "AU Files";
     const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() +
-                                      "\n" + (root / "10.7" / "EchoAU").string())
-                                         .c_str()));
+    EXPECT_EQ(boxes[0].text, createdMessage(root));
     EXPECT_EQ(pProject->m_sAUCompanyCode, CString("VXDR"));
     EXPECT_EQ(pProject->m_sAUPlugInCode, CString("ECHO"));
     for (const char* version : {"10.6", "10.7"}) {
@@ -188,14 +208,7 @@ TEST_F(MakeAUTest, FilesWithDotsInTheirNamesAreFoundAndExported)
         }
     }
 
-    ScopedUiResponder responder;
-    ASSERT_TRUE(makeAUFromTheMenu(*view));
-    const fs::path root = folder / "AU Files";
-    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() +
-                                      "\n" + (root / "10.7" / "EchoAU").string())
-                                         .c_str()));
+    const fs::path root = makeAUExpectingBothTrees(*view, folder);
     for (const char* version : {"10.6", "10.7"}) {
         const fs::path R = root / version / "EchoAU";
         EXPECT_NE(fileText(R / "my.helpers.h").find("#ifndef __MY_HELPERS_H\n"), std::string::npos) << version;
@@ -232,14 +245,7 @@ TEST_F(MakeAUTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
             << "Make AU did not end within a minute";
         // What the bounded run made goes; the command runs again here.
         fs::remove_all(folder / "AU Files");
-        ScopedUiResponder responder;
-        ASSERT_TRUE(makeAUFromTheMenu(*view));
-        const fs::path root = folder / "AU Files";
-        const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() +
-                                          "\n" + (root / "10.7" / "EchoAU").string())
-                                             .c_str()));
+        const fs::path root = makeAUExpectingBothTrees(*view, folder);
         EXPECT_TRUE(fs::exists(root / "10.7" / "EchoAU" / "util.h"));
         EXPECT_FALSE(fs::exists(root / "10.7" / "EchoAU" / suffix));
         view->setProject(nullptr);
