@@ -12,7 +12,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -60,11 +59,7 @@ void collectProjectFileNames(CCodeCentralServices& services, const CDSPProject& 
     CString projectText;
     readExistingFile(base + (names.bVS2008 ? ".vcproj" : ".vcxproj"), projectText);
     const int kind = names.bVS2008 ? 0 : 1;
-    // A header named ".hpp" keeps its whole name (the collector's name of
-    // it stops at its ".h").
-    names.headers.RemoveAll();
-    for (const std::string_view name : quotedHeaderNames(projectText.str()))
-        names.headers.Add(CString(std::string(name)));
+    services.collectQuotedFileNames(names.headers, projectText, kind, ".h");
     services.collectQuotedFileNames(names.sources, projectText, kind, ".cpp");
 }
 
@@ -110,8 +105,8 @@ bool resolveProjectFile(CCodeCentralServices& services, const CDSPProject& proje
 
 // The Xcode project's entries for the further files, in their order, with
 // one running index over headers and sources: five lines each from the VST
-// extra lists, beside the main header's lines (headers: a name holding ".h"
-// after its first character) or the main source's. Past the lists' last
+// extra lists, beside the main header's lines (headers: a name ending with
+// ".h" or ".hpp") or the main source's. Past the lists' last
 // placeholder a file gets none, and the user is told once. A list entry
 // that comes back empty keeps the previous file's text.
 void addXcodeEntries(CCodeCentralServices& services, const CDSPProject& project, const ExportPaths& paths,
@@ -126,7 +121,7 @@ void addXcodeEntries(CCodeCentralServices& services, const CDSPProject& project,
             bTooMany = true;
             continue;
         }
-        const bool bHeader = fileName.Find(".h") > 0;
+        const bool bHeader = isHeaderFileName(fileName.str());
         for (int n = 0; n < 5; ++n) {
             const CString entry = services.readExtraSourceList(n + 1, index, bHeader ? "H" : "CPP", fileName, true);
             if (!entry.IsEmpty())

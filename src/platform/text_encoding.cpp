@@ -1,8 +1,5 @@
 #include "platform/text_encoding.h"
 
-namespace {
-
-// Appends the UTF-8 form of one code point.
 void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -21,8 +18,6 @@ void appendUtf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-}  // namespace
 
 std::string utf16ToUtf8(const std::vector<char16_t>& units)
 {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Appends the UTF-8 form of one code point (at most U+10FFFF).
+void appendUtf8(std::string& out, char32_t codePoint);
+
 // Code units to UTF-8; surrogate pairs join into one code point, an unpaired
 // surrogate becomes U+FFFD.
 std::string utf16ToUtf8(const std::vector<char16_t>& units);

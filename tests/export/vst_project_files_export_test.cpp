@@ -219,6 +219,38 @@ TEST_F(VSTProjectFiles, AHeaderWithTheExtensionHppCountsAsAHeader)
     EXPECT_NE(xcode.find("\tA1 Proj.cpp\nC1a Util.cpp\nC1b Util.cpp\n"), std::string::npos) << xcode;
 }
 
+// Names with dots, and with the other extension inside, are found whole
+// and listed as what their extension makes them.
+TEST_F(VSTProjectFiles, NamesWithDotsAreFoundWholeAndListedByTheirExtension)
+{
+    struct Listed {
+        const char* name;
+        bool bHeader;
+    };
+    const Listed files[] = {{"my.helpers.h", true}, {"Miil.cpper.h", true}, {"a.cpp.h", true},
+                            {"x.h.cpp", false},     {"dsp.highpass.cpp", false}};
+    std::vector<std::string> listed = {"Proj.h", "Proj.cpp"};
+    for (const Listed& file : files)
+        listed.push_back(file.name);
+    for (const std::string& name : listed)
+        writeProjectFile(name);
+    listInProject(listed);
+
+    EXPECT_TRUE(runExport());
+    EXPECT_TRUE(m_prompts.prompts().empty());
+    const std::string vcxproj = readBytes(m_export / "MyVST.vcxproj");
+    const std::string xcode = textOf(m_xcode);
+    for (const Listed& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string name = file.name;
+        EXPECT_TRUE(fs::exists(m_export / "source" / name));
+        const std::string element = file.bHeader ? "<ClInclude" : "<ClCompile";
+        EXPECT_EQ(countOf(vcxproj, element + " Include=\"source\\" + name + "\" />"), 1);
+        EXPECT_EQ(countOf(xcode, (file.bHeader ? "H1a " : "C1a ") + name + "\n"), 1);
+        EXPECT_EQ(countOf(xcode, (file.bHeader ? "C1a " : "H1a ") + name + "\n"), 0);
+    }
+}
+
 TEST_F(VSTProjectFiles, AProjectWithoutFurtherFilesOnlyLosesItsHostCalls)
 {
     // A Visual Studio 2008 project: its names come from the ".vcproj".

@@ -56,4 +56,10 @@ void silencePrompts()
     SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.type); });
 }
 
+void checkFailed(const char* check, const char* file, int line)
+{
+    std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, check);
+    std::abort();
+}
+
 }  // namespace velkari::fuzz

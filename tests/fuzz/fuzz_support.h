@@ -19,4 +19,11 @@ std::string writeScratchFile(const char* name, const std::uint8_t* data, std::si
 // Message boxes answer with their default button and show nothing.
 void silencePrompts();
 
+// A failed check names itself, its file and its line, then stops the run
+// (libFuzzer keeps the input that failed).
+[[noreturn]] void checkFailed(const char* check, const char* file, int line);
+
+#define VELKARI_FUZZ_CHECK(condition) \
+    ((condition) ? static_cast<void>(0) : ::velkari::fuzz::checkFailed(#condition, __FILE__, __LINE__))
+
 }  // namespace velkari::fuzz

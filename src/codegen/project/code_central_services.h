@@ -171,9 +171,11 @@ public:
     bool fixVSTGUIIncludePaths(CString& text);
 
     // ---- file lists ----
-    // The names with the suffix that a project file's text quotes, copied
-    // (quotedFileNames: one name per quote, in time and memory linear in
-    // the text); always true.
+    // The names with the suffix that a project file's text quotes, whole
+    // and copied (quotedFileNames: each name runs from its quote to the
+    // next, found in time and memory linear in the text); for ".h" the
+    // headers of both extensions, ".h" and ".hpp" (quotedHeaderNames).
+    // Always true.
     bool collectQuotedFileNames(CStringArray& names, const CString& text, int projectKind, const CString& suffix);
     static bool isBaseClassFile(const CString& fileName);
     // The path resolved against the folder (a relative path may use

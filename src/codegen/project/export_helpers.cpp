@@ -130,7 +130,11 @@ bool CCodeCentralServices::collectQuotedFileNames(CStringArray& names, const CSt
                                                   const CString& suffix)
 {
     names.RemoveAll();
-    for (const std::string_view name : quotedFileNames(text.str(), suffix.str()))
+    // The headers are those of either extension: a ".hpp" header is one
+    // the plug-in needs as much as a ".h" one.
+    const std::vector<std::string_view> found =
+        suffix == ".h" ? quotedHeaderNames(text.str()) : quotedFileNames(text.str(), suffix.str());
+    for (const std::string_view name : found)
         names.Add(CString(std::string(name)));
     return true;
 }

@@ -1,5 +1,11 @@
 #include "codegen/project/ide_file_entries.h"
 
+#include "platform/text_encoding.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace {
 
 constexpr const char* kPlugInInclude = "#include \"plugin.h\"";
@@ -69,53 +75,166 @@ int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, c
     return at < 0 ? -1 : at + anchor.GetLength();
 }
 
-std::vector<std::string_view> quotedFileNames(std::string_view text, std::string_view suffix)
+namespace {
+
+// The quoted texts of the text that end as the predicate asks, in one pass:
+// each text between one double quote and the next is looked at once. A text
+// longer than any path, or one that holds a line end or an angle bracket
+// (the quote was an open one in an element's text, and the stretch runs
+// across markup), names no file. A suffix (the first one) that stands
+// before the first quote names nothing and ends the list.
+template <class Ends>
+std::vector<std::string_view> quotedNames(std::string_view text, std::string_view firstSuffix, Ends&& ends)
 {
-    std::vector<std::string_view> names;
-    if (suffix.empty())
-        return names;
     constexpr size_t npos = std::string_view::npos;
-    // One pass: the last quote is carried along, never searched for
-    // backwards, and the next quote and path separator after the suffix are
-    // searched for again only once the suffix has passed them.
-    size_t quote = npos;
-    size_t named = npos;  // the quote whose name is taken
-    size_t scanned = 0;
-    size_t nextQuote = 0;
-    size_t nextSeparator = 0;
-    for (size_t at = text.find(suffix); at != npos; at = text.find(suffix, at + 1)) {
-        for (; scanned < at; ++scanned)
-            if (text[scanned] == '"')
-                quote = scanned;
-        if (quote == npos)
-            break;
-        if (quote == named)
-            continue;
-        const size_t end = at + suffix.size();
-        if (nextQuote != npos && nextQuote < end)
-            nextQuote = text.find('"', end);
-        if (nextSeparator != npos && nextSeparator < end)
-            nextSeparator = text.find_first_of("\\/", end);
-        // A folder's name: the file's name goes on after the separator.
-        if (nextSeparator < nextQuote)
-            continue;
-        named = quote;
-        if (end - quote - 1 <= kLongestPath)
-            names.push_back(text.substr(quote + 1, end - quote - 1));
+    std::vector<std::string_view> names;
+    size_t open = text.find('"');
+    if (open == npos || text.find(firstSuffix) < open)
+        return names;
+    for (size_t close = text.find('"', open + 1); close != npos; open = close, close = text.find('"', open + 1)) {
+        const std::string_view quoted = text.substr(open + 1, close - open - 1);
+        if (quoted.size() <= kLongestPath && quoted.find_first_of("<>\r\n") == npos && ends(quoted))
+            names.push_back(quoted);
     }
     return names;
 }
 
+// Whether the name holds something before the suffix that ends it.
+bool endsWithSuffix(std::string_view name, std::string_view suffix)
+{
+    return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+std::vector<std::string_view> quotedFileNames(std::string_view text, std::string_view suffix)
+{
+    if (suffix.empty())
+        return {};
+    return quotedNames(text, suffix, [&](std::string_view name) { return endsWithSuffix(name, suffix); });
+}
+
 std::vector<std::string_view> quotedHeaderNames(std::string_view text)
 {
-    constexpr std::string_view kWholeExtension = "pp\"";
-    std::vector<std::string_view> names = quotedFileNames(text, ".h");
-    for (std::string_view& name : names) {
-        const size_t end = static_cast<size_t>(name.data() - text.data()) + name.size();
-        if (text.substr(end, kWholeExtension.size()) == kWholeExtension)
-            name = text.substr(end - name.size(), name.size() + 2);
+    return quotedNames(text, ".h", isHeaderFileName);
+}
+
+bool isHeaderFileName(std::string_view name)
+{
+    return endsWithSuffix(name, ".h") || endsWithSuffix(name, ".hpp");
+}
+
+namespace {
+
+// The attribute whose quoted value names the file of an entry, with its quote.
+std::string_view fileAttributeOf(FileListKind kind)
+{
+    switch (kind) {
+    case FileListKind::PlugInHeader: return "#include \"";
+    case FileListKind::VS2008: return "RelativePath=\"";
+    case FileListKind::VS2010: return "Include=\"";
+    case FileListKind::CodeBlocks: return "filename=\"";
     }
+    return {};
+}
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// Where the entry whose name is at [nameAt, nameEnd) begins and ends, found
+// between the end of the entry before it (after) and the start of the one
+// after it (before): no entry holds another, so the searches of all the
+// entries together cover the text once. {npos, npos} when its end is not
+// found there.
+std::pair<size_t, size_t> entryExtent(std::string_view text, FileListKind kind, size_t nameAt, size_t nameEnd,
+                                      size_t after, size_t before)
+{
+    constexpr size_t npos = std::string_view::npos;
+    size_t begin = nameAt - fileAttributeOf(kind).size();
+    size_t end = nameEnd + 1;  // past the closing quote
+    if (end > before)
+        return {npos, npos};
+    if (kind != FileListKind::PlugInHeader) {
+        const std::string_view head = text.substr(after, begin - after);
+        const size_t open = head.rfind('<');
+        const std::string_view tail = text.substr(end, before - end);
+        const size_t close = tail.find('>');
+        if (open == npos || close == npos)
+            return {npos, npos};
+        begin = after + open;
+        end += close + 1;
+        if (text[end - 2] != '/') {
+            // An element with content: up to its closing tag.
+            const size_t nameLength = text.substr(begin + 1).find_first_of(" \t\r\n/>");
+            const std::string closing = "</" + std::string(text.substr(begin + 1, nameLength)) + ">";
+            const size_t closed = text.substr(end, before - end).find(closing);
+            if (closed == npos)
+                return {npos, npos};
+            end += closed + closing.size();
+        }
+    }
+    // Its line too when nothing else stands on it.
+    size_t lineBegin = begin;
+    while (lineBegin > after && isBlank(text[lineBegin - 1]))
+        --lineBegin;
+    size_t lineEnd = end;
+    while (lineEnd < before && (isBlank(text[lineEnd]) || text[lineEnd] == '\r'))
+        ++lineEnd;
+    const bool bLineStart = lineBegin == 0 || text[lineBegin - 1] == '\n';
+    if (bLineStart && lineEnd < text.size() && text[lineEnd] == '\n')
+        return {lineBegin, lineEnd + 1};
+    if (bLineStart && lineEnd == text.size())
+        return {lineBegin, lineEnd};
+    return {begin, end};
+}
+
+}  // namespace
+
+std::vector<std::string_view> listedFileNames(std::string_view text, FileListKind kind, bool header)
+{
+    const std::string_view attribute = fileAttributeOf(kind);
+    std::vector<std::string_view> names = header ? quotedHeaderNames(text) : quotedFileNames(text, ".cpp");
+    std::erase_if(names, [&](std::string_view name) {
+        const size_t at = static_cast<size_t>(name.data() - text.data());
+        return at < attribute.size() || text.substr(at - attribute.size(), attribute.size()) != attribute;
+    });
     return names;
+}
+
+int removeFileListEntries(CString& text, FileListKind kind, const std::function<bool(std::string_view)>& gone)
+{
+    const std::string& source = text.str();
+    std::vector<std::string_view> names = listedFileNames(source, kind, true);
+    const std::vector<std::string_view> sources = listedFileNames(source, kind, false);
+    names.insert(names.end(), sources.begin(), sources.end());
+    std::sort(names.begin(), names.end(),
+              [](std::string_view a, std::string_view b) { return a.data() < b.data(); });
+    const auto offsetOf = [&](std::string_view name) { return static_cast<size_t>(name.data() - source.data()); };
+    std::string result;
+    size_t kept = 0;  // the source is in the result up to here
+    int removed = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!gone(names[i]))
+            continue;
+        const size_t nameAt = offsetOf(names[i]);
+        // Past the closing quote of the entry before; the opening quote of the one after.
+        const size_t after = std::max(kept, i == 0 ? 0 : offsetOf(names[i - 1]) + names[i - 1].size() + 1);
+        const size_t before = i + 1 < names.size() ? offsetOf(names[i + 1]) - 1 : source.size();
+        if (nameAt < after + fileAttributeOf(kind).size())
+            continue;
+        const auto [begin, end] = entryExtent(source, kind, nameAt, nameAt + names[i].size(), after, before);
+        if (begin == std::string_view::npos)
+            continue;
+        if (removed == 0)
+            result.reserve(source.size());
+        result.append(source, kept, begin - kept);
+        kept = end;
+        ++removed;
+    }
+    if (removed == 0)
+        return 0;
+    result.append(source, kept);
+    text = CString(std::move(result));
+    return removed;
 }
 
 bool isListableFileName(const CString& name, const char* suffix)
@@ -190,6 +309,50 @@ CString xmlAttributeText(const CString& text)
         case '\r': result += "&#13;"; break;
         default: result += ch;
         }
+    }
+    return CString(std::move(result));
+}
+
+CString xmlAttributeValue(std::string_view text)
+{
+    static const std::pair<std::string_view, char> kNamed[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string result;
+    result.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] != '&') {
+            result += text[at++];
+            continue;
+        }
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed), [&](const auto& entry) {
+            return text.substr(at, entry.first.size()) == entry.first;
+        });
+        if (named != std::end(kNamed)) {
+            result += named->second;
+            at += named->first.size();
+            continue;
+        }
+        // "&#N;" or "&#xN;": the character in UTF-8, as the file holds the rest.
+        const bool bHex = text.substr(at).starts_with("&#x");
+        const size_t first = at + (bHex ? 3 : 2);
+        size_t digit = first;
+        unsigned long value = 0;
+        while (digit < text.size() && digit - first < 7 &&
+               (bHex ? std::isxdigit(static_cast<unsigned char>(text[digit]))
+                     : std::isdigit(static_cast<unsigned char>(text[digit])))) {
+            const unsigned char ch = static_cast<unsigned char>(text[digit++]);
+            value = value * (bHex ? 16 : 10) + (std::isdigit(ch) ? ch - '0' : (ch | 0x20) - 'a' + 10);
+        }
+        const bool bCharacter = text.substr(at).starts_with("&#") && digit > first && digit < text.size() &&
+                                text[digit] == ';' && value > 0 && value <= 0x10FFFF &&
+                                (value < 0xD800 || value > 0xDFFF);
+        if (!bCharacter) {
+            result += text[at++];
+            continue;
+        }
+        appendUtf8(result, static_cast<char32_t>(value));
+        at = digit + 1;
     }
     return CString(std::move(result));
 }

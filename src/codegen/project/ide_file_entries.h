@@ -9,6 +9,7 @@
 
 #include "platform/cstring.h"
 
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,24 +34,44 @@ bool hasFileListEntry(const CString& text, FileListKind kind, bool header, const
 // include of "plugin.h"); -1 when the text has no anchor.
 int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, const CString& plugInFile);
 
-// The names of files with the suffix that a project file's text quotes. A
-// name begins after a double quote and ends with the first occurrence of
-// the suffix after it that lies in its last path component (in
-// "..\llama.cpp\src\llama.cpp" the folder's ".cpp" ends no name): one
-// name per quote, as a project file quotes one file per string, so "a.hpp"
-// gives "a.h" and "a.h.h" gives "a.h". The nearest quote before the suffix
-// begins the name, an opening or a closing one; an occurrence of the
-// suffix before the first quote names nothing and ends the list. A stretch
-// longer than any path names no file and is passed over. The names are
-// spans of the text, never copies, found in one pass: a crafted text of one
-// quote and thousands of suffixes gives one short name. Nothing for an
-// empty suffix.
+// The names of files with the suffix that a project file's text quotes: a
+// name is the whole text between a double quote and the next one, when it
+// ends with the suffix (and holds something before it), so dots and the
+// other suffix may stand anywhere in it ("my.helpers.h", "a.cpp.h",
+// "llama.cpp\\x.h"). Every text between two neighbouring quotes is looked
+// at, so a quote that an element's text leaves open hides no later entry;
+// a text that runs across markup (it holds an angle bracket or a line end)
+// or that is longer than any path (4095 bytes) names no file. A suffix that
+// stands before the first quote names nothing and ends the list. The names
+// are spans of the text, never copies, found in one pass: time and memory
+// grow with the text's length, also for a crafted text of one quote and
+// thousands of suffixes. Nothing for an empty suffix.
 std::vector<std::string_view> quotedFileNames(std::string_view text, std::string_view suffix);
 
-// The header names of a project file's text: quotedFileNames with ".h",
-// each one that the text goes on with "pp" and the closing quote given its
-// whole extension (a ".hpp" header keeps its name). Spans of the text.
+// The header names of a project file's text: quotedFileNames's names that
+// are header names. Spans of the text.
 std::vector<std::string_view> quotedHeaderNames(std::string_view text);
+
+// Whether the name is a header's: it ends with ".h" or ".hpp" (and holds
+// something before it), wherever else dots stand in it ("x.h.cpp" is a
+// source).
+bool isHeaderFileName(std::string_view name);
+
+// The files that the entries of a list of the kind name: the headers
+// (quotedHeaderNames) or the sources (".cpp") whose quote opens the file
+// attribute of an entry ("RelativePath=" in a ".vcproj", "Include=" in a
+// ".vcxproj", "filename=" in a ".cbp", "#include " in the plug-in header),
+// as they stand (XML references and a ".\" prefix kept). Spans of the text,
+// in their order, found in one pass.
+std::vector<std::string_view> listedFileNames(std::string_view text, FileListKind kind, bool header);
+
+// Takes out of the text every entry of a header or source file (as
+// listedFileNames finds them) for which gone answers true, given the name
+// as it stands: the whole element (up to its "/>" or its closing tag; the
+// include line of the plug-in header), with its line when nothing else
+// stands on it. An element whose end cannot be found stays. The number of
+// entries taken out.
+int removeFileListEntries(CString& text, FileListKind kind, const std::function<bool(std::string_view)>& gone);
 
 // Whether a name may stand in a list and be copied beside the project: a
 // plain file name (no folder part, no "..") ending in nothing that would
@@ -74,3 +95,8 @@ CString replaceMarkers(const CString& text, const std::vector<std::pair<CString,
 // The text as an XML attribute value (between double quotes): "&", "<",
 // ">", the double quote, the apostrophe and the line ends as references.
 CString xmlAttributeText(const CString& text);
+
+// What an XML attribute's text stands for: the five named references and
+// the numbered ones ("&#38;", "&#x26;") of a byte become their character;
+// any other "&" stays as it is.
+CString xmlAttributeValue(std::string_view text);

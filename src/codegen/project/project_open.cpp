@@ -89,14 +89,18 @@ CString withoutDotPrefix(const CString& name)
     return name.Left(2) == ".\\" || name.Left(2) == "./" ? name.Mid(2) : name;
 }
 
-// The names of one suffix that a project file lists, as they stand (a
-// ".\" prefix kept), of plain file names only. The source that carries the
-// GUI description is the Code::Blocks build's own (a Visual Studio build
-// carries it in its resource script): it is never handed on.
-std::vector<CString> listedNames(const CString& text, const CString& suffix)
+// The headers (".h" and ".hpp") or the sources (".cpp") that a project
+// file lists, as they stand (a ".\" prefix kept), of plain file names only.
+// The source that carries the GUI description is the Code::Blocks build's
+// own (a Visual Studio build carries it in its resource script): it is never
+// handed on.
+std::vector<CString> listedNames(const CString& text, bool header)
 {
+    const CString suffix = header ? ".h" : ".cpp";
+    const std::vector<std::string_view> spans =
+        header ? quotedHeaderNames(text.str()) : quotedFileNames(text.str(), ".cpp");
     std::vector<CString> names;
-    for (const std::string_view span : quotedFileNames(text.str(), suffix.str())) {
+    for (const std::string_view span : spans) {
         // A plain file name is at most NAME_MAX bytes: a longer span (one
         // quote of a crafted file before thousands of suffixes) names no
         // file and is never copied.
@@ -104,7 +108,7 @@ std::vector<CString> listedNames(const CString& text, const CString& suffix)
             continue;
         const CString name{std::string(span)};
         const CString bare = withoutDotPrefix(name);
-        if (bare.FindOneOf("<>= \t") >= 0 || !isListableFileName(bare, suffix) || bare.Right(suffix.GetLength()) != suffix)
+        if (bare.FindOneOf("<>= \t") >= 0 || !isListableFileName(bare, suffix))
             continue;
         if (bare == kPlugInResourcesSourceFile)
             continue;
@@ -262,14 +266,13 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
     };
 
     for (const bool header : {true, false}) {
-        const CString suffix = header ? ".h" : ".cpp";
         // Files added in Code::Blocks reach the master first, then the
         // master's list reaches the other Visual Studio project and the
         // Code::Blocks project.
         if (cbp.bRead && master.bRead)
-            addTo(master, header, listedNames(cbp.text, suffix));
+            addTo(master, header, listedNames(cbp.text, header));
         if (master.bRead) {
-            const std::vector<CString> names = listedNames(master.text, suffix);
+            const std::vector<CString> names = listedNames(master.text, header);
             addTo(other, header, names);
             addTo(cbp, header, names);
         }

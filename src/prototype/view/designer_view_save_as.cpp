@@ -17,8 +17,10 @@
 #include "project/dsp_project.h"
 #include "project/project_names.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,14 +56,74 @@ bool renameInFile(const CString& path, const std::vector<NameFrame>& frames, con
     });
 }
 
-// Whether the path lies inside the folder (both resolved by name).
-bool liesInside(const CString& path, const CString& folder)
+// The IDE project files a project carries, by extension, with the kind of
+// their lists.
+const std::pair<const char*, FileListKind> kIDEProjectFiles[] = {
+    {".vcproj", FileListKind::VS2008}, {".vcxproj", FileListKind::VS2010}, {".cbp", FileListKind::CodeBlocks}};
+
+// The path a listed name stands for, relative to the project folder (or
+// absolute): its XML references read, backslashes made separators, "." and
+// ".." resolved by name.
+std::filesystem::path listedPath(std::string_view name)
+{
+    return std::filesystem::path(toNativePath(xmlAttributeValue(name)).str()).lexically_normal();
+}
+
+// Whether a listed path leads out of the project folder. The copy lies
+// beside the project, so such a path reaches the same file from either.
+bool leavesFolder(const std::filesystem::path& path)
+{
+    return path.is_absolute() || path.empty() || *path.begin() == "..";
+}
+
+// The user's files that the old project's IDE projects list: each one
+// inside the project folder copied to the same path in the copy (its
+// folders made), a missing one noted; the plug-in's own header and source
+// must be there (a failed copy is noted as such).
+struct CopiedUserFiles {
+    std::vector<CString> headers, sources;      // copied, as the copy's Code::Blocks project names them
+    std::set<std::filesystem::path> missing;    // listed paths of missing files
+    std::vector<CString> missingPaths;          // the same, as full paths in the project, for the user
+};
+
+CopiedUserFiles copyUserFiles(const CString& oldFolder, const CString& oldName, const CString& newFolder,
+                              const CDSPProject& project)
 {
     namespace fs = std::filesystem;
-    const fs::path inner = fs::path(toNativePath(path).str()).lexically_normal();
-    const fs::path outer = fs::path(toNativePath(folder).str()).lexically_normal();
-    const fs::path relative = inner.lexically_relative(outer);
-    return !relative.empty() && *relative.begin() != "..";
+    const fs::path from = toNativePath(oldFolder).str();
+    const fs::path to = toNativePath(newFolder).str();
+    CopiedUserFiles files;
+    std::set<fs::path> seen;
+    for (const auto& [extension, kind] : kIDEProjectFiles) {
+        CString text;
+        if (!readExistingFile(projectFilePath(oldFolder, oldName + extension), text))
+            continue;
+        for (const bool header : {true, false}) {
+            for (const std::string_view name : listedFileNames(text.str(), kind, header)) {
+                const fs::path path = listedPath(name);
+                if (CCodeCentralServices::isBaseClassFile(CString(std::string(name))) || !seen.insert(path).second)
+                    continue;
+                const fs::path source = path.is_absolute() ? path : (from / path).lexically_normal();
+                const CString own = header ? project.m_sHeaderFile : project.m_sSourceFile;
+                std::error_code ec;
+                if (!fs::is_regular_file(source, ec) && path != fs::path(own.str())) {
+                    files.missing.insert(path);
+                    files.missingPaths.push_back(source.generic_string().c_str());
+                    continue;
+                }
+                // A file outside the project stays where it is: the copy
+                // reaches it by the same path, and nothing is written out
+                // of the copy's folder.
+                if (leavesFolder(path))
+                    continue;
+                const fs::path target = to / path;
+                fs::create_directories(target.parent_path(), ec);
+                if (copyProjectFile(source.string().c_str(), target.string().c_str(), false))
+                    (header ? files.headers : files.sources).push_back(xmlAttributeText(path.generic_string().c_str()));
+            }
+        }
+    }
+    return files;
 }
 
 }  // namespace
@@ -124,7 +186,7 @@ void CDesignerView::saveProjectAs()
     if (bStockIncluded)
         listStockObjects(stockNames);
 
-    std::vector<CString> failures;
+    std::vector<CString> failures, missingFiles;
     {
         CWaitCursor wait;
         ScopedProjectFileFailures fileFailures;
@@ -155,42 +217,24 @@ void CDesignerView::saveProjectAs()
         renameInFile(projectFilePath(newFolder, newName + ".cbp"), {{"<Option title=\"", "\""}, {"/", ".so\""}},
                      oldName, newName);
 
-        // The user's own files that the old IDE project files name (the
-        // Visual Studio file of the solution's kind, and the Code::Blocks
-        // project), each under its plain name in the new folder; files
-        // outside the old folder stay where they are (the copy reaches them
-        // by the same relative path).
-        const int kind = projectFileKindOf(projectFilePath(oldFolder, oldName + ".sln"));
-        CString ideText, codeBlocksText;
-        readExistingFile(projectFilePath(oldFolder, oldName + (kind == 0 ? ".vcproj" : ".vcxproj")), ideText);
-        readExistingFile(projectFilePath(oldFolder, oldName + ".cbp"), codeBlocksText);
-        std::vector<CString> userHeaders, userSources;
-        for (const char* suffix : {".h", ".cpp"}) {
-            std::vector<CString>& copied = CString(suffix) == ".h" ? userHeaders : userSources;
-            for (const auto& [text, textKind] : {std::pair{&ideText, kind}, std::pair{&codeBlocksText, 2}}) {
-                CStringArray names;
-                collectQuotedFileNames(names, *text, textKind, suffix);
-                for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-                    const CString name = names.GetAt(i);
-                    CString baseName;
-                    const CString from = getFullPath(oldFolder, name, baseName);
-                    // A listed file the folder lacks (a Windows resource
-                    // header) has nothing to copy; the plug-in's own must be there.
-                    if (isBaseClassFile(name) || !liesInside(from, oldFolder) || !isListableFileName(baseName) ||
-                        std::find(copied.begin(), copied.end(), baseName) != copied.end() ||
-                        (!fileExists(from) && baseName != project.m_sHeaderFile && baseName != project.m_sSourceFile))
-                        continue;
-                    if (copyProjectFile(from, projectFilePath(newFolder, baseName), false))
-                        copied.push_back(baseName);
+        // The user's own files that the old IDE projects list, each at the
+        // path it is listed under; the copy's IDE projects list only files
+        // that exist, and the Code::Blocks project builds every one of them.
+        const CopiedUserFiles userFiles = copyUserFiles(oldFolder, oldName, newFolder, project);
+        for (const auto& file : kIDEProjectFiles) {
+            const FileListKind kind = file.second;
+            editExistingFile(projectFilePath(newFolder, newName + file.first), [&](CString& text) {
+                removeFileListEntries(text, kind, [&](std::string_view name) {
+                    return userFiles.missing.count(listedPath(name)) > 0;
+                });
+                if (kind == FileListKind::CodeBlocks) {
+                    insertFileListEntries(text, kind, false, project.m_sSourceFile, userFiles.sources);
+                    insertFileListEntries(text, kind, true, project.m_sHeaderFile, userFiles.headers);
                 }
-            }
+                return true;
+            });
         }
-        // The Code::Blocks project lists them too.
-        editExistingFile(projectFilePath(newFolder, newName + ".cbp"), [&](CString& text) {
-            insertFileListEntries(text, FileListKind::CodeBlocks, false, project.m_sSourceFile, userSources);
-            insertFileListEntries(text, FileListKind::CodeBlocks, true, project.m_sHeaderFile, userHeaders);
-            return true;
-        });
+        missingFiles = userFiles.missingPaths;
 
         // The plug-in's display name.
         renameInFile(projectFilePath(newFolder, project.m_sSourceFile),
@@ -222,8 +266,18 @@ void CDesignerView::saveProjectAs()
         }
     }
 
-    if (failures.empty()) {
+    if (failures.empty() && missingFiles.empty()) {
         AfxMessageBox("Project saved!", MB_OK);
+        return;
+    }
+    if (failures.empty()) {
+        CString text = "The project was saved as " + newName +
+                       ", but these files that its IDE projects list are missing, and the copy does not list them:\n";
+        for (const CString& path : missingFiles)
+            text += "\n- " + path;
+        AfxMessageBox(text +
+                          "\n\nPut them in the copy's folder and add them to its IDE project if the plug-in needs them.",
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CString text = "The project was not saved as " + newName + ". These steps failed:\n";

@@ -91,6 +91,10 @@ TEST_F(ServicesFixture, IncludeGuardsAndVSTGUIPaths)
     EXPECT_FALSE(m_services.fixVSTGUIIncludePaths(text));
 }
 
+// A name runs from its quote to the next one, whole: dots and the other
+// suffix may stand anywhere in it; text outside two quotes, across markup
+// or longer than any path names nothing. The collector's ".h" takes the
+// ".hpp" headers too.
 TEST_F(ServicesFixture, QuotedFileNamesAndBaseFiles)
 {
     struct Case {
@@ -101,26 +105,43 @@ TEST_F(ServicesFixture, QuotedFileNamesAndBaseFiles)
     const Case cases[] = {
         {"<File RelativePath=\".\\a.h\"></File><File RelativePath=\"b.cpp\"></File>", ".h", {".\\a.h"}},
         {"<File RelativePath=\".\\a.h\"></File><File RelativePath=\"b.cpp\"></File>", ".cpp", {"b.cpp"}},
-        {"<ClInclude Include=\"a.hpp\" />", ".h", {"a.h"}},
+        {"<ClInclude Include=\"a.hpp\" />", ".h", {"a.hpp"}},
+        {"<ClInclude Include=\"a.hpp\" />", ".cpp", {}},
         {"x.h then \"b.h\"", ".h", {}},
         {"\"c.h\" \"c.h\"", ".h", {"c.h", "c.h"}},
         {"nothing here", ".h", {}},
-        // One name per quote: a repeated suffix ends no second name.
-        {"\"a.h.h\"", ".h", {"a.h"}},
-        {"\".h\".h", ".h", {".h", ".h"}},
-        // The nearest quote may be a closing one.
-        {"\"x\" y.h", ".h", {" y.h"}},
-        {"\"\"\"\"a.cpp", ".cpp", {"a.cpp"}},
+        // Dots in the name, and the other suffix inside it.
+        {"<Unit filename=\"my.helpers.h\" /><Unit filename=\"dsp.highpass.h\" /><Unit filename=\"v1.hints.h\" />",
+         ".h", {"my.helpers.h", "dsp.highpass.h", "v1.hints.h"}},
+        {"<Unit filename=\"my.helpers.h\" /><Unit filename=\"dsp.highpass.h\" />", ".cpp", {}},
+        {"\"Miil.cpper.h\" \"a.cpp.h\" \"x.h.cpp\" \"a.h.h\" \"b.hpp.h\"", ".h",
+         {"Miil.cpper.h", "a.cpp.h", "a.h.h", "b.hpp.h"}},
+        {"\"Miil.cpper.h\" \"a.cpp.h\" \"x.h.cpp\" \"y.cpp.cpp\" \"z.hpp.cpp\"", ".cpp",
+         {"x.h.cpp", "y.cpp.cpp", "z.hpp.cpp"}},
+        // Folders with dots.
+        {"<ClInclude Include=\"llama.cpp\\x.h\" /><ClCompile Include=\"..\\my.h.files\\y.cpp\" />", ".h",
+         {"llama.cpp\\x.h"}},
+        {"<ClInclude Include=\"llama.cpp\\x.h\" /><ClCompile Include=\"..\\my.h.files\\y.cpp\" />", ".cpp",
+         {"..\\my.h.files\\y.cpp"}},
+        // A bare suffix names no file; nor does text after the last quote.
+        {"\".h\".h", ".h", {}},
+        {"\"x\" y.h", ".h", {}},
+        {"\"\"\"\"a.cpp", ".cpp", {}},
         {"a.cpp", ".cpp", {}},
-        // A suffix that holds a quote: its own quote counts for the next name.
-        {"\"a.h\" \"b.h\"", ".h\"", {"a.h\"", "b.h\""}},
+        // A quote that an element's text leaves open hides no later entry,
+        // and the stretch that runs across markup or lines is no name.
+        {"<Command>echo \"x</Command>\n<ClInclude Include=\"a.h\" />", ".h", {"a.h"}},
+        {"<A b=\"1\">t.h\"</A>", ".h", {}},
+        {"\"one\ntwo.h\"", ".h", {}},
+        // A suffix with a quote ends no quoted text.
+        {"\"a.h\" \"b.h\"", ".h\"", {}},
         {"\"a.h\"", "", {}},
     };
     for (const Case& c : cases) {
         CStringArray names;
         names.Add("stale");
         EXPECT_TRUE(m_services.collectQuotedFileNames(names, c.text, 0, c.suffix));
-        EXPECT_EQ(namesOf(names), c.names) << c.text;
+        EXPECT_EQ(namesOf(names), c.names) << c.text << " " << c.suffix;
     }
 
     struct Base {
@@ -146,7 +167,7 @@ TEST_F(ServicesFixture, QuotedFileNamesOfAHugeProjectFile)
     };
     const Case cases[] = {
         {"<ClInclude Include=\"a.h\" />\r\n", ".h", 80000, "a.h"},
-        {"\".h\"", ".h", 50000, ".h"},
+        {"\"x.h\"", ".h", 50000, "x.h"},
         {"<ClCompile Include=\"src\\b.cpp\" />", ".cpp", 60000, "src\\b.cpp"},
     };
     for (const Case& c : cases) {
@@ -161,11 +182,12 @@ TEST_F(ServicesFixture, QuotedFileNamesOfAHugeProjectFile)
     }
 }
 
-// Project files as Visual Studio writes them and crafted ones: one name per
-// quote, ending with the first suffix of the quoted path's last component;
-// the names are spans of the text. The collector copies what
-// quotedFileNames finds, and the headers keep a ".hpp" extension whole.
-TEST_F(ServicesFixture, QuotedFileNamesOnePerQuoteOnRealAndCraftedTexts)
+// Project files as Visual Studio writes them and crafted ones: each name is
+// the whole quoted path that ends with the suffix, a span of the text; a
+// quoted text longer than any path names nothing, however many suffixes it
+// holds. The collector copies what quotedFileNames finds (for ".h" what
+// quotedHeaderNames finds: ".hpp" headers too).
+TEST_F(ServicesFixture, QuotedFileNamesRunToTheirClosingQuoteOnRealAndCraftedTexts)
 {
     const auto repeated = [](const std::string& head, const std::string& piece, size_t bytes) {
         std::string text = head;
@@ -177,18 +199,29 @@ TEST_F(ServicesFixture, QuotedFileNamesOnePerQuoteOnRealAndCraftedTexts)
                                 "    <ClInclude Include=\"Echo.h\" />\r\n"
                                 "    <ClInclude Include=\"..\\my.headers\\Tables.h\" />\r\n"
                                 "    <ClInclude Include=\"Util.hpp\" />\r\n"
+                                "    <ClInclude Include=\"my.helpers.h\" />\r\n"
                                 "    <ClCompile Include=\"Echo.cpp\" />\r\n"
                                 "    <ClCompile Include=\"..\\llama.cpp\\src\\llama.cpp\" />\r\n"
+                                "    <ClCompile Include=\"dsp.highpass.cpp\" />\r\n"
                                 "  </ItemGroup>\r\n";
     const std::string vcproj = "<Tool Name=\"VCCLCompilerTool\" ForcedIncludeFiles=\"stdafx.h;Echo.h\"/>\r\n"
                                "<File RelativePath=\".\\Echo.h\"></File>\r\n"
                                "<File RelativePath=\".\\Echo.cpp\"></File>\r\n";
-    // A crafted tail: one quote, then a suffix over and over (400 kB).
+    // Crafted tails: one quote, then a suffix over and over (400 kB), left
+    // open or closed.
     const std::string craftedSources = repeated(vcxproj + "\"", ".cpp", 400000);
     const std::string craftedHeaders = repeated(vcxproj + "\"x", ".hpp", 400000);
-    // Every suffix but the last inside a folder's name: the one name is
-    // longer than any path.
-    const std::string craftedFolders = repeated("\"", "\\.h", 400000) + "\\x.h";
+    const std::string craftedClosed = repeated(vcxproj + "\"x", ".h", 400000) + "\" />";
+    // Every suffix but the last inside a folder's name: the one quoted path
+    // is longer than any path.
+    const std::string craftedFolders = repeated("\"", "\\.h", 400000) + "\\x.h\"";
+    // The longest path, and one byte more.
+    const std::string longest = "\"" + std::string(4093, 'a') + ".h\" \"" + std::string(4094, 'b') + ".h\"";
+    const std::vector<std::string_view> vcxprojHeaders = {"Echo.h", "..\\my.headers\\Tables.h", "my.helpers.h"};
+    const std::vector<std::string_view> vcxprojAllHeaders = {"Echo.h", "..\\my.headers\\Tables.h", "Util.hpp",
+                                                             "my.helpers.h"};
+    const std::vector<std::string_view> vcxprojSources = {"Echo.cpp", "..\\llama.cpp\\src\\llama.cpp",
+                                                          "dsp.highpass.cpp"};
     struct Case {
         const std::string* text;
         const char* suffix;
@@ -196,17 +229,16 @@ TEST_F(ServicesFixture, QuotedFileNamesOnePerQuoteOnRealAndCraftedTexts)
         std::vector<std::string_view> headers;  // quotedHeaderNames, for ".h"
     };
     const Case cases[] = {
-        {&vcxproj, ".h", {"Echo.h", "..\\my.headers\\Tables.h", "Util.h"},
-         {"Echo.h", "..\\my.headers\\Tables.h", "Util.hpp"}},
-        {&vcxproj, ".cpp", {"Echo.cpp", "..\\llama.cpp\\src\\llama.cpp"}, {}},
-        {&vcproj, ".h", {"stdafx.h", ".\\Echo.h"}, {"stdafx.h", ".\\Echo.h"}},
+        {&vcxproj, ".h", vcxprojHeaders, vcxprojAllHeaders},
+        {&vcxproj, ".cpp", vcxprojSources, {}},
+        {&vcproj, ".h", {"stdafx.h;Echo.h", ".\\Echo.h"}, {"stdafx.h;Echo.h", ".\\Echo.h"}},
         {&vcproj, ".cpp", {".\\Echo.cpp"}, {}},
-        {&craftedSources, ".cpp", {"Echo.cpp", "..\\llama.cpp\\src\\llama.cpp", ".cpp"}, {}},
-        {&craftedSources, ".h", {"Echo.h", "..\\my.headers\\Tables.h", "Util.h"},
-         {"Echo.h", "..\\my.headers\\Tables.h", "Util.hpp"}},
-        {&craftedHeaders, ".h", {"Echo.h", "..\\my.headers\\Tables.h", "Util.h", "x.h"},
-         {"Echo.h", "..\\my.headers\\Tables.h", "Util.hpp", "x.h"}},
+        {&craftedSources, ".cpp", vcxprojSources, {}},
+        {&craftedSources, ".h", vcxprojHeaders, vcxprojAllHeaders},
+        {&craftedHeaders, ".h", vcxprojHeaders, vcxprojAllHeaders},
+        {&craftedClosed, ".h", vcxprojHeaders, vcxprojAllHeaders},
         {&craftedFolders, ".h", {}, {}},
+        {&longest, ".h", {std::string_view(longest).substr(1, 4095)}, {std::string_view(longest).substr(1, 4095)}},
     };
     for (const Case& c : cases) {
         const std::string& text = *c.text;
@@ -218,11 +250,12 @@ TEST_F(ServicesFixture, QuotedFileNamesOnePerQuoteOnRealAndCraftedTexts)
                 << "a span of the text: " << name;
         CStringArray collected;
         EXPECT_TRUE(m_services.collectQuotedFileNames(collected, CString(text), 1, c.suffix));
+        const bool bHeaders = std::string(c.suffix) == ".h";
         std::vector<CString> expected;
-        for (const std::string_view name : c.names)
+        for (const std::string_view name : bHeaders ? c.headers : c.names)
             expected.emplace_back(std::string(name));
         EXPECT_EQ(namesOf(collected), expected);
-        if (std::string(c.suffix) == ".h") {
+        if (bHeaders) {
             const std::vector<std::string_view> headers = quotedHeaderNames(text);
             EXPECT_EQ(headers, c.headers);
             for (const std::string_view name : headers)

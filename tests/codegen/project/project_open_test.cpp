@@ -167,14 +167,20 @@ std::string vcprojWith(const std::vector<std::string>& extra)
     return text + "</Files>\n";
 }
 
+// A header's name ends with ".h" or ".hpp", whatever dots stand before.
+bool isHeader(const std::string& name)
+{
+    return name.ends_with(".h") || name.ends_with(".hpp");
+}
+
 std::string vcxprojWith(const std::vector<std::string>& extra)
 {
     std::string text = "  <ItemGroup>\n    <ClCompile Include=\"Echo.cpp\" />\n    <ClCompile Include=\"plugin.cpp\" "
                        "/>\n  </ItemGroup>\n  <ItemGroup>\n    <ClInclude Include=\"Echo.h\" />\n    <ClInclude "
                        "Include=\"plugin.h\" />\n";
     for (const std::string& name : extra)
-        text += name.find(".cpp") != std::string::npos ? "    <ClCompile Include=\"" + name + "\" />\n"
-                                                        : "    <ClInclude Include=\"" + name + "\" />\n";
+        text += isHeader(name) ? "    <ClInclude Include=\"" + name + "\" />\n"
+                               : "    <ClCompile Include=\"" + name + "\" />\n";
     return text + "  </ItemGroup>\n";
 }
 
@@ -237,6 +243,27 @@ TEST_F(ProjectOpenFiles, SourceListsAreBroughtInStepFromTheMasterAndFromCodeBloc
          {},
          {},
          2},
+        // Names with dots, and with the other suffix inside, go whole; a
+        // ".hpp" header is a header.
+        {"later solution: names with dots reach the .vcproj and Code::Blocks whole",
+         "Microsoft Visual Studio Solution File, Format Version 12.00\n",
+         {},
+         {"my.helpers.h", "dsp.highpass.h", "v1.hints.h", "Miil.cpper.h", "a.cpp.h", "x.h.cpp", "Util.hpp"},
+         {},
+         {"my.helpers.h", "dsp.highpass.h", "v1.hints.h", "Miil.cpper.h", "a.cpp.h", "x.h.cpp", "Util.hpp"},
+         {},
+         {"my.helpers.h", "dsp.highpass.h", "v1.hints.h", "Miil.cpper.h", "a.cpp.h", "x.h.cpp", "Util.hpp"},
+         {"\"my.h\"", "\"dsp.h\"", "\"v1.h\"", "\"Miil.cpp\"", "\"a.cpp\"", "\"x.h\"", "\"Util.h\""},
+         2},
+        {"Code::Blocks: names with dots reach both Visual Studio projects whole", nullptr,
+         {},
+         {},
+         {"my.helpers.h", "x.h.cpp"},
+         {"my.helpers.h", "x.h.cpp"},
+         {"my.helpers.h", "x.h.cpp"},
+         {},
+         {"\"my.h\"", "\"x.h\""},
+         2},
         {"the same files everywhere: nothing written", nullptr,
          {"Delay.cpp"},
          {".\\Delay.cpp"},
@@ -267,11 +294,11 @@ TEST_F(ProjectOpenFiles, SourceListsAreBroughtInStepFromTheMasterAndFromCodeBloc
             EXPECT_EQ(countOf(vcproj, "RelativePath=\"" + name + "\""), 1) << name;
         for (const std::string& name : c.notInVcproj)
             EXPECT_EQ(vcproj.find(name), std::string::npos) << name;
-        for (const std::string& name : c.inVcxproj) {
-            const bool header = name.find(".h") != std::string::npos;
-            EXPECT_EQ(countOf(vcxproj, (header ? "<ClInclude Include=\"" : "<ClCompile Include=\"") + name + "\" />"), 1)
+        for (const std::string& name : c.inVcxproj)
+            EXPECT_EQ(countOf(vcxproj, (isHeader(name) ? "<ClInclude Include=\"" : "<ClCompile Include=\"") + name +
+                                           "\" />"),
+                      1)
                 << name;
-        }
         for (const std::string& name : c.inCbp)
             EXPECT_EQ(countOf(cbp, "<Unit filename=\"" + name + "\" />"), 1) << name;
         // A second run has nothing left to add.

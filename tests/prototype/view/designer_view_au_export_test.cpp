@@ -83,6 +83,14 @@ CDSPProject* makeEcho(const fs::path& folder)
     return pProject.release();
 }
 
+// The message of an export that made both trees under the root.
+CString createdMessage(const fs::path& root)
+{
+    return CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() + "\n" +
+                    (root / "10.7" / "EchoAU").string())
+                       .c_str());
+}
+
 // Runs the File menu's command with the dialog filled; true when the
 // dialog was shown once.
 bool makeAUFromTheMenu(CDesignerView& view)
@@ -95,6 +103,20 @@ bool makeAUFromTheMenu(CDesignerView& view)
     });
     view.SendMessage(WM_COMMAND, CDesignerView::kCmdExportAUProject);
     return driver.dialogsShown() == 1;
+}
+
+// Make AU from the menu, which must end with its one message that both
+// trees were made under the project's "AU Files": that folder.
+fs::path makeAUExpectingBothTrees(CDesignerView& view, const fs::path& folder)
+{
+    ScopedUiResponder responder;
+    EXPECT_TRUE(makeAUFromTheMenu(view));
+    const fs::path root = folder / "AU Files";
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty())
+        EXPECT_EQ(boxes[0].text, createdMessage(root));
+    return root;
 }
 
 }  // namespace
@@ -147,9 +169,7 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     const fs::path root = folder / "AU Files";
     const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, CString(("AU Export Project Created in:\n\n" + (root / "10.6" / "EchoAU").string() +
-                                      "\n" + (root / "10.7" / "EchoAU").string())
-                                         .c_str()));
+    EXPECT_EQ(boxes[0].text, createdMessage(root));
     EXPECT_EQ(pProject->m_sAUCompanyCode, CString("VXDR"));
     EXPECT_EQ(pProject->m_sAUPlugInCode, CString("ECHO"));
     for (const char* version : {"10.6", "10.7"}) {
@@ -169,11 +189,43 @@ TEST_F(MakeAUTest, DialogThenBothTrees)
     EXPECT_FALSE(fs::exists(root / "10.6" / "EchoAU" / "resources"));
 }
 
+// Headers with dots in their names, one with ".cpp" inside it, and a
+// source with ".h" inside it, listed by the Visual Studio project: Make AU
+// finds each one whole and puts it, guarded, into both trees.
+TEST_F(MakeAUTest, FilesWithDotsInTheirNamesAreFoundAndExported)
+{
+    const fs::path folder = fs::path(testRoot()) / "Projects" / "Echo";
+    CDSPProject* pProject = makeEcho(folder);
+    ASSERT_NE(pProject, nullptr);
+    view->setProject(pProject);
+    const char* const files[] = {"my.helpers.h", "dsp.highpass.h", "v1.hints.h", "Miil.cpper.h", "x.h.cpp"};
+    {
+        std::ofstream project(folder / "Echo.vcxproj", std::ios::app);
+        for (const char* file : files) {
+            std::ofstream(folder / file) << "#pragma once\n";
+            const bool bSource = std::string(file).ends_with(".cpp");
+            project << (bSource ? "<ClCompile Include=\"" : "<ClInclude Include=\"") << file << "\" />\n";
+        }
+    }
+
+    const fs::path root = makeAUExpectingBothTrees(*view, folder);
+    for (const char* version : {"10.6", "10.7"}) {
+        const fs::path R = root / version / "EchoAU";
+        EXPECT_NE(fileText(R / "my.helpers.h").find("#ifndef __MY_HELPERS_H\n"), std::string::npos) << version;
+        EXPECT_NE(fileText(R / "Miil.cpper.h").find("#ifndef __MIIL_CPPER_H\n"), std::string::npos) << version;
+        EXPECT_TRUE(fs::exists(R / "dsp.highpass.h")) << version;
+        EXPECT_TRUE(fs::exists(R / "v1.hints.h")) << version;
+        EXPECT_EQ(fileText(R / "x.h.cpp"), "#pragma once\n") << version << ": a source gets no guard";
+        for (const char* cut : {"my.h", "dsp.h", "v1.h", "x.h", "Miil.cpp"})
+            EXPECT_FALSE(fs::exists(R / cut)) << version << " " << cut;
+    }
+}
+
 // A crafted IDE project file (one quote before a suffix repeated over a few
 // hundred kB, after the project's own entries) once made the export collect
 // names in time and memory growing with the square of its size. It ends
-// within a bounded wait: the one name the quote begins (the bare suffix) is
-// looked for like any listed file, and its absence stops the export.
+// within a bounded wait: the quote is never closed, so it names no file, and
+// the export is made from the entries before it.
 TEST_F(MakeAUTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
 {
     for (const char* suffix : {".h", ".cpp"}) {
@@ -193,15 +245,9 @@ TEST_F(MakeAUTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
             << "Make AU did not end within a minute";
         // What the bounded run made goes; the command runs again here.
         fs::remove_all(folder / "AU Files");
-        ScopedUiResponder responder;
-        ASSERT_TRUE(makeAUFromTheMenu(*view));
-        const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes[0].text, CString(("Export error when trying to resolve #included files. The file\n\n" +
-                                          (folder / suffix).lexically_normal().generic_string() +
-                                          "\n\ncould not be located; did you forget to copy move directories "
-                                          "somewhere?\n\nTerminating Export.")
-                                             .c_str()));
+        const fs::path root = makeAUExpectingBothTrees(*view, folder);
+        EXPECT_TRUE(fs::exists(root / "10.7" / "EchoAU" / "util.h"));
+        EXPECT_FALSE(fs::exists(root / "10.7" / "EchoAU" / suffix));
         view->setProject(nullptr);
     }
 }

@@ -11,7 +11,6 @@
 #include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/vst_wrap_dialog.h"
 
-#include "export/include_resolution.h"
 
 namespace velkari::test {
 namespace {
@@ -129,9 +128,9 @@ TEST_F(MakeVSTEndToEndTest, TheButtonExportsTheTreeWithTheProjectsFilesAndASecon
 
 // A crafted IDE project file (one quote before a suffix repeated over a few
 // hundred kB) once made the export collect names in time and memory growing
-// with the square of its size. It ends within a bounded wait: the one name
-// the quote begins (the bare suffix) is looked for like any listed file,
-// and its absence stops the export as a missing file does.
+// with the square of its size. It ends within a bounded wait: the quote is
+// never closed, so it names no file, and the export carries the files
+// listed before it.
 TEST_F(MakeVSTEndToEndTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWait)
 {
     struct Case {
@@ -157,8 +156,15 @@ TEST_F(MakeVSTEndToEndTest, ACraftedIDEProjectFileEndsTheExportWithinABoundedWai
         ScopedUiResponder responder;
         ASSERT_TRUE(makeVST());
         const std::vector<CString> boxes = boxTexts(responder);
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes[0], missingIncludeMessage((echo() / c.suffix).lexically_normal().generic_string().c_str()));
+        ASSERT_EQ(boxes.size(), 1u);
+        const fs::path exported = exportRoot() / "EchoVST";
+        EXPECT_EQ(boxes[0], CString(("Successfully exported VST2/3 Project to the following directory:\n" +
+                                     exported.string()).c_str()));
+        // The user's two files are listed in the ".vcproj" only.
+        const bool bListed = std::string(c.extension) == ".vcproj";
+        EXPECT_EQ(fs::exists(exported / "source" / "Smoother.h"), bListed);
+        EXPECT_EQ(fs::exists(exported / "source" / "Tables.cpp"), bListed);
+        EXPECT_FALSE(fs::exists(exported / "source" / c.suffix));
         view->setProject(nullptr);
     }
 }

@@ -495,6 +495,46 @@ TEST_F(OpenProjectTest, AMovedProjectIsRecordedAimedHereInStepAndOpenedWithItsID
         EXPECT_EQ(readAll(folder / (std::string("Echo") + extension)), files[i++]) << extension;
 }
 
+// Headers with dots in their names, added in Code::Blocks and in the Visual
+// Studio project: File > Open Project lists each of them whole in every IDE
+// project, and no name cut at its first ".h".
+TEST_F(OpenProjectTest, HeadersWithDotsInTheirNamesAreListedWholeInEveryIDEProject)
+{
+    const fs::path folder = makeEcho(m_projects, true);
+    ASSERT_NE(readAll(folder / "Echo.sln").find("Format Version 10.00"), std::string::npos)
+        << "the .vcproj is the master";
+    const char* const headers[] = {"my.helpers.h", "dsp.highpass.h", "v1.hints.h"};
+    for (const char* header : headers)
+        writeAll(folder / header, "#pragma once\n");
+    writeAll(folder / "Echo.cbp", replaced(readAll(folder / "Echo.cbp"), "<Unit filename=\"Echo.h\" />",
+                                           "<Unit filename=\"Echo.h\" />\n\t\t<Unit filename=\"my.helpers.h\" />"
+                                           "\n\t\t<Unit filename=\"dsp.highpass.h\" />"));
+    const std::string vcproj = readAll(folder / "Echo.vcproj");
+    const size_t files = vcproj.find("<Files>");
+    ASSERT_NE(files, std::string::npos);
+    writeAll(folder / "Echo.vcproj", vcproj.substr(0, files + 7) + "\n\t\t<File RelativePath=\"v1.hints.h\"></File>" +
+                                         vcproj.substr(files + 7));
+    showIDE();
+    ScopedUiResponder responder;
+    responder.answerFile((folder / "Echo.prj").string().c_str());
+    open(responder);
+    expectOpened(folder);
+
+    const std::string opened[] = {readAll(folder / "Echo.vcproj"), readAll(folder / "Echo.vcxproj"),
+                                  readAll(folder / "Echo.cbp")};
+    const char* const entries[] = {"RelativePath=\"", "<ClInclude Include=\"", "<Unit filename=\""};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(entries[i]);
+        for (const char* header : headers) {
+            const std::string entry = entries[i] + std::string(header) + "\"";
+            EXPECT_NE(opened[i].find(entry), std::string::npos) << header;
+            EXPECT_EQ(opened[i].find(entry), opened[i].rfind(entry)) << header << " listed once";
+        }
+        for (const char* cut : {"\"my.h\"", "\"dsp.h\"", "\"v1.h\""})
+            EXPECT_EQ(opened[i].find(cut), std::string::npos) << cut;
+    }
+}
+
 TEST_F(OpenProjectTest, TheSolutionIsFoundMadeOrJoinedAndARefusedOneFallsBackToTheDefault)
 {
     enum class Place { Stored, StoredFolder, Folder, None };

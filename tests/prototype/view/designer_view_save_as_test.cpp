@@ -1,6 +1,7 @@
 // Save Project As on real project folders: the renamed copy beside the
 // project (the name renamed where the IDE files and the source carry it, the
-// user's files copied under their plain names, the copy's own project file
+// user's files copied to the paths their IDE projects list, a listed file
+// that is missing named to the user, the copy's own project file
 // and solution), with or without the prebuilt libraries; the open project
 // and its folder untouched; names refused as the project dialog refuses
 // them; "Project saved!" only for a whole copy; the File menu item.
@@ -8,6 +9,10 @@
 
 #include "controls/generic_name_change_dialog.h"
 #include "resources/dialogs/generic_name_change_dialog.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace velkari::test {
 namespace {
@@ -163,6 +168,144 @@ TEST_F(SaveProjectAsTest, TheCopyKeepsWhatTheUserAddedToTheCodeBlocksProject)
     EXPECT_EQ(copy.find("\"Echo\""), std::string::npos) << copy;
     // The plug-in's own files keep their names.
     EXPECT_NE(copy.find("<Unit filename=\"Echo.cpp\" />"), std::string::npos) << copy;
+}
+
+// The user's files at the paths their IDE projects list them under, names
+// with dots and with the other suffix inside taken whole: the copy holds
+// each one where its lists say, and its lists name only files it holds.
+TEST_F(SaveProjectAsTest, ListedFilesLandAtTheirPathsWithTheirWholeNames)
+{
+    openProject("Echo");
+    fs::create_directories(m_projects / "Shared");
+    writeFile(m_projects / "Shared" / "Util.h", "// shared\n");
+    const char* const userFiles[] = {"my.helpers.h", "dsp.highpass.h", "v1.hints.h", "Miil.cpper.h", "x.h.cpp",
+                                     "dsp/Filter.h", "dsp/Filter.cpp", "dsp/more.dots/Tone.cpp"};
+    fs::create_directories(echo() / "dsp" / "more.dots");
+    for (const char* file : userFiles)
+        writeFile(echo() / file, std::string("// ") + file + "\n");
+    const auto insertAfter = [&](const char* file, const std::string& anchor, const std::string& lines) {
+        std::string text = readFile(echo() / file);
+        ASSERT_NE(text.find(anchor), std::string::npos) << file;
+        text.replace(text.find(anchor) + anchor.size(), 0, lines);
+        writeFile(echo() / file, text);
+    };
+    // Code::Blocks lists most of them; the Visual Studio projects name one
+    // of its own with backslashes, and one in another folder.
+    std::string units;
+    for (const char* file : userFiles)
+        if (std::string(file).find("Tone") == std::string::npos)
+            units += std::string("\r\n\t\t<Unit filename=\"") + file + "\" />";
+    insertAfter("Echo.cbp", "<Unit filename=\"Echo.cpp\" />", units);
+    insertAfter("Echo.vcproj", "<Files>",
+                "\r\n<File RelativePath=\".\\dsp\\more.dots\\Tone.cpp\"></File>\r\n"
+                "<File RelativePath=\"..\\Shared\\Util.h\"></File>\r\n"
+                "<File RelativePath=\"dsp\\Filter.h\"></File>");
+    const Snapshot before = snapshot(m_projects);
+
+    ScopedUiResponder responder;
+    saveAs("Reverb");
+    EXPECT_EQ(boxTexts(responder), std::vector<CString>{"Project saved!"});
+
+    for (const char* file : userFiles)
+        EXPECT_EQ(readFile(reverb() / file), std::string("// ") + file + "\n") << file;
+    // Nothing flattened, nothing cut at an inner suffix, nothing outside.
+    for (const char* absent : {"Filter.h", "Filter.cpp", "Tone.cpp", "my.h", "dsp.h", "v1.h", "Miil.cpp", "x.h",
+                               "Util.h", "Shared"})
+        EXPECT_FALSE(fs::exists(reverb() / absent)) << absent;
+    Snapshot after = snapshot(m_projects);
+    for (auto it = after.begin(); it != after.end();)
+        it = it->first.rfind("Reverb/", 0) == 0 ? after.erase(it) : std::next(it);
+    EXPECT_EQ(changedFiles(before, after), std::vector<std::string>{});
+
+    // The copy's Code::Blocks project builds every user file once, at its
+    // path; the one the Visual Studio project adds goes by its native path.
+    const std::string cbp = readFile(reverb() / "Reverb.cbp");
+    for (const char* file : userFiles) {
+        const std::string entry = std::string("<Unit filename=\"") + file + "\"";
+        EXPECT_NE(cbp.find(entry), std::string::npos) << file;
+        EXPECT_EQ(cbp.find(entry), cbp.rfind(entry)) << file;
+    }
+    for (const char* absent : {"\"Filter.cpp\"", "\"Filter.h\"", "\"Tone.cpp\"", "\"my.h\"", "\"x.h\""})
+        EXPECT_EQ(cbp.find(absent), std::string::npos) << absent;
+    // Every file the copy's IDE projects list is there, seen from the copy.
+    for (const auto& [extension, attribute] : {std::pair{".vcproj", "RelativePath=\""},
+                                               std::pair{".vcxproj", "Include=\""},
+                                               std::pair{".cbp", "filename=\""}}) {
+        const std::string text = readFile(reverb() / (std::string("Reverb") + extension));
+        for (size_t at = text.find(attribute); at != std::string::npos; at = text.find(attribute, at + 1)) {
+            const size_t start = at + std::string(attribute).size();
+            std::string path = text.substr(start, text.find('"', start) - start);
+            std::replace(path.begin(), path.end(), '\\', '/');
+            if (path.ends_with(".h") || path.ends_with(".cpp"))
+                EXPECT_TRUE(fs::is_regular_file(reverb() / path)) << extension << ": " << path;
+        }
+    }
+}
+
+// A file that the IDE projects list but the project lacks is named to the
+// user instead of "Project saved!", and the copy's lists leave it out;
+// everything else is copied. A listed path that leads out of the project
+// never makes the copy write outside its own folder.
+TEST_F(SaveProjectAsTest, MissingListedFilesAreReportedAndNothingIsWrittenOutsideTheCopy)
+{
+    openProject("Echo");
+    const fs::path outside = m_root / "Outside";
+    fs::create_directories(outside);
+    writeFile(outside / "Abs.h", "// absolute\n");
+    writeFile(echo() / "Kept.h", "// kept\n");
+    const auto insertAfter = [&](const char* file, const std::string& anchor, const std::string& lines) {
+        std::string text = readFile(echo() / file);
+        ASSERT_NE(text.find(anchor), std::string::npos) << file;
+        text.replace(text.find(anchor) + anchor.size(), 0, lines);
+        writeFile(echo() / file, text);
+    };
+    insertAfter("Echo.cbp", "<Unit filename=\"Echo.cpp\" />",
+                "\r\n\t\t<Unit filename=\"dsp/Gone.cpp\">\r\n\t\t\t<Option compilerVar=\"CPP\" />\r\n\t\t</Unit>"
+                "\r\n\t\t<Unit filename=\"Kept.h\" />");
+    insertAfter("Echo.vcproj", "<Files>",
+                "\r\n<File RelativePath=\".\\resource.h\"></File>\r\n"
+                "<File RelativePath=\"" + (outside / "Abs.h").string() + "\"></File>\r\n"
+                "<File RelativePath=\"..\\Reverb\\Sneaky.h\"></File>\r\n"
+                "<File RelativePath=\"dsp\\..\\..\\Evil\\x.h\"></File>");
+    const Snapshot before = snapshot(m_root);
+
+    ScopedUiResponder responder;
+    saveAs("Reverb");
+    const std::vector<CString> texts = boxTexts(responder);
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string text = texts[0].str();
+    EXPECT_EQ(text.find("Project saved!"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("The project was saved as Reverb, but these files that its IDE projects list are missing, "
+                         "and the copy does not list them:\n\n", 0),
+              0u)
+        << text;
+    for (const fs::path& missing : {echo() / "resource.h", echo() / "dsp" / "Gone.cpp", m_projects / "Reverb" / "Sneaky.h",
+                                    m_projects / "Evil" / "x.h"})
+        EXPECT_NE(text.find("\n- " + missing.generic_string() + "\n"), std::string::npos) << missing << "\n" << text;
+    EXPECT_EQ(text.find("Abs.h"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Kept.h"), std::string::npos) << text;
+
+    // The copy is made, with what exists; its lists leave the missing out
+    // and keep the file outside, which it reaches by the same path.
+    EXPECT_TRUE(fs::exists(reverb() / "Reverb.prj"));
+    EXPECT_EQ(readFile(reverb() / "Kept.h"), "// kept\n");
+    const std::string cbp = readFile(reverb() / "Reverb.cbp");
+    EXPECT_EQ(cbp.find("Gone.cpp"), std::string::npos) << cbp;
+    EXPECT_EQ(cbp.find("compilerVar"), std::string::npos) << "the whole entry goes";
+    EXPECT_NE(cbp.find("<Unit filename=\"Kept.h\" />"), std::string::npos) << cbp;
+    const std::string vcproj = readFile(reverb() / "Reverb.vcproj");
+    for (const char* gone : {"resource.h", "Sneaky.h", "Evil"})
+        EXPECT_EQ(vcproj.find(gone), std::string::npos) << gone;
+    EXPECT_NE(vcproj.find("RelativePath=\"" + (outside / "Abs.h").string() + "\""), std::string::npos);
+
+    // Nothing outside the copy was written or made.
+    Snapshot after = snapshot(m_root);
+    for (auto it = after.begin(); it != after.end();)
+        it = it->first.rfind("Projects/Reverb/", 0) == 0 ? after.erase(it) : std::next(it);
+    EXPECT_EQ(changedFiles(before, after), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(m_projects / "Evil"));
+    EXPECT_FALSE(fs::exists(reverb() / "Sneaky.h"));
+    EXPECT_FALSE(fs::exists(reverb() / "Abs.h"));
 }
 
 TEST_F(SaveProjectAsTest, OmittingTheLibrariesIsTheOnlyDifferenceOfTheSecondChoice)
