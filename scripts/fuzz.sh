@@ -7,14 +7,14 @@
 # name the targets to run (archive settings_file wave_file sdk_wave_file
 # impulse_response text_encoding project preset uidesc view_tree ide_files
 # code_sync midi_names export_edits template_gui_description
-# preset_codegen); none runs them all. Inputs that found a fault are kept in
+# preset_codegen compile_command); none runs them all. Inputs that found a fault are kept in
 # the build folder's fuzz-findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VELKARI_FUZZ_BUILD_DIR:-build-fuzz}"
 SECONDS_PER_TARGET="${VELKARI_FUZZ_SECONDS:-16}"
 TARGETS=(archive settings_file wave_file sdk_wave_file impulse_response text_encoding project preset uidesc view_tree
-  ide_files code_sync midi_names export_edits template_gui_description preset_codegen)
+  ide_files code_sync midi_names export_edits template_gui_description preset_codegen compile_command)
 if [ $# -gt 0 ]; then TARGETS=("$@"); fi
 
 ./scripts/install-deps.sh --fuzz

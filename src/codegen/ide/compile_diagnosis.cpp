@@ -1,5 +1,7 @@
 #include "codegen/ide/compile_diagnosis.h"
 
+#include "platform/process.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -9,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/eventfd.h>
@@ -18,8 +19,6 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 struct CCompileDiagnosis::Check {
     Check() = default;
@@ -71,61 +70,18 @@ int millisecondsUntil(Clock::time_point end)
     return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60000));
 }
 
-// Starts the program with the argument vector in the folder (when one is
-// given), in a process group of its own so that everything it starts can be
-// ended with it. Its standard output and errors go to outputEnd, its input
-// reads /dev/null. With searchPath the program is looked up in the folders
-// of PATH when its name holds no "/". The process id; 0 when it could not
-// be started.
-pid_t startCompiler(const std::string& program, bool searchPath, std::vector<std::string>& arguments,
-                    const std::string& folder, int outputEnd)
-{
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outputEnd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, outputEnd, STDERR_FILENO);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-#endif
-    if (!folder.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t noSignals, defaultSignals;
-    sigemptyset(&noSignals);
-    sigfillset(&defaultSignals);
-    posix_spawnattr_setsigmask(&attributes, &noSignals);
-    posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = 0;
-    const int error = searchPath
-                          ? posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ)
-                          : posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : 0;
-}
-
 // Runs the compiler and returns what it wrote (standard output and errors)
 // until it ended, or until a whole error line, kOutputLimit bytes, the stop
 // event or the time limit came: then the compiler's process group is ended
 // and awaited for kEndTime at most. The compiler is reaped here (the id of
 // its unreaped process still names its group when it is ended).
-std::string runCompiler(const std::string& program, bool searchPath, std::vector<std::string>& arguments,
-                        const std::string& folder, int stopEvent, Clock::duration limit)
+std::string runCompiler(const CString& program, bool searchPath, const std::vector<CString>& arguments,
+                        const CString& folder, int stopEvent, Clock::duration limit)
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return std::string();
-    const pid_t pid = startCompiler(program, searchPath, arguments, folder, pipeEnds[1]);
+    const auto pid = static_cast<pid_t>(StartProcessWithOutput(program, searchPath, arguments, folder, pipeEnds[1]));
     close(pipeEnds[1]);
     std::string output;
     if (pid == 0) {
@@ -241,20 +197,16 @@ void CCompileDiagnosis::start(const CBuildOutputWatch::CompileCommand& command)
     }
     // The compiler's own arguments, then only a syntax check: the object
     // the IDE writes stays its own.
-    std::vector<std::string> arguments;
-    arguments.reserve(command.arguments.size() + 1);
-    for (const CString& argument : command.arguments)
-        arguments.push_back(argument.str());
+    std::vector<CString> arguments = command.arguments;
     arguments.emplace_back(kSyntaxOnlyArgument);
     const bool searchPath = m_sProgram.IsEmpty();
-    std::string program = searchPath ? arguments.front() : m_sProgram.str();
-    std::string folder = command.folder.str();
+    CString program = searchPath ? arguments.front() : m_sProgram;
     const Clock::duration limit = std::chrono::milliseconds(m_dwTimeLimitMs);
     try {
         m_thread = std::thread([check, program = std::move(program), searchPath, arguments = std::move(arguments),
-                                folder = std::move(folder), limit]() mutable {
+                                folder = command.folder, limit] {
             const std::string output = runCompiler(program, searchPath, arguments, folder, check->stopEvent, limit);
-            check->line = firstErrorLine(CString(output), CString(folder));
+            check->line = firstErrorLine(CString(output), folder);
             check->done.store(true, std::memory_order_release);
         });
     } catch (const std::system_error&) {

@@ -4,7 +4,7 @@
 // build stopped). Times are given to the watch, so nothing sleeps.
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/compile_diagnosis.h"
-#include "compiler_fifo.h"
+#include "compile_test_support.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
 #include "test_environment.h"
@@ -318,9 +318,7 @@ TEST(FailedBuildTest, ACompilerThatEndsWithoutALibraryIsAFailedBuildWithItsFirst
     CCompileDiagnosis diagnosis;
     diagnosis.start(failed);
     CString line;
-    const DWORD asked = GetTickCount();
-    while (!diagnosis.takeResult(line) && GetTickCount() - asked < 60000)
-        Sleep(20);
+    ASSERT_TRUE(awaitDiagnosis(diagnosis, line));
     EXPECT_EQ(line.Find(CString(source.c_str()) + ":2:"), 0) << line.str();
     EXPECT_GE(line.Find(": error:"), 0) << line.str();
     EXPECT_FALSE(fs::exists(root / "obj" / "Debug" / "Broken.o")) << "the check writes no object";

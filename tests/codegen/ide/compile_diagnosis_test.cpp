@@ -4,7 +4,7 @@
 // bounded: a compiler that hangs is ended with all it started.
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/compile_diagnosis.h"
-#include "compiler_fifo.h"
+#include "compile_test_support.h"
 #include "finishes_within.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
@@ -170,9 +170,7 @@ TEST(CompileDiagnosisTest, AProjectFolderNameIsOnlyANameWhenTheFailedCompileRuns
             CCompileDiagnosis diagnosis;
             diagnosis.start(failed);
             CString line;
-            const DWORD asked = GetTickCount();
-            while (!diagnosis.takeResult(line) && GetTickCount() - asked < 60000)
-                Sleep(20);
+            ASSERT_TRUE(awaitDiagnosis(diagnosis, line));
             EXPECT_FALSE(diagnosis.isPending());
             EXPECT_EQ(line.str().rfind(source.string() + ":2:", 0), 0u) << line.str();
             EXPECT_NE(line.str().find(": error:"), std::string::npos) << line.str();
@@ -200,10 +198,8 @@ TEST(CompileDiagnosisTest, ACompilerThatHangsIsEndedWithAllItStarted)
         diagnosis.m_dwTimeLimitMs = 300;
         diagnosis.start(command);
         CString line = "unchanged";
-        const DWORD asked = GetTickCount();
-        while (!diagnosis.takeResult(line) && GetTickCount() - asked < 30000)
-            Sleep(20);
-        EXPECT_FALSE(diagnosis.isPending()) << "the time limit ended the check";
+        EXPECT_TRUE(awaitDiagnosis(diagnosis, line, 30000)) << "the time limit ended the check";
+        EXPECT_FALSE(diagnosis.isPending());
         EXPECT_TRUE(line.IsEmpty()) << line.str();
         EXPECT_TRUE(awaitNoProcessIn(folder, 10000)) << "the compiler or its own compiler still runs";
     }

@@ -1,8 +1,11 @@
-// A source that keeps its compiler waiting: a FIFO in the source's place,
-// which the compiler opens and reads until the test writes the source into
-// it. Meanwhile the test can look at the compiler's process.
+// What the tests of a failed compile share: a source that keeps its
+// compiler waiting (a FIFO in the source's place, which the compiler opens
+// and reads until the test writes the source into it; meanwhile the test
+// can look at the compiler's process), the end of a compiler left waiting,
+// and the bounded wait for a diagnosis.
 #pragma once
 
+#include "codegen/ide/compile_diagnosis.h"
 #include "platform/sync_clock.h"
 
 #include <cerrno>
@@ -57,5 +60,18 @@ public:
 private:
     pid_t m_pid;
 };
+
+// Waits (bounded) for the diagnosis's result; false when it did not come.
+inline bool awaitDiagnosis(CCompileDiagnosis& diagnosis, CString& line, DWORD ms = 60000)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (diagnosis.takeResult(line))
+            return true;
+        if (GetTickCount() - start >= ms)
+            return false;
+        Sleep(20);
+    }
+}
 
 }  // namespace velkari::test
