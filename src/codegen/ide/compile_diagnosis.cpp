@@ -78,8 +78,10 @@ int millisecondsUntil(Clock::time_point end)
 std::string runCompiler(const CString& program, bool searchPath, const std::vector<CString>& arguments,
                         const CString& folder, int stopEvent, Clock::duration limit)
 {
+    // A check ended before it began starts nothing.
+    pollfd stop = {stopEvent, POLLIN, 0};
     int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+    if (poll(&stop, 1, 0) != 0 || pipe2(pipeEnds, O_CLOEXEC) != 0)
         return std::string();
     const auto pid = static_cast<pid_t>(StartProcessWithOutput(program, searchPath, arguments, folder, pipeEnds[1]));
     close(pipeEnds[1]);

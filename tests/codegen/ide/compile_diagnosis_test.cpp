@@ -180,19 +180,26 @@ TEST(CompileDiagnosisTest, AProjectFolderNameIsOnlyANameWhenTheFailedCompileRuns
     }
 }
 
-// A compiler that hangs (its source is a FIFO that nobody writes): the check
-// ends when its time is up, showing no line, and the compiler and what it
-// started are gone; a diagnosis that goes away while its check runs, or
-// that starts another, ends it at once, without waiting for it.
-TEST(CompileDiagnosisTest, ACompilerThatHangsIsEndedWithAllItStarted)
+// A compile that hangs: its source is a FIFO in the folder that nobody
+// writes.
+CBuildOutputWatch::CompileCommand hangingCompile(const fs::path& folder)
 {
-    const fs::path folder = fs::path(testRoot()) / "hangs";
     fs::create_directories(folder);
-    ASSERT_EQ(mkfifo((folder / "Waits.cpp").c_str(), 0600), 0);
+    EXPECT_EQ(mkfifo((folder / "Waits.cpp").c_str(), 0600), 0);
     CBuildOutputWatch::CompileCommand command;
     command.arguments = {"g++", "-c", "Waits.cpp", "-o", "Waits.o"};
     command.folder = folder.string();
+    return command;
+}
 
+// A compiler that hangs: the check ends when its time is up, showing no
+// line, and the compiler and what it started are gone; a diagnosis that
+// starts another check, or that goes away while its check runs, ends it at
+// once, without waiting for it.
+TEST(CompileDiagnosisTest, ACompilerThatHangsIsEndedWithAllItStarted)
+{
+    const fs::path folder = fs::path(testRoot()) / "hangs";
+    const CBuildOutputWatch::CompileCommand command = hangingCompile(folder);
     {
         CCompileDiagnosis diagnosis;
         diagnosis.m_dwTimeLimitMs = 300;
@@ -204,19 +211,20 @@ TEST(CompileDiagnosisTest, ACompilerThatHangsIsEndedWithAllItStarted)
         EXPECT_TRUE(awaitNoProcessIn(folder, 10000)) << "the compiler or its own compiler still runs";
     }
 
-    // Starting anew, then going away (as the view does when it closes).
+    const fs::path other = fs::path(testRoot()) / "hangs too";
+    const CBuildOutputWatch::CompileCommand another = hangingCompile(other);
     EXPECT_TRUE(finishesWithin(std::chrono::seconds(20), [&] {
         {
             CCompileDiagnosis diagnosis;
             diagnosis.start(command);
             if (!awaitProcessIn(folder, "cc1plus", 10000))
                 return false;
-            diagnosis.start(command);
-            if (!diagnosis.isPending())
+            diagnosis.start(another);
+            if (!diagnosis.isPending() || !awaitNoProcessIn(folder, 10000) || !awaitProcessIn(other, "cc1plus", 10000))
                 return false;
         }
-        return awaitNoProcessIn(folder, 10000);
-    })) << "a diagnosis that went away waited for its compiler, or left it running";
+        return awaitNoProcessIn(other, 10000);
+    })) << "a check started anew or gone away waited for its compiler, or left it running";
     {
         CCompileDiagnosis diagnosis;
         diagnosis.start(command);
