@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz with clang into ./build-fuzz (or
 # $VELKARI_FUZZ_BUILD_DIR) and runs each for a bounded time
-# ($VELKARI_FUZZ_SECONDS, 16 by default: seventeen targets in under five
+# ($VELKARI_FUZZ_SECONDS, 16 by default: eighteen targets in about five
 # minutes, which keeps the whole CI run within its time) from its seed
 # corpus. Fails on any crash, leak, sanitizer report or timeout. Arguments
 # name the targets to run (archive settings_file wave_file sdk_wave_file
 # impulse_response text_encoding project preset uidesc view_tree ide_files
 # ide_names code_sync midi_names export_edits template_gui_description
-# preset_codegen); none runs them all. Inputs that found a fault are kept in
-# the build folder's fuzz-findings/<target>/.
+# preset_codegen compile_command); none runs them all. Inputs that found a
+# fault are kept in the build folder's fuzz-findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VELKARI_FUZZ_BUILD_DIR:-build-fuzz}"
 SECONDS_PER_TARGET="${VELKARI_FUZZ_SECONDS:-16}"
 TARGETS=(archive settings_file wave_file sdk_wave_file impulse_response text_encoding project preset uidesc view_tree
-  ide_files ide_names code_sync midi_names export_edits template_gui_description preset_codegen)
+  ide_files ide_names code_sync midi_names export_edits template_gui_description preset_codegen compile_command)
 if [ $# -gt 0 ]; then TARGETS=("$@"); fi
 
 ./scripts/install-deps.sh --fuzz

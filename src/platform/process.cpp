@@ -142,20 +142,23 @@ DWORD errorOfErrno(int error)
 
 }  // namespace
 
-BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
-                                PROCESS_INFORMATION* lpProcessInformation)
+namespace {
+
+// Starts the program (looked up in PATH when searchPath is set and its name
+// holds no "/") with the argument vector, the caller's environment, no
+// signal blocked or caught, a process group of its own, input from
+// /dev/null and no descriptor of the caller but its output: standard output
+// and errors go to output (/dev/null when it is -1). In the folder unless
+// it is empty. The errno value of the failure, 0 on success.
+int spawnProgram(const char* program, bool searchPath, const std::vector<CString>& arguments, const char* folder,
+                 int output, pid_t& pid)
 {
-    if (!lpApplicationName || !*lpApplicationName || !lpProcessInformation) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::vector<char*> argv;
     std::vector<std::string> copies;
-    copies.reserve(arguments.size() + 1);
-    if (arguments.empty())
-        copies.emplace_back(lpApplicationName);
+    copies.reserve(arguments.size());
     for (const CString& argument : arguments)
         copies.push_back(argument.str());
+    std::vector<char*> argv;
+    argv.reserve(copies.size() + 1);
     for (std::string& copy : copies)
         argv.push_back(copy.data());
     argv.push_back(nullptr);
@@ -163,11 +166,18 @@ BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CSt
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (output < 0) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+        posix_spawn_file_actions_adddup2(&actions, output, 2);
+    }
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 #endif
+    if (folder && *folder)
+        posix_spawn_file_actions_addchdir_np(&actions, folder);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t noSignals, defaultSignals;
@@ -177,13 +187,29 @@ BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CSt
     posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int error = searchPath ? posix_spawnp(&pid, program, &actions, &attributes, argv.data(), environ)
+                                 : posix_spawn(&pid, program, &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
 
+}  // namespace
+
+BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
+                                PROCESS_INFORMATION* lpProcessInformation)
+{
+    if (!lpApplicationName || !*lpApplicationName || !lpProcessInformation) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     pid_t pid = 0;
     int error = 0;
     {
         std::lock_guard<std::mutex> lock(g_processMutex);
         reapForgottenChildren();
-        error = posix_spawn(&pid, lpApplicationName, &actions, &attributes, argv.data(), environ);
+        error = spawnProgram(lpApplicationName, false,
+                             arguments.empty() ? std::vector<CString>{lpApplicationName} : arguments, nullptr, -1, pid);
         if (error == 0) {
             auto state = std::make_shared<ProcessState>();
             state->pid = pid;
@@ -192,8 +218,6 @@ BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CSt
             lpProcessInformation->hProcess = (new CProcessObject(state))->ToHandle();
         }
     }
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         SetLastError(errorOfErrno(error));
         return FALSE;
@@ -202,6 +226,22 @@ BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CSt
     lpProcessInformation->dwProcessId = static_cast<DWORD>(pid);
     lpProcessInformation->dwThreadId = static_cast<DWORD>(pid);
     return TRUE;
+}
+
+DWORD StartProcessWithOutput(const CString& program, bool bSearchPath, const std::vector<CString>& arguments,
+                             const CString& folder, int nOutput)
+{
+    if (program.IsEmpty() || arguments.empty() || nOutput < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    pid_t pid = 0;
+    const int error = spawnProgram(program.GetString(), bSearchPath, arguments, folder.GetString(), nOutput, pid);
+    if (error != 0) {
+        SetLastError(errorOfErrno(error));
+        return 0;
+    }
+    return static_cast<DWORD>(pid);
 }
 
 HANDLE OpenProcess(DWORD, BOOL, DWORD dwProcessId)

@@ -36,6 +36,18 @@ struct PROCESS_INFORMATION {
 BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
                                 PROCESS_INFORMATION* lpProcessInformation);
 
+// Starts the program as CreateProcessWithArguments does (the arguments
+// given whole, the first the program's own name; the caller's environment;
+// a process group of its own, whose id is the process id; input from
+// /dev/null; no other descriptor of the caller), in the folder (the
+// caller's when empty), with its standard output and errors written to the
+// descriptor nOutput. With bSearchPath a program name that holds no "/" is
+// looked up in the folders of PATH. The process id, 0 when the program
+// cannot be started (GetLastError() tells why). The process is the
+// caller's to reap (waitpid): no handle follows it.
+DWORD StartProcessWithOutput(const CString& program, bool bSearchPath, const std::vector<CString>& arguments,
+                             const CString& folder, int nOutput);
+
 // A handle of a running process by its id; NULL (ERROR_INVALID_PARAMETER)
 // when no such process runs.
 HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwProcessId);

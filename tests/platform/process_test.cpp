@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -100,6 +101,44 @@ TEST(ProcessTest, AMissingProgramIsAFailureWithItsReason)
     EXPECT_FALSE(CreateProcessWithArguments("/no/such/folder/codeblocks", {"/no/such/folder/codeblocks"}, &info));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_FALSE(CreateProcessWithArguments("", {}, &info));
+}
+
+// What a program started with its output on a pipe wrote there (standard
+// output and errors) until it ended; its process group in group.
+std::string outputOf(const CString& program, bool searchPath, const std::vector<CString>& arguments,
+                     const CString& folder, pid_t& group)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return "no pipe";
+    const auto pid = static_cast<pid_t>(StartProcessWithOutput(program, searchPath, arguments, folder, ends[1]));
+    close(ends[1]);
+    std::string output;
+    group = pid ? getpgid(pid) : 0;
+    char buffer[256];
+    for (ssize_t n; pid && (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    if (pid)
+        waitpid(pid, &status, 0);
+    return pid ? output : "not started";
+}
+
+TEST(ProcessTest, AProgramStartedWithItsOutputWritesItToTheDescriptorFromItsFolder)
+{
+    pid_t group = 0;
+    // The arguments as they are, the program found in PATH.
+    EXPECT_EQ(outputOf("printf", true, {"printf", "%s|%s|%s\\n", "a b\"c\\ $HOME *", "`id`; x & y", "\xff"}, "",
+                       group),
+              "a b\"c\\ $HOME *|`id`; x & y|\xff\n");
+    EXPECT_NE(group, getpgrp()) << "a process group of its own";
+    // In the folder given; errors come on the same descriptor.
+    EXPECT_EQ(outputOf("/bin/pwd", false, {"pwd"}, "/usr/lib", group), "/usr/lib\n");
+    EXPECT_NE(outputOf("/bin/ls", false, {"ls", "no such file"}, "/", group).find("no such file"), std::string::npos);
+    EXPECT_EQ(outputOf("printf", false, {"printf", "x"}, "", group), "not started") << "not looked up in PATH";
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(outputOf("/bin/true", false, {}, "", group), "not started") << "no arguments";
 }
 
 TEST(ProcessTest, HandlesFollowARunningProcessUntilItIsTerminated)

@@ -16,7 +16,7 @@ void CBuildOutputWatch::start(const CString& libraryFile, const CString& objectF
 {
     m_dwBuilder = builderProcess;
     m_startChildren = builderProcess ? GetChildProcessIds(builderProcess) : std::vector<DWORD>();
-    m_seenChildren.clear();
+    m_seenCompilers.clear();
     m_sLastObject.Empty();
     m_bBuilderBusy = false;
     m_bStarted = false;
@@ -137,6 +137,25 @@ CBuildOutputWatch::Time CBuildOutputWatch::newestObject() const
     return newest;
 }
 
+namespace {
+
+// Whether the process runs a command text through a shell ("sh -c <text>").
+bool runsShellCommand(const std::vector<CString>& arguments)
+{
+    if (arguments.size() < 3 || arguments[1] != "-c")
+        return false;
+    const std::string program = fs::path(arguments[0].str()).filename().string();
+    return program == "sh" || program == "bash" || program == "dash";
+}
+
+// The first of the arguments after the program that equals the word.
+std::vector<CString>::const_iterator findArgument(const std::vector<CString>& arguments, const char* word)
+{
+    return arguments.empty() ? arguments.end() : std::find(arguments.begin() + 1, arguments.end(), CString(word));
+}
+
+}  // namespace
+
 bool CBuildOutputWatch::builderRunsNewProcess()
 {
     m_bBuilderBusy = false;
@@ -148,47 +167,55 @@ bool CBuildOutputWatch::builderRunsNewProcess()
     std::set_difference(now.begin(), now.end(), m_startChildren.begin(), m_startChildren.end(),
                         std::back_inserter(added));
     for (DWORD child : added) {
-        if (std::binary_search(m_seenChildren.begin(), m_seenChildren.end(), child))
+        if (noteCompiler(child))
             continue;
-        m_seenChildren.insert(std::upper_bound(m_seenChildren.begin(), m_seenChildren.end(), child), child);
-        CompileCommand command;
-        if (!readCompileCommand(child, command))
-            continue;
-        m_sLastObject = command.object;
-        const auto known = std::find_if(m_compileCommands.begin(), m_compileCommands.end(),
-                                        [&](const CompileCommand& c) { return c.object == command.object; });
-        if (known != m_compileCommands.end())
-            *known = command;
-        else
-            m_compileCommands.push_back(command);
+        // Code::Blocks runs each command through the shell ("sh -c <command>"):
+        // the compiler is the shell's child, and its arguments are read from
+        // it, never taken from the shell's text. A shell whose compiler has
+        // not started yet (or is still between fork and exec) is looked at
+        // again at the next poll.
+        if (runsShellCommand(GetProcessArguments(child)))
+            for (DWORD grandchild : GetChildProcessIds(child))
+                noteCompiler(grandchild);
     }
     m_bBuilderBusy = !added.empty();
     return m_bBuilderBusy;
 }
 
+bool CBuildOutputWatch::noteCompiler(DWORD processId)
+{
+    if (std::binary_search(m_seenCompilers.begin(), m_seenCompilers.end(), processId))
+        return true;
+    CompileCommand command;
+    if (!readCompileCommand(processId, command))
+        return false;
+    m_seenCompilers.insert(std::upper_bound(m_seenCompilers.begin(), m_seenCompilers.end(), processId), processId);
+    m_sLastObject = command.object;
+    const auto known = std::find_if(m_compileCommands.begin(), m_compileCommands.end(),
+                                    [&](const CompileCommand& c) { return c.object == command.object; });
+    if (known != m_compileCommands.end())
+        *known = std::move(command);
+    else
+        m_compileCommands.push_back(std::move(command));
+    return true;
+}
+
 bool CBuildOutputWatch::readCompileCommand(DWORD processId, CompileCommand& command)
 {
-    const std::vector<CString> arguments = GetProcessArguments(processId);
-    if (arguments.empty())
+    std::vector<CString> arguments = GetProcessArguments(processId);
+    const auto compiles = findArgument(arguments, "-c");
+    const auto output = findArgument(arguments, "-o");
+    if (compiles == arguments.end() || output == arguments.end() || output + 1 == arguments.end())
         return false;
-    // Code::Blocks runs each command through the shell: "sh -c <command>".
-    CString text;
-    const std::string program = fs::path(arguments[0].str()).filename().string();
-    if (arguments.size() >= 3 && (program == "sh" || program == "bash" || program == "dash") && arguments[1] == "-c") {
-        text = arguments[2];
-    } else {
-        for (const CString& argument : arguments)
-            text += (text.IsEmpty() ? CString() : CString(" ")) + QuoteCommandLineArgument(argument);
-    }
-    const std::vector<CString> words = CommandLineToArguments(text);
-    const auto compiles = std::find(words.begin(), words.end(), CString("-c"));
-    const auto output = std::find(words.begin(), words.end(), CString("-o"));
-    if (compiles == words.end() || output == words.end() || output + 1 == words.end())
+    // Relative names in the arguments are the folder's: without it the
+    // command cannot be run again as it ran.
+    const CString folder = GetProcessCurrentFolder(processId);
+    if (folder.IsEmpty())
         return false;
-    command.command = text;
-    command.folder = GetProcessCurrentFolder(processId);
     const fs::path object(output[1].str());
-    command.object = CString((object.is_absolute() ? object : fs::path(command.folder.str()) / object).lexically_normal().string().c_str());
+    command.object = CString((object.is_absolute() ? object : fs::path(folder.str()) / object).lexically_normal().string());
+    command.folder = folder;
+    command.arguments = std::move(arguments);
     return true;
 }
 
@@ -211,9 +238,8 @@ bool CBuildOutputWatch::failedCompileCommand(CompileCommand& command) const
     // Else one known from an earlier build whose object is older than its
     // source: one the build had to compile again.
     for (const CompileCommand& known : m_compileCommands) {
-        const std::vector<CString> words = CommandLineToArguments(known.command);
-        const auto compiles = std::find(words.begin(), words.end(), CString("-c"));
-        if (compiles == words.end() || compiles + 1 == words.end())
+        const auto compiles = findArgument(known.arguments, "-c");
+        if (compiles == known.arguments.end() || compiles + 1 == known.arguments.end())
             continue;
         fs::path source(compiles[1].str());
         if (!source.is_absolute())

@@ -24,10 +24,11 @@ public:
         UpToDate, // the library is newer than every source, and no build began
         Failed,   // a build began and ended (the builder runs no compiler any more) without a new library
     };
-    // A compiler command that the builder ran, as it ran it: its shell
-    // command text, the folder it ran in and the object it writes.
+    // A compiler that the builder ran, as the system started it: its
+    // argument vector (the program first, each argument byte for byte as the
+    // process got it), the folder it ran in and the object it writes.
     struct CompileCommand {
-        CString command;
+        std::vector<CString> arguments;
         CString folder;
         CString object;
     };
@@ -72,6 +73,9 @@ public:
     bool hasStarted() const { return m_bStarted; }
 
     const CString& libraryFile() const { return m_sLibrary; }
+    // The compile command of a running process: false when the process is
+    // no compiler (no "-c", or no "-o" with its object) or has ended.
+    static bool readCompileCommand(DWORD processId, CompileCommand& command);
     // The stall time in use (kStallMs unless a test shortens it).
     DWORD m_dwStallMs = kStallMs;
     // How long a begun build may run no program of the builder's and write
@@ -103,9 +107,9 @@ private:
     // Whether the builder runs a process now that it did not run at the
     // start; the compilers among them are noted.
     bool builderRunsNewProcess();
-    // The compile command of a program the builder runs; false when it is
-    // no compiler.
-    static bool readCompileCommand(DWORD processId, CompileCommand& command);
+    // Notes the process's compile command unless it was noted before;
+    // false when the process is no compiler.
+    bool noteCompiler(DWORD processId);
     // Whether the library exists and every source of the folder was written
     // in an earlier second than it.
     bool libraryNewerThanSources(const CString& sourceFolder) const;
@@ -131,5 +135,6 @@ private:
     // object of the last one seen in this build.
     std::vector<CompileCommand> m_compileCommands;
     CString m_sLastObject;
-    std::vector<DWORD> m_seenChildren;
+    // The compilers of this build whose commands were read (ascending ids).
+    std::vector<DWORD> m_seenCompilers;
 };

@@ -4,6 +4,7 @@
 // build stopped). Times are given to the watch, so nothing sleeps.
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/compile_diagnosis.h"
+#include "compile_test_support.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
 #include "test_environment.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velkari::test {
@@ -267,15 +269,17 @@ namespace {
 // A build that stops on a compiler error: the builder's compiler was seen
 // and has ended, nothing new was written for the build's end time, and no
 // library came: the build failed, at once rather than after the stall
-// time. The compiler it ran is known, and checking its source again gives
-// the first error line. Here the test's own process is the builder and
-// runs the compiler as Code::Blocks does (through the shell).
+// time. The compiler it ran is known (read from the shell's child), and
+// checking its source again gives the first error line. Here the test's own
+// process is the builder and runs the compiler as Code::Blocks does
+// (through the shell).
 TEST(FailedBuildTest, ACompilerThatEndsWithoutALibraryIsAFailedBuildWithItsFirstError)
 {
     const fs::path root = fs::path(testRoot()) / "failing";
     fs::create_directories(root / "obj" / "Debug");
+    // The compiler waits for its source until the watch has seen it.
     const fs::path source = root / "Broken.cpp";
-    std::ofstream(source) << "int fine() { return 1; }\nint broken( = ;\n";
+    ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
     const fs::path library = root / "Broken.so";
     CBuildOutputWatch watch;
     watch.m_dwBuildEndMs = 1500;
@@ -284,13 +288,20 @@ TEST(FailedBuildTest, ACompilerThatEndsWithoutALibraryIsAFailedBuildWithItsFirst
     const CString command = CString("g++ -fPIC -c ") + source.c_str() + " -o " + (root / "obj" / "Debug" / "Broken.o").c_str();
     PROCESS_INFORMATION compiler{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", command}, &compiler));
+    CompilerGroupGuard guard(compiler.dwProcessId);
     bool seen = false;
-    while (!seen && WaitForSingleObject(compiler.hProcess, 0) == WAIT_TIMEOUT) {
+    CBuildOutputWatch::CompileCommand running;
+    while (!seen && WaitForSingleObject(compiler.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 60000) {
         EXPECT_EQ(watch.poll(GetTickCount()), CBuildOutputWatch::Result::Waiting);
-        seen = watch.hasStarted();
+        seen = watch.failedCompileCommand(running);
+        if (!seen)
+            Sleep(10);
     }
     ASSERT_TRUE(seen) << "the compiler was seen while it ran";
+    EXPECT_TRUE(watch.hasStarted());
+    ASSERT_TRUE(feedFifo(source, "int fine() { return 1; }\nint broken( = ;\n"));
     ASSERT_EQ(WaitForSingleObject(compiler.hProcess, 60000), WAIT_OBJECT_0);
+    guard.release();
     CloseHandle(compiler.hProcess);
     const DWORD ended = GetTickCount();
     EXPECT_EQ(watch.poll(ended), CBuildOutputWatch::Result::Waiting) << "the next compiler may still start";
@@ -300,14 +311,14 @@ TEST(FailedBuildTest, ACompilerThatEndsWithoutALibraryIsAFailedBuildWithItsFirst
 
     CBuildOutputWatch::CompileCommand failed;
     ASSERT_TRUE(watch.failedCompileCommand(failed));
-    EXPECT_EQ(failed.command, command);
+    const std::vector<CString> compilerArguments = {"g++", "-fPIC", "-c", CString(source.string()), "-o",
+                                                    CString((root / "obj" / "Debug" / "Broken.o").string())};
+    EXPECT_EQ(failed.arguments, compilerArguments) << "the shell's compiler, as it was started";
     EXPECT_EQ(failed.object, CString((root / "obj" / "Debug" / "Broken.o").c_str()));
     CCompileDiagnosis diagnosis;
     diagnosis.start(failed);
     CString line;
-    const DWORD asked = GetTickCount();
-    while (!diagnosis.takeResult(line) && GetTickCount() - asked < 60000)
-        Sleep(20);
+    ASSERT_TRUE(awaitDiagnosis(diagnosis, line));
     EXPECT_EQ(line.Find(CString(source.c_str()) + ":2:"), 0) << line.str();
     EXPECT_GE(line.Find(": error:"), 0) << line.str();
     EXPECT_FALSE(fs::exists(root / "obj" / "Debug" / "Broken.o")) << "the check writes no object";
