@@ -3,16 +3,17 @@
 #include "app/compiler_kinds.h"
 #include "app/settings_file.h"
 #include "app/utilities.h"
+#include "codegen/project/project_file_io.h"
 #include "codegen/source/code_synchronizer.h"
 #include "codegen/source/file_support.h"
 #include "codegen/source/installed_files.h"
 #include "platform/path.h"
 #include "platform/prompt.h"
-#include "platform/sync_clock.h"
 #include "project/dsp_project.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -104,15 +105,81 @@ bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
     // far is paid, and one made while this waits is owed again.
     m_bSynchronizationOwed = false;
     m_bSynchronizing = true;
+    // The rewrites of a command that runs the synchronisation (the renames
+    // that waited with it and the resource listing among them) share its
+    // proven save; else the synchronisation proves one of its own. An IDE
+    // that has gone holds nothing: the files are written straight.
+    std::optional<CIDEFileEdits> ownEdits;
+    if (bThroughIDE && !m_pFileEdits)
+        ownEdits.emplace(*this, m_pProject->m_sProjectName);
     for (const auto& [oldName, newName] : std::exchange(m_queuedRenames, {}))
         replaceInPlugInSource(m_pProject, oldName, newName);
-    const bool bSynchronized = bThroughIDE ? ::synchronizeCode(m_pProject, *this) : ::synchronizeCode(m_pProject);
+    const bool bSynchronized =
+        bThroughIDE ? ::synchronizeCode(m_pProject, m_pFileEdits->rewriter()) : ::synchronizeCode(m_pProject);
     m_bSynchronizing = false;
     if (!bSynchronized)
         return false;
     // The resource source it wrote is built with the plug-in.
     return listPlugInResourceSource(m_pProject->m_sProjectFolder, m_pProject->m_sProjectName,
-                                    m_pProject->m_sSourceFile);
+                                    m_pProject->m_sSourceFile, this);
+}
+
+CCodeCentralServices::CIDEFileEdits::CIDEFileEdits(CCodeCentralServices& services, const CString& projectName)
+    : m_services(services), m_pOuter(services.m_pFileEdits), m_rewriter(services, projectName)
+{
+    m_services.m_pFileEdits = this;
+}
+
+CCodeCentralServices::CIDEFileEdits::~CIDEFileEdits() { m_services.m_pFileEdits = m_pOuter; }
+
+bool CCodeCentralServices::rewriteIDEFile(const CString& projectName, const CString& path,
+                                       const std::function<bool(CString&)>& edit)
+{
+    // A folder is no file: it is passed over like a missing one (and not
+    // waited for).
+    std::error_code error;
+    if (std::filesystem::is_directory(path.str(), error))
+        return false;
+    std::optional<CIDEFileEdits> ownEdits;
+    if (!m_pFileEdits)
+        ownEdits.emplace(*this, projectName);
+    CIDEFileRewriter& rewriter = m_pFileEdits->rewriter();
+    bool bUnreadable = false;
+    bool bAnswer = true;
+    const RewriteOutcome result =
+        rewriter.rewrite({path}, kProjectFileReadRetries, [&](std::vector<RewriteFile>& files) {
+            RewriteFile& file = files[0];
+            if (!file.exists)
+                return false;
+            bUnreadable = !file.readable;
+            if (bUnreadable)
+                return false;
+            bAnswer = edit(file.text);
+            return true;
+        });
+    switch (result) {
+    case RewriteOutcome::Done:
+        return bAnswer;
+    case RewriteOutcome::Stopped:
+        if (bUnreadable)
+            ScopedProjectFileFailures::note("could not be read: " + path);
+        return false;
+    case RewriteOutcome::NotSaved: {
+        CString reason;
+        rewriter.proveSaved(reason);
+        ScopedProjectFileFailures::note("not written, as the IDE's Save All could not be confirmed (" + reason +
+                                        "): " + path);
+        return false;
+    }
+    case RewriteOutcome::WriteFailed:
+        ScopedProjectFileFailures::note("could not be written: " + path);
+        return false;
+    case RewriteOutcome::KeptChanging:
+        ScopedProjectFileFailures::note("kept changing on disk while it was rewritten (is the IDE still saving "
+                                        "it?): " + path);
+        return false;
+    }
+    return false;
 }
 
 void CCodeCentralServices::queueVariableRename(const CString& oldName, const CString& newName)
@@ -143,12 +210,6 @@ CString CCodeCentralServices::plugInsFolder() { return joinPath(getDataFolder(),
 int CCodeCentralServices::compilerKind() const { return m_pDoc ? m_pDoc->m_nCompiler : 0; }
 
 CString CCodeCentralServices::ideProgramName() const { return compilerProgramName(compilerKind()); }
-
-void CCodeCentralServices::saveAllAndWait(const CString& projectName)
-{
-    m_compiler.saveAll(projectName);
-    Sleep(m_dwSaveWaitMs);
-}
 
 void CCodeCentralServices::listProjects(const CString& projectsFolder, CStringArray& names)
 {

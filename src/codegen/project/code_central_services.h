@@ -15,10 +15,12 @@
 
 #include "codegen/ide/ide_launcher.h"
 #include "codegen/source/code_sync_ide_link.h"
+#include "codegen/source/ide_file_rewriter.h"
 #include "platform/collections_array.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,41 @@ public:
     // waits with it while the IDE is busy.
     void queueVariableRename(const CString& oldName, const CString& newName);
     size_t queuedRenameCount() const { return m_queuedRenames.size(); }
+
+    // ---- rewrites of the files the IDE may hold ----
+    // The plug-in's header and source, its DLL main file, the generated
+    // resource source and the IDE project files are rewritten through one
+    // path (codegen/source/ide_file_rewriter.h): the IDE's Save All proven
+    // first, a file read, edited and written only when its text changed,
+    // read and edited again when it changed on disk before its write, and a
+    // rewritten file given a time the IDE sees as new.
+    // While one lives, every such rewrite of the services, and the code
+    // synchronisation, goes through its rewriter: a command that rewrites
+    // many files (Edit Project) has the IDE's save proven once for all of
+    // them. Without one, each rewrite proves the save for itself.
+    class CIDEFileEdits {
+    public:
+        CIDEFileEdits(CCodeCentralServices& services, const CString& projectName);
+        ~CIDEFileEdits();
+        CIDEFileEdits(const CIDEFileEdits&) = delete;
+        CIDEFileEdits& operator=(const CIDEFileEdits&) = delete;
+        // The IDE's Save All, asked for once and proven; false with the reason.
+        bool proveSaved(CString& reason) { return m_rewriter.proveSaved(reason); }
+        CIDEFileRewriter& rewriter() { return m_rewriter; }
+
+    private:
+        CCodeCentralServices& m_services;
+        CIDEFileEdits* m_pOuter;
+        CIDEFileRewriter m_rewriter;
+    };
+    // Reads the file, lets the edit change its text and writes it back when
+    // it changed, through the rewriter of the living CIDEFileEdits (else one
+    // of its own for the project). False when the file is missing, or (each
+    // noted in the living ScopedProjectFileFailures) when it could not be
+    // read or written, the IDE's save could not be proven or the file kept
+    // changing on disk; else the edit's own answer. The edit may run more
+    // than once, each time on the text read anew.
+    bool rewriteIDEFile(const CString& projectName, const CString& path, const std::function<bool(CString&)>& edit);
 
     // Stores the open project in its project file; nothing without one.
     virtual void saveProject();
@@ -285,9 +322,11 @@ public:
     static bool embedPlugInResources(const CString& folder, const CString& projectName, const CString& sourceFile);
     // Only the listing: the ".cbp" names the resource source (a ".cbp" that
     // is missing or names neither the plug-in's source nor "plugin.cpp" is
-    // left alone). False after its message when it cannot be written.
+    // left alone; one that names it already is not written). With the
+    // services given, the rewrite goes through their rewriteIDEFile (the IDE
+    // holds the project). False after its message when it cannot be written.
     static bool listPlugInResourceSource(const CString& folder, const CString& projectName,
-                                         const CString& sourceFile);
+                                         const CString& sourceFile, CCodeCentralServices* pThrough = nullptr);
 
     // ---- control look-ups on a module's plug-in ----
     static CUICtrl* findModuleControlById(CDSPFilter* pModule, UINT controlId);
@@ -305,6 +344,7 @@ private:
     bool m_bSynchronizing = false;
     bool m_bSynchronizationOwed = false;
     std::vector<std::pair<CString, CString>> m_queuedRenames;
+    CIDEFileEdits* m_pFileEdits = nullptr;
 
 protected:
     // Asked first by every synchronisation: true when the IDE cannot take
@@ -321,8 +361,6 @@ protected:
     bool synchronizeCodeNow(bool bThroughIDE = true);
     // What is owed is given up (its project goes while the IDE cannot take it).
     void forgetOwedSynchronization();
-    // The IDE saves its files and gets time to write them before a rewrite.
-    void saveAllAndWait(const CString& projectName);
 
     // The solution a new project joins: false (after its message) when it
     // is no solution (no "Global" and "EndGlobal" lines, or a project line

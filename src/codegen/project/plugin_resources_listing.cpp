@@ -21,22 +21,36 @@ void tellNotWritten(const CString& path, const CString& reason)
 }  // namespace
 
 bool CCodeCentralServices::listPlugInResourceSource(const CString& folder, const CString& projectName,
-                                                    const CString& sourceFile)
+                                                    const CString& sourceFile, CCodeCentralServices* pThrough)
 {
     if (!isListableFileName(projectName))
         return true;
     const CString path = projectFilePath(folder, projectName + ".cbp");
+    const auto list = [&](CString& text) {
+        if (hasFileListEntry(text, FileListKind::CodeBlocks, false, kPlugInResourcesSourceFile))
+            return true;
+        const std::vector<CString> names = {kPlugInResourcesSourceFile};
+        // Under the plug-in's own source; a project that lost that entry
+        // still names the SDK's source.
+        if (!insertFileListEntries(text, FileListKind::CodeBlocks, false, sourceFile, names))
+            insertFileListEntries(text, FileListKind::CodeBlocks, false, "plugin.cpp", names);
+        return true;
+    };
+    if (pThrough) {
+        // The IDE holds its project: the rewrite goes the IDE's way.
+        ScopedProjectFileFailures failures;
+        pThrough->rewriteIDEFile(projectName, path, list);
+        if (failures.empty())
+            return true;
+        tellNotWritten(path, failures.failures().front());
+        return false;
+    }
     CString text;
-    if (!readExistingFile(path, text) ||
-        hasFileListEntry(text, FileListKind::CodeBlocks, false, kPlugInResourcesSourceFile))
+    if (!readExistingFile(path, text))
         return true;
-    const std::vector<CString> names = {kPlugInResourcesSourceFile};
-    // Under the plug-in's own source; a project that lost that entry still
-    // names the SDK's source.
-    if (!insertFileListEntries(text, FileListKind::CodeBlocks, false, sourceFile, names) &&
-        !insertFileListEntries(text, FileListKind::CodeBlocks, false, "plugin.cpp", names))
-        return true;
-    if (writeProjectFile(path, text))
+    const CString before = text;
+    list(text);
+    if (text == before || writeProjectFile(path, text))
         return true;
     tellNotWritten(path, CString());
     return false;

@@ -171,12 +171,11 @@ void CCodeCentralServices::addSourceFilesToProject(const CString& location, cons
                                                    const CStringArray* stockObjects, bool includeFFT,
                                                    bool outputOnlySynth)
 {
-    saveAllAndWait(projectName);
     const CString projectFolder = projectFilePath(location, folder);
 
     // The plug-in header: the includes of the projects' headers and the FFT
     // object, then those of the stock objects, each pass under "plugin.h".
-    editExistingFile(projectFilePath(projectFolder, headerFileName), [&](CString& text) {
+    rewriteIDEFile(projectName, projectFilePath(projectFolder, headerFileName), [&](CString& text) {
         std::vector<CString> includes;
         for (const CString& project : namesOf(projects)) {
             if (!isListableFileName(project))
@@ -201,11 +200,11 @@ void CCodeCentralServices::addSourceFilesToProject(const CString& location, cons
 
     // Every IDE project file of the project.
     for (int fileKind = 0; fileKind < 3; ++fileKind)
-        editExistingFile(projectFilePath(projectFolder, projectName + projectFileExtension(fileKind)),
-                         [&](CString& text) {
-                             return addProjectFileEntries(text, fileKind, sourceFileName, headerFileName, location,
-                                                          projects, stockObjects, includeFFT, outputOnlySynth);
-                         });
+        rewriteIDEFile(projectName, projectFilePath(projectFolder, projectName + projectFileExtension(fileKind)),
+                       [&](CString& text) {
+                           return addProjectFileEntries(text, fileKind, sourceFileName, headerFileName, location,
+                                                        projects, stockObjects, includeFFT, outputOnlySynth);
+                       });
 }
 
 bool CCodeCentralServices::replaceInPlugInSource(CDSPProject* pProject, const CString& oldName,
@@ -213,7 +212,8 @@ bool CCodeCentralServices::replaceInPlugInSource(CDSPProject* pProject, const CS
 {
     if (!pProject || !isCppIdentifier(oldName) || !isCppIdentifier(newName))
         return false;
-    return editExistingFile(projectFilePath(pProject->m_sProjectFolder, pProject->m_sSourceFile), [&](CString& text) {
+    const CString source = projectFilePath(pProject->m_sProjectFolder, pProject->m_sSourceFile);
+    return rewriteIDEFile(pProject->m_sProjectName, source, [&](CString& text) {
         text = renameCppIdentifier(text, oldName, newName);
         return true;
     });

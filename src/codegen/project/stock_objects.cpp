@@ -110,8 +110,6 @@ bool CCodeCentralServices::removeStockObjectsFromProject(const CString& location
 {
     if (!removeStockObjects && !removeFFT)
         return false;
-    saveAllAndWait(projectName);
-
     std::vector<CString> files;
     for (const char* suffix : {".h", ".cpp"})
         for (const char* stock : kKnownStockObjects)
@@ -151,7 +149,7 @@ bool CCodeCentralServices::removeStockObjectsFromProject(const CString& location
         {projectName + ".vcxproj", &vcxproj}};
     for (const auto& edit : edits) {
         const std::vector<std::pair<CString, CString>>& replacements = *edit.second;
-        editExistingFile(projectFilePath(folder, edit.first), [&](CString& text) {
+        rewriteIDEFile(projectName, projectFilePath(folder, edit.first), [&](CString& text) {
             replaceAll(text, replacements);
             return true;
         });
@@ -159,12 +157,14 @@ bool CCodeCentralServices::removeStockObjectsFromProject(const CString& location
     return true;
 }
 
-bool CCodeCentralServices::updateDLLModuleInfo(const CString& location, const CString& folder, const CString&,
-                                               const CString& oldCompanyName, const CString& newCompanyName)
+bool CCodeCentralServices::updateDLLModuleInfo(const CString& location, const CString& folder,
+                                               const CString& projectName, const CString& oldCompanyName,
+                                               const CString& newCompanyName)
 {
     // The vendor stands in the DLL main file as a string literal above the
     // module information: that literal changes, nothing else.
-    editExistingFile(projectFilePath(projectFilePath(location, folder), "VelkariDLL.cpp"), [&](CString& text) {
+    const CString dllMain = projectFilePath(projectFilePath(location, folder), "VelkariDLL.cpp");
+    rewriteIDEFile(projectName, dllMain, [&](CString& text) {
         const int marker = text.Find("// DLL module information");
         if (marker < 0)
             return true;
@@ -180,8 +180,8 @@ bool CCodeCentralServices::setOutputOnlyFlag(const CString& location, const CStr
                                              const CString& projectName, const CString& sourceFileName,
                                              bool outputOnly)
 {
-    saveAllAndWait(projectName);
-    editExistingFile(projectFilePath(projectFilePath(location, folder), sourceFileName), [&](CString& text) {
+    const CString source = projectFilePath(projectFilePath(location, folder), sourceFileName);
+    rewriteIDEFile(projectName, source, [&](CString& text) {
         setFlagLine(text, "m_bOutputOnlyPlugIn", outputOnly);
         return true;
     });
@@ -192,8 +192,8 @@ bool CCodeCentralServices::setCustomGUIFlags(const CString& location, const CStr
                                              const CString& projectName, const CString& sourceFileName, bool,
                                              bool useCustomVSTGUI, bool ownGUI)
 {
-    saveAllAndWait(projectName);
-    editExistingFile(projectFilePath(projectFilePath(location, folder), sourceFileName), [&](CString& text) {
+    const CString source = projectFilePath(projectFilePath(location, folder), sourceFileName);
+    rewriteIDEFile(projectName, source, [&](CString& text) {
         setFlagLine(text, "m_bUseCustomVSTGUI", useCustomVSTGUI);
         // A source without the own-GUI line gets it under the VSTGUI line.
         if (text.Find("m_bUserCustomGUI = ") < 0) {

@@ -1,6 +1,7 @@
 #include "codegen/source/code_synchronizer.h"
 
 #include "codegen/source/file_names.h"
+#include "codegen/source/ide_file_rewriter.h"
 #include "codegen/source/marker_text.h"
 #include "codegen/source/plugin_resources_source.h"
 #include "codegen/source/plugin_source_code.h"
@@ -9,10 +10,7 @@
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
 
-#include <chrono>
-#include <cstdint>
-#include <filesystem>
-#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -28,70 +26,38 @@ CString markerMessage(const char* error, const CString& problem, const CString& 
     return CString(error) + "\n\n" + problem + "\nFile: " + path + "\n\n" + kNothingWritten;
 }
 
-bool readPlugInFile(const CString& path, CString& text)
-{
-    return readTextFile(path, text, true, kSynchronizeReadRetries) && !text.IsEmpty();
-}
-
-// How often the files are read and spliced again when one changed on disk
-// before it was written.
-constexpr int kMostRewriteAttempts = 5;
-
-// What a file on disk is now: a file rewritten by another program shows
-// another write time or size.
-struct FileState {
-    bool exists = false;
-    std::filesystem::file_time_type time{};
-    std::uintmax_t size = 0;
-    bool operator==(const FileState&) const = default;
-};
-
-FileState fileState(const CString& path)
-{
-    FileState state;
-    std::error_code error;
-    const std::filesystem::path file(path.str());
-    state.time = std::filesystem::last_write_time(file, error);
-    if (error)
-        return FileState{};
-    state.size = std::filesystem::file_size(file, error);
-    state.exists = !error;
-    return state;
-}
-
-// An IDE that holds the file takes a write time within the second of its
-// own save for its own save (it compares whole seconds) and keeps its copy:
-// the rewritten file gets a time at least one whole second after the time
-// it had when it was read.
-void makeRewriteVisible(const CString& path, const FileState& before)
-{
-    using std::chrono::floor;
-    using std::chrono::seconds;
-    if (!before.exists)
-        return;
-    std::error_code error;
-    const std::filesystem::path file(path.str());
-    const auto written = std::filesystem::last_write_time(file, error);
-    if (error)
-        return;
-    const std::filesystem::file_time_type visible(floor<seconds>(before.time.time_since_epoch()) + seconds(1));
-    if (written < visible)
-        std::filesystem::last_write_time(file, visible, error);
-}
-
 CString notSavedText(const CString& reason)
 {
     return "The plug-in code was not synchronized: the IDE's Save All could not be confirmed (" + reason +
            "). Nothing was written, so no text typed in the IDE is lost. Save the files in the IDE and try again.";
 }
 
-bool writePlugInFile(const CString& path, const CString& text)
+// Says what stopped a rewrite (the edit has said it already when it
+// stopped it); true when the rewrite is done.
+bool reportRewrite(CIDEFileRewriter& rewriter, RewriteOutcome result, const CString& paths)
 {
-    CString reason;
-    if (writeTextFile(path, text, &reason, TextLineEnds::asTheFileHas))
+    switch (result) {
+    case RewriteOutcome::Done:
         return true;
-    showMessage("Could not write the file " + path + "\n\n" + reason +
-                "\n\nThe plug-in code is not fully synchronized. Make sure the file can be written and try again.");
+    case RewriteOutcome::Stopped:
+        return false;
+    case RewriteOutcome::NotSaved: {
+        CString reason;
+        rewriter.proveSaved(reason);
+        rewriter.ide().reportNotSynchronized(notSavedText(reason));
+        return false;
+    }
+    case RewriteOutcome::WriteFailed:
+        showMessage("Could not write the file " + rewriter.failedPath() + "\n\n" + rewriter.failure() +
+                    "\n\nThe plug-in code is not fully synchronized. Make sure the file can be written and try "
+                    "again.\n\n" + rewriter.writtenText());
+        return false;
+    case RewriteOutcome::KeptChanging:
+        rewriter.ide().reportNotSynchronized(
+            "The plug-in code is not fully synchronized: the files kept changing on disk while they were "
+            "rewritten (" + paths + "): is the IDE still saving them? " + rewriter.writtenText());
+        return false;
+    }
     return false;
 }
 
@@ -107,7 +73,16 @@ bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide)
 {
     if (!pProject)
         return false;
+    CIDEFileRewriter rewriter(ide, pProject->m_sProjectName);
+    return synchronizeCode(pProject, rewriter);
+}
+
+bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
+{
+    if (!pProject)
+        return false;
     CDSPProject& project = *pProject;
+    ICodeSyncIDELink& ide = rewriter.ide();
     for (const CString* pName : {&project.m_sHeaderFile, &project.m_sSourceFile}) {
         if (!isPlainFileName(*pName)) {
             showMessage("The plug-in file name \"" + *pName +
@@ -124,9 +99,10 @@ bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide)
     }
     // What the user typed in the IDE is on disk before anything is read:
     // a rewrite from files the IDE has not saved yet would be saved over by
-    // the IDE later, or would write over the typed text.
+    // the IDE later, or would write over the typed text. A command that
+    // rewrote other files first has had the save proven already.
     CString notSaved;
-    if (!ide.saveAll(project.m_sProjectName, notSaved)) {
+    if (!rewriter.proveSaved(notSaved)) {
         ide.reportNotSynchronized(notSavedText(notSaved));
         return false;
     }
@@ -134,104 +110,81 @@ bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide)
     const CString headerPath = toNativePath(joinPath(project.m_sProjectFolder, project.m_sHeaderFile));
     const CString sourcePath = toNativePath(joinPath(project.m_sProjectFolder, project.m_sSourceFile));
 
-    // A file that changes on disk between its read and its write (the IDE
-    // saving it late) is read and spliced again: the write never replaces
-    // text that was not read.
-    for (int attempt = 1;; ++attempt) {
-        const FileState headerState = fileState(headerPath);
-        CString header;
-        if (!readPlugInFile(headerPath, header)) {
-            showMessage("Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath);
-            return false;
-        }
-
-        project.sortControls();
-        project.compactGUIIndexes();
-        CString badName;
-        if (!checkSourceNames(project, badName)) {
-            showMessage(badName);
-            return false;
-        }
-
-        // A region is rewritten only where its markers stand as the program put
-        // them: a marker that is missing, repeated (a comment quoting it) or out
-        // of place would let the splice cut into the user's own code.
-        CString problem;
-        if (!checkMarkerPairs(header, {{kDeclarationsStartMarker, kDeclarationsEndMarker}}, problem)) {
-            showMessage(markerMessage("ERROR 001 while parsing .h file", problem, headerPath));
-            return false;
-        }
-
-        const FileState sourceState = fileState(sourcePath);
-        CString source;
-        if (!readPlugInFile(sourcePath, source)) {
-            showMessage("Error: 009 " + toNativePath(joinPath(project.m_sProjectFolder, project.m_sSourceFile)) +
-                        " is empty, most likely because the compiler is not ready or busy. Please make sure the "
-                        "compiler is not busy and try again.");
-            return false;
-        }
-        if (!checkMarkerPairs(source, {{kControlCreationStartMarker, kControlCreationEndMarker}}, problem)) {
-            showMessage(markerMessage("ERROR 001 while parsing .cpp file", problem, sourcePath));
-            return false;
-        }
-        if (!checkMarkerPairs(source,
-                              {{kControlCreationStartMarker, kControlCreationEndMarker},
-                               {kIndexTableStartMarker, kIndexTableEndMarker}},
-                              problem)) {
-            showMessage(markerMessage("ERROR 002 while parsing .cpp file", problem, sourcePath));
-            return false;
-        }
-
-        const CString oldHeader = header;
-        const CString oldSource = source;
-        const CString declarations = buildDeclarationBlock(project);
-        const CString creation = buildControlCreationBlock(project);
-        const CString table = buildVariableIndexTable(project);
-        const bool bSpliced =
-            spliceMarkedRegion(header, kDeclarationsStartMarker, kDeclarationsEndMarker, declarations,
-                               kCodeEndMarkerPrefix) &&
-            spliceMarkedRegion(source, kControlCreationStartMarker, kControlCreationEndMarker, creation,
-                               kCodeEndMarkerPrefix) &&
-            spliceMarkedRegion(source, kIndexTableStartMarker, kIndexTableEndMarker, table, kTableEndMarkerPrefix);
-        if (!bSpliced) {
-            showMessage(CString("The marked regions of ") + headerPath + " and " + sourcePath +
-                        " could not be rewritten.\n\n" + kNothingWritten);
-            return false;
-        }
-
-        ide.beforeRewrite(project.m_sProjectName);
-        const struct {
-            const CString& path;
-            const CString& oldText;
-            const CString& newText;
-            const FileState& state;
-        } rewrites[] = {{headerPath, oldHeader, header, headerState}, {sourcePath, oldSource, source, sourceState}};
-        bool bChanged = false;
-        for (const auto& file : rewrites) {
-            if (fileState(file.path) != file.state) {
-                bChanged = true;
-                break;
-            }
-            if (file.newText == file.oldText)
-                continue;  // nothing new: the IDE has nothing to reload
-            if (!writePlugInFile(file.path, file.newText))
+    // Both files are read and spliced before either is written; one that
+    // changes on disk before its write (the IDE saving it late) is read and
+    // spliced again.
+    const RewriteOutcome result = rewriter.rewrite(
+        {headerPath, sourcePath}, kSynchronizeReadRetries, [&](std::vector<RewriteFile>& files) {
+            CString& header = files[0].text;
+            CString& source = files[1].text;
+            if (!files[0].readable || header.IsEmpty()) {
+                showMessage("Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath);
                 return false;
-            makeRewriteVisible(file.path, file.state);
-        }
-        if (!bChanged)
-            break;
-        if (attempt >= kMostRewriteAttempts) {
-            ide.reportNotSynchronized(CString("The plug-in files kept changing on disk while they were rewritten (") +
-                                      headerPath + ", " + sourcePath + "): is the IDE still saving them? " +
-                                      kNothingWritten);
-            return false;
-        }
-    }
+            }
+
+            project.sortControls();
+            project.compactGUIIndexes();
+            CString badName;
+            if (!checkSourceNames(project, badName)) {
+                showMessage(badName);
+                return false;
+            }
+
+            // A region is rewritten only where its markers stand as the
+            // program put them: a marker that is missing, repeated (a
+            // comment quoting it) or out of place would let the splice cut
+            // into the user's own code.
+            CString problem;
+            if (!checkMarkerPairs(header, {{kDeclarationsStartMarker, kDeclarationsEndMarker}}, problem)) {
+                showMessage(markerMessage("ERROR 001 while parsing .h file", problem, headerPath));
+                return false;
+            }
+            if (!files[1].readable || source.IsEmpty()) {
+                showMessage("Error: 009 " + sourcePath +
+                            " is empty, most likely because the compiler is not ready or busy. Please make sure the "
+                            "compiler is not busy and try again.");
+                return false;
+            }
+            if (!checkMarkerPairs(source, {{kControlCreationStartMarker, kControlCreationEndMarker}}, problem)) {
+                showMessage(markerMessage("ERROR 001 while parsing .cpp file", problem, sourcePath));
+                return false;
+            }
+            if (!checkMarkerPairs(source,
+                                  {{kControlCreationStartMarker, kControlCreationEndMarker},
+                                   {kIndexTableStartMarker, kIndexTableEndMarker}},
+                                  problem)) {
+                showMessage(markerMessage("ERROR 002 while parsing .cpp file", problem, sourcePath));
+                return false;
+            }
+
+            const bool bSpliced =
+                spliceMarkedRegion(header, kDeclarationsStartMarker, kDeclarationsEndMarker,
+                                   buildDeclarationBlock(project), kCodeEndMarkerPrefix) &&
+                spliceMarkedRegion(source, kControlCreationStartMarker, kControlCreationEndMarker,
+                                   buildControlCreationBlock(project), kCodeEndMarkerPrefix) &&
+                spliceMarkedRegion(source, kIndexTableStartMarker, kIndexTableEndMarker,
+                                   buildVariableIndexTable(project), kTableEndMarkerPrefix);
+            if (!bSpliced) {
+                showMessage(CString("The marked regions of ") + headerPath + " and " + sourcePath +
+                            " could not be rewritten.\n\n" + kNothingWritten);
+                return false;
+            }
+            return true;
+        });
+    if (!reportRewrite(rewriter, result, headerPath + ", " + sourcePath))
+        return false;
 
     // The GUI description and its pictures, as the built plug-in carries them.
     const CString resourcesPath = toNativePath(joinPath(project.m_sProjectFolder, kPlugInResourcesSourceFile));
     const CString resources = plugInResourceSourceText(collectPlugInResources(project.m_sProjectFolder));
-    if (!writePlugInFile(resourcesPath, resources))
+    // The file is generated whole: what stood there is not waited for.
+    const RewriteOutcome resourcesResult = rewriter.rewrite({resourcesPath}, 0, [&](std::vector<RewriteFile>& files) {
+        files[0].text = resources;
+        files[0].bCreate = true;
+        files[0].bReplace = true;
+        return true;
+    });
+    if (!reportRewrite(rewriter, resourcesResult, resourcesPath))
         return false;
     ide.sourcesRewritten(project.m_sProjectName);
     return true;

@@ -24,6 +24,8 @@ inline constexpr const char* kTableEndMarkerPrefix = "\t";
 // synchronisation gives up.
 inline constexpr int kSynchronizeReadRetries = 20;
 
+class CIDEFileRewriter;
+
 // Makes sure the IDE runs and has it save its files, reads the plug-in
 // header and source from the project folder, sorts the project's controls
 // into the generated order, checks the names that become code, builds the
@@ -33,9 +35,15 @@ inline constexpr int kSynchronizeReadRetries = 20;
 // Both files are read and every region is built before anything is written,
 // so a file that cannot be read, a region whose markers are missing or out of
 // order, or a name that is no C++ identifier stops the operation with its
-// message and leaves both files as they were. A failed write is reported.
+// message and leaves both files as they were. A failed write is reported,
+// with what was written before it. Every file is written through the IDE
+// file rewriter (ide_file_rewriter.h), and only when its text changed: a
+// synchronisation that changes nothing writes nothing.
 // True when both files hold the new regions and the embedded resources are
 // written. Without a project false at once (no message).
 bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide);
+// The same through a rewriter that a command shares between all the files it
+// rewrites: its proven save serves them all.
+bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter);
 // The same without an IDE to drive.
 bool synchronizeCode(CDSPProject* pProject);

@@ -66,7 +66,7 @@ public:
         m_text += "\t";
         for (int k = 0; k < nCount; ++k)
             m_text += m_name + "->" + pField + "[" + intText(k).str() + "] = " + valueText(k).str() + pEnding;
-        m_text += "\n";
+        endLine(m_text);
     }
 
 private:

@@ -24,14 +24,17 @@ std::string literal(const CString& text)
     return cppStringLiteral(text).str();
 }
 
-// "\t" + member + "[" + k + "] = " + value + "; " for k = 0..63, then the ending.
+// "\t" + member + "[" + k + "] = " + value + ";" for k = 0..63, a blank
+// between two items, then the line's end and, when asked, an empty line.
 template <typename ValueText>
-void arrayLine(std::string& text, const char* pMember, const char* pEnding, ValueText valueText)
+void arrayLine(std::string& text, const char* pMember, bool bEmptyLineAfter, ValueText valueText)
 {
     text += "\t";
     for (int k = 0; k < 64; ++k)
         text += std::string(pMember) + "[" + intText(k).str() + "] = " + valueText(k) + "; ";
-    text += pEnding;
+    endLine(text);
+    if (bEmptyLineAfter)
+        text += "\n";
 }
 
 void writeJoystickAxis(std::string& text, const char* pMember, const char* pCaption, const CUICtrl& axis)
@@ -70,7 +73,7 @@ void writePresetUserValues(std::string& text, const CPresetItems& preset, int k)
     text += "\t";
     for (size_t i = 0; i < values.size(); ++i)
         text += name + "[" + intText(static_cast<int>(i)).str() + "] = " + doubleToString(values[i]).str() + "; ";
-    text += "\n";
+    endLine(text);
     text += "\tm_AddlPresetValues[" + intText(k).str() + "] = " + name + ";\n";
     text += "\n";
 }
@@ -103,12 +106,12 @@ CString buildPlugInSettingsCode(const CDSPProject& project, const SourcePresets&
     text += "\tm_bUseCustomVSTGUI = " + boolToString(project.m_bUseCustomVSTGUI).str() + ";\n";
     text += "\n";
 
-    arrayLine(text, "m_uControlTheme", "\n\n", [&](int k) { return uintText(project.m_uControlTheme[k]).str(); });
-    arrayLine(text, "m_uPlugInEx", "\n", [&](int k) { return uintText(project.m_uPlugInEx[k]).str(); });
-    arrayLine(text, "m_fPlugInEx", "\n\n", [&](int k) { return floatToString(project.m_fPlugInEx[k]).str(); });
-    arrayLine(text, "m_TextLabels", "\n\n", [&](int k) { return literal(textOf(project.m_TextLabels[k])); });
-    arrayLine(text, "m_uLabelCX", "\n", [&](int k) { return uintText(project.m_uLabelCX[k]).str(); });
-    arrayLine(text, "m_uLabelCY", "\n\n", [&](int k) { return uintText(project.m_uLabelCY[k]).str(); });
+    arrayLine(text, "m_uControlTheme", true, [&](int k) { return uintText(project.m_uControlTheme[k]).str(); });
+    arrayLine(text, "m_uPlugInEx", false, [&](int k) { return uintText(project.m_uPlugInEx[k]).str(); });
+    arrayLine(text, "m_fPlugInEx", true, [&](int k) { return floatToString(project.m_fPlugInEx[k]).str(); });
+    arrayLine(text, "m_TextLabels", true, [&](int k) { return literal(textOf(project.m_TextLabels[k])); });
+    arrayLine(text, "m_uLabelCX", false, [&](int k) { return uintText(project.m_uLabelCX[k]).str(); });
+    arrayLine(text, "m_uLabelCY", true, [&](int k) { return uintText(project.m_uLabelCY[k]).str(); });
 
     for (int s = 0; s < kProgramSteps; ++s)
         for (int v = 0; v < kStepValues; ++v)

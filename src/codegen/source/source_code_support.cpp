@@ -39,6 +39,15 @@ CString uintText(UINT value)
     return uintToNewString(value);
 }
 
+void endLine(std::string& text)
+{
+    const size_t end = text.find_last_not_of(" \t");
+    // A line of blanks alone stays an empty line (the text before it ends in
+    // a line feed or is empty).
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    text += '\n';
+}
+
 CString presetSlotPath(const CDSPProject& project, int nSlot)
 {
     return toNativePath(joinPath(project.m_sProjectFolder, "Presets\\" + intText(nSlot) + ".spf"));

@@ -8,6 +8,7 @@
 #include "project/preset_items.h"
 
 #include <array>
+#include <string>
 
 class CDSPProject;
 
@@ -43,6 +44,12 @@ UINT truncatedUInt(float value);
 // "%d" and "%u".
 CString intText(int value);
 CString uintText(UINT value);
+
+// Ends the line being built: blanks and tabs at its end go, then a line
+// feed. The IDE strips them when it saves a file, so a generated line that
+// ended in one would make the file on disk differ from the generated text at
+// every synchronisation, and every synchronisation would rewrite it.
+void endLine(std::string& text);
 
 // The project's preset file of a slot: folder + "\Presets\" + slot + ".spf".
 CString presetSlotPath(const CDSPProject& project, int nSlot);

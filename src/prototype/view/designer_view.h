@@ -14,6 +14,7 @@
 #include "app/settings_file_skin.h"
 #include "app/status_window_dlg.h"
 #include "app/tab_form_view.h"
+#include "codegen/ide/build_inputs.h"
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/compile_diagnosis.h"
 #include "codegen/project/code_central_services.h"
@@ -1163,6 +1164,11 @@ public:
     // built"): it stays until the next command or build state; the IDE's
     // "Ready" does not cover it.
     bool m_bBuildResultShown = false;
+    // The project's sources and library as the last build that the view saw
+    // write the library left them (empty when none did, or when a file
+    // changed while it ran). A Rebuild that finds them still so, after its
+    // synchronisation, has nothing to build: "Succeeded!" without a build key.
+    CBuildInputs m_lastBuild;
     // A Rebuild runs its steps before the build (commands that would
     // overlap them are refused).
     bool isRebuilding() const { return m_rebuildStep != RebuildStep::None; }
@@ -1225,6 +1231,11 @@ protected:
     // The two lines on the LCD, held for reading.
     void showHeldLCDWords(const CString& first, const CString& second);
     enum class RebuildStep { None, Synchronize, SaveAll, BuildKey, AwaitBuild };
+    // The sources as the build key found them.
+    CBuildInputs m_buildInputsAtKey;
+    // After the synchronisation: whether the last build seen holds every
+    // file as it stands now (see m_lastBuild).
+    bool isLastBuildCurrent() const;
     RebuildStep m_rebuildStep = RebuildStep::None;
     bool m_bInRebuildStep = false;
     bool m_bRebuildFollowsLog = false;
@@ -1308,6 +1319,9 @@ public:
     // The closing box of Edit Project for the steps that failed (none: the
     // advice to reload the project and rebuild).
     static CString editProjectClosingText(const std::vector<CString>& failures);
+    // The closing box of Edit Project when the IDE's Save All could not be
+    // proven: nothing of the project changed, and why.
+    static CString editProjectNotSavedText(const CString& reason);
     // What stops a Save As under the typed name (the message), empty when
     // nothing does: an empty name, a name the project dialog refuses, the
     // old name, a folder of that name beside the project.

@@ -197,6 +197,16 @@ void CDesignerView::runRebuildStep()
             stopViewTimer(kRebuildStepTimer);
             break;
         }
+        if (isLastBuildCurrent() && !isSynchronizationOwed()) {
+            // Nothing was written and nothing changed since the last build
+            // wrote the library: the IDE would build nothing. No key is sent
+            // and no build awaited.
+            m_rebuildStep = RebuildStep::None;
+            stopViewTimer(kRebuildStepTimer);
+            addStatusText(upToDateText(projectPlugInPath()));
+            PostMessage(WM_VIEW_BUILD_SUCCEEDED);
+            break;
+        }
         // A change that came while it waited for the IDE is taken by one
         // more pass, so that the build holds it.
         if (!isSynchronizationOwed())
@@ -204,6 +214,9 @@ void CDesignerView::runRebuildStep()
         break;
     case RebuildStep::SaveAll:
         m_compiler.saveAll(name);
+        // Whatever the IDE builds from here on is seen anew.
+        m_lastBuild = CBuildInputs();
+        m_buildInputsAtKey = CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath());
         if (m_bRebuildFollowsOutput) {
             // The watch starts before the build key, so that a build done
             // before the key's wait ends is seen all the same.
@@ -261,6 +274,14 @@ void CDesignerView::endRebuildSteps()
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
     if (m_bRebuildFollowsOutput && m_buildOutputWatch.isActive())
         startViewTimer(kBuildOutputTimer, kBuildOutputPollMs);
+}
+
+bool CDesignerView::isLastBuildCurrent() const
+{
+    // Only a build that the view followed through its output is known.
+    if (!m_pProject || !m_bRebuildFollowsOutput || m_lastBuild.isEmpty() || !isCodeBlocksKind(compilerKind()))
+        return false;
+    return CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath()) == m_lastBuild;
 }
 
 CDesignerView::IDEBusyReason CDesignerView::ideBusyReason() const
@@ -453,10 +474,16 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
     // The LCD follows the build as it follows a build log: the spinner while
     // the build may still come or go on, then the result.
     switch (result) {
-    case CBuildOutputWatch::Result::Built:
+    case CBuildOutputWatch::Result::Built: {
         stopViewTimer(kBuildOutputTimer);
+        // The library was built from the files as the build key found them
+        // only when none of them changed while it ran.
+        const CBuildInputs now =
+            m_pProject ? CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath()) : CBuildInputs();
+        m_lastBuild = now.hasLibrary() && !now.isEmpty() && now.sameSources(m_buildInputsAtKey) ? now : CBuildInputs();
         PostMessage(WM_VIEW_BUILD_SUCCEEDED);
         break;
+    }
     case CBuildOutputWatch::Result::Failed: {
         stopViewTimer(kBuildOutputTimer);
         PostMessage(WM_VIEW_BUILD_FAILED);

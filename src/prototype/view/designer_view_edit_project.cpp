@@ -18,6 +18,8 @@
 #include "project/dsp_project.h"
 #include "prototype/dialogs/edit_project_dialog.h"
 
+#include <optional>
+
 namespace {
 
 bool contains(const CStringArray& list, const CString& name)
@@ -39,6 +41,13 @@ CString CDesignerView::editProjectClosingText(const std::vector<CString>& failur
     for (const CString& failure : failures)
         text += "\n- " + failure;
     return text + "\n\nCheck these files before you rebuild your DLL.";
+}
+
+CString CDesignerView::editProjectNotSavedText(const CString& reason)
+{
+    return "The project was not changed: the IDE's Save All could not be confirmed (" + reason +
+           "), so no file was read or written and no text typed in the IDE is lost. Save the files in the IDE and "
+           "edit the project again.";
 }
 
 void CDesignerView::editProject()
@@ -119,15 +128,6 @@ void CDesignerView::editProject()
     const bool bOwnGUI = dialog.m_bOwnGUI;
     const bool bOutputOnly = dialog.m_bOutputOnlySynth;
     const bool bCompanyChanged = dialog.m_sCompanyName != project.m_sCompanyName;
-    project.m_sCompanyName = dialog.m_sCompanyName;
-    project.m_sAUPlugInCode = dialog.m_sAUPlugInCode;
-    project.m_sAUCompanyCode = dialog.m_sAUCompanyCode;
-    project.m_bWriteAUWrappers = dialog.m_bWriteAUWrappers;
-    project.m_bAUFlag2 = dialog.m_bUnusedFlag1;
-    project.m_bAUFlag3 = dialog.m_bUnusedFlag2;
-    project.m_fPlugInEx[0] = static_cast<float>(leadingNumber(dialog.m_sLatency));
-    project.m_bEnableSidechain = dialog.m_bEnableSidechain;
-    project.m_uPlugInEx[4] = dialog.m_bEnableSidechain ? 1 : 0;
 
     // Only the projects offered under "Your Project:" can join; those the
     // header includes already are part of the project.
@@ -149,6 +149,34 @@ void CDesignerView::editProject()
     stopViewTimer(kBuildLogTimer);
     showLCDMessage("Modifying", false);
     showLCDMessage("Project...", false);
+    // What the user typed in the IDE is on disk before any file is read:
+    // one proven Save All serves every rewrite below and the
+    // synchronisation. Without that proof nothing changes, neither the files
+    // nor the project.
+    std::optional<CIDEFileEdits> edits;
+    edits.emplace(*this, project.m_sProjectName);
+    CString notSaved;
+    bool bSaveProven = false;
+    {
+        CWaitCursor wait;
+        bSaveProven = edits->proveSaved(notSaved);
+    }
+    if (!bSaveProven) {
+        edits.reset();
+        AfxMessageBox(editProjectNotSavedText(notSaved), MB_OK | MB_ICONEXCLAMATION);
+        resetLCDText();
+        startViewTimer(kIDEStateTimer, 1000);
+        return;
+    }
+    project.m_sCompanyName = dialog.m_sCompanyName;
+    project.m_sAUPlugInCode = dialog.m_sAUPlugInCode;
+    project.m_sAUCompanyCode = dialog.m_sAUCompanyCode;
+    project.m_bWriteAUWrappers = dialog.m_bWriteAUWrappers;
+    project.m_bAUFlag2 = dialog.m_bUnusedFlag1;
+    project.m_bAUFlag3 = dialog.m_bUnusedFlag2;
+    project.m_fPlugInEx[0] = static_cast<float>(leadingNumber(dialog.m_sLatency));
+    project.m_bEnableSidechain = dialog.m_bEnableSidechain;
+    project.m_uPlugInEx[4] = dialog.m_bEnableSidechain ? 1 : 0;
     std::vector<CString> failures;
     {
         CWaitCursor wait;
@@ -202,6 +230,8 @@ void CDesignerView::editProject()
             fileFailures.add("the plug-in code could not be synchronized");
         failures = fileFailures.failures();
     }
+    // Later rewrites prove the IDE's save for themselves again.
+    edits.reset();
 
     AfxMessageBox(editProjectClosingText(failures), failures.empty() ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
     m_compiler.activateIDE(project.m_sProjectName);

@@ -6,6 +6,8 @@
 // desktop held in memory, driven by the real compiler controller.
 #include "app/compiler_kinds.h"
 #include "codegen/ide/compiler_controller.h"
+#include "codegen/project/code_central_services.h"
+#include "codegen/project/project_file_io.h"
 #include "codegen/source/code_synchronizer.h"
 #include "../source/codegen_test_support.h"
 #include "ide_test_support.h"
@@ -20,39 +22,6 @@ using namespace codegen_test;
 
 namespace velkari::test {
 namespace {
-
-// An editor that holds text the user typed: Ctrl+Shift+S writes it to its
-// file a few window searches later (a busy IDE), and then its title drops
-// the "*" of a modified editor.
-struct FakeEditor {
-    CFakeDesktop& desktop;
-    DesktopWindow window = 0;
-    fs::path file;
-    std::string unsaved;
-    int searchesBeforeSave = 0;
-    int pending = -1;
-    bool saves = true;
-
-    void hold(const std::string& text)
-    {
-        unsaved = text;
-        desktop.window(window)->text = "*Echo.cpp [Echo] - Code::Blocks 20.03";
-    }
-    void onKey(const FakeKeyEvent& e)
-    {
-        const bool ctrlShift = desktop.pressedKeys().count(VK_CONTROL) && desktop.pressedKeys().count(VK_SHIFT);
-        if (!e.isRelease() && e.vk == 'S' && ctrlShift && !unsaved.empty() && saves)
-            pending = searchesBeforeSave;
-    }
-    void onSearch()
-    {
-        if (pending < 0 || pending-- > 0)
-            return;
-        writeBytes(file, unsaved);
-        unsaved.clear();
-        desktop.window(window)->text = "Echo.cpp [Echo] - Code::Blocks 20.03";
-    }
-};
 
 // The view's link to the IDE, as the code services make it: Save All
 // confirmed by the controller.
@@ -82,11 +51,26 @@ private:
     CCompilerController& m_controller;
 };
 
+// The code services as the prototype view has them: their Save All proven
+// by their own controller; the test may change a file between a read and
+// its write.
+class EditingServices : public CCodeCentralServices {
+public:
+    void beforeRewrite(const CString&) override
+    {
+        if (rewriteStep)
+            rewriteStep();
+    }
+    std::function<void()> rewriteStep;
+};
+
 class SynchronizeWithIDETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = testFolder("SyncWithIDE");
+        // The project folder is named as the project (the project edits
+        // find it so).
+        folder = testFolder("SyncWithIDE") / "Echo";
         makePlugInFolder(project, folder, "Echo");
         addEveryControlKind(project);
         m_hooked.afterKey = [this](BYTE, DWORD) {
@@ -107,6 +91,19 @@ protected:
     {
         return replaced(readBytes(folder / "Echo.cpp"), "#include \"Echo.h\"", "#include \"Echo.h\"\n" + line);
     }
+
+    // Services whose controller drives the test's IDE window.
+    void setUpServices(EditingServices& services)
+    {
+        services.setProject(&project);
+        services.m_dwSaveWaitMs = 0;
+        services.m_compiler.setDocumentKind(&m_kind);
+        services.m_compiler.m_dwQuestionWaitMs = 0;
+        services.m_compiler.m_dwRewriteQuestionWaitMs = 0;
+        services.m_compiler.setForegroundReturn([this] { m_desktop.focus(m_program); });
+        services.m_compiler.watchProjectFolder(folder.c_str());
+    }
+    CString location() const { return folder.parent_path().c_str(); }
 
     CFakeDesktop m_desktop;
     HookedDesktop m_hooked{m_desktop};
@@ -152,10 +149,35 @@ TEST_F(SynchronizeWithIDETest, AFileChangedAfterItsReadIsReadAgainBeforeTheWrite
     };
     ScopedPromptResponder prompts;
     ASSERT_TRUE(synchronizeCode(&project, link));
-    EXPECT_EQ(changes, 2) << "read and spliced twice";
+    EXPECT_EQ(changes, 3) << "the regions read and spliced twice, then the resource source rewritten once";
     const std::string source = readBytes(folder / "Echo.cpp");
     EXPECT_NE(source.find("int savedLate = 2;"), std::string::npos) << "the late save is kept";
     EXPECT_NE(source.find("m_fGain"), std::string::npos);
+}
+
+// A source that changes on disk before every write (an IDE that keeps
+// saving it): after the last attempt the report says which file was written
+// (the header, by the first attempt) rather than that nothing was.
+TEST_F(SynchronizeWithIDETest, FilesThatKeepChangingAreReportedWithWhatWasWritten)
+{
+    ControllerLink link(controller);
+    int saves = 0;
+    link.rewriteStep = [&] {
+        ++saves;
+        writeBytes(folder / "Echo.cpp", typedSource("int savedAgain" + std::to_string(saves) + " = 1;"));
+        fs::last_write_time(folder / "Echo.cpp",
+                            fs::file_time_type::clock::now() + std::chrono::seconds(2 * saves));
+    };
+    const std::string header = readBytes(folder / "Echo.h");
+    ScopedPromptResponder prompts;
+    EXPECT_FALSE(synchronizeCode(&project, link));
+    EXPECT_NE(readBytes(folder / "Echo.h"), header) << "the header was written";
+    EXPECT_EQ(readBytes(folder / "Echo.cpp").find("m_fGain"), std::string::npos) << "the source was not";
+    ASSERT_EQ(link.reports.size(), 1u);
+    const std::string& report = link.reports[0];
+    EXPECT_NE(report.find("kept changing"), std::string::npos) << report;
+    EXPECT_NE(report.find("Written: " + (folder / "Echo.h").string() + "."), std::string::npos) << report;
+    EXPECT_EQ(report.find("Nothing was written"), std::string::npos) << report;
 }
 
 // An IDE whose editor stays modified after Save All (a question holds it,
@@ -187,12 +209,105 @@ TEST_F(SynchronizeWithIDETest, ARewriteInTheSecondOfTheIDEsSaveIsSeenAsAChange)
     ControllerLink link(controller);
     ScopedPromptResponder prompts;
     fs::file_time_type saved{};
-    link.rewriteStep = [&] { saved = fs::last_write_time(folder / "Echo.cpp"); };
+    link.rewriteStep = [&] {
+        // Before the regions' rewrite (the resource source's comes after it).
+        if (saved == fs::file_time_type{})
+            saved = fs::last_write_time(folder / "Echo.cpp");
+    };
     ASSERT_TRUE(synchronizeCode(&project, link));
     using std::chrono::floor;
     using std::chrono::seconds;
     const auto rewritten = fs::last_write_time(folder / "Echo.cpp");
     EXPECT_GE(floor<seconds>(rewritten.time_since_epoch()), floor<seconds>(saved.time_since_epoch()) + seconds(1));
+}
+
+
+// A flag of the plug-in source rewritten while the IDE holds typed text in
+// it and saves it late: the save is proven before the read, so the typed
+// line and the new flag are both on disk.
+TEST_F(SynchronizeWithIDETest, AFlagRewriteKeepsTheTextTheIDESavesLate)
+{
+    EditingServices services;
+    setUpServices(services);
+    editor.hold(typedSource("int typedBeforeTheFlag = 5;"));
+    editor.searchesBeforeSave = 20;
+    ScopedPromptResponder prompts;
+    ScopedProjectFileFailures failures;
+    services.setOutputOnlyFlag(location(), "Echo", "Echo", "Echo.cpp", true);
+    const std::string source = readBytes(folder / "Echo.cpp");
+    EXPECT_NE(source.find("int typedBeforeTheFlag = 5;"), std::string::npos) << "the typed line is kept";
+    EXPECT_NE(source.find("m_bOutputOnlyPlugIn = true;"), std::string::npos) << "the flag is set";
+    EXPECT_TRUE(editor.unsaved.empty()) << "the IDE saved";
+    EXPECT_TRUE(failures.empty());
+}
+
+// Every rewrite of one command (here the edits of Edit Project and the
+// synchronisation after them) is served by one proven Save All, and keeps
+// what the IDE saved late; a file that changes on disk between its read and
+// its write (a save later still) is read and edited again.
+TEST_F(SynchronizeWithIDETest, ACommandsRewritesShareOneProvenSaveAndReadAChangedFileAgain)
+{
+    EditingServices services;
+    setUpServices(services);
+    editor.hold(typedSource("int typedBeforeTheEdit = 6;"));
+    editor.searchesBeforeSave = 20;
+    int rewrites = 0;
+    bool bLateSave = false;
+    services.rewriteStep = [&] {
+        // Between the read and the write of the first rewrite of the source
+        // (the flag), the IDE writes the file once more.
+        ++rewrites;
+        if (!bLateSave && readBytes(folder / "Echo.cpp").find("int typedBeforeTheEdit") != std::string::npos) {
+            bLateSave = true;
+            writeBytes(folder / "Echo.cpp", typedSource("int savedLater = 7;"));
+            fs::last_write_time(folder / "Echo.cpp", fs::file_time_type::clock::now() + std::chrono::seconds(2));
+        }
+    };
+    ScopedPromptResponder prompts;
+    ScopedProjectFileFailures failures;
+    {
+        CCodeCentralServices::CIDEFileEdits edits(services, "Echo");
+        CString reason;
+        ASSERT_TRUE(edits.proveSaved(reason)) << reason.str();
+        services.setOutputOnlyFlag(location(), "Echo", "Echo", "Echo.cpp", true);
+        services.setCustomGUIFlags(location(), "Echo", "Echo", "Echo.cpp", true, true, false);
+        services.addSourceFilesToProject(location(), "Echo", "Echo", "Echo.h", "Echo.cpp", nullptr, nullptr, true,
+                                         false);
+        services.updateDLLModuleInfo(location(), "Echo", "Echo", "Test Vendor", "Other Vendor");
+        ASSERT_TRUE(services.synchronizeCode());
+    }
+    EXPECT_EQ(editor.saveAllKeys, 1) << "one Save All for the whole command";
+    EXPECT_TRUE(bLateSave);
+    const std::string source = readBytes(folder / "Echo.cpp");
+    EXPECT_NE(source.find("int typedBeforeTheEdit = 6;"), std::string::npos) << "the typed line is kept";
+    EXPECT_NE(source.find("int savedLater = 7;"), std::string::npos) << "the later save is kept";
+    for (const char* line : {"m_bOutputOnlyPlugIn = true;", "m_bUseCustomVSTGUI = true;", "m_fGain"})
+        EXPECT_NE(source.find(line), std::string::npos) << line;
+    EXPECT_NE(readBytes(folder / "Echo.h").find("#include \"FFT.h\""), std::string::npos);
+    EXPECT_NE(readBytes(folder / "VelkariDLL.cpp").find("Other Vendor"), std::string::npos);
+    EXPECT_TRUE(failures.empty()) << failures.failures().front().str();
+    EXPECT_TRUE(prompts.prompts().empty());
+
+    // Without a proven save, no rewrite reads or writes anything, and each
+    // says why.
+    editor.hold(typedSource("int neverSaved = 8;"));
+    editor.saves = false;
+    services.m_compiler.m_dwSaveConfirmMs = 300;
+    const std::string sourceBefore = readBytes(folder / "Echo.cpp");
+    const std::string headerBefore = readBytes(folder / "Echo.h");
+    {
+        CCodeCentralServices::CIDEFileEdits edits(services, "Echo");
+        CString reason;
+        EXPECT_FALSE(edits.proveSaved(reason));
+        services.setOutputOnlyFlag(location(), "Echo", "Echo", "Echo.cpp", false);
+        services.addSourceFilesToProject(location(), "Echo", "Echo", "Echo.h", "Echo.cpp", nullptr, nullptr, false,
+                                         true);
+    }
+    EXPECT_EQ(readBytes(folder / "Echo.cpp"), sourceBefore);
+    EXPECT_EQ(readBytes(folder / "Echo.h"), headerBefore);
+    ASSERT_FALSE(failures.empty());
+    EXPECT_GE(failures.failures().back().Find("Save All could not be confirmed"), 0)
+        << failures.failures().back().str();
 }
 
 }  // namespace

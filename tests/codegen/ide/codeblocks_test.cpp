@@ -19,6 +19,7 @@
 #include "project/dsp_project.h"
 #include "test_environment.h"
 #include "codeblocks_session.h"
+#include "../source/codegen_test_support.h"
 #include "window_manager.h"
 #include "x11_test_display.h"
 #include "xvfb_server.h"
@@ -195,6 +196,15 @@ protected:
 TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
 {
     ScopedPromptResponder prompts;
+    // A source with blanks and tabs at line ends, CR LF line ends and a
+    // last line without one: what the IDE's save makes of it is what the
+    // program's generated text must already be (codegen_test_support.h).
+    const std::string original = "extern \"C\" int echoValue() { return 42; }   \r\n"
+                                 "int velkariTabbed = 3;\t\r\n"
+                                 "\tint velkariIndented = 4; \t \r\n"
+                                 "   \r\n"
+                                 "int velkariLast = 5;  ";
+    std::ofstream(m_folder / "echo.cpp", std::ios::binary) << original;
     ASSERT_TRUE(m_ide.launchCompiler());
     ASSERT_TRUE(m_ide.m_compiler.m_bLaunched);
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
@@ -233,6 +243,8 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
                           30000))
         << readFile(m_folder / "echo.cpp");
     EXPECT_TRUE(waitUntil([&] { return !titled("*echo.cpp"); }, 30000)) << windowTitles();
+    EXPECT_EQ(readFile(m_folder / "echo.cpp"), codegen_test::savedByCodeBlocks("// saved by the test\n" + original))
+        << "the IDE's save changes what the model says, and nothing else";
 
     // The build key builds the shared object, which loads.
     m_ide.m_compiler.build("Echo");

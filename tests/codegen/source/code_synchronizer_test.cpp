@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <map>
+
 using namespace codegen_test;
 
 namespace {
@@ -52,6 +55,16 @@ std::vector<std::string> promptTexts(const ScopedPromptResponder& prompts)
     for (const MessageBoxRequest& request : prompts.prompts())
         texts.push_back(request.text.str());
     return texts;
+}
+
+// Each file of the folder, with its write time and its node.
+std::map<std::string, std::pair<fs::file_time_type, ino_t>> folderState(const fs::path& folder)
+{
+    std::map<std::string, std::pair<fs::file_time_type, ino_t>> state;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            state[entry.path().string()] = {entry.last_write_time(), inodeOf(entry.path())};
+    return state;
 }
 
 class CodeSynchronizerTest : public ::testing::Test {
@@ -155,6 +168,28 @@ TEST_F(CodeSynchronizerTest, SecondRunChangesNoByte)
     project.m_AssignButton1Name = "B1";
     ASSERT_TRUE(synchronizeCode(&project));
     EXPECT_EQ(files(), once);
+}
+
+// No generated line ends in a blank or a tab: what the IDE keeps when it
+// saves the synchronised files is what was generated, so a synchronisation
+// of the unchanged project after the IDE's save writes no file at all (none
+// rewritten, none touched).
+TEST_F(CodeSynchronizerTest, AfterTheIDEsSaveAnUnchangedProjectWritesNoFile)
+{
+    ASSERT_TRUE(synchronizeCode(&project));
+    for (const fs::path& file : {header, source}) {
+        const std::string generated = readBytes(file);
+        EXPECT_EQ(savedByCodeBlocks(generated), generated) << file << ": the IDE would change what was generated";
+        writeBytes(file, savedByCodeBlocks(generated));
+    }
+    // The IDE saved a while ago.
+    for (const fs::path& file : {header, source})
+        fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(5));
+    const auto saved = folderState(folder);
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(synchronizeCode(&project));
+    EXPECT_EQ(folderState(folder), saved) << "the second synchronisation wrote a file";
+    EXPECT_TRUE(prompts.prompts().empty());
 }
 
 TEST_F(CodeSynchronizerTest, EmptyControlListStillRewritesEveryRegion)

@@ -338,6 +338,27 @@ public:
     void sourcesRewritten(const CString& name) override { calls.push_back("sourcesRewritten " + name.str()); }
 };
 
+// What Code::Blocks 20.03 does to a file that it saves (seen on the real IDE;
+// its test checks this model): the blanks and tabs at the ends of lines go
+// (a line of blanks alone becomes empty), a last line without a line end gets
+// a line feed, and every other line end (CR LF or LF) stays as it was.
+inline std::string savedByCodeBlocks(const std::string& bytes)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const bool bReturn = end < bytes.size() && end > start && bytes[end - 1] == '\r';
+        std::string line = bytes.substr(start, end - start - (bReturn ? 1 : 0));
+        line.erase(line.find_last_not_of(" \t") + 1);
+        out += line + (bReturn ? "\r\n" : "\n");
+        start = end + 1;
+    }
+    return out;
+}
+
 // The text between the first occurrences of two markers (markers excluded).
 inline std::string between(const std::string& text, const std::string& start, const std::string& end)
 {

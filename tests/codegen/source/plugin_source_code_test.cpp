@@ -1,6 +1,8 @@
 // The texts of the three generated regions, built from projects.
 #include "codegen/source/plugin_source_code.h"
 
+#include "codegen/source/plugin_resources_source.h"
+
 #include "codegen_test_support.h"
 #include "finishes_within.h"
 
@@ -52,12 +54,15 @@ std::vector<std::string> rowsOf(const std::string& block)
     return rows;
 }
 
+// The items with the ending after each, the line without a blank at its end.
 std::string arrayLine(const std::string& name, const char* field, int count, const char* ending,
                       const std::function<std::string(int)>& value)
 {
     std::string line = "\t";
     for (int k = 0; k < count; ++k)
         line += name + "->" + field + "[" + std::to_string(k) + "] = " + value(k) + ending;
+    while (line.back() == ' ')
+        line.pop_back();
     return line;
 }
 
@@ -342,7 +347,7 @@ TEST(PlugInSourceCodeTest, SettingsWithoutPresets)
     const auto items = [](const char* member, const std::function<std::string(int)>& value) {
         std::string line = "\t";
         for (int k = 0; k < 64; ++k)
-            line += std::string(member) + "[" + std::to_string(k) + "] = " + value(k) + "; ";
+            line += std::string(member) + "[" + std::to_string(k) + "] = " + value(k) + (k < 63 ? "; " : ";");
         return line;
     };
     EXPECT_TRUE(has(items("m_uControlTheme", [](int k) { return std::to_string(500 + k); })));
@@ -416,7 +421,7 @@ TEST(PlugInSourceCodeTest, PresetNamesProgramsAndUserValues)
     // User values 0, 1 and 3: counting stops at the missing 2.
     EXPECT_NE(text.find("\t// Additional Preset Support (avanced)\n"
                         "\tfloat* pPreset1 = new float[2];\n"
-                        "\tpPreset1[0] = 1.500000; pPreset1[1] = -2.250000; \n"
+                        "\tpPreset1[0] = 1.500000; pPreset1[1] = -2.250000;\n"
                         "\tm_AddlPresetValues[1] = pPreset1;\n\n\n"),
               std::string::npos);
     EXPECT_EQ(text.find("pPreset0"), std::string::npos);
@@ -485,7 +490,7 @@ TEST(PlugInSourceCodeTest, EachPresetFileIsReadOncePerSynchronisation)
     std::string block;
     EXPECT_EQ(opensDuring(folder, [&] { block = buildControlCreationBlock(p.project).str(); }), expected);
     EXPECT_NE(block.find("\tm_PresetNames[15] = \"P15\";\n"), std::string::npos);
-    EXPECT_NE(block.find("pPreset15[299] = 74.750000; \n"), std::string::npos);
+    EXPECT_NE(block.find("pPreset15[299] = 74.750000;\n"), std::string::npos);
     EXPECT_NE(block.find("ui1->dPresetData[15] = 1.000000;"), std::string::npos);
 }
 
@@ -507,7 +512,7 @@ TEST(PlugInSourceCodeTest, PresetsWithTheLargestUserVariableCountWithinABoundedW
     for (const char* preset : {"pPreset0", "pPreset9"}) {
         const std::string name(preset);
         EXPECT_NE(block.find("\tfloat* " + name + " = new float[65536];\n"), std::string::npos) << name;
-        EXPECT_NE(block.find(name + "[65535] = 16383.750000; \n"), std::string::npos) << name;
+        EXPECT_NE(block.find(name + "[65535] = 16383.750000;\n"), std::string::npos) << name;
     }
 }
 
@@ -547,4 +552,38 @@ TEST(PlugInSourceCodeTest, VariableIndexTable)
     EXPECT_EQ(lines[4], "\t" + std::string(33, ' ') + " -4");
     EXPECT_EQ(lines[5], "\tm_fHidden" + std::string(24, ' ') + " 3");
     EXPECT_EQ(lines[10], "\tend * / of* *--0xFFDD--* *" + std::string(7, ' ') + " 51");
+}
+
+// The IDE strips the blanks and tabs at the ends of lines when it saves a
+// file: a generated line that ended in one would never be what the IDE
+// keeps, and every synchronisation would find the file changed and rewrite
+// it. No line of any generated text ends so, the resource source's
+// included.
+TEST(PlugInSourceCodeTest, NoGeneratedLineEndsInABlankOrATab)
+{
+    ProjectInFolder p("noTrailingBlanks");
+    addEveryControlKind(p.project);
+    fillPlugInSettings(p.project);
+    writeProjectPresets(p.project);
+    // A broken description is named in the resource source's comment.
+    writeBytes(fs::path(p.project.m_sProjectFolder.str()) / kPlugInDescriptionFile, "<vstgui-ui-description ");
+    const std::pair<const char*, std::string> texts[] = {
+        {"declarations", buildDeclarationBlock(p.project).str()},
+        {"control creation", buildControlCreationBlock(p.project).str()},
+        {"index table", buildVariableIndexTable(p.project).str()},
+        {"resources", plugInResourceSourceText(collectPlugInResources(p.project.m_sProjectFolder)).str()},
+    };
+    for (const auto& [what, text] : texts) {
+        ASSERT_FALSE(text.empty()) << what;
+        if (std::string(what) == "control creation") {
+            ASSERT_NE(text.find("pPreset1[1] = -2.250000;"), std::string::npos) << "the presets' user values are written";
+        }
+        int line = 0;
+        for (const std::string& row : linesOf(text)) {
+            ++line;
+            EXPECT_TRUE(row.empty() || (row.back() != ' ' && row.back() != '\t'))
+                << what << " line " << line << " ends in a blank: \"" << row.substr(row.size() > 60 ? row.size() - 60 : 0)
+                << "\"";
+        }
+    }
 }

@@ -17,6 +17,7 @@
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
+#include "codegen/ide/build_inputs.h"
 #include "codegen/ide/keystroke_engine.h"
 #include "codegen/source/text_file.h"
 #include "controls/bitmap_slider.h"
@@ -624,6 +625,81 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_FALSE(view->isProjectPlugInLoaded());
     }
 
+    // ---- Round: a Rebuild with nothing changed ---------------------------
+    // The last round's edit, saved by the IDE, is built first; then a
+    // Rebuild with nothing changed writes no file (so the IDE asks nothing),
+    // sends no build key and says "Succeeded!" within seconds, with the
+    // library as it was.
+    double noChangeSeconds = -1.0;
+    {
+        ASSERT_GE(rebuildAndLoad("Echo", prompts), 0.0);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        ASSERT_FALSE(view->isProjectPlugInLoaded());
+        // The files a build reads and the program writes, with their times.
+        const auto buildInputs = [&] {
+            std::map<std::string, fs::file_time_type> times;
+            for (const auto& entry : fs::directory_iterator(pProject->m_sProjectFolder.str()))
+                if (entry.is_regular_file() && CBuildInputs::isBuildInput(entry.path()))
+                    times[entry.path().filename().string()] = entry.last_write_time();
+            return times;
+        };
+        const auto inputs = buildInputs();
+        const auto library = fs::last_write_time(built);
+        m_display->focus(m_program);
+        const auto clicked = std::chrono::steady_clock::now();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        bool asked = false;
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                asked = asked || titled("Reload file?");
+                return !view->isRebuilding() && view->getLCD().GetText().Find("Succeeded!") >= 0;
+            },
+            60000))
+            << "LCD: " << view->getLCD().GetText().str();
+        noChangeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+        EXPECT_FALSE(asked) << "the IDE asked about a file";
+        EXPECT_EQ(buildInputs(), inputs) << "a file was written";
+        EXPECT_EQ(fs::last_write_time(built), library) << "nothing was built";
+        EXPECT_FALSE(view->m_buildOutputWatch.isActive()) << "no build is awaited";
+        EXPECT_GE(view->getStatusWindow().getLogText().Find("Echo.so is up to date"), 0);
+        // The old way awaited a build for 10 s before it took the library
+        // as up to date; the time itself is logged below.
+        EXPECT_LT(noChangeSeconds, 10.0);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        EXPECT_TRUE(view->isProjectPlugInLoaded());
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        ASSERT_FALSE(view->isProjectPlugInLoaded());
+    }
+    // ---- End of the round: a Rebuild with nothing changed ----------------
+
+    // ---- Round: Edit Project with unsaved text in the IDE -----------------
+    // The user types in the IDE and, without saving, changes the project's
+    // latency in Edit Project: the typed text and the new setting are both
+    // on disk afterwards, and both are built.
+    {
+        ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<CTRL><END><ENTER>int velkariTypedBeforeEdit = 4;<ENTER>"));
+        m_display->focus(m_program);
+        {
+            CDialog::ScopedModalDriver driver([&](CDialog& d) {
+                d.SetDlgItemText(IDC_EDITPROJ_LATENCY, "64");
+                dynamic_cast<CEditProjectDialog&>(d).OnOK();
+            });
+            view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT_PROJECT, BN_CLICKED), 0);
+            pumpEvents();
+        }
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
+        prompts.clear();
+        const CString text = fileText();
+        EXPECT_GE(text.Find("int velkariTypedBeforeEdit = 4;"), 0) << "the typed text is kept";
+        EXPECT_GE(text.Find("m_fPlugInEx[0] = 64.000000;"), 0) << "the new latency is written";
+        ASSERT_GE(rebuildAndLoad("Echo", prompts), 0.0);
+        EXPECT_NE(readBytes(built).find("velkariTypedBeforeEdit"), std::string::npos) << "built";
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        ASSERT_FALSE(view->isProjectPlugInLoaded());
+    }
+    // ---- End of the round: Edit Project with unsaved text in the IDE -----
+
     // A syntax error typed in the IDE: the failed build is said at once,
     // with the compiler's first error.
     ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<CTRL><END><ENTER>int velkariBroken = ;<ENTER>"));
@@ -646,7 +722,8 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
 
     std::cout << "typed-text road: " << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
               << " s in all; Rebuild to the loaded plug-in: " << rebuilds[0] << " s, " << rebuilds[1] << " s, "
-              << rebuilds[2] << " s; failed build said after " << failedAfter << " s" << std::endl;
+              << rebuilds[2] << " s; no-change Rebuild said \"Succeeded!\" after " << noChangeSeconds
+              << " s; failed build said after " << failedAfter << " s" << std::endl;
     finish(s, prompts);
 }
 

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -418,6 +420,96 @@ TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
     view->m_buildOutputWatch.m_dwUpToDateMs = 0;
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+}
+
+// A Rebuild after a build that the view saw write the library, with nothing
+// changed since: the synchronisation writes no file, so the IDE has nothing
+// to reload and nothing to build. No build key is sent and no build awaited:
+// "Succeeded!" follows the synchronisation's save at once. Any change since
+// (a source the user saved, the IDE project, another library) is left to
+// the IDE's build.
+TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWithoutABuildKey)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    openIDE();
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    const auto buildKeys = [&] {
+        return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
+                             [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
+    };
+    const auto buildMessages = [&] {
+        std::vector<UINT> messages = posted();
+        std::erase_if(messages, [](UINT m) {
+            return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
+        });
+        return messages;
+    };
+    // Each file of the project folder with its write time.
+    const auto folderTimes = [&] {
+        std::map<std::string, fs::file_time_type> times;
+        for (const auto& entry : fs::recursive_directory_iterator(folder()))
+            if (entry.is_regular_file())
+                times[entry.path().string()] = entry.last_write_time();
+        return times;
+    };
+    // The IDE builds what the Rebuild's key asked for: the library written anew.
+    const auto awaitBuild = [&] {
+        ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+        build();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+                return !view->isTimerRunning(CDesignerView::kBuildOutputTimer);
+            },
+            30000));
+        EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetLineText(3) == CString("Succeeded!"); }))
+            << view->getLCD().GetText().str();
+    };
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    ASSERT_NO_FATAL_FAILURE(awaitBuild());
+    buildMessages();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool bUpToDate;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, true},
+        {"nothing changed, again", [] {}, true},
+        {"the user saved the source in the IDE",
+         [&] {
+             std::ofstream(folder() / "Echo.cpp", std::ios::app) << "int savedInTheIDE = 1;\n";
+         },
+         false},
+        {"the IDE project changed", [&] { std::ofstream(folder() / "Echo.cbp", std::ios::app) << "\n"; }, false},
+        {"a header was added", [&] { std::ofstream(folder() / "Extra.h") << "#pragma once\n"; }, false},
+        {"another library was written", [&] { build("VelkariTestGain"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const auto times = folderTimes();
+        const auto keys = buildKeys();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        finishRebuildSteps();
+        if (c.bUpToDate) {
+            EXPECT_EQ(buildKeys(), keys) << "no build key";
+            EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build awaited";
+            EXPECT_EQ(buildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+            EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
+            EXPECT_EQ(folderTimes(), times) << "no file was written";
+            const CString log = view->getStatusWindow().getLogText();
+            EXPECT_GE(log.Find(CDesignerView::upToDateText(builtPlugIn().c_str())), 0) << log.GetString();
+        } else {
+            EXPECT_GT(buildKeys(), keys) << "the IDE is asked to build";
+            ASSERT_NO_FATAL_FAILURE(awaitBuild());
+            buildMessages();
+        }
+    }
+    EXPECT_TRUE(responder.prompts().empty());
 }
 
 // A project folder that takes no file: opening says so once, opens

@@ -6,6 +6,8 @@
 // dialog opening centred on the main window, whole on the work area.
 #include "project_files_fixture.h"
 
+#include "../../codegen/ide/ide_test_support.h"
+#include "app/compiler_kinds.h"
 #include "codegen/project/code_central_services.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/gdi_system.h"
@@ -445,6 +447,100 @@ TEST_F(EditProjectTest, TheDialogOpensCentredOnTheMainWindow)
             EXPECT_LE(shown.bottom, work.bottom);
         }
     }
+}
+
+
+// The IDE holds text typed into the plug-in source, unsaved, and saves it
+// only a while after Save All: Edit Project has the save proven before it
+// reads any file, once for all its rewrites and the synchronisation, and the
+// typed text ends up on disk beside every change. When the save is never
+// proven, nothing of the project changes (no file, no setting) and the
+// closing box says why.
+class EditProjectWithIDETest : public EditProjectTest {
+protected:
+    void SetUp() override
+    {
+        EditProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        openProject("Echo");
+        m_hooked.afterKey = [this](BYTE, DWORD) {
+            if (!m_desktop.keyEvents.empty())
+                m_editor.onKey(m_desktop.keyEvents.back());
+        };
+        m_hooked.beforeList = [this] { m_editor.onSearch(); };
+        m_editor.file = echo() / "Echo.cpp";
+        m_editor.window = m_desktop.addWindow(m_editor.title(false).c_str(), "codeblocks", 4242);
+        const DesktopWindow program = m_desktop.addWindow("Velkari");
+        m_desktop.focus(program);
+        view->m_compiler.setForegroundReturn([this, program] { m_desktop.focus(program); });
+        view->m_compiler.m_dwQuestionWaitMs = 0;
+        view->m_compiler.watchProjectFolder(echo().string().c_str());
+    }
+    std::string typedSource(const std::string& line)
+    {
+        std::string text = readFile(echo() / "Echo.cpp");
+        const std::string anchor = "#include \"Echo.h\"";
+        const size_t at = text.find(anchor);
+        EXPECT_NE(at, std::string::npos);
+        return text.insert(at + anchor.size(), "\n" + line);
+    }
+    void TearDown() override
+    {
+        m_hooked.afterKey = nullptr;
+        m_hooked.beforeList = nullptr;
+        EditProjectTest::TearDown();
+    }
+
+    CFakeDesktop m_desktop;
+    HookedDesktop m_hooked{m_desktop};
+    CScopedDesktop m_scope{m_hooked};
+    FakeEditor m_editor{m_desktop};
+};
+
+TEST_F(EditProjectWithIDETest, TypedTextInTheIDEIsKeptAndOneSaveServesTheWholeEdit)
+{
+    m_editor.hold(typedSource("int typedBeforeEditProject = 9;"));
+    m_editor.searchesBeforeSave = 20;
+    ScopedUiResponder responder;
+    edit([](CEditProjectDialog& d) {
+        check(d, IDC_EDITPROJ_OUTPUT_ONLY, true);
+        check(d, IDC_EDITPROJ_FFT, true);
+        d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Loud Rooms");
+    });
+    EXPECT_EQ(boxTexts(responder), std::vector<CString>{kEditedText});
+    EXPECT_EQ(m_editor.saveAllKeys, 1) << "one proven Save All for the whole Edit Project";
+    EXPECT_TRUE(m_editor.unsaved.empty()) << "the IDE saved";
+    const std::string source = readFile(echo() / "Echo.cpp");
+    EXPECT_NE(source.find("int typedBeforeEditProject = 9;"), std::string::npos) << "the typed text is kept";
+    EXPECT_NE(source.find("m_bOutputOnlyPlugIn = true;"), std::string::npos);
+    EXPECT_TRUE(everywhere("FFT.h", true));
+    EXPECT_TRUE(fileHolds(echo() / "VelkariDLL.cpp", "Loud Rooms"));
+    EXPECT_EQ(stored()->m_sCompanyName, CString("Loud Rooms"));
+}
+
+TEST_F(EditProjectWithIDETest, ASaveNeverProvenChangesNothingAndTheClosingBoxSaysWhy)
+{
+    m_editor.hold(typedSource("int neverSaved = 10;"));
+    m_editor.saves = false;
+    view->m_compiler.m_dwSaveConfirmMs = 300;
+    view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
+    const Snapshot before = snapshot(m_projects);
+    ScopedUiResponder responder;
+    edit([](CEditProjectDialog& d) {
+        check(d, IDC_EDITPROJ_OUTPUT_ONLY, true);
+        check(d, IDC_EDITPROJ_FFT, true);
+        d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Loud Rooms");
+    });
+    EXPECT_EQ(changedFiles(before, snapshot(m_projects)), std::vector<std::string>{}) << "no file was written";
+    EXPECT_EQ(view->getProject()->m_sCompanyName, CString("Quiet Rooms")) << "the project keeps its settings";
+    EXPECT_FALSE(view->getProject()->m_bOutputOnlyPlugIn);
+    const std::vector<CString> texts = boxTexts(responder);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_GE(texts[0].Find("Save All could not be confirmed"), 0) << texts[0].str();
+    EXPECT_GE(texts[0].Find("*Echo.cpp [Echo]"), 0) << "the reason names the IDE's modified editor: " << texts[0].str();
+    EXPECT_GE(texts[0].Find("no text typed in the IDE is lost"), 0) << texts[0].str();
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer)) << "the IDE is followed again";
 }
 
 }  // namespace

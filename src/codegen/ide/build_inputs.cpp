@@ -1,0 +1,55 @@
+#include "codegen/ide/build_inputs.h"
+
+#include "codegen/ide/build_output_watch.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+bool CBuildInputs::isBuildInput(const fs::path& file)
+{
+    const std::string extension = file.extension().string();
+    return CBuildOutputWatch::isSourceFile(file) || extension == ".cbp" || extension == ".vcproj" ||
+           extension == ".vcxproj" || extension == ".inl";
+}
+
+CBuildInputs CBuildInputs::capture(const CString& projectFolder, const CString& libraryFile)
+{
+    CBuildInputs inputs;
+    const fs::path folder(projectFolder.str());
+    const fs::path objects = folder / CBuildOutputWatch::kObjectFolderName;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (it->is_directory(fileError) && it->path() == objects) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file(fileError) || !isBuildInput(it->path()))
+            continue;
+        Entry entry;
+        entry.path = it->path().string();
+        entry.time = it->last_write_time(fileError);
+        if (!fileError)
+            entry.size = it->file_size(fileError);
+        if (fileError)
+            return CBuildInputs{};  // a file that cannot be looked at is no known state
+        inputs.m_files.push_back(entry);
+    }
+    if (error)
+        return CBuildInputs{};
+    std::sort(inputs.m_files.begin(), inputs.m_files.end(),
+              [](const Entry& a, const Entry& b) { return a.path < b.path; });
+    std::error_code libraryError;
+    const fs::path library(libraryFile.str());
+    inputs.m_library.path = library.string();
+    inputs.m_library.time = fs::last_write_time(library, libraryError);
+    if (!libraryError)
+        inputs.m_library.size = fs::file_size(library, libraryError);
+    inputs.m_bLibrary = !libraryError;
+    if (!inputs.m_bLibrary)
+        inputs.m_library = Entry{inputs.m_library.path};
+    return inputs;
+}
