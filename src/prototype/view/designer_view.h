@@ -43,6 +43,7 @@
 #include "prototype/joystick/vector_joystick.h"
 #include "prototype/joystick/vector_js_program_dlg.h"
 #include "prototype/view/custom_gui_link.h"
+#include "prototype/view/preset_list_entries.h"
 
 #include <atomic>
 #include <functional>
@@ -364,6 +365,8 @@ public:
     CString getPresetFolder() const;
     // The main frame's preset list; NULL without the main frame.
     CComboBox* presetCombo();
+    // The full names of the preset list's entries (which show them cut short).
+    const CPresetListEntries& presetEntries() const { return m_PresetEntries; }
     // The preset list of the module: the project's preset files ("0.spf"
     // written anew as "Factory Preset" from the plug-in's values) with a
     // project open, the plug-in's built-in names without one.
@@ -887,6 +890,11 @@ public:
     const std::vector<int>& getCustomGUILCDTable() const { return m_GUILCDTable; }
     static constexpr const char* kShowGUICaption = "Show GUI";
     static constexpr const char* kHideGUICaption = "Hide GUI";
+    // The status line that says how many of the plug-ins' window messages
+    // were dropped, followed by the count: they came faster than the
+    // window could take them, and the oldest made room for the newest.
+    static constexpr const char* kPlugInMessagesDroppedText =
+        "Plug-In messages dropped (sent faster than Velkari could show them): ";
     // View > Custom PlugIn GUI for a plug-in that carries no GUI description
     // and draws none of its own.
     static constexpr const char* kNoCustomGUIText =
@@ -905,6 +913,7 @@ protected:
     CVSTGUIEditorProxy m_VSTGUIEditorProxy;
     std::vector<int> m_GUIControlTable;
     std::vector<int> m_GUILCDTable;
+    CPresetListEntries m_PresetEntries;
 
     CDSPFilter* m_pModule = nullptr;
     int m_nInitialUpdates = 0;
