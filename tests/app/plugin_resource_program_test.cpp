@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <ostream>
 #include <string>
 
 namespace velkari::test {
@@ -26,6 +27,11 @@ struct ResourceAnswer {
     const char* picture;       // VELKARI_TEST_RESOURCE_PICTURE
     bool bGUIShown;
 };
+
+void PrintTo(const ResourceAnswer& a, std::ostream* os)
+{
+    *os << a.name;
+}
 
 std::string pageBytes(int nPages)
 {
@@ -107,8 +113,9 @@ TEST_P(HostileResourceTest, TheUserIsToldAndTheProgramGoesOn)
     EXPECT_FALSE(doc->m_pCurrentModule->isPlugInFaulted()) << "a refused resource does not stop the plug-in";
 
     // Asked again, it is told again.
-    if (a.bGUIShown)
+    if (a.bGUIShown) {
         ASSERT_TRUE(chooseMenuItemByText("&View", "Custom PlugIn GUI"));
+    }
     pumpEvents();
     prompts->clear();
     ASSERT_TRUE(chooseMenuItemByText("&View", "Custom PlugIn GUI"));

@@ -115,8 +115,10 @@ protected:
         poster.stop();
         EXPECT_TRUE(pumpUntil([&] { return m_probe.answered.load() == poster.posted(); }, 20000));
         EXPECT_GE(poster.posted(), 10);
+        const long long longestMs = m_probe.longestWaitNs.load() / 1000000;
+        RecordProperty("longest_wait_ms", std::to_string(longestMs));
         EXPECT_LT(m_probe.longestWaitNs.load(), std::chrono::nanoseconds(kAnswerBound).count())
-            << "a posted message waited " << m_probe.longestWaitNs.load() / 1000000 << " ms";
+            << "a posted message waited " << longestMs << " ms";
     }
     // The status window's lines: at most its bound, and the plug-in's
     // newest line the last of its lines (the program's own may follow).
@@ -137,8 +139,9 @@ protected:
             << "the plug-in's last line shown: " << lastOfThePlugIns().str();
         const int nLines = status.m_List.GetCount();
         EXPECT_LE(nLines, CStatusWindowDlg::kMaxLines);
-        if (nWritten >= CStatusWindowDlg::kMaxLines)
+        if (nWritten >= CStatusWindowDlg::kMaxLines) {
             EXPECT_EQ(nLines, CStatusWindowDlg::kMaxLines);
+        }
         EXPECT_EQ(status.m_List.GetCurSel(), nLines - 1);
     }
 

@@ -275,9 +275,10 @@ TEST_F(PlugInMessagesTest, OnlyTheContractsNumbersArePassedOnAndOnlyTextsAreRead
     ASSERT_NE(pUnreadable, MAP_FAILED);
     const LPARAM lUnreadable = reinterpret_cast<LPARAM>(pUnreadable);
     const UINT kUnknown[] = {12 /* a window's "set text" */, 4023, 4027, 4029, 4032, 0xFFFFFFFFu};
+    const UINT kFlags[] = {HOST_PROC_SEND | HOST_PROC_TEXT, HOST_PROC_POST | HOST_PROC_TEXT, HOST_PROC_SEND};
     auto sendUnknown = [&] {
         for (UINT uMsg : kUnknown)
-            for (UINT uFlags : {UINT(HOST_PROC_SEND | HOST_PROC_TEXT), UINT(HOST_PROC_POST | HOST_PROC_TEXT), UINT(HOST_PROC_SEND)})
+            for (UINT uFlags : kFlags)
                 if (dispatcher.dispatch(window(0), uMsg, 0, lUnreadable, uFlags) != 0)
                     return false;
         return true;
@@ -291,10 +292,11 @@ TEST_F(PlugInMessagesTest, OnlyTheContractsNumbersArePassedOnAndOnlyTextsAreRead
 
     // A number that carries a value keeps its lParam, unread, whatever the flags say.
     auto sendValues = [&] {
-        return dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, lUnreadable, HOST_PROC_POST | HOST_PROC_TEXT) ==
-                   1 &&
-               dispatcher.dispatch(window(0), PLUGIN_MSG_ASSIGNABLE_BUTTON, 0, lUnreadable,
-                                   HOST_PROC_SEND | HOST_PROC_TEXT) == 5;
+        const LRESULT posted =
+            dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, lUnreadable, HOST_PROC_POST | HOST_PROC_TEXT);
+        const LRESULT sent =
+            dispatcher.dispatch(window(0), PLUGIN_MSG_ASSIGNABLE_BUTTON, 0, lUnreadable, HOST_PROC_SEND | HOST_PROC_TEXT);
+        return posted == 1 && sent == 5;
     };
     ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60), sendValues)) << "a pointer was read";
     backend.delivered.clear();

@@ -365,8 +365,6 @@ public:
     CString getPresetFolder() const;
     // The main frame's preset list; NULL without the main frame.
     CComboBox* presetCombo();
-    // The full names of the preset list's entries (which show them cut short).
-    const CPresetListEntries& presetEntries() const { return m_PresetEntries; }
     // The preset list of the module: the project's preset files ("0.spf"
     // written anew as "Factory Preset" from the plug-in's values) with a
     // project open, the plug-in's built-in names without one.

@@ -273,7 +273,8 @@ TEST_F(ControlLists, ALogLineCostsTheSameInALongListAsInAShortOne)
             RecordingParent parent;
             EXPECT_TRUE(parent.create());
             CListBox list;
-            EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | kind.style, CRect(0, 0, 200, 200), &parent, 40));
+            const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | kind.style;
+            EXPECT_TRUE(list.Create(style, CRect(0, 0, 200, 200), &parent, 40));
             for (int i = 0; i < nLines; ++i)
                 list.AddString(CString("line ") + std::to_string(i).c_str());
             list.SetCurSel(nLines - 1);

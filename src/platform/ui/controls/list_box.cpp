@@ -124,7 +124,10 @@ private:
 // drawn items are drawn by the parent, then the focus as its own action.
 class ItemDelegate : public QStyledItemDelegate {
 public:
-    ItemDelegate(ListWidget* list, bool ownerDrawn) : QStyledItemDelegate(list), m_list(list), m_bOwnerDrawn(ownerDrawn) {}
+    ItemDelegate(ListWidget* list, bool ownerDrawn)
+        : QStyledItemDelegate(list), m_list(list), m_bOwnerDrawn(ownerDrawn)
+    {
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (!m_bOwnerDrawn) {
