@@ -7,15 +7,18 @@
 #include "platform/ui/dc_window.h"
 #include "platform/ui/window_grab.h"
 
+#include "../platform/ui/list_work_counter.h"
 #include "../platform/ui/ui_test_support.h"
 
 #include <QAbstractScrollArea>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -256,6 +259,46 @@ TEST_F(StatusWindowTest, TheLogKeepsTheNewestLinesUpToItsBound)
     early.m_List.GetText(0, first);
     EXPECT_EQ(first, lineText(kWritten - kMax));
     early.DestroyWindow();
+}
+
+// A line added to a full log costs what it costs in a short one: the list
+// reads no line on the way to the new one (to select it) and is not laid
+// out line by line; the shown window is laid out once when the event loop
+// runs, and shows the newest line selected.
+TEST_F(StatusWindowTest, AddingALineCostsTheSameInAFullLogAsInAShortOne)
+{
+    struct Work {
+        long textReads = 0;
+        long sizeQuestions = 0;
+    };
+    auto workOfTwentyLines = [&](int nLinesBefore) {
+        m_dlg.clearLines();
+        for (int i = 0; i < nLinesBefore; ++i)
+            m_dlg.addLine(CString("Echo: buffer ") + std::to_string(i).c_str());
+        pumpEvents();
+        Work w;
+        velkari::test::ListWorkCounter counter(static_cast<QListWidget*>(m_dlg.m_List.widget()));
+        for (int i = 0; i < 20; ++i)
+            m_dlg.addLine(CString("Echo: level ") + std::to_string(i).c_str());
+        w.textReads = counter.textReads();
+        pumpEvents();
+        w.sizeQuestions = counter.sizeQuestions();
+        const int expected = std::min(nLinesBefore + 20, CStatusWindowDlg::kMaxLines);
+        EXPECT_EQ(m_dlg.m_List.GetCount(), expected);
+        EXPECT_EQ(m_dlg.m_List.GetCurSel(), expected - 1);
+        CString last;
+        m_dlg.m_List.GetText(expected - 1, last);
+        EXPECT_EQ(last, "Echo: level 19");
+        CRect client, item;
+        m_dlg.m_List.GetClientRect(&client);
+        m_dlg.m_List.GetItemRect(expected - 1, &item);
+        EXPECT_LE(item.bottom, client.bottom) << "the newest line is in view";
+        return w;
+    };
+    const Work few = workOfTwentyLines(5);
+    const Work full = workOfTwentyLines(CStatusWindowDlg::kMaxLines);
+    EXPECT_EQ(full.textReads, few.textReads) << "lines read to add twenty";
+    EXPECT_LE(full.sizeQuestions, few.sizeQuestions) << "item sizes asked to add and show twenty";
 }
 
 // A line wider than the window is not cut: the list scrolls sideways to its

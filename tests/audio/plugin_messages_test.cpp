@@ -1,10 +1,15 @@
 #include "audio/host/plugin_messages.h"
+#include "finishes_within.h"
 #include "test_plugin_module.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -27,7 +32,7 @@ class RecordingBackend : public CPlugInWindowBackend {
 public:
     explicit RecordingBackend(CPlugInMessageDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
 
-    bool isUIThread() const override { return std::this_thread::get_id() == m_uiThread; }
+    bool isUIThread() const override { return !bOffUIThread && std::this_thread::get_id() == m_uiThread; }
     LRESULT deliverMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
     {
         Delivered d{hWnd, uMsg, wParam, lParam, {}, isUIThread()};
@@ -38,14 +43,22 @@ public:
         delivered.push_back(d);
         if (bDrainFromHandler)
             nNestedDrainResult = m_dispatcher.drain();
+        if (onDelivered)
+            onDelivered();
         return 5;
     }
     void requestDrain() override { drainRequests.fetch_add(1); }
+    void messagesDropped(std::size_t nDropped) override { dropReports.push_back(nDropped); }
 
     std::vector<Delivered> delivered;
     std::atomic<int> drainRequests{0};
+    std::vector<std::size_t> dropReports;
     bool bDrainFromHandler = false;
     int nNestedDrainResult = -1;
+    // Runs after each delivery (a plug-in that answers every message with another).
+    std::function<void()> onDelivered;
+    // The calls made now count as another thread's.
+    bool bOffUIThread = false;
 
 private:
     CPlugInMessageDispatcher& m_dispatcher;
@@ -185,7 +198,10 @@ TEST_F(PlugInMessagesTest, ValueTextsAndSlotValuesAreCopiedWhateverFlagsThePlugI
     EXPECT_NE(backend.delivered[2].lParam, reinterpret_cast<LPARAM>(&fValue));
 }
 
-TEST_F(PlugInMessagesTest, AFullRingDropsInsteadOfWaiting)
+// A plug-in that sends faster than the window takes its messages: the
+// oldest make room for the newest (the windows show the newest), the sender
+// never waits, and the drain tells once how many went.
+TEST_F(PlugInMessagesTest, AFullRingDropsTheOldestInsteadOfWaiting)
 {
     const size_t uExtra = 10;
     std::vector<LRESULT> results;
@@ -195,18 +211,103 @@ TEST_F(PlugInMessagesTest, AFullRingDropsInsteadOfWaiting)
                                                   static_cast<LPARAM>(i), HOST_PROC_POST));
     }));
     for (size_t i = 0; i < results.size(); ++i)
-        EXPECT_EQ(results[i], i < CPlugInMessageDispatcher::QUEUE_SIZE ? 1 : 0) << i;
+        EXPECT_EQ(results[i], 1) << i;
     EXPECT_EQ(dispatcher.droppedCount(), uExtra);
 
     EXPECT_EQ(dispatcher.drain(), static_cast<int>(CPlugInMessageDispatcher::QUEUE_SIZE));
-    EXPECT_EQ(backend.delivered.back().lParam, static_cast<LPARAM>(CPlugInMessageDispatcher::QUEUE_SIZE - 1));
+    EXPECT_EQ(backend.delivered.front().lParam, static_cast<LPARAM>(uExtra)) << "the oldest went";
+    EXPECT_EQ(backend.delivered.back().lParam, static_cast<LPARAM>(CPlugInMessageDispatcher::QUEUE_SIZE + uExtra - 1));
+    EXPECT_EQ(backend.dropReports, std::vector<size_t>{uExtra});
 
-    // The ring is reusable once drained.
+    // The ring is reusable once drained; nothing more was dropped.
     backend.delivered.clear();
     EXPECT_EQ(dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, 99, HOST_PROC_POST), 1);
     EXPECT_EQ(dispatcher.drain(), 1);
     ASSERT_EQ(backend.delivered.size(), 1u);
     EXPECT_EQ(backend.delivered[0].lParam, 99);
+    EXPECT_EQ(backend.dropReports.size(), 1u);
+}
+
+// A plug-in that answers every message it gets with another, from its own
+// thread: a drain delivers what was queued when it began and leaves the
+// rest to the next drain, which it asks for; the UI thread is never kept.
+TEST_F(PlugInMessagesTest, ADrainEndsWhileThePlugInGoesOnSending)
+{
+    constexpr int kQueued = 40;
+    constexpr int kAnswersAtMost = 100000;  // what the plug-in would send, for a drain that never ended
+    int nSent = 0;
+    auto send = [&] {
+        backend.bOffUIThread = true;
+        const std::string text = "line " + std::to_string(nSent);
+        dispatcher.dispatch(window(0), PLUGIN_MSG_STATUS_TEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                            HOST_PROC_SEND | HOST_PROC_TEXT);
+        ++nSent;
+        backend.bOffUIThread = false;
+    };
+    for (int i = 0; i < kQueued; ++i)
+        send();
+    backend.onDelivered = [&] {
+        if (nSent < kAnswersAtMost)
+            send();
+    };
+    EXPECT_EQ(backend.drainRequests, 1);
+
+    EXPECT_EQ(dispatcher.drain(), kQueued) << "what was queued when the drain began";
+    EXPECT_EQ(backend.drainRequests, 2) << "the next drain is asked for";
+    EXPECT_EQ(dispatcher.drain(), kQueued) << "the answers to those";
+    EXPECT_EQ(backend.drainRequests, 3);
+
+    // In order, none lost.
+    ASSERT_EQ(backend.delivered.size(), static_cast<size_t>(2 * kQueued));
+    for (int i = 0; i < 2 * kQueued; ++i)
+        EXPECT_EQ(backend.delivered[static_cast<size_t>(i)].text, "line " + std::to_string(i));
+    EXPECT_EQ(dispatcher.droppedCount(), 0u);
+}
+
+// Only the numbers of the contract are passed on, and only the two that
+// carry a text have theirs read, whatever flags come with a number: an
+// unknown number with a pointer to memory that cannot be read is dropped
+// unread, on the UI thread and off it.
+TEST_F(PlugInMessagesTest, OnlyTheContractsNumbersArePassedOnAndOnlyTextsAreRead)
+{
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* pUnreadable = mmap(nullptr, page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pUnreadable, MAP_FAILED);
+    const LPARAM lUnreadable = reinterpret_cast<LPARAM>(pUnreadable);
+    const UINT kUnknown[] = {12 /* a window's "set text" */, 4023, 4027, 4029, 4032, 0xFFFFFFFFu};
+    const UINT kFlags[] = {HOST_PROC_SEND | HOST_PROC_TEXT, HOST_PROC_POST | HOST_PROC_TEXT, HOST_PROC_SEND};
+    auto sendUnknown = [&] {
+        for (UINT uMsg : kUnknown)
+            for (UINT uFlags : kFlags)
+                if (dispatcher.dispatch(window(0), uMsg, 0, lUnreadable, uFlags) != 0)
+                    return false;
+        return true;
+    };
+    // Run first in a copy of this process: a read of the pointer ends the copy, not the tests.
+    ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60), sendUnknown)) << "a pointer was read";
+    EXPECT_TRUE(sendUnknown());
+    ASSERT_TRUE(returnsWithoutTheUIThread(sendUnknown));
+    EXPECT_EQ(dispatcher.drain(), 0);
+    EXPECT_TRUE(backend.delivered.empty());
+
+    // A number that carries a value keeps its lParam, unread, whatever the flags say.
+    auto sendValues = [&] {
+        const LRESULT posted =
+            dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, lUnreadable, HOST_PROC_POST | HOST_PROC_TEXT);
+        const LRESULT sent =
+            dispatcher.dispatch(window(0), PLUGIN_MSG_ASSIGNABLE_BUTTON, 0, lUnreadable, HOST_PROC_SEND | HOST_PROC_TEXT);
+        return posted == 1 && sent == 5;
+    };
+    ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60), sendValues)) << "a pointer was read";
+    backend.delivered.clear();
+    EXPECT_TRUE(sendValues());
+    EXPECT_EQ(dispatcher.drain(), 1);
+    ASSERT_EQ(backend.delivered.size(), 2u);
+    EXPECT_EQ(backend.delivered[0].uMsg, 4030u);
+    EXPECT_EQ(backend.delivered[0].lParam, lUnreadable);
+    EXPECT_EQ(backend.delivered[1].uMsg, 4025u);
+    EXPECT_EQ(backend.delivered[1].lParam, lUnreadable);
+    munmap(pUnreadable, page);
 }
 
 TEST_F(PlugInMessagesTest, SeveralSendersKeepTheirOwnOrder)

@@ -1,5 +1,7 @@
 // A plug-in module's own resources: registered from its export while it is
-// loaded, answered through the layer, gone with the module.
+// loaded, answered through the layer, gone with the module; sizes and
+// pointers the export cannot stand by are refused and noted.
+#include "audio/host/plugin_limits.h"
 #include "audio/host/plugin_loader.h"
 #include "audio/host/plugin_resources.h"
 #include "platform/module.h"
@@ -7,6 +9,8 @@
 #include "test_plugin_module.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -72,6 +76,75 @@ TEST(PlugInResourcesTest, TheExportAnswersBytesAndNamesByType)
     EXPECT_TRUE(releasePlugInModule(hModule, true));
     EXPECT_FALSE(velkari::hasModuleResources(hModule));
     EXPECT_FALSE(velkari::moduleResourceBytes(hModule, "DATA", "VKRI.UIDESC"));
+}
+
+// A careless plug-in's answers (VelkariTestHostileResource, asked by
+// name): a size larger than the host takes is refused before anything is
+// read, bytes that cannot be read are refused after the kernel said so; the
+// module's first refusal waits, naming the resource, until it is taken.
+TEST(PlugInResourcesTest, SizesAndPointersTheExportCannotStandByAreRefused)
+{
+    HMODULE hModule = LoadLibrary(testPlugInPath("VelkariTestHostileResource").c_str());
+    ASSERT_NE(hModule, nullptr);
+    ASSERT_TRUE(registerPlugInResources(hModule));
+    const unsigned long long page = static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
+    struct Case {
+        const char* pKind;
+        unsigned long long uSize;
+        bool bUnreadable;
+        bool bAccepted;
+    };
+    const Case cases[] = {
+        {"huge", 4294967280ull, false, false},
+        {"half", 2147483648ull, false, false},
+        {"over", kMaxPlugInResourceSize + 1, false, false},
+        {"unmapped", 2 * page, true, false},
+        {"past-file-end", 2 * page, true, false},
+        {"limit", kMaxPlugInResourceSize, false, true},
+    };
+    ASSERT_FALSE(takePlugInResourceRefusal(hModule)) << "none yet";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pKind);
+        const auto bytes = velkari::moduleResourceBytes(hModule, "TEST", c.pKind);
+        const std::optional<PlugInResourceRefusal> refusal = takePlugInResourceRefusal(hModule);
+        if (c.bAccepted) {
+            ASSERT_TRUE(bytes);
+            EXPECT_EQ(bytes->size(), c.uSize);
+            EXPECT_FALSE(refusal);
+            continue;
+        }
+        EXPECT_FALSE(bytes);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->resource, c.pKind);
+        EXPECT_EQ(refusal->uSize, c.uSize);
+        EXPECT_EQ(refusal->bUnreadable, c.bUnreadable);
+        EXPECT_FALSE(takePlugInResourceRefusal(hModule)) << "taken once";
+    }
+
+    // A list of names claimed 4294967280 bytes long: no names.
+    EXPECT_TRUE(velkari::moduleResourceNames(hModule, "TEST").empty());
+    std::optional<PlugInResourceRefusal> refusal = takePlugInResourceRefusal(hModule);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->resource, "TEST names");
+
+    // Two refusals in a row: the first waits; the messages name the plug-in.
+    EXPECT_FALSE(velkari::moduleResourceBytes(hModule, "TEST", "unmapped"));
+    EXPECT_FALSE(velkari::moduleResourceBytes(hModule, "TEST", "huge"));
+    refusal = takePlugInResourceRefusal(hModule);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->describe("Echo"), "The Plug-In \"Echo\" reports a resource \"unmapped\" of " +
+                                             std::to_string(2 * page) +
+                                             " bytes that cannot be read; Velkari does without it.");
+    EXPECT_FALSE(takePlugInResourceRefusal(hModule));
+    EXPECT_FALSE(velkari::moduleResourceBytes(hModule, "TEST", "huge"));
+    EXPECT_EQ(takePlugInResourceRefusal(hModule)->describe("Echo"),
+              "The Plug-In \"Echo\" reports a resource \"huge\" of 4294967280 bytes; Velkari accepts resources of "
+              "up to 33554432 bytes.");
+
+    // A refusal goes with the module.
+    EXPECT_FALSE(velkari::moduleResourceBytes(hModule, "TEST", "half"));
+    EXPECT_TRUE(releasePlugInModule(hModule, true));
+    EXPECT_FALSE(takePlugInResourceRefusal(hModule));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "audio/host/plugin_resources.h"
 
 #include "audio/host/plugin_guard.h"
+#include "audio/host/plugin_limits.h"
+#include "audio/host/plugin_memory.h"
 #include "audio/plugin/plugin.h"
 #include "platform/module.h"
 #include "platform/module_resources.h"
 
+#include <map>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -16,7 +20,63 @@ std::multiset<HMODULE>& registeredModules()
     return modules;
 }
 
+// The first refusal of each module not yet taken. The layer may ask for
+// resources on any thread.
+std::mutex g_refusalLock;
+
+std::map<HMODULE, PlugInResourceRefusal>& refusals()
+{
+    static std::map<HMODULE, PlugInResourceRefusal> map;
+    return map;
+}
+
+void noteRefusal(HMODULE hModule, PlugInResourceRefusal refusal)
+{
+    std::lock_guard<std::mutex> guard(g_refusalLock);
+    refusals().emplace(hModule, std::move(refusal));
+}
+
+void forgetRefusals(HMODULE hModule)
+{
+    std::lock_guard<std::mutex> guard(g_refusalLock);
+    refusals().erase(hModule);
+}
+
+// The export's answer for (type, name), checked and copied.
+std::optional<std::vector<char>> askResource(HMODULE hModule, GET_PLUGIN_RESOURCE_PROC pfn, const std::string& type,
+                                             const std::string& name)
+{
+    const void* pData = nullptr;
+    UINT uSize = 0;
+    CPlugInFault fault;
+    // A plug-in that throws here has no such resource.
+    if (!runPlugInCall("", "getPlugInResource", fault, [&] {
+            pData = pfn(type.c_str(), name.empty() ? nullptr : name.c_str(), &uSize);
+        }))
+        return std::nullopt;
+    if (!pData)
+        return std::nullopt;
+    PlugInResourceRefusal refusal{name.empty() ? type + " names" : name, uSize, false};
+    if (!isAcceptableResourceSize(uSize)) {
+        noteRefusal(hModule, std::move(refusal));
+        return std::nullopt;
+    }
+    std::vector<char> bytes(uSize);
+    if (!copyPlugInBytes(pData, uSize, bytes.data())) {
+        refusal.bUnreadable = true;
+        noteRefusal(hModule, std::move(refusal));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
+
+CString PlugInResourceRefusal::describe(const char* pszPlugIn) const
+{
+    return bUnreadable ? getUnreadableResourceText(pszPlugIn, resource.c_str(), uSize)
+                       : getResourceSizeText(pszPlugIn, resource.c_str(), uSize);
+}
 
 bool registerPlugInResources(HMODULE hModule)
 {
@@ -25,21 +85,9 @@ bool registerPlugInResources(HMODULE hModule)
     auto pfn = reinterpret_cast<GET_PLUGIN_RESOURCE_PROC>(GetProcAddress(hModule, "getPlugInResource"));
     if (!pfn)
         return false;
-    velkari::registerModuleResources(
-        hModule, [pfn](const std::string& type, const std::string& name) -> std::optional<std::vector<char>> {
-            const void* pData = nullptr;
-            UINT uSize = 0;
-            CPlugInFault fault;
-            // A plug-in that throws here has no such resource.
-            if (!runPlugInCall("", "getPlugInResource", fault, [&] {
-                    pData = pfn(type.c_str(), name.empty() ? nullptr : name.c_str(), &uSize);
-                }))
-                return std::nullopt;
-            if (!pData)
-                return std::nullopt;
-            const char* p = static_cast<const char*>(pData);
-            return std::vector<char>(p, p + uSize);
-        });
+    velkari::registerModuleResources(hModule, [hModule, pfn](const std::string& type, const std::string& name) {
+        return askResource(hModule, pfn, type, name);
+    });
     registeredModules().insert(hModule);
     return true;
 }
@@ -51,5 +99,18 @@ void releasePlugInResources(HMODULE hModule)
     if (it == modules.end())
         return;
     modules.erase(it);
+    if (modules.count(hModule) == 0)
+        forgetRefusals(hModule);
     velkari::unregisterModuleResources(hModule);
+}
+
+std::optional<PlugInResourceRefusal> takePlugInResourceRefusal(HMODULE hModule)
+{
+    std::lock_guard<std::mutex> guard(g_refusalLock);
+    auto it = refusals().find(hModule);
+    if (it == refusals().end())
+        return std::nullopt;
+    PlugInResourceRefusal refusal = std::move(it->second);
+    refusals().erase(it);
+    return refusal;
 }

@@ -232,6 +232,9 @@ typedef int (*GET_API_VERSION_PROC)();
 // answers the names it holds of that type, one a line (NULL when none). The
 // bytes stay the module's and must stay valid while it is loaded; the host
 // copies what it keeps and drops its copies when it lets the module go.
+// The host refuses a resource of more than PLUGIN_RESOURCE_MAX_SIZE bytes (a
+// project's generated resource source embeds no larger file either).
+#define PLUGIN_RESOURCE_MAX_SIZE (32u * 1024u * 1024u)
 extern "C" {
 VELKARI_PLUGIN_EXPORT const void* getPlugInResource(const char* pType, const char* pName, UINT* pSize);
 }

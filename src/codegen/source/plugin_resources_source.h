@@ -11,6 +11,7 @@
 // export, answering "none" for what it does not hold.
 #pragma once
 
+#include "audio/plugin/plugin.h"
 #include "platform/cstring.h"
 
 #include <string>
@@ -21,8 +22,9 @@ inline constexpr const char* kPlugInDescriptionFile = "Velkari.uidesc";
 inline constexpr const char* kPlugInResourcesSourceFile = "VelkariResources.cpp";
 // The sub-folder of the project searched for pictures after the project folder.
 inline constexpr const char* kPlugInPicturesFolder = "resources";
-// Files larger than this are left out (their arrays would swamp the compiler).
-inline constexpr unsigned long long kMaxEmbeddedFileSize = 32ull * 1024 * 1024;
+// Files larger than this are left out (their arrays would swamp the
+// compiler); the host refuses larger resources from a plug-in alike.
+inline constexpr unsigned long long kMaxEmbeddedFileSize = PLUGIN_RESOURCE_MAX_SIZE;
 
 struct PlugInResource {
     CString type;       // "DATA" or "PNG"

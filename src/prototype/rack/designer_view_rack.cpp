@@ -523,7 +523,7 @@ void CDesignerView::resetRack(bool)
     centreVectorJoystick();
     if (auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame()))
         if (pFrame->getPresetCombo().GetSafeHwnd())
-            pFrame->getPresetCombo().ResetContent();
+            m_PresetEntries.clear(pFrame->getPresetCombo());
     // An open project stays open: the rack shows it again and its buttons
     // stay usable (Load above all).
     if (m_pProject) {

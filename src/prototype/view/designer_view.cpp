@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -83,6 +84,12 @@ public:
         return ::IsWindow(hWnd) ? ::SendMessage(hWnd, uMsg, wParam, lParam) : 0;
     }
     void requestDrain() override { ::PostMessage(m_hView, CDesignerView::WM_VIEW_DRAIN_PLUGIN_MESSAGES, 0, 0); }
+    void messagesDropped(std::size_t nDropped) override
+    {
+        if (::IsWindow(m_hView))
+            m_pView->addStatusText(CString(CDesignerView::kPlugInMessagesDroppedText) +
+                                   CString(std::to_string(nDropped)));
+    }
 
 private:
     CDesignerView* m_pView;

@@ -44,6 +44,7 @@
 #include "prototype/joystick/vector_joystick.h"
 #include "prototype/joystick/vector_js_program_dlg.h"
 #include "prototype/view/custom_gui_link.h"
+#include "prototype/view/preset_list_entries.h"
 
 #include <atomic>
 #include <functional>
@@ -898,6 +899,11 @@ public:
     const std::vector<int>& getCustomGUILCDTable() const { return m_GUILCDTable; }
     static constexpr const char* kShowGUICaption = "Show GUI";
     static constexpr const char* kHideGUICaption = "Hide GUI";
+    // The status line that says how many of the plug-ins' window messages
+    // were dropped, followed by the count: they came faster than the
+    // window could take them, and the oldest made room for the newest.
+    static constexpr const char* kPlugInMessagesDroppedText =
+        "Plug-In messages dropped (sent faster than Velkari could show them): ";
     // View > Custom PlugIn GUI for a plug-in that carries no GUI description
     // and draws none of its own.
     static constexpr const char* kNoCustomGUIText =
@@ -916,6 +922,7 @@ protected:
     CVSTGUIEditorProxy m_VSTGUIEditorProxy;
     std::vector<int> m_GUIControlTable;
     std::vector<int> m_GUILCDTable;
+    CPresetListEntries m_PresetEntries;
 
     CDSPFilter* m_pModule = nullptr;
     int m_nInitialUpdates = 0;

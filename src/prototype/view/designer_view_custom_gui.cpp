@@ -8,6 +8,7 @@
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "audio/host/plugin_limits.h"
+#include "audio/host/plugin_resources.h"
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/control_tag_registration.h"
 #include "descgui/runtime/uidesc_document.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/window_frame.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
+#include <optional>
 #include <utility>
 
 void CDesignerView::createCustomGUIWindow()
@@ -84,6 +86,17 @@ bool designsNoEditor(const char* pDescription, UINT uSize)
     return document.loadBuffer(pDescription, uSize) && document.designsNoEditor();
 }
 
+// Tells the user of a resource the plug-in's module answered and the host
+// refused (a size it cannot take, bytes that cannot be read); true when
+// there was one.
+bool tellResourceRefusal(HMODULE hModule, const char* pszPlugIn)
+{
+    const std::optional<PlugInResourceRefusal> refusal = takePlugInResourceRefusal(hModule);
+    if (refusal)
+        AfxMessageBox(refusal->describe(pszPlugIn), MB_OK);
+    return refusal.has_value();
+}
+
 }  // namespace
 
 void CDesignerView::openCustomGUI()
@@ -92,13 +105,17 @@ void CDesignerView::openCustomGUI()
         return;
     CPlugIn* pPlugIn = m_pModule->getPlugIn();
     const HMODULE hPlugInModule = m_pModule->m_hParentDLL;
-    // The description the plug-in's module carries, if any.
+    const char* pszPlugInName = pPlugIn->m_PlugInName;
+    // The description the plug-in's module carries, if any. (A refusal the
+    // GUI designer met earlier was for its own reading.)
+    takePlugInResourceRefusal(hPlugInModule);
     const char* pDescription = nullptr;
     UINT uDescriptionSize = 0;
     if (HRSRC hRes = FindResource(hPlugInModule, "VKRI.UIDESC", "DATA")) {
         pDescription = static_cast<const char*>(LockResource(LoadResource(hPlugInModule, hRes)));
         uDescriptionSize = SizeofResource(hPlugInModule, hRes);
     }
+    const bool bDescriptionRefused = tellResourceRefusal(hPlugInModule, pszPlugInName);
     CWaitCursor wait;
     // Built afresh at every opening: the editor keeps copies of its own.
     buildCustomGUITables(pPlugIn, m_GUIControlTable, m_GUILCDTable);
@@ -141,6 +158,10 @@ void CDesignerView::openCustomGUI()
         sendHostMessage(opened);
         nWidth = open.nGUIWidth;
         nHeight = open.nGUIHeight;
+    } else if (bDescriptionRefused) {
+        // The user has been told why there is no GUI.
+        destroyCustomGUI();
+        return;
     } else if (!pDescription || designsNoEditor(pDescription, uDescriptionSize)) {
         // Nothing designed yet (no description, or the plain editor a new
         // project's description starts with): no empty window, but how to
@@ -165,6 +186,8 @@ void CDesignerView::openCustomGUI()
         m_VSTGUIEditorProxy.setValueSentHandler([this](int nIndex) { showPlugInControlOnRack(nIndex); });
         m_VSTGUIEditorProxy.bindControlTables(m_GUIControlTable, m_GUILCDTable, nLCDCount);
         m_VSTGUIEditorProxy.getEditorSize(&nWidth, &nHeight);
+        // A picture of the description that was refused: the GUI shows without it.
+        tellResourceRefusal(hPlugInModule, pszPlugInName);
     }
     // A plug-in stopped while its GUI opened, or whose GUI is larger than a
     // GUI may be, shows none (the stop has its own message).
@@ -173,7 +196,7 @@ void CDesignerView::openCustomGUI()
     const bool bSized = nResult != 0 || nWidth != 0 || nHeight != 0;
     if (bStopped || (bSized && !isAcceptableGUISize(nWidth, nHeight))) {
         if (!bStopped)
-            AfxMessageBox(getGUISizeText(pPlugIn->m_PlugInName, nWidth, nHeight), MB_OK);
+            AfxMessageBox(getGUISizeText(pszPlugInName, nWidth, nHeight), MB_OK);
         destroyCustomGUI();
         return;
     }

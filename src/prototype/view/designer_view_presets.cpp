@@ -28,18 +28,6 @@ CPlugIn* plugInOf(CDSPFilter* pModule)
     return pModule ? pModule->getPlugIn() : nullptr;
 }
 
-// The index of the list entry that is exactly the text (case matters); -1 when none.
-int findEntryExactly(CComboBox& list, const CString& text)
-{
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString entry;
-        list.GetLBText(i, entry);
-        if (entry == text)
-            return i;
-    }
-    return -1;
-}
-
 }  // namespace
 
 // ---- the open project ---------------------------------------------------------------
@@ -165,10 +153,10 @@ void CDesignerView::fillPresetComboFromPlugIn(CDSPFilter* pModule)
     CComboBox* pList = presetCombo();
     if (!plugInOf(m_pModule) || !pPlugIn || !pList)
         return;
-    pList->ResetContent();
+    m_PresetEntries.clear(*pList);
     for (const char* pName : pPlugIn->m_PresetNames)
         if (pName && *pName)
-            pList->AddString(pName);
+            m_PresetEntries.add(*pList, pName);
     pList->SetCurSel(0);
 }
 
@@ -189,8 +177,8 @@ void CDesignerView::buildPresetList(CDSPFilter* pModule)
     CComboBox* pList = presetCombo();
     if (!pList)
         return;
-    pList->ResetContent();
-    pList->AddString(kFactoryPreset);
+    m_PresetEntries.clear(*pList);
+    m_PresetEntries.add(*pList, kFactoryPreset);
     CFileFind finder;
     for (BOOL bMore = finder.FindFile(joinPath(folder, "*.spf")); bMore;) {
         bMore = finder.FindNextFile();
@@ -198,7 +186,7 @@ void CDesignerView::buildPresetList(CDSPFilter* pModule)
             continue;
         const CString name = readPresetNameOfFile(folder, finder.GetFileName());
         if (!name.IsEmpty())
-            pList->AddString(name);
+            m_PresetEntries.add(*pList, name);
     }
     pList->SetCurSel(0);
 }
@@ -217,9 +205,7 @@ void CDesignerView::savePreset()
         return;
     const CString folder = getPresetFolder();
     CreateDirectory(folder);
-    CString current;
-    if (pList->GetCurSel() >= 0)
-        pList->GetLBText(pList->GetCurSel(), current);
+    const CString current = m_PresetEntries.nameAt(*pList, pList->GetCurSel());
 
     CPresetDialog dlg(this);
     dlg.m_sPresetName = current == kFactoryPreset ? CString() : current;
@@ -244,13 +230,13 @@ void CDesignerView::savePreset()
         // that holds exactly this name is written over, else a new file.
         const CString existing = findPresetFileByName(folder, name);
         if (existing.IsEmpty()) {
-            if (findEntryExactly(*pList, name) < 0)
-                pList->AddString(name);
+            if (m_PresetEntries.find(*pList, name) < 0)
+                m_PresetEntries.add(*pList, name);
             writePresetFile(pPlugIn, name, joinPath(folder, freeFile), &m_pModule->plugInCalls());
         } else {
             writePresetFile(pPlugIn, name, joinPath(folder, existing), &m_pModule->plugInCalls());
         }
-        pList->SetCurSel(findEntryExactly(*pList, name));
+        pList->SetCurSel(m_PresetEntries.find(*pList, name));
         break;
     }
     if (bReopenProgram)
@@ -269,8 +255,7 @@ void CDesignerView::deletePreset()
     const int nSelected = pList->GetCurSel();
     if (nSelected < 0)
         return;
-    CString name;
-    pList->GetLBText(nSelected, name);
+    const CString name = m_PresetEntries.nameAt(*pList, nSelected);
     if (name == kFactoryPreset) {
         AfxMessageBox("You can not delete the Factory Preset!", MB_OK);
         return;
@@ -279,7 +264,7 @@ void CDesignerView::deletePreset()
     const CString file = findPresetFileByName(folder, name);
     if (!file.IsEmpty())
         DeleteFile(joinPath(folder, file));
-    pList->DeleteString(static_cast<UINT>(nSelected));
+    m_PresetEntries.remove(*pList, nSelected);
     pList->SetCurSel(nSelected > 0 ? nSelected - 1 : 0);
     onPresetSelected();
     // Presets 0 to 15 are compiled into the plug-in.
@@ -291,9 +276,7 @@ void CDesignerView::onPresetSelected()
     CComboBox* pList = presetCombo();
     if (!m_pModule || !pList || pList->GetCurSel() < 0)
         return;
-    CString name;
-    pList->GetLBText(pList->GetCurSel(), name);
-    applyPresetByName(name);
+    applyPresetByName(m_PresetEntries.nameAt(*pList, pList->GetCurSel()));
     // A program being edited shows the preset's program.
     if (m_JSProgramDlg.GetSafeHwnd() && m_JSProgramDlg.IsWindowVisible()) {
         m_JSProgramDlg.OnCancel();

@@ -2,6 +2,7 @@
 // notifications a user's choice sends.
 #include "control_test_support.h"
 #include "gdi_test_support.h"
+#include "list_work_counter.h"
 
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+using velkari::test::ListWorkCounter;
+using velkari::test::pumpEvents;
 using velkari::test::RecordingParent;
 using velkari::test::UiTest;
 
@@ -247,6 +250,65 @@ TEST_F(ControlLists, VariableOwnerDrawAsksTheParentForHeights)
     EXPECT_EQ(parent.count(WM_MEASUREITEM, 0), 2);
     EXPECT_EQ(combo.GetItemHeight(0), 10);
     EXPECT_EQ(combo.GetItemHeight(1), 15);
+}
+
+// A list kept as a log: its oldest line out, a new line in, found and
+// selected. Each line costs the same in a list of 5000 lines as in one of 5:
+// no item is read on the way to the new one and no layout runs per line;
+// the view lays itself out once, when the event loop runs, and then shows
+// the newest line.
+TEST_F(ControlLists, ALogLineCostsTheSameInALongListAsInAShortOne)
+{
+    struct Work {
+        long textReads = 0;      // items read while the lines were added
+        long sizeQuestions = 0;  // item sizes the view asked, the event loop's turn included
+    };
+    struct Kind {
+        const char* name;
+        DWORD style;
+    };
+    for (const Kind& kind : {Kind{"plain", 0u}, Kind{"owner-drawn", DWORD(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)}}) {
+        SCOPED_TRACE(kind.name);
+        auto work = [&](int nLines) {
+            RecordingParent parent;
+            EXPECT_TRUE(parent.create());
+            CListBox list;
+            const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | kind.style;
+            EXPECT_TRUE(list.Create(style, CRect(0, 0, 200, 200), &parent, 40));
+            for (int i = 0; i < nLines; ++i)
+                list.AddString(CString("line ") + std::to_string(i).c_str());
+            list.SetCurSel(nLines - 1);
+            pumpEvents();
+            Work w;
+            {
+                ListWorkCounter counter(static_cast<QListWidget*>(list.widget()));
+                for (int i = 0; i < 20; ++i) {
+                    const CString text = CString("new line ") + std::to_string(i).c_str();
+                    list.DeleteString(0);
+                    list.AddString(text);
+                    EXPECT_EQ(list.SelectString(list.GetCount() - 2, text), nLines - 1);
+                    EXPECT_EQ(list.SetCurSel(list.GetCount() - 1), nLines - 1);
+                }
+                w.textReads = counter.textReads();
+                pumpEvents();
+                w.sizeQuestions = counter.sizeQuestions();
+            }
+            EXPECT_EQ(list.GetCount(), nLines);
+            EXPECT_EQ(list.GetCurSel(), nLines - 1);
+            // The newest line is in view.
+            CRect client, item;
+            list.GetClientRect(&client);
+            EXPECT_EQ(list.GetItemRect(nLines - 1, &item), LB_OKAY);
+            EXPECT_GE(item.top, client.top);
+            EXPECT_LE(item.bottom, client.bottom);
+            return w;
+        };
+        const Work few = work(5);
+        const Work many = work(5000);
+        EXPECT_EQ(few.textReads, 0) << "the search starts at the new line";
+        EXPECT_EQ(many.textReads, few.textReads);
+        EXPECT_LE(many.sizeQuestions, few.sizeQuestions);
+    }
 }
 
 }  // namespace

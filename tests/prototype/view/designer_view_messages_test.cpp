@@ -295,6 +295,41 @@ TEST_F(DesignerViewMessagesTest, AChattyPlugInsStatusTextsKeepOnlyTheNewestLines
     EXPECT_EQ(lines->GetCurSel(), kMax - 1);
 }
 
+// A plug-in thread that sends faster than the window takes its texts: the
+// oldest waiting ones make room for the newest, and the status window says
+// how many went before it shows the newest, in order.
+TEST_F(DesignerViewMessagesTest, TextsSentFasterThanTheWindowTakesThemDropTheOldestAndSaySo)
+{
+    attachPlugIn();
+    HWND hView = view->GetSafeHwnd();
+    auto& dispatcher = CPlugInMessageDispatcher::instance();
+    pumpEvents();
+    constexpr int kQueue = static_cast<int>(CPlugInMessageDispatcher::QUEUE_SIZE);
+    constexpr int kSent = kQueue + 44;
+    // The UI thread takes nothing while the plug-in's thread sends.
+    std::thread plugIn([&] {
+        for (int i = 0; i < kSent; ++i) {
+            const std::string text = "burst " + std::to_string(i);
+            dispatcher.dispatch(hView, CDesignerView::WM_PLUGIN_STATUS_TEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                HOST_PROC_SEND | HOST_PROC_TEXT);
+        }
+    });
+    plugIn.join();
+    CStatusWindowDlg& status = view->getStatusWindow();
+    const int nBefore = status.m_List.GetCount();
+    ASSERT_TRUE(pumpUntil([&] { return status.m_List.GetCount() == nBefore + 1 + kQueue; }));
+    std::vector<std::string> shown;
+    for (int i = nBefore; i < status.m_List.GetCount(); ++i) {
+        CString text;
+        status.m_List.GetText(i, text);
+        shown.push_back(text.str());
+    }
+    std::vector<std::string> expected{std::string(CDesignerView::kPlugInMessagesDroppedText) + "44"};
+    for (int i = kSent - kQueue; i < kSent; ++i)
+        expected.push_back("    burst " + std::to_string(i));
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(DesignerViewMessagesTest, StartUpCaptionsTheSlotFramesAndChecksScope)
 {
     for (UINT n : {0u, 7u, 39u}) {

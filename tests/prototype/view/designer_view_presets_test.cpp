@@ -341,6 +341,55 @@ TEST_F(DesignerViewPresetsTest, DeletePresetRemovesItsFileAndAppliesTheEntryBefo
     EXPECT_EQ(entries().size(), 2u);
 }
 
+// Preset files whose names are a megabyte long (written elsewhere): the
+// list shows each name cut short, at a character's start, and the whole
+// name still picks and deletes its own preset, also where two names begin
+// alike; the files keep their names whole.
+TEST_F(DesignerViewPresetsTest, AVeryLongNameIsShownCutShortAndStillNamesItsPreset)
+{
+    // Without a project: the plug-in's own names.
+    static char kPlain[] = "Plain";
+    std::string builtIn = std::string(1 << 20, 'b') + " built in";
+    plugIn->m_PresetNames[0] = kPlain;
+    plugIn->m_PresetNames[1] = builtIn.data();
+    plugIn->m_UIControlList.getAt(0)->dPresetData[1] = 4.0;  // steps, slot 1
+    view->initPlugInPresets(plugIn);
+    EXPECT_TRUE(entries() == (std::vector<std::string>{"Plain", std::string(128, 'b') + "..."}));
+    pick(1);
+    EXPECT_EQ(plugIn->m_nSteps, 4);
+    plugIn->m_PresetNames[0] = nullptr;
+    plugIn->m_PresetNames[1] = nullptr;
+
+    openProject();
+    fs::create_directories(presetFolder());
+    const std::string start = std::string(127, 'a') + "\xC3\xA9";  // the cut falls inside the "é"
+    const std::string warm = start + std::string(1 << 20, 'x') + " warm";
+    const std::string bright = start + std::string(1 << 20, 'x') + " bright";
+    writeNamedPreset(presetFolder() / "1.spf", warm, "5");
+    writeNamedPreset(presetFolder() / "2.spf", bright, "6");
+    view->initPlugInPresets(plugIn);
+
+    const std::string shown = std::string(127, 'a') + "...";
+    const std::vector<std::string> listed = entries();
+    std::string lengths;
+    for (const std::string& entry : listed)
+        lengths += std::to_string(entry.size()) + " ";
+    EXPECT_TRUE(listed == (std::vector<std::string>{"Factory Preset", shown, shown})) << "entry lengths " << lengths;
+
+    pick(1);
+    EXPECT_EQ(plugIn->m_nSteps, 5);
+    pick(2);
+    EXPECT_EQ(plugIn->m_nSteps, 6);
+    pick(1);
+    chooseMenuItem(3, kDeletePreset);
+    EXPECT_FALSE(fs::exists(presetFolder() / "1.spf"));
+    ASSERT_TRUE(fs::exists(presetFolder() / "2.spf"));
+    EXPECT_TRUE(firstLine(presetFolder() / "2.spf") == bright) << "the file keeps its name whole";
+    EXPECT_TRUE(entries() == (std::vector<std::string>{"Factory Preset", shown}));
+    pick(1);
+    EXPECT_EQ(plugIn->m_nSteps, 6);
+}
+
 TEST_F(DesignerViewPresetsTest, APickedPresetReachesThePlugInAndTheRack)
 {
     openProject();

@@ -231,14 +231,6 @@ private:
     bool m_bKeyToList = false;
 };
 
-QStringList itemsOf(const QComboBox* c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
 const ControlClassRegistrar s_register("COMBOBOX", []() -> CWnd* { return new CComboBox; });
 
 }  // namespace
@@ -397,7 +389,8 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
     case CB_SELECTSTRING: {
-        const int found = findItem(itemsOf(c), index, qs(reinterpret_cast<LPCTSTR>(lParam)), message == CB_FINDSTRINGEXACT);
+        const int found = findItem(c->count(), [c](int i) { return c->itemText(i); }, index,
+                                   qs(reinterpret_cast<LPCTSTR>(lParam)), message == CB_FINDSTRINGEXACT);
         if (message == CB_SELECTSTRING && found >= 0) {
             const QSignalBlocker block(c);
             c->setCurrentIndex(found);

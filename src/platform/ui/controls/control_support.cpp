@@ -137,15 +137,15 @@ void applyWindowFont(CWnd* pCtl, QWidget* w)
             w->setFont(data->font());
 }
 
-int findItem(const QStringList& items, int start, const QString& text, bool exact)
+int findItem(int count, const std::function<QString(int)>& itemAt, int start, const QString& text, bool exact)
 {
-    const int n = static_cast<int>(items.size());
-    if (n == 0)
+    const int n = count;
+    if (n <= 0)
         return -1;
     const int first = (start < 0 || start >= n) ? 0 : start + 1;
     for (int k = 0; k < n; ++k) {
         const int i = (first + k) % n;
-        const QString& item = items[i];
+        const QString item = itemAt(i);
         const bool hit = exact ? item.compare(text, Qt::CaseInsensitive) == 0
                                : item.startsWith(text, Qt::CaseInsensitive);
         if (hit)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace velkari::ui {
 
 inline QString qs(const char* s) { return QString::fromUtf8(s ? s : ""); }
@@ -49,8 +51,10 @@ void applyWindowFont(CWnd* pCtl, QWidget* w);
 
 // Case-insensitive search of an item list as list and combo boxes do it:
 // from the item after `start` (-1: from the first), wrapping round; a prefix
-// match, or the whole text with `exact`. -1 when nothing matches.
-int findItem(const QStringList& items, int start, const QString& text, bool exact);
+// match, or the whole text with `exact`. -1 when nothing matches. itemAt(i)
+// gives item i's text, asked for each item up to the match only: a search
+// that matches at once costs the same in a long list as in a short one.
+int findItem(int count, const std::function<QString(int)>& itemAt, int start, const QString& text, bool exact);
 
 // A reflected owner-draw request (WM_DRAWITEM; WM_MEASUREITEM, WM_DELETEITEM
 // and WM_COMPAREITEM for controls that measure, delete and compare their

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "platform/ui/controls/list_box.h"
@@ -38,11 +39,51 @@ public:
             return h.toInt();
         return itemHeight > 0 ? itemHeight : fontMetrics().height() + 2;
     }
-    void sizeItem(QListWidgetItem* item) { item->setSizeHint(QSize(std::max(extent, 0), rowHeight(item))); }
-    void sizeAll()
+    // Every item's size (the extent, a row's height) comes from the delegate:
+    // a change lays the list out once, later, item by item only where the
+    // heights vary.
+    void sizesChanged() { scheduleDelayedItemsLayout(); }
+
+    // Selects a row for the program. The view's own reaction to a change of
+    // the selection (the rows repainted, the current row scrolled into view)
+    // lays the whole list out first; a list that the program changes line
+    // by line (a log that drops its oldest line and selects its newest)
+    // would be laid out at every line. The view hears of it once instead,
+    // when the event loop next runs (or before anything asks where a row is).
+    void selectForProgram(int row, bool bSetCurrentOnly = false)
     {
-        for (int i = 0; i < count(); ++i)
-            sizeItem(item(i));
+        {
+            const QSignalBlocker quiet(selectionModel());
+            if (bSetCurrentOnly)
+                setCurrentRow(row, QItemSelectionModel::NoUpdate);
+            else
+                setCurrentRow(row);
+        }
+        // The signals the view missed (its own and the list's item signals).
+        m_scrollRow = row;
+        showLater();
+    }
+    void clearSelectionForProgram()
+    {
+        {
+            const QSignalBlocker quiet(selectionModel());
+            clearSelection();
+            setCurrentRow(-1);
+        }
+        m_scrollRow = -1;
+        showLater();
+    }
+    // What the program changed is shown now: repainted, and the row it
+    // selected scrolled into view.
+    void showNow()
+    {
+        if (!m_bShowPending)
+            return;
+        m_bShowPending = false;
+        viewport()->update();
+        if (m_scrollRow >= 0 && m_scrollRow < count())
+            scrollToItem(item(m_scrollRow));
+        m_scrollRow = -1;
     }
 
 protected:
@@ -52,6 +93,7 @@ protected:
     bool viewportEvent(QEvent* e) override
     {
         if (e->type() == QEvent::Paint) {
+            showNow();
             executeDelayedItemsLayout();
             if (CWnd* w = windowOf(this)) {
                 QPainter p(viewport());
@@ -63,14 +105,35 @@ protected:
         }
         return QListWidget::viewportEvent(e);
     }
+
+private:
+    void showLater()
+    {
+        if (m_bShowPending)
+            return;
+        m_bShowPending = true;
+        QMetaObject::invokeMethod(this, [this] { showNow(); }, Qt::QueuedConnection);
+    }
+
+    bool m_bShowPending = false;
+    int m_scrollRow = -1;
 };
 
-// Owner-drawn items: the parent draws them, then the focus is drawn as its own action.
-class OwnerDrawDelegate : public QStyledItemDelegate {
+// The items' sizes for every list: the horizontal extent wide (the width a
+// list scrolls over sideways, as Windows gives it), one row high. Owner-
+// drawn items are drawn by the parent, then the focus as its own action.
+class ItemDelegate : public QStyledItemDelegate {
 public:
-    explicit OwnerDrawDelegate(ListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+    ItemDelegate(ListWidget* list, bool ownerDrawn)
+        : QStyledItemDelegate(list), m_list(list), m_bOwnerDrawn(ownerDrawn)
+    {
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (!m_bOwnerDrawn) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
         CWnd* w = windowOf(m_list);
         UINT state = 0;
         if (option.state & QStyle::State_Selected)
@@ -92,17 +155,15 @@ public:
 
 private:
     ListWidget* m_list;
+    bool m_bOwnerDrawn;
 };
 
-QStringList itemsOf(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text();
-    return out;
-}
-
 const ControlClassRegistrar s_register("LISTBOX", []() -> CWnd* { return new CListBox; });
+
+QString textOf(const QListWidget* l, int row)
+{
+    return l->item(row)->text();
+}
 
 DWORD_PTR itemDataOf(const QListWidgetItem* item) { return static_cast<DWORD_PTR>(item->data(kDataRole).toULongLong()); }
 
@@ -161,12 +222,12 @@ QWidget* CListBox::createWidget(QWidget* pParentWidget)
                                                     : QAbstractItemView::SingleSelection);
     l->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollBarPolicy((style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    l->setUniformItemSizes(false);
+    // Rows of one height are laid out from one item's size, not each item's.
+    l->setUniformItemSizes(!(style & LBS_OWNERDRAWVARIABLE));
     // Only WS_BORDER gives the list a frame.
     l->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (ownerDraw(style))
-        l->setItemDelegate(new OwnerDrawDelegate(l));
+    l->setItemDelegate(new ItemDelegate(l, ownerDraw(style)));
     QObject::connect(l, &QListWidget::itemSelectionChanged, l, [l] {
         CWnd* w = windowOf(l);
         if (!l->programmatic && w && (w->GetStyle() & LBS_NOTIFY))
@@ -220,7 +281,6 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                                            static_cast<DWORD_PTR>(item->data(kDataRole).toULongLong()));
             item->setData(kHeightRole, static_cast<int>(h));
         }
-        l->sizeItem(item);
         return at;
     }
     case LB_DELETESTRING: {
@@ -255,12 +315,10 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return LB_ERR;
         Quiet q(l);
         if (index < 0 || index >= count) {
-            l->clearSelection();
-            l->setCurrentRow(-1);
-            return index == -1 ? LB_ERR : LB_ERR;
+            l->clearSelectionForProgram();
+            return LB_ERR;
         }
-        l->setCurrentRow(index);
-        l->scrollToItem(l->item(index));
+        l->selectForProgram(index);
         return index;
     }
     case LB_GETSEL:
@@ -331,25 +389,29 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
     case LB_SELECTSTRING: {
-        const int found = findItem(itemsOf(l), index, qs(reinterpret_cast<LPCTSTR>(lParam)), message == LB_FINDSTRINGEXACT);
+        const int found = findItem(count, [l](int i) { return textOf(l, i); }, index,
+                                   qs(reinterpret_cast<LPCTSTR>(lParam)), message == LB_FINDSTRINGEXACT);
         if (message == LB_SELECTSTRING && found >= 0 && !multi) {
             Quiet q(l);
-            l->setCurrentRow(found);
+            l->selectForProgram(found);
         }
         return found < 0 ? LB_ERR : found;
     }
     case LB_GETTOPINDEX: {
+        l->showNow();
         const QModelIndex top = l->indexAt(QPoint(1, 1));
         return top.isValid() ? top.row() : 0;
     }
     case LB_SETTOPINDEX:
         if (index < 0 || index >= count)
             return LB_ERR;
+        l->showNow();
         l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
         return LB_OKAY;
     case LB_GETITEMRECT: {
         if (index < 0 || index >= count || !lParam)
             return LB_ERR;
+        l->showNow();
         const QRect r = l->visualItemRect(l->item(index));
         const QPoint off = l->viewport()->mapTo(l, QPoint(0, 0));
         *reinterpret_cast<RECT*>(lParam) =
@@ -368,7 +430,7 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             l->item(index)->setData(kHeightRole, h);
         else
             l->itemHeight = h;
-        l->sizeAll();
+        l->sizesChanged();
         return LB_OKAY;
     }
     case LB_GETCARETINDEX:
@@ -377,16 +439,17 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (index < 0 || index >= count)
             return LB_ERR;
         Quiet q(l);
-        l->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        l->selectForProgram(index, true);
         return LB_OKAY;
     }
     case LB_SETHORIZONTALEXTENT:
         l->extent = static_cast<int>(wParam);
-        l->sizeAll();
+        l->sizesChanged();
         return 0;
     case LB_GETHORIZONTALEXTENT:
         return l->extent;
     case LB_ITEMFROMPOINT: {
+        l->showNow();
         const QPoint p(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
                        static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
         const QPoint vp = l->viewport()->mapFrom(l, p);
@@ -408,7 +471,7 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: {
         LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
         applyWindowFont(this, l);
-        l->sizeAll();
+        l->sizesChanged();
         return r;
     }
     default:

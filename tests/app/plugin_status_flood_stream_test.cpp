@@ -1,0 +1,196 @@
+// A plug-in that writes status lines at its own pace into the running
+// program, on the private JACK server: one a millisecond from a thread of its
+// own, or one per 32 frames from the audio thread while a file plays. The
+// user has the status window open. While the lines come, the window goes on
+// answering: each message posted to it (from another thread, every 20 ms)
+// is handled within a bound. The status window then holds its 5000 lines at
+// most, the plug-in's newest last, and a played file stops when it ends.
+#include "jack_program_fixture.h"
+
+#include "../audio/hostile_plugin_env.h"
+#include "app/status_window_dlg.h"
+#include "prototype/view/designer_view.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace velkari::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr UINT kPlayCommand = 132;
+constexpr auto kAnswerBound = std::chrono::seconds(2);
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// A window that notes how long the messages posted to it waited: each
+// carries the time it was posted.
+class CProbeWindow : public CWnd {
+public:
+    static constexpr UINT kProbe = WM_APP + 0x51;
+    bool create() { return CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0) != FALSE; }
+
+    std::atomic<int> answered{0};
+    std::atomic<long long> longestWaitNs{0};
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kProbe)
+            return CWnd::WindowProc(message, wParam, lParam);
+        const long long waited = nowNs() - static_cast<long long>(lParam);
+        if (waited > longestWaitNs.load())
+            longestWaitNs = waited;
+        ++answered;
+        return 0;
+    }
+};
+
+// Posts a probe every 20 ms from a thread of its own until it is stopped.
+class ProbePoster {
+public:
+    explicit ProbePoster(HWND hProbe)
+        : m_thread([this, hProbe] {
+              while (!m_bStop) {
+                  if (::PostMessage(hProbe, CProbeWindow::kProbe, 0, static_cast<LPARAM>(nowNs())))
+                      ++m_nPosted;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~ProbePoster() { stop(); }
+    void stop()
+    {
+        m_bStop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int posted() const { return m_nPosted; }
+
+private:
+    std::atomic<bool> m_bStop{false};
+    std::atomic<int> m_nPosted{0};
+    std::thread m_thread;
+};
+
+class PlugInStatusFloodTest : public JackProgramTest<> {
+protected:
+    // The program opens once the plug-in's switches are set (startWith).
+    void SetUp() override { JackDeviceTest::SetUp(); }
+    // The plug-in's switches, then the program with the plug-in in its User
+    // Plug-Ins menu and the status window open.
+    void startWith(const std::vector<std::pair<const char*, std::string>>& settings)
+    {
+        for (const auto& [name, value] : settings)
+            m_settings.push_back(std::make_unique<ScopedEnvironmentVariable>(name, value));
+        installPlugIn("VelkariTestChatty");
+        openProgram();
+        ASSERT_TRUE(chooseMenuItemByText("&View", "Status &Window"));
+        ASSERT_TRUE(pumpUntil([&] { return view->getStatusWindow().IsWindowVisible(); }));
+        ASSERT_TRUE(m_probe.create());
+    }
+    CPlugIn* choosePlugIn()
+    {
+        chooseFromMenu(frame, 2, 0);
+        CDSPFilter* pModule = doc->m_pCurrentModule;
+        EXPECT_NE(pModule, nullptr);
+        if (!pModule)
+            return nullptr;
+        EXPECT_EQ(pModule->m_sFilterName, "VelkariTestChatty");
+        return pModule->getPlugIn();
+    }
+    void expectAnsweredThroughout(ProbePoster& poster)
+    {
+        poster.stop();
+        EXPECT_TRUE(pumpUntil([&] { return m_probe.answered.load() == poster.posted(); }, 20000));
+        EXPECT_GE(poster.posted(), 10);
+        const long long longestMs = m_probe.longestWaitNs.load() / 1000000;
+        RecordProperty("longest_wait_ms", std::to_string(longestMs));
+        EXPECT_LT(m_probe.longestWaitNs.load(), std::chrono::nanoseconds(kAnswerBound).count())
+            << "a posted message waited " << longestMs << " ms";
+    }
+    // The status window's lines: at most its bound, and the plug-in's
+    // newest line the last of its lines (the program's own may follow).
+    void expectNewestLast(const std::string& linePrefix, long nWritten)
+    {
+        CStatusWindowDlg& status = view->getStatusWindow();
+        const CString newest = CString(linePrefix.c_str()) + std::to_string(nWritten).c_str();
+        auto lastOfThePlugIns = [&] {
+            CString line;
+            for (int i = status.m_List.GetCount() - 1; i >= 0; --i) {
+                status.m_List.GetText(i, line);
+                if (line.Find(linePrefix.c_str()) == 0)
+                    return line;
+            }
+            return CString();
+        };
+        EXPECT_TRUE(pumpUntil([&] { return lastOfThePlugIns() == newest; }, 20000))
+            << "the plug-in's last line shown: " << lastOfThePlugIns().str();
+        const int nLines = status.m_List.GetCount();
+        EXPECT_LE(nLines, CStatusWindowDlg::kMaxLines);
+        if (nWritten >= CStatusWindowDlg::kMaxLines) {
+            EXPECT_EQ(nLines, CStatusWindowDlg::kMaxLines);
+        }
+        EXPECT_EQ(status.m_List.GetCurSel(), nLines - 1);
+    }
+
+    CProbeWindow m_probe;
+    std::vector<std::unique_ptr<ScopedEnvironmentVariable>> m_settings;
+};
+
+TEST_F(PlugInStatusFloodTest, ALineAMillisecondFromAPlugInThreadLeavesTheWindowAnswering)
+{
+    constexpr long kLines = 8000;
+    startWith({{"VELKARI_TEST_CHATTY_THREAD_LINES", std::to_string(kLines)}});
+    if (HasFatalFailure())
+        return;
+    ProbePoster poster(m_probe.GetSafeHwnd());
+    CPlugIn* pPlugIn = choosePlugIn();
+    ASSERT_NE(pPlugIn, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return pPlugIn->getUserVariable(2) == 0.0f; }, 120000)) << "the plug-in wrote on";
+    EXPECT_EQ(pPlugIn->getUserVariable(0), static_cast<float>(kLines));
+    expectAnsweredThroughout(poster);
+    expectNewestLast("    thread line ", kLines);
+}
+
+TEST_F(PlugInStatusFloodTest, ALinePer32FramesFromTheAudioThreadLeavesTheWindowAnsweringAndPlayEnds)
+{
+    constexpr int kSeconds = 5;
+    constexpr long kLines = kSeconds * kRate / 32;
+    startWith({{"VELKARI_TEST_CHATTY_FRAMES", "32"}, {"VELKARI_TEST_CHATTY_AUDIO_LINES", std::to_string(kLines)}});
+    if (HasFatalFailure())
+        return;
+    const std::string file = testRoot() + "/tone.wav";
+    ASSERT_TRUE(writeToneWav(file, static_cast<size_t>(kSeconds * kRate)));
+    CPlugIn* pPlugIn = choosePlugIn();
+    ASSERT_NE(pPlugIn, nullptr);
+    ASSERT_TRUE(doc->setAudioFile(file.c_str(), false));
+
+    ProbePoster poster(m_probe.GetSafeHwnd());
+    const auto started = Clock::now();
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kPlayCommand, 0), 0);
+    ASSERT_TRUE(pumpUntil([&] { return doc->m_Engine.m_bStreamWAVRunning.load(); })) << "the file plays";
+    ASSERT_TRUE(pumpUntil([&] { return doc->m_nTransportMode.load() == CQuovinDoc::kModeStopped; }, 120000));
+    const auto played = Clock::now() - started;
+    EXPECT_LT(played, std::chrono::seconds(kSeconds) + kAnswerBound + std::chrono::seconds(3))
+        << "the play of " << kSeconds << " s took "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(played).count() << " ms";
+    expectAnsweredThroughout(poster);
+    const long nWritten = static_cast<long>(pPlugIn->getUserVariable(1));
+    EXPECT_GE(nWritten, kLines * 9 / 10);
+    expectNewestLast("    audio line ", nWritten);
+}
+
+}  // namespace
+}  // namespace velkari::test
