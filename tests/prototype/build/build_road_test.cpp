@@ -9,10 +9,11 @@
 // "Echo.so" into the data folder's PlugIns; "Load" loads it; the rack shows
 // the slider; a file plays through the plug-in and a drag of the slider
 // changes the output level. Then a second slider, Edit Project and the
-// template designer's Update, each followed by a Rebuild that builds. Exit
-// closes the IDE, which quits by itself; its next start asks nothing. The
-// times of the road and of each Rebuild to the loaded plug-in are logged;
-// pictures of the panel after Load are taken.
+// template designer's Update, each followed by a Rebuild that builds; a
+// slider added while the IDE compiles waits for the build's end and is in
+// the next one. Exit closes the IDE, which quits by itself; its next start
+// asks nothing. The times of the road and of each Rebuild to the loaded
+// plug-in are logged; pictures of the panel after Load are taken.
 #include "app/main_frame.h"
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
