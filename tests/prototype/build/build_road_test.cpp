@@ -9,15 +9,17 @@
 // "Echo.so" into the data folder's PlugIns; "Load" loads it; the rack shows
 // the slider; a file plays through the plug-in and a drag of the slider
 // changes the output level. Then a second slider, Edit Project and the
-// template designer's Update, each followed by a Rebuild that builds. Exit
-// closes the IDE, which quits by itself; its next start asks nothing. The
-// times of the road and of each Rebuild to the loaded plug-in are logged;
-// pictures of the panel after Load are taken.
+// template designer's Update, each followed by a Rebuild that builds; a
+// slider added while the IDE compiles waits for the build's end and is in
+// the next one. Exit closes the IDE, which quits by itself; its next start
+// asks nothing. The times of the road and of each Rebuild to the loaded
+// plug-in are logged; pictures of the panel after Load are taken.
 #include "app/main_frame.h"
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
 #include "codegen/ide/build_inputs.h"
+#include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/keystroke_engine.h"
 #include "codegen/source/text_file.h"
 #include "controls/bitmap_slider.h"
@@ -42,6 +44,7 @@
 #include "../../app/jack_program_fixture.h"
 #include "../../app/quovin_app_test_support.h"
 #include "../../app/quovin_doc_fixture.h"
+#include "../../codegen/ide/ide_test_support.h"
 #include "../dialogs/grid_editing.h"
 #include "../../platform/ui/ui_test_support.h"
 #include "codeblocks_session.h"
@@ -71,6 +74,36 @@ namespace fs = std::filesystem;
 
 constexpr UINT kPlayCommand = 132;
 constexpr UINT kStopCommand = 134;
+
+// Code of the user's that the compiler takes a few seconds over: curves
+// worked out at compile time, each entry a long series.
+constexpr const char* kSlowToCompileUserCode = R"(
+#include <array>
+
+// Soft-clipping curves of the user's, worked out by the compiler.
+constexpr int kCurveSteps = 512;
+constexpr std::array<float, kCurveSteps> makeCurve(double drive, int terms)
+{
+    std::array<float, kCurveSteps> curve{};
+    for (int step = 0; step < kCurveSteps; ++step) {
+        const double x = drive * step / kCurveSteps;
+        double sum = 0.0, term = 1.0;
+        for (int n = 1; n <= terms; ++n) {
+            term *= x / n;
+            sum += term;
+        }
+        curve[step] = static_cast<float>(sum / (1.0 + sum));
+    }
+    return curve;
+}
+constexpr auto kSoftCurve = makeCurve(1.0, 1500);
+constexpr auto kHotCurve = makeCurve(4.0, 1500);
+float userCurve(bool hot, int step)
+{
+    const int at = step & (kCurveSteps - 1);
+    return hot ? kHotCurve[at] : kSoftCurve[at];
+}
+)";
 
 // The loudest sample of the last full block of 2048 frames that reached the device.
 struct OutputLevel {
@@ -149,8 +182,9 @@ protected:
             m_pView->m_compiler.reset();
         }
         m_scope.reset();
-        if (m_bystander.processId() > 0)
+        if (m_bystander.processId() > 0) {
             EXPECT_EQ(m_bystander.changes(), "") << "the user's own Code::Blocks was not left as it was";
+        }
         for (const auto& [name, old] : m_environment) {
             if (old.second)
                 setenv(name.c_str(), old.first.c_str(), 1);
@@ -322,6 +356,138 @@ protected:
             << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
     }
+    // ---- A Slider Properties OK while the IDE builds ----------------------
+    // The user's code holds curves the compiler works out itself, so that a
+    // build takes it a few seconds. Rebuild; while the IDE compiles, a slider
+    // is added from the rack's slot menu. No key goes to the IDE and no
+    // source is written while the build runs; the project file holds the
+    // slider at once; when the build has ended the sources take it and the
+    // LCD says the library lacks it; the next Rebuild builds it in and Load
+    // shows it on the rack. The seconds of the next Rebuild to the loaded
+    // plug-in, or -1.
+    double sliderPropertiesOKDuringABuild(ScopedPromptResponder& prompts)
+    {
+        CDesignerView* view = m_pView;
+        CDSPProject* pProject = view->getProject();
+        EXPECT_NE(pProject, nullptr);
+        if (!pProject)
+            return -1.0;
+        // Design mode works on the project without its plug-in.
+        if (view->isProjectPlugInLoaded())
+            view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+        EXPECT_FALSE(view->isProjectPlugInLoaded());
+        const fs::path folder(pProject->m_sProjectFolder.GetString());
+        const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
+        {
+            CString source;
+            EXPECT_TRUE(readTextFile(sourcePath, source, false, 0));
+            source += kSlowToCompileUserCode;
+            EXPECT_TRUE(writeTextFile(sourcePath, source));
+        }
+
+        // Every key the program plays goes through this desktop. From the
+        // moment the IDE is seen building (the Rebuild's own keys sent) until
+        // the change has reached the code, a key sent while the IDE runs a
+        // compiler or linker, or while the view follows the build, is one
+        // into the running build.
+        const DWORD idePid = view->m_compiler.m_dwProcessId;
+        const auto compilerRuns = [idePid] { return !GetChildProcessIds(idePid).empty(); };
+        HookedDesktop keys(*m_desktop);
+        bool watchingBuild = false;
+        std::string keysIntoBuild;
+        keys.afterKey = [&](BYTE vk, DWORD flags) {
+            if (watchingBuild &&
+                (compilerRuns() || view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding))
+                keysIntoBuild += ((flags & KEYEVENTF_KEYUP) ? " -" : " +") + keyName(vk);
+        };
+        CScopedDesktop scope(keys);
+
+        // The sources as the build found them: their texts and write times.
+        using Sources = std::map<std::string, std::pair<std::string, fs::file_time_type>>;
+        const auto sources = [&folder] {
+            Sources found;
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (CBuildOutputWatch::isSourceFile(entry.path()))
+                    found[entry.path().filename().string()] = {readBytes(entry.path()),
+                                                               fs::last_write_time(entry.path())};
+            return found;
+        };
+
+        // Rebuild from the program's window; the IDE is caught compiling.
+        m_display->focus(m_program);
+        const auto clicked = std::chrono::steady_clock::now();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        const bool caught = pumpUntil(
+            [&] { return view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding && !view->isRebuilding(); },
+            120000);
+        EXPECT_TRUE(caught) << "the IDE began the build; LCD: " << view->getLCD().GetText().str();
+        if (!caught)
+            return -1.0;
+        const auto caughtAt = std::chrono::steady_clock::now();
+        watchingBuild = true;
+        const Sources built = sources();
+        const int keysBeforeOK = keys.keysSent;
+
+        const auto okAt = std::chrono::steady_clock::now();
+        addSliderInDesignMode(2, "Depth", "m_fDepth");
+        if (HasFatalFailure())
+            return -1.0;
+        const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+        const double okSeconds = seconds(okAt, std::chrono::steady_clock::now());
+        const double okIntoBuild = seconds(caughtAt, std::chrono::steady_clock::now());
+        EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::Rebuilding)
+            << "the OK ended " << okIntoBuild << " s into the build, after its end: the user's code compiles too fast";
+        EXPECT_EQ(keys.keysSent, keysBeforeOK) << "no key went to the IDE for the OK";
+        EXPECT_TRUE(sources() == built) << "no source was written under the compiler";
+        EXPECT_TRUE(view->isSynchronizationOwed());
+        EXPECT_EQ(view->getLCD().GetLineText(2), CString("Change kept"));
+        EXPECT_EQ(view->getLCD().GetLineText(3), CString("Sync after build"));
+        {
+            CDSPProject onDisk;
+            EXPECT_TRUE(onDisk.loadProjectFile(pProject->m_sProjectFile));
+            const CUICtrl* pControl = onDisk.getControlById(2);
+            EXPECT_TRUE(pControl && CString(pControl->cVariableName) == "m_fDepth") << "the project file holds the slider";
+        }
+
+        // The build runs to its end with the sources as it found them.
+        bool writtenUnderCompiler = false;
+        const bool ended = pumpUntil(
+            [&] {
+                if (compilerRuns() && sources() != built)
+                    writtenUnderCompiler = true;
+                return !view->m_buildOutputWatch.isActive() &&
+                       view->ideBusyReason() != CDesignerView::IDEBusyReason::Rebuilding;
+            },
+            300000);
+        EXPECT_TRUE(ended) << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
+        EXPECT_FALSE(writtenUnderCompiler) << "a source was written while the compiler ran";
+        const double buildSeconds = seconds(clicked, std::chrono::steady_clock::now());
+        // Then the sources take the slider, and the LCD says the library lacks it.
+        EXPECT_TRUE(pumpUntil([&] { return !view->isSynchronizationOwed(); }, 60000))
+            << "status: " << view->getStatusWindow().getLogText().str();
+        CString header;
+        EXPECT_TRUE(readTextFile(joinPath(pProject->m_sProjectFolder, "Echo.h"), header, false, 0));
+        EXPECT_GE(header.Find("m_fDepth"), 0) << "the slider's variable is declared once the build has ended";
+        EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetLineText(3) == CString("Rebuild again"); }, 10000))
+            << "LCD: " << view->getLCD().GetText().str();
+        EXPECT_EQ(view->getLCD().GetLineText(2), CString("Change not built"));
+        watchingBuild = false;
+        EXPECT_EQ(keysIntoBuild, "") << "keys sent into the running build";
+
+        // The next Rebuild builds it in: the loaded plug-in shows the slider.
+        const double nextRebuild = rebuildAndLoad("Echo", prompts);
+        if (nextRebuild < 0.0)
+            return -1.0;
+        EXPECT_EQ(view->sliderBindings().GetCount(), 3) << "the plug-in built after the OK has its slider";
+        EXPECT_EQ(itemText(view, view->slotNameId(2)), CString("Depth"));
+        EXPECT_EQ(itemText(view, view->slotEditId(2)), CString("1.00 Units"));
+        std::cout << "slider OK during a build: the OK took " << okSeconds << " s and ended " << okIntoBuild
+                  << " s into the build; the build ended " << buildSeconds << " s after Rebuild; the next Rebuild "
+                  << "to the loaded plug-in " << nextRebuild << " s" << std::endl;
+        return nextRebuild;
+    }
+    // ---- end of the Slider Properties OK while the IDE builds -------------
+
     // Unloads the plug-in, reports any prompt shown and ends the IDE before
     // the program closes.
     void finish(StartedApp& s, ScopedPromptResponder& prompts)
@@ -488,12 +654,17 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     const double thirdRebuild = rebuildAndLoad("Echo", prompts);
     ASSERT_FALSE(HasFatalFailure());
 
+    // A slider added while the IDE compiles reaches the next build.
+    const double afterBusyOK = sliderPropertiesOKDuringABuild(prompts);
+    ASSERT_FALSE(HasFatalFailure());
+
     const auto end = std::chrono::steady_clock::now();
     using std::chrono::duration;
     std::cout << "build road: " << duration<double>(end - start).count() << " s in all (IDE up after "
               << duration<double>(ideUp - start).count() << " s, first plug-in loaded after "
               << duration<double>(builtAt - ideUp).count() << " s); Rebuild to the loaded new plug-in: "
-              << firstRebuild << " s, " << secondRebuild << " s, " << thirdRebuild << " s" << std::endl;
+              << firstRebuild << " s, " << secondRebuild << " s, " << thirdRebuild << " s, " << afterBusyOK
+              << " s" << std::endl;
     RecordProperty("build_road_seconds", static_cast<int>(duration<double>(end - start).count()));
     RecordProperty("rebuild_to_loaded_ms", static_cast<int>(firstRebuild * 1000.0));
 
