@@ -113,7 +113,8 @@ CString CCodeCentralServices::ideProgramName() const { return compilerProgramNam
 void CCodeCentralServices::saveAllAndWait(const CString& projectName)
 {
     m_compiler.saveAll(projectName);
-    Sleep(m_dwSaveWaitMs);
+    // The controller's pause: a window program's events run meanwhile.
+    m_compiler.pause(m_dwSaveWaitMs);
 }
 
 void CCodeCentralServices::listProjects(const CString& projectsFolder, CStringArray& names)

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -67,9 +68,19 @@ public:
         return CDesignerView::saveAll(projectName, reason);
     }
 
+    // A message of the test's own, posted to the window: m_onProbe runs
+    // when the window handles it.
+    static constexpr UINT kProbeMessage = WM_APP + 0x7A0;
+    std::function<void()> m_onProbe;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == kProbeMessage) {
+            if (m_onProbe)
+                m_onProbe();
+            return 0;
+        }
         if (message >= WM_VIEW_BUILD_RUNNING && message <= WM_VIEW_IDE_NOT_FOUND &&
             message != WM_VIEW_OPEN_PENDING_PROJECT)
             m_posted.push_back(message);
@@ -251,6 +262,13 @@ protected:
         return s;
     }
     bool enabled(int id) { return view->GetDlgItem(id) && view->GetDlgItem(id)->IsWindowEnabled(); }
+    // How often the key went down in the window.
+    int presses(BYTE vk, DesktopWindow target) const
+    {
+        return static_cast<int>(std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(), [&](const FakeKeyEvent& e) {
+            return !e.isRelease() && e.vk == vk && e.target == target;
+        }));
+    }
     std::vector<UINT> posted()
     {
         pumpEvents();
@@ -490,6 +508,13 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_TRUE(responder.prompts().empty());
 }
 
+// The hand-back after a command, put back to the fixture's before the
+// test's counter goes (the closing program hands the foreground back too).
+struct ForegroundReturnPutBack {
+    CCompilerController& compiler;
+    ~ForegroundReturnPutBack() { compiler.setForegroundReturn([] {}); }
+};
+
 // After the build key, the IDE may take the focus back from the program's
 // window on its own (Code::Blocks does after its questions): the view's
 // timer hands the foreground back each time, a bounded number of times, and
@@ -505,12 +530,7 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
         ++handBacks;
         m_desktop.focus(program);
     });
-    // The closing program hands the foreground back too, after this test's
-    // counter is gone: the fixture's hand-back is put back first.
-    struct PutBack {
-        CCompilerController& compiler;
-        ~PutBack() { compiler.setForegroundReturn([] {}); }
-    } putBack{view->m_compiler};
+    ForegroundReturnPutBack putBack{view->m_compiler};
     view->m_compiler.m_dwQuestionWaitMs = 0;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
@@ -532,6 +552,180 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// Debug sends the IDE its key and leaves it in front for the command's
+// pause: the click returns at once, a message posted to the window is
+// handled while the IDE is still in front, and the program's window comes
+// back after the pause, on the view's timer.
+TEST_F(BuildCycleTest, TheWindowAnswersWhileStartDebuggingLeavesTheIDEInFront)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    const DesktopWindow ide = openIDE();
+    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
+    m_desktop.focus(program);
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    int handBacks = 0;
+    view->m_compiler.setForegroundReturn([&] {
+        ++handBacks;
+        m_desktop.focus(program);
+    });
+    ForegroundReturnPutBack putBack{view->m_compiler};
+    bool handled = false;
+    bool underWay = false;
+    view->m_onProbe = [&] {
+        handled = true;
+        underWay = handBacks == 0 && m_desktop.foregroundWindow() == ide;
+    };
+    view->PostMessage(CBuildCycleView::kProbeMessage);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEBUG, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return handled; }));
+    EXPECT_TRUE(underWay) << "the posted message waited for the debugging's pause";
+    EXPECT_EQ(presses(VK_F10, ide), 1) << "Code::Blocks' run key went to the IDE";
+    EXPECT_TRUE(pumpUntil([&] { return handBacks == 1; }, 10000)) << "the program's window comes back after the pause";
+    EXPECT_EQ(m_desktop.foregroundWindow(), program);
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// File > Exit with the IDE that the program started: the IDE saves and is
+// asked to close, and the program waits for it with its window painting
+// and answering (a posted message is handled, a second Exit does no harm),
+// then ends once the IDE has gone.
+TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &process));
+    struct EndProcess {
+        PROCESS_INFORMATION& process;
+        ~EndProcess()
+        {
+            TerminateProcess(process.hProcess, 1);
+            WaitForSingleObject(process.hProcess, 10000);
+        }
+    } endProcess{process};
+    const DesktopWindow ide = openIDE(process.dwProcessId);
+    // The IDE takes its time to quit once asked.
+    m_desktop.window(ide)->closesOnRequest = false;
+    CCompilerController& compiler = view->m_compiler;
+    compiler.m_bLaunched = true;
+    compiler.m_hProcess = process.hProcess;
+    compiler.m_dwProcessId = process.dwProcessId;
+    compiler.m_nIDEKind = kCompilerCodeBlocks;
+    compiler.m_dwQuestionWaitMs = 0;
+    doc->m_bCloseCompiler = true;
+    // Long enough for the test's steps; the close that blocked the window
+    // ended after it with the window gone.
+    view->m_dwCloseWaitMs = 20000;
+
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
+    ASSERT_NE(AfxGetMainWnd(), nullptr) << "the window stays while the IDE closes";
+    ASSERT_TRUE(view->isClosingCompiler());
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString("Closing"));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Compiler..."));
+    EXPECT_EQ(presses('S', ide), 1) << "Save All first";
+    bool handled = false;
+    bool underWay = false;
+    view->m_onProbe = [&] {
+        handled = true;
+        underWay = view->isClosingCompiler() && AfxGetMainWnd() != nullptr;
+    };
+    view->PostMessage(CBuildCycleView::kProbeMessage);
+    ASSERT_TRUE(pumpUntil([&] { return handled; }));
+    EXPECT_TRUE(underWay);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop.window(ide)->closeRequests == 1; }, 10000))
+        << "the IDE is asked to close";
+    // Exit again meanwhile: the same close goes on.
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
+    pumpEvents();
+    ASSERT_NE(AfxGetMainWnd(), nullptr);
+    EXPECT_TRUE(view->isClosingCompiler());
+    EXPECT_EQ(m_desktop.window(ide)->closeRequests, 1);
+
+    // The IDE quits: the program ends.
+    m_desktop.removeWindow(ide);
+    TerminateProcess(process.hProcess, 0);
+    EXPECT_TRUE(pumpUntil([&] { return AfxGetMainWnd() == nullptr; }, 15000)) << "the program ends after the IDE";
+    frame = nullptr;
+    doc = nullptr;
+    view = nullptr;
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// A started IDE that asks the user something before its project's window
+// is up (Code::Blocks' first start): the view's watch brings that window to
+// the front and leaves it there; the LCD says to answer the IDE (the IDE's
+// poll does not turn it back into its loading spinner) and the status
+// window names the window. Answered, the project's window that takes the
+// focus gives it back, and the LCD follows the IDE again.
+TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswerIt)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &process));
+    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
+    m_desktop.focus(program);
+    int handBacks = 0;
+    view->m_compiler.setForegroundReturn([&] {
+        ++handBacks;
+        m_desktop.focus(program);
+    });
+    ForegroundReturnPutBack putBack{view->m_compiler};
+    // As the launch leaves it.
+    CCompilerController& compiler = view->m_compiler;
+    compiler.m_bLaunched = true;
+    compiler.m_dwProcessId = process.dwProcessId;
+    compiler.m_nIDEKind = kCompilerCodeBlocks;
+    compiler.watchLaunchedIDE("Echo");
+    view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
+    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    const auto tick = [&] { view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer); };
+    const auto poll = [&] {
+        view->SendMessage(WM_TIMER, CDesignerView::kIDEStateTimer);
+        return posted();
+    };
+    EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_STARTING});
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Starting -"));
+
+    const DesktopWindow question = m_desktop.addWindow("Compilers auto-detection", "codeblocks", process.dwProcessId);
+    m_desktop.focus(program);
+    tick();
+    EXPECT_EQ(m_desktop.foregroundWindow(), question) << "brought to the front";
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString(CDesignerView::kAnswerIDEFirstLine));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kAnswerIDESecondLine));
+    EXPECT_NE(view->getStatusWindow().getLogText().Find("\"Compilers auto-detection\""), -1)
+        << view->getStatusWindow().getLogText().str();
+    EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_STARTING});
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kAnswerIDESecondLine)) << "the poll keeps it";
+    // Left there, whatever the user does meanwhile.
+    for (DesktopWindow focused : {question, program, question}) {
+        m_desktop.focus(focused);
+        tick();
+        EXPECT_EQ(m_desktop.foregroundWindow(), focused);
+    }
+    EXPECT_EQ(handBacks, 1) << "only the launch's";
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+
+    // Answered: the project's window shows and takes the focus.
+    m_desktop.removeWindow(question);
+    const DesktopWindow project = m_desktop.addWindow(" [Echo] - Code::Blocks svn build", "codeblocks",
+                                                      process.dwProcessId);
+    m_desktop.focus(project);
+    tick();
+    EXPECT_EQ(m_desktop.foregroundWindow(), program);
+    EXPECT_EQ(handBacks, 2);
+    EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_READY});
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString("compiler"));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Ready"));
+
+    compiler.reset();
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hProcess);
     EXPECT_TRUE(responder.prompts().empty());
 }
 
