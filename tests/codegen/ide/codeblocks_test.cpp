@@ -174,6 +174,37 @@ protected:
         return titles;
     }
 
+    // The user's desktop: a window manager (openbox) where it is installed,
+    // and the program's window, which the user works in (it has the focus)
+    // and which the controller hands the foreground back to.
+    XWindowId openProgramWindow(const char* withoutManager)
+    {
+        if (WindowManager::isInstalled()) {
+            m_manager = std::make_unique<WindowManager>();
+            EXPECT_TRUE(m_manager->start(m_xvfb.displayName())) << m_manager->error();
+        } else {
+            std::cout << "openbox is not installed: " << withoutManager << " without a window manager" << std::endl;
+        }
+        m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+        EXPECT_TRUE(m_display->isOpen());
+        const XWindowId program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 300, 200);
+        m_ide.m_compiler.setForegroundReturn([this, program] { m_desktop->setForegroundWindow(program); });
+        return program;
+    }
+
+    // The close: Save All, the close request, the IDE's "Layout changed"
+    // answered; it quits by itself (never terminated) and writes its
+    // configuration.
+    void expectClosedByItself(HANDLE watch)
+    {
+        EXPECT_TRUE(m_ide.closeCompiler());
+        EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "Code::Blocks has ended";
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(watch, &code);
+        EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
+        CloseHandle(watch);
+    }
+
     void remember(const char* name)
     {
         const char* old = std::getenv(name);
@@ -190,6 +221,8 @@ protected:
     std::unique_ptr<CSettingsFile> m_settings;
     CDSPProject m_project;
     CCodeCentralIDE m_ide;
+    std::unique_ptr<WindowManager> m_manager;
+    std::unique_ptr<X11TestDisplay> m_display;
 };
 
 TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
@@ -284,18 +317,10 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
 TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
 {
     ScopedPromptResponder prompts;
-    WindowManager manager;
-    if (WindowManager::isInstalled())
-        ASSERT_TRUE(manager.start(m_xvfb.displayName())) << manager.error();
-    else
-        std::cout << "openbox is not installed: the program's window is checked in front without a window manager"
-                  << std::endl;
-    X11TestDisplay display(m_xvfb.displayName());
-    ASSERT_TRUE(display.isOpen());
     // The program's window, as the user's click leaves it: with the focus.
-    const XWindowId program = display.createWindow("Velkari", "velkari", {}, 0, 0, 300, 200);
-    // The hand-back as the program's window side gives it: through the desktop.
-    m_ide.m_compiler.setForegroundReturn([&] { m_desktop->setForegroundWindow(program); });
+    const XWindowId program = openProgramWindow("the program's window is checked in front");
+    ASSERT_FALSE(HasFailure());
+    X11TestDisplay& display = *m_display;
     const auto titled = [&](const char* text) {
         for (DesktopWindow w : m_desktop->topLevelWindows())
             if (m_desktop->windowText(w).Find(text) >= 0)
@@ -369,12 +394,7 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
         << "no stale text was saved over the new file";
 
     // Exit: the IDE quits by itself, having answered "Layout changed".
-    EXPECT_TRUE(m_ide.closeCompiler());
-    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "Code::Blocks has ended";
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(watch, &code);
-    EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
-    CloseHandle(watch);
+    expectClosedByItself(watch);
     const std::string settings = readFile(m_root / "home" / ".config" / "codeblocks" / "default.conf");
     EXPECT_NE(settings, codeBlocksConfiguration()) << "it saved its settings on quitting";
 
@@ -408,17 +428,10 @@ TEST_F(CodeBlocksTest, TheFirstStartsQuestionIsLeftToTheUserAndAnsweredTheProjec
     fs::create_directories(home / ".config");
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-    WindowManager manager;
-    if (WindowManager::isInstalled())
-        ASSERT_TRUE(manager.start(m_xvfb.displayName())) << manager.error();
-    else
-        std::cout << "openbox is not installed: the question is checked in front without a window manager"
-                  << std::endl;
-    X11TestDisplay display(m_xvfb.displayName());
-    ASSERT_TRUE(display.isOpen());
     // The user works in the program's window.
-    const XWindowId program = display.createWindow("Velkari", "velkari", {}, 0, 0, 300, 200);
-    m_ide.m_compiler.setForegroundReturn([&] { m_desktop->setForegroundWindow(program); });
+    const XWindowId program = openProgramWindow("the question is checked in front");
+    ASSERT_FALSE(HasFailure());
+    X11TestDisplay& display = *m_display;
     std::vector<std::string> notices;
     m_ide.m_compiler.setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
     display.focus(program);
@@ -478,12 +491,7 @@ TEST_F(CodeBlocksTest, TheFirstStartsQuestionIsLeftToTheUserAndAnsweredTheProjec
         << "windows: " << windowTitles();
     std::cout << "questions seen: " << notices.size() / 2 << ", answered " << answers << std::endl;
 
-    EXPECT_TRUE(m_ide.closeCompiler());
-    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "Code::Blocks has ended";
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(watch, &code);
-    EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
-    CloseHandle(watch);
+    expectClosedByItself(watch);
     EXPECT_NE(readFile(home / ".config" / "codeblocks" / "default.conf").find("DEFAULT_COMPILER"), std::string::npos)
         << "the answer is kept for its next start";
     EXPECT_TRUE(prompts.prompts().empty());

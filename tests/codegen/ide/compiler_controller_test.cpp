@@ -186,26 +186,24 @@ TEST_F(CompilerControllerTest, CommandsTypeIntoTheIDEAndHandTheForegroundBack)
     // The debugging keys leave the IDE in front for its pause; the
     // foreground comes back at the watch's first poll after it, and nothing
     // waits for it meanwhile.
+    const auto handedBackOnPoll = [&](int handBacks) {
+        return waitUntil(
+            [&] {
+                m_controller.keepForeground();
+                return m_handBacks == handBacks;
+            },
+            10000);
+    };
     m_desktop.keyEvents.clear();
     m_controller.startDebugging("Echo");
     EXPECT_EQ(m_handBacks, 2);
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
     EXPECT_TRUE(m_controller.isHandBackPending());
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            m_controller.keepForeground();
-            return m_handBacks == 3;
-        },
-        10000));
+    EXPECT_TRUE(handedBackOnPoll(3));
     EXPECT_FALSE(m_controller.isHandBackPending());
     m_controller.stopDebugging("Echo");
     EXPECT_TRUE(m_controller.isHandBackPending());
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            m_controller.keepForeground();
-            return m_handBacks == 4;
-        },
-        10000));
+    EXPECT_TRUE(handedBackOnPoll(4));
     EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents),
               "+CTRL +F10 -F10 -CTRL -CTRL -ALT -SHIFT +SHIFT +F8 -F8 -SHIFT -CTRL -ALT -SHIFT");
     EXPECT_EQ(m_desktop.foregroundWindow(), m_program);

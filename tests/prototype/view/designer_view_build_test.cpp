@@ -294,9 +294,41 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 30000)) << "the Rebuild's steps end";
     }
 
+    // A process that runs until it is ended stands for the IDE's; it does
+    // not outlive the test.
+    DWORD startIDEProcess()
+    {
+        EXPECT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &m_ideProcess));
+        return m_ideProcess.dwProcessId;
+    }
+    ~BuildCycleTest() override
+    {
+        if (!m_ideProcess.hProcess)
+            return;
+        TerminateProcess(m_ideProcess.hProcess, 1);
+        WaitForSingleObject(m_ideProcess.hProcess, 10000);
+        CloseHandle(m_ideProcess.hProcess);
+    }
+    // The program's window, with the focus, as the user's click leaves it;
+    // the controller hands the foreground back to it, and the hand-backs
+    // are counted.
+    DesktopWindow openProgramWindow()
+    {
+        m_program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
+        m_desktop.focus(m_program);
+        view->m_compiler.setForegroundReturn([this] {
+            ++m_handBacks;
+            m_desktop.focus(m_program);
+        });
+        return m_program;
+    }
+
     fs::path m_projects;
     CFakeDesktop m_desktop;
     CScopedDesktop m_scope{m_desktop};
+    PROCESS_INFORMATION m_ideProcess{};
+    DesktopWindow m_program = 0;
+    int m_handBacks = 0;
 };
 
 TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
@@ -508,13 +540,6 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_TRUE(responder.prompts().empty());
 }
 
-// The hand-back after a command, put back to the fixture's before the
-// test's counter goes (the closing program hands the foreground back too).
-struct ForegroundReturnPutBack {
-    CCompilerController& compiler;
-    ~ForegroundReturnPutBack() { compiler.setForegroundReturn([] {}); }
-};
-
 // After the build key, the IDE may take the focus back from the program's
 // window on its own (Code::Blocks does after its questions): the view's
 // timer hands the foreground back each time, a bounded number of times, and
@@ -524,28 +549,22 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     ScopedUiResponder responder;
     openEcho();
     const DesktopWindow ide = openIDE();
-    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
-    int handBacks = 0;
-    view->m_compiler.setForegroundReturn([&] {
-        ++handBacks;
-        m_desktop.focus(program);
-    });
-    ForegroundReturnPutBack putBack{view->m_compiler};
+    const DesktopWindow program = openProgramWindow();
     view->m_compiler.m_dwQuestionWaitMs = 0;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
     ASSERT_EQ(m_desktop.foregroundWindow(), program);
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
-    const int afterRebuild = handBacks;
+    const int afterRebuild = m_handBacks;
 
     // A tick with the program's window in front hands nothing back.
     view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-    EXPECT_EQ(handBacks, afterRebuild);
+    EXPECT_EQ(m_handBacks, afterRebuild);
     for (int i = 1; i <= CCompilerController::kMostForegroundReturns; ++i) {
         m_desktop.focus(ide);
         view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
         EXPECT_EQ(m_desktop.foregroundWindow(), program) << i;
-        EXPECT_EQ(handBacks, afterRebuild + i);
+        EXPECT_EQ(m_handBacks, afterRebuild + i);
     }
     // The IDE that keeps taking it is left it: the timer stops.
     m_desktop.focus(ide);
@@ -564,27 +583,20 @@ TEST_F(BuildCycleTest, TheWindowAnswersWhileStartDebuggingLeavesTheIDEInFront)
     ScopedUiResponder responder;
     openEcho();
     const DesktopWindow ide = openIDE();
-    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
-    m_desktop.focus(program);
+    const DesktopWindow program = openProgramWindow();
     view->m_compiler.m_dwQuestionWaitMs = 0;
-    int handBacks = 0;
-    view->m_compiler.setForegroundReturn([&] {
-        ++handBacks;
-        m_desktop.focus(program);
-    });
-    ForegroundReturnPutBack putBack{view->m_compiler};
     bool handled = false;
     bool underWay = false;
     view->m_onProbe = [&] {
         handled = true;
-        underWay = handBacks == 0 && m_desktop.foregroundWindow() == ide;
+        underWay = m_handBacks == 0 && m_desktop.foregroundWindow() == ide;
     };
     view->PostMessage(CBuildCycleView::kProbeMessage);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEBUG, BN_CLICKED), 0);
     ASSERT_TRUE(pumpUntil([&] { return handled; }));
     EXPECT_TRUE(underWay) << "the posted message waited for the debugging's pause";
     EXPECT_EQ(presses(VK_F10, ide), 1) << "Code::Blocks' run key went to the IDE";
-    EXPECT_TRUE(pumpUntil([&] { return handBacks == 1; }, 10000)) << "the program's window comes back after the pause";
+    EXPECT_TRUE(pumpUntil([&] { return m_handBacks == 1; }, 10000)) << "the program's window comes back after the pause";
     EXPECT_EQ(m_desktop.foregroundWindow(), program);
     EXPECT_TRUE(responder.prompts().empty());
 }
@@ -597,23 +609,14 @@ TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
 {
     ScopedUiResponder responder;
     openEcho();
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &process));
-    struct EndProcess {
-        PROCESS_INFORMATION& process;
-        ~EndProcess()
-        {
-            TerminateProcess(process.hProcess, 1);
-            WaitForSingleObject(process.hProcess, 10000);
-        }
-    } endProcess{process};
-    const DesktopWindow ide = openIDE(process.dwProcessId);
+    const DWORD pid = startIDEProcess();
+    const DesktopWindow ide = openIDE(pid);
     // The IDE takes its time to quit once asked.
     m_desktop.window(ide)->closesOnRequest = false;
     CCompilerController& compiler = view->m_compiler;
     compiler.m_bLaunched = true;
-    compiler.m_hProcess = process.hProcess;
-    compiler.m_dwProcessId = process.dwProcessId;
+    compiler.m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    compiler.m_dwProcessId = pid;
     compiler.m_nIDEKind = kCompilerCodeBlocks;
     compiler.m_dwQuestionWaitMs = 0;
     doc->m_bCloseCompiler = true;
@@ -647,7 +650,7 @@ TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
 
     // The IDE quits: the program ends.
     m_desktop.removeWindow(ide);
-    TerminateProcess(process.hProcess, 0);
+    TerminateProcess(m_ideProcess.hProcess, 0);
     EXPECT_TRUE(pumpUntil([&] { return AfxGetMainWnd() == nullptr; }, 15000)) << "the program ends after the IDE";
     frame = nullptr;
     doc = nullptr;
@@ -665,20 +668,12 @@ TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswer
 {
     ScopedUiResponder responder;
     openEcho();
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &process));
-    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
-    m_desktop.focus(program);
-    int handBacks = 0;
-    view->m_compiler.setForegroundReturn([&] {
-        ++handBacks;
-        m_desktop.focus(program);
-    });
-    ForegroundReturnPutBack putBack{view->m_compiler};
+    const DWORD pid = startIDEProcess();
+    const DesktopWindow program = openProgramWindow();
     // As the launch leaves it.
     CCompilerController& compiler = view->m_compiler;
     compiler.m_bLaunched = true;
-    compiler.m_dwProcessId = process.dwProcessId;
+    compiler.m_dwProcessId = pid;
     compiler.m_nIDEKind = kCompilerCodeBlocks;
     compiler.watchLaunchedIDE("Echo");
     view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
@@ -691,7 +686,7 @@ TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswer
     EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_STARTING});
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Starting -"));
 
-    const DesktopWindow question = m_desktop.addWindow("Compilers auto-detection", "codeblocks", process.dwProcessId);
+    const DesktopWindow question = m_desktop.addWindow("Compilers auto-detection", "codeblocks", pid);
     m_desktop.focus(program);
     tick();
     EXPECT_EQ(m_desktop.foregroundWindow(), question) << "brought to the front";
@@ -707,25 +702,21 @@ TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswer
         tick();
         EXPECT_EQ(m_desktop.foregroundWindow(), focused);
     }
-    EXPECT_EQ(handBacks, 1) << "only the launch's";
+    EXPECT_EQ(m_handBacks, 1) << "only the launch's";
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
 
     // Answered: the project's window shows and takes the focus.
     m_desktop.removeWindow(question);
-    const DesktopWindow project = m_desktop.addWindow(" [Echo] - Code::Blocks svn build", "codeblocks",
-                                                      process.dwProcessId);
+    const DesktopWindow project = m_desktop.addWindow(" [Echo] - Code::Blocks svn build", "codeblocks", pid);
     m_desktop.focus(project);
     tick();
     EXPECT_EQ(m_desktop.foregroundWindow(), program);
-    EXPECT_EQ(handBacks, 2);
+    EXPECT_EQ(m_handBacks, 2);
     EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_READY});
     EXPECT_EQ(view->getLCD().GetLineText(2), CString("compiler"));
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Ready"));
 
     compiler.reset();
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hProcess);
     EXPECT_TRUE(responder.prompts().empty());
 }
 
