@@ -50,7 +50,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-#include <vector>
 
 class CCmdUI;
 class CComboBox;
