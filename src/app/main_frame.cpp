@@ -729,6 +729,11 @@ void CMainFrame::OnClose()
         m_pGUIDesignerView->SendMessage(kMsgSaveDesign, 0x7FFF, 0);
     if (doc)
         doc->unloadPlugIn(true);
+    // The project's IDE saves and closes before the window goes, in steps
+    // of the prototype view's timer: the window paints and answers
+    // meanwhile, and the view asks for this close again once the IDE has gone.
+    if (CDesignerView* view = prototypeView(); view && view->closeIDEBeforeExit())
+        return;
     WINDOWPLACEMENT wp{};
     wp.length = sizeof(WINDOWPLACEMENT);
     if (GetWindowPlacement(&wp)) {

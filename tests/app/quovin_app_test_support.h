@@ -3,12 +3,14 @@
 // answered by the scripted responder; a short splash).
 #pragma once
 
+#include "app/main_frame.h"
 #include "app/quovin_app.h"
 #include "app/quovin_doc.h"
 #include "platform/prompt.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/view.h"
+#include "prototype/view/designer_view.h"
 
 #include "../platform/ui/ui_test_support.h"
 
@@ -86,8 +88,17 @@ struct StartedApp {
     {
         if (!app)
             return;
+        // The window goes once the project's IDE has closed (in steps, the
+        // events running meanwhile; each step of that close is bounded).
         if (CWnd* w = AfxGetMainWnd())
             w->SendMessage(WM_CLOSE);
+        pumpUntil(
+            [] {
+                auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+                CDesignerView* view = frame ? frame->getDesignerView() : nullptr;
+                return !view || !view->isClosingCompiler();
+            },
+            60000);
         pumpEvents();
         exitCode = app->ExitInstance();
         app.reset();

@@ -31,6 +31,15 @@ constexpr int kMostUnplayedAnswers = 5;
 // again.
 constexpr DWORD kAnswerAgainMs = 8000;
 
+// The name that every main-window title of a kind holds.
+const char* ideProductName(int kind)
+{
+    if (isCodeBlocksKind(kind))
+        return "Code::Blocks";
+    return (kind >= kCompilerVC2008Professional && kind <= kCompilerVC2015Professional) ? "Microsoft Visual Studio"
+                                                                                         : "Visual C++";
+}
+
 bool isKnownProcess(DWORD processId)
 {
     return processId != 0 && processId != CCompilerController::kNoId &&
@@ -131,18 +140,21 @@ int CCompilerController::searchKind() const
     return m_pDocumentKind ? *m_pDocumentKind : 0;
 }
 
+bool CCompilerController::isIDEMainTitle(int kind, const CString& title)
+{
+    return title.Find(ideProductName(kind)) >= 0;
+}
+
 bool CCompilerController::matchIDETitle(int kind, const CString& title, const CString& projectName, int& state)
 {
     state = kStateIdle;
-    if (isCodeBlocksKind(kind)) {
-        // Code::Blocks shows "<file> [<project>] - Code::Blocks <version>":
-        // the brackets tell "Echo" from "Echo2".
-        return title.Find("Code::Blocks") >= 0 && title.Find("[" + projectName + "]") >= 0;
-    }
-    const char* product = (kind >= kCompilerVC2008Professional && kind <= kCompilerVC2015Professional)
-                              ? "Microsoft Visual Studio"
-                              : "Visual C++";
-    if (title.Find(product) < 0 || title.Find(projectName + " ") != 0)
+    if (!isIDEMainTitle(kind, title))
+        return false;
+    // Code::Blocks shows "<file> [<project>] - Code::Blocks <version>": the
+    // brackets tell "Echo" from "Echo2".
+    if (isCodeBlocksKind(kind))
+        return title.Find("[" + projectName + "]") >= 0;
+    if (title.Find(projectName + " ") != 0)
         return false;
     if (title.Find("(Running)") >= 0)
         state = kStateRunning;
@@ -607,16 +619,16 @@ bool CCompilerController::build(const CString& projectName)
 
 void CCompilerController::startDebugging(const CString& projectName)
 {
+    // The IDE starts its run in front; the program's window comes back
+    // after the pause, on the watch's poll: nothing waits meanwhile.
     runCommand(projectName, IDECommand::StartDebugging);
-    Sleep(kCommandPauseMs);
-    handBackForeground(projectName);
+    handBackForegroundAfter(projectName, kCommandPauseMs);
 }
 
 void CCompilerController::stopDebugging(const CString& projectName)
 {
     runCommand(projectName, IDECommand::StopDebugging);
-    Sleep(kCommandPauseMs);
-    handBackForeground(projectName);
+    handBackForegroundAfter(projectName, kCommandPauseMs);
 }
 
 bool CCompilerController::adoptIDE(const CString& projectName)
@@ -725,6 +737,13 @@ void CCompilerController::handBackForeground(const CString& projectName)
     startForegroundWatch(projectName, false);
 }
 
+void CCompilerController::handBackForegroundAfter(const CString& projectName, DWORD delayMs)
+{
+    startForegroundWatch(projectName, false);
+    m_bHandBackPending = true;
+    m_dwHandBackDelayMs = delayMs;
+}
+
 void CCompilerController::watchLaunchedIDE(const CString& projectName)
 {
     returnForeground();
@@ -737,6 +756,7 @@ void CCompilerController::startForegroundWatch(const CString& projectName, bool 
     m_bAwaitingIDEWindow = awaitWindow || (m_bKeepingForeground && m_bAwaitingIDEWindow);
     m_sKeptProject = projectName;
     m_bKeepingForeground = true;
+    m_bHandBackPending = false;
     m_dwHandedBackAt = GetTickCount();
     m_nForegroundReturns = 0;
     if (m_foregroundWatchStarted)
@@ -747,49 +767,118 @@ void CCompilerController::endForegroundWatch()
 {
     m_bKeepingForeground = false;
     m_bAwaitingIDEWindow = false;
+    m_bHandBackPending = false;
+    forgetWaitingQuestion();
 }
 
-bool CCompilerController::ideHoldsFocus(const CString& projectName) const
+DesktopWindow CCompilerController::userQuestion(DWORD processId, CString& title) const
 {
-    IDesktop& desktop = GetDesktop();
-    const DesktopWindow focus = desktop.foregroundWindow();
-    if (!focus)
-        return false;
-    IDEWindowSearch search;
-    search.sProjectName = projectName;
-    const bool found = searchIDEWindow(search);
-    if (found && search.hWnd == focus)
-        return true;
-    const DWORD ide = found && isKnownProcess(search.dwProcessId) ? search.dwProcessId
-                                                                  : (isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0);
     // The program's own windows are never the IDE's.
-    return ide != 0 && ide != static_cast<DWORD>(getpid()) && desktop.windowProcessId(focus) == ide;
+    if (!isKnownProcess(processId) || processId == static_cast<DWORD>(getpid()))
+        return 0;
+    const int kind = searchKind();
+    const std::vector<IDEQuestion> answered = ideQuestions(kind);
+    IDesktop& desktop = GetDesktop();
+    for (DesktopWindow window : desktop.topLevelWindows()) {
+        if (desktop.windowProcessId(window) != processId)
+            continue;
+        // A splash screen has no title; the IDE's own hidden windows are
+        // never shown.
+        const CString text = desktop.windowText(window);
+        if (text.IsEmpty() || isIDEMainTitle(kind, text) || !desktop.isWindowShown(window))
+            continue;
+        if (std::any_of(answered.begin(), answered.end(), [&](const IDEQuestion& q) { return text == q.title; }))
+            continue;
+        title = text;
+        return window;
+    }
+    return 0;
+}
+
+bool CCompilerController::followUserQuestion(DWORD processId)
+{
+    CString title;
+    const DesktopWindow question = userQuestion(processId, title);
+    if (!question) {
+        forgetWaitingQuestion();
+        return false;
+    }
+    if (question != m_waitingQuestion || title != m_sWaitingQuestion) {
+        // Once: the user may go elsewhere and come back to it.
+        const bool shownBefore = question == m_waitingQuestion;
+        m_waitingQuestion = question;
+        m_sWaitingQuestion = title;
+        if (!shownBefore)
+            GetDesktop().setForegroundWindow(question);
+        if (m_questionNotice)
+            m_questionNotice(title);
+    }
+    return true;
+}
+
+void CCompilerController::forgetWaitingQuestion()
+{
+    if (!m_waitingQuestion)
+        return;
+    m_waitingQuestion = 0;
+    m_sWaitingQuestion.Empty();
+    if (m_questionNotice)
+        m_questionNotice(CString());
 }
 
 bool CCompilerController::keepForeground()
 {
     if (!m_bKeepingForeground)
         return false;
-    if (m_bAwaitingIDEWindow) {
-        // A started IDE loads for a while and takes the focus when its
-        // window shows: until its window is there (boundedly, and while its
-        // process lives) the focus goes back whenever it holds it; then the
-        // watch goes on as after a command.
-        IDEWindowSearch search;
-        search.sProjectName = m_sKeptProject;
-        const bool shown = searchIDEWindow(search);
-        if (!shown && (GetTickCount() - m_dwHandedBackAt >= kLaunchWatchMs ||
-                       (isKnownProcess(m_dwProcessId) && !isProcessAlive(m_dwProcessId)))) {
+    if (m_bHandBackPending) {
+        // The command's pause, with the IDE in front, is over at a poll.
+        if (GetTickCount() - m_dwHandedBackAt < m_dwHandBackDelayMs)
+            return true;
+        m_bHandBackPending = false;
+        returnForeground();
+        m_dwHandedBackAt = GetTickCount();
+        m_nForegroundReturns = 0;
+        return true;
+    }
+    IDEWindowSearch search;
+    search.sProjectName = m_sKeptProject;
+    const bool shown = searchIDEWindow(search);
+    const DWORD ide = shown && isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
+    // The IDE waits for the user in a window of its own (before its
+    // project's window is up, or a question the program does not answer):
+    // that window is the user's to answer, the focus is never taken from
+    // it, and the watch goes on until it has gone.
+    const bool questionWaited = m_waitingQuestion != 0;
+    if (followUserQuestion(ide))
+        return true;
+    if (questionWaited) {
+        // Answered: a started IDE goes on loading (its watch counts anew);
+        // after a command the user is at the IDE, which keeps the focus.
+        if (!m_bAwaitingIDEWindow) {
             endForegroundWatch();
             return false;
         }
-        if (ideHoldsFocus(m_sKeptProject))
-            returnForeground();
-        if (shown) {
-            m_bAwaitingIDEWindow = false;
-            m_dwHandedBackAt = GetTickCount();
-            m_nForegroundReturns = 0;
+        m_dwHandedBackAt = GetTickCount();
+    }
+    IDesktop& desktop = GetDesktop();
+    if (m_bAwaitingIDEWindow) {
+        // A started IDE loads for a while and takes the focus when its
+        // project's window shows: until then (boundedly, and while its
+        // process lives) the watch waits; then the focus goes back when
+        // that window holds it, and the watch goes on as after a command.
+        if (!shown) {
+            if (GetTickCount() - m_dwHandedBackAt >= kLaunchWatchMs ||
+                (isKnownProcess(m_dwProcessId) && !isProcessAlive(m_dwProcessId))) {
+                endForegroundWatch();
+                return false;
+            }
+            return true;
         }
+        if (desktop.foregroundWindow() == search.hWnd)
+            returnForeground();
+        m_bAwaitingIDEWindow = false;
+        m_dwHandedBackAt = GetTickCount();
+        m_nForegroundReturns = 0;
         return true;
     }
     // A focus the IDE takes later, or one it takes back again and again,
@@ -798,7 +887,7 @@ bool CCompilerController::keepForeground()
         m_bKeepingForeground = false;
         return false;
     }
-    if (ideHoldsFocus(m_sKeptProject)) {
+    if (shown && desktop.foregroundWindow() == search.hWnd) {
         ++m_nForegroundReturns;
         returnForeground();
     }

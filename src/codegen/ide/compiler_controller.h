@@ -183,12 +183,22 @@ public:
     // that watch is over (or none runs): the poll can stop.
     static constexpr DWORD kKeepForegroundMs = 4000;
     static constexpr int kMostForegroundReturns = 3;
+    // Only the project's own IDE window is ever left for the program's: a
+    // window of the IDE that waits for the user's answer (userQuestion) is
+    // brought to the front once, left there, and announced
+    // (setIDEQuestionNotice); the watch goes on while it waits.
     bool keepForeground();
-    // The most a started IDE is watched for its window to show.
+    // The most a started IDE is watched for its window to show, counted
+    // from the launch or from the answer to the last question it asked.
     static constexpr DWORD kLaunchWatchMs = 180000;
     // Hands the foreground back after a command on the project's IDE and
     // watches, for keepForeground, whether the IDE takes it again.
     void handBackForeground(const CString& projectName);
+    // The same after a pause in which the IDE works in front: the hand-back
+    // comes with the first poll of keepForeground after delayMs, so that no
+    // one waits for it.
+    void handBackForegroundAfter(const CString& projectName, DWORD delayMs);
+    bool isHandBackPending() const { return m_bKeepingForeground && m_bHandBackPending; }
     // The same for an IDE just started: its window, when it shows, may take
     // the focus; the watch lasts until it has shown, then as after a command.
     void watchLaunchedIDE(const CString& projectName);
@@ -197,12 +207,26 @@ public:
     bool isWatchingForeground() const { return m_bKeepingForeground; }
     // Called whenever a watch begins: the window side polls keepForeground.
     void setForegroundWatchStarted(std::function<void()> started) { m_foregroundWatchStarted = std::move(started); }
+    // A shown window of the IDE's process (0: none known) with a title,
+    // that is not the IDE's main window and not a question the program
+    // answers itself (ideQuestions): the IDE waits there for the user (its
+    // first start's compiler choice, a question of its own). 0 when none.
+    DesktopWindow userQuestion(DWORD processId, CString& title) const;
+    // The title of the IDE's window that the watch brought to the front and
+    // that still waits for the user; empty when none.
+    const CString& waitingQuestion() const { return m_sWaitingQuestion; }
+    // Told the title when the watch has brought such a window to the front,
+    // and an empty title when it has gone.
+    void setIDEQuestionNotice(std::function<void(const CString&)> notice) { m_questionNotice = std::move(notice); }
     // Replaces the hand-back of the foreground to the main window (tests).
     void setForegroundReturn(std::function<void()> handBack) { m_returnForeground = std::move(handBack); }
 
     // Whether a window title shows the project's IDE of a kind, with the
     // state it reads.
     static bool matchIDETitle(int kind, const CString& title, const CString& projectName, int& state);
+    // Whether a title is that of a kind's main window (its product's name
+    // in it), whatever project it shows.
+    static bool isIDEMainTitle(int kind, const CString& title);
     // The scripts that a command plays for a kind, in order.
     static std::vector<IDEKeyScript> commandScripts(int kind, IDECommand command);
 
@@ -254,12 +278,18 @@ private:
     std::function<void()> m_foregroundWatchStarted;
     void startForegroundWatch(const CString& projectName, bool awaitWindow);
     std::function<void(DWORD)> m_pause;
-    // Whether the window with the focus is the project's IDE (its main
-    // window or another window of its process).
-    bool ideHoldsFocus(const CString& projectName) const;
+    // Brings a window of the IDE that waits for the user to the front once
+    // and says so; says so too when it has gone. True while one waits.
+    bool followUserQuestion(DWORD processId);
+    void forgetWaitingQuestion();
     CString m_sKeptProject;
     bool m_bKeepingForeground = false;
     bool m_bAwaitingIDEWindow = false;
+    bool m_bHandBackPending = false;
+    DWORD m_dwHandBackDelayMs = 0;
     DWORD m_dwHandedBackAt = 0;
     int m_nForegroundReturns = 0;
+    DesktopWindow m_waitingQuestion = 0;
+    CString m_sWaitingQuestion;
+    std::function<void(const CString&)> m_questionNotice;
 };

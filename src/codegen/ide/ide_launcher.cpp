@@ -233,10 +233,12 @@ bool CCodeCentralIDE::launchCompiler()
 
 bool CCodeCentralIDE::closeCompiler()
 {
-    // At the program's end nothing else runs: the steps follow each other here.
+    // The steps follow each other here, with the controller's pauses between
+    // them (a window program's events run meanwhile). The program's Exit
+    // runs them on its window's timer instead, before it gets here.
     if (beginCloseCompiler())
         while (stepCloseCompiler())
-            Sleep(kCloseStepMs);
+            m_compiler.pause(kCloseStepMs);
     return true;
 }
 
@@ -359,5 +361,5 @@ void CCodeCentralIDE::saveAndCloseCompiler()
 {
     if (beginSaveAndCloseCompiler())
         while (stepCloseCompiler())
-            Sleep(kCloseStepMs);
+            m_compiler.pause(kCloseStepMs);
 }

@@ -27,7 +27,8 @@ public:
     // True when the IDE was started or starting is switched off; false
     // (after the start message) when the program could not be started.
     bool launchCompiler();
-    // Always true. Runs the steps of a close one after the other.
+    // Always true. Runs the steps of a close one after the other, with the
+    // controller's pauses between them.
     bool closeCompiler();
     void saveAndCloseCompiler();
     // The same close in steps, for a window that must answer meanwhile: the

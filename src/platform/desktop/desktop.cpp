@@ -17,6 +17,7 @@ public:
     CString windowText(DesktopWindow) override { return CString(); }
     CString windowClass(DesktopWindow) override { return CString(); }
     DWORD windowProcessId(DesktopWindow) override { return 0; }
+    bool isWindowShown(DesktopWindow) override { return false; }
     DesktopWindow foregroundWindow() override { return 0; }
     bool setForegroundWindow(DesktopWindow) override { return false; }
     bool postCloseRequest(DesktopWindow) override { return false; }

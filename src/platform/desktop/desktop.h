@@ -42,6 +42,9 @@ public:
     virtual CString windowClass(DesktopWindow window) = 0;
     // The id of the process that owns the window; 0 when unknown.
     virtual DWORD windowProcessId(DesktopWindow window) = 0;
+    // Whether the window is shown to the user: on the screen or minimised
+    // (a window that its program keeps hidden, or never showed, is not).
+    virtual bool isWindowShown(DesktopWindow window) = 0;
 
     // The top-level window that has the keyboard focus; 0 when none.
     virtual DesktopWindow foregroundWindow() = 0;

@@ -68,6 +68,8 @@ CString CFakeDesktop::windowClass(DesktopWindow w) { return window(w) ? window(w
 
 DWORD CFakeDesktop::windowProcessId(DesktopWindow w) { return window(w) ? window(w)->processId : 0; }
 
+bool CFakeDesktop::isWindowShown(DesktopWindow w) { return window(w) && window(w)->visible; }
+
 DesktopWindow CFakeDesktop::foregroundWindow() { return m_foreground; }
 
 bool CFakeDesktop::setForegroundWindow(DesktopWindow w)

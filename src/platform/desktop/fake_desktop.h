@@ -65,6 +65,7 @@ public:
     CString windowText(DesktopWindow window) override;
     CString windowClass(DesktopWindow window) override;
     DWORD windowProcessId(DesktopWindow window) override;
+    bool isWindowShown(DesktopWindow window) override;
     DesktopWindow foregroundWindow() override;
     bool setForegroundWindow(DesktopWindow window) override;
     bool postCloseRequest(DesktopWindow window) override;

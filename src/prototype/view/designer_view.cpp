@@ -196,6 +196,9 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
     });
     // The waits for the IDE let the window repaint and answer.
     m_compiler.setPause(&AfxPumpMessagesFor);
+    // A window of the IDE that waits for the user's answer is the user's:
+    // the LCD and the status window say which.
+    m_compiler.setIDEQuestionNotice([this](const CString& title) { onIDEQuestion(title); });
 }
 
 CDesignerView::~CDesignerView()
@@ -610,17 +613,51 @@ void CDesignerView::resetLCDText()
     // A new text (a user's command, the alpha wheel, a project opened or
     // closed, a new build state) replaces a build's result.
     m_bBuildResultShown = false;
-    velkari::prototype::resetLCDText(m_LCD, m_sVersionTitle, hasProject() ? getProjectName() : CString());
+    if (isLCDPausing())
+        m_pendingLCDTexts.push_back({true, CString(), false});
+    else
+        resetLCDLines();
     if (m_AlphaWheel.GetSafeHwnd())
         m_AlphaWheel.setNormalizedValue(0.0f, false, false, false);
     m_AlphaWheel.m_nControlIndex = -1;
 }
 
+void CDesignerView::resetLCDLines()
+{
+    velkari::prototype::resetLCDText(m_LCD, m_sVersionTitle, hasProject() ? getProjectName() : CString());
+}
+
 void CDesignerView::showLCDMessage(const CString& text, bool bPause)
 {
+    // A text shown with a pause stays readable for its time: what comes
+    // meanwhile waits behind it, and nobody waits for it.
+    if (isLCDPausing()) {
+        m_pendingLCDTexts.push_back({false, text, bPause});
+        return;
+    }
+    scrollLCDText(text, bPause);
+}
+
+void CDesignerView::scrollLCDText(const CString& text, bool bPause)
+{
     velkari::prototype::scrollLCDMessage(m_LCD, text);
-    if (bPause)
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Without its window there is no timer to end a pause: nothing waits.
+    if (bPause && GetSafeHwnd())
+        startViewTimer(kLCDPauseTimer, kLCDPauseMs);
+}
+
+void CDesignerView::endLCDPause()
+{
+    stopViewTimer(kLCDPauseTimer);
+    size_t shown = 0;
+    while (shown < m_pendingLCDTexts.size() && !isLCDPausing()) {
+        const PendingLCDText pending = m_pendingLCDTexts[shown++];
+        if (pending.bReset)
+            resetLCDLines();
+        else
+            scrollLCDText(pending.text, pending.bPause);
+    }
+    m_pendingLCDTexts.erase(m_pendingLCDTexts.begin(), m_pendingLCDTexts.begin() + static_cast<std::ptrdiff_t>(shown));
 }
 
 // ---- routing -------------------------------------------------------------------------
@@ -834,6 +871,27 @@ void CDesignerView::showIDEReady()
     m_sStarterSpinner.Empty();
 }
 
+void CDesignerView::onIDEQuestion(const CString& title)
+{
+    if (title.IsEmpty() || !GetSafeHwnd())
+        return;
+    addStatusText("The IDE waits for your answer in its window \"" + title + "\": answer it there.");
+    showIDEQuestionWaiting();
+}
+
+bool CDesignerView::showIDEQuestionWaiting()
+{
+    if (m_compiler.waitingQuestion().IsEmpty())
+        return false;
+    if (m_LCD.GetLineText(2) != kAnswerIDEFirstLine || m_LCD.GetLineText(3) != kAnswerIDESecondLine) {
+        resetLCDText();
+        showLCDMessage(kAnswerIDEFirstLine, false);
+        showLCDMessage(kAnswerIDESecondLine, false);
+    }
+    m_sStarterSpinner.Empty();
+    return true;
+}
+
 bool CDesignerView::writesLCD(UINT message)
 {
     // Of the build and IDE state messages, the IDE running or debugging a
@@ -899,12 +957,16 @@ bool CDesignerView::handleBuildAndIDEMessage(UINT message)
         m_sStarterSpinner.Empty();
         return true;
     case WM_VIEW_IDE_STARTING:
+        if (showIDEQuestionWaiting())
+            return true;
         advanceSpinner(m_sStarterSpinner, "Starting");
         resetLCDText();
         showLCDMessage("compiler", false);
         showLCDMessage(m_sStarterSpinner, false);
         return true;
     case WM_VIEW_IDE_READY:
+        if (showIDEQuestionWaiting())
+            return true;
         showIDEReady();
         return true;
     case WM_VIEW_IDE_RUNNING:

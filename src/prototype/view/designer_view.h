@@ -112,6 +112,13 @@ public:
     // The pace of the build watch of timer 6 (a failing compiler may run
     // for a fraction of a second only).
     static constexpr UINT kBuildOutputPollMs = 200;
+    // Once, when an LCD text shown with a pause has been readable for
+    // kLCDPauseMs: the texts that came meanwhile follow.
+    static constexpr UINT_PTR kLCDPauseTimer = 13;
+    static constexpr UINT kLCDPauseMs = 600;
+    // What the LCD says while a window of the IDE waits for the user's answer.
+    static constexpr const char* kAnswerIDEFirstLine = "Answer";
+    static constexpr const char* kAnswerIDESecondLine = "the IDE";
 
     // The view's private messages.
     enum : UINT {
@@ -189,6 +196,11 @@ public:
     // The IDE saved and closed (the program closing, a change of IDE kind);
     // a change that waited for it then reaches the plug-in's files.
     virtual bool closeCompiler();
+    // The program's close (the main frame's) waits for the IDE: true when
+    // its close runs now in steps (timer 9), after which the main frame is
+    // asked to close again; false when the IDE has nothing to close. A
+    // second close asked for meanwhile waits for the same steps.
+    bool closeIDEBeforeExit();
 
     // ---- what the wrapper export needs beside the program ----
     // The data folder's "VSTFiles" holds the five VST2 SDK files.
@@ -255,8 +267,12 @@ public:
 
     // ---- LCD ----
     void showProjectOnLCD();
+    // While a text shown with a pause is readable, the texts that follow
+    // (resets and messages) wait behind it in order; the window goes on
+    // painting and answering meanwhile.
     void resetLCDText();
     void showLCDMessage(const CString& text, bool bPause);
+    bool isLCDPausing() const { return isViewTimerRunning(kLCDPauseTimer); }
     CMatrixStatic& getLCD() { return m_LCD; }
     const CString& getBuildSpinner() const { return m_sBuildSpinner; }
     const CString& getStarterSpinner() const { return m_sStarterSpinner; }
@@ -1269,8 +1285,29 @@ protected:
     // pending project, opened or new, takes its place; false when there is
     // nothing to close.
     bool closeIDEBeforeProjectChange();
-    // The timer's step; the pending project opens once the IDE has gone.
+    // The timer's step; the pending project opens once the IDE has gone,
+    // or the program closes when its close waited for the IDE.
     void stepIDEClose();
+    // The close's steps begin on timer 9, the IDE's polls stopped and the
+    // LCD saying so.
+    void startIDECloseSteps();
+    bool m_bExitAfterIDEClose = false;
+    // The LCD's texts that wait behind one shown with a pause: a reset
+    // (bReset) or a message.
+    struct PendingLCDText {
+        bool bReset;
+        CString text;
+        bool bPause;
+    };
+    std::vector<PendingLCDText> m_pendingLCDTexts;
+    // The pause is over: the waiting texts are shown, up to the next pause.
+    void endLCDPause();
+    void scrollLCDText(const CString& text, bool bPause);
+    void resetLCDLines();
+    // A window of the IDE waits for the user (title), or no longer (empty).
+    void onIDEQuestion(const CString& title);
+    // While one waits, the LCD says so (instead of the IDE's state): true.
+    bool showIDEQuestionWaiting();
     // New Project's project, made and filled in, while the old project's
     // IDE closes; it becomes the open project when the close is over.
     std::unique_ptr<CDSPProject> m_pPendingNewProject;

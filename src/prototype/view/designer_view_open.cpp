@@ -136,6 +136,32 @@ bool CDesignerView::closeIDEBeforeProjectChange()
 {
     if (!m_pProject || !beginSaveAndCloseCompiler())
         return false;
+    startIDECloseSteps();
+    return true;
+}
+
+bool CDesignerView::closeIDEBeforeExit()
+{
+    // Asked again while the IDE closes (a second Exit, or one that came
+    // while the close's Save All let the window's events run): the same
+    // close ends the program.
+    if (m_bExitAfterIDEClose)
+        return true;
+    if (isClosingCompiler()) {
+        m_bExitAfterIDEClose = true;
+        return true;
+    }
+    m_bExitAfterIDEClose = true;
+    if (!beginCloseCompiler()) {
+        m_bExitAfterIDEClose = false;
+        return false;
+    }
+    startIDECloseSteps();
+    return true;
+}
+
+void CDesignerView::startIDECloseSteps()
+{
     stopViewTimer(kIDEStateTimer);
     stopViewTimer(kBuildLogTimer);
     stopViewTimer(kBuildOutputTimer);
@@ -144,7 +170,6 @@ bool CDesignerView::closeIDEBeforeProjectChange()
     showLCDMessage("Closing", false);
     showLCDMessage("Compiler...", false);
     startViewTimer(kIDECloseTimer, CCodeCentralIDE::kCloseStepMs);
-    return true;
 }
 
 void CDesignerView::stepIDEClose()
@@ -153,6 +178,16 @@ void CDesignerView::stepIDEClose()
         return;
     stopViewTimer(kIDECloseTimer);
     resetLCDText();
+    if (m_bExitAfterIDEClose) {
+        // The program ends: no project opens any more (a new one is on
+        // disk already), and the main frame's close goes on.
+        m_bExitAfterIDEClose = false;
+        m_pPendingNewProject.reset();
+        m_sPendingProjectPath.Empty();
+        if (CWnd* pMain = AfxGetMainWnd())
+            pMain->PostMessage(WM_CLOSE);
+        return;
+    }
     if (m_pPendingNewProject)
         openNewProject();
     else if (!m_sPendingProjectPath.IsEmpty())

@@ -44,6 +44,8 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         stopViewTimer(kForegroundTimer);
     else if (nIDEvent == kIDECloseTimer)
         stepIDEClose();
+    else if (nIDEvent == kLCDPauseTimer)
+        endLCDPause();
     CTabFormView::OnTimer(nIDEvent);
 }
 

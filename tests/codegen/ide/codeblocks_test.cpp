@@ -175,6 +175,37 @@ protected:
         return titles;
     }
 
+    // The user's desktop: a window manager (openbox) where it is installed,
+    // and the program's window, which the user works in (it has the focus)
+    // and which the controller hands the foreground back to.
+    XWindowId openProgramWindow(const char* withoutManager)
+    {
+        if (WindowManager::isInstalled()) {
+            m_manager = std::make_unique<WindowManager>();
+            EXPECT_TRUE(m_manager->start(m_xvfb.displayName())) << m_manager->error();
+        } else {
+            std::cout << "openbox is not installed: " << withoutManager << " without a window manager" << std::endl;
+        }
+        m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+        EXPECT_TRUE(m_display->isOpen());
+        const XWindowId program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 300, 200);
+        m_ide.m_compiler.setForegroundReturn([this, program] { m_desktop->setForegroundWindow(program); });
+        return program;
+    }
+
+    // The close: Save All, the close request, the IDE's "Layout changed"
+    // answered; it quits by itself (never terminated) and writes its
+    // configuration.
+    void expectClosedByItself(HANDLE watch)
+    {
+        EXPECT_TRUE(m_ide.closeCompiler());
+        EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "Code::Blocks has ended";
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(watch, &code);
+        EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
+        CloseHandle(watch);
+    }
+
     void remember(const char* name)
     {
         const char* old = std::getenv(name);
@@ -191,6 +222,8 @@ protected:
     std::unique_ptr<CSettingsFile> m_settings;
     CDSPProject m_project;
     CCodeCentralIDE m_ide;
+    std::unique_ptr<WindowManager> m_manager;
+    std::unique_ptr<X11TestDisplay> m_display;
 };
 
 TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
@@ -296,18 +329,10 @@ TEST_F(CodeBlocksTest, TheControllerStartsSavesBuildsAndClosesCodeBlocks)
 TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItself)
 {
     ScopedPromptResponder prompts;
-    WindowManager manager;
-    if (WindowManager::isInstalled())
-        ASSERT_TRUE(manager.start(m_xvfb.displayName())) << manager.error();
-    else
-        std::cout << "openbox is not installed: the program's window is checked in front without a window manager"
-                  << std::endl;
-    X11TestDisplay display(m_xvfb.displayName());
-    ASSERT_TRUE(display.isOpen());
     // The program's window, as the user's click leaves it: with the focus.
-    const XWindowId program = display.createWindow("Velkari", "velkari", {}, 0, 0, 300, 200);
-    // The hand-back as the program's window side gives it: through the desktop.
-    m_ide.m_compiler.setForegroundReturn([&] { m_desktop->setForegroundWindow(program); });
+    const XWindowId program = openProgramWindow("the program's window is checked in front");
+    ASSERT_FALSE(HasFailure());
+    X11TestDisplay& display = *m_display;
     const auto titled = [&](const char* text) {
         for (DesktopWindow w : m_desktop->topLevelWindows())
             if (m_desktop->windowText(w).Find(text) >= 0)
@@ -381,12 +406,7 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
         << "no stale text was saved over the new file";
 
     // Exit: the IDE quits by itself, having answered "Layout changed".
-    EXPECT_TRUE(m_ide.closeCompiler());
-    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0) << "Code::Blocks has ended";
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(watch, &code);
-    EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
-    CloseHandle(watch);
+    expectClosedByItself(watch);
     const std::string settings = readFile(m_root / "home" / ".config" / "codeblocks" / "default.conf");
     EXPECT_NE(settings, codeBlocksConfiguration()) << "it saved its settings on quitting";
 
@@ -401,6 +421,91 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
             ADD_FAILURE() << "a question at the second start: " << title.str();
     }
     EXPECT_TRUE(m_ide.closeCompiler());
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
+// A new user's first start of Code::Blocks (no configuration at all): it
+// asks which compilers to use, in a window of its own, before its project's
+// window is up, and a window manager may open that window behind the
+// program's. The program's watch (polled as its window's timer polls it)
+// brings that window to the front, says which it is and leaves it the
+// focus; the user's Enter, typed at the keyboard, answers it; the project
+// opens, the program finds its window, and the program's window has the
+// focus back once the IDE's window has taken it. The IDE then quits by
+// itself on the close and keeps the answer in its configuration.
+TEST_F(CodeBlocksTest, TheFirstStartsQuestionIsLeftToTheUserAndAnsweredTheProjectOpens)
+{
+    ScopedPromptResponder prompts;
+    const fs::path home = m_root / "new-user";
+    fs::create_directories(home / ".config");
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    // The user works in the program's window.
+    const XWindowId program = openProgramWindow("the question is checked in front");
+    ASSERT_FALSE(HasFailure());
+    X11TestDisplay& display = *m_display;
+    std::vector<std::string> notices;
+    m_ide.m_compiler.setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
+    display.focus(program);
+    ASSERT_TRUE(waitUntil([&] { return m_desktop->foregroundWindow() == program; }, 10000));
+
+    ASSERT_TRUE(m_ide.launchCompiler());
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(watch, nullptr);
+    // The program's window polls the watch on its timer.
+    const auto polled = [&](const std::function<bool()>& done, DWORD timeoutMs) {
+        return waitUntil(
+            [&] {
+                m_ide.m_compiler.keepForeground();
+                return done();
+            },
+            timeoutMs);
+    };
+    const auto questionInFront = [&] {
+        const DesktopWindow front = m_desktop->foregroundWindow();
+        return !m_ide.m_compiler.waitingQuestion().IsEmpty() && front != 0 &&
+               m_desktop->windowText(front) == m_ide.m_compiler.waitingQuestion() &&
+               m_desktop->windowProcessId(front) == pid && display.hasInputFocus(front);
+    };
+    ASSERT_TRUE(polled(questionInFront, 180000)) << "windows: " << windowTitles();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.front(), "Compilers auto-detection");
+    // Left in front: the watch goes on and takes nothing from it.
+    const DWORD since = GetTickCount();
+    EXPECT_TRUE(polled([&] { return !questionInFront() || GetTickCount() - since >= 1500; }, 10000));
+    EXPECT_TRUE(questionInFront()) << "the question kept the focus; windows: " << windowTitles();
+
+    // The user answers at the keyboard, as often as the IDE asks before
+    // its project's window (its first start asks once here).
+    int answers = 0;
+    const auto projectShown = [&] { return m_ide.m_compiler.isIDEWindowOpen("Echo") == pid; };
+    while (!projectShown() && answers < 5) {
+        if (!polled([&] { return questionInFront() || projectShown(); }, 120000))
+            break;
+        if (projectShown())
+            break;
+        m_desktop->sendKeyEvent(VK_RETURN, 0, 0);
+        m_desktop->sendKeyEvent(VK_RETURN, 0, KEYEVENTF_KEYUP);
+        ++answers;
+        const DesktopWindow answered = m_desktop->foregroundWindow();
+        polled([&] { return !m_desktop->windowExists(answered) || projectShown(); }, 30000);
+    }
+    ASSERT_TRUE(polled(projectShown, 180000)) << "the project's window after " << answers
+                                              << " answers; windows: " << windowTitles();
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(m_ide.m_compiler.waitingQuestion().IsEmpty());
+    EXPECT_EQ(notices.back(), "") << "the question has gone";
+    // The IDE's window takes the focus when it shows; the watch gives the
+    // program's window the focus back, as after a launch.
+    EXPECT_TRUE(polled([&] { return m_desktop->foregroundWindow() == program && display.hasInputFocus(program); },
+                       CCompilerController::kKeepForegroundMs + 30000))
+        << "windows: " << windowTitles();
+    std::cout << "questions seen: " << notices.size() / 2 << ", answered " << answers << std::endl;
+
+    expectClosedByItself(watch);
+    EXPECT_NE(readFile(home / ".config" / "codeblocks" / "default.conf").find("DEFAULT_COMPILER"), std::string::npos)
+        << "the answer is kept for its next start";
     EXPECT_TRUE(prompts.prompts().empty());
 }
 

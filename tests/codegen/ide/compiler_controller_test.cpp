@@ -6,9 +6,11 @@
 #include "ide_test_support.h"
 #include "platform/process.h"
 #include "test_environment.h"
+#include "wait_until.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -181,12 +183,30 @@ TEST_F(CompilerControllerTest, CommandsTypeIntoTheIDEAndHandTheForegroundBack)
     EXPECT_EQ(m_desktop.keyEvents[1].target, ide);
     EXPECT_EQ(m_handBacks, 2);
 
+    // The debugging keys leave the IDE in front for its pause; the
+    // foreground comes back at the watch's first poll after it, and nothing
+    // waits for it meanwhile.
+    const auto handedBackOnPoll = [&](int handBacks) {
+        return waitUntil(
+            [&] {
+                m_controller.keepForeground();
+                return m_handBacks == handBacks;
+            },
+            10000);
+    };
     m_desktop.keyEvents.clear();
     m_controller.startDebugging("Echo");
+    EXPECT_EQ(m_handBacks, 2);
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_TRUE(m_controller.isHandBackPending());
+    EXPECT_TRUE(handedBackOnPoll(3));
+    EXPECT_FALSE(m_controller.isHandBackPending());
     m_controller.stopDebugging("Echo");
+    EXPECT_TRUE(m_controller.isHandBackPending());
+    EXPECT_TRUE(handedBackOnPoll(4));
     EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents),
               "+CTRL +F10 -F10 -CTRL -CTRL -ALT -SHIFT +SHIFT +F8 -F8 -SHIFT -CTRL -ALT -SHIFT");
-    EXPECT_EQ(m_handBacks, 4);
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
 }
 
 TEST_F(CompilerControllerTest, TheTwoBuildScriptsOfVisualStudio2013EachCheckTheWindow)
@@ -255,6 +275,113 @@ TEST_F(CompilerControllerTest, AHandStartedIDEIsAdoptedAndClosedThroughItsWindow
     EXPECT_EQ(m_controller.m_dwProcessId, CCompilerController::kNoId);
     EXPECT_EQ(m_controller.m_dwThreadId, CCompilerController::kNoId);
     EXPECT_EQ(m_controller.m_hProcess, nullptr);
+}
+
+// A started IDE before its project's window is up: what the watch leaves
+// alone (its splash, its hidden windows, its main window still loading), the
+// window that asks the user something (its first start's compiler choice),
+// which is brought to the front once, announced and never taken the focus
+// from, and then the project's window, which is taken the focus from as
+// after any command. Later, a question the program does not answer is left
+// in front too; one it answers itself is not announced.
+TEST_F(CompilerControllerTest, OnlyTheProjectsWindowIsTakenTheFocusFromAQuestionOfTheIDEIsLeftInFront)
+{
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &process));
+    const DWORD pid = process.dwProcessId;
+    m_controller.m_bLaunched = true;
+    m_controller.m_dwProcessId = pid;
+    m_controller.m_nIDEKind = kCompilerCodeBlocks;
+    std::vector<std::string> notices;
+    m_controller.setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
+    int watchStarts = 0;
+    m_controller.setForegroundWatchStarted([&] { ++watchStarts; });
+
+    m_controller.watchLaunchedIDE("Echo");
+    EXPECT_EQ(m_handBacks, 1);
+    EXPECT_EQ(watchStarts, 1);
+    // What a loading IDE shows that asks nothing keeps the focus it takes.
+    const DesktopWindow splash = m_desktop.addWindow("", "codeblocks", pid);
+    const DesktopWindow hidden = m_desktop.addWindow("codeblocks", "codeblocks", pid);
+    m_desktop.window(hidden)->visible = false;
+    const DesktopWindow loading = m_desktop.addWindow("Code::Blocks svn build", "codeblocks", pid);
+    const DesktopWindow other = m_desktop.addWindow("Compilers auto-detection", "other", 999999);
+    for (DesktopWindow focused : {splash, loading}) {
+        m_desktop.focus(focused);
+        EXPECT_TRUE(m_controller.keepForeground());
+        EXPECT_EQ(m_desktop.foregroundWindow(), focused);
+    }
+    EXPECT_EQ(m_handBacks, 1);
+    EXPECT_TRUE(notices.empty()) << "another program's window of that title is none of the IDE's";
+    m_desktop.removeWindow(splash);
+    m_desktop.removeWindow(other);
+
+    // The first start's question opens behind the program's window.
+    m_desktop.focus(m_program);
+    const DesktopWindow question = m_desktop.addWindow("Compilers auto-detection", "codeblocks", pid);
+    m_desktop.focus(m_program);
+    m_desktop.log.clear();
+    EXPECT_TRUE(m_controller.keepForeground());
+    EXPECT_EQ(m_desktop.foregroundWindow(), question) << "brought to the front";
+    EXPECT_EQ(notices, std::vector<std::string>{"Compilers auto-detection"});
+    EXPECT_EQ(m_controller.waitingQuestion(), CString("Compilers auto-detection"));
+    // Left there: the user may go to the program and back; nothing moves
+    // the focus, nothing is said twice.
+    for (DesktopWindow focused : {question, m_program, question}) {
+        m_desktop.focus(focused);
+        EXPECT_TRUE(m_controller.keepForeground());
+        EXPECT_EQ(m_desktop.foregroundWindow(), focused);
+    }
+    EXPECT_EQ(m_handBacks, 1);
+    EXPECT_EQ(std::count(m_desktop.log.begin(), m_desktop.log.end(), "foreground " + std::to_string(question)), 1);
+    EXPECT_EQ(notices.size(), 1u);
+
+    // Answered: the project opens, its window takes the focus and gives it
+    // back; the watch then goes on as after a command.
+    m_desktop.removeWindow(question);
+    m_desktop.removeWindow(loading);
+    EXPECT_TRUE(m_controller.keepForeground());
+    EXPECT_EQ(notices, (std::vector<std::string>{"Compilers auto-detection", ""}));
+    EXPECT_TRUE(m_controller.waitingQuestion().IsEmpty());
+    const DesktopWindow project = m_desktop.addWindow(" [Echo] - Code::Blocks svn build", "codeblocks", pid);
+    m_desktop.focus(project);
+    EXPECT_TRUE(m_controller.keepForeground());
+    EXPECT_EQ(m_handBacks, 2);
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    m_desktop.focus(project);
+    EXPECT_TRUE(m_controller.keepForeground());
+    EXPECT_EQ(m_handBacks, 3);
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+
+    // After a command: the IDE's question that the program answers itself
+    // is no question for the user; one it does not answer is left in front.
+    m_controller.handBackForeground("Echo");
+    const int handBacks = m_handBacks;
+    const DesktopWindow reload = m_desktop.addWindow("Reload file?", "codeblocks", pid);
+    m_desktop.focus(reload);
+    EXPECT_TRUE(m_controller.keepForeground());
+    EXPECT_EQ(notices.size(), 2u);
+    m_desktop.removeWindow(reload);
+    const DesktopWindow tip = m_desktop.addWindow("Tip of the Day", "codeblocks", pid);
+    m_desktop.focus(m_program);
+    EXPECT_TRUE(m_controller.keepForeground());
+    EXPECT_EQ(m_desktop.foregroundWindow(), tip);
+    EXPECT_EQ(notices.back(), "Tip of the Day");
+    m_desktop.focus(tip);
+    EXPECT_TRUE(m_controller.keepForeground()) << "the watch goes on while it waits";
+    EXPECT_EQ(m_desktop.foregroundWindow(), tip);
+    // Answered, the user is at the IDE: the watch ends and leaves the focus.
+    m_desktop.removeWindow(tip);
+    m_desktop.focus(project);
+    EXPECT_FALSE(m_controller.keepForeground());
+    EXPECT_EQ(m_desktop.foregroundWindow(), project);
+    EXPECT_EQ(m_handBacks, handBacks);
+    EXPECT_EQ(notices.back(), "");
+
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hProcess);
+    m_controller.reset();
 }
 
 // Code::Blocks as a user has it: the program rewrote two files that its

@@ -95,6 +95,7 @@ public:
     CString windowText(DesktopWindow w) override { return m_inner.windowText(w); }
     CString windowClass(DesktopWindow w) override { return m_inner.windowClass(w); }
     DWORD windowProcessId(DesktopWindow w) override { return m_inner.windowProcessId(w); }
+    bool isWindowShown(DesktopWindow w) override { return m_inner.isWindowShown(w); }
     DesktopWindow foregroundWindow() override { return m_inner.foregroundWindow(); }
     bool setForegroundWindow(DesktopWindow w) override
     {

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,9 +66,19 @@ public:
         return CDesignerView::saveAll(projectName, reason);
     }
 
+    // A message of the test's own, posted to the window: m_onProbe runs
+    // when the window handles it.
+    static constexpr UINT kProbeMessage = WM_APP + 0x7A0;
+    std::function<void()> m_onProbe;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == kProbeMessage) {
+            if (m_onProbe)
+                m_onProbe();
+            return 0;
+        }
         if (message >= WM_VIEW_BUILD_RUNNING && message <= WM_VIEW_IDE_NOT_FOUND &&
             message != WM_VIEW_OPEN_PENDING_PROJECT)
             m_posted.push_back(message);
@@ -186,6 +197,13 @@ protected:
         return s;
     }
     bool enabled(int id) { return view->GetDlgItem(id) && view->GetDlgItem(id)->IsWindowEnabled(); }
+    // How often the key went down in the window.
+    int presses(BYTE vk, DesktopWindow target) const
+    {
+        return static_cast<int>(std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(), [&](const FakeKeyEvent& e) {
+            return !e.isRelease() && e.vk == vk && e.target == target;
+        }));
+    }
     std::vector<UINT> posted()
     {
         pumpEvents();
@@ -211,9 +229,41 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 30000)) << "the Rebuild's steps end";
     }
 
+    // A process that runs until it is ended stands for the IDE's; it does
+    // not outlive the test.
+    DWORD startIDEProcess()
+    {
+        EXPECT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &m_ideProcess));
+        return m_ideProcess.dwProcessId;
+    }
+    ~BuildCycleTest() override
+    {
+        if (!m_ideProcess.hProcess)
+            return;
+        TerminateProcess(m_ideProcess.hProcess, 1);
+        WaitForSingleObject(m_ideProcess.hProcess, 10000);
+        CloseHandle(m_ideProcess.hProcess);
+    }
+    // The program's window, with the focus, as the user's click leaves it;
+    // the controller hands the foreground back to it, and the hand-backs
+    // are counted.
+    DesktopWindow openProgramWindow()
+    {
+        m_program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
+        m_desktop.focus(m_program);
+        view->m_compiler.setForegroundReturn([this] {
+            ++m_handBacks;
+            m_desktop.focus(m_program);
+        });
+        return m_program;
+    }
+
     fs::path m_projects;
     CFakeDesktop m_desktop;
     CScopedDesktop m_scope{m_desktop};
+    PROCESS_INFORMATION m_ideProcess{};
+    DesktopWindow m_program = 0;
+    int m_handBacks = 0;
 };
 
 }  // namespace

@@ -312,39 +312,174 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     ScopedUiResponder responder;
     openEcho();
     const DesktopWindow ide = openIDE();
-    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
-    int handBacks = 0;
-    view->m_compiler.setForegroundReturn([&] {
-        ++handBacks;
-        m_desktop.focus(program);
-    });
-    // The closing program hands the foreground back too, after this test's
-    // counter is gone: the fixture's hand-back is put back first.
-    struct PutBack {
-        CCompilerController& compiler;
-        ~PutBack() { compiler.setForegroundReturn([] {}); }
-    } putBack{view->m_compiler};
+    const DesktopWindow program = openProgramWindow();
     view->m_compiler.m_dwQuestionWaitMs = 0;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
     ASSERT_EQ(m_desktop.foregroundWindow(), program);
     ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
-    const int afterRebuild = handBacks;
+    const int afterRebuild = m_handBacks;
 
     // A tick with the program's window in front hands nothing back.
     view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-    EXPECT_EQ(handBacks, afterRebuild);
+    EXPECT_EQ(m_handBacks, afterRebuild);
     for (int i = 1; i <= CCompilerController::kMostForegroundReturns; ++i) {
         m_desktop.focus(ide);
         view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
         EXPECT_EQ(m_desktop.foregroundWindow(), program) << i;
-        EXPECT_EQ(handBacks, afterRebuild + i);
+        EXPECT_EQ(m_handBacks, afterRebuild + i);
     }
     // The IDE that keeps taking it is left it: the timer stops.
     m_desktop.focus(ide);
     view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// Debug sends the IDE its key and leaves it in front for the command's
+// pause: the click returns at once, a message posted to the window is
+// handled while the IDE is still in front, and the program's window comes
+// back after the pause, on the view's timer.
+TEST_F(BuildCycleTest, TheWindowAnswersWhileStartDebuggingLeavesTheIDEInFront)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    const DesktopWindow ide = openIDE();
+    const DesktopWindow program = openProgramWindow();
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    bool handled = false;
+    bool underWay = false;
+    view->m_onProbe = [&] {
+        handled = true;
+        underWay = m_handBacks == 0 && m_desktop.foregroundWindow() == ide;
+    };
+    view->PostMessage(CBuildCycleView::kProbeMessage);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEBUG, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return handled; }));
+    EXPECT_TRUE(underWay) << "the posted message waited for the debugging's pause";
+    EXPECT_EQ(presses(VK_F10, ide), 1) << "Code::Blocks' run key went to the IDE";
+    EXPECT_TRUE(pumpUntil([&] { return m_handBacks == 1; }, 10000)) << "the program's window comes back after the pause";
+    EXPECT_EQ(m_desktop.foregroundWindow(), program);
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// File > Exit with the IDE that the program started: the IDE saves and is
+// asked to close, and the program waits for it with its window painting
+// and answering (a posted message is handled, a second Exit does no harm),
+// then ends once the IDE has gone.
+TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    const DWORD pid = startIDEProcess();
+    const DesktopWindow ide = openIDE(pid);
+    // The IDE takes its time to quit once asked.
+    m_desktop.window(ide)->closesOnRequest = false;
+    CCompilerController& compiler = view->m_compiler;
+    compiler.m_bLaunched = true;
+    compiler.m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    compiler.m_dwProcessId = pid;
+    compiler.m_nIDEKind = kCompilerCodeBlocks;
+    compiler.m_dwQuestionWaitMs = 0;
+    doc->m_bCloseCompiler = true;
+    // Long enough for the test's steps; the close that blocked the window
+    // ended after it with the window gone.
+    view->m_dwCloseWaitMs = 20000;
+
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
+    ASSERT_NE(AfxGetMainWnd(), nullptr) << "the window stays while the IDE closes";
+    ASSERT_TRUE(view->isClosingCompiler());
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString("Closing"));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Compiler..."));
+    EXPECT_EQ(presses('S', ide), 1) << "Save All first";
+    bool handled = false;
+    bool underWay = false;
+    view->m_onProbe = [&] {
+        handled = true;
+        underWay = view->isClosingCompiler() && AfxGetMainWnd() != nullptr;
+    };
+    view->PostMessage(CBuildCycleView::kProbeMessage);
+    ASSERT_TRUE(pumpUntil([&] { return handled; }));
+    EXPECT_TRUE(underWay);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop.window(ide)->closeRequests == 1; }, 10000))
+        << "the IDE is asked to close";
+    // Exit again meanwhile: the same close goes on.
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
+    pumpEvents();
+    ASSERT_NE(AfxGetMainWnd(), nullptr);
+    EXPECT_TRUE(view->isClosingCompiler());
+    EXPECT_EQ(m_desktop.window(ide)->closeRequests, 1);
+
+    // The IDE quits: the program ends.
+    m_desktop.removeWindow(ide);
+    TerminateProcess(m_ideProcess.hProcess, 0);
+    EXPECT_TRUE(pumpUntil([&] { return AfxGetMainWnd() == nullptr; }, 15000)) << "the program ends after the IDE";
+    frame = nullptr;
+    doc = nullptr;
+    view = nullptr;
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// A started IDE that asks the user something before its project's window
+// is up (Code::Blocks' first start): the view's watch brings that window to
+// the front and leaves it there; the LCD says to answer the IDE (the IDE's
+// poll does not turn it back into its loading spinner) and the status
+// window names the window. Answered, the project's window that takes the
+// focus gives it back, and the LCD follows the IDE again.
+TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswerIt)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    const DWORD pid = startIDEProcess();
+    const DesktopWindow program = openProgramWindow();
+    // As the launch leaves it.
+    CCompilerController& compiler = view->m_compiler;
+    compiler.m_bLaunched = true;
+    compiler.m_dwProcessId = pid;
+    compiler.m_nIDEKind = kCompilerCodeBlocks;
+    compiler.watchLaunchedIDE("Echo");
+    view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
+    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    const auto tick = [&] { view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer); };
+    const auto poll = [&] {
+        view->SendMessage(WM_TIMER, CDesignerView::kIDEStateTimer);
+        return posted();
+    };
+    EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_STARTING});
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Starting -"));
+
+    const DesktopWindow question = m_desktop.addWindow("Compilers auto-detection", "codeblocks", pid);
+    m_desktop.focus(program);
+    tick();
+    EXPECT_EQ(m_desktop.foregroundWindow(), question) << "brought to the front";
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString(CDesignerView::kAnswerIDEFirstLine));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kAnswerIDESecondLine));
+    EXPECT_NE(view->getStatusWindow().getLogText().Find("\"Compilers auto-detection\""), -1)
+        << view->getStatusWindow().getLogText().str();
+    EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_STARTING});
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kAnswerIDESecondLine)) << "the poll keeps it";
+    // Left there, whatever the user does meanwhile.
+    for (DesktopWindow focused : {question, program, question}) {
+        m_desktop.focus(focused);
+        tick();
+        EXPECT_EQ(m_desktop.foregroundWindow(), focused);
+    }
+    EXPECT_EQ(m_handBacks, 1) << "only the launch's";
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+
+    // Answered: the project's window shows and takes the focus.
+    m_desktop.removeWindow(question);
+    const DesktopWindow project = m_desktop.addWindow(" [Echo] - Code::Blocks svn build", "codeblocks", pid);
+    m_desktop.focus(project);
+    tick();
+    EXPECT_EQ(m_desktop.foregroundWindow(), program);
+    EXPECT_EQ(m_handBacks, 2);
+    EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_READY});
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString("compiler"));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Ready"));
+
+    compiler.reset();
     EXPECT_TRUE(responder.prompts().empty());
 }
 

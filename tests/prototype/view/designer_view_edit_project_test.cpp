@@ -9,12 +9,14 @@
 #include "../../codegen/ide/ide_test_support.h"
 #include "app/compiler_kinds.h"
 #include "codegen/project/code_central_services.h"
+#include "platform/desktop/fake_desktop.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/gdi_system.h"
 #include "prototype/dialogs/edit_project_dialog.h"
 #include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/edit_project_dialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -351,6 +353,48 @@ TEST_F(EditProjectTest, TheClosingBoxTellsWhichStepsFailed)
     // What could be done was done, and the command ended as it does.
     EXPECT_TRUE(everywhere("FFT.h", true));
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
+}
+
+// OK with the project's IDE open: the waits for the IDE to save let the
+// window's events run. A message posted to the window as the first Save All
+// reaches the IDE is handled before the program types anything more into the
+// IDE, while the edit is still under way.
+TEST_F(EditProjectTest, TheWindowAnswersWhileOKWaitsForTheIDE)
+{
+    openProject("Echo");
+    CFakeDesktop desktop;
+    CScopedDesktop scope(desktop);
+    desktop.focus(desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343));
+    const DesktopWindow ide = desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
+    view->m_compiler.setForegroundReturn([] {});
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    view->m_compiler.m_dwRewriteQuestionWaitMs = 0;
+    view->m_dwSaveWaitMs = 300;
+    const auto saveAlls = [&] {
+        return std::count_if(desktop.keyEvents.begin(), desktop.keyEvents.end(),
+                             [&](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == 'S' && e.target == ide; });
+    };
+    bool posted = false;
+    std::ptrdiff_t saveAllsWhenHandled = -1;
+    size_t promptsWhenHandled = 0;
+    desktop.afterKey = [&](const FakeKeyEvent& e) {
+        if (!posted && !e.isRelease() && e.vk == 'S') {
+            posted = true;
+            view->PostMessage(CProjectFilesView::kProbeMessage);
+        }
+    };
+    view->m_onProbe = [&] {
+        saveAllsWhenHandled = saveAlls();
+        promptsWhenHandled = prompts->prompts().size();
+    };
+    const size_t promptsBefore = prompts->prompts().size();
+    edit([](CEditProjectDialog& d) { check(d, IDC_EDITPROJ_OUTPUT_ONLY, true); });
+    ASSERT_TRUE(posted) << "Save All reached the IDE";
+    EXPECT_EQ(saveAllsWhenHandled, 1) << "the message waited for " << saveAllsWhenHandled - 1 << " more Save All";
+    EXPECT_EQ(promptsWhenHandled, promptsBefore) << "handled before the closing box";
+    ASSERT_GT(prompts->prompts().size(), promptsBefore);
+    EXPECT_EQ(prompts->prompts().back().text, kEditedText);
+    EXPECT_TRUE(stored()->m_bOutputOnlyPlugIn);
 }
 
 TEST_F(EditProjectTest, TheFileMenuAndTheEditButtonRunTheCommand)

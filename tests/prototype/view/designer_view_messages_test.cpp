@@ -10,6 +10,7 @@
 #include "controls/control_messages.h"
 #include "platform/kits/matrix_static.h"
 #include "platform/prompt.h"
+#include "platform/sync_clock.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/win_app.h"
 #include "prototype/rack/rack_ids.h"
@@ -199,6 +200,46 @@ TEST_F(DesignerViewMessagesTest, ABuildResultStaysUntilTheNextCommandOrBuildStat
         EXPECT_EQ(line(3), CString(c.nextLines[1]));
         view->SendMessage(CDesignerView::WM_VIEW_IDE_NOT_FOUND);
     }
+}
+
+// A text shown with a pause stays readable for its time without holding the
+// window: the call returns at once, a message posted meanwhile is handled,
+// and what comes after it (a reset, messages, another text with a pause)
+// waits behind it in order.
+TEST_F(DesignerViewMessagesTest, AnLCDTextWithAPauseHoldsTheTextsAfterItWhileTheWindowAnswers)
+{
+    CMessagesTestView::s_bHasProject = true;
+    view->resetLCDText();
+    const DWORD shownAt = GetTickCount();
+    view->showLCDMessage("Saving", true);
+    EXPECT_EQ(line(3), CString("Saving"));
+    ASSERT_TRUE(view->isLCDPausing()) << "the pause runs on a timer";
+    EXPECT_EQ(view->getTimerPeriod(CDesignerView::kLCDPauseTimer), CDesignerView::kLCDPauseMs);
+    view->resetLCDText();
+    view->showLCDMessage("Preset", false);
+    view->showLCDMessage("Stored", true);
+    view->showLCDMessage("Done", false);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(line(n), CString(std::vector<const char*>{"MyDelay", "", "", "Saving"}[n])) << "line " << n;
+
+    // The window answers during the pause.
+    view->PostMessage(CDesignerView::WM_VIEW_SHOW_STATUS_WINDOW);
+    ASSERT_TRUE(pumpUntil([&] { return view->isFloatingWindowShown(CDesignerView::kCmdStatusWindow); }));
+    EXPECT_EQ(line(3), CString("Saving"));
+
+    // The pause over, the texts behind it follow up to the next pause.
+    ASSERT_TRUE(pumpUntil([&] { return line(3) != CString("Saving"); }));
+    EXPECT_GE(GetTickCount() - shownAt, CDesignerView::kLCDPauseMs) << "readable for its time";
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(line(n), CString(std::vector<const char*>{"MyDelay", "", "Preset", "Stored"}[n])) << "line " << n;
+    EXPECT_TRUE(view->isLCDPausing());
+    view->SendMessage(WM_TIMER, CDesignerView::kLCDPauseTimer);
+    EXPECT_EQ(line(2), CString("Stored"));
+    EXPECT_EQ(line(3), CString("Done"));
+    EXPECT_FALSE(view->isLCDPausing());
+    // Without a pause, texts show at once.
+    view->showLCDMessage("Now", false);
+    EXPECT_EQ(line(3), CString("Now"));
 }
 
 TEST_F(DesignerViewMessagesTest, AReturnToTheTabDuringABuildFollowsItOnlyWhenThePreferenceIsOn)

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -40,6 +41,20 @@ public:
     bool launchCompiler() override { return true; }
     bool isTimerRunning(UINT_PTR nID) const { return isViewTimerRunning(nID); }
     using CDesignerView::startViewTimer;
+    // A message of the test's own, posted to the window: m_onProbe runs
+    // when the window handles it.
+    static constexpr UINT kProbeMessage = WM_APP + 0x7A1;
+    std::function<void()> m_onProbe;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kProbeMessage)
+            return CDesignerView::WindowProc(message, wParam, lParam);
+        if (m_onProbe)
+            m_onProbe();
+        return 0;
+    }
 };
 
 class ProjectFilesTest : public ProgramTest<CProjectFilesView> {
