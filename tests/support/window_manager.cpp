@@ -140,6 +140,8 @@ void WindowManager::stop()
 {
     if (m_pid <= 0)
         return;
+    // A manager a test held still ends only once it runs again.
+    kill(m_pid, SIGCONT);
     kill(m_pid, SIGTERM);
     for (int i = 0; i < 100; ++i) {
         int status = 0;

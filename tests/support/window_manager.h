@@ -23,6 +23,9 @@ public:
     bool start(const std::string& displayName);
     void stop();
     const std::string& error() const { return m_error; }
+    // The manager's process, for a test that holds it still (SIGSTOP) as a
+    // busy desktop does; -1 when it does not run.
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;

@@ -99,12 +99,30 @@ private:
 // A message box as wide as its title needs on a desktop's frame: Qt sizes
 // the box for its text, so a short text gave a box whose title bar, after
 // the frame's icon and buttons, had room for one letter of the title.
+//
+// Its size is its own: the one its layout and its title give it. What the
+// display says of the box's size lags the box's requests (a busy window
+// manager handles them late and reports sizes the box had for a moment
+// after it has taken its own), so a size the display reports never becomes
+// the box's: the box tells the display its own size again.
 class TitledMessageBox : public QMessageBox {
 public:
     explicit TitledMessageBox(QWidget* pParent)
         : QMessageBox(pParent), m_frameWatch(
               this, [this] { placeAgainIfStale(); }, [this] { keepWherePlaced(); })
     {
+    }
+
+    // Sized before its native window is made, so that the window is made
+    // at the box's size. Made at the toolkit's size for a window not laid
+    // out yet (100 x 30), the box told the display that size again with its
+    // first moves, after it had its own; a busy manager reported it back
+    // late, and the box, taking it for its own, showed as an empty strip.
+    void setVisible(bool visible) override
+    {
+        if (visible && !testAttribute(Qt::WA_WState_Created))
+            sizeBeforeMade();
+        QMessageBox::setVisible(visible);
     }
 
 protected:
@@ -128,14 +146,39 @@ protected:
     }
 
 private:
+    // The size the box gives itself: the fixed size its layout sets once it
+    // is shown (widened for the title); before that, the size it has.
+    QSize ownSize() const
+    {
+        const QSize fixed = minimumSize();
+        return fixed == maximumSize() && !fixed.isEmpty() ? fixed : size();
+    }
+    // The height the layout needs at a width; at least the height given.
+    int heightAt(int width, int atLeast) const
+    {
+        const QLayout* l = layout();
+        const int height = l && l->hasHeightForWidth() ? l->totalHeightForWidth(width) : atLeast;
+        return std::max(height, atLeast);
+    }
+    // The size it will be shown at, as far as it is known while the box is
+    // not shown yet: its layout's, widened for the title. Showing settles
+    // it (the box fixes its size to its layout's), and whatever the display
+    // hears after that is that size.
+    void sizeBeforeMade()
+    {
+        adjustSize();
+        const int width = AfxTitleBarWidth(cs(windowTitle()));
+        if (this->width() < width)
+            resize(width, heightAt(width, height()));
+    }
+    // Widened from its own size, never from a size the display reported.
     void widenForTitle()
     {
+        const QSize own = ownSize();
         const int width = AfxTitleBarWidth(cs(windowTitle()));
-        if (this->width() >= width)
+        if (own.width() >= width)
             return;
-        QLayout* l = layout();
-        const int height = l && l->hasHeightForWidth() ? l->totalHeightForWidth(width) : this->height();
-        setFixedSize(width, std::max(height, this->height()));
+        setFixedSize(width, heightAt(width, own.height()));
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
     // The frame the box gets: the one the window manager reports for the box,
@@ -172,9 +215,9 @@ private:
         const QRect around =
             owner ? owner->geometry().marginsAdded(velkari::ui::reportedFrameExtents(owner).value_or(frame)) : work;
         m_placedFrame = frame;
-        m_placedSize = size();
+        m_placedSize = ownSize();
         m_placed = true;
-        m_placedAt = velkari::ui::promptClientRect(around, frame, size(), work);
+        m_placedAt = velkari::ui::promptClientRect(around, frame, m_placedSize, work);
         m_settled = false;
         m_corrections = 0;
         placeNativeWindow();
@@ -212,21 +255,32 @@ private:
         placeNativeWindow();
     }
     // Placed with a frame or a size it no longer has (the manager's report
-    // came after the box was placed, or the box's size changed): placed
-    // again, once the event that told is done. A box the user moved keeps
-    // its place: moving changes neither.
+    // came after the box was placed, or the box's own size changed): placed
+    // again, once the event that told is done. Resized by the display to a
+    // size that is not its own (an old one, reported late): given its own
+    // again where it lies, a few times at most (a manager that insists on
+    // a size has its way). A box the user moved keeps its place: moving
+    // changes none of these.
     void placeAgainIfStale()
     {
         if (!m_placed || !isVisible())
             return;
-        if (expectedFrame(shownOwner()) != m_placedFrame || size() != m_placedSize)
+        if (expectedFrame(shownOwner()) != m_placedFrame || ownSize() != m_placedSize) {
             placeOverOwner();
+            return;
+        }
+        if (size() != m_placedSize && m_sizeRestores < kMostSizeRestores) {
+            ++m_sizeRestores;
+            resize(m_placedSize);
+        }
     }
     void placeAgainLater()
     {
-        if (m_placed && size() != m_placedSize)
+        if (m_placed && (size() != m_placedSize || ownSize() != m_placedSize))
             QMetaObject::invokeMethod(this, [this] { placeAgainIfStale(); }, Qt::QueuedConnection);
     }
+
+    static constexpr int kMostSizeRestores = 3;
 
     velkari::ui::FrameExtentsWatch m_frameWatch;
     QMargins m_placedFrame;
@@ -235,6 +289,7 @@ private:
     bool m_placed = false;
     bool m_settled = false;
     int m_corrections = 0;
+    int m_sizeRestores = 0;
 };
 
 int qtMessageBox(const MessageBoxRequest& r)

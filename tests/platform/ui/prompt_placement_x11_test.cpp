@@ -5,91 +5,33 @@
 // right. The boxes are shown in a second run of this program on the X server
 // of the test, where Qt draws real windows that the manager frames.
 #include "platform/prompt.h"
-#include "platform/ui/frame_extents.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/win_styles.h"
 #include "platform/ui/wnd.h"
-#include "ui_test_support.h"
-
-#include "run_program.h"
-#include "window_manager.h"
-#include "xvfb_server.h"
+#include "prompt_desktop_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
-#include <string>
 
 namespace {
 
-constexpr const char* kDisplayVariable = "VELKARI_TEST_PROMPT_PLACEMENT_DISPLAY";
 // Bounds of the waits for the window manager: they only fail a run whose
 // manager never does its part, are long enough for a loaded machine, and
 // all together stay inside the time the suite gives the test.
 constexpr int kOwnerBoundMs = 30000;
 constexpr int kBoxBoundMs = 45000;
 
+using velkari::test::managedFrame;
 using velkari::test::pumpUntil;
-
-std::string text(const QRect& r)
-{
-    std::ostringstream out;
-    out << "(" << r.left() << ", " << r.top() << ") " << r.width() << " x " << r.height();
-    return out.str();
-}
-
-// The outer rectangle of a top-level window as the X server has it: the
-// window manager's frame window around it, once the window is shown
-// (viewable), reparented into that frame and the manager has reported the
-// frame's extents. None before: the toolkit's own frame geometry is not
-// sound while the manager is still building the frame.
-std::optional<QRect> managedFrame(const QWidget* w)
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    const auto window = static_cast<xcb_window_t>(w->internalWinId());
-    if (!c || !window || !velkari::ui::reportedFrameExtents(w))
-        return std::nullopt;
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    if (!viewable)
-        return std::nullopt;
-    xcb_window_t top = window;
-    for (;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
-        if (!tree)
-            return std::nullopt;
-        const bool atRoot = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
-        const xcb_window_t parent = tree->parent;
-        std::free(tree);
-        if (atRoot)
-            break;
-        top = parent;
-    }
-    if (top == window)
-        return std::nullopt;  // not reparented into a frame
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr);
-    if (!g)
-        return std::nullopt;
-    const QRect outer(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-    std::free(g);
-    return outer;
-}
+using velkari::test::rectText;
 
 struct BoxSeen {
     std::optional<QRect> placed;  // the frame that met the condition
@@ -141,12 +83,8 @@ CRect clientRect(const QRect& r) { return CRect(r.left(), r.top(), r.right() + 1
 // that only the test below runs it, in a program of its own.
 TEST(PromptPlacement, DISABLED_OnADesktop)
 {
-    const char* display = std::getenv(kDisplayVariable);
-    if (!display)
+    if (!velkari::test::joinPromptDesktop())
         GTEST_SKIP() << "runs only as the second run of the test below";
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("DISPLAY", display, 1);
-    velkari::test::uiApp();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     MessageBoxHandler previous = SetMessageBoxHandler({});
     AfxInstallQtPrompts();
@@ -189,8 +127,8 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
         const BoxSeen box = answerBoxWhen(inPlace);
         ASSERT_TRUE(box.last) << "the box was not shown framed";
         EXPECT_TRUE(box.placed) << "the box did not come to lie " << (c.fits ? "centred on its owner " : "")
-                                << "inside the work area " << text(work) << ": its frame " << text(*box.last)
-                                << ", its owner's " << text(*ownerFrame);
+                                << "inside the work area " << rectText(work) << ": its frame " << rectText(*box.last)
+                                << ", its owner's " << rectText(*ownerFrame);
         owner.DestroyWindow();
     }
 
@@ -207,8 +145,8 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
         owner.ShowWindow(SW_SHOW);
         const BoxSeen box = answerBoxWhen([&](const QRect& frame) { return work.contains(frame); });
         ASSERT_TRUE(box.last) << "the box was not shown framed";
-        EXPECT_TRUE(box.placed) << "the box did not come to lie inside the work area " << text(work)
-                                << ": its frame " << text(*box.last);
+        EXPECT_TRUE(box.placed) << "the box did not come to lie inside the work area " << rectText(work)
+                                << ": its frame " << rectText(*box.last);
         app.m_pMainWnd = nullptr;
         owner.DestroyWindow();
     }
@@ -217,27 +155,7 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
 
 TEST(PromptPlacement, AMessageBoxOpensCentredOnItsOwnerWithItsTitleBarOnTheScreen)
 {
-    if (!velkari::test::WindowManager::isInstalled())
-        GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh installs it): prompts on a desktop are not "
-                        "tested";
-    velkari::test::XvfbServer server;
-    ASSERT_TRUE(server.start()) << server.error();
-    velkari::test::WindowManager manager;
-    ASSERT_TRUE(manager.start(server.displayName())) << manager.error();
-    const std::filesystem::path log =
-        std::filesystem::temp_directory_path() / ("velkari-prompt-placement-" + std::to_string(getpid()) + ".log");
-    std::filesystem::remove(log);
-    setenv(kDisplayVariable, server.displayName().c_str(), 1);
-    const int status = velkari::test::runProgram(
-        {"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=PromptPlacement.DISABLED_OnADesktop"},
-        log);
-    unsetenv(kDisplayVariable);
-    std::ifstream in(log);
-    std::stringstream output;
-    output << in.rdbuf();
-    std::filesystem::remove(log);
-    EXPECT_EQ(status, 0) << output.str();
-    EXPECT_NE(output.str().find("[  PASSED  ] 1 test"), std::string::npos) << output.str();
+    velkari::test::runOnPromptDesktop("PromptPlacement.DISABLED_OnADesktop");
 }
 
 }  // namespace

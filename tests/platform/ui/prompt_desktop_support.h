@@ -1,0 +1,135 @@
+// Prompts on a desktop: a private X server under a window manager (openbox),
+// as users have it. The prompts are shown in a second run of the test
+// program on that server, where Qt draws real windows that the manager
+// frames; the first run starts the server and the manager and reads the
+// second run's result.
+#pragma once
+
+#include "ui_test_support.h"
+
+#include "run_program.h"
+#include "window_manager.h"
+#include "xvfb_server.h"
+
+#include "platform/ui/frame_extents.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace velkari::test {
+
+// The second run's display, and the process of the manager on it.
+inline constexpr const char* kPromptDesktopDisplayVariable = "VELKARI_TEST_PROMPT_DESKTOP_DISPLAY";
+inline constexpr const char* kPromptDesktopManagerVariable = "VELKARI_TEST_PROMPT_DESKTOP_MANAGER";
+
+inline std::string rectText(const QRect& r)
+{
+    std::ostringstream out;
+    out << "(" << r.left() << ", " << r.top() << ") " << r.width() << " x " << r.height();
+    return out.str();
+}
+
+inline xcb_connection_t* desktopConnection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The outer rectangle of a top-level window as the X server has it: the
+// window manager's frame window around it, once the window is shown
+// (viewable), reparented into that frame and the manager has reported the
+// frame's extents. None before: the toolkit's own frame geometry is not
+// sound while the manager is still building the frame.
+inline std::optional<QRect> managedFrame(const QWidget* w)
+{
+    xcb_connection_t* c = desktopConnection();
+    const auto window = static_cast<xcb_window_t>(w->internalWinId());
+    if (!c || !window || !velkari::ui::reportedFrameExtents(w))
+        return std::nullopt;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable)
+        return std::nullopt;
+    xcb_window_t top = window;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
+        if (!tree)
+            return std::nullopt;
+        const bool atRoot = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (atRoot)
+            break;
+        top = parent;
+    }
+    if (top == window)
+        return std::nullopt;  // not reparented into a frame
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr);
+    if (!g)
+        return std::nullopt;
+    const QRect outer(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return outer;
+}
+
+// In the second run: the program joins the test's desktop (Qt on its X
+// server) and returns the process id of the window manager there; in any
+// other run, none (the test skips).
+inline std::optional<pid_t> joinPromptDesktop()
+{
+    const char* display = std::getenv(kPromptDesktopDisplayVariable);
+    const char* manager = std::getenv(kPromptDesktopManagerVariable);
+    if (!display || !manager)
+        return std::nullopt;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("DISPLAY", display, 1);
+    uiApp();
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    return static_cast<pid_t>(std::atol(manager));
+}
+
+// In the first run: starts an X server and the manager, runs the disabled
+// test of this program that the filter names on them, and checks that it
+// ran and passed.
+inline void runOnPromptDesktop(const std::string& gtestFilter)
+{
+    if (!WindowManager::isInstalled())
+        GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh installs it): prompts on a desktop are not "
+                        "tested";
+    XvfbServer server;
+    ASSERT_TRUE(server.start()) << server.error();
+    WindowManager manager;
+    ASSERT_TRUE(manager.start(server.displayName())) << manager.error();
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / ("velkari-prompt-desktop-" + std::to_string(getpid()) + ".log");
+    std::filesystem::remove(log);
+    setenv(kPromptDesktopDisplayVariable, server.displayName().c_str(), 1);
+    setenv(kPromptDesktopManagerVariable, std::to_string(manager.pid()).c_str(), 1);
+    const int status =
+        runProgram({"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=" + gtestFilter}, log);
+    unsetenv(kPromptDesktopDisplayVariable);
+    unsetenv(kPromptDesktopManagerVariable);
+    std::ifstream in(log);
+    std::stringstream output;
+    output << in.rdbuf();
+    std::filesystem::remove(log);
+    EXPECT_EQ(status, 0) << output.str();
+    EXPECT_NE(output.str().find("[  PASSED  ] 1 test"), std::string::npos) << output.str();
+}
+
+}  // namespace velkari::test
