@@ -347,6 +347,34 @@ CString GetProcessCurrentFolder(DWORD dwProcessId)
     return error ? CString() : CString(folder.string().c_str());
 }
 
+bool GetProcessEnvironmentValue(DWORD dwProcessId, const CString& name, CString& value)
+{
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId || name.IsEmpty())
+        return false;
+    std::ifstream file("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+    const std::string prefix = name.str() + "=";
+    std::string entry;
+    while (std::getline(file, entry, '\0')) {
+        if (entry.compare(0, prefix.size(), prefix) == 0) {
+            value = entry.substr(prefix.size()).c_str();
+            return true;
+        }
+    }
+    return false;
+}
+
+CString GetProcessExecutablePath(DWORD dwProcessId)
+{
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId)
+        return CString();
+    std::error_code error;
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+    return error ? CString() : CString(program.string().c_str());
+}
+
 std::vector<CString> CommandLineToArguments(const CString& commandLine)
 {
     std::vector<CString> arguments;

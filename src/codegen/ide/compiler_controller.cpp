@@ -2,6 +2,7 @@
 
 #include "app/compiler_kinds.h"
 #include "codegen/ide/build_output_watch.h"
+#include "codegen/ide/codeblocks_configuration.h"
 #include "codegen/ide/keystroke_engine.h"
 #include "codegen/ide/window_engine.h"
 #include "platform/path.h"
@@ -263,9 +264,6 @@ bool CCompilerController::sendKeys(const CString& projectName, const CString& ke
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return false;
-    // The keys are meant for the IDE: no watch takes its focus away while
-    // they go (a command hands the foreground back after them).
-    endForegroundWatch();
     // An answered question may have changed the title (a reloaded file is
     // no longer marked as changed): the keys follow the window as it is now.
     if (settleIDEQuestions(search, autoActivate) && !searchIDEWindow(search))
@@ -356,6 +354,18 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         configure(engine, title, true, desktop.windowProcessId(window));
         engine.setExactTitle(true);
         const bool played = engine.run(false);
+        // The moment the answer needs: the question goes, and the IDE asks
+        // for its main window as its question goes (Code::Blocks does, some
+        // 50 ms later); handed back before that, the IDE would take the focus
+        // again on its own a moment later. So the keyboard goes back to the
+        // user once the question has gone and the IDE has had that moment, or
+        // at once when the question stays (a busy IDE: its going is then
+        // awaited with the program's window in front, and watched).
+        if (played)
+            awaitAnswerMoment(window);
+        returnForeground();
+        if (!m_sKeptProject.IsEmpty())
+            startForegroundWatch(m_sKeptProject, false);
         if (!played && unplayed++ < kMostUnplayedAnswers) {
             // It did not take the focus yet: no key went anywhere.
             pause(kQuestionPollMs * 2);
@@ -381,6 +391,28 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         idle = IdleWatch(processId);
     }
     return answered;
+}
+
+void CCompilerController::awaitAnswerMoment(DesktopWindow question)
+{
+    IDesktop& desktop = GetDesktop();
+    const DWORD answered = GetTickCount();
+    while (desktop.windowExists(question)) {
+        if (GetTickCount() - answered >= kAnswerMomentMs)
+            return;
+        quietPause(kMomentPollMs);
+    }
+    const DWORD gone = GetTickCount();
+    while (GetTickCount() - gone < m_dwAnswerSettleMs)
+        quietPause(kMomentPollMs);
+}
+
+void CCompilerController::quietPause(DWORD ms)
+{
+    if (m_quietPause)
+        m_quietPause(ms);
+    else
+        Sleep(ms);
 }
 
 void CCompilerController::watchProjectFolder(const CString& folder)
@@ -412,23 +444,30 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     if (ideQuestions(searchKind()).empty())
         return false;
     IDesktop& desktop = GetDesktop();
-    // The IDE asks when it becomes the active window, once per file it holds
-    // that changed on disk; one that is already active asks nothing new, but
-    // may still show an earlier question. A busy IDE may take long to ask:
-    // for the sources rewritten since it last had the focus from the
-    // program, the questions are awaited longer.
-    const bool wasActive = desktop.foregroundWindow() == search.hWnd;
+    // The IDE looks at the files it holds when it becomes the active window,
+    // and asks once per file that changed on disk. For the sources rewritten
+    // since it last looked it is activated and handed back at once: it asks
+    // with the program's window in front, and each question is focused only
+    // to take its answer. A busy IDE may take long to ask: those questions
+    // are awaited longer, the program's window answering meanwhile. Without
+    // a rewrite a question shown already is answered (it would swallow the
+    // keys), and nothing is awaited.
     long long newest = m_llSeenWrite;
     const int rewritten = rewrittenSources(newest);
-    const bool activating = !wasActive && activate;
-    if (activating)
-        desktop.setForegroundWindow(search.hWnd);
+    const bool activating = activate && rewritten > 0;
     int answered = 0;
-    if (activating && rewritten > 0)
+    if (activating) {
+        // An IDE that holds the focus already (it took it back after an
+        // earlier question) looks at nothing new until it is activated anew.
+        if (desktop.foregroundWindow() == search.hWnd)
+            returnForeground();
+        desktop.setForegroundWindow(search.hWnd);
+        handBackForeground(search.sProjectName);
         answered = answerIDEQuestions(search.dwProcessId, m_dwRewriteQuestionWaitMs, m_dwRewriteQuestionWaitMs / 3,
                                       rewritten);
-    else
-        answered = answerIDEQuestions(search.dwProcessId, activating ? m_dwQuestionWaitMs : 0);
+    } else {
+        answered = answerIDEQuestions(search.dwProcessId, 0);
+    }
     // What is on disk now is what the IDE has seen, once it asked about
     // every rewritten file; a busy IDE that did not ask in time is given
     // the next activation too (its question would swallow those keys).
@@ -471,6 +510,9 @@ bool CCompilerController::runCommand(const CString& projectName, IDECommand comm
     bool sent = false;
     for (const IDEKeyScript& script : commandScripts(searchKind(), command))
         sent = sendKeys(projectName, script.keys, script.autoActivate, script.adjustShowState) || sent;
+    // The IDE is in front only while its keys go: whatever the command
+    // awaits next, it awaits with the program's window in front.
+    handBackForeground(projectName);
     return sent;
 }
 
@@ -485,11 +527,8 @@ DWORD CCompilerController::ideProcessId(const CString& projectName) const
 
 void CCompilerController::saveAll(const CString& projectName)
 {
-    {
-        CWaitCursor wait;
-        runCommand(projectName, IDECommand::SaveAll);
-    }
-    handBackForeground(projectName);
+    CWaitCursor wait;
+    runCommand(projectName, IDECommand::SaveAll);
 }
 
 bool CCompilerController::titleShowsModified(const CString& title)
@@ -499,12 +538,26 @@ bool CCompilerController::titleShowsModified(const CString& title)
     return title.GetLength() > 0 && title[0] == '*';
 }
 
+CString CCompilerController::saveProofFile(const IDEWindowSearch& search) const
+{
+    const DWORD process = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
+    return process ? codeBlocksConfigurationFileOf(process) : CString();
+}
+
 bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason)
 {
     IDEWindowSearch search;
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return true;  // no IDE window: no editor holds unsaved text
+    // Code::Blocks writes its configuration file first whenever it handles
+    // Save All, then saves every modified editor (also those behind other
+    // tabs, which its title does not mark): that file written after the
+    // keys, and then the sources settled, prove the save. The other kinds
+    // give no such proof: their title and a pause of floorMs stand for it.
+    const bool proofByFile = isCodeBlocksKind(searchKind());
+    const CString proofFile = proofByFile ? saveProofFile(search) : CString();
+    const FileStamp before = fileStampOf(proofFile);
     // The write times of the project's sources, to see when they settle.
     const auto sourceTimes = [this] {
         std::vector<long long> times;
@@ -520,37 +573,51 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
         CWaitCursor wait;
         runCommand(projectName, IDECommand::SaveAll);
     }
+    if (proofByFile && proofFile.IsEmpty()) {
+        reason = "the IDE's configuration file, which it writes when it handles Save All, could not be found for "
+                 "its process";
+        return false;
+    }
     const DWORD sent = GetTickCount();
     DWORD settled = sent;
-    bool confirmed = false;
+    bool handled = !proofByFile;
+    const DWORD floor = proofByFile ? 0 : floorMs;
     for (;;) {
         const DWORD now = GetTickCount();
         if (!searchIDEWindow(search)) {
             reason = "the IDE's window for " + projectName + " closed during the save";
-            break;
+            return false;
         }
         std::vector<long long> nowTimes = sourceTimes();
         if (nowTimes != times) {
             times.swap(nowTimes);
             settled = now;
         }
-        const bool modified = titleShowsModified(search.sTitle);
-        if (!modified && now - sent >= floorMs && now - settled >= kSaveSettleMs) {
-            confirmed = true;
-            break;
+        if (!handled && fileStampOf(proofFile) != before) {
+            handled = true;
+            settled = now;
         }
+        const bool modified = titleShowsModified(search.sTitle);
+        if (handled && !modified && now - sent >= floor && now - settled >= kSaveSettleMs)
+            break;
         if (now - sent >= m_dwSaveConfirmMs) {
             CString seconds;
             seconds.Format("%u", static_cast<unsigned>(m_dwSaveConfirmMs / 1000));
-            reason = modified ? "the IDE still shows \"" + search.sTitle + "\" as modified " + seconds +
-                                    " s after Save All"
-                              : "the project's files were still being written " + seconds + " s after Save All";
-            break;
+            if (!handled)
+                reason = "the IDE did not handle Save All within " + seconds + " s: it wrote no new " + proofFile +
+                         " (the keys did not reach it, or it is busy or asks something)";
+            else if (modified)
+                reason = "the IDE still shows \"" + search.sTitle + "\" as modified " + seconds + " s after Save All";
+            else
+                reason = "the project's files were still being written " + seconds + " s after Save All";
+            return false;
         }
         pause(kQuestionPollMs);
     }
-    handBackForeground(projectName);
-    return confirmed;
+    // The IDE's own writes are no rewrites it has to be asked about.
+    if (m_nUnansweredActivations == 0)
+        rewrittenSources(m_llSeenWrite);
+    return true;
 }
 
 bool CCompilerController::sendBuildKey(const CString& projectName)
@@ -565,6 +632,10 @@ bool CCompilerController::sendBuildKey(const CString& projectName)
 
 void CCompilerController::pause(DWORD ms)
 {
+    // A wait runs with the program's window in front: an IDE that took the
+    // focus back on its own (Code::Blocks does, a moment after its
+    // questions) is handed it back before the wait.
+    keepForeground();
     if (m_pause)
         m_pause(ms);
     else
@@ -576,7 +647,6 @@ bool CCompilerController::build(const CString& projectName)
     if (!isCodeBlocksKind(searchKind()) || m_sWatchedFolder.IsEmpty()) {
         runCommand(projectName, IDECommand::Build);
         pause(kCommandPauseMs);
-        handBackForeground(projectName);
         return true;
     }
     // Code::Blocks says nothing of a build key it drops: one that comes
@@ -601,7 +671,6 @@ bool CCompilerController::build(const CString& projectName)
             pause(kQuestionPollMs * 2);
         }
     }
-    handBackForeground(projectName);
     return started;
 }
 
@@ -609,14 +678,12 @@ void CCompilerController::startDebugging(const CString& projectName)
 {
     runCommand(projectName, IDECommand::StartDebugging);
     Sleep(kCommandPauseMs);
-    handBackForeground(projectName);
 }
 
 void CCompilerController::stopDebugging(const CString& projectName)
 {
     runCommand(projectName, IDECommand::StopDebugging);
     Sleep(kCommandPauseMs);
-    handBackForeground(projectName);
 }
 
 bool CCompilerController::adoptIDE(const CString& projectName)

@@ -81,17 +81,24 @@ public:
     bool closeExpressStartPage();
 
     // False when the IDE window is not found; true otherwise, whatever the
-    // playing did. Before the keys, the IDE window is activated and every
-    // question that the IDE asks on its activation is answered, so that no
-    // key is swallowed by a question.
+    // playing did. Before the keys, the questions that the IDE asks about
+    // the sources rewritten since it last looked are had and answered (an
+    // activation handed back at once makes it look; the questions are
+    // awaited with the program's window in front), so that no key is
+    // swallowed by a question. The IDE window is activated for the keys and
+    // left in front: the commands hand the foreground back right after.
     bool sendKeys(const CString& projectName, const CString& keys, bool autoActivate, bool adjustShowState);
     void saveAll(const CString& projectName);
-    // Save All, then a bounded wait until the save is seen to have landed:
-    // at least floorMs, the IDE's title no longer marks its editor modified
-    // (a "*" before the file name), and the project folder's sources no
-    // longer changing. True at once when no IDE window is open (it holds no
-    // text); false with the reason when the save is not seen by
-    // m_dwSaveConfirmMs.
+    // Save All, the foreground handed back right after the keys, then a
+    // bounded wait (the program's window in front) until the save is proven:
+    // for Code::Blocks its configuration file written anew after the keys
+    // (see codeblocks_configuration.h), the IDE's title no longer marking its
+    // front editor modified (a "*" before the file name) and the project
+    // folder's sources no longer changing; the other kinds, which give no
+    // such proof, wait at least floorMs instead of the file. True at once
+    // when no IDE window is open (it holds no text); false with the reason
+    // when the save is not proven by m_dwSaveConfirmMs (nothing may then be
+    // rewritten).
     bool saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason);
     DWORD m_dwSaveConfirmMs = 8000;
     static constexpr DWORD kSaveSettleMs = 300;
@@ -149,8 +156,9 @@ public:
     // there written since the IDE last had the focus from the program makes
     // it ask on its activation. Empty: nothing is known.
     void watchProjectFolder(const CString& folder);
-    // How long the IDE may take to ask after its window was activated: when
-    // nothing was rewritten, and when a file it holds was.
+    // How long the IDE may take to ask after its window was activated for a
+    // rewritten file: at least m_dwQuestionWaitMs (an IDE seen idle after
+    // that asks nothing more), at most m_dwRewriteQuestionWaitMs.
     DWORD m_dwQuestionWaitMs = 300;
     DWORD m_dwRewriteQuestionWaitMs = 10000;
     // The longest a question may take to go after its answer.
@@ -159,9 +167,21 @@ public:
 
     // How the controller's bounded waits pass their time: a window program
     // lets its events run meanwhile (the window repaints and answers);
-    // without one the thread sleeps.
+    // without one the thread sleeps. Before each wait, an IDE that has taken
+    // the focus on its own is handed it back (keepForeground).
     void setPause(std::function<void(DWORD)> pause) { m_pause = std::move(pause); }
     void pause(DWORD ms);
+    // How the moment an IDE's question needs to take its answer passes (the
+    // IDE has the keyboard): a window program repaints, but runs no timer
+    // and takes no input; without one the thread sleeps. The moment lasts
+    // until the question has gone and m_dwAnswerSettleMs more, during which
+    // the IDE asks for its main window (while it still has the focus, so
+    // that it does not take it again after the hand-back), kAnswerMomentMs
+    // at most.
+    void setQuietPause(std::function<void(DWORD)> pause) { m_quietPause = std::move(pause); }
+    static constexpr DWORD kAnswerMomentMs = 1000;
+    static constexpr DWORD kMomentPollMs = 10;
+    DWORD m_dwAnswerSettleMs = 250;
     // An IDE that has used next to no processor time for this long after
     // its activation shows no question any more (it has handled the
     // activation): the wait for its questions about rewritten files ends.
@@ -219,6 +239,9 @@ private:
     // none is known (the IDE is then found by its title alone).
     DWORD ownIDEProcess() const;
     bool searchIDEWindow(IDEWindowSearch& search) const;
+    // The file whose new write proves that the found IDE handled Save All
+    // (Code::Blocks' configuration file); empty when it cannot be known.
+    CString saveProofFile(const IDEWindowSearch& search) const;
     // A shown question of the kind in use from the process; 0 when none.
     DesktopWindow findIDEQuestion(DWORD processId, IDEQuestion& question) const;
     // Activates the found IDE window and answers what it asks then; true
@@ -254,6 +277,11 @@ private:
     std::function<void()> m_foregroundWatchStarted;
     void startForegroundWatch(const CString& projectName, bool awaitWindow);
     std::function<void(DWORD)> m_pause;
+    std::function<void(DWORD)> m_quietPause;
+    void quietPause(DWORD ms);
+    // After an answer was played into the question: the question's going
+    // and the IDE's own re-activation, within the moment (see setQuietPause).
+    void awaitAnswerMoment(DesktopWindow question);
     // Whether the window with the focus is the project's IDE (its main
     // window or another window of its process).
     bool ideHoldsFocus(const CString& projectName) const;

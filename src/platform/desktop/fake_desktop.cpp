@@ -43,6 +43,8 @@ FakeDesktopWindow* CFakeDesktop::window(DesktopWindow window)
 
 std::vector<DesktopWindow> CFakeDesktop::topLevelWindows()
 {
+    if (beforeList)
+        beforeList();
     ++listReads;
     return std::vector<DesktopWindow>(m_stack.rbegin(), m_stack.rend());
 }
@@ -79,6 +81,8 @@ bool CFakeDesktop::setForegroundWindow(DesktopWindow w)
     m_foreground = w;
     m_stack.erase(std::remove(m_stack.begin(), m_stack.end(), w), m_stack.end());
     m_stack.push_back(w);
+    if (afterForeground)
+        afterForeground(w);
     return true;
 }
 

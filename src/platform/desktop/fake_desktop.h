@@ -56,6 +56,12 @@ public:
     std::function<void(const FakeKeyEvent&)> afterKey;
     // Runs after every close request (a test plays the window's program here).
     std::function<void(DesktopWindow)> afterCloseRequest;
+    // Runs after a window was made the foreground window through the
+    // desktop (a program that looks at its files when it is activated).
+    std::function<void(DesktopWindow)> afterForeground;
+    // Runs before every read of the top-level list (a busy program's late
+    // work shows here).
+    std::function<void()> beforeList;
     // How many times the top-level list was read (one per search).
     int listReads = 0;
 

@@ -186,8 +186,11 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
         if (GetSafeHwnd())
             startViewTimer(kForegroundTimer, kForegroundPollMs);
     });
-    // The waits for the IDE let the window repaint and answer.
+    // The waits for the IDE let the window repaint and answer; in the moment
+    // an IDE's question takes its answer (the IDE has the keyboard) it only
+    // repaints.
     m_compiler.setPause(&AfxPumpMessagesFor);
+    m_compiler.setQuietPause(&AfxPumpPaintsFor);
 }
 
 CDesignerView::~CDesignerView()

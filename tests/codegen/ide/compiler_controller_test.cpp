@@ -3,6 +3,7 @@
 // back to the program.
 #include "app/compiler_kinds.h"
 #include "codegen/ide/compiler_controller.h"
+#include "fake_codeblocks.h"
 #include "ide_test_support.h"
 #include "platform/process.h"
 #include "test_environment.h"
@@ -17,6 +18,12 @@ namespace velkari::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class CompilerControllerTest : public ::testing::Test {
 protected:
@@ -266,6 +273,15 @@ TEST_F(CompilerControllerTest, AHandStartedIDEIsAdoptedAndClosedThroughItsWindow
 // none of the IDE's.
 TEST(IDEQuestionTest, TheReloadQuestionsOnActivationAreAnsweredBeforeTheBuildKey)
 {
+    // The project's folder as the program watches it, and the two files it
+    // rewrote since the IDE last looked.
+    const fs::path folder = fs::path(testRoot()) / "Questions";
+    fs::create_directories(folder);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"Echo.h", "Echo.cpp"}) {
+        std::ofstream(folder / name) << "// " << name << "\n";
+        fs::last_write_time(folder / name, longAgo);
+    }
     CFakeDesktop fake;
     HookedDesktop desktop(fake);
     CScopedDesktop scope(desktop);
@@ -303,7 +319,10 @@ TEST(IDEQuestionTest, TheReloadQuestionsOnActivationAreAnsweredBeforeTheBuildKey
     controller.setDocumentKind(&kind);
     controller.m_dwQuestionWaitMs = 200;
     controller.setForegroundReturn([&] { fake.focus(program); });
-    controller.build("Echo");
+    controller.watchProjectFolder(folder.c_str());
+    for (const char* name : {"Echo.h", "Echo.cpp"})
+        std::ofstream(folder / name) << "// " << name << " rewritten\n";
+    EXPECT_TRUE(controller.sendBuildKey("Echo"));
 
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(fake.window(questions[0]), nullptr) << "the first question was answered";
@@ -616,6 +635,80 @@ TEST_F(FollowedBuildTest, AnObjectOfTheRewriteSecondIsGoneByTheBuildKey)
     std::string written;
     std::getline(std::ifstream(object), written);
     EXPECT_EQ(written, "object") << "the IDE's build wrote it anew";
+}
+
+// A Rebuild's work with Code::Blocks as a user has it, the user working in
+// the program's window all along: the synchronisation's Save All (the IDE
+// busy, the typed text behind another tab), the rewrite of a file the IDE
+// holds, Save All again (the IDE asks "Reload file?" once it is activated,
+// and re-activates itself a moment after the answer) and the build key.
+// The IDE is in front only while its keys and its question's answer go:
+// every wait (the save's proof, the question, the build's start) runs with
+// the program's window in front, where the user's keys go.
+TEST(IDEForegroundTest, EveryWaitRunsWithTheProgramsWindowInFront)
+{
+    const fs::path folder = fs::path(testRoot()) / "Waits";
+    fs::create_directories(folder);
+    for (const char* name : {"Echo.h", "Echo.cpp"})
+        std::ofstream(folder / name) << "// " << name << "\n";
+    CFakeDesktop fake;
+    CScopedDesktop scope(fake);
+    const DesktopWindow program = fake.addWindow("Velkari");
+    FakeCodeBlocks ide(fake, folder, fs::path(testRoot()) / "WaitsConfig");
+    ide.attach();
+    ide.open("Echo.cpp");
+    ide.type("Echo.cpp", "// Echo.cpp\nint typed = 1;\n");
+    ide.open("Echo.h");
+    ide.busyLooks = 8;
+    ide.reactivateAfterLooks = 3;
+    // The IDE builds on its build key: an object shows.
+    const auto ideKeys = fake.afterKey;
+    std::vector<DWORD> keyProcesses;
+    fake.afterKey = [&](const FakeKeyEvent& e) {
+        if (!e.isRelease())
+            keyProcesses.push_back(fake.windowProcessId(e.target));
+        ideKeys(e);
+        if (e.vk == VK_F9 && !e.isRelease() && e.target == ide.window()) {
+            fs::create_directories(folder / "obj" / "Release");
+            std::ofstream(folder / "obj" / "Release" / "Echo.o") << "object";
+        }
+    };
+    fake.focus(program);
+
+    CCompilerController controller;
+    int kind = kCompilerCodeBlocks;
+    controller.setDocumentKind(&kind);
+    controller.m_dwAnswerTakesMs = 500;
+    controller.setForegroundReturn([&] { fake.focus(program); });
+    controller.watchProjectFolder(folder.c_str());
+    // Where the user's keys go whenever the controller waits.
+    std::vector<DesktopWindow> inFrontAtWaits;
+    controller.setPause([&](DWORD ms) {
+        inFrontAtWaits.push_back(fake.foregroundWindow());
+        Sleep(std::min<DWORD>(ms, 5));
+    });
+
+    CString reason;
+    ASSERT_TRUE(controller.saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_EQ(readBytes(folder / "Echo.cpp"), "// Echo.cpp\nint typed = 1;\n") << "saved from behind its tab";
+    // The program rewrites the source the IDE holds.
+    std::ofstream(folder / "Echo.cpp") << "// Echo.cpp\nint typed = 1;\nfloat m_fGain;\n";
+    fs::last_write_time(folder / "Echo.cpp", fs::file_time_type::clock::now() + std::chrono::seconds(1));
+    controller.saveAll("Echo");
+    EXPECT_TRUE(controller.build("Echo"));
+
+    EXPECT_EQ(ide.questionsAsked, 1);
+    EXPECT_EQ(ide.editorText("Echo.cpp"), "// Echo.cpp\nint typed = 1;\nfloat m_fGain;\n") << "reloaded";
+    ASSERT_FALSE(inFrontAtWaits.empty());
+    int idesTurns = 0;
+    for (DesktopWindow w : inFrontAtWaits)
+        idesTurns += w != program;
+    EXPECT_EQ(idesTurns, 0) << "of " << inFrontAtWaits.size() << " waits, some ran with the IDE in front";
+    EXPECT_EQ(fake.foregroundWindow(), program);
+    ASSERT_FALSE(keyProcesses.empty());
+    for (DWORD process : keyProcesses)
+        EXPECT_EQ(process, ide.processId()) << "every key went to a window of the IDE";
+    EXPECT_TRUE(ide.keysTyped.empty()) << ide.keysTyped;
 }
 
 }  // namespace

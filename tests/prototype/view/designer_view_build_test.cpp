@@ -28,6 +28,7 @@
 #include "prototype/view/designer_view.h"
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "fake_codeblocks.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
 #include "../../app/command_state.h"
@@ -39,6 +40,8 @@
 #include "../../platform/ui/ui_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -235,14 +238,18 @@ protected:
     {
         fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
     }
-    // The IDE's window; its keys build nothing by themselves and it asks no
-    // questions, so the wait of a build key for its build is kept short and
-    // no question is awaited when the program's window hands it the focus.
-    DesktopWindow openIDE(DWORD processId = 4242)
+    // Code::Blocks open on Echo with Echo.cpp in its editor, as the program
+    // meets it (fake_codeblocks.h): it saves on Save All and writes its
+    // configuration file then, asks to reload a rewritten file when it is
+    // activated. Its keys build nothing by themselves, so the wait of a
+    // build key for its build is kept short.
+    DesktopWindow openIDE()
     {
         view->m_compiler.m_dwBuildStartMs = 50;
-        view->m_compiler.m_dwRewriteQuestionWaitMs = 0;
-        return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", processId);
+        m_ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder(), fs::path(testRoot()) / "ide-config");
+        m_ide->attach();
+        m_ide->open("Echo.cpp");
+        return m_ide->window();
     }
     CString text(int id)
     {
@@ -279,6 +286,7 @@ protected:
     fs::path m_projects;
     CFakeDesktop m_desktop;
     CScopedDesktop m_scope{m_desktop};
+    std::unique_ptr<FakeCodeBlocks> m_ide;
 };
 
 TEST_F(BuildCycleTest, TheBuildLogPollPostsItsKindsResultAndCodeBlocksNothing)
@@ -403,10 +411,12 @@ TEST_F(BuildCycleTest, RebuildUnloadsThePlugInBeforeTheBuildKeysAndFollowsTheBui
         bool bUnloaded = false;
     };
     const auto firstKey = std::make_shared<FirstKey>();
-    m_desktop.afterKey = [firstKey, this](const FakeKeyEvent&) {
+    const auto ideKeys = m_desktop.afterKey;
+    m_desktop.afterKey = [firstKey, ideKeys, this](const FakeKeyEvent& e) {
         if (!firstKey->bSeen)
             firstKey->bUnloaded = doc->m_pCurrentModule == nullptr && !view->isProjectPlugInLoaded();
         firstKey->bSeen = true;
+        ideKeys(e);
     };
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
@@ -532,6 +542,66 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// The user clicks Rebuild and goes on typing at the program's window while
+// the Rebuild works with Code::Blocks, which holds the source it rewrites
+// and is slow to save: a key goes where the focus is whenever the program's
+// window runs its events. The IDE is in front only while its own keys and
+// its question's answer go, so every key typed meanwhile reaches the
+// program: none in the IDE's editor, none in the files.
+TEST_F(BuildCycleTest, WhatTheUserTypesDuringARebuildGoesToTheProgram)
+{
+    ScopedUiResponder responder;
+    CDSPProject* pProject = openEcho();
+    openIDE();
+    m_ide->busyLooks = 6;
+    pProject->m_UIControlList.append(slider(0, "Gain", "m_fGain"));  // the Rebuild rewrites the sources
+    const DesktopWindow program = m_desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
+    view->m_compiler.setForegroundReturn([&] { m_desktop.focus(program); });
+    struct PutBack {
+        CCompilerController& compiler;
+        ~PutBack() { compiler.setForegroundReturn([] {}); }
+    } putBack{view->m_compiler};
+    m_desktop.focus(program);
+
+    // "7777zzqq" over and over, a key whenever the window runs its timers.
+    const std::string word = "7777zzqq";
+    std::string typed, reachedProgram;
+    QTimer typist;
+    typist.setInterval(2);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        const char ch = word[typed.size() % word.size()];
+        typed += ch;
+        if (m_desktop.foregroundWindow() == program) {
+            reachedProgram += ch;
+            return;
+        }
+        const BYTE vk = static_cast<BYTE>(ch >= 'a' ? ch - 'a' + 'A' : ch);
+        m_desktop.sendKeyEvent(vk, 0, 0);
+        m_desktop.sendKeyEvent(vk, 0, KEYEVENTF_KEYUP);
+    });
+    typist.start();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    typist.stop();
+
+    EXPECT_GT(typed.size(), word.size()) << "the user typed while the Rebuild worked";
+    EXPECT_TRUE(reachedProgram == typed) << typed.size() - reachedProgram.size() << " of " << typed.size()
+                                         << " keys went elsewhere";
+    EXPECT_TRUE(m_ide->keysTyped.empty()) << m_ide->keysTyped.size() << " keys reached the IDE's editor";
+    EXPECT_EQ(m_ide->questionsAsked, 1) << "the rewritten source was reloaded";
+    const std::string source = readAll(folder() / "Echo.cpp");
+    EXPECT_NE(source.find("m_fGain"), std::string::npos);
+    EXPECT_TRUE(source.find("zzqq") == std::string::npos) << "typed keys in the source on disk";
+    EXPECT_TRUE(m_ide->editorText("Echo.cpp") == source) << "the editor holds the file as it is on disk";
+    EXPECT_FALSE(m_ide->isModified("Echo.cpp"));
+    bool buildKey = false;
+    for (const FakeKeyEvent& e : m_desktop.keyEvents)
+        buildKey = buildKey || (!e.isRelease() && e.vk == VK_F9 && e.target == m_ide->window());
+    EXPECT_TRUE(buildKey) << "the build key reached the IDE";
+    EXPECT_EQ(m_desktop.foregroundWindow(), program);
     EXPECT_TRUE(responder.prompts().empty());
 }
 
@@ -943,11 +1013,10 @@ TEST_F(BuildCycleTest, CommandsThatNeedTheIDEAreRefusedWithTheReasonWhileItIsBus
 {
     ScopedUiResponder responder;
     openEcho();
-    // The IDE's process is a program that runs until it is ended, so that
-    // its close waits as long as the test needs.
-    PROCESS_INFORMATION ide{};
-    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &ide));
-    openIDE(ide.dwProcessId);
+    // The IDE's process runs until it is ended, so that its close waits as
+    // long as the test needs.
+    openIDE();
+    m_ide->quitsOnClose = false;
     view->m_compiler.adoptIDE("Echo");
     // The project that Open Project is asked for while Echo is open.
     CDSPProject other;
@@ -1040,9 +1109,7 @@ TEST_F(BuildCycleTest, CommandsThatNeedTheIDEAreRefusedWithTheReasonWhileItIsBus
     EXPECT_EQ(view->getProject()->m_sProjectName, CString("Echo")) << "nothing opened meanwhile";
 
     // The IDE has gone: the commands run again, and Other opened.
-    TerminateProcess(ide.hProcess, 1);
-    WaitForSingleObject(ide.hProcess, 10000);
-    CloseHandle(ide.hProcess);
+    m_ide->end();
     ASSERT_TRUE(pumpUntil([&] { return !view->isClosingCompiler(); }, 10000));
     EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None);
     ASSERT_NE(view->getProject(), nullptr);
