@@ -14,6 +14,7 @@
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -38,23 +39,25 @@ bool isKnownProcess(DWORD processId)
            processId != CCompilerController::kUnknownProcess;
 }
 
-// Whether a process has been idle for CCompilerController::kIdleQuietMs: it
-// used at most kIdleCpuMs of processor time in that span (a blinking caret
-// costs a little). A process whose time cannot be read is never idle.
+// Whether a process has been idle for a span (kIdleQuietMs unless given):
+// it used at most kIdleCpuMs of processor time in that span (a blinking
+// caret costs a little). A process whose time cannot be read is never idle.
 class IdleWatch {
 public:
-    explicit IdleWatch(DWORD processId) : m_process(processId)
+    explicit IdleWatch(DWORD processId, DWORD spanMs = CCompilerController::kIdleQuietMs)
+        : m_process(processId), m_span(spanMs)
     {
         m_bKnown = isKnownProcess(processId) && GetProcessCpuTimeMs(processId, m_cpuAtStart);
         m_since = GetTickCount();
     }
+    bool known() const { return m_bKnown; }
     bool quiet()
     {
         unsigned long long cpu = 0;
         if (!m_bKnown || !GetProcessCpuTimeMs(m_process, cpu))
             return false;
         const DWORD now = GetTickCount();
-        if (now - m_since < CCompilerController::kIdleQuietMs)
+        if (now - m_since < m_span)
             return false;
         if (cpu - m_cpuAtStart <= kIdleCpuMs)
             return true;
@@ -66,6 +69,7 @@ public:
 private:
     static constexpr unsigned long long kIdleCpuMs = 20;
     DWORD m_process;
+    DWORD m_span;
     bool m_bKnown = false;
     unsigned long long m_cpuAtStart = 0;
     DWORD m_since = 0;
@@ -108,6 +112,10 @@ void CCompilerController::reset()
     m_dwProcessId = kNoId;
     m_dwThreadId = kNoId;
     endForegroundWatch();
+    if (m_bWatchingBuild) {
+        GetDesktop().endActivationWatch();
+        m_bWatchingBuild = false;
+    }
 }
 
 DWORD CCompilerController::ownIDEProcess() const
@@ -393,6 +401,21 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
     return answered;
 }
 
+void CCompilerController::holdForIDE(const CString& projectName, DWORD processId, const std::function<bool()>& done)
+{
+    const DWORD start = GetTickCount();
+    IdleWatch idle(processId, kIdeIdleMs);
+    // An IDE whose work cannot be seen gets a moment of fixed length.
+    const DWORD most = idle.known() ? m_dwMomentMs : m_dwUnseenMomentMs;
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    while (GetTickCount() - start < most && searchIDEWindow(search)) {
+        if (done() || (GetTickCount() - start >= kIdeIdleMs && idle.quiet()))
+            return;
+        quietPause(kMomentPollMs);
+    }
+}
+
 void CCompilerController::awaitAnswerMoment(DesktopWindow question)
 {
     IDesktop& desktop = GetDesktop();
@@ -418,24 +441,32 @@ void CCompilerController::quietPause(DWORD ms)
 void CCompilerController::watchProjectFolder(const CString& folder)
 {
     m_sWatchedFolder = folder;
-    m_llSeenWrite = kNoWrite;
-    rewrittenSources(m_llSeenWrite);
+    m_seenSources.clear();
+    rewrittenSources(m_seenSources);
 }
 
-int CCompilerController::rewrittenSources(long long& since) const
+int CCompilerController::rewrittenSources(SourceStamps& now) const
 {
+    now.clear();
     if (m_sWatchedFolder.IsEmpty())
         return 0;
-    // The files an IDE holds in its editor: the plug-in's sources.
+    // The files an IDE holds in its editor: the plug-in's sources. Each is
+    // told by its own stamp: a rewrite that keeps the time of an earlier
+    // write (times are moved to whole seconds) is a rewrite all the same.
     int count = 0;
-    long long newest = since;
-    CBuildOutputWatch::forEachSourceTime(m_sWatchedFolder, [&](std::filesystem::file_time_type time) {
-        const long long written = time.time_since_epoch().count();
-        if (written > since)
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(std::filesystem::path(m_sWatchedFolder.str()), error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || !CBuildOutputWatch::isSourceFile(it->path()))
+            continue;
+        const std::string path = it->path().string();
+        const FileStamp stamp = fileStampOf(path.c_str());
+        now[path] = stamp;
+        const auto seen = m_seenSources.find(path);
+        if (seen == m_seenSources.end() || !(seen->second == stamp))
             ++count;
-        newest = std::max(newest, written);
-    });
-    since = newest;
+    }
     return count;
 }
 
@@ -452,8 +483,8 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     // are awaited longer, the program's window answering meanwhile. Without
     // a rewrite a question shown already is answered (it would swallow the
     // keys), and nothing is awaited.
-    long long newest = m_llSeenWrite;
-    const int rewritten = rewrittenSources(newest);
+    SourceStamps now;
+    const int rewritten = rewrittenSources(now);
     const bool activating = activate && rewritten > 0;
     int answered = 0;
     if (activating) {
@@ -462,7 +493,14 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
         if (desktop.foregroundWindow() == search.hWnd)
             returnForeground();
         desktop.setForegroundWindow(search.hWnd);
-        handBackForeground(search.sProjectName);
+        // It looks while it is the active window: it keeps the focus until
+        // it asks or has handled its activation (a moment), then the
+        // program's window has it back while further questions are awaited.
+        IDEQuestion shown{};
+        holdForIDE(search.sProjectName, search.dwProcessId,
+                   [&] { return findIDEQuestion(search.dwProcessId, shown) != 0; });
+        if (!findIDEQuestion(search.dwProcessId, shown))
+            handBackForeground(search.sProjectName);
         answered = answerIDEQuestions(search.dwProcessId, m_dwRewriteQuestionWaitMs, m_dwRewriteQuestionWaitMs / 3,
                                       rewritten);
     } else {
@@ -472,7 +510,7 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     // every rewritten file; a busy IDE that did not ask in time is given
     // the next activation too (its question would swallow those keys).
     if (rewritten == 0 || answered >= rewritten || m_nUnansweredActivations >= 1) {
-        m_llSeenWrite = newest;
+        m_seenSources = std::move(now);
         m_nUnansweredActivations = 0;
     } else if (activating) {
         ++m_nUnansweredActivations;
@@ -557,7 +595,7 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
     // give no such proof: their title and a pause of floorMs stand for it.
     const bool proofByFile = isCodeBlocksKind(searchKind());
     const CString proofFile = proofByFile ? saveProofFile(search) : CString();
-    const FileStamp before = fileStampOf(proofFile);
+    FileStamp before = fileStampOf(proofFile);
     // The write times of the project's sources, to see when they settle.
     const auto sourceTimes = [this] {
         std::vector<long long> times;
@@ -578,15 +616,28 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
                  "its process";
         return false;
     }
-    const DWORD sent = GetTickCount();
+    DWORD sent = GetTickCount();
     DWORD settled = sent;
     bool handled = !proofByFile;
     const DWORD floor = proofByFile ? 0 : floorMs;
+    int saveKeys = 1;
     for (;;) {
         const DWORD now = GetTickCount();
         if (!searchIDEWindow(search)) {
             reason = "the IDE's window for " + projectName + " closed during the save";
             return false;
+        }
+        IDEQuestion question{};
+        if (!handled && saveKeys < kMostSaveKeys && findIDEQuestion(search.dwProcessId, question)) {
+            // A question that the IDE shows now (a busy IDE asks late about
+            // a file rewritten earlier) has swallowed the keys: it is
+            // answered, and Save All goes once more.
+            answerIDEQuestions(search.dwProcessId, 0);
+            before = fileStampOf(proofFile);
+            runCommand(projectName, IDECommand::SaveAll);
+            ++saveKeys;
+            sent = settled = GetTickCount();
+            continue;
         }
         std::vector<long long> nowTimes = sourceTimes();
         if (nowTimes != times) {
@@ -615,8 +666,11 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
         pause(kQuestionPollMs);
     }
     // The IDE's own writes are no rewrites it has to be asked about.
-    if (m_nUnansweredActivations == 0)
-        rewrittenSources(m_llSeenWrite);
+    if (m_nUnansweredActivations == 0) {
+        SourceStamps now;
+        rewrittenSources(now);
+        m_seenSources = std::move(now);
+    }
     return true;
 }
 
@@ -808,6 +862,48 @@ void CCompilerController::startForegroundWatch(const CString& projectName, bool 
     m_nForegroundReturns = 0;
     if (m_foregroundWatchStarted)
         m_foregroundWatchStarted();
+}
+
+void CCompilerController::beginBuildWatch(const CString& projectName)
+{
+    GetDesktop().beginActivationWatch();
+    m_bWatchingBuild = true;
+    m_bBuildWatchEnding = false;
+    m_sBuildProject = projectName;
+    m_nBuildRequestsSeen = 0;
+    if (m_foregroundWatchStarted)
+        m_foregroundWatchStarted();
+}
+
+void CCompilerController::endBuildWatchAfter(DWORD ms)
+{
+    if (!m_bWatchingBuild)
+        return;
+    m_bBuildWatchEnding = true;
+    m_dwBuildWatchEndsAt = GetTickCount() + ms;
+}
+
+bool CCompilerController::keepForegroundDuringBuild()
+{
+    if (!m_bWatchingBuild)
+        return false;
+    IDesktop& desktop = GetDesktop();
+    if (m_bBuildWatchEnding && static_cast<int>(GetTickCount() - m_dwBuildWatchEndsAt) >= 0) {
+        desktop.endActivationWatch();
+        m_bWatchingBuild = false;
+        return false;
+    }
+    IDEWindowSearch search;
+    search.sProjectName = m_sBuildProject;
+    if (!searchIDEWindow(search))
+        return true;
+    const int requests = desktop.activationRequests(search.hWnd);
+    if (requests > m_nBuildRequestsSeen) {
+        m_nBuildRequestsSeen = requests;
+        if (ideHoldsFocus(m_sBuildProject))
+            returnForeground();
+    }
+    return true;
 }
 
 void CCompilerController::endForegroundWatch()

@@ -11,12 +11,14 @@
 // closed through its window, as it has no process handle here.
 #pragma once
 
+#include "codegen/ide/codeblocks_configuration.h"
 #include "platform/cstring.h"
 #include "platform/desktop/desktop.h"
 #include "platform/types.h"
 
 #include <functional>
-#include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
 class CKeystrokeEngine;
@@ -101,6 +103,10 @@ public:
     // rewritten).
     bool saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason);
     DWORD m_dwSaveConfirmMs = 8000;
+    // A question of the IDE that shows while the save is awaited has
+    // swallowed the keys: it is answered and Save All sent again, so many
+    // keys at most.
+    static constexpr int kMostSaveKeys = 3;
     static constexpr DWORD kSaveSettleMs = 300;
     // Whether an IDE title marks the editor it shows as modified.
     static bool titleShowsModified(const CString& title);
@@ -182,6 +188,14 @@ public:
     static constexpr DWORD kAnswerMomentMs = 1000;
     static constexpr DWORD kMomentPollMs = 10;
     DWORD m_dwAnswerSettleMs = 250;
+    // The moment the IDE keeps the focus after an activation that makes it
+    // look at its files: until it asks, or it has been idle for kIdeIdleMs
+    // (it has handled the activation), m_dwMomentMs at most;
+    // m_dwUnseenMomentMs for an IDE whose process is not known (its work
+    // cannot be seen).
+    static constexpr DWORD kIdeIdleMs = 150;
+    DWORD m_dwMomentMs = 2000;
+    DWORD m_dwUnseenMomentMs = 250;
     // An IDE that has used next to no processor time for this long after
     // its activation shows no question any more (it has handled the
     // activation): the wait for its questions about rewritten files ends.
@@ -214,6 +228,19 @@ public:
     void watchLaunchedIDE(const CString& projectName);
     // Ends the watch (the user asked for the IDE).
     void endForegroundWatch();
+    // While the IDE works on its own (its build), the keyboard stays the
+    // user's: Code::Blocks asks for its main window as its build ends, and
+    // such a request of the IDE's own is undone as soon as it is seen; a
+    // focus the user gives the IDE (a click, a key of the window manager)
+    // is no request of the IDE's and is left. Begun when the build key has
+    // gone; polled by the window side (never waiting), which also ends it
+    // some seconds after the build's result (kAfterBuildWatchMs).
+    void beginBuildWatch(const CString& projectName);
+    void endBuildWatchAfter(DWORD ms);
+    // False once the watch is over (or none runs): the poll can stop.
+    bool keepForegroundDuringBuild();
+    bool isWatchingBuild() const { return m_bWatchingBuild; }
+    static constexpr DWORD kAfterBuildWatchMs = 3000;
     bool isWatchingForeground() const { return m_bKeepingForeground; }
     // Called whenever a watch begins: the window side polls keepForeground.
     void setForegroundWatchStarted(std::function<void()> started) { m_foregroundWatchStarted = std::move(started); }
@@ -254,16 +281,15 @@ private:
     // The IDE's process: the window's owner, else the process started.
     DWORD ideProcessId(const CString& projectName) const;
 
-    // The number of the watched folder's sources written after since (a
-    // file time as a count), and since moved to the newest of them.
-    int rewrittenSources(long long& since) const;
+    // The stamps of the watched folder's sources now (into now), and how
+    // many of them were written since the IDE last saw them.
+    using SourceStamps = std::map<std::string, FileStamp>;
+    int rewrittenSources(SourceStamps& now) const;
 
     const int* m_pDocumentKind = nullptr;
     CString m_sWatchedFolder;
-    // Before any file: the file clock's counts may be negative (its epoch
-    // can lie after the files' times), so no count of 0 stands for "none".
-    static constexpr long long kNoWrite = std::numeric_limits<long long>::min();
-    long long m_llSeenWrite = kNoWrite;
+    // The sources as the IDE last saw them.
+    SourceStamps m_seenSources;
     int m_nUnansweredActivations = 0;
     // The question windows answered that are still shown: when, and how
     // often. One is answered again only once its answer has had its time.
@@ -282,11 +308,19 @@ private:
     // After an answer was played into the question: the question's going
     // and the IDE's own re-activation, within the moment (see setQuietPause).
     void awaitAnswerMoment(DesktopWindow question);
+    // The IDE keeps the focus (the window repaints) until done(), or until
+    // it has been idle a while, or its window has gone; a moment at most.
+    void holdForIDE(const CString& projectName, DWORD processId, const std::function<bool()>& done);
     // Whether the window with the focus is the project's IDE (its main
     // window or another window of its process).
     bool ideHoldsFocus(const CString& projectName) const;
     CString m_sKeptProject;
     bool m_bKeepingForeground = false;
+    bool m_bWatchingBuild = false;
+    CString m_sBuildProject;
+    int m_nBuildRequestsSeen = 0;
+    DWORD m_dwBuildWatchEndsAt = 0;
+    bool m_bBuildWatchEnding = false;
     bool m_bAwaitingIDEWindow = false;
     DWORD m_dwHandedBackAt = 0;
     int m_nForegroundReturns = 0;

@@ -209,3 +209,30 @@ bool CFakeDesktop::sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags)
         afterKey(event);
     return true;
 }
+
+void CFakeDesktop::beginActivationWatch()
+{
+    m_bWatchingActivations = true;
+    m_activationRequests.clear();
+}
+
+int CFakeDesktop::activationRequests(DesktopWindow w)
+{
+    const auto it = m_activationRequests.find(w);
+    return m_bWatchingActivations && it != m_activationRequests.end() ? it->second : 0;
+}
+
+void CFakeDesktop::endActivationWatch()
+{
+    m_bWatchingActivations = false;
+    m_activationRequests.clear();
+}
+
+void CFakeDesktop::requestActivation(DesktopWindow w)
+{
+    log.push_back("request " + windowName(w));
+    if (m_bWatchingActivations)
+        ++m_activationRequests[w];
+    if (window(w) && window(w)->visible)
+        m_foreground = w;
+}

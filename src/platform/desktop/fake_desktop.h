@@ -82,6 +82,13 @@ public:
     UINT scanCodeOfKey(UINT vk) override;
     SHORT keyState(int vk) override;
     bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override;
+    void beginActivationWatch() override;
+    int activationRequests(DesktopWindow window) override;
+    void endActivationWatch() override;
+    // A program asks for its window as the active one: counted when a
+    // watch runs, and granted (a window manager takes an application's
+    // request).
+    void requestActivation(DesktopWindow window);
 
 private:
     std::map<DesktopWindow, FakeDesktopWindow> m_windows;
@@ -91,4 +98,6 @@ private:
     DesktopWindow m_foreground = 0;
     std::map<int, bool> m_locks;
     std::set<BYTE> m_pressed;
+    bool m_bWatchingActivations = false;
+    std::map<DesktopWindow, int> m_activationRequests;
 };

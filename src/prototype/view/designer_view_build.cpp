@@ -249,8 +249,13 @@ void CDesignerView::endRebuildSteps()
 {
     m_rebuildStep = RebuildStep::None;
     stopViewTimer(kRebuildStepTimer);
-    if (m_pProject)
+    if (m_pProject) {
         m_compiler.handBackForeground(m_pProject->m_sProjectName);
+        // The IDE builds on its own now: its own requests for the focus
+        // (Code::Blocks asks as its build ends) are undone.
+        if (m_bRebuildFollowsOutput && m_buildOutputWatch.isActive())
+            m_compiler.beginBuildWatch(m_pProject->m_sProjectName);
+    }
     startViewTimer(kForegroundTimer, kForegroundPollMs);
     if (m_bRebuildFollowsLog)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
@@ -432,6 +437,10 @@ CString CDesignerView::buildFailedText(const CString& errorLine)
 
 void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
 {
+    // The IDE asks for the focus a moment after its build has ended: the
+    // watch of its own requests lasts a little longer than the build.
+    if (result != CBuildOutputWatch::Result::Waiting)
+        m_compiler.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
     // The LCD follows the build as it follows a build log: the spinner while
     // the build may still come or go on, then the result.
     switch (result) {

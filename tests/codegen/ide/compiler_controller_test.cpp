@@ -637,6 +637,44 @@ TEST_F(FollowedBuildTest, AnObjectOfTheRewriteSecondIsGoneByTheBuildKey)
     EXPECT_EQ(written, "object") << "the IDE's build wrote it anew";
 }
 
+// While the IDE builds on its own, it asks for its main window as its
+// build ends (Code::Blocks does): that request of its own is undone at the
+// next look, whatever window the user works in; a focus the user gives the
+// IDE (a click: no request of the IDE's) is left to it. The watch ends a
+// while after the build's result.
+TEST_F(CompilerControllerTest, TheIDEsOwnRequestForTheFocusDuringItsBuildIsUndone)
+{
+    const DesktopWindow ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 99);
+    EXPECT_FALSE(m_controller.keepForegroundDuringBuild()) << "no build is watched";
+    m_controller.beginBuildWatch("Echo");
+    EXPECT_TRUE(m_controller.isWatchingBuild());
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_handBacks, 0) << "the program's window has the focus";
+
+    // The build ends; the IDE asks for its window.
+    m_desktop.requestActivation(ide);
+    ASSERT_EQ(m_desktop.foregroundWindow(), ide) << "the window manager took the request";
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_EQ(m_handBacks, 1);
+
+    // The user clicks the IDE: it keeps the focus.
+    m_desktop.focus(ide);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(m_handBacks, 1);
+
+    // A while after the result the watch is over, and the IDE's requests are its own business.
+    m_desktop.focus(m_program);
+    m_controller.endBuildWatchAfter(0);
+    EXPECT_FALSE(m_controller.keepForegroundDuringBuild());
+    EXPECT_FALSE(m_controller.isWatchingBuild());
+    m_desktop.requestActivation(ide);
+    EXPECT_FALSE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(m_handBacks, 1);
+}
+
 // A Rebuild's work with Code::Blocks as a user has it, the user working in
 // the program's window all along: the synchronisation's Save All (the IDE
 // busy, the typed text behind another tab), the rewrite of a file the IDE

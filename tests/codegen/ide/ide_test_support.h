@@ -109,6 +109,9 @@ public:
     SHORT vkKeyScan(char32_t ch) override { return m_inner.vkKeyScan(ch); }
     UINT scanCodeOfKey(UINT vk) override { return m_inner.scanCodeOfKey(vk); }
     SHORT keyState(int vk) override { return m_inner.keyState(vk); }
+    void beginActivationWatch() override { m_inner.beginActivationWatch(); }
+    int activationRequests(DesktopWindow w) override { return m_inner.activationRequests(w); }
+    void endActivationWatch() override { m_inner.endActivationWatch(); }
     bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override
     {
         const bool sent = m_inner.sendKeyEvent(vk, scanCode, flags);

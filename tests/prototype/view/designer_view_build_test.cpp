@@ -537,10 +537,18 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
         EXPECT_EQ(m_desktop.foregroundWindow(), program) << i;
         EXPECT_EQ(handBacks, afterRebuild + i);
     }
-    // The IDE that keeps taking it is left it: the timer stops.
+    // The IDE that keeps taking it is left it.
     m_desktop.focus(ide);
     view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(handBacks, afterRebuild + CCompilerController::kMostForegroundReturns);
+    // The timer goes on while the IDE's build is watched (what the IDE asks
+    // for itself is undone until a while after the build's result), then
+    // stops.
+    EXPECT_TRUE(view->m_compiler.isWatchingBuild());
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    view->m_compiler.endBuildWatchAfter(0);
+    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
     EXPECT_TRUE(responder.prompts().empty());
 }
