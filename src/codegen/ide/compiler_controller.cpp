@@ -14,8 +14,8 @@
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <unistd.h>
 
@@ -477,12 +477,13 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     IDesktop& desktop = GetDesktop();
     // The IDE looks at the files it holds when it becomes the active window,
     // and asks once per file that changed on disk. For the sources rewritten
-    // since it last looked it is activated and handed back at once: it asks
-    // with the program's window in front, and each question is focused only
-    // to take its answer. A busy IDE may take long to ask: those questions
-    // are awaited longer, the program's window answering meanwhile. Without
-    // a rewrite a question shown already is answered (it would swallow the
-    // keys), and nothing is awaited.
+    // since it last looked it is activated for the moment it needs to look
+    // (an activation handed back at once may pass unseen by a busy IDE);
+    // further questions are awaited with the program's window in front, and
+    // each question is focused only to take its answer. A busy IDE may take
+    // long to ask: those questions are awaited longer, the program's window
+    // answering meanwhile. Without a rewrite a question shown already is
+    // answered (it would swallow the keys), and nothing is awaited.
     SourceStamps now;
     const int rewritten = rewrittenSources(now);
     const bool activating = activate && rewritten > 0;
@@ -701,6 +702,7 @@ bool CCompilerController::build(const CString& projectName)
     if (!isCodeBlocksKind(searchKind()) || m_sWatchedFolder.IsEmpty()) {
         runCommand(projectName, IDECommand::Build);
         pause(kCommandPauseMs);
+        handBackForeground(projectName);
         return true;
     }
     // Code::Blocks says nothing of a build key it drops: one that comes
@@ -725,6 +727,8 @@ bool CCompilerController::build(const CString& projectName)
             pause(kQuestionPollMs * 2);
         }
     }
+    // The IDE may have taken the focus as its build began.
+    handBackForeground(projectName);
     return started;
 }
 

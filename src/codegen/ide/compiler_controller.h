@@ -187,7 +187,7 @@ public:
     void setQuietPause(std::function<void(DWORD)> pause) { m_quietPause = std::move(pause); }
     static constexpr DWORD kAnswerMomentMs = 1000;
     static constexpr DWORD kMomentPollMs = 10;
-    DWORD m_dwAnswerSettleMs = 250;
+    DWORD m_dwAnswerSettleMs = 150;
     // The moment the IDE keeps the focus after an activation that makes it
     // look at its files: until it asks, or it has been idle for kIdeIdleMs
     // (it has handled the activation), m_dwMomentMs at most;

@@ -212,6 +212,11 @@ void CDesignerView::runRebuildStep()
         m_rebuildStep = RebuildStep::BuildKey;
         break;
     case RebuildStep::BuildKey: {
+        // The IDE builds on its own from the key on: its own requests for
+        // the focus (Code::Blocks asks as its build begins and as it ends)
+        // are undone while the build is followed.
+        if (m_bRebuildFollowsOutput)
+            m_compiler.beginBuildWatch(name);
         const bool sent = m_compiler.sendBuildKey(name);
         ++m_nBuildKeys;
         m_dwBuildKeyAt = GetTickCount();
@@ -249,13 +254,12 @@ void CDesignerView::endRebuildSteps()
 {
     m_rebuildStep = RebuildStep::None;
     stopViewTimer(kRebuildStepTimer);
-    if (m_pProject) {
+    if (m_pProject)
         m_compiler.handBackForeground(m_pProject->m_sProjectName);
-        // The IDE builds on its own now: its own requests for the focus
-        // (Code::Blocks asks as its build ends) are undone.
-        if (m_bRebuildFollowsOutput && m_buildOutputWatch.isActive())
-            m_compiler.beginBuildWatch(m_pProject->m_sProjectName);
-    }
+    // Without a build to follow, the watch of the IDE's own requests ends
+    // a while later.
+    if (!m_bRebuildFollowsOutput || !m_buildOutputWatch.isActive())
+        m_compiler.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
     startViewTimer(kForegroundTimer, kForegroundPollMs);
     if (m_bRebuildFollowsLog)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);

@@ -731,6 +731,11 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(static_cast<UINT>(round - 1), name, variable,
                                                       r.slowed == Slowed::AtTheSlidersOK ? slowIDE : none));
         slowed.resume();
+        // Once the IDE's save has landed, the file on disk holds the typed
+        // line and the new slider's code: a save that lands after the
+        // rewrite would have written the slider's code over.
+        EXPECT_TRUE(pumpUntil([&] { return fileText(sourcePath).Find(typed) >= 0; }, 20000)) << "the IDE saved";
+        EXPECT_GE(fileText(sourcePath).Find(variable), 0) << variable.str() << " on disk after the slider's OK";
         const double seconds =
             rebuildAndLoad("Echo", prompts, r.slowed == Slowed::AtTheRebuildClick ? slowIDE : none);
         slowed.resume();
@@ -769,9 +774,10 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     // The user clicks Rebuild and keeps typing at the program's window: the
     // first value box of the rack, Enter, then a word into the View menu,
     // Escape, over and over, a key whenever the program runs its events. A
-    // key goes where the focus is (a user looks at the screen: the test
-    // looks at the focus before each key): into the program while its window
-    // has the focus, else into the window that has it.
+    // key goes where the focus is. A user looks at the screen (the test
+    // looks at the focus before each key): a window that has popped up in
+    // front of the program's is waited for a moment (as long as a user
+    // takes to see it), and a key typed after that goes into it.
     QMainWindow* mainWindow = qobject_cast<QMainWindow*>(m_pFrame->widget());
     ASSERT_NE(mainWindow, nullptr);
     QMenuBar* menuBar = mainWindow->menuBar();
@@ -783,14 +789,25 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     CWnd* valueBox = view->GetDlgItem(view->slotEditId(0));
     ASSERT_NE(valueBox, nullptr);
     struct Typing {
-        std::string typed, reachedProgram, valueBoxText;
+        std::string typed, reachedProgram, valueBoxText, elsewhere;
         int menusOpened = 0;
         size_t step = 0;
+        DWORD otherInFrontSince = 0;  // 0: the program's window is in front
     } typing;
+    constexpr DWORD kUserSeesItMs = 300;
     const std::string script = "#7777zzqq\n!hurry\x1b";  // '#': click the box; '!': open the View menu
     QTimer typist;
     typist.setInterval(40);
     QObject::connect(&typist, &QTimer::timeout, [&] {
+        const bool programInFront = m_desktop->foregroundWindow() == m_program;
+        if (programInFront) {
+            typing.otherInFrontSince = 0;
+        } else if (!typing.otherInFrontSince) {
+            typing.otherInFrontSince = GetTickCount();
+            return;
+        } else if (GetTickCount() - typing.otherInFrontSince < kUserSeesItMs) {
+            return;
+        }
         const char ch = script[typing.step++ % script.size()];
         if (ch == '#' || ch == '!') {
             // A click on the program's window gives it the focus.
@@ -804,7 +821,6 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
             return;
         }
         typing.typed += ch;
-        const bool programInFront = m_desktop->foregroundWindow() == m_program;
         if (programInFront) {
             typing.reachedProgram += ch;
             QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
@@ -824,6 +840,8 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
             return;
         }
         // Into whatever window has the focus: the IDE's.
+        typing.elsewhere += std::string(1, ch) + " into \"" +
+                            m_desktop->windowText(m_desktop->foregroundWindow()).str() + "\"; ";
         const BYTE vk = ch == '\n' ? VK_RETURN : ch == '\x1b' ? VK_ESCAPE : static_cast<BYTE>(std::toupper(ch));
         m_desktop->sendKeyEvent(vk, 0, 0);
         m_desktop->sendKeyEvent(vk, 0, KEYEVENTF_KEYUP);
@@ -853,7 +871,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         QObject::connect(&rebuildWatch, &QTimer::timeout, typeWhileRebuilding);
         rebuildWatch.start();
         if (pass == 0) {
-            ASSERT_GE(rebuildAndLoad("Echo", prompts), 0.0);
+            EXPECT_GE(rebuildAndLoad("Echo", prompts), 0.0);
         } else {
             view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
             EXPECT_TRUE(pumpUntil(
@@ -872,16 +890,16 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         EXPECT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000))
             << "in front: " << m_desktop->windowText(m_desktop->foregroundWindow()).str();
         ideInFront[pass] = clock.stop();
+        std::cout << "Code::Blocks held the focus " << ideInFront[pass] << " s of the Rebuild "
+                  << (pass == 0 ? "that rewrote the source" : "with nothing changed") << std::endl;
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         pumpEvents();
     }
-    std::cout << "Code::Blocks held the focus " << ideInFront[0] << " s of the Rebuild that rewrote the source and "
-              << ideInFront[1] << " s of the Rebuild with nothing changed" << std::endl;
     EXPECT_GT(typing.typed.size(), 10u) << "the user typed during the Rebuilds";
     EXPECT_TRUE(typing.reachedProgram == typing.typed)
         << typing.typed.size() - typing.reachedProgram.size() << " of " << typing.typed.size()
-        << " keys went to another window than the program's";
+        << " keys went to another window than the program's: " << typing.elsewhere;
     EXPECT_NE(typing.valueBoxText.find("7777"), std::string::npos)
         << "the value box took the keys: \"" << typing.valueBoxText << "\"";
     EXPECT_GT(typing.menusOpened, 0) << "the View menu opened";
