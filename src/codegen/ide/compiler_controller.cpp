@@ -702,7 +702,7 @@ bool CCompilerController::build(const CString& projectName)
     if (!isCodeBlocksKind(searchKind()) || m_sWatchedFolder.IsEmpty()) {
         runCommand(projectName, IDECommand::Build);
         pause(kCommandPauseMs);
-        handBackForeground(projectName);
+        keepForeground();
         return true;
     }
     // Code::Blocks says nothing of a build key it drops: one that comes
@@ -727,8 +727,9 @@ bool CCompilerController::build(const CString& projectName)
             pause(kQuestionPollMs * 2);
         }
     }
-    // The IDE may have taken the focus as its build began.
-    handBackForeground(projectName);
+    // The IDE may have taken the focus as its build began: the watch begun
+    // at the hand-back after the key gives it back.
+    keepForeground();
     return started;
 }
 
