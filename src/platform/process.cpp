@@ -376,16 +376,43 @@ std::vector<CString> GetProcessArguments(DWORD dwProcessId)
     return arguments;
 }
 
-CString GetProcessCurrentFolder(DWORD dwProcessId)
+namespace {
+
+// Where a link of the process's entry under /proc points ("cwd", "exe");
+// empty for a process that is not running (or not readable).
+CString processLink(DWORD dwProcessId, const char* link)
 {
     const auto pid = static_cast<pid_t>(dwProcessId);
     if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId)
         return CString();
     std::error_code error;
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd", error);
-    return error ? CString() : CString(folder.string().c_str());
+    const std::filesystem::path target =
+        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/" + link, error);
+    return error ? CString() : CString(target.string().c_str());
 }
+
+}  // namespace
+
+CString GetProcessCurrentFolder(DWORD dwProcessId) { return processLink(dwProcessId, "cwd"); }
+
+bool GetProcessEnvironmentValue(DWORD dwProcessId, const CString& name, CString& value)
+{
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId || name.IsEmpty())
+        return false;
+    std::ifstream file("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+    const std::string prefix = name.str() + "=";
+    std::string entry;
+    while (std::getline(file, entry, '\0')) {
+        if (entry.compare(0, prefix.size(), prefix) == 0) {
+            value = entry.substr(prefix.size()).c_str();
+            return true;
+        }
+    }
+    return false;
+}
+
+CString GetProcessExecutablePath(DWORD dwProcessId) { return processLink(dwProcessId, "exe"); }
 
 std::vector<CString> CommandLineToArguments(const CString& commandLine)
 {

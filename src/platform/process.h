@@ -67,6 +67,13 @@ bool GetProcessCpuTimeMs(DWORD dwProcessId, unsigned long long& ms);
 // empty for a process that is not running (or not readable).
 std::vector<CString> GetProcessArguments(DWORD dwProcessId);
 CString GetProcessCurrentFolder(DWORD dwProcessId);
+// The value of a variable in the environment the process was started with
+// (what it reads as its own): false when the process does not set it or
+// cannot be read.
+bool GetProcessEnvironmentValue(DWORD dwProcessId, const CString& name, CString& value);
+// The program file the process runs; empty for a process that is not
+// running (or not readable).
+CString GetProcessExecutablePath(DWORD dwProcessId);
 
 // The arguments of a command-line text: blanks and tabs separate them,
 // double quotes group them, 2n backslashes before a quote give n

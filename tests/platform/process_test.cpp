@@ -1,6 +1,7 @@
 // Processes started with an argument vector, followed through handles, and
 // the command-line text that stands for an argument vector.
 #include "platform/last_error.h"
+#include "platform/path.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
 
@@ -209,6 +210,43 @@ TEST(ProcessTest, TheChildrenOfAProcessAreTheProcessesItStartedThatRun)
     EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
     EXPECT_TRUE(GetChildProcessIds(info.dwProcessId).empty());
     CloseHandle(info.hProcess);
+}
+
+// What a running process was started with, read as another program reads
+// it: its arguments, a variable of its own environment (not the caller's),
+// its current folder and the program file it runs; nothing for a process
+// that does not run.
+TEST(ProcessTest, TheStartOfARunningProcessIsReadBack)
+{
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessWithArguments(
+        "/usr/bin/env", {"/usr/bin/env", "VELKARI_PROCESS_TEST=in its own", "EMPTY_ONE=", "/bin/sleep", "60"}, &info));
+    // env has started sleep in its place once the arguments are sleep's.
+    std::vector<CString> arguments;
+    for (int i = 0; i < 400; ++i) {
+        arguments = GetProcessArguments(info.dwProcessId);
+        if (!arguments.empty() && arguments[0] == "/bin/sleep")
+            break;
+        Sleep(25);
+    }
+    EXPECT_EQ(words(arguments), (std::vector<std::string>{"/bin/sleep", "60"}));
+    CString value;
+    EXPECT_TRUE(GetProcessEnvironmentValue(info.dwProcessId, "VELKARI_PROCESS_TEST", value));
+    EXPECT_EQ(value, CString("in its own"));
+    EXPECT_TRUE(GetProcessEnvironmentValue(info.dwProcessId, "EMPTY_ONE", value));
+    EXPECT_TRUE(value.IsEmpty());
+    EXPECT_FALSE(GetProcessEnvironmentValue(info.dwProcessId, "VELKARI_PROCESS", value)) << "a whole name only";
+    EXPECT_FALSE(GetProcessEnvironmentValue(info.dwProcessId, "VELKARI_NOT_SET", value));
+    EXPECT_EQ(pathFileName(GetProcessExecutablePath(info.dwProcessId)), CString("sleep"));
+    EXPECT_FALSE(GetProcessCurrentFolder(info.dwProcessId).IsEmpty());
+
+    EXPECT_TRUE(TerminateProcess(info.hProcess, 1));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
+    const DWORD ended = info.dwProcessId;
+    CloseHandle(info.hProcess);
+    EXPECT_FALSE(GetProcessEnvironmentValue(ended, "VELKARI_PROCESS_TEST", value));
+    EXPECT_TRUE(GetProcessExecutablePath(ended).IsEmpty());
+    EXPECT_TRUE(GetProcessExecutablePath(0).IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/compiler_kinds.h"
 #include "codegen/ide/build_output_watch.h"
+#include "codegen/ide/codeblocks_configuration.h"
 #include "codegen/ide/keystroke_engine.h"
 #include "codegen/ide/window_engine.h"
 #include "platform/path.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <unistd.h>
 
@@ -46,23 +48,25 @@ bool isKnownProcess(DWORD processId)
            processId != CCompilerController::kUnknownProcess;
 }
 
-// Whether a process has been idle for CCompilerController::kIdleQuietMs: it
-// used at most kIdleCpuMs of processor time in that span (a blinking caret
-// costs a little). A process whose time cannot be read is never idle.
+// Whether a process has been idle for a span (kIdleQuietMs unless given):
+// it used at most kIdleCpuMs of processor time in that span (a blinking
+// caret costs a little). A process whose time cannot be read is never idle.
 class IdleWatch {
 public:
-    explicit IdleWatch(DWORD processId) : m_process(processId)
+    explicit IdleWatch(DWORD processId, DWORD spanMs = CCompilerController::kIdleQuietMs)
+        : m_process(processId), m_span(spanMs)
     {
         m_bKnown = isKnownProcess(processId) && GetProcessCpuTimeMs(processId, m_cpuAtStart);
         m_since = GetTickCount();
     }
+    bool known() const { return m_bKnown; }
     bool quiet()
     {
         unsigned long long cpu = 0;
         if (!m_bKnown || !GetProcessCpuTimeMs(m_process, cpu))
             return false;
         const DWORD now = GetTickCount();
-        if (now - m_since < CCompilerController::kIdleQuietMs)
+        if (now - m_since < m_span)
             return false;
         if (cpu - m_cpuAtStart <= kIdleCpuMs)
             return true;
@@ -74,6 +78,7 @@ public:
 private:
     static constexpr unsigned long long kIdleCpuMs = 20;
     DWORD m_process;
+    DWORD m_span;
     bool m_bKnown = false;
     unsigned long long m_cpuAtStart = 0;
     DWORD m_since = 0;
@@ -116,6 +121,10 @@ void CCompilerController::reset()
     m_dwProcessId = kNoId;
     m_dwThreadId = kNoId;
     endForegroundWatch();
+    if (m_bWatchingBuild) {
+        GetDesktop().endActivationWatch();
+        m_bWatchingBuild = false;
+    }
 }
 
 DWORD CCompilerController::ownIDEProcess() const
@@ -275,9 +284,6 @@ bool CCompilerController::sendKeys(const CString& projectName, const CString& ke
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return false;
-    // The keys are meant for the IDE: no watch takes its focus away while
-    // they go (a command hands the foreground back after them).
-    endForegroundWatch();
     // An answered question may have changed the title (a reloaded file is
     // no longer marked as changed): the keys follow the window as it is now.
     if (settleIDEQuestions(search, autoActivate) && !searchIDEWindow(search))
@@ -368,6 +374,18 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         configure(engine, title, true, desktop.windowProcessId(window));
         engine.setExactTitle(true);
         const bool played = engine.run(false);
+        // The moment the answer needs: the question goes, and the IDE asks
+        // for its main window as its question goes (Code::Blocks does, some
+        // 50 ms later); handed back before that, the IDE would take the focus
+        // again on its own a moment later. So the keyboard goes back to the
+        // user once the question has gone and the IDE has had that moment, or
+        // at once when the question stays (a busy IDE: its going is then
+        // awaited with the program's window in front, and watched).
+        if (played)
+            awaitAnswerMoment(window);
+        returnForeground();
+        if (!m_sKeptProject.IsEmpty())
+            startForegroundWatch(m_sKeptProject, false);
         if (!played && unplayed++ < kMostUnplayedAnswers) {
             // It did not take the focus yet: no key went anywhere.
             pause(kQuestionPollMs * 2);
@@ -395,27 +413,72 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
     return answered;
 }
 
+void CCompilerController::holdForIDE(const CString& projectName, DWORD processId, const std::function<bool()>& done)
+{
+    const DWORD start = GetTickCount();
+    IdleWatch idle(processId, kIdeIdleMs);
+    // An IDE whose work cannot be seen gets a moment of fixed length.
+    const DWORD most = idle.known() ? m_dwMomentMs : m_dwUnseenMomentMs;
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    while (GetTickCount() - start < most && searchIDEWindow(search)) {
+        if (done() || (GetTickCount() - start >= kIdeIdleMs && idle.quiet()))
+            return;
+        quietPause(kMomentPollMs);
+    }
+}
+
+void CCompilerController::awaitAnswerMoment(DesktopWindow question)
+{
+    IDesktop& desktop = GetDesktop();
+    const DWORD answered = GetTickCount();
+    while (desktop.windowExists(question)) {
+        if (GetTickCount() - answered >= kAnswerMomentMs)
+            return;
+        quietPause(kMomentPollMs);
+    }
+    const DWORD gone = GetTickCount();
+    while (GetTickCount() - gone < m_dwAnswerSettleMs)
+        quietPause(kMomentPollMs);
+}
+
+void CCompilerController::quietPause(DWORD ms)
+{
+    if (m_quietPause)
+        m_quietPause(ms);
+    else
+        Sleep(ms);
+}
+
 void CCompilerController::watchProjectFolder(const CString& folder)
 {
     m_sWatchedFolder = folder;
-    m_llSeenWrite = kNoWrite;
-    rewrittenSources(m_llSeenWrite);
+    m_seenSources.clear();
+    rewrittenSources(m_seenSources);
 }
 
-int CCompilerController::rewrittenSources(long long& since) const
+int CCompilerController::rewrittenSources(SourceStamps& now) const
 {
+    now.clear();
     if (m_sWatchedFolder.IsEmpty())
         return 0;
-    // The files an IDE holds in its editor: the plug-in's sources.
+    // The files an IDE holds in its editor: the plug-in's sources. Each is
+    // told by its own stamp: a rewrite that keeps the time of an earlier
+    // write (times are moved to whole seconds) is a rewrite all the same.
     int count = 0;
-    long long newest = since;
-    CBuildOutputWatch::forEachSourceTime(m_sWatchedFolder, [&](std::filesystem::file_time_type time) {
-        const long long written = time.time_since_epoch().count();
-        if (written > since)
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(std::filesystem::path(m_sWatchedFolder.str()), error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || !CBuildOutputWatch::isSourceFile(it->path()))
+            continue;
+        const std::string path = it->path().string();
+        const FileStamp stamp = fileStampOf(path.c_str());
+        now[path] = stamp;
+        const auto seen = m_seenSources.find(path);
+        if (seen == m_seenSources.end() || !(seen->second == stamp))
             ++count;
-        newest = std::max(newest, written);
-    });
-    since = newest;
+    }
     return count;
 }
 
@@ -424,28 +487,43 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     if (ideQuestions(searchKind()).empty())
         return false;
     IDesktop& desktop = GetDesktop();
-    // The IDE asks when it becomes the active window, once per file it holds
-    // that changed on disk; one that is already active asks nothing new, but
-    // may still show an earlier question. A busy IDE may take long to ask:
-    // for the sources rewritten since it last had the focus from the
-    // program, the questions are awaited longer.
-    const bool wasActive = desktop.foregroundWindow() == search.hWnd;
-    long long newest = m_llSeenWrite;
-    const int rewritten = rewrittenSources(newest);
-    const bool activating = !wasActive && activate;
-    if (activating)
-        desktop.setForegroundWindow(search.hWnd);
+    // The IDE looks at the files it holds when it becomes the active window,
+    // and asks once per file that changed on disk. For the sources rewritten
+    // since it last looked it is activated for the moment it needs to look
+    // (an activation handed back at once may pass unseen by a busy IDE);
+    // further questions are awaited with the program's window in front, and
+    // each question is focused only to take its answer. A busy IDE may take
+    // long to ask: those questions are awaited longer, the program's window
+    // answering meanwhile. Without a rewrite a question shown already is
+    // answered (it would swallow the keys), and nothing is awaited.
+    SourceStamps now;
+    const int rewritten = rewrittenSources(now);
+    const bool activating = activate && rewritten > 0;
     int answered = 0;
-    if (activating && rewritten > 0)
+    if (activating) {
+        // An IDE that holds the focus already (it took it back after an
+        // earlier question) looks at nothing new until it is activated anew.
+        if (desktop.foregroundWindow() == search.hWnd)
+            returnForeground();
+        desktop.setForegroundWindow(search.hWnd);
+        // It looks while it is the active window: it keeps the focus until
+        // it asks or has handled its activation (a moment), then the
+        // program's window has it back while further questions are awaited.
+        IDEQuestion shown{};
+        holdForIDE(search.sProjectName, search.dwProcessId,
+                   [&] { return findIDEQuestion(search.dwProcessId, shown) != 0; });
+        if (!findIDEQuestion(search.dwProcessId, shown))
+            handBackForeground(search.sProjectName);
         answered = answerIDEQuestions(search.dwProcessId, m_dwRewriteQuestionWaitMs, m_dwRewriteQuestionWaitMs / 3,
                                       rewritten);
-    else
-        answered = answerIDEQuestions(search.dwProcessId, activating ? m_dwQuestionWaitMs : 0);
+    } else {
+        answered = answerIDEQuestions(search.dwProcessId, 0);
+    }
     // What is on disk now is what the IDE has seen, once it asked about
     // every rewritten file; a busy IDE that did not ask in time is given
     // the next activation too (its question would swallow those keys).
     if (rewritten == 0 || answered >= rewritten || m_nUnansweredActivations >= 1) {
-        m_llSeenWrite = newest;
+        m_seenSources = std::move(now);
         m_nUnansweredActivations = 0;
     } else if (activating) {
         ++m_nUnansweredActivations;
@@ -483,6 +561,9 @@ bool CCompilerController::runCommand(const CString& projectName, IDECommand comm
     bool sent = false;
     for (const IDEKeyScript& script : commandScripts(searchKind(), command))
         sent = sendKeys(projectName, script.keys, script.autoActivate, script.adjustShowState) || sent;
+    // The IDE is in front only while its keys go: whatever the command
+    // awaits next, it awaits with the program's window in front.
+    handBackForeground(projectName);
     return sent;
 }
 
@@ -497,11 +578,8 @@ DWORD CCompilerController::ideProcessId(const CString& projectName) const
 
 void CCompilerController::saveAll(const CString& projectName)
 {
-    {
-        CWaitCursor wait;
-        runCommand(projectName, IDECommand::SaveAll);
-    }
-    handBackForeground(projectName);
+    CWaitCursor wait;
+    runCommand(projectName, IDECommand::SaveAll);
 }
 
 bool CCompilerController::titleShowsModified(const CString& title)
@@ -511,12 +589,26 @@ bool CCompilerController::titleShowsModified(const CString& title)
     return title.GetLength() > 0 && title[0] == '*';
 }
 
+CString CCompilerController::saveProofFile(const IDEWindowSearch& search) const
+{
+    const DWORD process = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
+    return process ? codeBlocksConfigurationFileOf(process) : CString();
+}
+
 bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason)
 {
     IDEWindowSearch search;
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return true;  // no IDE window: no editor holds unsaved text
+    // Code::Blocks writes its configuration file first whenever it handles
+    // Save All, then saves every modified editor (also those behind other
+    // tabs, which its title does not mark): that file written after the
+    // keys, and then the sources settled, prove the save. The other kinds
+    // give no such proof: their title and a pause of floorMs stand for it.
+    const bool proofByFile = isCodeBlocksKind(searchKind());
+    const CString proofFile = proofByFile ? saveProofFile(search) : CString();
+    FileStamp before = fileStampOf(proofFile);
     // The write times of the project's sources, to see when they settle.
     const auto sourceTimes = [this] {
         std::vector<long long> times;
@@ -532,37 +624,67 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
         CWaitCursor wait;
         runCommand(projectName, IDECommand::SaveAll);
     }
-    const DWORD sent = GetTickCount();
+    if (proofByFile && proofFile.IsEmpty()) {
+        reason = "the IDE's configuration file, which it writes when it handles Save All, could not be found for "
+                 "its process";
+        return false;
+    }
+    DWORD sent = GetTickCount();
     DWORD settled = sent;
-    bool confirmed = false;
+    bool handled = !proofByFile;
+    const DWORD floor = proofByFile ? 0 : floorMs;
+    int saveKeys = 1;
     for (;;) {
         const DWORD now = GetTickCount();
         if (!searchIDEWindow(search)) {
             reason = "the IDE's window for " + projectName + " closed during the save";
-            break;
+            return false;
+        }
+        IDEQuestion question{};
+        if (!handled && saveKeys < kMostSaveKeys && findIDEQuestion(search.dwProcessId, question)) {
+            // A question that the IDE shows now (a busy IDE asks late about
+            // a file rewritten earlier) has swallowed the keys: it is
+            // answered, and Save All goes once more.
+            answerIDEQuestions(search.dwProcessId, 0);
+            before = fileStampOf(proofFile);
+            runCommand(projectName, IDECommand::SaveAll);
+            ++saveKeys;
+            sent = settled = GetTickCount();
+            continue;
         }
         std::vector<long long> nowTimes = sourceTimes();
         if (nowTimes != times) {
             times.swap(nowTimes);
             settled = now;
         }
-        const bool modified = titleShowsModified(search.sTitle);
-        if (!modified && now - sent >= floorMs && now - settled >= kSaveSettleMs) {
-            confirmed = true;
-            break;
+        if (!handled && fileStampOf(proofFile) != before) {
+            handled = true;
+            settled = now;
         }
+        const bool modified = titleShowsModified(search.sTitle);
+        if (handled && !modified && now - sent >= floor && now - settled >= kSaveSettleMs)
+            break;
         if (now - sent >= m_dwSaveConfirmMs) {
             CString seconds;
             seconds.Format("%u", static_cast<unsigned>(m_dwSaveConfirmMs / 1000));
-            reason = modified ? "the IDE still shows \"" + search.sTitle + "\" as modified " + seconds +
-                                    " s after Save All"
-                              : "the project's files were still being written " + seconds + " s after Save All";
-            break;
+            if (!handled)
+                reason = "the IDE did not handle Save All within " + seconds + " s: it wrote no new " + proofFile +
+                         " (the keys did not reach it, or it is busy or asks something)";
+            else if (modified)
+                reason = "the IDE still shows \"" + search.sTitle + "\" as modified " + seconds + " s after Save All";
+            else
+                reason = "the project's files were still being written " + seconds + " s after Save All";
+            return false;
         }
         pause(kQuestionPollMs);
     }
-    handBackForeground(projectName);
-    return confirmed;
+    // The IDE's own writes are no rewrites it has to be asked about.
+    if (m_nUnansweredActivations == 0) {
+        SourceStamps now;
+        rewrittenSources(now);
+        m_seenSources = std::move(now);
+    }
+    return true;
 }
 
 bool CCompilerController::sendBuildKey(const CString& projectName)
@@ -577,6 +699,10 @@ bool CCompilerController::sendBuildKey(const CString& projectName)
 
 void CCompilerController::pause(DWORD ms)
 {
+    // A wait runs with the program's window in front: an IDE that took the
+    // focus back on its own (Code::Blocks does, a moment after its
+    // questions) is handed it back before the wait.
+    keepForeground();
     if (m_pause)
         m_pause(ms);
     else
@@ -588,7 +714,7 @@ bool CCompilerController::build(const CString& projectName)
     if (!isCodeBlocksKind(searchKind()) || m_sWatchedFolder.IsEmpty()) {
         runCommand(projectName, IDECommand::Build);
         pause(kCommandPauseMs);
-        handBackForeground(projectName);
+        keepForeground();
         return true;
     }
     // Code::Blocks says nothing of a build key it drops: one that comes
@@ -613,22 +739,22 @@ bool CCompilerController::build(const CString& projectName)
             pause(kQuestionPollMs * 2);
         }
     }
-    handBackForeground(projectName);
+    // The IDE may have taken the focus as its build began: the watch begun
+    // at the hand-back after the key gives it back.
+    keepForeground();
     return started;
 }
 
 void CCompilerController::startDebugging(const CString& projectName)
 {
-    // The IDE starts its run in front; the program's window comes back
-    // after the pause, on the watch's poll: nothing waits meanwhile.
+    // The IDE starts its run on its own: like every command it has the
+    // keyboard only while its keys go, and nothing waits after them.
     runCommand(projectName, IDECommand::StartDebugging);
-    handBackForegroundAfter(projectName, kCommandPauseMs);
 }
 
 void CCompilerController::stopDebugging(const CString& projectName)
 {
     runCommand(projectName, IDECommand::StopDebugging);
-    handBackForegroundAfter(projectName, kCommandPauseMs);
 }
 
 bool CCompilerController::adoptIDE(const CString& projectName)
@@ -737,13 +863,6 @@ void CCompilerController::handBackForeground(const CString& projectName)
     startForegroundWatch(projectName, false);
 }
 
-void CCompilerController::handBackForegroundAfter(const CString& projectName, DWORD delayMs)
-{
-    startForegroundWatch(projectName, false);
-    m_bHandBackPending = true;
-    m_dwHandBackDelayMs = delayMs;
-}
-
 void CCompilerController::watchLaunchedIDE(const CString& projectName)
 {
     returnForeground();
@@ -756,42 +875,111 @@ void CCompilerController::startForegroundWatch(const CString& projectName, bool 
     m_bAwaitingIDEWindow = awaitWindow || (m_bKeepingForeground && m_bAwaitingIDEWindow);
     m_sKeptProject = projectName;
     m_bKeepingForeground = true;
-    m_bHandBackPending = false;
     m_dwHandedBackAt = GetTickCount();
     m_nForegroundReturns = 0;
     if (m_foregroundWatchStarted)
         m_foregroundWatchStarted();
 }
 
+void CCompilerController::beginBuildWatch(const CString& projectName)
+{
+    GetDesktop().beginActivationWatch();
+    m_bWatchingBuild = true;
+    m_bBuildWatchEnding = false;
+    m_sBuildProject = projectName;
+    m_nBuildRequestsSeen = 0;
+    if (m_foregroundWatchStarted)
+        m_foregroundWatchStarted();
+}
+
+void CCompilerController::endBuildWatchAfter(DWORD ms)
+{
+    if (!m_bWatchingBuild)
+        return;
+    m_bBuildWatchEnding = true;
+    m_dwBuildWatchEndsAt = GetTickCount() + ms;
+}
+
+bool CCompilerController::ideHoldsFocus(const CString& projectName) const
+{
+    IDesktop& desktop = GetDesktop();
+    const DesktopWindow focus = desktop.foregroundWindow();
+    if (!focus)
+        return false;
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    const bool found = searchIDEWindow(search);
+    if (found && search.hWnd == focus)
+        return true;
+    const DWORD ide = found && isKnownProcess(search.dwProcessId) ? search.dwProcessId
+                                                                  : (isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0);
+    // The program's own windows are never the IDE's.
+    return ide != 0 && ide != static_cast<DWORD>(getpid()) && desktop.windowProcessId(focus) == ide;
+}
+
+bool CCompilerController::keepForegroundDuringBuild()
+{
+    if (!m_bWatchingBuild)
+        return false;
+    IDesktop& desktop = GetDesktop();
+    if (m_bBuildWatchEnding && static_cast<int>(GetTickCount() - m_dwBuildWatchEndsAt) >= 0) {
+        desktop.endActivationWatch();
+        m_bWatchingBuild = false;
+        return false;
+    }
+    IDEWindowSearch search;
+    search.sProjectName = m_sBuildProject;
+    if (!searchIDEWindow(search))
+        return true;
+    const int requests = desktop.activationRequests(search.hWnd);
+    if (requests > m_nBuildRequestsSeen) {
+        m_nBuildRequestsSeen = requests;
+        // A window of the IDE that waits for the user's answer keeps the
+        // focus, as the foreground watch leaves it (a question the program
+        // answers itself waits for the program's next command instead).
+        CString title;
+        const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
+        if (ideHoldsFocus(m_sBuildProject) && !isUserQuestion(desktop.foregroundWindow(), ide, title))
+            returnForeground();
+    }
+    return true;
+}
+
 void CCompilerController::endForegroundWatch()
 {
     m_bKeepingForeground = false;
     m_bAwaitingIDEWindow = false;
-    m_bHandBackPending = false;
     forgetWaitingQuestion();
+}
+
+bool CCompilerController::isUserQuestion(DesktopWindow window, DWORD processId, CString& title) const
+{
+    // The program's own windows are never the IDE's.
+    if (!window || !isKnownProcess(processId) || processId == static_cast<DWORD>(getpid()))
+        return false;
+    IDesktop& desktop = GetDesktop();
+    if (desktop.windowProcessId(window) != processId)
+        return false;
+    // A splash screen has no title; the IDE's own hidden windows are never
+    // shown; the questions the program answers itself are not the user's.
+    const int kind = searchKind();
+    const CString text = desktop.windowText(window);
+    if (text.IsEmpty() || isIDEMainTitle(kind, text) || !desktop.isWindowShown(window))
+        return false;
+    const std::vector<IDEQuestion> answered = ideQuestions(kind);
+    if (std::any_of(answered.begin(), answered.end(), [&](const IDEQuestion& q) { return text == q.title; }))
+        return false;
+    title = text;
+    return true;
 }
 
 DesktopWindow CCompilerController::userQuestion(DWORD processId, CString& title) const
 {
-    // The program's own windows are never the IDE's.
     if (!isKnownProcess(processId) || processId == static_cast<DWORD>(getpid()))
         return 0;
-    const int kind = searchKind();
-    const std::vector<IDEQuestion> answered = ideQuestions(kind);
-    IDesktop& desktop = GetDesktop();
-    for (DesktopWindow window : desktop.topLevelWindows()) {
-        if (desktop.windowProcessId(window) != processId)
-            continue;
-        // A splash screen has no title; the IDE's own hidden windows are
-        // never shown.
-        const CString text = desktop.windowText(window);
-        if (text.IsEmpty() || isIDEMainTitle(kind, text) || !desktop.isWindowShown(window))
-            continue;
-        if (std::any_of(answered.begin(), answered.end(), [&](const IDEQuestion& q) { return text == q.title; }))
-            continue;
-        title = text;
-        return window;
-    }
+    for (DesktopWindow window : GetDesktop().topLevelWindows())
+        if (isUserQuestion(window, processId, title))
+            return window;
     return 0;
 }
 
@@ -830,16 +1018,6 @@ bool CCompilerController::keepForeground()
 {
     if (!m_bKeepingForeground)
         return false;
-    if (m_bHandBackPending) {
-        // The command's pause, with the IDE in front, is over at a poll.
-        if (GetTickCount() - m_dwHandedBackAt < m_dwHandBackDelayMs)
-            return true;
-        m_bHandBackPending = false;
-        returnForeground();
-        m_dwHandedBackAt = GetTickCount();
-        m_nForegroundReturns = 0;
-        return true;
-    }
     IDEWindowSearch search;
     search.sProjectName = m_sKeptProject;
     const bool shown = searchIDEWindow(search);

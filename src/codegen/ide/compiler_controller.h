@@ -11,12 +11,14 @@
 // closed through its window, as it has no process handle here.
 #pragma once
 
+#include "codegen/ide/codeblocks_configuration.h"
 #include "platform/cstring.h"
 #include "platform/desktop/desktop.h"
 #include "platform/types.h"
 
 #include <functional>
-#include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
 class CKeystrokeEngine;
@@ -81,19 +83,30 @@ public:
     bool closeExpressStartPage();
 
     // False when the IDE window is not found; true otherwise, whatever the
-    // playing did. Before the keys, the IDE window is activated and every
-    // question that the IDE asks on its activation is answered, so that no
-    // key is swallowed by a question.
+    // playing did. Before the keys, the questions that the IDE asks about
+    // the sources rewritten since it last looked are had and answered (an
+    // activation handed back at once makes it look; the questions are
+    // awaited with the program's window in front), so that no key is
+    // swallowed by a question. The IDE window is activated for the keys and
+    // left in front: the commands hand the foreground back right after.
     bool sendKeys(const CString& projectName, const CString& keys, bool autoActivate, bool adjustShowState);
     void saveAll(const CString& projectName);
-    // Save All, then a bounded wait until the save is seen to have landed:
-    // at least floorMs, the IDE's title no longer marks its editor modified
-    // (a "*" before the file name), and the project folder's sources no
-    // longer changing. True at once when no IDE window is open (it holds no
-    // text); false with the reason when the save is not seen by
-    // m_dwSaveConfirmMs.
+    // Save All, the foreground handed back right after the keys, then a
+    // bounded wait (the program's window in front) until the save is proven:
+    // for Code::Blocks its configuration file written anew after the keys
+    // (see codeblocks_configuration.h), the IDE's title no longer marking its
+    // front editor modified (a "*" before the file name) and the project
+    // folder's sources no longer changing; the other kinds, which give no
+    // such proof, wait at least floorMs instead of the file. True at once
+    // when no IDE window is open (it holds no text); false with the reason
+    // when the save is not proven by m_dwSaveConfirmMs (nothing may then be
+    // rewritten).
     bool saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason);
     DWORD m_dwSaveConfirmMs = 8000;
+    // A question of the IDE that shows while the save is awaited has
+    // swallowed the keys: it is answered and Save All sent again, so many
+    // keys at most.
+    static constexpr int kMostSaveKeys = 3;
     static constexpr DWORD kSaveSettleMs = 300;
     // Whether an IDE title marks the editor it shows as modified.
     static bool titleShowsModified(const CString& title);
@@ -149,8 +162,9 @@ public:
     // there written since the IDE last had the focus from the program makes
     // it ask on its activation. Empty: nothing is known.
     void watchProjectFolder(const CString& folder);
-    // How long the IDE may take to ask after its window was activated: when
-    // nothing was rewritten, and when a file it holds was.
+    // How long the IDE may take to ask after its window was activated for a
+    // rewritten file: at least m_dwQuestionWaitMs (an IDE seen idle after
+    // that asks nothing more), at most m_dwRewriteQuestionWaitMs.
     DWORD m_dwQuestionWaitMs = 300;
     DWORD m_dwRewriteQuestionWaitMs = 10000;
     // The longest a question may take to go after its answer.
@@ -159,9 +173,29 @@ public:
 
     // How the controller's bounded waits pass their time: a window program
     // lets its events run meanwhile (the window repaints and answers);
-    // without one the thread sleeps.
+    // without one the thread sleeps. Before each wait, an IDE that has taken
+    // the focus on its own is handed it back (keepForeground).
     void setPause(std::function<void(DWORD)> pause) { m_pause = std::move(pause); }
     void pause(DWORD ms);
+    // How the moment an IDE's question needs to take its answer passes (the
+    // IDE has the keyboard): a window program repaints, but runs no timer
+    // and takes no input; without one the thread sleeps. The moment lasts
+    // until the question has gone and m_dwAnswerSettleMs more, during which
+    // the IDE asks for its main window (while it still has the focus, so
+    // that it does not take it again after the hand-back), kAnswerMomentMs
+    // at most.
+    void setQuietPause(std::function<void(DWORD)> pause) { m_quietPause = std::move(pause); }
+    static constexpr DWORD kAnswerMomentMs = 1000;
+    static constexpr DWORD kMomentPollMs = 10;
+    DWORD m_dwAnswerSettleMs = 150;
+    // The moment the IDE keeps the focus after an activation that makes it
+    // look at its files: until it asks, or it has been idle for kIdeIdleMs
+    // (it has handled the activation), m_dwMomentMs at most;
+    // m_dwUnseenMomentMs for an IDE whose process is not known (its work
+    // cannot be seen).
+    static constexpr DWORD kIdeIdleMs = 150;
+    DWORD m_dwMomentMs = 2000;
+    DWORD m_dwUnseenMomentMs = 250;
     // An IDE that has used next to no processor time for this long after
     // its activation shows no question any more (it has handled the
     // activation): the wait for its questions about rewritten files ends.
@@ -194,16 +228,25 @@ public:
     // Hands the foreground back after a command on the project's IDE and
     // watches, for keepForeground, whether the IDE takes it again.
     void handBackForeground(const CString& projectName);
-    // The same after a pause in which the IDE works in front: the hand-back
-    // comes with the first poll of keepForeground after delayMs, so that no
-    // one waits for it.
-    void handBackForegroundAfter(const CString& projectName, DWORD delayMs);
-    bool isHandBackPending() const { return m_bKeepingForeground && m_bHandBackPending; }
     // The same for an IDE just started: its window, when it shows, may take
     // the focus; the watch lasts until it has shown, then as after a command.
     void watchLaunchedIDE(const CString& projectName);
     // Ends the watch (the user asked for the IDE).
     void endForegroundWatch();
+    // While the IDE works on its own (its build), the keyboard stays the
+    // user's: Code::Blocks asks for its main window as its build ends, and
+    // such a request of the IDE's own is undone as soon as it is seen; a
+    // focus the user gives the IDE (a click, a key of the window manager)
+    // is no request of the IDE's and is left, and so is a window of the IDE
+    // that waits for the user's answer (userQuestion). Begun when the build key has
+    // gone; polled by the window side (never waiting), which also ends it
+    // some seconds after the build's result (kAfterBuildWatchMs).
+    void beginBuildWatch(const CString& projectName);
+    void endBuildWatchAfter(DWORD ms);
+    // False once the watch is over (or none runs): the poll can stop.
+    bool keepForegroundDuringBuild();
+    bool isWatchingBuild() const { return m_bWatchingBuild; }
+    static constexpr DWORD kAfterBuildWatchMs = 3000;
     bool isWatchingForeground() const { return m_bKeepingForeground; }
     // Called whenever a watch begins: the window side polls keepForeground.
     void setForegroundWatchStarted(std::function<void()> started) { m_foregroundWatchStarted = std::move(started); }
@@ -212,6 +255,8 @@ public:
     // answers itself (ideQuestions): the IDE waits there for the user (its
     // first start's compiler choice, a question of its own). 0 when none.
     DesktopWindow userQuestion(DWORD processId, CString& title) const;
+    // Whether the window is such a window of the process (its title then).
+    bool isUserQuestion(DesktopWindow window, DWORD processId, CString& title) const;
     // The title of the IDE's window that the watch brought to the front and
     // that still waits for the user; empty when none.
     const CString& waitingQuestion() const { return m_sWaitingQuestion; }
@@ -243,6 +288,9 @@ private:
     // none is known (the IDE is then found by its title alone).
     DWORD ownIDEProcess() const;
     bool searchIDEWindow(IDEWindowSearch& search) const;
+    // The file whose new write proves that the found IDE handled Save All
+    // (Code::Blocks' configuration file); empty when it cannot be known.
+    CString saveProofFile(const IDEWindowSearch& search) const;
     // A shown question of the kind in use from the process; 0 when none.
     DesktopWindow findIDEQuestion(DWORD processId, IDEQuestion& question) const;
     // Activates the found IDE window and answers what it asks then; true
@@ -255,16 +303,15 @@ private:
     // The IDE's process: the window's owner, else the process started.
     DWORD ideProcessId(const CString& projectName) const;
 
-    // The number of the watched folder's sources written after since (a
-    // file time as a count), and since moved to the newest of them.
-    int rewrittenSources(long long& since) const;
+    // The stamps of the watched folder's sources now (into now), and how
+    // many of them were written since the IDE last saw them.
+    using SourceStamps = std::map<std::string, FileStamp>;
+    int rewrittenSources(SourceStamps& now) const;
 
     const int* m_pDocumentKind = nullptr;
     CString m_sWatchedFolder;
-    // Before any file: the file clock's counts may be negative (its epoch
-    // can lie after the files' times), so no count of 0 stands for "none".
-    static constexpr long long kNoWrite = std::numeric_limits<long long>::min();
-    long long m_llSeenWrite = kNoWrite;
+    // The sources as the IDE last saw them.
+    SourceStamps m_seenSources;
     int m_nUnansweredActivations = 0;
     // The question windows answered that are still shown: when, and how
     // often. One is answered again only once its answer has had its time.
@@ -282,11 +329,25 @@ private:
     // and says so; says so too when it has gone. True while one waits.
     bool followUserQuestion(DWORD processId);
     void forgetWaitingQuestion();
+    std::function<void(DWORD)> m_quietPause;
+    void quietPause(DWORD ms);
+    // After an answer was played into the question: the question's going
+    // and the IDE's own re-activation, within the moment (see setQuietPause).
+    void awaitAnswerMoment(DesktopWindow question);
+    // The IDE keeps the focus (the window repaints) until done(), or until
+    // it has been idle a while, or its window has gone; a moment at most.
+    void holdForIDE(const CString& projectName, DWORD processId, const std::function<bool()>& done);
+    // Whether the window with the focus is the project's IDE (its main
+    // window or another window of its process).
+    bool ideHoldsFocus(const CString& projectName) const;
     CString m_sKeptProject;
     bool m_bKeepingForeground = false;
+    bool m_bWatchingBuild = false;
+    CString m_sBuildProject;
+    int m_nBuildRequestsSeen = 0;
+    DWORD m_dwBuildWatchEndsAt = 0;
+    bool m_bBuildWatchEnding = false;
     bool m_bAwaitingIDEWindow = false;
-    bool m_bHandBackPending = false;
-    DWORD m_dwHandBackDelayMs = 0;
     DWORD m_dwHandedBackAt = 0;
     int m_nForegroundReturns = 0;
     DesktopWindow m_waitingQuestion = 0;

@@ -43,8 +43,9 @@ public:
     // Takes over an IDE already open on the open project, else starts one.
     bool launchCompiler() override;
     CString ideProgramName() const override;
-    // Save All, confirmed: at least the pause of m_dwSaveWaitMs, and the
-    // IDE seen to have saved.
+    // Save All, proven (see CCompilerController::saveAllConfirmed): for an
+    // IDE kind that gives no proof of its handling, at least the pause of
+    // m_dwSaveWaitMs.
     bool saveAll(const CString& projectName, CString& reason) override;
     // In a message box (the prototype view says it on its LCD and in its
     // status window instead).

@@ -29,6 +29,10 @@ public:
     UINT scanCodeOfKey(UINT) override { return 0; }
     SHORT keyState(int) override { return 0; }
     bool sendKeyEvent(BYTE, BYTE, DWORD) override { return false; }
+    // No program there asks for anything.
+    void beginActivationWatch() override {}
+    int activationRequests(DesktopWindow) override { return 0; }
+    void endActivationWatch() override {}
 };
 
 std::mutex g_desktopMutex;

@@ -73,6 +73,15 @@ public:
     // Presses (or, with KEYEVENTF_KEYUP, releases) a key as the keyboard
     // would: it goes to the window that has the focus.
     virtual bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) = 0;
+
+    // ---- programs asking for the focus ----
+    // From now on (and anew at each begin), the requests that programs make
+    // to have one of their windows made the active one are counted (those a
+    // window manager takes from an application, not a pager's on behalf of
+    // the user); the count of a window is read until the watch ends.
+    virtual void beginActivationWatch() = 0;
+    virtual int activationRequests(DesktopWindow window) = 0;
+    virtual void endActivationWatch() = 0;
 };
 
 // The desktop in use: the installed one, else the default (the X11 display

@@ -43,6 +43,8 @@ FakeDesktopWindow* CFakeDesktop::window(DesktopWindow window)
 
 std::vector<DesktopWindow> CFakeDesktop::topLevelWindows()
 {
+    if (beforeList)
+        beforeList();
     ++listReads;
     return std::vector<DesktopWindow>(m_stack.rbegin(), m_stack.rend());
 }
@@ -81,6 +83,8 @@ bool CFakeDesktop::setForegroundWindow(DesktopWindow w)
     m_foreground = w;
     m_stack.erase(std::remove(m_stack.begin(), m_stack.end(), w), m_stack.end());
     m_stack.push_back(w);
+    if (afterForeground)
+        afterForeground(w);
     return true;
 }
 
@@ -206,4 +210,31 @@ bool CFakeDesktop::sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags)
     if (afterKey)
         afterKey(event);
     return true;
+}
+
+void CFakeDesktop::beginActivationWatch()
+{
+    m_bWatchingActivations = true;
+    m_activationRequests.clear();
+}
+
+int CFakeDesktop::activationRequests(DesktopWindow w)
+{
+    const auto it = m_activationRequests.find(w);
+    return m_bWatchingActivations && it != m_activationRequests.end() ? it->second : 0;
+}
+
+void CFakeDesktop::endActivationWatch()
+{
+    m_bWatchingActivations = false;
+    m_activationRequests.clear();
+}
+
+void CFakeDesktop::requestActivation(DesktopWindow w)
+{
+    log.push_back("request " + windowName(w));
+    if (m_bWatchingActivations)
+        ++m_activationRequests[w];
+    if (window(w) && window(w)->visible)
+        m_foreground = w;
 }

@@ -56,6 +56,12 @@ public:
     std::function<void(const FakeKeyEvent&)> afterKey;
     // Runs after every close request (a test plays the window's program here).
     std::function<void(DesktopWindow)> afterCloseRequest;
+    // Runs after a window was made the foreground window through the
+    // desktop (a program that looks at its files when it is activated).
+    std::function<void(DesktopWindow)> afterForeground;
+    // Runs before every read of the top-level list (a busy program's late
+    // work shows here).
+    std::function<void()> beforeList;
     // How many times the top-level list was read (one per search).
     int listReads = 0;
 
@@ -77,6 +83,13 @@ public:
     UINT scanCodeOfKey(UINT vk) override;
     SHORT keyState(int vk) override;
     bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override;
+    void beginActivationWatch() override;
+    int activationRequests(DesktopWindow window) override;
+    void endActivationWatch() override;
+    // A program asks for its window as the active one: counted when a
+    // watch runs, and granted (a window manager takes an application's
+    // request).
+    void requestActivation(DesktopWindow window);
 
 private:
     std::map<DesktopWindow, FakeDesktopWindow> m_windows;
@@ -86,4 +99,6 @@ private:
     DesktopWindow m_foreground = 0;
     std::map<int, bool> m_locks;
     std::set<BYTE> m_pressed;
+    bool m_bWatchingActivations = false;
+    std::map<DesktopWindow, int> m_activationRequests;
 };

@@ -19,7 +19,9 @@ void AfxPumpWaitingMessages()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void AfxPumpMessagesFor(DWORD ms)
+namespace {
+
+void pumpFor(DWORD ms, QEventLoop::ProcessEventsFlags flags)
 {
     if (!QCoreApplication::instance() || !velkari::ui::onUiThread()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -29,10 +31,16 @@ void AfxPumpMessagesFor(DWORD ms)
     // wait past its end.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     do {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(flags);
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min<DWORD>(ms, 5)));
     } while (std::chrono::steady_clock::now() < end);
 }
+
+}  // namespace
+
+void AfxPumpMessagesFor(DWORD ms) { pumpFor(ms, QEventLoop::ExcludeUserInputEvents); }
+
+void AfxPumpPaintsFor(DWORD ms) { pumpFor(ms, QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers); }
 
 BOOL AfxIsModalWindowShown()
 {

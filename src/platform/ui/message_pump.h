@@ -16,6 +16,11 @@ void AfxPumpWaitingMessages();
 // thread or before the application object exists it sleeps instead.
 void AfxPumpMessagesFor(DWORD ms);
 
+// The same for a moment in which another program has the keyboard: the
+// windows repaint and posted messages run, but neither timers nor user
+// input (nothing the program starts meanwhile acts as if it had the focus).
+void AfxPumpPaintsFor(DWORD ms);
+
 // TRUE while a modal window (a dialog run modally, a message box) is shown:
 // windows that should not hide it (a topmost splash) can step aside.
 BOOL AfxIsModalWindowShown();

@@ -194,8 +194,11 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
         if (GetSafeHwnd())
             startViewTimer(kForegroundTimer, kForegroundPollMs);
     });
-    // The waits for the IDE let the window repaint and answer.
+    // The waits for the IDE let the window repaint and answer; in the moment
+    // an IDE's question takes its answer (the IDE has the keyboard) it only
+    // repaints.
     m_compiler.setPause(&AfxPumpMessagesFor);
+    m_compiler.setQuietPause(&AfxPumpPaintsFor);
     // A window of the IDE that waits for the user's answer is the user's:
     // the LCD and the status window say which.
     m_compiler.setIDEQuestionNotice([this](const CString& title) { onIDEQuestion(title); });

@@ -1253,7 +1253,7 @@ protected:
     UINT m_uHeldLCDMessage = 0;
     // The two lines on the LCD, held for reading.
     void showHeldLCDWords(const CString& first, const CString& second);
-    enum class RebuildStep { None, Synchronize, SaveAll, BuildKey, AwaitBuild };
+    enum class RebuildStep { None, Synchronize, WatchBuild, BuildKey, AwaitBuild };
     // The sources as the build key found them.
     CBuildInputs m_buildInputsAtKey;
     // After the synchronisation: whether the last build seen holds every

@@ -210,10 +210,12 @@ void CDesignerView::runRebuildStep()
         // A change that came while it waited for the IDE is taken by one
         // more pass, so that the build holds it.
         if (!isSynchronizationOwed())
-            m_rebuildStep = RebuildStep::SaveAll;
+            m_rebuildStep = RebuildStep::WatchBuild;
         break;
-    case RebuildStep::SaveAll:
-        m_compiler.saveAll(name);
+    case RebuildStep::WatchBuild:
+        // The synchronisation had the IDE's Save All proven before it read
+        // the sources: the IDE's text is on disk, and no second, unproven
+        // Save All goes (it would only hold the IDE in front once more).
         // Whatever the IDE builds from here on is seen anew.
         m_lastBuild = CBuildInputs();
         m_buildInputsAtKey = CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath());
@@ -230,6 +232,11 @@ void CDesignerView::runRebuildStep()
         m_rebuildStep = RebuildStep::BuildKey;
         break;
     case RebuildStep::BuildKey: {
+        // The IDE builds on its own from the key on: its own requests for
+        // the focus (Code::Blocks asks as its build begins and as it ends)
+        // are undone while the build is followed.
+        if (m_bRebuildFollowsOutput)
+            m_compiler.beginBuildWatch(name);
         const bool sent = m_compiler.sendBuildKey(name);
         ++m_nBuildKeys;
         m_dwBuildKeyAt = GetTickCount();
@@ -269,6 +276,10 @@ void CDesignerView::endRebuildSteps()
     stopViewTimer(kRebuildStepTimer);
     if (m_pProject)
         m_compiler.handBackForeground(m_pProject->m_sProjectName);
+    // Without a build to follow, the watch of the IDE's own requests ends
+    // a while later.
+    if (!m_bRebuildFollowsOutput || !m_buildOutputWatch.isActive())
+        m_compiler.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
     startViewTimer(kForegroundTimer, kForegroundPollMs);
     if (m_bRebuildFollowsLog)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
@@ -471,6 +482,10 @@ CString CDesignerView::buildFailedText(const CString& errorLine)
 
 void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
 {
+    // The IDE asks for the focus a moment after its build has ended: the
+    // watch of its own requests lasts a little longer than the build.
+    if (result != CBuildOutputWatch::Result::Waiting)
+        m_compiler.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
     // The LCD follows the build as it follows a build log: the spinner while
     // the build may still come or go on, then the result.
     switch (result) {

@@ -40,8 +40,12 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         runRebuildStep();
     else if (nIDEvent == kBuildDiagnosisTimer)
         checkBuildDiagnosis();
-    else if (nIDEvent == kForegroundTimer && !m_compiler.keepForeground())
-        stopViewTimer(kForegroundTimer);
+    else if (nIDEvent == kForegroundTimer) {
+        // Both watches run on this timer: it stops once neither does.
+        const bool keeping = m_compiler.keepForeground();
+        if (!m_compiler.keepForegroundDuringBuild() && !keeping)
+            stopViewTimer(kForegroundTimer);
+    }
     else if (nIDEvent == kIDECloseTimer)
         stepIDEClose();
     else if (nIDEvent == kLCDPauseTimer)

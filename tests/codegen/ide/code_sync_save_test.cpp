@@ -1,16 +1,18 @@
 // The source synchronisation with an IDE that holds unsaved text: it reads
-// the files only once the IDE's Save All is seen to have landed, never
-// writes a file that changed on disk after it was read, leaves a rewritten
-// file with a time the IDE cannot take for its own save, and writes nothing
-// (saying why) when the save is never seen. The IDE is a window on a
-// desktop held in memory, driven by the real compiler controller.
+// the files only once the IDE is proven to have handled Save All (its
+// configuration file written anew, then the sources settled), never writes
+// a file that changed on disk after it was read, leaves a rewritten file
+// with a time the IDE cannot take for its own save, and writes nothing
+// (saying why) when the save is not proven. The IDE is Code::Blocks as a
+// window on a desktop held in memory (fake_codeblocks.h), driven by the
+// real compiler controller.
 #include "app/compiler_kinds.h"
 #include "codegen/ide/compiler_controller.h"
 #include "codegen/project/code_central_services.h"
 #include "codegen/project/project_file_io.h"
 #include "codegen/source/code_synchronizer.h"
 #include "../source/codegen_test_support.h"
-#include "ide_test_support.h"
+#include "fake_codeblocks.h"
 #include "platform/prompt.h"
 
 #include <gtest/gtest.h>
@@ -73,14 +75,10 @@ protected:
         folder = testFolder("SyncWithIDE") / "Echo";
         makePlugInFolder(project, folder, "Echo");
         addEveryControlKind(project);
-        m_hooked.afterKey = [this](BYTE, DWORD) {
-            if (!m_desktop.keyEvents.empty())
-                editor.onKey(m_desktop.keyEvents.back());
-        };
-        m_hooked.beforeList = [this] { editor.onSearch(); };
-        editor.window = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
-        editor.file = folder / "Echo.cpp";
         m_program = m_desktop.addWindow("Velkari");
+        ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder, folder.parent_path() / "SyncWithIDEConfig");
+        ide->attach();
+        ide->open("Echo.cpp");
         m_desktop.focus(m_program);
         controller.setDocumentKind(&m_kind);
         controller.m_dwQuestionWaitMs = 0;
@@ -90,6 +88,13 @@ protected:
     std::string typedSource(const std::string& line) const
     {
         return replaced(readBytes(folder / "Echo.cpp"), "#include \"Echo.h\"", "#include \"Echo.h\"\n" + line);
+    }
+    // Lets a Save All that the IDE handles late land (the looks at the
+    // desktop are its clock).
+    void letTheIDEFinish()
+    {
+        for (int i = 0; i < 1000 && ide->saveAllPending(); ++i)
+            m_desktop.topLevelWindows();
     }
 
     // Services whose controller drives the test's IDE window.
@@ -106,14 +111,13 @@ protected:
     CString location() const { return folder.parent_path().c_str(); }
 
     CFakeDesktop m_desktop;
-    HookedDesktop m_hooked{m_desktop};
-    CScopedDesktop m_scope{m_hooked};
+    CScopedDesktop m_scope{m_desktop};
     int m_kind = kCompilerCodeBlocks;
     DesktopWindow m_program = 0;
     CCompilerController controller;
-    FakeEditor editor{m_desktop};
     CDSPProject project;
     fs::path folder;
+    std::unique_ptr<FakeCodeBlocks> ide;
 };
 
 // The IDE saves the typed line only a while after the keys: the files are
@@ -122,8 +126,8 @@ TEST_F(SynchronizeWithIDETest, ASaveThatLandsLateIsAwaitedBeforeTheRead)
 {
     const std::string typed = typedSource("int typedInTheIDE = 1;");
     ASSERT_NE(typed.find("int typedInTheIDE = 1;"), std::string::npos) << "the template includes its header";
-    editor.hold(typed);
-    editor.searchesBeforeSave = 5;
+    ide->type("Echo.cpp", typed);
+    ide->busyLooks = 5;
     ControllerLink link(controller);
     ScopedPromptResponder prompts;
     ASSERT_TRUE(synchronizeCode(&project, link));
@@ -131,7 +135,30 @@ TEST_F(SynchronizeWithIDETest, ASaveThatLandsLateIsAwaitedBeforeTheRead)
     const std::string source = readBytes(folder / "Echo.cpp");
     EXPECT_NE(source.find("int typedInTheIDE = 1;"), std::string::npos) << "the typed line is kept";
     EXPECT_NE(source.find("m_fGain"), std::string::npos) << "the controls' code is written";
-    EXPECT_TRUE(editor.unsaved.empty()) << "the IDE saved";
+    EXPECT_FALSE(ide->isModified("Echo.cpp")) << "the IDE saved";
+}
+
+// The user typed into Echo.cpp and then clicked the Echo.h tab: the IDE's
+// title shows no modified editor. The IDE is slow to handle Save All. The
+// files are read only once it has (its configuration file is written anew,
+// then the typed line lands), so neither the typed line nor the controls'
+// code is lost when its save lands: a title without "*" proves nothing.
+TEST_F(SynchronizeWithIDETest, AModifiedEditorBehindAnotherTabIsSavedBeforeTheRead)
+{
+    ide->type("Echo.cpp", typedSource("int typedBehindTheTab = 5;"));
+    ide->open("Echo.h");
+    ASSERT_EQ(m_desktop.windowText(ide->window()), CString("Echo.h [Echo] - Code::Blocks 20.03"))
+        << "only the front editor marks the title";
+    ide->busyLooks = 60;
+    ControllerLink link(controller);
+    ScopedPromptResponder prompts;
+    EXPECT_TRUE(synchronizeCode(&project, link));
+    letTheIDEFinish();
+    const std::string source = readBytes(folder / "Echo.cpp");
+    EXPECT_NE(source.find("int typedBehindTheTab = 5;"), std::string::npos) << "the typed line is kept";
+    EXPECT_NE(source.find("m_fGain"), std::string::npos) << "the controls' code is not saved over";
+    EXPECT_EQ(ide->savesHandled, 1);
+    EXPECT_TRUE(link.reports.empty()) << link.reports[0];
 }
 
 // A file that changes on disk between the read and the write (an IDE that
@@ -180,32 +207,55 @@ TEST_F(SynchronizeWithIDETest, FilesThatKeepChangingAreReportedWithWhatWasWritte
     EXPECT_EQ(report.find("Nothing was written"), std::string::npos) << report;
 }
 
-// An IDE whose editor stays modified after Save All (a question holds it,
-// or the keys went nowhere): nothing is written, and the report says why.
-TEST_F(SynchronizeWithIDETest, ASaveNeverSeenWritesNothingAndSaysWhy)
+// An IDE whose Save All is not proven: the keys never reach it (the typed
+// text is behind another tab, so its title shows nothing modified), or it
+// handles them but cannot save its front editor. Nothing is written, and
+// the report says why; the typed text stays in the editor.
+TEST_F(SynchronizeWithIDETest, ASaveNotProvenWritesNothingAndSaysWhy)
 {
-    editor.hold(typedSource("int neverSaved = 3;"));
-    editor.saves = false;
+    const struct {
+        const char* what;
+        bool keysLost;
+        bool typedInFront;
+        const char* reason;
+    } cases[] = {
+        {"keys that never arrive", true, false, "did not handle Save All"},
+        {"a save that fails", false, true, "\"*Echo.cpp [Echo] - Code::Blocks 20.03\" as modified"},
+    };
     controller.m_dwSaveConfirmMs = 300;
-    const std::string header = readBytes(folder / "Echo.h");
-    const std::string source = readBytes(folder / "Echo.cpp");
-    ControllerLink link(controller);
-    ScopedPromptResponder prompts;
-    EXPECT_FALSE(synchronizeCode(&project, link));
-    EXPECT_EQ(readBytes(folder / "Echo.h"), header);
-    EXPECT_EQ(readBytes(folder / "Echo.cpp"), source);
-    ASSERT_EQ(link.reports.size(), 1u);
-    EXPECT_NE(link.reports[0].find("Save All could not be confirmed"), std::string::npos) << link.reports[0];
-    EXPECT_NE(link.reports[0].find("*Echo.cpp [Echo]"), std::string::npos) << link.reports[0];
-    EXPECT_NE(link.reports[0].find("Nothing was written"), std::string::npos) << link.reports[0];
-    EXPECT_TRUE(prompts.prompts().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string header = readBytes(folder / "Echo.h");
+        const std::string source = readBytes(folder / "Echo.cpp");
+        const std::string typed = typedSource("int neverSaved = 3;");
+        ide->open("Echo.cpp");
+        ide->type("Echo.cpp", typed);
+        ide->open(c.typedInFront ? "Echo.cpp" : "Echo.h");
+        ide->losesKeys = c.keysLost;
+        ide->savesNoEditor = !c.keysLost;
+        ControllerLink link(controller);
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(synchronizeCode(&project, link));
+        EXPECT_TRUE(readBytes(folder / "Echo.h") == header) << "the header is as it was";
+        EXPECT_TRUE(readBytes(folder / "Echo.cpp") == source) << "the source is as it was";
+        EXPECT_TRUE(ide->editorText("Echo.cpp") == typed) << "the typed text is still in the editor";
+        ASSERT_EQ(link.reports.size(), 1u);
+        EXPECT_NE(link.reports[0].find("Save All could not be confirmed"), std::string::npos) << link.reports[0];
+        EXPECT_NE(link.reports[0].find(c.reason), std::string::npos) << link.reports[0];
+        EXPECT_NE(link.reports[0].find("Nothing was written"), std::string::npos) << link.reports[0];
+        if (c.keysLost) {
+            EXPECT_NE(link.reports[0].find(ide->configurationFile().string()), std::string::npos)
+                << "the file that was awaited: " << link.reports[0];
+        }
+        EXPECT_TRUE(prompts.prompts().empty());
+    }
 }
 
 // The IDE's own save and the rewrite in the same second: the rewritten file
 // gets a time at least a whole second later, so the IDE sees it changed.
 TEST_F(SynchronizeWithIDETest, ARewriteInTheSecondOfTheIDEsSaveIsSeenAsAChange)
 {
-    editor.hold(typedSource("int sameSecond = 4;"));
+    ide->type("Echo.cpp", typedSource("int sameSecond = 4;"));
     ControllerLink link(controller);
     ScopedPromptResponder prompts;
     fs::file_time_type saved{};
@@ -229,15 +279,16 @@ TEST_F(SynchronizeWithIDETest, AFlagRewriteKeepsTheTextTheIDESavesLate)
 {
     EditingServices services;
     setUpServices(services);
-    editor.hold(typedSource("int typedBeforeTheFlag = 5;"));
-    editor.searchesBeforeSave = 20;
+    ide->type("Echo.cpp", typedSource("int typedBeforeTheFlag = 5;"));
+    ide->busyLooks = 20;
     ScopedPromptResponder prompts;
     ScopedProjectFileFailures failures;
     services.setOutputOnlyFlag(location(), "Echo", "Echo", "Echo.cpp", true);
     const std::string source = readBytes(folder / "Echo.cpp");
     EXPECT_NE(source.find("int typedBeforeTheFlag = 5;"), std::string::npos) << "the typed line is kept";
     EXPECT_NE(source.find("m_bOutputOnlyPlugIn = true;"), std::string::npos) << "the flag is set";
-    EXPECT_TRUE(editor.unsaved.empty()) << "the IDE saved";
+    EXPECT_FALSE(ide->isModified("Echo.cpp")) << "the IDE saved";
+    EXPECT_EQ(ide->savesHandled, 1);
     EXPECT_TRUE(failures.empty());
 }
 
@@ -249,8 +300,8 @@ TEST_F(SynchronizeWithIDETest, ACommandsRewritesShareOneProvenSaveAndReadAChange
 {
     EditingServices services;
     setUpServices(services);
-    editor.hold(typedSource("int typedBeforeTheEdit = 6;"));
-    editor.searchesBeforeSave = 20;
+    ide->type("Echo.cpp", typedSource("int typedBeforeTheEdit = 6;"));
+    ide->busyLooks = 20;
     int rewrites = 0;
     bool bLateSave = false;
     services.rewriteStep = [&] {
@@ -276,7 +327,7 @@ TEST_F(SynchronizeWithIDETest, ACommandsRewritesShareOneProvenSaveAndReadAChange
         services.updateDLLModuleInfo(location(), "Echo", "Echo", "Test Vendor", "Other Vendor");
         ASSERT_TRUE(services.synchronizeCode());
     }
-    EXPECT_EQ(editor.saveAllKeys, 1) << "one Save All for the whole command";
+    EXPECT_EQ(ide->saveAllKeys, 1) << "one Save All for the whole command";
     EXPECT_TRUE(bLateSave);
     const std::string source = readBytes(folder / "Echo.cpp");
     EXPECT_NE(source.find("int typedBeforeTheEdit = 6;"), std::string::npos) << "the typed line is kept";
@@ -289,9 +340,14 @@ TEST_F(SynchronizeWithIDETest, ACommandsRewritesShareOneProvenSaveAndReadAChange
     EXPECT_TRUE(prompts.prompts().empty());
 
     // Without a proven save, no rewrite reads or writes anything, and each
-    // says why.
-    editor.hold(typedSource("int neverSaved = 8;"));
-    editor.saves = false;
+    // says why: the user has answered the IDE's questions about the files
+    // written above, typed into Echo.cpp and clicked the Echo.h tab, and the
+    // keys of Save All never reach the IDE.
+    ide->userReloads();
+    m_desktop.focus(m_program);
+    ide->type("Echo.cpp", typedSource("int neverSaved = 8;"));
+    ide->open("Echo.h");
+    ide->losesKeys = true;
     services.m_compiler.m_dwSaveConfirmMs = 300;
     const std::string sourceBefore = readBytes(folder / "Echo.cpp");
     const std::string headerBefore = readBytes(folder / "Echo.h");
@@ -305,6 +361,8 @@ TEST_F(SynchronizeWithIDETest, ACommandsRewritesShareOneProvenSaveAndReadAChange
     }
     EXPECT_EQ(readBytes(folder / "Echo.cpp"), sourceBefore);
     EXPECT_EQ(readBytes(folder / "Echo.h"), headerBefore);
+    EXPECT_NE(ide->editorText("Echo.cpp").find("int neverSaved = 8;"), std::string::npos)
+        << "the typed text is still in the editor";
     ASSERT_FALSE(failures.empty());
     EXPECT_GE(failures.failures().back().Find("Save All could not be confirmed"), 0)
         << failures.failures().back().str();

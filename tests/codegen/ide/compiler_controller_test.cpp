@@ -3,6 +3,7 @@
 // back to the program.
 #include "app/compiler_kinds.h"
 #include "codegen/ide/compiler_controller.h"
+#include "fake_codeblocks.h"
 #include "ide_test_support.h"
 #include "platform/process.h"
 #include "test_environment.h"
@@ -19,6 +20,12 @@ namespace velkari::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class CompilerControllerTest : public ::testing::Test {
 protected:
@@ -183,27 +190,14 @@ TEST_F(CompilerControllerTest, CommandsTypeIntoTheIDEAndHandTheForegroundBack)
     EXPECT_EQ(m_desktop.keyEvents[1].target, ide);
     EXPECT_EQ(m_handBacks, 2);
 
-    // The debugging keys leave the IDE in front for its pause; the
-    // foreground comes back at the watch's first poll after it, and nothing
-    // waits for it meanwhile.
-    const auto handedBackOnPoll = [&](int handBacks) {
-        return waitUntil(
-            [&] {
-                m_controller.keepForeground();
-                return m_handBacks == handBacks;
-            },
-            10000);
-    };
+    // The debugging keys, too, hand the foreground back right after them:
+    // nothing waits with the IDE in front.
     m_desktop.keyEvents.clear();
     m_controller.startDebugging("Echo");
-    EXPECT_EQ(m_handBacks, 2);
-    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
-    EXPECT_TRUE(m_controller.isHandBackPending());
-    EXPECT_TRUE(handedBackOnPoll(3));
-    EXPECT_FALSE(m_controller.isHandBackPending());
+    EXPECT_EQ(m_handBacks, 3);
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
     m_controller.stopDebugging("Echo");
-    EXPECT_TRUE(m_controller.isHandBackPending());
-    EXPECT_TRUE(handedBackOnPoll(4));
+    EXPECT_EQ(m_handBacks, 4);
     EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents),
               "+CTRL +F10 -F10 -CTRL -CTRL -ALT -SHIFT +SHIFT +F8 -F8 -SHIFT -CTRL -ALT -SHIFT");
     EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
@@ -393,6 +387,15 @@ TEST_F(CompilerControllerTest, OnlyTheProjectsWindowIsTakenTheFocusFromAQuestion
 // none of the IDE's.
 TEST(IDEQuestionTest, TheReloadQuestionsOnActivationAreAnsweredBeforeTheBuildKey)
 {
+    // The project's folder as the program watches it, and the two files it
+    // rewrote since the IDE last looked.
+    const fs::path folder = fs::path(testRoot()) / "Questions";
+    fs::create_directories(folder);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"Echo.h", "Echo.cpp"}) {
+        std::ofstream(folder / name) << "// " << name << "\n";
+        fs::last_write_time(folder / name, longAgo);
+    }
     CFakeDesktop fake;
     HookedDesktop desktop(fake);
     CScopedDesktop scope(desktop);
@@ -430,7 +433,10 @@ TEST(IDEQuestionTest, TheReloadQuestionsOnActivationAreAnsweredBeforeTheBuildKey
     controller.setDocumentKind(&kind);
     controller.m_dwQuestionWaitMs = 200;
     controller.setForegroundReturn([&] { fake.focus(program); });
-    controller.build("Echo");
+    controller.watchProjectFolder(folder.c_str());
+    for (const char* name : {"Echo.h", "Echo.cpp"})
+        std::ofstream(folder / name) << "// " << name << " rewritten\n";
+    EXPECT_TRUE(controller.sendBuildKey("Echo"));
 
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(fake.window(questions[0]), nullptr) << "the first question was answered";
@@ -743,6 +749,140 @@ TEST_F(FollowedBuildTest, AnObjectOfTheRewriteSecondIsGoneByTheBuildKey)
     std::string written;
     std::getline(std::ifstream(object), written);
     EXPECT_EQ(written, "object") << "the IDE's build wrote it anew";
+}
+
+// While the IDE builds on its own, it asks for its main window as its
+// build ends (Code::Blocks does): that request of its own is undone at the
+// next look, whatever window the user works in; a focus the user gives the
+// IDE (a click: no request of the IDE's) is left to it. The watch ends a
+// while after the build's result.
+TEST_F(CompilerControllerTest, TheIDEsOwnRequestForTheFocusDuringItsBuildIsUndone)
+{
+    const DesktopWindow ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 99);
+    EXPECT_FALSE(m_controller.keepForegroundDuringBuild()) << "no build is watched";
+    m_controller.beginBuildWatch("Echo");
+    EXPECT_TRUE(m_controller.isWatchingBuild());
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_handBacks, 0) << "the program's window has the focus";
+
+    // The build ends; the IDE asks for its window.
+    m_desktop.requestActivation(ide);
+    ASSERT_EQ(m_desktop.foregroundWindow(), ide) << "the window manager took the request";
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_EQ(m_handBacks, 1);
+
+    // The user clicks the IDE: it keeps the focus.
+    m_desktop.focus(ide);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(m_handBacks, 1);
+
+    // The IDE asks for its window and a window of its own comes up over it
+    // with the focus: one that waits for the user's answer keeps it (the
+    // foreground watch leaves it there too); "Reload file?", which the
+    // program answers with its next command, goes behind the program's.
+    const struct {
+        const char* title;
+        bool leftToTheUser;
+    } shown[] = {{"Reload file?", false}, {"Compiler settings", true}};
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.title);
+        m_desktop.focus(m_program);
+        const int handBacks = m_handBacks;
+        m_desktop.requestActivation(ide);
+        const DesktopWindow question = m_desktop.addWindow(c.title, "", 99);
+        m_desktop.focus(question);
+        EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+        EXPECT_EQ(m_desktop.foregroundWindow(), c.leftToTheUser ? question : m_program);
+        EXPECT_EQ(m_handBacks, handBacks + (c.leftToTheUser ? 0 : 1));
+        m_desktop.removeWindow(question);
+    }
+
+    // A while after the result the watch is over, and the IDE's requests are its own business.
+    m_desktop.focus(m_program);
+    const int handBacks = m_handBacks;
+    m_controller.endBuildWatchAfter(0);
+    EXPECT_FALSE(m_controller.keepForegroundDuringBuild());
+    EXPECT_FALSE(m_controller.isWatchingBuild());
+    m_desktop.requestActivation(ide);
+    EXPECT_FALSE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(m_handBacks, handBacks);
+}
+
+// A Rebuild's work with Code::Blocks as a user has it, the user working in
+// the program's window all along: the synchronisation's Save All (the IDE
+// busy, the typed text behind another tab), the rewrite of a file the IDE
+// holds, Save All again (the IDE asks "Reload file?" once it is activated,
+// and re-activates itself a moment after the answer) and the build key.
+// The IDE is in front only while its keys and its question's answer go:
+// every wait (the save's proof, the question, the build's start) runs with
+// the program's window in front, where the user's keys go.
+TEST(IDEForegroundTest, EveryWaitRunsWithTheProgramsWindowInFront)
+{
+    const fs::path folder = fs::path(testRoot()) / "Waits";
+    fs::create_directories(folder);
+    for (const char* name : {"Echo.h", "Echo.cpp"})
+        std::ofstream(folder / name) << "// " << name << "\n";
+    CFakeDesktop fake;
+    CScopedDesktop scope(fake);
+    const DesktopWindow program = fake.addWindow("Velkari");
+    FakeCodeBlocks ide(fake, folder, fs::path(testRoot()) / "WaitsConfig");
+    ide.attach();
+    ide.open("Echo.cpp");
+    ide.type("Echo.cpp", "// Echo.cpp\nint typed = 1;\n");
+    ide.open("Echo.h");
+    ide.busyLooks = 8;
+    ide.reactivateAfterLooks = 3;
+    // The IDE builds on its build key: an object shows.
+    const auto ideKeys = fake.afterKey;
+    std::vector<DWORD> keyProcesses;
+    fake.afterKey = [&](const FakeKeyEvent& e) {
+        if (!e.isRelease())
+            keyProcesses.push_back(fake.windowProcessId(e.target));
+        ideKeys(e);
+        if (e.vk == VK_F9 && !e.isRelease() && e.target == ide.window()) {
+            fs::create_directories(folder / "obj" / "Release");
+            std::ofstream(folder / "obj" / "Release" / "Echo.o") << "object";
+        }
+    };
+    fake.focus(program);
+
+    CCompilerController controller;
+    int kind = kCompilerCodeBlocks;
+    controller.setDocumentKind(&kind);
+    controller.m_dwAnswerTakesMs = 500;
+    controller.setForegroundReturn([&] { fake.focus(program); });
+    controller.watchProjectFolder(folder.c_str());
+    // Where the user's keys go whenever the controller waits.
+    std::vector<DesktopWindow> inFrontAtWaits;
+    controller.setPause([&](DWORD ms) {
+        inFrontAtWaits.push_back(fake.foregroundWindow());
+        Sleep(std::min<DWORD>(ms, 5));
+    });
+
+    CString reason;
+    ASSERT_TRUE(controller.saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_EQ(readBytes(folder / "Echo.cpp"), "// Echo.cpp\nint typed = 1;\n") << "saved from behind its tab";
+    // The program rewrites the source the IDE holds.
+    std::ofstream(folder / "Echo.cpp") << "// Echo.cpp\nint typed = 1;\nfloat m_fGain;\n";
+    fs::last_write_time(folder / "Echo.cpp", fs::file_time_type::clock::now() + std::chrono::seconds(1));
+    controller.saveAll("Echo");
+    EXPECT_TRUE(controller.build("Echo"));
+
+    EXPECT_EQ(ide.questionsAsked, 1);
+    EXPECT_EQ(ide.editorText("Echo.cpp"), "// Echo.cpp\nint typed = 1;\nfloat m_fGain;\n") << "reloaded";
+    ASSERT_FALSE(inFrontAtWaits.empty());
+    int idesTurns = 0;
+    for (DesktopWindow w : inFrontAtWaits)
+        idesTurns += w != program;
+    EXPECT_EQ(idesTurns, 0) << "of " << inFrontAtWaits.size() << " waits, some ran with the IDE in front";
+    EXPECT_EQ(fake.foregroundWindow(), program);
+    ASSERT_FALSE(keyProcesses.empty());
+    for (DWORD process : keyProcesses)
+        EXPECT_EQ(process, ide.processId()) << "every key went to a window of the IDE";
+    EXPECT_TRUE(ide.keysTyped.empty()) << ide.keysTyped;
 }
 
 }  // namespace

@@ -82,13 +82,14 @@ protected:
 };
 
 // The build key goes to the IDE, the foreground comes back to the program's
-// window; a moment later the IDE asks the window manager for the focus once
-// more on its own (as Code::Blocks does after its questions), and the
-// manager gives it. The watch that the program's window polls hands the
-// foreground back again: the program's window is in front, with the focus.
+// window; a moment later (after the command's own pause) the IDE asks the
+// window manager for the focus once more on its own (as Code::Blocks does
+// as its build ends), and the manager gives it. The watch that the
+// program's window polls hands the foreground back again: the program's
+// window is in front, with the focus.
 TEST_F(ForegroundUnderWindowManagerTest, TheProgramsWindowComesBackAfterTheIDETookTheFocusAgain)
 {
-    m_ide->takeFocusBackAfterLoss(300, 1);
+    m_ide->takeFocusBackAfterLoss(static_cast<int>(CCompilerController::kCommandPauseMs) + 300, 1);
     m_controller.build("Echo");
     EXPECT_GT(m_ide->keyPresses(), 0) << "the build key reached the IDE";
     EXPECT_EQ(m_handBacks, 1);

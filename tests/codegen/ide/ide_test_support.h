@@ -3,10 +3,8 @@
 #pragma once
 
 #include "codegen/ide/keystroke_engine.h"
-#include "file_bytes.h"
 #include "platform/desktop/fake_desktop.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,6 +110,9 @@ public:
     SHORT vkKeyScan(char32_t ch) override { return m_inner.vkKeyScan(ch); }
     UINT scanCodeOfKey(UINT vk) override { return m_inner.scanCodeOfKey(vk); }
     SHORT keyState(int vk) override { return m_inner.keyState(vk); }
+    void beginActivationWatch() override { m_inner.beginActivationWatch(); }
+    int activationRequests(DesktopWindow w) override { return m_inner.activationRequests(w); }
+    void endActivationWatch() override { m_inner.endActivationWatch(); }
     bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override
     {
         const bool sent = m_inner.sendKeyEvent(vk, scanCode, flags);
@@ -123,52 +124,6 @@ public:
 
 private:
     IDesktop& m_inner;
-};
-
-// An editor of Code::Blocks that holds text the user typed into a file (its
-// window's title marks it modified): Ctrl+Shift+S writes the text to the
-// file a few window searches later (a busy IDE), and then the title drops
-// the "*". One that does not save keeps its title and its text.
-struct FakeEditor {
-    explicit FakeEditor(CFakeDesktop& onDesktop) : desktop(onDesktop) {}
-
-    CFakeDesktop& desktop;
-    DesktopWindow window = 0;
-    std::filesystem::path file;
-    std::string unsaved;
-    int searchesBeforeSave = 0;
-    int pending = -1;
-    bool saves = true;
-    // How often Save All (Ctrl+Shift+S) reached the IDE.
-    int saveAllKeys = 0;
-
-    std::string title(bool modified) const
-    {
-        return (modified ? "*" : "") + file.filename().string() + " [" + file.stem().string() +
-               "] - Code::Blocks 20.03";
-    }
-    void hold(const std::string& text)
-    {
-        unsaved = text;
-        desktop.window(window)->text = title(true).c_str();
-    }
-    void onKey(const FakeKeyEvent& e)
-    {
-        const bool ctrlShift = desktop.pressedKeys().count(VK_CONTROL) && desktop.pressedKeys().count(VK_SHIFT);
-        if (e.isRelease() || e.vk != 'S' || !ctrlShift)
-            return;
-        ++saveAllKeys;
-        if (!unsaved.empty() && saves)
-            pending = searchesBeforeSave;
-    }
-    void onSearch()
-    {
-        if (pending < 0 || pending-- > 0)
-            return;
-        writeBytes(file, unsaved);
-        unsaved.clear();
-        desktop.window(window)->text = title(false).c_str();
-    }
 };
 
 }  // namespace velkari::test

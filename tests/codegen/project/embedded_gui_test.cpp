@@ -5,6 +5,7 @@
 // the C++ compiler and loaded as the host loads plug-ins answers the
 // description as designed and the picture's bytes.
 #include "codeblocks_build.h"
+#include "fake_codeblocks.h"
 #include "project_test_support.h"
 
 #include "audio/host/plugin_loader.h"
@@ -18,6 +19,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 using namespace project_test;
@@ -53,7 +55,10 @@ protected:
         m_services.setProject(&m_project);
         m_services.m_compiler.setForegroundReturn([] {});
         m_desktop.addWindow("Velkari");
-        m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
+        // Code::Blocks as the program meets it: it saves on Save All and
+        // writes its configuration file then (the proof of the save).
+        m_ide = std::make_unique<velkari::test::FakeCodeBlocks>(m_desktop, m_folder, m_folder.parent_path() / "ide-config");
+        m_ide->attach();
     }
     void TearDown() override { m_services.setProject(nullptr); }
 
@@ -61,6 +66,7 @@ protected:
     CDSPProject m_project;
     CFakeDesktop m_desktop;
     CScopedDesktop m_scope{m_desktop};
+    std::unique_ptr<velkari::test::FakeCodeBlocks> m_ide;
 };
 
 // A picture's bytes, with every byte value in them.

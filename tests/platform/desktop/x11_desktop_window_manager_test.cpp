@@ -69,5 +69,37 @@ TEST_F(X11DesktopUnderWindowManagerTest, TheForegroundIsAskedForAsTheUsersChoice
     EXPECT_NE(requests[0].time, 0u) << "a request with no time counts as older than any input";
 }
 
+// While the watch runs, the requests another application makes for its
+// window (as the window manager gets them) are counted per window; the
+// requests made on behalf of the user (a pager's, the program's own hand
+// of the focus) are not, and nothing is counted before the watch begins or
+// after it ends.
+TEST_F(X11DesktopUnderWindowManagerTest, AnApplicationsOwnRequestsForTheFocusAreCounted)
+{
+    const XWindowId program = m_test->createWindow("Echo - Velkari(tm)", "velkari", {}, 0, 0, 400, 300);
+    X11ApplicationWindow other(m_xvfb.displayName(), "Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks");
+    ASSERT_NE(other.window(), 0u);
+    other.activate();
+    ASSERT_TRUE(waitUntil([&] { return inFront(other.window()); }, 10000));
+    EXPECT_EQ(m_desktop->activationRequests(other.window()), 0) << "no watch runs";
+
+    m_desktop->beginActivationWatch();
+    EXPECT_EQ(m_desktop->activationRequests(other.window()), 0) << "the request before the watch";
+    ASSERT_TRUE(m_desktop->setForegroundWindow(program));
+    EXPECT_EQ(m_desktop->activationRequests(program), 0) << "the user's own choice";
+    other.activate();
+    EXPECT_TRUE(waitUntil([&] { return m_desktop->activationRequests(other.window()) == 1; }, 10000));
+    other.activate();
+    EXPECT_TRUE(waitUntil([&] { return m_desktop->activationRequests(other.window()) == 2; }, 10000));
+    EXPECT_EQ(m_desktop->activationRequests(program), 0);
+    m_desktop->endActivationWatch();
+    other.activate();
+    EXPECT_EQ(m_desktop->activationRequests(other.window()), 0) << "the watch has ended";
+    // A watch begun anew counts from none.
+    m_desktop->beginActivationWatch();
+    EXPECT_EQ(m_desktop->activationRequests(other.window()), 0);
+    m_desktop->endActivationWatch();
+}
+
 }  // namespace
 }  // namespace velkari::test

@@ -20,8 +20,10 @@ class PumpedWnd : public CWnd {
 public:
     std::vector<WPARAM> pings;
     int paints = 0;
+    int ticks = 0;
 
 protected:
+    void OnTimer(UINT_PTR) { ++ticks; }
     LRESULT OnPing(WPARAM wParam, LPARAM)
     {
         pings.push_back(wParam);
@@ -38,6 +40,7 @@ protected:
 BEGIN_MESSAGE_MAP(PumpedWnd, CWnd)
     ON_MESSAGE(kPing, &PumpedWnd::OnPing)
     ON_WM_PAINT()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 class MessagePumpTest : public velkari::test::UiTest {};
@@ -65,6 +68,25 @@ TEST_F(MessagePumpTest, DoesNothingOffTheUiThread)
     EXPECT_TRUE(wnd.pings.empty());
     AfxPumpWaitingMessages();
     EXPECT_EQ(wnd.pings, (std::vector<WPARAM>{9}));
+    wnd.DestroyWindow();
+}
+
+// A moment in which another program has the keyboard: posted messages and
+// paints run, a timer that is due does not (it runs at the next wait that
+// lets timers run).
+TEST_F(MessagePumpTest, AWaitForPaintsRunsNoTimer)
+{
+    PumpedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "pumped", WS_POPUP | WS_VISIBLE, CRect(0, 0, 80, 60), nullptr, 0));
+    wnd.SetTimer(1, 10, nullptr);
+    wnd.PostMessage(kPing, 4);
+    AfxPumpPaintsFor(200);
+    EXPECT_EQ(wnd.pings, (std::vector<WPARAM>{4}));
+    EXPECT_GT(wnd.paints, 0);
+    EXPECT_EQ(wnd.ticks, 0) << "no timer ran";
+    AfxPumpMessagesFor(200);
+    EXPECT_GT(wnd.ticks, 0) << "the timer runs at a wait that lets timers run";
+    wnd.KillTimer(1);
     wnd.DestroyWindow();
 }
 

@@ -51,12 +51,22 @@
 #include "file_bytes.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
+#include "window_manager.h"
 #include "x11_test_display.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
 #include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <functional>
+#include <thread>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -169,6 +179,11 @@ protected:
         std::string bystanderReason;
         ASSERT_TRUE(m_bystander.start(fs::path(testRoot()) / "other-work", bystanderReason)) << bystanderReason;
         setenv("DISPLAY", m_xvfb.displayName().c_str(), 1);
+        // A window manager decides the focus, as on users' desktops.
+        if (WindowManager::isInstalled())
+            ASSERT_TRUE(m_manager.start(m_xvfb.displayName())) << m_manager.error();
+        else
+            std::cout << "openbox is not installed: the road runs without a window manager" << std::endl;
         m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
         ASSERT_TRUE(m_desktop->isOpen());
         m_scope = std::make_unique<CScopedDesktop>(*m_desktop);
@@ -283,7 +298,8 @@ protected:
     // A right click on a slot of the rack in design mode opens "Slider
     // Properties"; the control is typed into its grid and OK stores it
     // (the plug-in's files are rewritten).
-    void addSliderInDesignMode(UINT slot, const char* name, const char* variable)
+    void addSliderInDesignMode(UINT slot, const char* name, const char* variable,
+                               const std::function<void()>& beforeOK = nullptr)
     {
         m_pFrame->ShowWindow(SW_SHOW);
         pumpEvents();
@@ -312,6 +328,8 @@ protected:
         type(Row::kLowLimitRow, "0");
         type(Row::kHighLimitRow, "2");
         type(Row::kInitialValueRow, "1");
+        if (beforeOK)
+            beforeOK();
         QTest::mouseClick(dialog.GetDlgItem(IDOK)->widget(), Qt::LeftButton);
         pumpEvents();
         ASSERT_FALSE(dialog.IsWindowVisible());
@@ -322,7 +340,8 @@ protected:
     // "Rebuild" clicked while the program's window has the focus, then
     // "Load" once the IDE has built a new plug-in (the LCD says so); the
     // seconds from the click to the loaded plug-in.
-    double rebuildAndLoad(const std::string& name, ScopedPromptResponder& prompts)
+    double rebuildAndLoad(const std::string& name, ScopedPromptResponder& prompts,
+                          const std::function<void()>& beforeClick = nullptr)
     {
         const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / (name + ".so");
         std::error_code error;
@@ -331,6 +350,8 @@ protected:
         // The user clicks in the program's window: the IDE is no longer active.
         if (m_display && m_program)
             m_display->focus(m_program);
+        if (beforeClick)
+            beforeClick();
         const auto clicked = std::chrono::steady_clock::now();
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
         EXPECT_FALSE(titled("Reload file?")) << "the IDE's question was answered";
@@ -508,6 +529,7 @@ protected:
     CodeBlocksSession m_session;
     CodeBlocksBystander m_bystander;
     XvfbServer m_xvfb;
+    WindowManager m_manager;
     std::unique_ptr<X11TestDisplay> m_display;
     XWindowId m_program = 0;
     std::map<std::string, std::pair<std::string, bool>> m_environment;
@@ -703,12 +725,90 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     CloseHandle(again.hProcess);
 }
 
-// The user's order, three rounds: a line typed into Code::Blocks' editor and
+// How long the windows of a process hold the focus, sampled on a thread of
+// its own (as a user sees the screen) while the program works.
+class ForegroundClock {
+public:
+    ForegroundClock(const std::string& displayName, DWORD processId)
+        : m_desktop(displayName.c_str()), m_process(processId), m_thread([this] { run(); })
+    {
+    }
+    ~ForegroundClock() { stop(); }
+    ForegroundClock(const ForegroundClock&) = delete;
+    ForegroundClock& operator=(const ForegroundClock&) = delete;
+    // The seconds the process held the focus so far; the clock stops.
+    double stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_seconds;
+    }
+
+private:
+    void run()
+    {
+        auto last = std::chrono::steady_clock::now();
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto now = std::chrono::steady_clock::now();
+            const DesktopWindow focus = m_desktop.foregroundWindow();
+            if (focus && m_desktop.windowProcessId(focus) == m_process)
+                m_seconds += std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+    }
+
+    CX11Desktop m_desktop;
+    DWORD m_process;
+    std::atomic<bool> m_done{false};
+    double m_seconds = 0.0;
+    std::thread m_thread;
+};
+
+// The IDE slowed when the program asks it to save: stopped now, continued
+// a few seconds later from another thread (and continued, whatever
+// happens, when the guard goes).
+class SlowedIDE {
+public:
+    explicit SlowedIDE(pid_t process) : m_process(process) {}
+    ~SlowedIDE() { resume(); }
+    SlowedIDE(const SlowedIDE&) = delete;
+    SlowedIDE& operator=(const SlowedIDE&) = delete;
+    void stopFor(std::chrono::milliseconds span)
+    {
+        ASSERT_EQ(kill(m_process, SIGSTOP), 0);
+        m_thread = std::thread([this, span] {
+            std::this_thread::sleep_for(span);
+            kill(m_process, SIGCONT);
+        });
+    }
+    void resume()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        kill(m_process, SIGCONT);
+    }
+
+private:
+    pid_t m_process;
+    std::thread m_thread;
+};
+
+// The user's order, rounds of: a line typed into Code::Blocks' editor and
 // left unsaved, then a slider added in the program (its OK rewrites the
-// files the IDE holds), then Rebuild. After each round the typed lines and
-// the sliders' code are in the file on disk, in the IDE's editor (its next
-// save writes them again) and in the built plug-in (the typed definitions'
-// names in the library, the sliders on the rack). Then a typed syntax error:
+// files the IDE holds), then Rebuild. In the second and third rounds the
+// user has switched the IDE's editor to the header after typing (its title
+// then marks nothing modified), and the IDE is stopped when the program
+// asks it to save, at the slider's OK and at the Rebuild click, and goes
+// on a few seconds later. After each round the typed lines and the sliders'
+// code are in the file on disk, in the IDE's editor (its next save writes
+// them again) and in the built plug-in (the typed definitions' names in the
+// library, the sliders on the rack). Then the user clicks Rebuild and keeps
+// typing at the program's window (the rack's first value box, then a word
+// into the View menu), a key wherever the focus is whenever the program
+// runs its events: every key reaches the program, none the IDE; the same
+// with a second Rebuild that changes nothing. Then a typed syntax error:
 // Rebuild shows "Rebuild Failed" within seconds, with the compiler's first
 // error line in the status window, and the old plug-in still loads.
 TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
@@ -721,55 +821,101 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
     ASSERT_TRUE(m_display->isOpen());
     m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
-    view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
+    view->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
     m_pDoc->m_bCodeControl = true;
     newProject("Echo");
     CDSPProject* pProject = view->getProject();
     ASSERT_NE(pProject, nullptr);
     ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
+    const DWORD idePid = view->m_compiler.m_dwProcessId;
     const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
+    const CString headerPath = joinPath(pProject->m_sProjectFolder, "Echo.h");
     const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
-    // The IDE's editor shows Echo.cpp; the user types at its end, as a user
-    // types (keys through the X server into the IDE's window).
-    const auto typeIntoIDE = [&](const CString& keys) {
+    const auto ideWindow = [&] {
         DesktopWindow ide = 0;
         for (DesktopWindow w : m_desktop->topLevelWindows())
             if (m_desktop->windowText(w).Find("[Echo] - Code::Blocks") >= 0)
                 ide = w;
-        ASSERT_NE(ide, 0u) << windowTitles();
-        const CString title = m_desktop->windowText(ide);
-        ASSERT_GE(title.Find("Echo.cpp [Echo]"), 0) << "the editor shows the source: " << title.str();
+        return ide;
+    };
+    // Keys typed into the IDE as a user types them (through the X server
+    // into its window); the user has gone to the IDE's window first.
+    const auto typeKeysIntoIDE = [&](DesktopWindow ide, const CString& keys) {
         m_desktop->setForegroundWindow(ide);
         ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 5000));
+        const CString title = m_desktop->windowText(ide);
         CKeystrokeEngine engine(keys);
         engine.setWindowTitle(title.GetString());
         engine.setCheckWindow(false);
         engine.setKeyDelay(true, 20);
         ASSERT_TRUE(engine.run(false));
+    };
+    // The user switches the IDE's editor between the source and the header
+    // (Code::Blocks' "Swap header/source" key, F11).
+    const auto showInIDE = [&](const char* file) {
+        const DesktopWindow ide = ideWindow();
+        ASSERT_NE(ide, 0u) << windowTitles();
+        const std::string front = std::string(file) + " [Echo]";
+        if (m_desktop->windowText(ide).Find(front.c_str()) >= 0)
+            return;
+        ASSERT_NO_FATAL_FAILURE(typeKeysIntoIDE(ide, "<F11>"));
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find(front.c_str()) >= 0; }, 10000))
+            << "the editor shows " << file << ": " << m_desktop->windowText(ide).str();
+    };
+    // The user types at the end of the source in the IDE's editor.
+    const auto typeIntoIDE = [&](const CString& keys) {
+        ASSERT_NO_FATAL_FAILURE(showInIDE("Echo.cpp"));
+        const DesktopWindow ide = ideWindow();
+        ASSERT_NO_FATAL_FAILURE(typeKeysIntoIDE(ide, keys));
         ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
             << "the editor holds unsaved text: " << m_desktop->windowText(ide).str();
     };
-    const auto fileText = [&] {
+    const auto fileText = [&](const CString& path) {
         CString text;
-        EXPECT_TRUE(readTextFile(sourcePath, text, false, 0));
+        EXPECT_TRUE(readTextFile(path, text, false, 0));
         return text;
     };
     std::vector<double> rebuilds;
+    enum class Slowed { No, AtTheSlidersOK, AtTheRebuildClick };
+    const struct {
+        bool behindAnotherTab;
+        Slowed slowed;
+    } rounds[] = {{false, Slowed::No}, {true, Slowed::AtTheSlidersOK}, {true, Slowed::AtTheRebuildClick}};
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
+        const auto& r = rounds[round - 1];
         CString typed;
         typed.Format("int velkariTypedLine%d = %d;", round, round);
         ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<CTRL><END><ENTER>" + typed + "<ENTER>"));
+        if (r.behindAnotherTab) {
+            ASSERT_NO_FATAL_FAILURE(showInIDE("Echo.h"));
+            ASSERT_EQ(m_desktop->windowText(ideWindow()).Find("Echo.h [Echo]"), 0)
+                << "the title marks nothing modified: " << m_desktop->windowText(ideWindow()).str();
+        }
+        // The user goes back to the program's window.
+        m_display->focus(m_program);
+        SlowedIDE slowed(static_cast<pid_t>(idePid));
+        const std::function<void()> slowIDE = [&] { slowed.stopFor(std::chrono::milliseconds(3000)); };
+        const std::function<void()> none;
         CString name, variable;
         name.Format("Tone%d", round);
         variable.Format("m_fTone%d", round);
-        ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(static_cast<UINT>(round - 1), name, variable));
-        const double seconds = rebuildAndLoad("Echo", prompts);
+        ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(static_cast<UINT>(round - 1), name, variable,
+                                                      r.slowed == Slowed::AtTheSlidersOK ? slowIDE : none));
+        slowed.resume();
+        // Once the IDE's save has landed, the file on disk holds the typed
+        // line and the new slider's code: a save that lands after the
+        // rewrite would have written the slider's code over.
+        EXPECT_TRUE(pumpUntil([&] { return fileText(sourcePath).Find(typed) >= 0; }, 20000)) << "the IDE saved";
+        EXPECT_GE(fileText(sourcePath).Find(variable), 0) << variable.str() << " on disk after the slider's OK";
+        const double seconds =
+            rebuildAndLoad("Echo", prompts, r.slowed == Slowed::AtTheRebuildClick ? slowIDE : none);
+        slowed.resume();
         ASSERT_GE(seconds, 0.0);
         rebuilds.push_back(seconds);
         EXPECT_EQ(view->sliderBindings().GetCount(), round) << "the built plug-in has every slider";
         // On disk, and in the built library.
-        const CString text = fileText();
+        const CString text = fileText(sourcePath);
         const std::string library = readBytes(built);
         for (int earlier = 1; earlier <= round; ++earlier) {
             CString line, control;
@@ -783,7 +929,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<ENTER>"));
         CString reason;
         EXPECT_TRUE(view->m_compiler.saveAllConfirmed("Echo", 0, reason)) << reason.str();
-        const CString saved = fileText();
+        const CString saved = fileText(sourcePath);
         for (int earlier = 1; earlier <= round; ++earlier) {
             CString line, control;
             line.Format("velkariTypedLine%d", earlier);
@@ -794,6 +940,151 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         // Design mode works on the project without its plug-in.
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
         ASSERT_FALSE(view->isProjectPlugInLoaded());
+        m_display->focus(m_program);
+    }
+
+    // The user clicks Rebuild and keeps typing at the program's window: the
+    // first value box of the rack, Enter, then a word into the View menu,
+    // Escape, over and over, a key whenever the program runs its events. A
+    // key goes where the focus is. A user looks at the screen (the test
+    // looks at the focus before each key): a window that has popped up in
+    // front of the program's is waited for a moment (as long as a user
+    // takes to see it), and a key typed after that goes into it.
+    QMainWindow* mainWindow = qobject_cast<QMainWindow*>(m_pFrame->widget());
+    ASSERT_NE(mainWindow, nullptr);
+    QMenuBar* menuBar = mainWindow->menuBar();
+    QAction* viewMenu = nullptr;
+    for (QAction* a : menuBar->actions())
+        if (a->text() == "&View")
+            viewMenu = a;
+    ASSERT_NE(viewMenu, nullptr);
+    CWnd* valueBox = view->GetDlgItem(view->slotEditId(0));
+    ASSERT_NE(valueBox, nullptr);
+    struct Typing {
+        std::string typed, reachedProgram, valueBoxText, elsewhere;
+        int menusOpened = 0;
+        size_t step = 0;
+        DWORD otherInFrontSince = 0;  // 0: the program's window is in front
+    } typing;
+    constexpr DWORD kUserSeesItMs = 300;
+    const std::string script = "#7777zzqq\n!hurry\x1b";  // '#': click the box; '!': open the View menu
+    QTimer typist;
+    typist.setInterval(40);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        const bool programInFront = m_desktop->foregroundWindow() == m_program;
+        if (programInFront) {
+            typing.otherInFrontSince = 0;
+        } else if (!typing.otherInFrontSince) {
+            typing.otherInFrontSince = GetTickCount();
+            return;
+        } else if (GetTickCount() - typing.otherInFrontSince < kUserSeesItMs) {
+            return;
+        }
+        const char ch = script[typing.step++ % script.size()];
+        if (ch == '#' || ch == '!') {
+            // A click on the program's window gives it the focus.
+            m_desktop->setForegroundWindow(m_program);
+            if (ch == '#')
+                QTest::mouseClick(valueBox->widget(), Qt::LeftButton);
+            else if (!QApplication::activePopupWidget()) {
+                menuBar->setActiveAction(viewMenu);
+                typing.menusOpened += QApplication::activePopupWidget() != nullptr;
+            }
+            return;
+        }
+        typing.typed += ch;
+        if (programInFront) {
+            typing.reachedProgram += ch;
+            QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                 : QApplication::focusWidget();
+            if (!target)
+                return;
+            if (ch == '\n') {
+                CString text;
+                valueBox->GetWindowText(text);
+                typing.valueBoxText = text.str();
+                QTest::keyClick(target, Qt::Key_Return);
+            } else if (ch == '\x1b') {
+                QTest::keyClick(target, Qt::Key_Escape);
+            } else {
+                QTest::keyClick(target, ch);
+            }
+            return;
+        }
+        // Into whatever window has the focus: the IDE's.
+        typing.elsewhere += std::string(1, ch) + " into \"" +
+                            m_desktop->windowText(m_desktop->foregroundWindow()).str() + "\"; ";
+        const BYTE vk = ch == '\n' ? VK_RETURN : ch == '\x1b' ? VK_ESCAPE : static_cast<BYTE>(std::toupper(ch));
+        m_desktop->sendKeyEvent(vk, 0, 0);
+        m_desktop->sendKeyEvent(vk, 0, KEYEVENTF_KEYUP);
+    });
+    // A fourth slider, then Rebuild with the user typing; then a Rebuild
+    // with nothing changed, the user typing again.
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(3, "Tone4", "m_fTone4"));
+    double ideInFront[2] = {0.0, 0.0};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "typing during a Rebuild that rewrites the source" : "typing during a Rebuild with nothing changed");
+        m_desktop->setForegroundWindow(m_program);
+        typing.step = 0;
+        ForegroundClock clock(m_xvfb.displayName(), idePid);
+        // The user types from the click while the Rebuild works with the
+        // IDE (until the build has begun).
+        bool typingStarted = false;
+        const auto typeWhileRebuilding = [&] {
+            if (!typingStarted && view->isRebuilding()) {
+                typingStarted = true;
+                typist.start();
+            } else if (typingStarted && !view->isRebuilding()) {
+                typist.stop();
+            }
+        };
+        QTimer rebuildWatch;
+        rebuildWatch.setInterval(1);
+        QObject::connect(&rebuildWatch, &QTimer::timeout, typeWhileRebuilding);
+        rebuildWatch.start();
+        if (pass == 0) {
+            EXPECT_GE(rebuildAndLoad("Echo", prompts), 0.0);
+        } else {
+            view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+            EXPECT_TRUE(pumpUntil(
+                [&] {
+                    return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
+                           view->getLCD().GetText().Find("Succeeded!") >= 0;
+                },
+                120000))
+                << "LCD: " << view->getLCD().GetText().str();
+        }
+        rebuildWatch.stop();
+        typist.stop();
+        EXPECT_TRUE(typingStarted);
+        // The IDE asks for its window as its build ends: the program has it
+        // back (as the user left it) once the build is over.
+        EXPECT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000))
+            << "in front: " << m_desktop->windowText(m_desktop->foregroundWindow()).str();
+        ideInFront[pass] = clock.stop();
+        std::cout << "Code::Blocks held the focus " << ideInFront[pass] << " s of the Rebuild "
+                  << (pass == 0 ? "that rewrote the source" : "with nothing changed") << std::endl;
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        pumpEvents();
+    }
+    EXPECT_GT(typing.typed.size(), 10u) << "the user typed during the Rebuilds";
+    EXPECT_TRUE(typing.reachedProgram == typing.typed)
+        << typing.typed.size() - typing.reachedProgram.size() << " of " << typing.typed.size()
+        << " keys went to another window than the program's: " << typing.elsewhere;
+    EXPECT_NE(typing.valueBoxText.find("7777"), std::string::npos)
+        << "the value box took the keys: \"" << typing.valueBoxText << "\"";
+    EXPECT_GT(typing.menusOpened, 0) << "the View menu opened";
+    // Nothing typed at the program reached the source: not on disk, not in
+    // the IDE's editor (whose next save writes its text).
+    ASSERT_NO_FATAL_FAILURE(typeIntoIDE("<ENTER>"));
+    CString reason;
+    EXPECT_TRUE(view->m_compiler.saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    for (const CString& path : {sourcePath, headerPath}) {
+        const CString text = fileText(path);
+        for (const char* typedWord : {"7777", "zzqq", "hurry", "HURRY"})
+            EXPECT_LT(text.Find(typedWord), 0) << typedWord << " in " << path.str();
+        EXPECT_GE(fileText(sourcePath).Find("m_fTone4"), 0);
     }
 
     // ---- Round: a Rebuild with nothing changed ---------------------------
@@ -861,7 +1152,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_EQ(prompts.prompts().size(), 1u);
         EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
         prompts.clear();
-        const CString text = fileText();
+        const CString text = fileText(sourcePath);
         EXPECT_GE(text.Find("int velkariTypedBeforeEdit = 4;"), 0) << "the typed text is kept";
         EXPECT_GE(text.Find("m_fPlugInEx[0] = 64.000000;"), 0) << "the new latency is written";
         ASSERT_GE(rebuildAndLoad("Echo", prompts), 0.0);

@@ -27,6 +27,7 @@
 #include "prototype/view/designer_view.h"
 #include "prototype/rack/rack_ids.h"
 #include "resources/dialogs/designer_view_dialog.h"
+#include "fake_codeblocks.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
 #include "../../app/command_state.h"
@@ -181,14 +182,18 @@ protected:
     {
         fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
     }
-    // The IDE's window; its keys build nothing by themselves and it asks no
-    // questions, so the wait of a build key for its build is kept short and
-    // no question is awaited when the program's window hands it the focus.
-    DesktopWindow openIDE(DWORD processId = 4242)
+    // Code::Blocks open on Echo with Echo.cpp in its editor, as the program
+    // meets it (fake_codeblocks.h): it saves on Save All and writes its
+    // configuration file then, asks to reload a rewritten file when it is
+    // activated. Its keys build nothing by themselves, so the wait of a
+    // build key for its build is kept short.
+    DesktopWindow openIDE()
     {
         view->m_compiler.m_dwBuildStartMs = 50;
-        view->m_compiler.m_dwRewriteQuestionWaitMs = 0;
-        return m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", processId);
+        m_ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder(), fs::path(testRoot()) / "ide-config");
+        m_ide->attach();
+        m_ide->open("Echo.cpp");
+        return m_ide->window();
     }
     CString text(int id)
     {
@@ -264,6 +269,7 @@ protected:
     PROCESS_INFORMATION m_ideProcess{};
     DesktopWindow m_program = 0;
     int m_handBacks = 0;
+    std::unique_ptr<FakeCodeBlocks> m_ide;
 };
 
 }  // namespace

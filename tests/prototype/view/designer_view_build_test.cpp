@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -214,10 +216,12 @@ TEST_F(BuildCycleTest, RebuildUnloadsThePlugInBeforeTheBuildKeysAndFollowsTheBui
         bool bUnloaded = false;
     };
     const auto firstKey = std::make_shared<FirstKey>();
-    m_desktop.afterKey = [firstKey, this](const FakeKeyEvent&) {
+    const auto ideKeys = m_desktop.afterKey;
+    m_desktop.afterKey = [firstKey, ideKeys, this](const FakeKeyEvent& e) {
         if (!firstKey->bSeen)
             firstKey->bUnloaded = doc->m_pCurrentModule == nullptr && !view->isProjectPlugInLoaded();
         firstKey->bSeen = true;
+        ideKeys(e);
     };
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
@@ -226,11 +230,14 @@ TEST_F(BuildCycleTest, RebuildUnloadsThePlugInBeforeTheBuildKeysAndFollowsTheBui
     EXPECT_TRUE(enabled(IDC_LOAD_PLUGIN)) << "the project stays open: Load can be pressed again";
     EXPECT_FALSE(fs::exists(folder() / "Echo.log"));
     EXPECT_FALSE(fs::exists(folder() / "Echo.unsuccessfulbuild"));
-    // Save All, then Code::Blocks' build key (Ctrl+F9).
+    // One Save All, proven before the synchronisation read the sources,
+    // then Code::Blocks' build key (Ctrl+F9): no second, unproven Save All.
     bool bBuildKey = false;
     for (const FakeKeyEvent& e : m_desktop.keyEvents)
         bBuildKey = bBuildKey || (!e.isRelease() && e.vk == VK_F9);
     EXPECT_TRUE(bBuildKey);
+    EXPECT_EQ(m_ide->saveAllKeys, 1);
+    EXPECT_EQ(m_ide->savesHandled, 1);
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kBuildLogTimer));
     EXPECT_EQ(responder.prompts().size(), 2u);
 
@@ -329,38 +336,74 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
         EXPECT_EQ(m_desktop.foregroundWindow(), program) << i;
         EXPECT_EQ(m_handBacks, afterRebuild + i);
     }
-    // The IDE that keeps taking it is left it: the timer stops.
+    // The IDE that keeps taking it is left it.
     m_desktop.focus(ide);
     view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(m_handBacks, afterRebuild + CCompilerController::kMostForegroundReturns);
+    // The timer goes on while the IDE's build is watched (what the IDE asks
+    // for itself is undone until a while after the build's result), then
+    // stops.
+    EXPECT_TRUE(view->m_compiler.isWatchingBuild());
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    view->m_compiler.endBuildWatchAfter(0);
+    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
     EXPECT_TRUE(responder.prompts().empty());
 }
 
-// Debug sends the IDE its key and leaves it in front for the command's
-// pause: the click returns at once, a message posted to the window is
-// handled while the IDE is still in front, and the program's window comes
-// back after the pause, on the view's timer.
-TEST_F(BuildCycleTest, TheWindowAnswersWhileStartDebuggingLeavesTheIDEInFront)
+// Debug with a source rewritten since Code::Blocks last looked: the IDE is
+// activated for the moment it needs to look, then the program's window has
+// the focus back while the IDE's question, which a busy IDE asks late, is
+// awaited; meanwhile the window's events run (a message posted as the focus
+// comes back is handled before the run key goes). The question answered,
+// the run key goes to the IDE, which keeps the keyboard only while it goes:
+// nothing waits after it, and the program's window is in front as the
+// click returns.
+TEST_F(BuildCycleTest, TheWindowAnswersInFrontWhileStartDebuggingAwaitsTheIDEAndHasTheFocusAfterIt)
 {
     ScopedUiResponder responder;
     openEcho();
     const DesktopWindow ide = openIDE();
     const DesktopWindow program = openProgramWindow();
-    view->m_compiler.m_dwQuestionWaitMs = 0;
+    // Asks some 60 looks after its activation, well after the moment it
+    // is held in front; it is awaited that long although its process is
+    // idle.
+    m_ide->askAfterLooks = 60;
+    view->m_compiler.m_dwMomentMs = 100;
+    view->m_compiler.m_dwQuestionWaitMs = view->m_compiler.m_dwRewriteQuestionWaitMs;
+    std::ofstream(folder() / "Echo.cpp", std::ios::app) << "\n// rewritten by the program\n";
+    bool posted = false;
+    view->m_compiler.setForegroundReturn([&] {
+        ++m_handBacks;
+        m_desktop.focus(program);
+        if (!posted && presses(VK_F10, ide) == 0) {
+            posted = true;
+            view->PostMessage(CBuildCycleView::kProbeMessage);
+        }
+    });
+    struct PutBack {
+        CCompilerController& compiler;
+        ~PutBack() { compiler.setForegroundReturn([] {}); }
+    } putBack{view->m_compiler};
     bool handled = false;
     bool underWay = false;
+    bool inFront = false;
     view->m_onProbe = [&] {
         handled = true;
-        underWay = m_handBacks == 0 && m_desktop.foregroundWindow() == ide;
+        underWay = presses(VK_F10, ide) == 0;
+        inFront = m_desktop.foregroundWindow() == program;
     };
-    view->PostMessage(CBuildCycleView::kProbeMessage);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEBUG, BN_CLICKED), 0);
-    ASSERT_TRUE(pumpUntil([&] { return handled; }));
-    EXPECT_TRUE(underWay) << "the posted message waited for the debugging's pause";
+    EXPECT_EQ(m_desktop.foregroundWindow(), program) << "the program's window has the focus as the click returns";
     EXPECT_EQ(presses(VK_F10, ide), 1) << "Code::Blocks' run key went to the IDE";
-    EXPECT_TRUE(pumpUntil([&] { return m_handBacks == 1; }, 10000)) << "the program's window comes back after the pause";
-    EXPECT_EQ(m_desktop.foregroundWindow(), program);
+    ASSERT_TRUE(posted) << "the focus came back before the run key";
+    ASSERT_TRUE(handled) << "the posted message was handled during Start Debugging";
+    EXPECT_TRUE(underWay) << "handled before the run key went";
+    EXPECT_TRUE(inFront) << "the wait ran with the program's window in front";
+    EXPECT_EQ(m_ide->questionsAsked, 1);
+    EXPECT_FALSE(m_ide->isModified("Echo.cpp")) << "the rewritten source was reloaded";
+    EXPECT_TRUE(m_ide->keysTyped.empty()) << m_ide->keysTyped;
     EXPECT_TRUE(responder.prompts().empty());
 }
 
@@ -372,9 +415,10 @@ TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
 {
     ScopedUiResponder responder;
     openEcho();
-    const DWORD pid = startIDEProcess();
-    const DesktopWindow ide = openIDE(pid);
+    const DesktopWindow ide = openIDE();
+    const DWORD pid = m_ide->processId();
     // The IDE takes its time to quit once asked.
+    m_ide->quitsOnClose = false;
     m_desktop.window(ide)->closesOnRequest = false;
     CCompilerController& compiler = view->m_compiler;
     compiler.m_bLaunched = true;
@@ -413,7 +457,7 @@ TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
 
     // The IDE quits: the program ends.
     m_desktop.removeWindow(ide);
-    TerminateProcess(m_ideProcess.hProcess, 0);
+    m_ide->end();
     EXPECT_TRUE(pumpUntil([&] { return AfxGetMainWnd() == nullptr; }, 15000)) << "the program ends after the IDE";
     frame = nullptr;
     doc = nullptr;
@@ -480,6 +524,60 @@ TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswer
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Ready"));
 
     compiler.reset();
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
+// The user clicks Rebuild and goes on typing at the program's window while
+// the Rebuild works with Code::Blocks, which holds the source it rewrites
+// and is slow to save: a key goes where the focus is whenever the program's
+// window runs its events. The IDE is in front only while its own keys and
+// its question's answer go, so every key typed meanwhile reaches the
+// program: none in the IDE's editor, none in the files.
+TEST_F(BuildCycleTest, WhatTheUserTypesDuringARebuildGoesToTheProgram)
+{
+    ScopedUiResponder responder;
+    CDSPProject* pProject = openEcho();
+    openIDE();
+    m_ide->busyLooks = 6;
+    pProject->m_UIControlList.append(slider(0, "Gain", "m_fGain"));  // the Rebuild rewrites the sources
+    const DesktopWindow program = openProgramWindow();
+
+    // "7777zzqq" over and over, a key whenever the window runs its timers.
+    const std::string word = "7777zzqq";
+    std::string typed, reachedProgram;
+    QTimer typist;
+    typist.setInterval(2);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        const char ch = word[typed.size() % word.size()];
+        typed += ch;
+        if (m_desktop.foregroundWindow() == program) {
+            reachedProgram += ch;
+            return;
+        }
+        const BYTE vk = static_cast<BYTE>(ch >= 'a' ? ch - 'a' + 'A' : ch);
+        m_desktop.sendKeyEvent(vk, 0, 0);
+        m_desktop.sendKeyEvent(vk, 0, KEYEVENTF_KEYUP);
+    });
+    typist.start();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    typist.stop();
+
+    EXPECT_GT(typed.size(), word.size()) << "the user typed while the Rebuild worked";
+    EXPECT_TRUE(reachedProgram == typed) << typed.size() - reachedProgram.size() << " of " << typed.size()
+                                         << " keys went elsewhere";
+    EXPECT_TRUE(m_ide->keysTyped.empty()) << m_ide->keysTyped.size() << " keys reached the IDE's editor";
+    EXPECT_EQ(m_ide->questionsAsked, 1) << "the rewritten source was reloaded";
+    const std::string source = readAll(folder() / "Echo.cpp");
+    EXPECT_NE(source.find("m_fGain"), std::string::npos);
+    EXPECT_TRUE(source.find("zzqq") == std::string::npos) << "typed keys in the source on disk";
+    EXPECT_TRUE(m_ide->editorText("Echo.cpp") == source) << "the editor holds the file as it is on disk";
+    EXPECT_FALSE(m_ide->isModified("Echo.cpp"));
+    bool buildKey = false;
+    for (const FakeKeyEvent& e : m_desktop.keyEvents)
+        buildKey = buildKey || (!e.isRelease() && e.vk == VK_F9 && e.target == m_ide->window());
+    EXPECT_TRUE(buildKey) << "the build key reached the IDE";
+    EXPECT_EQ(m_desktop.foregroundWindow(), program);
     EXPECT_TRUE(responder.prompts().empty());
 }
 
@@ -981,11 +1079,10 @@ TEST_F(BuildCycleTest, CommandsThatNeedTheIDEAreRefusedWithTheReasonWhileItIsBus
 {
     ScopedUiResponder responder;
     openEcho();
-    // The IDE's process is a program that runs until it is ended, so that
-    // its close waits as long as the test needs.
-    PROCESS_INFORMATION ide{};
-    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &ide));
-    openIDE(ide.dwProcessId);
+    // The IDE's process runs until it is ended, so that its close waits as
+    // long as the test needs.
+    openIDE();
+    m_ide->quitsOnClose = false;
     view->m_compiler.adoptIDE("Echo");
     // The project that Open Project is asked for while Echo is open.
     CDSPProject other;
@@ -1078,9 +1175,7 @@ TEST_F(BuildCycleTest, CommandsThatNeedTheIDEAreRefusedWithTheReasonWhileItIsBus
     EXPECT_EQ(view->getProject()->m_sProjectName, CString("Echo")) << "nothing opened meanwhile";
 
     // The IDE has gone: the commands run again, and Other opened.
-    TerminateProcess(ide.hProcess, 1);
-    WaitForSingleObject(ide.hProcess, 10000);
-    CloseHandle(ide.hProcess);
+    m_ide->end();
     ASSERT_TRUE(pumpUntil([&] { return !view->isClosingCompiler(); }, 10000));
     EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None);
     ASSERT_NE(view->getProject(), nullptr);

@@ -52,9 +52,9 @@ protected:
     }
     // The IDE's window open on Echo, the sources synchronised through it
     // and the user's line in the source.
-    void readyIDE(DWORD processId = 4242)
+    void readyIDE()
     {
-        m_ide = openIDE(processId);
+        openIDE();
         view->m_compiler.m_dwQuestionWaitMs = 0;
         ASSERT_TRUE(view->synchronizeCode());
         std::ofstream(folder() / "Echo.cpp", std::ios::app) << "\nfloat userCode(float x) { return m_fGain * x; }\n";
@@ -300,7 +300,6 @@ protected:
     }
 
     CDSPProject* m_pEcho = nullptr;
-    DesktopWindow m_ide{};
 };
 
 // During a build: the changes wait; when the build has succeeded without
@@ -363,26 +362,17 @@ TEST_F(ChangesWhileBusyTest, AFailedBuildLosesNoChangeAndItsResultStays)
 TEST_F(ChangesWhileBusyTest, ChangesDuringTheIDEsCloseReachTheFilesBeforeTheNextProjectOpens)
 {
     ScopedUiResponder responder;
-    // The IDE's process runs until it is ended, so that its close waits.
-    PROCESS_INFORMATION ide{};
-    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &ide));
-    // A failure below must not leave the close waiting for it.
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    // A failure below must not leave the close waiting for the IDE.
     struct EndIDE {
-        PROCESS_INFORMATION& ide;
-        ~EndIDE()
-        {
-            if (ide.hProcess) {
-                TerminateProcess(ide.hProcess, 1);
-                WaitForSingleObject(ide.hProcess, 10000);
-                CloseHandle(ide.hProcess);
-            }
-        }
-    } endIDE{ide};
-    ASSERT_NO_FATAL_FAILURE(readyIDE(ide.dwProcessId));
+        FakeCodeBlocks& ide;
+        ~EndIDE() { ide.end(); }
+    } endIDE{*m_ide};
     view->m_compiler.adoptIDE("Echo");
     // An IDE that takes its time to quit (it saves, it asks about its
-    // layout): its window stays while it closes.
-    m_desktop.window(m_ide)->closesOnRequest = false;
+    // layout): its process runs and its window stays while it closes.
+    m_ide->quitsOnClose = false;
+    m_desktop.window(m_ide->window())->closesOnRequest = false;
     CDSPProject other;
     ASSERT_NO_FATAL_FAILURE(makeOther(other));
     other.m_uPlugInEx[0] = ProgramRelease::fromVersionText(view->productVersionText()).m_uStamp;
@@ -398,11 +388,8 @@ TEST_F(ChangesWhileBusyTest, ChangesDuringTheIDEsCloseReachTheFilesBeforeTheNext
 
     // The IDE quits.
     const size_t keys = m_desktop.keyEvents.size();
-    m_desktop.removeWindow(m_ide);
-    TerminateProcess(ide.hProcess, 1);
-    WaitForSingleObject(ide.hProcess, 10000);
-    CloseHandle(ide.hProcess);
-    ide.hProcess = nullptr;
+    m_desktop.removeWindow(m_ide->window());
+    m_ide->end();
     ASSERT_TRUE(pumpUntil([&] { return view->getProject() && view->getProject()->m_sProjectName == "Other"; }, 20000));
     m_pEcho = nullptr;
     EXPECT_FALSE(view->isSynchronizationOwed());
@@ -421,7 +408,7 @@ TEST_F(ChangesWhileBusyTest, AChangeThatWaitsWhenTheProgramClosesReachesTheFiles
         if (bIDEGone) {
             ASSERT_NO_FATAL_FAILURE(readyIDE());
         } else {
-            m_ide = openIDE();
+            openIDE();
         }
         fs::remove_all(folder() / "obj");
         ASSERT_NO_FATAL_FAILURE(startBuild());
@@ -430,7 +417,7 @@ TEST_F(ChangesWhileBusyTest, AChangeThatWaitsWhenTheProgramClosesReachesTheFiles
         ASSERT_NO_FATAL_FAILURE(change.make());
         ASSERT_TRUE(view->isSynchronizationOwed());
         if (bIDEGone)
-            m_desktop.removeWindow(m_ide);
+            m_desktop.removeWindow(m_ide->window());
         // The preference to close the IDE with the program: an IDE that
         // is kept goes on building.
         doc->m_bCloseCompiler = bIDEGone;
@@ -443,7 +430,7 @@ TEST_F(ChangesWhileBusyTest, AChangeThatWaitsWhenTheProgramClosesReachesTheFiles
         if (!bIDEGone) {
             EXPECT_EQ(changedSources(before), std::vector<std::string>{});
             EXPECT_GE(view->getStatusWindow().getLogText().Find(CDesignerView::owedSynchronizationLostText("Echo")), 0);
-            m_desktop.removeWindow(m_ide);
+            m_desktop.removeWindow(m_ide->window());
         }
         view->m_buildOutputWatch.stop();
     }

@@ -6,7 +6,7 @@
 // dialog opening centred on the main window, whole on the work area.
 #include "project_files_fixture.h"
 
-#include "../../codegen/ide/ide_test_support.h"
+#include "fake_codeblocks.h"
 #include "app/compiler_kinds.h"
 #include "codegen/project/code_central_services.h"
 #include "platform/desktop/fake_desktop.h"
@@ -364,16 +364,10 @@ TEST_F(EditProjectTest, TheWindowAnswersWhileOKWaitsForTheIDE)
     openProject("Echo");
     CFakeDesktop desktop;
     CScopedDesktop scope(desktop);
-    desktop.focus(desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343));
-    const DesktopWindow ide = desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
-    view->m_compiler.setForegroundReturn([] {});
+    const DesktopWindow program = desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
     view->m_compiler.m_dwQuestionWaitMs = 0;
     view->m_compiler.m_dwRewriteQuestionWaitMs = 0;
     view->m_dwSaveWaitMs = 300;
-    const auto saveAlls = [&] {
-        return std::count_if(desktop.keyEvents.begin(), desktop.keyEvents.end(),
-                             [&](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == 'S' && e.target == ide; });
-    };
     bool posted = false;
     std::ptrdiff_t saveAllsWhenHandled = -1;
     size_t promptsWhenHandled = 0;
@@ -382,6 +376,22 @@ TEST_F(EditProjectTest, TheWindowAnswersWhileOKWaitsForTheIDE)
             posted = true;
             view->PostMessage(CProjectFilesView::kProbeMessage);
         }
+    };
+    // Code::Blocks open on Echo; it handles Save All a while after its keys.
+    FakeCodeBlocks codeBlocks(desktop, echo(), m_root / "ide-config");
+    codeBlocks.attach();
+    codeBlocks.open("Echo.cpp");
+    codeBlocks.busyLooks = 10;
+    const DesktopWindow ide = codeBlocks.window();
+    desktop.focus(program);
+    view->m_compiler.setForegroundReturn([&] { desktop.focus(program); });
+    struct PutBack {
+        CCompilerController& compiler;
+        ~PutBack() { compiler.setForegroundReturn([] {}); }
+    } putBack{view->m_compiler};
+    const auto saveAlls = [&] {
+        return std::count_if(desktop.keyEvents.begin(), desktop.keyEvents.end(),
+                             [&](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == 'S' && e.target == ide; });
     };
     view->m_onProbe = [&] {
         saveAllsWhenHandled = saveAlls();
@@ -508,13 +518,9 @@ protected:
         if (HasFatalFailure())
             return;
         openProject("Echo");
-        m_hooked.afterKey = [this](BYTE, DWORD) {
-            if (!m_desktop.keyEvents.empty())
-                m_editor.onKey(m_desktop.keyEvents.back());
-        };
-        m_hooked.beforeList = [this] { m_editor.onSearch(); };
-        m_editor.file = echo() / "Echo.cpp";
-        m_editor.window = m_desktop.addWindow(m_editor.title(false).c_str(), "codeblocks", 4242);
+        m_ide = std::make_unique<FakeCodeBlocks>(m_desktop, echo(), m_root / "ide-config");
+        m_ide->attach();
+        m_ide->open("Echo.cpp");
         const DesktopWindow program = m_desktop.addWindow("Velkari");
         m_desktop.focus(program);
         view->m_compiler.setForegroundReturn([this, program] { m_desktop.focus(program); });
@@ -529,23 +535,15 @@ protected:
         EXPECT_NE(at, std::string::npos);
         return text.insert(at + anchor.size(), "\n" + line);
     }
-    void TearDown() override
-    {
-        m_hooked.afterKey = nullptr;
-        m_hooked.beforeList = nullptr;
-        EditProjectTest::TearDown();
-    }
-
     CFakeDesktop m_desktop;
-    HookedDesktop m_hooked{m_desktop};
-    CScopedDesktop m_scope{m_hooked};
-    FakeEditor m_editor{m_desktop};
+    CScopedDesktop m_scope{m_desktop};
+    std::unique_ptr<FakeCodeBlocks> m_ide;
 };
 
 TEST_F(EditProjectWithIDETest, TypedTextInTheIDEIsKeptAndOneSaveServesTheWholeEdit)
 {
-    m_editor.hold(typedSource("int typedBeforeEditProject = 9;"));
-    m_editor.searchesBeforeSave = 20;
+    m_ide->type("Echo.cpp", typedSource("int typedBeforeEditProject = 9;"));
+    m_ide->busyLooks = 20;
     ScopedUiResponder responder;
     edit([](CEditProjectDialog& d) {
         check(d, IDC_EDITPROJ_OUTPUT_ONLY, true);
@@ -553,8 +551,8 @@ TEST_F(EditProjectWithIDETest, TypedTextInTheIDEIsKeptAndOneSaveServesTheWholeEd
         d.SetDlgItemText(IDC_EDITPROJ_COMPANY, "Loud Rooms");
     });
     EXPECT_EQ(boxTexts(responder), std::vector<CString>{kEditedText});
-    EXPECT_EQ(m_editor.saveAllKeys, 1) << "one proven Save All for the whole Edit Project";
-    EXPECT_TRUE(m_editor.unsaved.empty()) << "the IDE saved";
+    EXPECT_EQ(m_ide->saveAllKeys, 1) << "one proven Save All for the whole Edit Project";
+    EXPECT_FALSE(m_ide->isModified("Echo.cpp")) << "the IDE saved";
     const std::string source = readFile(echo() / "Echo.cpp");
     EXPECT_NE(source.find("int typedBeforeEditProject = 9;"), std::string::npos) << "the typed text is kept";
     EXPECT_NE(source.find("m_bOutputOnlyPlugIn = true;"), std::string::npos);
@@ -565,8 +563,9 @@ TEST_F(EditProjectWithIDETest, TypedTextInTheIDEIsKeptAndOneSaveServesTheWholeEd
 
 TEST_F(EditProjectWithIDETest, ASaveNeverProvenChangesNothingAndTheClosingBoxSaysWhy)
 {
-    m_editor.hold(typedSource("int neverSaved = 10;"));
-    m_editor.saves = false;
+    // It handles Save All but cannot save the editor in front.
+    m_ide->type("Echo.cpp", typedSource("int neverSaved = 10;"));
+    m_ide->savesNoEditor = true;
     view->m_compiler.m_dwSaveConfirmMs = 300;
     view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
     const Snapshot before = snapshot(m_projects);

@@ -1,0 +1,393 @@
+// Code::Blocks on a desktop held in memory, as the program meets the real
+// one (tried on Code::Blocks 20.03 under Xvfb and openbox):
+//   - a process of its own, whose environment names its configuration
+//     folder (the program finds the configuration file as the IDE does);
+//   - a main window titled "<front file> [<project>] - Code::Blocks 20.03",
+//     marked "*" only for a modified editor in front: one behind another
+//     tab is not marked;
+//   - Save All (Ctrl+Shift+S into one of its windows) writes the
+//     configuration file first, every time (a new file renamed over the
+//     old one), then every modified editor; a busy IDE handles the keys
+//     only after some looks at the desktop; keys can be lost on their way;
+//   - activated while a file it holds has changed on disk, it asks "Reload
+//     file?" (a window of its process, not focused: the program's window
+//     keeps the focus) a few looks later, once per file; the focused
+//     "Yes" (Enter into the question) reloads the editor; a moment later
+//     it may activate its main window again on its own; the user who
+//     comes to it answers those questions the same way;
+//   - plain keys that reach its windows are typed into the front editor.
+//   - a close request to its main window ends it (it quits by itself).
+// The test wires the desktop's hooks to onKey, onLook, onActivated and
+// onCloseRequest (or calls attach(), which chains them after the hooks set
+// before).
+#pragma once
+
+#include "platform/desktop/fake_desktop.h"
+#include "platform/process.h"
+#include "platform/sync_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace velkari::test {
+
+class FakeCodeBlocks {
+public:
+    // An IDE on the project in folder whose configuration folder (its
+    // XDG_CONFIG_HOME) is configHome; no editor is open yet.
+    FakeCodeBlocks(CFakeDesktop& desktop, const std::filesystem::path& folder, const std::filesystem::path& configHome,
+                   const std::string& project = "Echo")
+        : m_desktop(desktop), m_folder(folder), m_configHome(configHome), m_project(project)
+    {
+        std::filesystem::create_directories(configHome / "codeblocks");
+        writeWhole(configurationFile(), "<CodeBlocksConfig version=\"1\" />\n");
+        // A process that stands for the IDE: its environment is the IDE's.
+        const CString configVariable = ("XDG_CONFIG_HOME=" + configHome.string()).c_str();
+        EXPECT_TRUE(CreateProcessWithArguments("/usr/bin/env",
+                                               {"/usr/bin/env", configVariable, "/bin/sleep", "600"}, &m_process));
+        for (int i = 0; i < 400; ++i) {
+            const std::vector<CString> arguments = GetProcessArguments(m_process.dwProcessId);
+            if (!arguments.empty() && arguments[0] == "/bin/sleep")
+                break;
+            Sleep(10);
+        }
+        m_window = desktop.addWindow(title(), "codeblocks", m_process.dwProcessId);
+    }
+    // Its process ends, and the desktop's hooks are as they were before
+    // attach().
+    ~FakeCodeBlocks()
+    {
+        end();
+        if (m_bAttached) {
+            m_desktop.afterKey = m_keyBefore;
+            m_desktop.beforeList = m_lookBefore;
+            m_desktop.afterForeground = m_activatedBefore;
+            m_desktop.afterCloseRequest = m_closingBefore;
+        }
+    }
+    // Its process ends (its windows stay until the test removes them).
+    void end()
+    {
+        if (m_process.hProcess) {
+            TerminateProcess(m_process.hProcess, 1);
+            WaitForSingleObject(m_process.hProcess, 10000);
+            CloseHandle(m_process.hProcess);
+            m_process.hProcess = nullptr;
+        }
+    }
+    FakeCodeBlocks(const FakeCodeBlocks&) = delete;
+    FakeCodeBlocks& operator=(const FakeCodeBlocks&) = delete;
+
+    DWORD processId() const { return m_process.dwProcessId; }
+    DesktopWindow window() const { return m_window; }
+    std::filesystem::path configurationFile() const { return m_configHome / "codeblocks" / "default.conf"; }
+
+    // Its desktop's hooks run it, after any set before.
+    void attach()
+    {
+        m_bAttached = true;
+        m_keyBefore = m_desktop.afterKey;
+        m_lookBefore = m_desktop.beforeList;
+        m_activatedBefore = m_desktop.afterForeground;
+        m_closingBefore = m_desktop.afterCloseRequest;
+        auto key = m_desktop.afterKey;
+        m_desktop.afterKey = [this, key](const FakeKeyEvent& e) {
+            if (key)
+                key(e);
+            onKey(e);
+        };
+        auto look = m_desktop.beforeList;
+        m_desktop.beforeList = [this, look] {
+            if (look)
+                look();
+            onLook();
+        };
+        auto activated = m_desktop.afterForeground;
+        m_desktop.afterForeground = [this, activated](DesktopWindow w) {
+            if (activated)
+                activated(w);
+            onActivated(w);
+        };
+        auto closing = m_desktop.afterCloseRequest;
+        m_desktop.afterCloseRequest = [this, closing](DesktopWindow w) {
+            if (closing)
+                closing(w);
+            onCloseRequest(w);
+        };
+    }
+
+    // ---- what the user does in it ----
+    // Opens a file of the folder in an editor tab, now in front.
+    void open(const std::string& fileName)
+    {
+        if (!editor(fileName))
+            m_editors.push_back({fileName, readWhole(m_folder / fileName), false, stampOf(m_folder / fileName)});
+        showTab(fileName);
+    }
+    // The user clicks the tab of an open editor.
+    void showTab(const std::string& fileName)
+    {
+        m_front = fileName;
+        retitle();
+    }
+    // The user types: the editor holds this text, not saved.
+    void type(const std::string& fileName, const std::string& text)
+    {
+        Editor* e = editor(fileName);
+        ASSERT_NE(e, nullptr) << fileName << " is open";
+        e->text = text;
+        e->modified = true;
+        retitle();
+    }
+    // The user comes to it (a click on its window) and answers "Yes" to
+    // each "Reload file?" it asks then: its editors hold the files changed
+    // on disk as they are now. The focus stays with it.
+    void userReloads()
+    {
+        m_desktop.setForegroundWindow(m_window);
+        for (int look = 0; look <= askAfterLooks && m_askIn >= 0; ++look)
+            m_desktop.topLevelWindows();
+        while (!m_questions.empty()) {
+            const size_t asked = m_questions.size();
+            m_desktop.setForegroundWindow(m_questions.front().first);
+            m_desktop.sendKeyEvent(VK_RETURN, 0, 0);
+            m_desktop.sendKeyEvent(VK_RETURN, 0, KEYEVENTF_KEYUP);
+            ASSERT_LT(m_questions.size(), asked) << "the question took the user's answer";
+        }
+    }
+    std::string editorText(const std::string& fileName)
+    {
+        Editor* e = editor(fileName);
+        return e ? e->text : std::string();
+    }
+    bool isModified(const std::string& fileName)
+    {
+        Editor* e = editor(fileName);
+        return e && e->modified;
+    }
+
+    // ---- how it behaves ----
+    // Save All is handled this many looks at the desktop after its keys.
+    int busyLooks = 0;
+    // Keys never reach it.
+    bool losesKeys = false;
+    // Its Save All writes the configuration file but saves no editor (a
+    // file it cannot write).
+    bool savesNoEditor = false;
+    // A close request to its main window ends it.
+    bool quitsOnClose = true;
+    // Its questions show this many looks after the activation.
+    int askAfterLooks = 2;
+    // A moment after a question has gone it activates its main window on
+    // its own, this many looks later (0: it does not).
+    int reactivateAfterLooks = 0;
+
+    // How often Save All's keys reached it, how many Save Alls it handled,
+    // and questions it asked.
+    int saveAllKeys = 0;
+    int savesHandled = 0;
+    int questionsAsked = 0;
+    // Plain keys that reached it (typed into its front editor).
+    std::string keysTyped;
+    bool saveAllPending() const { return m_saveIn >= 0; }
+
+    // ---- the desktop's hooks ----
+    void onKey(const FakeKeyEvent& e)
+    {
+        if (losesKeys || !ownsWindow(e.target))
+            return;
+        const auto& pressed = m_desktop.pressedKeys();
+        const bool ctrl = pressed.count(VK_CONTROL) != 0;
+        const bool shift = pressed.count(VK_SHIFT) != 0;
+        const bool alt = pressed.count(VK_MENU) != 0;
+        if (e.target != m_window) {
+            // A question: its focused "Yes" takes Enter.
+            if (e.vk == VK_RETURN && e.isRelease() && !ctrl && !alt)
+                answer(e.target);
+            return;
+        }
+        if (e.isRelease())
+            return;
+        if (e.vk == 'S' && ctrl && shift && !alt) {
+            ++saveAllKeys;
+            m_saveIn = busyLooks;
+            if (m_saveIn == 0)
+                handleSaveAll();
+            return;
+        }
+        if (ctrl || alt)
+            return;
+        char ch = 0;
+        if (e.vk >= 'A' && e.vk <= 'Z')
+            ch = static_cast<char>(shift ? e.vk : e.vk - 'A' + 'a');
+        else if (e.vk >= '0' && e.vk <= '9' && !shift)
+            ch = static_cast<char>(e.vk);
+        else if (e.vk == VK_SPACE)
+            ch = ' ';
+        else if (e.vk == VK_RETURN)
+            ch = '\n';
+        if (!ch)
+            return;
+        keysTyped += ch;
+        if (Editor* front = editor(m_front)) {
+            front->text += ch;
+            front->modified = true;
+            retitle();
+        }
+    }
+    void onLook()
+    {
+        if (m_saveIn > 0 && --m_saveIn == 0)
+            handleSaveAll();
+        if (m_askIn > 0 && --m_askIn == 0)
+            ask();
+        if (m_reactivateIn > 0 && --m_reactivateIn == 0 && m_desktop.window(m_window))
+            m_desktop.focus(m_window);
+    }
+    void onCloseRequest(DesktopWindow w)
+    {
+        // Asked to close through its main window, it saves its settings and quits.
+        if (w == m_window && quitsOnClose)
+            end();
+    }
+    void onActivated(DesktopWindow w)
+    {
+        // It looks at its files when it becomes the active program.
+        if (w == m_window && m_questions.empty() && m_askIn < 0 && !changedFiles().empty())
+            m_askIn = askAfterLooks;
+    }
+
+private:
+    struct Editor {
+        std::string file;
+        std::string text;
+        bool modified = false;
+        std::string stamp;  // of the file as the editor last read or wrote it
+    };
+
+    static std::string readWhole(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // As Code::Blocks writes: a new file, renamed over the old one.
+    static void writeWhole(const std::filesystem::path& path, const std::string& text)
+    {
+        const std::filesystem::path temporary = path.string() + ".temp";
+        std::ofstream(temporary, std::ios::binary) << text;
+        std::filesystem::rename(temporary, path);
+    }
+    static std::string stampOf(const std::filesystem::path& path)
+    {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            return std::string();
+        return std::to_string(info.st_ino) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+               std::to_string(info.st_mtim.tv_nsec) + ":" + std::to_string(info.st_size);
+    }
+
+    Editor* editor(const std::string& fileName)
+    {
+        for (Editor& e : m_editors)
+            if (e.file == fileName)
+                return &e;
+        return nullptr;
+    }
+    bool ownsWindow(DesktopWindow w) { return w != 0 && m_desktop.windowProcessId(w) == m_process.dwProcessId; }
+    std::string title()
+    {
+        const Editor* front = editor(m_front);
+        return (front && front->modified ? "*" : "") + m_front + " [" + m_project + "] - Code::Blocks 20.03";
+    }
+    void retitle()
+    {
+        if (FakeDesktopWindow* w = m_desktop.window(m_window))
+            w->text = title().c_str();
+    }
+    void handleSaveAll()
+    {
+        m_saveIn = -1;
+        ++savesHandled;
+        writeWhole(configurationFile(), "<CodeBlocksConfig version=\"1\" saves=\"" + std::to_string(savesHandled) +
+                                            "\" />\n");
+        if (savesNoEditor)
+            return;
+        for (Editor& e : m_editors) {
+            if (!e.modified)
+                continue;
+            writeWhole(m_folder / e.file, e.text);
+            e.modified = false;
+            e.stamp = stampOf(m_folder / e.file);
+        }
+        retitle();
+    }
+    std::vector<std::string> changedFiles()
+    {
+        std::vector<std::string> changed;
+        for (const Editor& e : m_editors)
+            if (stampOf(m_folder / e.file) != e.stamp)
+                changed.push_back(e.file);
+        return changed;
+    }
+    void ask()
+    {
+        m_askIn = -1;
+        for (const std::string& file : changedFiles()) {
+            const DesktopWindow question = m_desktop.addWindow("Reload file?", "", m_process.dwProcessId);
+            // Shown behind the window that has the focus, unless that is
+            // the IDE's own.
+            if (m_desktop.foregroundWindow() == m_window)
+                m_desktop.focus(question);
+            m_questions.push_back({question, file});
+            ++questionsAsked;
+        }
+    }
+    void answer(DesktopWindow question)
+    {
+        for (size_t i = 0; i < m_questions.size(); ++i) {
+            if (m_questions[i].first != question)
+                continue;
+            if (Editor* e = editor(m_questions[i].second)) {
+                e->text = readWhole(m_folder / e->file);
+                e->modified = false;
+                e->stamp = stampOf(m_folder / e->file);
+            }
+            m_questions.erase(m_questions.begin() + static_cast<long>(i));
+            const bool focused = m_desktop.foregroundWindow() == question;
+            m_desktop.removeWindow(question);
+            if (focused && !m_questions.empty())
+                m_desktop.focus(m_questions.front().first);
+            if (m_questions.empty() && reactivateAfterLooks > 0)
+                m_reactivateIn = reactivateAfterLooks;
+            retitle();
+            return;
+        }
+    }
+
+    CFakeDesktop& m_desktop;
+    std::filesystem::path m_folder;
+    std::filesystem::path m_configHome;
+    std::string m_project;
+    PROCESS_INFORMATION m_process{};
+    DesktopWindow m_window = 0;
+    std::vector<Editor> m_editors;
+    std::string m_front;
+    int m_saveIn = -1;
+    int m_askIn = -1;
+    int m_reactivateIn = -1;
+    std::vector<std::pair<DesktopWindow, std::string>> m_questions;
+    bool m_bAttached = false;
+    std::function<void(const FakeKeyEvent&)> m_keyBefore;
+    std::function<void()> m_lookBefore;
+    std::function<void(DesktopWindow)> m_activatedBefore;
+    std::function<void(DesktopWindow)> m_closingBefore;
+};
+
+}  // namespace velkari::test
