@@ -6,6 +6,7 @@
 #include "app/kept_modules.h"
 #include "app/tab_main_frame.h"
 #include "app/utilities.h"
+#include "audio/engine/port_audio_init.h"
 #include "audio/host/plugin_resources.h"
 #include "audio/host/user_dsp_filter.h"
 #include "modules/module_catalogue.h"
@@ -196,7 +197,7 @@ CQuovinDoc::~CQuovinDoc()
 
     m_Engine.bindCurrentModule(nullptr);
     if (m_bPortAudioInitialized) {
-        Pa_Terminate();
+        terminatePortAudio();
         m_bPortAudioInitialized = false;
     }
 }
@@ -340,7 +341,7 @@ void CQuovinDoc::OnCloseDocument()
     m_Engine.shutDown();
     m_bBypass = true;
     if (m_bPortAudioInitialized) {
-        Pa_Terminate();
+        terminatePortAudio();
         m_bPortAudioInitialized = false;
     }
     CDocument::OnCloseDocument();

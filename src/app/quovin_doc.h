@@ -114,9 +114,10 @@ public:
     void createDataSubFolders();
     bool isDataFolderAvailable() const { return m_bDataFolderAvailable; }
     // The saved device names matched against the devices present (by the
-    // engine), with the defaults in place of the missing ones and a message
-    // for missing devices; the names found are kept in the settings.
-    void matchAudioDevices();
+    // engine), with the defaults in place of the missing ones and (with
+    // bReportMissing) a message for missing devices; the names found are
+    // kept in the settings.
+    void matchAudioDevices(bool bReportMissing = true);
     // Copies the audio settings (devices, rate, frames per buffer, latency,
     // bus pairs) into the engine; the audio set-up calls it after a change.
     void applyAudioSettings();
@@ -402,6 +403,10 @@ public:
     void resetIOMeters() override;
     bool unloadOutputOnlyPlugIn() override;
     bool choosePath(CString& path) override;
+    // PortAudio, which the document holds, started again where it runs
+    // without the JACK server that answers now; the devices matched again
+    // and the change said in the status window.
+    bool findAudioDevicesAgain() override;
     // Takes the current windows for the posts of the audio thread (UI thread).
     void refreshWindowHandles();
 

@@ -63,7 +63,7 @@ void CQuovinDoc::OnSetupAudioDevices()
 
     // 2: PortAudio lists the devices it found when it started.
     if (m_bPortAudioInitialized) {
-        if (Pa_Terminate() != paNoError) {
+        if (terminatePortAudio() != paNoError) {
             AfxMessageBox("Could not terminate the Port Audio System.", MB_OK);
             return;
         }

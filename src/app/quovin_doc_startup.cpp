@@ -210,7 +210,7 @@ void CQuovinDoc::applyAudioSettings()
     m_Engine.m_bLowLatency = m_bLowLatency;
 }
 
-void CQuovinDoc::matchAudioDevices()
+void CQuovinDoc::matchAudioDevices(bool bReportMissing)
 {
     // 9-10: the engine matches the saved names, with the defaults for the
     // devices that are gone; the names in use go back into the settings.
@@ -221,12 +221,14 @@ void CQuovinDoc::matchAudioDevices()
     m_strDUTDevice = m_Engine.m_strDUTDevice;
 
     // 11
-    if (m_nInputDevice < 0 && m_nOutputDevice >= 0)
-        AfxMessageBox("No audio input device found!", MB_OK);
-    else if (m_nInputDevice >= 0 && m_nOutputDevice < 0)
-        AfxMessageBox("No audio output device found!", MB_OK);
-    else if (m_nInputDevice < 0 && m_nOutputDevice < 0)
-        AfxMessageBox("No audio input or output device found!", MB_OK);
+    if (bReportMissing) {
+        if (m_nInputDevice < 0 && m_nOutputDevice >= 0)
+            AfxMessageBox("No audio input device found!", MB_OK);
+        else if (m_nInputDevice >= 0 && m_nOutputDevice < 0)
+            AfxMessageBox("No audio output device found!", MB_OK);
+        else if (m_nInputDevice < 0 && m_nOutputDevice < 0)
+            AfxMessageBox("No audio input or output device found!", MB_OK);
+    }
 
     // 12
     if (m_nInputDevice >= 0 && !testDeviceFormat(m_nInputDevice, m_dSampleRate, true)) {
@@ -234,4 +236,25 @@ void CQuovinDoc::matchAudioDevices()
             m_dSampleRate = pInfo->defaultSampleRate;
     }
     m_Engine.m_dSampleRate = m_dSampleRate;
+}
+
+bool CQuovinDoc::findAudioDevicesAgain()
+{
+    if (!m_bPortAudioInitialized)
+        return false;
+    switch (restartPortAudioForJack()) {
+    case PortAudioRestart::NotNeeded:
+        return false;
+    case PortAudioRestart::Failed:
+        m_bPortAudioInitialized = false;
+        m_nInputDevice = m_nOutputDevice = m_nDUTDevice = -1;
+        addStatusText("PortAudio could not be started again: no audio device can be used.");
+        return false;
+    case PortAudioRestart::Restarted:
+        break;
+    }
+    // The stream that asked says what is still missing.
+    matchAudioDevices(false);
+    addStatusText("PortAudio was started again for the JACK server; audio output device: " + m_strOutputDevice);
+    return true;
 }

@@ -7,3 +7,5 @@ const char* soundClientName()
     const char* name = std::getenv(kSoundClientNameVariable);
     return name && *name ? name : "Velkari";
 }
+
+std::string midiClientName() { return std::string(soundClientName()) + " MIDI"; }

@@ -370,6 +370,9 @@ private:
     bool paInitialize(PaError* pError = nullptr);
     void paTerminate();
     int defaultedOutputDevice();
+    // Before a stream starts: with no output device known and no stream of
+    // the engine open, the host is asked to find the devices again.
+    void findMissingOutputDevice();
     bool fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int nBusPair);
     // The rate a stream of these parameters runs at (pIn NULL: output only):
     // dWanted where the devices take it, else the output device's own rate

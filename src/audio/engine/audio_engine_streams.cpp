@@ -40,7 +40,7 @@ void CAudioEngine::paTerminate()
     if (m_nPaInitCount <= 0)
         return;
     --m_nPaInitCount;
-    Pa_Terminate();
+    terminatePortAudio();
 }
 
 int CAudioEngine::defaultedOutputDevice()
@@ -51,6 +51,13 @@ int CAudioEngine::defaultedOutputDevice()
             m_nOutputDevice = def;
     }
     return m_nOutputDevice;
+}
+
+void CAudioEngine::findMissingOutputDevice()
+{
+    if (m_nPaInitCount > 0 || defaultedOutputDevice() >= 0)
+        return;
+    m_pHost->findAudioDevicesAgain();
 }
 
 bool CAudioEngine::fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int)
@@ -116,6 +123,7 @@ bool CAudioEngine::startPortAudioStream(bool bForDUT)
         zeroBuffer(m_pCaptureOut.get(), kCaptureLength);
 
     const char* const pszName = "sound card input";
+    findMissingOutputDevice();
     if (!initializeForLiveStream(pszName))
         return false;
     int input = m_nInputDevice;
@@ -411,6 +419,7 @@ bool CAudioEngine::startOscillatorStream(bool bKeepBuffers)
         zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
     }
 
+    findMissingOutputDevice();
     PaError init = paNoError;
     if (!paInitialize(&init)) {
         AfxMessageBox(withCode("Error initializing Port Audio! Error Code: ", init));

@@ -111,6 +111,8 @@ bool CAudioEngine::startWavePlayback()
     m_SidechainSndFile.close();
     if (!m_strSidechainFile.IsEmpty() && PathFileExists(m_strSidechainFile))
         m_SidechainSndFile.open(m_strSidechainFile);
+    // Before the rate is set up: it is the device's.
+    findMissingOutputDevice();
     if (!setUpFileStreamRate()) {
         m_SndFile.close();
         m_SidechainSndFile.close();

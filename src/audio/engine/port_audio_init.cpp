@@ -2,21 +2,88 @@
 
 #include "platform/sound_client.h"
 
+#include <jack/jack.h>
 #include <pa_jack.h>
 
+#include <atomic>
 #include <future>
 #include <string>
 
 namespace {
 
-PaError initializeNow()
+std::atomic<PaError (*)()> g_startCall{nullptr};
+// The starts made through initializePortAudio that have not been ended.
+std::atomic<int> g_nHeld{0};
+// PortAudio was left running at its last end (its JACK client had lost its
+// server): it cannot be ended, so it is never started again either.
+std::atomic<bool> g_bLeftRunning{false};
+
+PaError startOnce()
 {
     // PortAudio keeps the pointer, not the text; it reads it during
     // Pa_Initialize only.
     static std::string name;
     name = soundClientName();
     PaJack_SetClientName(name.c_str());
-    return Pa_Initialize();
+    PaError (*start)() = g_startCall.load();
+    return start ? start() : Pa_Initialize();
+}
+
+// A short-lived client of the JACK server that the program's clients talk
+// to, under a name of its own; null when no server answers.
+jack_client_t* openProbeClient()
+{
+    const std::string name = std::string(soundClientName()) + " probe";
+    return jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+}
+
+bool jackServerAnswers()
+{
+    jack_client_t* probe = openProbeClient();
+    if (!probe)
+        return false;
+    jack_client_close(probe);
+    return true;
+}
+
+// Whether the JACK server still lists PortAudio's client. A probe that is
+// refused once is tried again: a refusal alone does not prove the server
+// gone.
+bool portAudioJackClientServed()
+{
+    const char* pszName = nullptr;
+    if (PaJack_GetClientName(&pszName) != paNoError || !pszName)
+        return false;
+    const std::string name = pszName;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        jack_client_t* probe = openProbeClient();
+        if (!probe)
+            continue;
+        char* uuid = jack_get_uuid_for_client_name(probe, name.c_str());
+        const bool bListed = uuid != nullptr;
+        jack_free(uuid);
+        jack_client_close(probe);
+        return bListed;
+    }
+    return false;
+}
+
+// One start, as initializePortAudio makes it. The start that begins
+// PortAudio is made again while PortAudio comes up without the JACK host
+// API and a JACK server answers (PortAudio has then no JACK client to close).
+PaError initializeNow()
+{
+    const bool bBegins = Pa_GetHostApiCount() == paNotInitialized;
+    PaError err = startOnce();
+    for (int attempt = 1; err == paNoError && bBegins && attempt < kPortAudioStartAttempts && !portAudioHasJack() &&
+                          jackServerAnswers();
+         ++attempt) {
+        Pa_Terminate();
+        err = startOnce();
+    }
+    if (err == paNoError)
+        ++g_nHeld;
+    return err;
 }
 
 // The start begun by startPortAudioInBackground, until it is taken.
@@ -38,6 +105,19 @@ PaError initializePortAudio()
     return initializeNow();
 }
 
+PaError terminatePortAudio()
+{
+    const int held = g_nHeld.load();
+    if (held == 1 && !g_bLeftRunning.load() && portAudioHasJack() && !portAudioJackClientServed()) {
+        g_nHeld = 0;
+        g_bLeftRunning = true;
+        return paNoError;
+    }
+    if (held > 0)
+        g_nHeld = held - 1;
+    return Pa_Terminate();
+}
+
 void startPortAudioInBackground()
 {
     if (pendingStart().valid())
@@ -52,3 +132,22 @@ bool waitForPortAudioInBackground(PaError& result)
     result = pendingStart().get();
     return true;
 }
+
+bool portAudioHasJack() { return Pa_HostApiTypeIdToHostApiIndex(paJACK) >= 0; }
+
+PortAudioRestart restartPortAudioForJack()
+{
+    if (g_nHeld.load() != 1 || g_bLeftRunning.load() || portAudioHasJack() || !jackServerAnswers())
+        return PortAudioRestart::NotNeeded;
+    Pa_Terminate();
+    if (Pa_GetHostApiCount() != paNotInitialized) {
+        // Someone outside the count holds PortAudio too: it keeps running
+        // as it is.
+        Pa_Initialize();
+        return PortAudioRestart::NotNeeded;
+    }
+    g_nHeld = 0;
+    return initializeNow() == paNoError ? PortAudioRestart::Restarted : PortAudioRestart::Failed;
+}
+
+void setPortAudioStartCall(PaError (*start)()) { g_startCall = start; }

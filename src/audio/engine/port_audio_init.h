@@ -1,10 +1,32 @@
-// Initializes PortAudio with its JACK client under the program's sound client
-// name; PortAudio would otherwise call it "PortAudio".
+// Starts and ends PortAudio for the program. PortAudio's JACK client takes
+// the program's sound client name; PortAudio would otherwise call it
+// "PortAudio".
+//
+// When its JACK client cannot connect, PortAudio leaves out its JACK host API
+// without a word: a momentary refusal (a busy machine, a server still coming
+// up) would leave the program without the JACK server's devices for as long
+// as PortAudio runs. So the start that begins PortAudio, where it finds no
+// JACK host API although a JACK server answers, ends PortAudio and starts it
+// again, up to kPortAudioStartAttempts times in all.
+//
+// Every start and end of PortAudio in the program goes through these
+// functions (not Pa_Initialize and Pa_Terminate), which count them: only
+// the first start and the last end change PortAudio's devices.
 #pragma once
 
 #include <portaudio.h>
 
+inline constexpr int kPortAudioStartAttempts = 3;
+
 PaError initializePortAudio();
+
+// Ends one start of initializePortAudio. Where it is the last one and
+// PortAudio's JACK client has lost its server (the server stopped, or it
+// dropped the client), PortAudio is left running instead: its close of such
+// a client fails an assertion and aborts the program. It then stays as it
+// is, and later starts take it as it is. Returns Pa_Terminate's result, or
+// paNoError where PortAudio was left running.
+PaError terminatePortAudio();
 
 // Starts initializePortAudio on a thread of its own, so that the device
 // probing (JACK, ALSA), which can take a good part of a second, overlaps the
@@ -16,3 +38,24 @@ void startPortAudioInBackground();
 // Waits for a start begun by startPortAudioInBackground and gives its result,
 // leaving it for the next initializePortAudio; false when none is pending.
 bool waitForPortAudioInBackground(PaError& result);
+
+// Whether the running PortAudio has its JACK host API.
+bool portAudioHasJack();
+
+enum class PortAudioRestart {
+    NotNeeded,  // PortAudio is as it was: it has JACK, no server answers, or others hold it too
+    Restarted,  // PortAudio started again: device indices taken before mean nothing now
+    Failed,     // PortAudio ended and could not start again: the caller no longer holds it
+};
+
+// For the one holder of PortAudio (started once through initializePortAudio
+// and held by nobody else): where PortAudio runs without its JACK host API
+// while a JACK server answers (a server that came up later, or a refused
+// connection), ends PortAudio and starts it again as initializePortAudio
+// does.
+PortAudioRestart restartPortAudioForJack();
+
+// The call that starts PortAudio itself: Pa_Initialize, unless a test puts
+// another in its place (one whose JACK connection is refused, say); nullptr
+// puts Pa_Initialize back.
+void setPortAudioStartCall(PaError (*start)());

@@ -245,7 +245,7 @@ bool Recorder::prepareRecording(DWORD dwSourceType, bool bShowErrors)
         for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i)
             if (const PaDeviceInfo* info = Pa_GetDeviceInfo(i); info && info->maxOutputChannels > 0)
                 OutputDebugString(CString(info->name) + "\n");
-        Pa_Terminate();
+        terminatePortAudio();
     }
 
     if (!isMixerAvailable()) {
@@ -319,7 +319,7 @@ void Recorder::closeStream()
         m_pStream = nullptr;
     }
     if (m_bPortAudioInitialised) {
-        Pa_Terminate();
+        terminatePortAudio();
         m_bPortAudioInitialised = false;
     }
 }

@@ -55,7 +55,7 @@ std::unique_ptr<RtMidiIn> createInput(MIDISystem system, std::string& error)
     error.clear();
     for (RtMidi::Api api : apis) {
         try {
-            auto in = std::make_unique<RtMidiIn>(api, soundClientName());
+            auto in = std::make_unique<RtMidiIn>(api, midiClientName());
             return in;
         } catch (const RtMidiError& e) {
             if (!error.empty())

@@ -1,8 +1,13 @@
-// PortAudio's JACK client takes the program's sound client name.
+// PortAudio's start and end: its JACK client takes the program's sound
+// client name; a start whose JACK connection is refused is made again while
+// the server answers; PortAudio without JACK is started again for its one
+// holder; and its end after the JACK server has gone leaves the program
+// running.
 #include "audio/engine/port_audio_init.h"
 
 #include "jack_server.h"
 #include "platform/sound_client.h"
+#include "refused_jack_start.h"
 
 #include <jack/jack.h>
 #include <portaudio.h>
@@ -10,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace velkari::test {
@@ -30,17 +36,124 @@ bool clientListed(const std::string& name)
     return bListed;
 }
 
+// An environment variable set for the scope, as it was afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* before = std::getenv(name))
+            m_saved = before;
+        setenv(name, value, 1);
+    }
+    ~ScopedVariable()
+    {
+        if (m_saved)
+            setenv(m_name.c_str(), m_saved->c_str(), 1);
+        else
+            unsetenv(m_name.c_str());
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_saved;
+};
+
 TEST_F(PortAudioInitTest, TheJackClientIsNamedAfterTheProgram)
 {
-    const std::string saved = soundClientName();
     const std::string name = uniqueClientName("VelkariNamed");
-    setenv(kSoundClientNameVariable, name.c_str(), 1);
+    ScopedVariable named(kSoundClientNameVariable, name.c_str());
     ASSERT_EQ(initializePortAudio(), paNoError);
     EXPECT_TRUE(clientListed(name));
     EXPECT_FALSE(clientListed("PortAudio"));
-    Pa_Terminate();
+    EXPECT_EQ(terminatePortAudio(), paNoError);
     EXPECT_FALSE(clientListed(name));
-    setenv(kSoundClientNameVariable, saved.c_str(), 1);
+}
+
+TEST_F(PortAudioInitTest, AStartWhoseJackConnectionIsRefusedIsMadeAgainAFewTimesAtMost)
+{
+    const struct {
+        int refusals;
+        int starts;
+        bool jack;
+    } cases[] = {
+        {0, 1, true},
+        {1, 2, true},
+        {kPortAudioStartAttempts - 1, kPortAudioStartAttempts, true},
+        {kPortAudioStartAttempts + 2, kPortAudioStartAttempts, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusals);
+        RefusedJackStarts refused(c.refusals);
+        ASSERT_EQ(initializePortAudio(), paNoError);
+        EXPECT_EQ(refused.starts(), c.starts);
+        EXPECT_EQ(portAudioHasJack(), c.jack);
+        EXPECT_EQ(clientListed(soundClientName()), c.jack);
+        // A start within the running PortAudio changes nothing.
+        ASSERT_EQ(initializePortAudio(), paNoError);
+        EXPECT_EQ(refused.starts(), c.starts + 1);
+        EXPECT_EQ(terminatePortAudio(), paNoError);
+        EXPECT_EQ(terminatePortAudio(), paNoError);
+        EXPECT_FALSE(clientListed(soundClientName()));
+    }
+}
+
+TEST_F(PortAudioInitTest, PortAudioWithoutJackStartsAgainForItsOneHolderOnceTheServerAnswers)
+{
+    RefusedJackStarts refused(kPortAudioStartAttempts);
+    ASSERT_EQ(initializePortAudio(), paNoError);
+    ASSERT_FALSE(portAudioHasJack());
+
+    // A second holder keeps PortAudio as it is.
+    ASSERT_EQ(initializePortAudio(), paNoError);
+    EXPECT_EQ(restartPortAudioForJack(), PortAudioRestart::NotNeeded);
+    EXPECT_FALSE(portAudioHasJack());
+    EXPECT_EQ(terminatePortAudio(), paNoError);
+
+    EXPECT_EQ(restartPortAudioForJack(), PortAudioRestart::Restarted);
+    EXPECT_TRUE(portAudioHasJack());
+    EXPECT_TRUE(clientListed(soundClientName()));
+    EXPECT_EQ(restartPortAudioForJack(), PortAudioRestart::NotNeeded) << "it has JACK now";
+    EXPECT_EQ(terminatePortAudio(), paNoError);
+    EXPECT_FALSE(clientListed(soundClientName()));
+}
+
+TEST(PortAudioWithoutJackServerTest, WithNoServerAnsweringPortAudioStartsOnceAndIsNotStartedAgain)
+{
+    ScopedVariable noServer("JACK_DEFAULT_SERVER", "velkari-test-no-server");
+    ScopedVariable noStart("JACK_NO_START_SERVER", "1");
+    RefusedJackStarts counted(0);
+    ASSERT_EQ(initializePortAudio(), paNoError);
+    EXPECT_EQ(counted.starts(), 1);
+    EXPECT_FALSE(portAudioHasJack());
+    EXPECT_EQ(restartPortAudioForJack(), PortAudioRestart::NotNeeded);
+    EXPECT_EQ(counted.starts(), 1);
+    EXPECT_EQ(terminatePortAudio(), paNoError);
+}
+
+// PortAudio's own close of a JACK client whose server has gone fails an
+// assertion: the program would abort where it ends PortAudio (on exit, or
+// when the audio set-up lists the devices again).
+TEST(PortAudioEndTest, EndingPortAudioAfterItsJackServerStoppedLeavesTheProgramRunning)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            JackServer server;
+            if (!server.start()) {
+                std::fprintf(stderr, "no JACK server: %s\n", server.error().c_str());
+                std::_Exit(2);
+            }
+            if (initializePortAudio() != paNoError || !portAudioHasJack())
+                std::_Exit(3);
+            server.stop();
+            const PaError ended = terminatePortAudio();
+            // PortAudio is still there for the next start, which takes it as it is.
+            const bool bStartedAgain = initializePortAudio() == paNoError && terminatePortAudio() == paNoError;
+            std::_Exit(ended == paNoError && bStartedAgain ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

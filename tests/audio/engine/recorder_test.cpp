@@ -251,7 +251,7 @@ protected:
     }
     void TearDown() override
     {
-        Pa_Terminate();
+        terminatePortAudio();
         JackAudioTest::TearDown();
     }
     PaDeviceIndex m_device = paNoDevice;

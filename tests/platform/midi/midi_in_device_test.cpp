@@ -137,11 +137,11 @@ TEST_F(MIDIInDeviceTest, MessagesArrivePackedWithTimeStampsOnTheDriversThread)
     EXPECT_TRUE(device.IsOpen());
     EXPECT_TRUE(device.IsRecording());
     EXPECT_EQ(device.openSystem(), MIDISystem::JACK);
-    // The input port is the program's, under its sound client name.
+    // The input port is the program's, under its MIDI client name.
     bool bListed = false;
     for (unsigned i = 0; i < m_out->getPortCount(); ++i)
-        bListed = bListed || m_out->getPortName(i) == std::string(soundClientName()) + ":Velkari MIDI In";
-    EXPECT_TRUE(bListed) << soundClientName();
+        bListed = bListed || m_out->getPortName(i) == midiClientName() + ":Velkari MIDI In";
+    EXPECT_TRUE(bListed) << midiClientName();
 
     send({0x90, 60, 100});
     send({0xB3, 123, 0});

@@ -10,6 +10,7 @@
 #include "platform/midi/midi_in_device.h"
 #include "platform/midi/short_msg.h"
 #include "platform/prompt.h"
+#include "platform/sound_client.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/win_app.h"
 #include "prototype/view/designer_view.h"
@@ -21,6 +22,7 @@
 #include "../../platform/ui/ui_test_support.h"
 #include "jack_server.h"
 
+#include <pa_jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <gtest/gtest.h>
@@ -310,6 +312,20 @@ protected:
 
     RtMidiOut* keys = nullptr;
 };
+
+TEST_F(DesignerViewJackMIDITest, TheSoundAndTheMIDIInputAppearOnTheServerUnderClientNamesOfTheirOwn)
+{
+    ASSERT_TRUE(view->getMIDIInDevice().IsRecording());
+    const char* pszAudio = nullptr;
+    ASSERT_EQ(PaJack_GetClientName(&pszAudio), paNoError);
+    EXPECT_STREQ(pszAudio, soundClientName());
+    // Not the audio client's name with a number the server added to it.
+    const std::string port = midiClientName() + ":Velkari MIDI In";
+    std::string listed;
+    for (unsigned i = 0; i < keys->getPortCount(); ++i)
+        listed += keys->getPortName(i) + "\n";
+    EXPECT_NE(listed.find(port + "\n"), std::string::npos) << listed;
+}
 
 TEST_F(DesignerViewJackMIDITest, StartUpOpensTheFirstDeviceAndTheComboChoosesAndReScans)
 {
