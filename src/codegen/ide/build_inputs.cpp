@@ -3,6 +3,8 @@
 #include "codegen/ide/build_output_watch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -52,4 +54,53 @@ CBuildInputs CBuildInputs::capture(const CString& projectFolder, const CString& 
     if (!inputs.m_bLibrary)
         inputs.m_library = Entry{inputs.m_library.path};
     return inputs;
+}
+
+bool CBuildInputs::leavesNothingToBuild(const CString& objectFolder) const
+{
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    const auto second = [](fs::file_time_type time) { return floor<seconds>(time.time_since_epoch()); };
+    if (!m_bLibrary || m_files.empty())
+        return false;
+    // The objects by name (Code::Blocks names one after its source: Echo.cpp
+    // gives Echo.o, under a folder of its target), the oldest of a name.
+    std::map<std::string, fs::file_time_type> objects;
+    fs::file_time_type oldestObject = fs::file_time_type::max();
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(fs::path(objectFolder.str()), fs::directory_options::skip_permission_denied,
+                                             error),
+         end;
+         !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || it->path().extension() != ".o")
+            continue;
+        const fs::file_time_type time = it->last_write_time(fileError);
+        // An object written after the library is linked again.
+        if (fileError || time > m_library.time)
+            return false;
+        auto [object, added] = objects.try_emplace(it->path().stem().string(), time);
+        if (!added)
+            object->second = std::min(object->second, time);
+        oldestObject = std::min(oldestObject, time);
+    }
+    if (error || objects.empty())
+        return false;
+    for (const Entry& file : m_files) {
+        if (second(file.time) >= second(m_library.time))
+            return false;
+        const fs::path path(file.path);
+        const std::string extension = path.extension().string();
+        const bool compiled = extension == ".c" || extension == ".cc" || extension == ".cpp" || extension == ".cxx";
+        if (compiled) {
+            // A source written in its object's second or later is compiled again.
+            const auto object = objects.find(path.stem().string());
+            if (object == objects.end() || second(file.time) >= second(object->second))
+                return false;
+        } else if (second(file.time) >= second(oldestObject)) {
+            // A header or project file may be read by any object.
+            return false;
+        }
+    }
+    return true;
 }

@@ -289,10 +289,15 @@ void CDesignerView::endRebuildSteps()
 
 bool CDesignerView::isLastBuildCurrent() const
 {
-    // Only a build that the view followed through its output is known.
-    if (!m_pProject || !m_bRebuildFollowsOutput || m_lastBuild.isEmpty() || !isCodeBlocksKind(compilerKind()))
+    // Only a build followed through its output is known to the view; without
+    // one (the first Rebuild of a run), the write times tell what the IDE
+    // would build.
+    if (!m_pProject || !m_bRebuildFollowsOutput || !isCodeBlocksKind(compilerKind()))
         return false;
-    return CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath()) == m_lastBuild;
+    const CBuildInputs now = CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath());
+    if (!m_lastBuild.isEmpty())
+        return now == m_lastBuild;
+    return now.leavesNothingToBuild(joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName));
 }
 
 CDesignerView::IDEBusyReason CDesignerView::ideBusyReason() const

@@ -156,8 +156,9 @@ protected:
         }
         m_ide.m_compiler.reset();
         m_scope.reset();
-        if (m_bystander.processId() > 0)
+        if (m_bystander.processId() > 0) {
             EXPECT_EQ(m_bystander.changes(), "") << "the user's own Code::Blocks was not left as it was";
+        }
         for (const auto& [name, old] : m_environment) {
             if (old.second)
                 setenv(name.c_str(), old.first.c_str(), 1);

@@ -114,8 +114,9 @@ fs::path makeAUExpectingBothTrees(CDesignerView& view, const fs::path& folder)
     const fs::path root = folder / "AU Files";
     const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     EXPECT_EQ(boxes.size(), 1u);
-    if (!boxes.empty())
+    if (!boxes.empty()) {
         EXPECT_EQ(boxes[0].text, createdMessage(root));
+    }
     return root;
 }
 

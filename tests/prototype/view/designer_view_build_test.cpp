@@ -745,6 +745,67 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
     EXPECT_TRUE(responder.prompts().empty());
 }
 
+// The first Rebuild of a run, with the project as a build of an earlier
+// run left it (every object newer than its source, the library newer than
+// every object): the write times tell that the IDE would build nothing, so
+// no key is sent and "Succeeded!" follows the synchronisation at once. A
+// source saved since is built.
+TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuildKey)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    openIDE();
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    const auto buildKeys = [&] {
+        return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
+                             [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
+    };
+    const auto setTime = [](const fs::path& file, int secondsFromNow) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::seconds(secondsFromNow));
+    };
+    // The program synchronises first: the sources are as it writes them
+    // before the earlier run's build is set up around them.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    view->m_buildOutputWatch.stop();
+    view->stopViewTimer(CDesignerView::kBuildOutputTimer);
+    build();
+    const fs::path objects = folder() / "obj" / "Release";
+    fs::create_directories(objects);
+    for (const auto& entry : fs::recursive_directory_iterator(folder())) {
+        if (!entry.is_regular_file() || entry.path().string().find("/obj/") != std::string::npos)
+            continue;
+        setTime(entry.path(), -60);
+        if (entry.path().extension() == ".cpp") {
+            const fs::path object = objects / entry.path().stem().concat(".o");
+            std::ofstream(object) << "object";
+            setTime(object, -30);
+        }
+    }
+    setTime(builtPlugIn(), -10);
+    posted();
+
+    const auto keys = buildKeys();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_EQ(buildKeys(), keys) << "no build key";
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build awaited";
+    std::vector<UINT> messages = posted();
+    std::erase_if(messages, [](UINT m) {
+        return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
+    });
+    EXPECT_EQ(messages, std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
+
+    // A source saved in the IDE since that build: the IDE is asked to build.
+    setTime(folder() / "Echo.cpp", -20);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_GT(buildKeys(), keys) << "the IDE is asked to build";
+    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
 // A project folder that takes no file: opening says so once, opens
 // nothing, starts no IDE and leaves the open project and its IDE as they were.
 TEST_F(BuildCycleTest, AReadOnlyProjectFolderIsSaidOnceAndNothingOpens)

@@ -236,8 +236,9 @@ TEST_F(SaveProjectAsTest, ListedFilesLandAtTheirPathsWithTheirWholeNames)
             const size_t start = at + std::string(attribute).size();
             std::string path = text.substr(start, text.find('"', start) - start);
             std::replace(path.begin(), path.end(), '\\', '/');
-            if (path.ends_with(".h") || path.ends_with(".cpp"))
+            if (path.ends_with(".h") || path.ends_with(".cpp")) {
                 EXPECT_TRUE(fs::is_regular_file(reverb() / path)) << extension << ": " << path;
+            }
         }
     }
 }
