@@ -354,6 +354,10 @@ protected:
             beforeClick();
         const auto clicked = std::chrono::steady_clock::now();
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        // The Rebuild's steps answer what the IDE asks about the files the
+        // program wrote (a question the IDE raised late, after an earlier
+        // command, among them): none is left once they have run.
+        EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
         EXPECT_FALSE(titled("Reload file?")) << "the IDE's question was answered";
         const bool seen = pumpUntil(
             [&] {
