@@ -216,6 +216,16 @@ protected:
         out.swap(view->m_posted);
         return out;
     }
+    // The build's messages posted since the last look, the IDE's state
+    // messages left out.
+    std::vector<UINT> postedBuildMessages()
+    {
+        std::vector<UINT> messages = posted();
+        std::erase_if(messages, [](UINT m) {
+            return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
+        });
+        return messages;
+    }
     void grabLCD(const char* name)
     {
         frame->MoveWindow(0, 0, 1560, 800);

@@ -297,10 +297,7 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None) << "built";
     // The IDE poll, followed again since the report, may tick in between on
     // a slow run: its state messages are not the build's.
-    std::vector<UINT> buildMessages = posted();
-    std::erase_if(buildMessages, [](UINT m) {
-        return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
-    });
+    std::vector<UINT> buildMessages = postedBuildMessages();
     EXPECT_EQ(buildMessages, (std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_RUNNING, CDesignerView::WM_VIEW_BUILD_SUCCEEDED}))
         << "the spinner while the library is written, then the result";
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
@@ -633,10 +630,7 @@ TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
     view->m_buildOutputWatch.m_dwUpToDateMs = 0;
     posted();
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
-    std::vector<UINT> buildMessages = posted();
-    std::erase_if(buildMessages, [](UINT m) {
-        return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
-    });
+    std::vector<UINT> buildMessages = postedBuildMessages();
     EXPECT_EQ(buildMessages, std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
@@ -671,13 +665,6 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
         return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
                              [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
     };
-    const auto buildMessages = [&] {
-        std::vector<UINT> messages = posted();
-        std::erase_if(messages, [](UINT m) {
-            return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
-        });
-        return messages;
-    };
     // Each file of the project folder with its write time.
     const auto folderTimes = [&] {
         std::map<std::string, fs::file_time_type> times;
@@ -702,7 +689,7 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
     ASSERT_NO_FATAL_FAILURE(awaitBuild());
-    buildMessages();
+    postedBuildMessages();
 
     struct Case {
         const char* what;
@@ -731,7 +718,7 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
         if (c.bUpToDate) {
             EXPECT_EQ(buildKeys(), keys) << "no build key";
             EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build awaited";
-            EXPECT_EQ(buildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+            EXPECT_EQ(postedBuildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
             EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
             EXPECT_EQ(folderTimes(), times) << "no file was written";
             const CString log = view->getStatusWindow().getLogText();
@@ -739,7 +726,7 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
         } else {
             EXPECT_GT(buildKeys(), keys) << "the IDE is asked to build";
             ASSERT_NO_FATAL_FAILURE(awaitBuild());
-            buildMessages();
+            postedBuildMessages();
         }
     }
     EXPECT_TRUE(responder.prompts().empty());
@@ -790,11 +777,7 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
     finishRebuildSteps();
     EXPECT_EQ(buildKeys(), keys) << "no build key";
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build awaited";
-    std::vector<UINT> messages = posted();
-    std::erase_if(messages, [](UINT m) {
-        return m >= CDesignerView::WM_VIEW_IDE_DEAD && m <= CDesignerView::WM_VIEW_IDE_NOT_FOUND;
-    });
-    EXPECT_EQ(messages, std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+    EXPECT_EQ(postedBuildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
 
     // A source saved in the IDE since that build: the IDE is asked to build.
