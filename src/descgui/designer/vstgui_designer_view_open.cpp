@@ -5,6 +5,7 @@
 
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
+#include "audio/host/plugin_resources.h"
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/control_tag_registration.h"
 #include "descgui/designer/description_history.h"
@@ -18,6 +19,7 @@
 #include "resources/dialogs/vstgui_designer_view_dialog.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -133,7 +135,17 @@ void CVSTGUIDesignerView::onLoadResourceDescription()
 {
     if (!g_hCurrentPlugInModule)
         return;
+    // A refusal met by an earlier reading (the palette's pictures, the
+    // custom GUI) is not this one's.
+    takePlugInResourceRefusal(g_hCurrentPlugInModule);
     HRSRC resource = FindResource(g_hCurrentPlugInModule, "VKRI.UIDESC", "DATA");
+    // A description the plug-in's module claims and the host refused (a
+    // size it cannot take, bytes that cannot be read) is told, not passed
+    // over in silence.
+    if (const std::optional<PlugInResourceRefusal> refusal = takePlugInResourceRefusal(g_hCurrentPlugInModule)) {
+        AfxMessageBox(refusal->describe(pluginDisplayName()), MB_OK);
+        return;
+    }
     if (!resource)
         return;
     const auto* bytes = static_cast<const char*>(LockResource(LoadResource(g_hCurrentPlugInModule, resource)));

@@ -6,11 +6,15 @@
 // the tab saves the description and keeps the knob mode in the project.
 #include "gui_designer_fixture.h"
 
+#include "audio/host/plugin_limits.h"
+#include "audio/host/plugin_loader.h"
+#include "audio/host/plugin_resources.h"
 #include "audio/host/user_dsp_filter.h"
 #include "audio/plugin/plugin.h"
 #include "descgui/designer/vstgui_designer_view.h"
 #include "descgui/runtime/vkri_editor.h"
 #include "descgui/runtime/vkri_frame.h"
+#include "platform/module.h"
 #include "platform/module_resources.h"
 #include "platform/virtual_keys.h"
 #include "platform/ui/controls/button.h"
@@ -20,6 +24,9 @@
 #include "resources/dialogs/vstgui_designer_help_dialog.h"
 #include "resources/dialogs/vstgui_designer_view_dialog.h"
 #include "screenshot_file.h"
+#include "../../audio/hostile_plugin_env.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -436,6 +443,43 @@ TEST_F(GUIDesignerTabTest, TheHiddenButtonLoadsThePlugInsOwnDescription)
     unregisterModuleResources(module);
 }
 
+
+// A plug-in module whose description the host refuses (a size it cannot
+// take, bytes that cannot be read): the hidden button tells the user which
+// plug-in claimed what, loads nothing and the designer goes on.
+TEST_F(GUIDesignerTabTest, TheHiddenButtonTellsOfADescriptionThePlugInCannotStandBy)
+{
+    enterTab();
+    ASSERT_NE(editor(), nullptr);
+    const int gridBefore = designer()->getEditor().getGridSize();
+    // The record the designer works on names the plug-in.
+    ASSERT_NE(designer()->getPlugIn(), nullptr);
+    const CString plugIn = designer()->getPlugIn()->m_PlugInName;
+    struct Case {
+        const char* answer;
+        CString told;
+    };
+    const Case cases[] = {
+        {"huge", getResourceSizeText(plugIn, "VKRI.UIDESC", 4294967280ull)},
+        {"unmapped", getUnreadableResourceText(plugIn, "VKRI.UIDESC", 2ull * sysconf(_SC_PAGESIZE))},
+    };
+    const HMODULE before = g_hCurrentPlugInModule;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ScopedEnvironmentVariable answer("VELKARI_TEST_RESOURCE", c.answer);
+        HMODULE module = LoadLibrary(testPlugInPath("VelkariTestHostileResource").c_str());
+        ASSERT_NE(module, nullptr);
+        ASSERT_TRUE(registerPlugInResources(module));
+        g_hCurrentPlugInModule = module;
+        prompts->clear();
+        designer()->GetDlgItem(IDC_VGD_LOAD_RESOURCE)->SendMessage(BM_CLICK);
+        EXPECT_EQ(promptTexts(), std::vector<std::string>{c.told.str()});
+        EXPECT_EQ(designer()->getEditor().getGridSize(), gridBefore) << "nothing was loaded";
+        EXPECT_TRUE(editor()->isOpen());
+        g_hCurrentPlugInModule = before;
+        EXPECT_TRUE(releasePlugInModule(module, true));
+    }
+}
 
 TEST_F(GUIDesignerTabTest, WithoutAModuleTheProjectsButtonsShowWithAModuleItsPlugInIsBoundAndHandsOverItsLcdMarks)
 {
