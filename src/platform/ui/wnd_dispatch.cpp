@@ -336,17 +336,29 @@ public:
         (void)written;  // a full counter still wakes the reader
         return true;
     }
+    // The most messages one wake-up handles. A thread that posts without
+    // pause, faster than the handlers take its messages, would otherwise
+    // keep the UI thread here for as long as it posts: the window would
+    // neither paint nor take input nor run its timers.
+    static constexpr int kMostPerTurn = 256;
     void drain()
     {
         std::uint64_t count = 0;
         ssize_t got = ::read(m_fd, &count, sizeof count);
         (void)got;
         PostedMessage m;
-        while (m_ring.pop(m)) {
+        for (int handled = 0; handled < kMostPerTurn; ++handled) {
+            if (!m_ring.pop(m))
+                return;
             CWnd* w = CWnd::FromHandle(m.hwnd);
             if (w || !m.hwnd)
                 dispatchQueued(w, m.message, m.wParam, m.lParam, true);
         }
+        // The rest waits for the next turn of the event loop, after the
+        // other events that are due.
+        std::uint64_t one = 1;
+        ssize_t written = ::write(m_fd, &one, sizeof one);
+        (void)written;
     }
 
 private:

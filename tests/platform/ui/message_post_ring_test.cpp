@@ -5,13 +5,17 @@
 #include "platform/ui/wnd.h"
 #include "ui_test_support.h"
 
+#include <QTimer>
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using velkari::test::pumpUntil;
+using velkari::test::uiWorkFinishesWithin;
 using velkari::test::UiTest;
 using velkari::ui::PostedMessage;
 using velkari::ui::PostRing;
@@ -85,6 +89,22 @@ BEGIN_MESSAGE_MAP(Counter, CWnd)
     ON_MESSAGE(WM_APP + 1, &Counter::OnCount)
 END_MESSAGE_MAP()
 
+// A handler slower than the thread that posts to it (a status window that
+// adds a line per message, say).
+class SlowCounter : public Counter {
+protected:
+    LRESULT OnSlowCount(WPARAM w, LPARAM l)
+    {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        return OnCount(w, l);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SlowCounter, Counter)
+    ON_MESSAGE(WM_APP + 2, &SlowCounter::OnSlowCount)
+END_MESSAGE_MAP()
+
 TEST_F(UiTest, PostingFromAnotherThreadNeverWaitsEvenWhenTheQueueIsFull)
 {
     Counter c;
@@ -107,6 +127,43 @@ TEST_F(UiTest, PostingFromAnotherThreadNeverWaitsEvenWhenTheQueueIsFull)
     ASSERT_TRUE(pumpUntil([&] { return static_cast<int>(c.got.size()) == accepted; }));
     for (int i = 0; i < accepted; ++i)
         ASSERT_EQ(c.got[static_cast<size_t>(i)], i);  // the first ones, in order
+}
+
+// A thread that posts without pause to a handler slower than itself: the
+// UI thread takes its messages in turns and goes on with its other work in
+// between (a timer runs, which ends the posting); every message accepted is
+// handled, in order.
+TEST_F(UiTest, AThreadThatPostsWithoutPauseLeavesTheUIThreadItsOtherWork)
+{
+    ASSERT_TRUE(uiWorkFinishesWithin(std::chrono::seconds(20), [] {
+        SlowCounter c;
+        if (!c.CreateEx(0, nullptr, "c", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0))
+            return false;
+        const HWND h = c.m_hWnd;
+        std::atomic<bool> stop{false};
+        std::atomic<int> accepted{0};
+        std::thread poster([&] {
+            while (!stop) {
+                if (::PostMessage(h, WM_APP + 2, 0, accepted.load()))
+                    ++accepted;
+                else
+                    std::this_thread::yield();  // the test's own retry: the ring never waits
+            }
+        });
+        bool timerRan = false;
+        QTimer::singleShot(100, [&] {
+            timerRan = true;
+            stop = true;
+        });
+        const bool ran = pumpUntil([&] { return timerRan; }, 15000);
+        stop = true;
+        poster.join();
+        const bool all = pumpUntil([&] { return static_cast<int>(c.got.size()) == accepted.load(); }, 15000);
+        bool inOrder = true;
+        for (size_t i = 0; i < c.got.size(); ++i)
+            inOrder = inOrder && c.got[i] == static_cast<LPARAM>(i);
+        return ran && all && inOrder && accepted.load() > 0;
+    })) << "the UI thread stayed with the posted messages";
 }
 
 }  // namespace
