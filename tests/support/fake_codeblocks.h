@@ -11,8 +11,9 @@
 //     only after some looks at the desktop; keys can be lost on their way;
 //   - activated while a file it holds has changed on disk, it asks "Reload
 //     file?" (a window of its process, not focused: the program's window
-//     keeps the focus) a few looks later, once per file; the focused
-//     "Yes" (Enter into the question) reloads the editor; a moment later
+//     keeps the focus) a few looks later, once per file, and "Reload
+//     Project?" for its project file ("<project>.cbp"); the focused "Yes"
+//     (Enter into the question) reloads the editor or the project; a moment later
 //     it may activate its main window again on its own; the user who
 //     comes to it answers those questions the same way;
 //   - plain keys that reach its windows are typed into the front editor.
@@ -59,6 +60,7 @@ public:
             Sleep(10);
         }
         m_window = desktop.addWindow(title(), "codeblocks", m_process.dwProcessId);
+        m_projectStamp = stampOf(projectFile());
     }
     // Its process ends, and the desktop's hooks are as they were before
     // attach().
@@ -147,8 +149,8 @@ public:
         retitle();
     }
     // The user comes to it (a click on its window) and answers "Yes" to
-    // each "Reload file?" it asks then: its editors hold the files changed
-    // on disk as they are now. The focus stays with it.
+    // each question it asks then: its editors and its project hold the
+    // files changed on disk as they are now. The focus stays with it.
     void userReloads()
     {
         m_desktop.setForegroundWindow(m_window);
@@ -194,6 +196,7 @@ public:
     int saveAllKeys = 0;
     int savesHandled = 0;
     int questionsAsked = 0;
+    int projectReloads = 0;
     // Plain keys that reached it (typed into its front editor).
     std::string keysTyped;
     bool saveAllPending() const { return m_saveIn >= 0; }
@@ -328,19 +331,24 @@ private:
         }
         retitle();
     }
+    std::filesystem::path projectFile() const { return m_folder / (m_project + ".cbp"); }
     std::vector<std::string> changedFiles()
     {
         std::vector<std::string> changed;
         for (const Editor& e : m_editors)
             if (stampOf(m_folder / e.file) != e.stamp)
                 changed.push_back(e.file);
+        if (!m_projectStamp.empty() && stampOf(projectFile()) != m_projectStamp)
+            changed.push_back(projectFile().filename().string());
         return changed;
     }
     void ask()
     {
         m_askIn = -1;
         for (const std::string& file : changedFiles()) {
-            const DesktopWindow question = m_desktop.addWindow("Reload file?", "", m_process.dwProcessId);
+            const bool project = file == projectFile().filename().string();
+            const DesktopWindow question =
+                m_desktop.addWindow(project ? "Reload Project?" : "Reload file?", "", m_process.dwProcessId);
             // Shown behind the window that has the focus, unless that is
             // the IDE's own.
             if (m_desktop.foregroundWindow() == m_window)
@@ -358,6 +366,9 @@ private:
                 e->text = readWhole(m_folder / e->file);
                 e->modified = false;
                 e->stamp = stampOf(m_folder / e->file);
+            } else if (m_questions[i].second == projectFile().filename().string()) {
+                m_projectStamp = stampOf(projectFile());
+                ++projectReloads;
             }
             m_questions.erase(m_questions.begin() + static_cast<long>(i));
             const bool focused = m_desktop.foregroundWindow() == question;
@@ -379,6 +390,7 @@ private:
     DesktopWindow m_window = 0;
     std::vector<Editor> m_editors;
     std::string m_front;
+    std::string m_projectStamp;  // of the project file as it last read it; empty: it has none
     int m_saveIn = -1;
     int m_askIn = -1;
     int m_reactivateIn = -1;

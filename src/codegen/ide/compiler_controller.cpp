@@ -235,7 +235,19 @@ void CCompilerController::withIDEWindow(const CString& projectName,
 
 void CCompilerController::activateIDE(const CString& projectName)
 {
-    withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.activateWindow(); });
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    if (!searchIDEWindow(search))
+        return;
+    // The files the program rewrote make the IDE ask as it becomes active:
+    // those questions are answered first, as before any command's keys.
+    // Left to the user, a "No" would keep the old text in the IDE, and its
+    // next save would write it over the new.
+    if (settleIDEQuestions(search, true) && !searchIDEWindow(search))
+        return;
+    CKeystrokeEngine engine("");
+    configure(engine, search.sTitle, true, search.dwProcessId);
+    engine.activateWindow();
 }
 
 void CCompilerController::minimizeIDE(const CString& projectName)
@@ -299,13 +311,15 @@ std::vector<IDEQuestion> CCompilerController::ideQuestions(int kind)
     if (!isCodeBlocksKind(kind))
         return {};
     // Code::Blocks asks whether to reload a file that changed on disk when
-    // its window is activated, and whether to save a changed layout when it
-    // quits. The program wrote the file on disk: "Yes", the focused button,
-    // reloads it (answered "No", the editor would keep the stale text and
-    // the next Save All would write it over the new file). The layout
-    // question is answered with its focused button, "No": the user's saved
-    // layout stays as it was, and the IDE saves its settings and quits.
-    return {{"Reload file?", "<ENTER>"}, {"Layout changed", "<ENTER>"}};
+    // its window is activated (its project file: whether to reload the
+    // project), and whether to save a changed layout when it quits. The
+    // program wrote the file on disk: "Yes", the focused button, reloads it
+    // (answered "No", the editor would keep the stale text, or the IDE its
+    // old file list, and the next Save All would write it over the new
+    // file). The layout question is answered with its focused button, "No":
+    // the user's saved layout stays as it was, and the IDE saves its
+    // settings and quits.
+    return {{"Reload file?", "<ENTER>"}, {"Reload Project?", "<ENTER>"}, {"Layout changed", "<ENTER>"}};
 }
 
 DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion& question) const
@@ -462,7 +476,8 @@ int CCompilerController::rewrittenSources(SourceStamps& now) const
     now.clear();
     if (m_sWatchedFolder.IsEmpty())
         return 0;
-    // The files an IDE holds in its editor: the plug-in's sources. Each is
+    // The files an IDE holds: the plug-in's sources in its editor, and its
+    // project file (Code::Blocks reads the file list from it). Each is
     // told by its own stamp: a rewrite that keeps the time of an earlier
     // write (times are moved to whole seconds) is a rewrite all the same.
     int count = 0;
@@ -470,7 +485,8 @@ int CCompilerController::rewrittenSources(SourceStamps& now) const
     for (std::filesystem::directory_iterator it(std::filesystem::path(m_sWatchedFolder.str()), error), end;
          !error && it != end; it.increment(error)) {
         std::error_code fileError;
-        if (!it->is_regular_file(fileError) || !CBuildOutputWatch::isSourceFile(it->path()))
+        if (!it->is_regular_file(fileError) ||
+            !(CBuildOutputWatch::isSourceFile(it->path()) || it->path().extension() == ".cbp"))
             continue;
         const std::string path = it->path().string();
         const FileStamp stamp = fileStampOf(path.c_str());

@@ -75,6 +75,8 @@ public:
     // (the started IDE still loads) or 4 (no IDE) otherwise.
     bool getIDEState(const CString& projectName, int& state);
 
+    // Brings the project's IDE window to the front, once the questions it
+    // asks about files the program rewrote are answered.
     void activateIDE(const CString& projectName);
     void minimizeIDE(const CString& projectName);
     void maximizeIDE(const CString& projectName);
@@ -303,8 +305,9 @@ private:
     // The IDE's process: the window's owner, else the process started.
     DWORD ideProcessId(const CString& projectName) const;
 
-    // The stamps of the watched folder's sources now (into now), and how
-    // many of them were written since the IDE last saw them.
+    // The stamps of the watched folder's sources and IDE project file now
+    // (into now), and how many of them were written since the IDE last saw
+    // them.
     using SourceStamps = std::map<std::string, FileStamp>;
     int rewrittenSources(SourceStamps& now) const;
 

@@ -407,6 +407,55 @@ TEST_F(EditProjectTest, TheWindowAnswersWhileOKWaitsForTheIDE)
     EXPECT_TRUE(stored()->m_bOutputOnlyPlugIn);
 }
 
+// Edit Project rewrites files Code::Blocks holds (the plug-in's header in
+// an editor, its project file) and then brings the IDE to the front. The
+// IDE asks about each as it becomes active: the program answers "Yes" to
+// each question before it leaves the IDE in front, so that the editors and
+// the project hold what is on disk; no question is left for the user,
+// whose "No" would keep the old text and file list for the next save.
+TEST_F(EditProjectTest, TheIDEsQuestionsAboutTheRewrittenFilesAreAnsweredBeforeItIsBroughtToTheFront)
+{
+    openProject("Echo");
+    CFakeDesktop desktop;
+    CScopedDesktop scope(desktop);
+    const DesktopWindow program = desktop.addWindow("Echo - Velkari(tm)", "velkari", 4343);
+    view->m_compiler.m_dwQuestionWaitMs = 50;
+    view->m_compiler.m_dwRewriteQuestionWaitMs = 3000;
+    view->m_dwSaveWaitMs = 300;
+    FakeCodeBlocks codeBlocks(desktop, echo(), m_root / "ide-config");
+    codeBlocks.attach();
+    codeBlocks.open("Echo.h");
+    codeBlocks.open("Echo.cpp");
+    const DesktopWindow ide = codeBlocks.window();
+    desktop.focus(program);
+    view->m_compiler.setForegroundReturn([&] { desktop.focus(program); });
+    struct PutBack {
+        CCompilerController& compiler;
+        ~PutBack() { compiler.setForegroundReturn([] {}); }
+    } putBack{view->m_compiler};
+    view->m_compiler.watchProjectFolder(echo().c_str());
+
+    // The FFT objects join: the header includes them and the project lists them.
+    edit([](CEditProjectDialog& d) { check(d, IDC_EDITPROJ_FFT, true); });
+    ASSERT_TRUE(everywhere("FFT.h", true));
+    EXPECT_EQ(prompts->prompts().back().text, kEditedText);
+    // The IDE has had its time to ask (it asks a few looks after its activation).
+    for (int look = 0; look < 2 * codeBlocks.askAfterLooks + 2; ++look)
+        desktop.topLevelWindows();
+    std::vector<std::string> questionsLeft;
+    for (DesktopWindow w : desktop.topLevelWindows()) {
+        const CString title = desktop.windowText(w);
+        if (title == "Reload file?" || title == "Reload Project?")
+            questionsLeft.push_back(title.str());
+    }
+    EXPECT_TRUE(questionsLeft.empty()) << questionsLeft.size() << " questions left, the first: " << questionsLeft[0];
+    EXPECT_EQ(codeBlocks.editorText("Echo.h"), readFile(echo() / "Echo.h")) << "the editor reloaded the header";
+    EXPECT_FALSE(codeBlocks.isModified("Echo.h"));
+    EXPECT_EQ(codeBlocks.projectReloads, 1) << "the IDE reloaded its project";
+    EXPECT_EQ(desktop.foregroundWindow(), ide) << "the IDE is in front at the end";
+    EXPECT_TRUE(codeBlocks.keysTyped.empty()) << codeBlocks.keysTyped;
+}
+
 TEST_F(EditProjectTest, TheFileMenuAndTheEditButtonRunTheCommand)
 {
     openProject("Echo");
