@@ -66,7 +66,6 @@ bool CBuildInputs::leavesNothingToBuild(const CString& objectFolder) const
     // The objects by name (Code::Blocks names one after its source: Echo.cpp
     // gives Echo.o, under a folder of its target), the oldest of a name.
     std::map<std::string, fs::file_time_type> objects;
-    fs::file_time_type oldestObject = fs::file_time_type::max();
     std::error_code error;
     for (fs::recursive_directory_iterator it(fs::path(objectFolder.str()), fs::directory_options::skip_permission_denied,
                                              error),
@@ -82,25 +81,23 @@ bool CBuildInputs::leavesNothingToBuild(const CString& objectFolder) const
         auto [object, added] = objects.try_emplace(it->path().stem().string(), time);
         if (!added)
             object->second = std::min(object->second, time);
-        oldestObject = std::min(oldestObject, time);
     }
     if (error || objects.empty())
         return false;
+    // A header older than the library needs no look at the objects: the
+    // build that wrote the library came after it, and links only once every
+    // object that includes it was compiled again.
     for (const Entry& file : m_files) {
         if (second(file.time) >= second(m_library.time))
             return false;
         const fs::path path(file.path);
         const std::string extension = path.extension().string();
-        const bool compiled = extension == ".c" || extension == ".cc" || extension == ".cpp" || extension == ".cxx";
-        if (compiled) {
-            // A source written in its object's second or later is compiled again.
-            const auto object = objects.find(path.stem().string());
-            if (object == objects.end() || second(file.time) >= second(object->second))
-                return false;
-        } else if (second(file.time) >= second(oldestObject)) {
-            // A header or project file may be read by any object.
+        if (extension != ".c" && extension != ".cc" && extension != ".cpp" && extension != ".cxx")
+            continue;
+        // A source written in its object's second or later is compiled again.
+        const auto object = objects.find(path.stem().string());
+        if (object == objects.end() || second(file.time) >= second(object->second))
             return false;
-        }
     }
     return true;
 }

@@ -37,12 +37,11 @@ public:
     // Whether the IDE, judging by write times as Code::Blocks does (whole
     // seconds), finds nothing to build in the files as captured: every
     // source that is compiled has its object under the object folder,
-    // written in a later second than the source; every header and project
-    // file is older than every object; and the library, written in a later
-    // second than all the sources, headers and project files, is no older
-    // than any object. This holds without a build seen by the program (one
-    // of an earlier run, or the user's own); anything less is left to the
-    // IDE's own build.
+    // written in a later second than the source, and the library, written
+    // in a later second than every source, header and project file, is no
+    // older than any object. This holds without a build seen by the program
+    // (one of an earlier run, or the user's own); anything less is left to
+    // the IDE's own build.
     bool leavesNothingToBuild(const CString& objectFolder) const;
 
 private:

@@ -1259,6 +1259,9 @@ protected:
     // After the synchronisation: whether the last build seen holds every
     // file as it stands now (see m_lastBuild).
     bool isLastBuildCurrent() const;
+    // After a build's result (built, or nothing to build): the files as the
+    // library now holds them, for the next Rebuild (see m_lastBuild).
+    void recordLastBuild();
     RebuildStep m_rebuildStep = RebuildStep::None;
     bool m_bInRebuildStep = false;
     bool m_bRebuildFollowsLog = false;

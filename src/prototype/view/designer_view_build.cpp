@@ -287,6 +287,15 @@ void CDesignerView::endRebuildSteps()
         startViewTimer(kBuildOutputTimer, kBuildOutputPollMs);
 }
 
+void CDesignerView::recordLastBuild()
+{
+    // The library holds the files as the build key found them only when
+    // none of them changed while the IDE built.
+    const CBuildInputs now =
+        m_pProject ? CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath()) : CBuildInputs();
+    m_lastBuild = now.hasLibrary() && !now.isEmpty() && now.sameSources(m_buildInputsAtKey) ? now : CBuildInputs();
+}
+
 bool CDesignerView::isLastBuildCurrent() const
 {
     // Only a build followed through its output is known to the view; without
@@ -496,11 +505,7 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
     switch (result) {
     case CBuildOutputWatch::Result::Built: {
         stopViewTimer(kBuildOutputTimer);
-        // The library was built from the files as the build key found them
-        // only when none of them changed while it ran.
-        const CBuildInputs now =
-            m_pProject ? CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath()) : CBuildInputs();
-        m_lastBuild = now.hasLibrary() && !now.isEmpty() && now.sameSources(m_buildInputsAtKey) ? now : CBuildInputs();
+        recordLastBuild();
         PostMessage(WM_VIEW_BUILD_SUCCEEDED);
         break;
     }
@@ -535,6 +540,8 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
         // The library already holds every source: the IDE built nothing,
         // and the plug-in as it stands is the build's result.
         stopViewTimer(kBuildOutputTimer);
+        // The next Rebuild with nothing changed needs no key.
+        recordLastBuild();
         addStatusText(upToDateText(m_buildOutputWatch.libraryFile()));
         PostMessage(WM_VIEW_BUILD_SUCCEEDED);
         break;

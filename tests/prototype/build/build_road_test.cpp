@@ -1156,6 +1156,10 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_EQ(prompts.prompts().size(), 1u);
         EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
         prompts.clear();
+        // The IDE, brought to the front at the end, has asked about the
+        // rewritten files and had its answers: no question waits for the user.
+        pumpUntil([] { return false; }, 1500);
+        EXPECT_FALSE(titled("Reload file?") || titled("Reload Project?")) << windowTitles();
         const CString text = fileText(sourcePath);
         EXPECT_GE(text.Find("int velkariTypedBeforeEdit = 4;"), 0) << "the typed text is kept";
         EXPECT_GE(text.Find("m_fPlugInEx[0] = 64.000000;"), 0) << "the new latency is written";

@@ -639,6 +639,18 @@ TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
     EXPECT_GE(log.Find("Echo.so is up to date"), 0) << log.GetString();
     EXPECT_TRUE(responder.prompts().empty());
 
+    // Nothing changed since: the next Rebuild sends no key and awaits nothing.
+    const auto buildKeys = [&] {
+        return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
+                             [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
+    };
+    const auto keys = buildKeys();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_EQ(buildKeys(), keys) << "no build key";
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build awaited";
+    EXPECT_EQ(postedBuildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+
     // A source written after the library: the build is awaited, not taken for done.
     fs::last_write_time(builtPlugIn(), fs::file_time_type::clock::now() - std::chrono::seconds(100));
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
