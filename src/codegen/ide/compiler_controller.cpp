@@ -233,21 +233,23 @@ void CCompilerController::withIDEWindow(const CString& projectName,
     action(engine);
 }
 
-void CCompilerController::activateIDE(const CString& projectName)
+bool CCompilerController::settleRewriteQuestions(const CString& projectName)
 {
     IDEWindowSearch search;
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
-        return;
+        return false;
+    return settleIDEQuestions(search, true);
+}
+
+void CCompilerController::activateIDE(const CString& projectName)
+{
     // The files the program rewrote make the IDE ask as it becomes active:
     // those questions are answered first, as before any command's keys.
     // Left to the user, a "No" would keep the old text in the IDE, and its
     // next save would write it over the new.
-    if (settleIDEQuestions(search, true) && !searchIDEWindow(search))
-        return;
-    CKeystrokeEngine engine("");
-    configure(engine, search.sTitle, true, search.dwProcessId);
-    engine.activateWindow();
+    settleRewriteQuestions(projectName);
+    withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.activateWindow(); });
 }
 
 void CCompilerController::minimizeIDE(const CString& projectName)

@@ -78,6 +78,12 @@ public:
     // Brings the project's IDE window to the front, once the questions it
     // asks about files the program rewrote are answered.
     void activateIDE(const CString& projectName);
+    // Has the IDE look at the files the program rewrote since it last
+    // looked (it is activated for the moment it needs) and answers the
+    // questions it asks about them, the program's window in front
+    // meanwhile; nothing when no file was rewritten. True when a question
+    // was answered.
+    bool settleRewriteQuestions(const CString& projectName);
     void minimizeIDE(const CString& projectName);
     void maximizeIDE(const CString& projectName);
     void hideIDE(const CString& projectName);

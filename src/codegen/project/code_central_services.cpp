@@ -72,6 +72,12 @@ void CCodeCentralServices::reportNotSynchronized(const CString& reason) { AfxMes
 
 void CCodeCentralServices::sourcesRewritten(const CString& projectName)
 {
+    // The IDE takes the new texts now, while nothing can have been typed
+    // into its editors since its save was proven: its questions about them
+    // are the program's to answer. (Left for later, a question the IDE
+    // raises by itself would wait for the user, whose "No" keeps the old
+    // text for the next save.)
+    m_compiler.settleRewriteQuestions(projectName);
     // The IDE may take the focus again once it has seen the rewrite: the
     // watch hands it back.
     m_compiler.handBackForeground(projectName);

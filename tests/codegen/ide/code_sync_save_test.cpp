@@ -292,6 +292,39 @@ TEST_F(SynchronizeWithIDETest, AFlagRewriteKeepsTheTextTheIDESavesLate)
     EXPECT_TRUE(failures.empty());
 }
 
+// A synchronisation of its own (a control's set-up confirmed, say) has the
+// IDE take the rewritten files at once: the IDE, activated for its look,
+// asks about each file its editors hold and the program answers "Yes", so
+// its editors hold the new text; no question is left to come up later for
+// the user, whose "No" would keep the old text for the next save. The
+// program's window is in front at the end.
+TEST_F(SynchronizeWithIDETest, ASynchronisationHasTheIDETakeTheRewrittenFilesAtOnce)
+{
+    EditingServices services;
+    setUpServices(services);
+    services.m_compiler.m_dwRewriteQuestionWaitMs = 3000;
+    ide->open("Echo.h");
+    ide->showTab("Echo.cpp");
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(services.synchronizeCode());
+    // The IDE has had its time to ask.
+    for (int look = 0; look < 2 * ide->askAfterLooks + 2; ++look)
+        m_desktop.topLevelWindows();
+    int questionsLeft = 0;
+    for (DesktopWindow w : m_desktop.topLevelWindows())
+        questionsLeft += m_desktop.windowText(w) == "Reload file?" ? 1 : 0;
+    EXPECT_EQ(questionsLeft, 0);
+    EXPECT_EQ(ide->questionsAsked, 2) << "one question for each file its editors hold";
+    for (const char* file : {"Echo.cpp", "Echo.h"}) {
+        EXPECT_EQ(ide->editorText(file), readBytes(folder / file)) << file << ": the editor holds the new text";
+        EXPECT_FALSE(ide->isModified(file)) << file;
+    }
+    EXPECT_NE(ide->editorText("Echo.cpp").find("m_fGain"), std::string::npos);
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program) << "the program's window is in front at the end";
+    EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
 // Every rewrite of one command (here the edits of Edit Project and the
 // synchronisation after them) is served by one proven Save All, and keeps
 // what the IDE saved late; a file that changes on disk between its read and
