@@ -168,6 +168,9 @@ void CDesignerView::rebuildPlugIn(CQuovinDoc* pDoc)
     // and answers while the IDE saves, asks and starts its build.
     m_rebuildStep = RebuildStep::Synchronize;
     startViewTimer(kRebuildStepTimer, kRebuildStepMs);
+    // The click is seen at once: the LCD follows the build from here on
+    // (the last result and the IDE's state make way for the spinner).
+    handleBuildAndIDEMessage(WM_VIEW_BUILD_RUNNING);
 }
 
 void CDesignerView::runRebuildStep()
@@ -192,9 +195,10 @@ void CDesignerView::runRebuildStep()
         synchronizeCodeNow();
         if (m_bNotSynchronized) {
             // The IDE's text is not known to be on disk: a build would not
-            // build it (the report is shown).
+            // build it (the report is shown). The LCD follows the IDE again.
             m_rebuildStep = RebuildStep::None;
             stopViewTimer(kRebuildStepTimer);
+            startViewTimer(kIDEStateTimer, kPollPeriodMs);
             break;
         }
         if (isLastBuildCurrent() && !isSynchronizationOwed()) {
@@ -285,6 +289,9 @@ void CDesignerView::endRebuildSteps()
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
     if (m_bRebuildFollowsOutput && m_buildOutputWatch.isActive())
         startViewTimer(kBuildOutputTimer, kBuildOutputPollMs);
+    // Without a build to follow, the LCD follows the IDE again.
+    if (!isViewTimerRunning(kBuildLogTimer) && !isViewTimerRunning(kBuildOutputTimer))
+        startViewTimer(kIDEStateTimer, kPollPeriodMs);
 }
 
 void CDesignerView::recordLastBuild()

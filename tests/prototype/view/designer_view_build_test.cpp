@@ -725,7 +725,11 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
         c.change();
         const auto times = folderTimes();
         const auto keys = buildKeys();
+        ASSERT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        // The click is seen at once: the last result makes way for the spinner.
+        EXPECT_GE(view->getLCD().GetText().Find("Building"), 0) << view->getLCD().GetText().str();
+        EXPECT_LT(view->getLCD().GetText().Find("Succeeded!"), 0) << view->getLCD().GetText().str();
         finishRebuildSteps();
         if (c.bUpToDate) {
             EXPECT_EQ(buildKeys(), keys) << "no build key";
