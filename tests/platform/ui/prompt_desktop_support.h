@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -34,6 +36,11 @@ namespace velkari::test {
 // The second run's display, and the process of the manager on it.
 inline constexpr const char* kPromptDesktopDisplayVariable = "VELKARI_TEST_PROMPT_DESKTOP_DISPLAY";
 inline constexpr const char* kPromptDesktopManagerVariable = "VELKARI_TEST_PROMPT_DESKTOP_MANAGER";
+// How long the second run may take: far more than it needs on a loaded
+// machine, and less than the suite gives the test, so that a second run that
+// hangs fails the test with what it printed instead of being cut off with
+// nothing.
+inline constexpr std::chrono::seconds kPromptDesktopRunBound(200);
 
 inline std::string rectText(const QRect& r)
 {
@@ -120,16 +127,23 @@ inline void runOnPromptDesktop(const std::string& gtestFilter)
     std::filesystem::remove(log);
     setenv(kPromptDesktopDisplayVariable, server.displayName().c_str(), 1);
     setenv(kPromptDesktopManagerVariable, std::to_string(manager.pid()).c_str(), 1);
-    const int status =
-        runProgram({"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=" + gtestFilter}, log);
+    const std::optional<int> status = waitProgramWithin(
+        startProgram({"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=" + gtestFilter}, log),
+        kPromptDesktopRunBound);
     unsetenv(kPromptDesktopDisplayVariable);
     unsetenv(kPromptDesktopManagerVariable);
     std::ifstream in(log);
     std::stringstream output;
     output << in.rdbuf();
     std::filesystem::remove(log);
-    EXPECT_EQ(status, 0) << output.str();
-    EXPECT_NE(output.str().find("[  PASSED  ] 1 test"), std::string::npos) << output.str();
+    // Shown whatever the outcome: the second run notes what the busy
+    // desktop did to it.
+    std::cout << "The run on the desktop printed:\n" << output.str() << std::flush;
+    ASSERT_TRUE(status) << "the run on the desktop did not end within " << kPromptDesktopRunBound.count()
+                        << " s (what it printed is above)";
+    EXPECT_EQ(*status, 0) << "the run on the desktop failed (what it printed is above)";
+    EXPECT_NE(output.str().find("[  PASSED  ] 1 test"), std::string::npos)
+        << "the run on the desktop did not pass (what it printed is above)";
 }
 
 }  // namespace velkari::test

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_styles.h"
 #include "platform/ui/wnd.h"
+#include "manager_hold.h"
 #include "prompt_desktop_support.h"
 #include "screenshot_file.h"
 
@@ -29,9 +30,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -134,26 +135,6 @@ public:
 private:
     bool m_post;
     bool m_oldSizeTaken = false;
-};
-
-// The window manager held still until released (at the latest when this
-// goes).
-class ManagerHold {
-public:
-    explicit ManagerHold(pid_t manager) : m_manager(manager) { kill(m_manager, SIGSTOP); }
-    ~ManagerHold() { release(); }
-    ManagerHold(const ManagerHold&) = delete;
-    ManagerHold& operator=(const ManagerHold&) = delete;
-    void release()
-    {
-        if (m_held)
-            kill(m_manager, SIGCONT);
-        m_held = false;
-    }
-
-private:
-    pid_t m_manager;
-    bool m_held = true;
 };
 
 // The size of a window as the display has it.
@@ -282,9 +263,17 @@ BoxOutcome showBox(const WholeCase& c, pid_t manager)
     BoxOutcome outcome;
     ReportedSizes sizes;
     CrampWatch cramps(c.layoutOnCramp);
-    std::optional<ManagerHold> hold;
-    if (c.holdManager)
-        hold.emplace(manager);
+    std::optional<velkari::test::ManagerHold> hold;
+    if (c.holdManager) {
+        hold.emplace(std::getenv(velkari::test::kPromptDesktopDisplayVariable));
+        if (!hold->hold(manager)) {
+            outcome.problem = "the manager could not be held still: " + hold->error();
+            return outcome;
+        }
+        if (hold->grabsWaitedOut() > 0)
+            std::cout << "The manager was stopped inside a server grab " << hold->grabsWaitedOut()
+                      << " time(s) and ran on until it was over." << std::endl;
+    }
     bool gaveUp = false;
     bool reported = false;
     const auto noteCramped = [&](const QMessageBox* box) {
@@ -373,6 +362,9 @@ TEST(PromptWhole, DISABLED_OnABusyDesktop)
     };
     for (const WholeCase& c : cases) {
         SCOPED_TRACE(c.what);
+        // Printed at once, so that the first run shows the case a hang
+        // happened in.
+        std::cout << "Case: " << c.what << std::endl;
         // The box belongs to the active window: it opens once the manager
         // has framed the owner and made it active.
         ASSERT_TRUE(pumpUntil([&] { return managedFrame(owner.widget()) && owner.widget()->isActiveWindow(); },
