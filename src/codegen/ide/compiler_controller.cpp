@@ -883,8 +883,13 @@ std::vector<DesktopWindow> CCompilerController::ownWorkingWindows(const std::vec
             return desktop.windowProcessId(window) == self && desktop.windowText(window) == title &&
                    std::find(own.begin(), own.end(), window) == own.end();
         });
-        if (found == windows.end())
-            return {};
+        // The window the user works in must be found; the main window
+        // under a dialog is restacked when it is.
+        if (found == windows.end()) {
+            if (&title == &titles.back())
+                return {};
+            continue;
+        }
         own.push_back(*found);
     }
     return own;

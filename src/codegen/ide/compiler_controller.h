@@ -345,7 +345,7 @@ private:
     bool ideHoldsFocus(const CString& projectName) const;
     // The program's windows the user works in, as the desktop has them
     // (this process's windows of the titles AfxWorkingWindowTitles gives),
-    // bottom first; empty when one is not found.
+    // bottom first; empty when the one the user works in is not found.
     static std::vector<DesktopWindow> ownWorkingWindows(const std::vector<CString>& titles);
     // Puts the program's working windows (bottom first) above every other
     // program's window that lies over one of them, as the user's click on
