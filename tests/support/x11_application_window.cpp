@@ -43,8 +43,8 @@ void requestActivation(Display* display, Window window, Time userTime)
 }  // namespace
 
 X11ApplicationWindow::X11ApplicationWindow(const std::string& displayName, const std::string& title,
-                                           const std::string& className)
-    : m_thread(&X11ApplicationWindow::run, this, displayName, title, className)
+                                           const std::string& className, long processId)
+    : m_thread(&X11ApplicationWindow::run, this, displayName, title, className, processId)
 {
     while (!m_ready.load())
         std::this_thread::yield();
@@ -64,13 +64,21 @@ void X11ApplicationWindow::activate()
         std::this_thread::yield();
 }
 
+void X11ApplicationWindow::raise()
+{
+    const int before = m_raises.load();
+    m_raiseNow = true;
+    while (m_raises.load() == before && m_window.load())
+        std::this_thread::yield();
+}
+
 void X11ApplicationWindow::takeFocusBackAfterLoss(int delayMs, int times)
 {
     m_delayMs = delayMs;
     m_timesLeft = times;
 }
 
-void X11ApplicationWindow::run(std::string displayName, std::string title, std::string className)
+void X11ApplicationWindow::run(std::string displayName, std::string title, std::string className, long processId)
 {
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) {
@@ -91,7 +99,7 @@ void X11ApplicationWindow::run(std::string displayName, std::string title, std::
     hint.res_name = instance.data();
     hint.res_class = className.data();
     XSetClassHint(display, window, &hint);
-    const long pid = getpid();
+    const long pid = processId ? processId : static_cast<long>(getpid());
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
     XMapWindow(display, window);
@@ -125,6 +133,12 @@ void X11ApplicationWindow::run(std::string displayName, std::string title, std::
             requestActivation(display, window, userTime);
             XSync(display, False);
             ++m_activations;
+        }
+        if (m_raiseNow.exchange(false)) {
+            // A managed window's own restack is redirected to the manager.
+            XRaiseWindow(display, window);
+            XSync(display, False);
+            ++m_raises;
         }
         if (takeBack && Clock::now() >= takeBackAt) {
             takeBack = false;

@@ -18,8 +18,10 @@ namespace velkari::test {
 class X11ApplicationWindow {
 public:
     // A shown window with the title and class, owned by this process
-    // (_NET_WM_PID); window() is 0 when the display could not be opened.
-    X11ApplicationWindow(const std::string& displayName, const std::string& title, const std::string& className);
+    // (_NET_WM_PID) or by the process given; window() is 0 when the display
+    // could not be opened.
+    X11ApplicationWindow(const std::string& displayName, const std::string& title, const std::string& className,
+                         long processId = 0);
     ~X11ApplicationWindow();
     X11ApplicationWindow(const X11ApplicationWindow&) = delete;
     X11ApplicationWindow& operator=(const X11ApplicationWindow&) = delete;
@@ -28,6 +30,11 @@ public:
     // Asks for the focus once, now: the request has reached the server when
     // it returns.
     void activate();
+    // Raises itself over the other windows without asking for the focus, as
+    // an application raises its main window (a request to be stacked on
+    // top, which the window manager carries out): the request has reached
+    // the server when it returns.
+    void raise();
     // From now on, a loss of the focus is followed by a request for it after
     // delayMs, for the next `times` losses.
     void takeFocusBackAfterLoss(int delayMs, int times);
@@ -37,13 +44,15 @@ public:
     int keyPresses() const { return m_keyPresses.load(); }
 
 private:
-    void run(std::string displayName, std::string title, std::string className);
+    void run(std::string displayName, std::string title, std::string className, long processId);
 
     std::atomic<XWindowId> m_window{0};
     std::atomic<bool> m_ready{false};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_activateNow{false};
     std::atomic<int> m_activations{0};
+    std::atomic<bool> m_raiseNow{false};
+    std::atomic<int> m_raises{0};
     std::atomic<int> m_delayMs{0};
     std::atomic<int> m_timesLeft{0};
     std::atomic<int> m_takenBack{0};

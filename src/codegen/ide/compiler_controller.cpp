@@ -858,21 +858,92 @@ void CCompilerController::returnForeground()
         return;
     // The window the user works in: a dialog open over the main window
     // keeps the keyboard, never the IDE behind it.
-    const CString title = AfxActivateWorkingWindow(pMain);
-    // A window manager may refuse a program's own request for the focus
-    // after keys went to another program: that window (this process's
-    // window of its title) is also asked for as a pager asks.
-    if (title.IsEmpty())
+    const std::vector<DesktopWindow> own = ownWorkingWindows(AfxActivateWorkingWindow(pMain));
+    if (own.empty())
         return;
+    // A window manager may refuse a program's own request for the focus
+    // after keys went to another program: that window is also asked for
+    // as a pager asks.
+    IDesktop& desktop = GetDesktop();
+    if (desktop.foregroundWindow() != own.back())
+        desktop.setForegroundWindow(own.back());
+    // The focus alone leaves the IDE on top where the manager took the
+    // program's own raise for a mere wish, or raised the IDE late: the
+    // user's clicks would land in the IDE. The main window and the dialog
+    // over it go on top as the user's click would put them.
+    restackOwnWindows(own);
+}
+
+std::vector<DesktopWindow> CCompilerController::ownWorkingWindows(const std::vector<CString>& titles)
+{
+    std::vector<DesktopWindow> own;
     IDesktop& desktop = GetDesktop();
     const DWORD self = static_cast<DWORD>(getpid());
+    const std::vector<DesktopWindow> windows = desktop.topLevelWindows();
+    for (const CString& title : titles) {
+        const auto found = std::find_if(windows.begin(), windows.end(), [&](DesktopWindow window) {
+            return desktop.windowProcessId(window) == self && desktop.windowText(window) == title &&
+                   std::find(own.begin(), own.end(), window) == own.end();
+        });
+        // The window the user works in must be found; the main window
+        // under a dialog is restacked when it is.
+        if (found == windows.end()) {
+            if (&title == &titles.back())
+                return {};
+            continue;
+        }
+        own.push_back(*found);
+    }
+    return own;
+}
+
+bool CCompilerController::restackOwnWindows(const std::vector<DesktopWindow>& own)
+{
+    IDesktop& desktop = GetDesktop();
+    const DWORD self = static_cast<DWORD>(getpid());
+    // Topmost first: another program's shown window before the lowest of
+    // the program's lies over it.
+    bool covered = false;
+    size_t seen = 0;
     for (DesktopWindow window : desktop.topLevelWindows()) {
-        if (desktop.windowProcessId(window) == self && desktop.windowText(window) == title) {
-            if (desktop.foregroundWindow() != window)
-                desktop.setForegroundWindow(window);
-            return;
+        if (std::find(own.begin(), own.end(), window) != own.end()) {
+            if (++seen == own.size())
+                break;
+        } else if (desktop.windowProcessId(window) != self && desktop.isWindowShown(window)) {
+            covered = true;
+            break;
         }
     }
+    if (!covered)
+        return false;
+    for (DesktopWindow window : own)
+        desktop.raiseWindow(window);
+    return true;
+}
+
+bool CCompilerController::keepProgramAboveIDE(DesktopWindow ideWindow, int& restacks)
+{
+    if (!ideWindow || restacks >= kMostForegroundReturns || GetTickCount() - m_dwRestackedAt < kRestackSettleMs)
+        return false;
+    CWnd* pMain = AfxGetMainWnd();
+    if (!pMain)
+        return false;
+    const std::vector<DesktopWindow> own = ownWorkingWindows(AfxWorkingWindowTitles(pMain));
+    IDesktop& desktop = GetDesktop();
+    // Only while the program has the keyboard: a focus the user gives the
+    // IDE (a click on it) raises the IDE, and it stays there.
+    if (own.empty() || desktop.foregroundWindow() != own.back())
+        return false;
+    const std::vector<DesktopWindow> windows = desktop.topLevelWindows();
+    const auto ide = std::find(windows.begin(), windows.end(), ideWindow);
+    const bool ideOver = ide != windows.end() && std::any_of(ide + 1, windows.end(), [&](DesktopWindow window) {
+                             return std::find(own.begin(), own.end(), window) != own.end();
+                         });
+    if (!ideOver || !restackOwnWindows(own))
+        return false;
+    ++restacks;
+    m_dwRestackedAt = GetTickCount();
+    return true;
 }
 
 void CCompilerController::handBackForeground(const CString& projectName)
@@ -906,6 +977,7 @@ void CCompilerController::beginBuildWatch(const CString& projectName)
     m_bBuildWatchEnding = false;
     m_sBuildProject = projectName;
     m_nBuildRequestsSeen = 0;
+    m_nBuildRestacks = 0;
     if (m_foregroundWatchStarted)
         m_foregroundWatchStarted();
 }
@@ -960,6 +1032,7 @@ bool CCompilerController::keepForegroundDuringBuild()
         if (ideHoldsFocus(m_sBuildProject) && !isUserQuestion(desktop.foregroundWindow(), ide, title))
             returnForeground();
     }
+    keepProgramAboveIDE(search.hWnd, m_nBuildRestacks);
     return true;
 }
 
@@ -1086,6 +1159,8 @@ bool CCompilerController::keepForeground()
     if (shown && desktop.foregroundWindow() == search.hWnd) {
         ++m_nForegroundReturns;
         returnForeground();
+    } else if (shown) {
+        keepProgramAboveIDE(search.hWnd, m_nForegroundReturns);
     }
     return true;
 }

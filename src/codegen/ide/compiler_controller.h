@@ -349,6 +349,25 @@ private:
     // Whether the window with the focus is the project's IDE (its main
     // window or another window of its process).
     bool ideHoldsFocus(const CString& projectName) const;
+    // The program's windows the user works in, as the desktop has them
+    // (this process's windows of the titles AfxWorkingWindowTitles gives),
+    // bottom first; empty when the one the user works in is not found.
+    static std::vector<DesktopWindow> ownWorkingWindows(const std::vector<CString>& titles);
+    // Puts the program's working windows (bottom first) above every other
+    // program's window that lies over one of them, as the user's click on
+    // them would; false when none lay under another's.
+    static bool restackOwnWindows(const std::vector<DesktopWindow>& own);
+    // While the program's working window has the focus, the IDE's window
+    // (ideWindow) may still lie over it: a window manager carries out the
+    // IDE's own raise after the focus went back, and a focused window is
+    // not necessarily on top. The watches put the program's windows back
+    // on top then, at most kMostForegroundReturns times each and once per
+    // kRestackSettleMs (the manager restacks in its own time); true when
+    // they were restacked. A focus the user gives the IDE is no such case.
+    bool keepProgramAboveIDE(DesktopWindow ideWindow, int& restacks);
+    static constexpr DWORD kRestackSettleMs = 500;
+    DWORD m_dwRestackedAt = 0;
+    int m_nBuildRestacks = 0;
     CString m_sKeptProject;
     bool m_bKeepingForeground = false;
     bool m_bWatchingBuild = false;

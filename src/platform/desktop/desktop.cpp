@@ -20,6 +20,7 @@ public:
     bool isWindowShown(DesktopWindow) override { return false; }
     DesktopWindow foregroundWindow() override { return 0; }
     bool setForegroundWindow(DesktopWindow) override { return false; }
+    bool raiseWindow(DesktopWindow) override { return false; }
     bool postCloseRequest(DesktopWindow) override { return false; }
     bool showWindow(DesktopWindow, DesktopShow) override { return false; }
     bool isWindowMaximized(DesktopWindow) override { return false; }

@@ -51,6 +51,12 @@ public:
     // Raises the window and gives it the keyboard focus; false when it could
     // not have it (gone, or not shown).
     virtual bool setForegroundWindow(DesktopWindow window) = 0;
+    // Puts the window above the other top-level windows as the user's own
+    // choice would (a pager's restack), leaving the keyboard focus where it
+    // is; false when the window is gone. A window manager carries the
+    // request out in its own time: read the stacking (topLevelWindows) to
+    // see it done.
+    virtual bool raiseWindow(DesktopWindow window) = 0;
     // Asks the window to close, as its close box would; false when the
     // window is gone or takes no such request.
     virtual bool postCloseRequest(DesktopWindow window) = 0;

@@ -88,6 +88,23 @@ bool CFakeDesktop::setForegroundWindow(DesktopWindow w)
     return true;
 }
 
+bool CFakeDesktop::raiseWindow(DesktopWindow w)
+{
+    log.push_back("raise " + windowName(w));
+    if (!window(w))
+        return false;
+    raiseOnItsOwn(w);
+    return true;
+}
+
+void CFakeDesktop::raiseOnItsOwn(DesktopWindow w)
+{
+    if (std::find(m_stack.begin(), m_stack.end(), w) == m_stack.end())
+        return;
+    m_stack.erase(std::remove(m_stack.begin(), m_stack.end(), w), m_stack.end());
+    m_stack.push_back(w);
+}
+
 bool CFakeDesktop::postCloseRequest(DesktopWindow w)
 {
     log.push_back("close " + windowName(w));

@@ -74,6 +74,7 @@ public:
     bool isWindowShown(DesktopWindow window) override;
     DesktopWindow foregroundWindow() override;
     bool setForegroundWindow(DesktopWindow window) override;
+    bool raiseWindow(DesktopWindow window) override;
     bool postCloseRequest(DesktopWindow window) override;
     bool showWindow(DesktopWindow window, DesktopShow show) override;
     bool isWindowMaximized(DesktopWindow window) override;
@@ -90,6 +91,9 @@ public:
     // watch runs, and granted (a window manager takes an application's
     // request).
     void requestActivation(DesktopWindow window);
+    // A program puts its window on top of the others without asking for the
+    // focus (a window manager carries such a raise out).
+    void raiseOnItsOwn(DesktopWindow window);
 
 private:
     std::map<DesktopWindow, FakeDesktopWindow> m_windows;

@@ -5,18 +5,50 @@
 #include <QApplication>
 #include <QWidget>
 
-CString AfxActivateWorkingWindow(CWnd* pMainWnd)
+namespace {
+
+struct WorkingWindows {
+    QWidget* main = nullptr;
+    QWidget* working = nullptr;
+};
+
+WorkingWindows workingWindows(CWnd* pMainWnd)
 {
-    QWidget* target = nullptr;
+    WorkingWindows found;
+    if (pMainWnd && pMainWnd->widget() && pMainWnd->widget()->window()->isVisible())
+        found.main = pMainWnd->widget()->window();
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        target = modal;
+        found.working = modal;
     else if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
-        target = active;
-    else if (pMainWnd && pMainWnd->widget())
-        target = pMainWnd->widget()->window();
-    if (!target)
-        return CString();
-    target->raise();
-    target->activateWindow();
-    return CString(target->windowTitle().toUtf8().constData());
+        found.working = active;
+    else
+        found.working = found.main;
+    if (!found.main)
+        found.main = found.working;
+    return found;
+}
+
+std::vector<CString> titlesOf(const WorkingWindows& windows)
+{
+    std::vector<CString> titles;
+    if (!windows.working)
+        return titles;
+    titles.emplace_back(windows.main->windowTitle().toUtf8().constData());
+    if (windows.working != windows.main)
+        titles.emplace_back(windows.working->windowTitle().toUtf8().constData());
+    return titles;
+}
+
+}  // namespace
+
+std::vector<CString> AfxWorkingWindowTitles(CWnd* pMainWnd) { return titlesOf(workingWindows(pMainWnd)); }
+
+std::vector<CString> AfxActivateWorkingWindow(CWnd* pMainWnd)
+{
+    const WorkingWindows windows = workingWindows(pMainWnd);
+    if (windows.working) {
+        windows.working->raise();
+        windows.working->activateWindow();
+    }
+    return titlesOf(windows);
 }

@@ -4,9 +4,16 @@
 
 #include "platform/cstring.h"
 
+#include <vector>
+
 class CWnd;
 
-// Makes the program's window the user works in the foreground window: the
-// modal dialog that is up, else the program's active window, else the main
-// window given. Returns its title (empty when there is no such window).
-CString AfxActivateWorkingWindow(CWnd* pMainWnd);
+// The titles of the program's windows the user works in, bottom first: the
+// main window given, then the window over it that has the user (the modal
+// dialog that is up, else the program's active window) when that is
+// another. Empty when there is no such window.
+std::vector<CString> AfxWorkingWindowTitles(CWnd* pMainWnd);
+
+// Makes the program's window the user works in (the last of
+// AfxWorkingWindowTitles) the foreground window, and returns those titles.
+std::vector<CString> AfxActivateWorkingWindow(CWnd* pMainWnd);

@@ -102,6 +102,7 @@ public:
             afterForeground(w);
         return done;
     }
+    bool raiseWindow(DesktopWindow w) override { return m_inner.raiseWindow(w); }
     bool postCloseRequest(DesktopWindow w) override { return m_inner.postCloseRequest(w); }
     bool showWindow(DesktopWindow w, DesktopShow s) override { return m_inner.showWindow(w, s); }
     bool isWindowMaximized(DesktopWindow w) override { return m_inner.isWindowMaximized(w); }
