@@ -88,10 +88,16 @@ bool CBuildInputs::leavesNothingToBuild(const CString& objectFolder) const
     // build that wrote the library came after it, and links only once every
     // object that includes it was compiled again.
     for (const Entry& file : m_files) {
-        if (second(file.time) >= second(m_library.time))
-            return false;
         const fs::path path(file.path);
         const std::string extension = path.extension().string();
+        // The IDE project files tell what is built, not when: Code::Blocks
+        // builds nothing for a newer one (a source it adds has no object
+        // yet, which is seen below). Velkari rewrites them on opening and
+        // in Edit Project.
+        if (extension == ".cbp" || extension == ".vcproj" || extension == ".vcxproj")
+            continue;
+        if (second(file.time) >= second(m_library.time))
+            return false;
         if (extension != ".c" && extension != ".cc" && extension != ".cpp" && extension != ".cxx")
             continue;
         // A source written in its object's second or later is compiled again.

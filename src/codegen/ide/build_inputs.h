@@ -38,8 +38,9 @@ public:
     // seconds), finds nothing to build in the files as captured: every
     // source that is compiled has its object under the object folder,
     // written in a later second than the source, and the library, written
-    // in a later second than every source, header and project file, is no
-    // older than any object. This holds without a build seen by the program
+    // in a later second than every source and header, is no older than any
+    // object (the IDE project files do not count: they say what is built,
+    // and the IDE builds nothing for a newer one). This holds without a build seen by the program
     // (one of an earlier run, or the user's own); anything less is left to
     // the IDE's own build.
     bool leavesNothingToBuild(const CString& objectFolder) const;

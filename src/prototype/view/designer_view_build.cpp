@@ -305,14 +305,14 @@ void CDesignerView::recordLastBuild()
 
 bool CDesignerView::isLastBuildCurrent() const
 {
-    // Only a build followed through its output is known to the view; without
-    // one (the first Rebuild of a run), the write times tell what the IDE
-    // would build.
+    // Only a build followed through its output is known to the view; where
+    // anything changed since (or there is none: the first Rebuild of a
+    // run), the write times tell what the IDE would build.
     if (!m_pProject || !m_bRebuildFollowsOutput || !isCodeBlocksKind(compilerKind()))
         return false;
     const CBuildInputs now = CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath());
-    if (!m_lastBuild.isEmpty())
-        return now == m_lastBuild;
+    if (!m_lastBuild.isEmpty() && now == m_lastBuild)
+        return true;
     return now.leavesNothingToBuild(joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName));
 }
 

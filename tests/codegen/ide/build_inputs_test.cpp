@@ -1,9 +1,10 @@
 // What the IDE would build, told by write times alone: a project built in an
 // earlier run (objects newer than their sources, the library newer than
-// everything) leaves nothing to build; a source newer than its object, a
-// source, header or project file written after the library, an object
-// missing or newer than the library, or no library, leaves a build to the
-// IDE. Write times are set, never awaited.
+// every source and header) leaves nothing to build, whatever the IDE
+// project files' times; a source newer than its object, a source or header
+// written after the library, an object missing or newer than the library,
+// or no library, leaves a build to the IDE. Write times are set, never
+// awaited.
 #include "codegen/ide/build_inputs.h"
 #include "test_environment.h"
 
@@ -61,7 +62,6 @@ TEST_F(BuildInputsTest, WriteTimesTellWhetherTheIDEHasAnythingToBuild)
         {"a source written after its object", [](const fs::path& r) { write(r / "Echo.cpp", -20); }},
         {"a source written in its object's second", [](const fs::path& r) { write(r / "Echo.cpp", -30); }},
         {"a header written after the library", [](const fs::path& r) { write(r / "Echo.h", 0); }},
-        {"the IDE project written after the library", [](const fs::path& r) { write(r / "Echo.cbp", 0); }},
         {"a source written after the library", [](const fs::path& r) { write(r / "Echo.cpp", 0); }},
         {"a source added", [](const fs::path& r) { write(r / "Extra.cpp", -60); }},
         {"an object missing", [](const fs::path& r) { fs::remove(r / "obj" / "Release" / "PlugIn.o"); }},
@@ -77,9 +77,13 @@ TEST_F(BuildInputsTest, WriteTimesTellWhetherTheIDEHasAnythingToBuild)
     }
     // A header written after some objects but before the library: the
     // build that linked it compiled again every object that includes it.
+    // The IDE project files, rewritten by the program at any time, tell
+    // nothing of what is to be built.
     SetUp();
     write(m_root / "Echo.h", -20);
-    write(m_root / "Echo.cbp", -20);
+    EXPECT_TRUE(nothingToBuild());
+    for (const char* projectFile : {"Echo.cbp", "Echo.vcproj", "Echo.vcxproj"})
+        write(m_root / projectFile, 0);
     EXPECT_TRUE(nothingToBuild());
 
     // Sources in a folder of their own count as well; the object folder's

@@ -796,6 +796,16 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
     EXPECT_EQ(postedBuildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Succeeded!"));
 
+    // The IDE project files written since (the program does so on opening
+    // and in Edit Project): Code::Blocks builds nothing for them.
+    for (const char* projectFile : {"Echo.cbp", "Echo.vcproj", "Echo.vcxproj"})
+        if (fs::exists(folder() / projectFile))
+            setTime(folder() / projectFile, 0);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_EQ(buildKeys(), keys) << "no build key for a newer IDE project file";
+    EXPECT_EQ(postedBuildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+
     // A source saved in the IDE since that build: the IDE is asked to build.
     setTime(folder() / "Echo.cpp", -20);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
