@@ -175,6 +175,14 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
                                         << ", IDE " << ide.window() << "); " << stacking.describe();
 
         if (c.byBuildWatch) {
+            // The requests of the hand-back have all reached the window
+            // manager (a loaded machine answers them late) before the user
+            // acts: the program's windows stay as they were meanwhile.
+            for (int poll = 0; poll < 10; ++poll) {
+                velkari::test::pumpFor(50);
+                controller.keepForegroundDuringBuild();
+            }
+            ASSERT_TRUE(pollUntil(settled)) << "the program's windows stay in front; " << stacking.describe();
             // A focus the user gives the IDE (a click on it) is left there:
             // the IDE comes to the front as a pager brings it, and stays.
             ASSERT_TRUE(desktop.setForegroundWindow(ide.window()));
