@@ -220,6 +220,7 @@ private:
         m_placedAt = velkari::ui::promptClientRect(around, frame, m_placedSize, work);
         m_settled = false;
         m_corrections = 0;
+        m_toldFrom.reset();
         placeNativeWindow();
     }
     // The place goes to the native window at once, so that the position the
@@ -239,20 +240,44 @@ private:
     // opened in the screen's corner, its title bar above the screen), and
     // is told the place again. Checked until the box is seen in place (or
     // the manager turned the place down twice): a move of the user's after
-    // that stands.
+    // that stands. Told once from each place it is found at: while a busy
+    // manager has not yet handled the request, the box is found where it
+    // was, which is no refusal.
+    //
+    // A box found with its title bar above the work area, where no user can
+    // take it, is put back at any time (a few times at most): the toolkit
+    // asks for a place it was told of late (a busy manager reports places
+    // the box had before it was placed) again with the box's next size, and
+    // that place may be the screen's corner the box's window was made at.
     void keepWherePlaced()
     {
-        if (m_settled || !m_placed)
+        if (!m_placed)
             return;
         const std::optional<QPoint> at = velkari::ui::shownClientPosition(this);
         if (!at)
             return;  // not mapped yet: the map's events come back here
-        if (*at == m_placedAt.topLeft() || m_corrections == 2) {
+        if (*at == m_placedAt.topLeft()) {
+            m_settled = true;
+            m_toldFrom.reset();
+            return;
+        }
+        if (m_toldFrom == *at)
+            return;
+        const bool outOfReach = titleBarAboveWorkArea(*at);
+        if (outOfReach ? m_rescues == kMostRescues : m_settled || m_corrections == kMostCorrections) {
             m_settled = true;
             return;
         }
-        ++m_corrections;
+        ++(outOfReach ? m_rescues : m_corrections);
+        m_toldFrom = *at;
         placeNativeWindow();
+    }
+    // Whether the top of the box's frame, its client area at the point,
+    // lies above the work area of its screen.
+    bool titleBarAboveWorkArea(const QPoint& clientTopLeft) const
+    {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        return s && clientTopLeft.y() - expectedFrame(shownOwner()).top() < s->availableGeometry().top();
     }
     // Placed with a frame or a size it no longer has (the manager's report
     // came after the box was placed, or the box's own size changed): placed
@@ -281,6 +306,8 @@ private:
     }
 
     static constexpr int kMostSizeRestores = 3;
+    static constexpr int kMostCorrections = 2;
+    static constexpr int kMostRescues = 3;
 
     velkari::ui::FrameExtentsWatch m_frameWatch;
     QMargins m_placedFrame;
@@ -289,6 +316,8 @@ private:
     bool m_placed = false;
     bool m_settled = false;
     int m_corrections = 0;
+    int m_rescues = 0;
+    std::optional<QPoint> m_toldFrom;  // where the box was when last told its place
     int m_sizeRestores = 0;
 };
 

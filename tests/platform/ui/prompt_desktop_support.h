@@ -13,7 +13,10 @@
 
 #include "platform/ui/frame_extents.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QRect>
 #include <QWidget>
 
@@ -23,6 +26,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -93,6 +97,79 @@ inline std::optional<QRect> managedFrame(const QWidget* w)
     std::free(g);
     return outer;
 }
+
+// A check that the window manager has handled every request the program
+// sent before it, and that the program has handled what the manager told it
+// meanwhile: the manager answers a request for the frame extents of a window
+// of the check's own only after the requests that came before it, and the
+// answer (the extents set on that window) reaches the program after what the
+// manager sent before. Whatever the program queued on those earlier events
+// has run once answered() holds: the answer is noted by a call queued behind
+// them.
+class ManagerCatchUp : public QAbstractNativeEventFilter {
+public:
+    // Sends the request.
+    ManagerCatchUp()
+        : m_connection(desktopConnection())
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_atom = atom("_NET_FRAME_EXTENTS");
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        m_window = xcb_generate_id(m_connection);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = m_window;
+        request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(m_connection, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&request));
+        xcb_flush(m_connection);
+    }
+    ~ManagerCatchUp() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        xcb_destroy_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    ManagerCatchUp(const ManagerCatchUp&) = delete;
+    ManagerCatchUp& operator=(const ManagerCatchUp&) = delete;
+
+    bool answered() const { return m_answered; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window == m_window && change->atom == m_atom)
+            QMetaObject::invokeMethod(&m_calls, [this] { m_answered = true; }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_atom_t atom(const char* name) const
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    xcb_connection_t* m_connection;
+    QObject m_calls;  // the queued calls go with the check
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_atom = XCB_ATOM_NONE;
+    bool m_answered = false;
+};
 
 // In the second run: the program joins the test's desktop (Qt on its X
 // server) and returns the process id of the window manager there; in any

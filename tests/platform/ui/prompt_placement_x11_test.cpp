@@ -2,8 +2,10 @@
 // openbox, as users have it) opens centred on the window it belongs to, its
 // whole frame, title bar included, inside the screen's work area: also when
 // its owner sits in the screen's top-left corner or runs off its bottom
-// right. The boxes are shown in a second run of this program on the X server
-// of the test, where Qt draws real windows that the manager frames.
+// right, and also when the toolkit, once the box is up, asks again for the
+// place the box's window had before the box was placed. The boxes are shown
+// in a second run of this program on the X server of the test, where Qt
+// draws real windows that the manager frames.
 #include "platform/prompt.h"
 #include "platform/ui/ui_prompts.h"
 #include "platform/ui/win_app.h"
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <functional>
@@ -40,35 +43,71 @@ struct BoxSeen {
 
 // Answers the message box that AfxMessageBox puts up once the condition
 // holds for its frame (the frame read as managedFrame gives it). When the
-// box never meets the condition within the bound, it is closed (the run
-// goes on) and `placed` stays empty.
-BoxSeen answerBoxWhen(const std::function<bool(const QRect&)>& ready)
+// toolkit asks for the box's old place again, the box is first seen meeting
+// the condition and has handled all the manager told it, is then sent to its
+// old place by the toolkit, and must meet the condition again once the
+// manager has handled that request. When the box never meets the condition
+// within the bound, it is closed (the run goes on) and `placed` stays empty.
+BoxSeen answerBoxWhen(const std::function<bool(const QRect&)>& ready, bool oldPlaceAgain = false)
 {
     BoxSeen seen;
-    bool gaveUp = false;
+    bool finished = false;  // answered, or given up on
+    enum class Step { FirstInPlace, Settling, ManagerCatchingUp, AfterOldPlace } step = Step::FirstInPlace;
+    std::optional<velkari::test::ManagerCatchUp> catchUp;
     // The checks' timers go with it: none is left to run after the box.
     QObject checks;
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
-        gaveUp = true;
+        finished = true;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w))
                 box->done(IDOK);
     });
     guard.start(kBoxBoundMs);
     std::function<void()> whenUp = [&] {
-        if (gaveUp)
+        if (finished)
             return;
+        QTimer::singleShot(10, &checks, whenUp);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         const std::optional<QRect> frame = box && box->isVisible() ? managedFrame(box) : std::nullopt;
         if (frame)
             seen.last = frame;
-        if (!frame || !ready(*frame)) {
-            QTimer::singleShot(10, &checks, whenUp);
+        switch (step) {
+        case Step::FirstInPlace:
+            if (!frame || !ready(*frame))
+                return;
+            if (!oldPlaceAgain)
+                break;
+            catchUp.emplace();
+            step = Step::Settling;
             return;
+        case Step::Settling:
+            if (!catchUp->answered())
+                return;
+            if (!frame || !ready(*frame)) {
+                step = Step::FirstInPlace;
+                return;
+            }
+            // The place the box's window was made at, before the box was
+            // placed: the screen's corner. The toolkit sends the box there
+            // again with its next size when a busy manager reported that
+            // place to it late; here the toolkit is asked for it at once.
+            box->windowHandle()->setPosition(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+            catchUp.emplace();
+            step = Step::ManagerCatchingUp;
+            return;
+        case Step::ManagerCatchingUp:
+            if (catchUp->answered())
+                step = Step::AfterOldPlace;
+            return;
+        case Step::AfterOldPlace:
+            if (!frame || !ready(*frame))
+                return;
+            break;
         }
         seen.placed = frame;
+        finished = true;
         box->buttons().first()->click();
     };
     QTimer::singleShot(0, &checks, whenUp);
@@ -94,11 +133,14 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
         const char* where;
         QRect owner;  // the owner's client area
         bool fits;    // the box fits centred on it
+        bool oldPlaceAgain = false;  // the toolkit asks for the box's old place again once it is up
     };
+    const QRect middle(work.center() - QPoint(300, 200), QSize(600, 400));
     const Case cases[] = {
-        {"in the middle", QRect(work.center() - QPoint(300, 200), QSize(600, 400)), true},
+        {"in the middle", middle, true},
         {"in the top-left corner", QRect(work.topLeft(), QSize(120, 60)), false},
         {"off the bottom right", QRect(work.bottomRight() - QPoint(100, 50), QSize(400, 300)), false},
+        {"in the middle, the toolkit asking for the box's old place again", middle, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -124,7 +166,7 @@ TEST(PromptPlacement, DISABLED_OnADesktop)
                                  std::abs(frame.center().y() - ownerFrame->center().y()) <= 4;
             return work.contains(frame) && (!c.fits || centred);
         };
-        const BoxSeen box = answerBoxWhen(inPlace);
+        const BoxSeen box = answerBoxWhen(inPlace, c.oldPlaceAgain);
         ASSERT_TRUE(box.last) << "the box was not shown framed";
         EXPECT_TRUE(box.placed) << "the box did not come to lie " << (c.fits ? "centred on its owner " : "")
                                 << "inside the work area " << rectText(work) << ": its frame " << rectText(*box.last)
