@@ -313,15 +313,16 @@ std::vector<IDEQuestion> CCompilerController::ideQuestions(int kind)
     if (!isCodeBlocksKind(kind))
         return {};
     // Code::Blocks asks whether to reload a file that changed on disk when
-    // its window is activated (its project file: whether to reload the
-    // project), and whether to save a changed layout when it quits. The
-    // program wrote the file on disk: "Yes", the focused button, reloads it
-    // (answered "No", the editor would keep the stale text, or the IDE its
-    // old file list, and the next Save All would write it over the new
-    // file). The layout question is answered with its focused button, "No":
-    // the user's saved layout stays as it was, and the IDE saves its
-    // settings and quits.
-    return {{"Reload file?", "<ENTER>"}, {"Reload Project?", "<ENTER>"}, {"Layout changed", "<ENTER>"}};
+    // its window is activated, and whether to save a changed layout when it
+    // quits. The program wrote the file on disk: "Yes", the focused button,
+    // reloads it (answered "No", the editor would keep the stale text and
+    // the next Save All would write it over the new file). The layout
+    // question is answered with its focused button, "No": the user's saved
+    // layout stays as it was, and the IDE saves its settings and quits.
+    // Its "Reload Project?" is the user's: reloading closes and reopens the
+    // project (its window loses the project's title meanwhile), and Edit
+    // Project's closing message asks the user to agree to it.
+    return {{"Reload file?", "<ENTER>"}, {"Layout changed", "<ENTER>"}};
 }
 
 DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion& question) const
@@ -478,8 +479,7 @@ int CCompilerController::rewrittenSources(SourceStamps& now) const
     now.clear();
     if (m_sWatchedFolder.IsEmpty())
         return 0;
-    // The files an IDE holds: the plug-in's sources in its editor, and its
-    // project file (Code::Blocks reads the file list from it). Each is
+    // The files an IDE holds in its editor: the plug-in's sources. Each is
     // told by its own stamp: a rewrite that keeps the time of an earlier
     // write (times are moved to whole seconds) is a rewrite all the same.
     int count = 0;
@@ -487,8 +487,7 @@ int CCompilerController::rewrittenSources(SourceStamps& now) const
     for (std::filesystem::directory_iterator it(std::filesystem::path(m_sWatchedFolder.str()), error), end;
          !error && it != end; it.increment(error)) {
         std::error_code fileError;
-        if (!it->is_regular_file(fileError) ||
-            !(CBuildOutputWatch::isSourceFile(it->path()) || it->path().extension() == ".cbp"))
+        if (!it->is_regular_file(fileError) || !CBuildOutputWatch::isSourceFile(it->path()))
             continue;
         const std::string path = it->path().string();
         const FileStamp stamp = fileStampOf(path.c_str());

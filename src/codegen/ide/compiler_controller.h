@@ -311,9 +311,8 @@ private:
     // The IDE's process: the window's owner, else the process started.
     DWORD ideProcessId(const CString& projectName) const;
 
-    // The stamps of the watched folder's sources and IDE project file now
-    // (into now), and how many of them were written since the IDE last saw
-    // them.
+    // The stamps of the watched folder's sources now (into now), and how
+    // many of them were written since the IDE last saw them.
     using SourceStamps = std::map<std::string, FileStamp>;
     int rewrittenSources(SourceStamps& now) const;
 

@@ -451,20 +451,18 @@ TEST(IDEQuestionTest, TheReloadQuestionsOnActivationAreAnsweredBeforeTheBuildKey
     EXPECT_EQ(fake.foregroundWindow(), program) << "the program's window came back to the front";
 }
 
-// The questions answered per kind, and how: Code::Blocks' reload questions
-// (of a file, of the project) with their focused "Yes" (the file on disk is
-// the newer one), its layout question with its focused default; Visual
-// Studio's kinds ask nothing here.
+// The questions answered per kind, and how: Code::Blocks' reload question
+// with its focused "Yes" (the file on disk is the newer one), its layout
+// question with its focused default (its "Reload Project?" is the user's);
+// Visual Studio's kinds ask nothing here.
 TEST(IDEQuestionTest, OnlyCodeBlocksQuestionsAreAnswered)
 {
     const auto questions = CCompilerController::ideQuestions(kCompilerCodeBlocks);
-    ASSERT_EQ(questions.size(), 3u);
+    ASSERT_EQ(questions.size(), 2u);
     EXPECT_STREQ(questions[0].title, "Reload file?");
     EXPECT_STREQ(questions[0].answer, "<ENTER>");
-    EXPECT_STREQ(questions[1].title, "Reload Project?");
+    EXPECT_STREQ(questions[1].title, "Layout changed");
     EXPECT_STREQ(questions[1].answer, "<ENTER>");
-    EXPECT_STREQ(questions[2].title, "Layout changed");
-    EXPECT_STREQ(questions[2].answer, "<ENTER>");
     for (int kind : {0, 4000, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009})
         EXPECT_TRUE(CCompilerController::ideQuestions(kind).empty()) << kind;
 

@@ -1157,9 +1157,10 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
         prompts.clear();
         // The IDE, brought to the front at the end, has asked about the
-        // rewritten files and had its answers: no question waits for the user.
+        // rewritten source and had its answer: no such question waits for
+        // the user.
         pumpUntil([] { return false; }, 1500);
-        EXPECT_FALSE(titled("Reload file?") || titled("Reload Project?")) << windowTitles();
+        EXPECT_FALSE(titled("Reload file?")) << windowTitles();
         const CString text = fileText(sourcePath);
         EXPECT_GE(text.Find("int velkariTypedBeforeEdit = 4;"), 0) << "the typed text is kept";
         EXPECT_GE(text.Find("m_fPlugInEx[0] = 64.000000;"), 0) << "the new latency is written";

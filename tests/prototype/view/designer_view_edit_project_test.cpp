@@ -410,9 +410,10 @@ TEST_F(EditProjectTest, TheWindowAnswersWhileOKWaitsForTheIDE)
 // Edit Project rewrites files Code::Blocks holds (the plug-in's header in
 // an editor, its project file) and then brings the IDE to the front. The
 // IDE asks about each as it becomes active: the program answers "Yes" to
-// each question before it leaves the IDE in front, so that the editors and
-// the project hold what is on disk; no question is left for the user,
-// whose "No" would keep the old text and file list for the next save.
+// each file's "Reload file?" before it leaves the IDE in front, so that the
+// editors hold what is on disk (a user's "No" would keep the old text for
+// the next save). "Reload Project?" is left to the user, as the closing
+// message asks.
 TEST_F(EditProjectTest, TheIDEsQuestionsAboutTheRewrittenFilesAreAnsweredBeforeItIsBroughtToTheFront)
 {
     openProject("Echo");
@@ -426,7 +427,6 @@ TEST_F(EditProjectTest, TheIDEsQuestionsAboutTheRewrittenFilesAreAnsweredBeforeI
     codeBlocks.attach();
     codeBlocks.open("Echo.h");
     codeBlocks.open("Echo.cpp");
-    const DesktopWindow ide = codeBlocks.window();
     desktop.focus(program);
     view->m_compiler.setForegroundReturn([&] { desktop.focus(program); });
     struct PutBack {
@@ -448,11 +448,12 @@ TEST_F(EditProjectTest, TheIDEsQuestionsAboutTheRewrittenFilesAreAnsweredBeforeI
         if (title == "Reload file?" || title == "Reload Project?")
             questionsLeft.push_back(title.str());
     }
-    EXPECT_TRUE(questionsLeft.empty()) << questionsLeft.size() << " questions left, the first: " << questionsLeft[0];
+    EXPECT_EQ(questionsLeft, std::vector<std::string>{"Reload Project?"}) << "only the user's question is left";
     EXPECT_EQ(codeBlocks.editorText("Echo.h"), readFile(echo() / "Echo.h")) << "the editor reloaded the header";
     EXPECT_FALSE(codeBlocks.isModified("Echo.h"));
-    EXPECT_EQ(codeBlocks.projectReloads, 1) << "the IDE reloaded its project";
-    EXPECT_EQ(desktop.foregroundWindow(), ide) << "the IDE is in front at the end";
+    EXPECT_EQ(codeBlocks.projectReloads, 0) << "the project's reload is the user's to agree to";
+    EXPECT_EQ(desktop.windowProcessId(desktop.foregroundWindow()), codeBlocks.processId())
+        << "the IDE is in front at the end";
     EXPECT_TRUE(codeBlocks.keysTyped.empty()) << codeBlocks.keysTyped;
 }
 
