@@ -202,6 +202,12 @@ protected:
         return s;
     }
     bool enabled(int id) { return view->GetDlgItem(id) && view->GetDlgItem(id)->IsWindowEnabled(); }
+    // How often Code::Blocks' build key (F9) went down, into any window.
+    std::ptrdiff_t buildKeys() const
+    {
+        return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
+                             [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
+    }
     // How often the key went down in the window.
     int presses(BYTE vk, DesktopWindow target) const
     {

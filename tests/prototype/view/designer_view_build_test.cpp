@@ -601,10 +601,7 @@ TEST_F(BuildCycleTest, TheWindowAnswersWhileRebuildWaitsForASlowIDE)
     EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kBusyText));
     EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "the refused Rebuild typed nothing";
     finishRebuildSteps();
-    int buildKeys = 0;
-    for (const FakeKeyEvent& e : m_desktop.keyEvents)
-        buildKeys += (!e.isRelease() && e.vk == VK_F9) ? 1 : 0;
-    EXPECT_EQ(buildKeys, 2) << "a build key that shows no build is sent once more, then the build is followed";
+    EXPECT_EQ(buildKeys(), 2) << "a build key that shows no build is sent once more, then the build is followed";
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
     EXPECT_TRUE(responder.prompts().empty());
 }
@@ -640,10 +637,6 @@ TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
     EXPECT_TRUE(responder.prompts().empty());
 
     // Nothing changed since: the next Rebuild sends no key and awaits nothing.
-    const auto buildKeys = [&] {
-        return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
-                             [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
-    };
     const auto keys = buildKeys();
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
@@ -673,10 +666,6 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
     openEcho();
     openIDE();
     view->m_compiler.m_dwQuestionWaitMs = 0;
-    const auto buildKeys = [&] {
-        return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
-                             [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
-    };
     // Each file of the project folder with its write time.
     const auto folderTimes = [&] {
         std::map<std::string, fs::file_time_type> times;
@@ -759,10 +748,6 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
     openEcho();
     openIDE();
     view->m_compiler.m_dwQuestionWaitMs = 0;
-    const auto buildKeys = [&] {
-        return std::count_if(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
-                             [](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == VK_F9; });
-    };
     const auto setTime = [](const fs::path& file, int secondsFromNow) {
         fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::seconds(secondsFromNow));
     };

@@ -42,6 +42,18 @@ std::vector<std::string> stockObjectNames()
     return result;
 }
 
+// The controller's hand-back gives the focus to the program's window on the
+// desktop, for the scope of the object.
+struct ForegroundReturnTo {
+    ForegroundReturnTo(CCompilerController& compiler, CFakeDesktop& desktop, DesktopWindow program)
+        : m_compiler(compiler)
+    {
+        compiler.setForegroundReturn([&desktop, program] { desktop.focus(program); });
+    }
+    ~ForegroundReturnTo() { m_compiler.setForegroundReturn([] {}); }
+    CCompilerController& m_compiler;
+};
+
 class EditProjectTest : public ProjectFilesTest {
 protected:
     fs::path echo() const { return projectFolder("Echo"); }
@@ -384,11 +396,7 @@ TEST_F(EditProjectTest, TheWindowAnswersWhileOKWaitsForTheIDE)
     codeBlocks.busyLooks = 10;
     const DesktopWindow ide = codeBlocks.window();
     desktop.focus(program);
-    view->m_compiler.setForegroundReturn([&] { desktop.focus(program); });
-    struct PutBack {
-        CCompilerController& compiler;
-        ~PutBack() { compiler.setForegroundReturn([] {}); }
-    } putBack{view->m_compiler};
+    const ForegroundReturnTo handBack(view->m_compiler, desktop, program);
     const auto saveAlls = [&] {
         return std::count_if(desktop.keyEvents.begin(), desktop.keyEvents.end(),
                              [&](const FakeKeyEvent& e) { return !e.isRelease() && e.vk == 'S' && e.target == ide; });
@@ -428,11 +436,7 @@ TEST_F(EditProjectTest, TheIDEsQuestionsAboutTheRewrittenFilesAreAnsweredBeforeI
     codeBlocks.open("Echo.h");
     codeBlocks.open("Echo.cpp");
     desktop.focus(program);
-    view->m_compiler.setForegroundReturn([&] { desktop.focus(program); });
-    struct PutBack {
-        CCompilerController& compiler;
-        ~PutBack() { compiler.setForegroundReturn([] {}); }
-    } putBack{view->m_compiler};
+    const ForegroundReturnTo handBack(view->m_compiler, desktop, program);
     view->m_compiler.watchProjectFolder(echo().c_str());
 
     // The FFT objects join: the header includes them and the project lists them.
