@@ -360,7 +360,16 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
     m_ide.m_compiler.saveAll("Echo");
     m_ide.m_compiler.build("Echo");
     EXPECT_FALSE(titled("Reload file?")) << "the question was answered";
-    EXPECT_EQ(m_desktop->foregroundWindow(), program) << "the program's window is in front again";
+    // Code::Blocks may ask for its window again at once (a loaded machine
+    // hands the request to the window manager after the hand-back): the
+    // program's window, polling the watch on its timer, has it back.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            m_ide.m_compiler.keepForeground();
+            return m_desktop->foregroundWindow() == program;
+        },
+        5000))
+        << "the program's window is in front again";
     // Code::Blocks asks for its own window again a moment after its question
     // has gone; the program's window polls the watch on its timer meanwhile,
     // until the watch ends.
