@@ -126,6 +126,55 @@ TEST_F(PlugInMessagesTest, PostsWaitForTheDrainAndKeepTheirOrder)
     EXPECT_EQ(backend.drainRequests, 2);
 }
 
+// The window layer as it runs: each drain asked for is posted, and a
+// handler that pumps messages runs the drains posted so far, inside a
+// delivery. Messages that plug-in threads queue meanwhile, and every one
+// after, still arrive.
+TEST_F(PlugInMessagesTest, WhatWaitsAfterADrainReEnteredWithMessagesQueuedIsDeliveredNext)
+{
+    int nPostedDrainsRun = 0;
+    const auto runPostedDrains = [&] {
+        int nRun = 0;
+        while (nPostedDrainsRun < backend.drainRequests.load()) {
+            ++nPostedDrainsRun;
+            ++nRun;
+            dispatcher.drain();
+        }
+        return nRun;
+    };
+    const auto postFromAnotherThread = [&](LPARAM value) {
+        backend.bOffUIThread = true;
+        EXPECT_EQ(dispatcher.dispatch(window(0), PLUGIN_MSG_SLIDER_UPDATE, 0, value, HOST_PROC_POST), 1);
+        backend.bOffUIThread = false;
+    };
+
+    postFromAnotherThread(1);
+    postFromAnotherThread(2);
+    int nPumpedDrains = 0;
+    backend.onDelivered = [&] {
+        if (backend.delivered.size() != 1)
+            return;
+        // While the first is handled a plug-in sends two more, and the
+        // handler pumps: the drain they asked for runs nested.
+        postFromAnotherThread(3);
+        postFromAnotherThread(4);
+        nPumpedDrains = runPostedDrains();
+    };
+    runPostedDrains(); // the event loop, until no drain is posted
+    EXPECT_EQ(nPumpedDrains, 1) << "the handler ran the drain the new messages asked for";
+    ASSERT_EQ(backend.delivered.size(), 4u) << "the messages queued during the nested drain";
+    backend.onDelivered = nullptr;
+
+    // And the ones that come later.
+    for (LPARAM value = 5; value <= 7; ++value) {
+        postFromAnotherThread(value);
+        runPostedDrains();
+    }
+    ASSERT_EQ(backend.delivered.size(), 7u);
+    for (std::size_t i = 0; i < backend.delivered.size(); ++i)
+        EXPECT_EQ(backend.delivered[i].lParam, static_cast<LPARAM>(i + 1)) << "in order";
+}
+
 TEST_F(PlugInMessagesTest, NothingWithoutWindowOrBackend)
 {
     EXPECT_EQ(dispatcher.dispatch(nullptr, PLUGIN_MSG_SLIDER_UPDATE, 0, 1, HOST_PROC_POST), 0);

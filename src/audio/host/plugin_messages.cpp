@@ -219,9 +219,12 @@ bool CPlugInMessageDispatcher::dropOldest()
 
 int CPlugInMessageDispatcher::drain()
 {
-    if (m_bDraining) // a window handler that pumps messages while we deliver
+    if (m_bDraining) { // a window handler that pumps messages while we deliver
+        m_bDrainSwallowed = true;
         return 0;
+    }
     m_bDraining = true;
+    m_bDrainSwallowed = false;
     // A message queued from here on asks for a drain of its own.
     m_bDrainRequested.exchange(false, std::memory_order_acq_rel);
     const std::size_t uEnd = m_uEnqueuePos.load(std::memory_order_acquire);
@@ -247,11 +250,21 @@ int CPlugInMessageDispatcher::drain()
         }
     }
 
-    // Whatever waits now is the next drain's.
+    // Whatever waits now is the next drain's. When a handler pumped
+    // messages during a delivery, the drain it ran delivered nothing (this
+    // one was running) and may have been the one that a message queued
+    // meanwhile asked for: the request is then cleared and the ring looked
+    // at anew. A message stored after that look asks for its own drain, as
+    // the flag is clear again (the exchange reads any producer's request,
+    // so a message whose request came before it is seen by the look).
+    m_bDraining = false;
+    if (m_bDrainSwallowed) {
+        m_bDrainSwallowed = false;
+        m_bDrainRequested.exchange(false, std::memory_order_acq_rel);
+    }
     const std::size_t uNext = m_uDequeuePos.load(std::memory_order_relaxed);
     if (m_pSlots[uNext & (QUEUE_SIZE - 1)].seq.load(std::memory_order_acquire) == uNext + 1)
         requestDrain(backend());
-    m_bDraining = false;
     return nDelivered;
 }
 

@@ -14,6 +14,9 @@
 // A plug-in may send at any pace. A drain delivers at most what was queued
 // when it began; what comes meanwhile waits for the next drain, which is
 // asked for at once, so the UI thread's other work goes on between them.
+// A drain run by a window handler that pumps messages during a delivery
+// delivers nothing; what waits then is asked for again when the running
+// drain ends.
 // When the ring is full the oldest message makes room for the new one: the
 // windows always get the newest. Each drain first tells the backend how
 // many were dropped since it last told (they were older than any queued).
@@ -100,6 +103,7 @@ private:
     std::atomic<std::size_t> m_uDropped{0};
     std::size_t m_uDroppedTold = 0; // UI thread only
     bool m_bDraining = false;       // UI thread only
+    bool m_bDrainSwallowed = false; // UI thread only: a drain ran inside this one
 };
 
 // The entry point handed to plug-ins (CPlugIn::m_pHostMessageProc).
