@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 #include <map>
 
 using namespace codegen_test;
@@ -481,6 +483,52 @@ TEST_F(CodeSynchronizerTest, FilesThatCannotBeReadStopItWithNothingWritten)
         if (c.damage == empty) {
             EXPECT_EQ(fs::file_size(damaged), 0u);
         }
+    }
+}
+
+// An IDE that saves the source once more between the read and the write:
+// the header is written, the source is read anew as the IDE left it.
+class SourceChangedBeforeItsWrite : public CNoIDELink {
+public:
+    explicit SourceChangedBeforeItsWrite(std::function<void()> change) : m_change(std::move(change)) {}
+    void beforeRewrite(const CString&) override
+    {
+        if (m_change)
+            std::exchange(m_change, nullptr)();
+    }
+
+private:
+    std::function<void()> m_change;
+};
+
+TEST_F(CodeSynchronizerTest, AStopAfterTheHeaderWasWrittenSaysSo)
+{
+    const std::string sourcePath = source.string();
+    const std::string written =
+        "\n\nThe plug-in code is not fully synchronized. Written: " + header.string() + ".";
+    struct Case {
+        const char* what;
+        std::string sourceLeft;  // what the IDE leaves in the source
+        std::string message;     // the stop's own text
+    } cases[] = {
+        {"empty", "",
+         "Error: 009 " + sourcePath +
+             " is empty, most likely because the compiler is not ready or busy. Please make sure the compiler is "
+             "not busy and try again."},
+        {"without markers", "int main() {}\n",
+         "ERROR 001 while parsing .cpp file\n\nThe marker **--0xDEA7--** is missing.\nFile: " + sourcePath},
+    };
+    const std::string headerTemplate = readBytes(header);
+    const std::string sourceTemplate = readBytes(source);
+    for (const Case& c : cases) {
+        writeBytes(header, headerTemplate);
+        writeBytes(source, sourceTemplate);
+        SourceChangedBeforeItsWrite ide([&] { writeBytes(source, c.sourceLeft); });
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(synchronizeCode(&project, ide)) << c.what;
+        EXPECT_EQ(promptTexts(prompts), std::vector<std::string>{c.message + written}) << c.what;
+        EXPECT_NE(readBytes(header).find("\tfloat m_fGain;"), std::string::npos) << c.what << ": the header is new";
+        EXPECT_EQ(readBytes(source), c.sourceLeft) << c.what;
     }
 }
 
