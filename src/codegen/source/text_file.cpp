@@ -49,7 +49,10 @@ struct DiskLine {
     std::string_view end;
 };
 
-std::vector<DiskLine> diskLinesOf(std::string_view bytes)
+// The lines of the bytes, each with its end; a carriage return before a
+// line feed belongs to the end when bDiskEnds (the file's bytes), to the
+// line when not (a text to write, whose lines end in "\n" alone).
+std::vector<DiskLine> splitLines(std::string_view bytes, bool bDiskEnds)
 {
     std::vector<DiskLine> lines;
     size_t nStart = 0;
@@ -59,12 +62,18 @@ std::vector<DiskLine> diskLinesOf(std::string_view bytes)
             lines.push_back({bytes.substr(nStart), {}});
             break;
         }
-        const size_t nTextEnd = nl > nStart && bytes[nl - 1] == '\r' ? nl - 1 : nl;
+        const size_t nTextEnd = bDiskEnds && nl > nStart && bytes[nl - 1] == '\r' ? nl - 1 : nl;
         lines.push_back({bytes.substr(nStart, nTextEnd - nStart), bytes.substr(nTextEnd, nl + 1 - nTextEnd)});
         nStart = nl + 1;
     }
     return lines;
 }
+
+std::vector<DiskLine> diskLinesOf(std::string_view bytes) { return splitLines(bytes, true); }
+
+// The lines of a text to write, each with "\n" as its end (none for a last
+// piece after the last line feed).
+std::vector<DiskLine> textLinesOf(std::string_view text) { return splitLines(text, false); }
 
 // Lines of the file's bytes, each ended by one line feed.
 std::string linesOf(const std::string& bytes)
@@ -76,24 +85,6 @@ std::string linesOf(const std::string& bytes)
         text += '\n';
     }
     return text;
-}
-
-// The lines of a text to write, each with "\n" as its end (none for a last
-// piece after the last line feed).
-std::vector<DiskLine> textLinesOf(std::string_view text)
-{
-    std::vector<DiskLine> lines;
-    size_t nStart = 0;
-    while (nStart < text.size()) {
-        const size_t nl = text.find('\n', nStart);
-        if (nl == std::string_view::npos) {
-            lines.push_back({text.substr(nStart), {}});
-            break;
-        }
-        lines.push_back({text.substr(nStart, nl - nStart), text.substr(nl, 1)});
-        nStart = nl + 1;
-    }
-    return lines;
 }
 
 // How deep the line matching looks for lines that occur once within the
