@@ -393,6 +393,8 @@ TEST_F(CodeSynchronizerTest, EveryByteOutsideTheRegionsIsKeptWhateverItsLineEnds
         bool bLastEnd;
         const char* generatedEnd;  // what the new lines end in: the first line's end
     } cases[] = {
+        {"LF", {"\n"}, true, "\n"},
+        {"CR LF", {"\r\n"}, true, "\r\n"},
         {"CR CR LF", {"\r\r\n"}, true, "\r\n"},
         {"CR LF and LF in turn", {"\r\n", "\n"}, true, "\r\n"},
         {"LF and CR LF in turn", {"\n", "\r\n"}, true, "\n"},
