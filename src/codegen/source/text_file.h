@@ -35,8 +35,8 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
 // that the file holds unchanged is written with the file's own bytes for it
 // (its line end, a carriage return before it, a missing last line end), and
 // each new or changed line takes the line end of the file's first line (CR
-// LF for a file that has none or no file). A changed line that keeps the
-// end of the file line it replaces (the text after a region's end marker)
+// LF for a file that has none or no file). A changed line that ends as the
+// file line it replaces ends (the text after a region's end marker, kept)
 // keeps that line's end, and a line whose text ends in a carriage return is
 // written with CR LF, so that it reads back as it was written.
 enum class TextLineEnds { crlf, asTheFileHas };
