@@ -56,15 +56,20 @@ std::vector<CString> listedForms(FileListKind kind, const CString& name)
     return {name, ".\\" + name, "./" + name};
 }
 
+bool holdsEntry(std::string_view text, FileListKind kind, bool header, const CString& name)
+{
+    const CString lead = entryLead(kind, header);
+    for (const CString& form : listedForms(kind, name))
+        if (text.find((lead + form + "\"").str()) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool hasFileListEntry(const CString& text, FileListKind kind, bool header, const CString& name)
 {
-    const CString lead = entryLead(kind, header);
-    for (const CString& form : listedForms(kind, name))
-        if (text.Find(lead + form + "\"") >= 0)
-            return true;
-    return false;
+    return holdsEntry(text.str(), kind, header, name);
 }
 
 CFileListEntries::CFileListEntries(std::string_view text, FileListKind kind, bool header)
@@ -88,12 +93,12 @@ bool CFileListEntries::has(const CString& name) const
     if (name.Find('"') >= 0) {
         // A name that holds a quote is not one quoted name: searched as
         // hasFileListEntry searches it.
-        if (hasFileListEntry(CString(std::string(m_text)), m_kind, m_bHeader, name))
+        if (holdsEntry(m_text, m_kind, m_bHeader, name))
             return true;
         CString added;
         for (const CString& other : m_added)
             added += fileListEntry(m_kind, m_bHeader, other);
-        return hasFileListEntry(added, m_kind, m_bHeader, name);
+        return holdsEntry(added.str(), m_kind, m_bHeader, name);
     }
     for (const CString& form : listedForms(m_kind, name))
         if (m_listed.count(form.str()))
