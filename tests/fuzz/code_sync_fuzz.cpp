@@ -1,7 +1,8 @@
 // Any bytes as a plug-in's header and source (split at the first NUL byte)
 // synchronised with a project of three controls. The marker regions are
 // rewritten; everything outside them must stay as it was: checked on each
-// region splice alone, and on the header the whole synchronisation wrote.
+// region splice alone, and on the header the whole synchronisation wrote,
+// both as text and byte for byte (whatever its line ends).
 #include "fuzz_support.h"
 
 #include "codegen/source/code_synchronizer.h"
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -73,6 +76,12 @@ void spliceAlone(const std::string& text, const char* start, const char* end, co
         std::abort();  // a refused splice changed the text
 }
 
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -108,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!readTextFile((folder + "/Sync.h").c_str(), headerAfter, false, 0))
         std::abort();
     requireKept(headerBefore.str(), headerAfter.str(), kDeclarationsStartMarker, kDeclarationsEndMarker);
+    requireKept(header, fileBytes(folder + "/Sync.h"), kDeclarationsStartMarker, kDeclarationsEndMarker);
     return 0;
 }

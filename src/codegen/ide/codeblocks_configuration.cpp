@@ -1,6 +1,5 @@
 #include "codegen/ide/codeblocks_configuration.h"
 
-#include "platform/path.h"
 #include "platform/process.h"
 
 #include <sys/stat.h>
@@ -31,7 +30,26 @@ bool optionValue(const std::vector<CString>& arguments, const std::vector<CStrin
     return found;  // the last one given counts
 }
 
+// Paths as Code::Blocks takes them on Linux: "/" alone separates folders (a
+// backslash is a character of a name), and a relative path stands in the
+// IDE's current folder.
 bool isAbsolute(const CString& path) { return path.GetLength() > 0 && path[0] == '/'; }
+
+CString inFolder(const CString& folder, const CString& name)
+{
+    if (folder.IsEmpty() || folder[folder.GetLength() - 1] == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+// The path as an absolute one; empty when it is relative and the current
+// folder is not known.
+CString absolutePath(const CString& path, const CString& currentFolder)
+{
+    if (isAbsolute(path))
+        return path;
+    return isAbsolute(currentFolder) ? inFolder(currentFolder, path) : CString();
+}
 
 }  // namespace
 
@@ -45,23 +63,25 @@ CString codeBlocksConfigurationFile(const CodeBlocksStart& start,
     const CString fileName = personality + ".conf";
 
     CString dataFolder;
-    if (optionValue(start.arguments, {"--user-data-dir"}, dataFolder) && !dataFolder.IsEmpty())
-        return joinPath(isAbsolute(dataFolder) ? dataFolder : joinPath(start.currentFolder, dataFolder), fileName);
+    if (optionValue(start.arguments, {"--user-data-dir"}, dataFolder) && !dataFolder.IsEmpty()) {
+        const CString folder = absolutePath(dataFolder, start.currentFolder);
+        return folder.IsEmpty() ? CString() : inFolder(folder, fileName);
+    }
 
-    if (!start.programFolder.IsEmpty()) {
-        const CString portable = joinPath(start.programFolder, fileName);
+    if (isAbsolute(start.programFolder)) {
+        const CString portable = inFolder(start.programFolder, fileName);
         if (fileExists(portable))
             return portable;
     }
 
     CString configHome;
     if (start.hasConfigHome && !start.configHome.IsEmpty())
-        configHome = isAbsolute(start.configHome) ? start.configHome : joinPath(start.currentFolder, start.configHome);
+        configHome = absolutePath(start.configHome, start.currentFolder);
     else if (start.hasHome && !start.home.IsEmpty())
-        configHome = joinPath(start.home, ".config");
-    else
+        configHome = absolutePath(inFolder(start.home, ".config"), start.currentFolder);
+    if (configHome.IsEmpty())
         return CString();
-    return joinPath(joinPath(configHome, "codeblocks"), fileName);
+    return inFolder(inFolder(configHome, "codeblocks"), fileName);
 }
 
 CString codeBlocksConfigurationFileOf(DWORD processId)
@@ -73,8 +93,9 @@ CString codeBlocksConfigurationFileOf(DWORD processId)
     start.hasHome = GetProcessEnvironmentValue(processId, "HOME", start.home);
     start.hasConfigHome = GetProcessEnvironmentValue(processId, "XDG_CONFIG_HOME", start.configHome);
     const CString program = GetProcessExecutablePath(processId);
-    if (!program.IsEmpty())
-        start.programFolder = pathFolder(program);
+    const int slash = program.ReverseFind('/');
+    if (slash >= 0)
+        start.programFolder = slash == 0 ? CString("/") : program.Left(slash);
     start.currentFolder = GetProcessCurrentFolder(processId);
     return codeBlocksConfigurationFile(start, [](const CString& path) {
         struct stat info {};

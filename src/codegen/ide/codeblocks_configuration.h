@@ -14,10 +14,13 @@
 //   - the folder that "--user-data-dir" names;
 //   - the folder of its program, when the file stands there (a portable
 //     set-up);
-//   - "codeblocks" under $XDG_CONFIG_HOME (read against the IDE's current
-//     folder when relative), or under $HOME/.config when that variable is
-//     unset or empty.
-// A personality chosen in its start dialog ("ask") is not known here.
+//   - "codeblocks" under $XDG_CONFIG_HOME, or under $HOME/.config when that
+//     variable is unset or empty.
+// Every path is taken as Code::Blocks takes it on Linux: a backslash is a
+// character of a name like any other, and a relative path stands in the
+// IDE's current folder (that of the process, /proc/<pid>/cwd). A relative
+// path whose current folder is not known, and a personality chosen in the
+// start dialog ("ask"), leave the file unknown.
 #pragma once
 
 #include "platform/cstring.h"

@@ -38,16 +38,80 @@ CString fileListEntry(FileListKind kind, bool header, const CString& name)
     return CString();
 }
 
-bool hasFileListEntry(const CString& text, FileListKind kind, bool header, const CString& name)
+namespace {
+
+// What stands before a name in its entry: the tag, or for the plug-in
+// header the line end and the include.
+CString entryLead(FileListKind kind, bool header)
+{
+    return kind == FileListKind::PlugInHeader ? "\n" + entryTag(kind, header) : entryTag(kind, header);
+}
+
+// The forms in which a list names a file: as it stands, or with a leading
+// ".\" or "./" in a project file.
+std::vector<CString> listedForms(FileListKind kind, const CString& name)
 {
     if (kind == FileListKind::PlugInHeader)
-        return text.Find(fileListEntry(kind, header, name)) >= 0;
-    const CString tag = entryTag(kind, header);
-    const char* const prefixes[] = {"", ".\\", "./"};
-    for (const char* prefix : prefixes)
-        if (text.Find(tag + prefix + name + "\"") >= 0)
+        return {name};
+    return {name, ".\\" + name, "./" + name};
+}
+
+bool holdsEntry(std::string_view text, FileListKind kind, bool header, const CString& name)
+{
+    const CString lead = entryLead(kind, header);
+    for (const CString& form : listedForms(kind, name))
+        if (text.find((lead + form + "\"").str()) != std::string_view::npos)
             return true;
     return false;
+}
+
+}  // namespace
+
+bool hasFileListEntry(const CString& text, FileListKind kind, bool header, const CString& name)
+{
+    return holdsEntry(text.str(), kind, header, name);
+}
+
+CFileListEntries::CFileListEntries(std::string_view text, FileListKind kind, bool header)
+    : m_text(text), m_kind(kind), m_bHeader(header)
+{
+    // Each lead ends in a quote, so the name after one runs to the next
+    // quote, at the latest the one that ends the next lead: every byte is
+    // looked at once.
+    const std::string lead = entryLead(kind, header).str();
+    for (size_t at = text.find(lead); at != std::string_view::npos; at = text.find(lead, at + 1)) {
+        const size_t nameAt = at + lead.size();
+        const size_t close = text.find('"', nameAt);
+        if (close == std::string_view::npos)
+            break;
+        m_listed.emplace(text.substr(nameAt, close - nameAt));
+    }
+}
+
+bool CFileListEntries::has(const CString& name) const
+{
+    if (name.Find('"') >= 0) {
+        // A name that holds a quote is not one quoted name: searched as
+        // hasFileListEntry searches it.
+        if (holdsEntry(m_text, m_kind, m_bHeader, name))
+            return true;
+        CString added;
+        for (const CString& other : m_added)
+            added += fileListEntry(m_kind, m_bHeader, other);
+        return holdsEntry(added.str(), m_kind, m_bHeader, name);
+    }
+    for (const CString& form : listedForms(m_kind, name))
+        if (m_listed.count(form.str()))
+            return true;
+    return false;
+}
+
+void CFileListEntries::add(const CString& name)
+{
+    if (name.Find('"') >= 0)
+        m_added.push_back(name);
+    else
+        m_listed.insert(name.str());
 }
 
 int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, const CString& plugInFile)
@@ -253,10 +317,14 @@ bool insertFileListEntries(CString& text, FileListKind kind, bool header, const 
     const int anchorEnd = findFileListAnchorEnd(text, kind, header, plugInFile);
     if (anchorEnd < 0)
         return false;
+    CFileListEntries listed(text.str(), kind, header);
     CString added;
-    for (const CString& name : names)
-        if (!hasFileListEntry(text, kind, header, name) && !hasFileListEntry(added, kind, header, name))
-            added += fileListEntry(kind, header, name);
+    for (const CString& name : names) {
+        if (listed.has(name))
+            continue;
+        added += fileListEntry(kind, header, name);
+        listed.add(name);
+    }
     if (added.IsEmpty())
         return true;
     // The line end after the anchor makes way for the entries' own.

@@ -10,7 +10,9 @@
 #include "platform/cstring.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,26 @@ CString fileListEntry(FileListKind kind, bool header, const CString& name);
 // Whether the text names the file already: as its entry, or with a leading
 // ".\" in a project file.
 bool hasFileListEntry(const CString& text, FileListKind kind, bool header, const CString& name);
+
+// The entries of one list of a text, looked up by name in constant time:
+// has() answers as hasFileListEntry on the text would, add() counts a name
+// as listed from then on. The text is looked at once, so that a text is
+// searched for many names (a project file of thousands of entries) in time
+// that grows with its length and their count, not with their product. The
+// text must outlive the object.
+class CFileListEntries {
+public:
+    CFileListEntries(std::string_view text, FileListKind kind, bool header);
+    bool has(const CString& name) const;
+    void add(const CString& name);
+
+private:
+    std::string_view m_text;
+    FileListKind m_kind;
+    bool m_bHeader;
+    std::unordered_set<std::string> m_listed;  // the quoted names after the entry's tag, as they stand
+    std::vector<CString> m_added;               // added names that hold a quote
+};
 
 // Where entries go: the position right after the anchor that names the
 // plug-in's own file (its source or header; for the plug-in header the

@@ -120,12 +120,11 @@ std::vector<CString> listedNames(const CString& text, bool header)
 // The names the text does not list yet (with or without a ".\" prefix).
 std::vector<CString> missingNames(const CString& text, FileListKind kind, bool header, const std::vector<CString>& names)
 {
+    const CFileListEntries listed(text.str(), kind, header);
     std::vector<CString> missing;
-    for (const CString& name : names) {
-        const CString bare = withoutDotPrefix(name);
-        if (!hasFileListEntry(text, kind, header, bare))
+    for (const CString& name : names)
+        if (!listed.has(withoutDotPrefix(name)))
             missing.push_back(name);
-    }
     return missing;
 }
 

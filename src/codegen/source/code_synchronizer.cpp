@@ -21,9 +21,27 @@ void showMessage(const CString& text)
     AfxMessageBox(text, MB_OK);
 }
 
-CString markerMessage(const char* error, const CString& problem, const CString& path)
+// What a stop leaves on disk, for its message: nothing, or the files that
+// were written before it (by an earlier attempt whose files then changed
+// on disk, or by the command that shares the rewriter).
+CString writtenBeforeStop(const CIDEFileRewriter& rewriter)
 {
-    return CString(error) + "\n\n" + problem + "\nFile: " + path + "\n\n" + kNothingWritten;
+    if (rewriter.writtenFiles().empty())
+        return kNothingWritten;
+    return "The plug-in code is not fully synchronized. " + rewriter.writtenText();
+}
+
+// A message that stops the synchronisation, with the files written before
+// the stop when there are any.
+void showStop(const CString& text, const CIDEFileRewriter& rewriter)
+{
+    showMessage(rewriter.writtenFiles().empty() ? text : text + "\n\n" + writtenBeforeStop(rewriter));
+}
+
+CString markerMessage(const char* error, const CString& problem, const CString& path,
+                      const CIDEFileRewriter& rewriter)
+{
+    return CString(error) + "\n\n" + problem + "\nFile: " + path + "\n\n" + writtenBeforeStop(rewriter);
 }
 
 CString notSavedText(const CString& reason)
@@ -118,7 +136,7 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
             CString& header = files[0].text;
             CString& source = files[1].text;
             if (!files[0].readable || header.IsEmpty()) {
-                showMessage("Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath);
+                showStop("Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath, rewriter);
                 return false;
             }
 
@@ -126,7 +144,7 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
             project.compactGUIIndexes();
             CString badName;
             if (!checkSourceNames(project, badName)) {
-                showMessage(badName);
+                showStop(badName, rewriter);
                 return false;
             }
 
@@ -136,24 +154,25 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
             // into the user's own code.
             CString problem;
             if (!checkMarkerPairs(header, {{kDeclarationsStartMarker, kDeclarationsEndMarker}}, problem)) {
-                showMessage(markerMessage("ERROR 001 while parsing .h file", problem, headerPath));
+                showMessage(markerMessage("ERROR 001 while parsing .h file", problem, headerPath, rewriter));
                 return false;
             }
             if (!files[1].readable || source.IsEmpty()) {
-                showMessage("Error: 009 " + sourcePath +
-                            " is empty, most likely because the compiler is not ready or busy. Please make sure the "
-                            "compiler is not busy and try again.");
+                const CString text = "Error: 009 " + sourcePath +
+                                     " is empty, most likely because the compiler is not ready or busy. Please make "
+                                     "sure the compiler is not busy and try again.";
+                showStop(text, rewriter);
                 return false;
             }
             if (!checkMarkerPairs(source, {{kControlCreationStartMarker, kControlCreationEndMarker}}, problem)) {
-                showMessage(markerMessage("ERROR 001 while parsing .cpp file", problem, sourcePath));
+                showMessage(markerMessage("ERROR 001 while parsing .cpp file", problem, sourcePath, rewriter));
                 return false;
             }
             if (!checkMarkerPairs(source,
                                   {{kControlCreationStartMarker, kControlCreationEndMarker},
                                    {kIndexTableStartMarker, kIndexTableEndMarker}},
                                   problem)) {
-                showMessage(markerMessage("ERROR 002 while parsing .cpp file", problem, sourcePath));
+                showMessage(markerMessage("ERROR 002 while parsing .cpp file", problem, sourcePath, rewriter));
                 return false;
             }
 
@@ -166,7 +185,7 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
                                    buildVariableIndexTable(project), kTableEndMarkerPrefix);
             if (!bSpliced) {
                 showMessage(CString("The marked regions of ") + headerPath + " and " + sourcePath +
-                            " could not be rewritten.\n\n" + kNothingWritten);
+                            " could not be rewritten.\n\n" + writtenBeforeStop(rewriter));
                 return false;
             }
             return true;

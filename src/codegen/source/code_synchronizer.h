@@ -36,7 +36,9 @@ class CIDEFileRewriter;
 // so a file that cannot be read, a region whose markers are missing or out of
 // order, or a name that is no C++ identifier stops the operation with its
 // message and leaves both files as they were. A failed write is reported,
-// with what was written before it. Every file is written through the IDE
+// with what was written before it; so is a stop after a file was written
+// (the header written, then the source found changed on disk and read
+// anew, or files that the command sharing the rewriter wrote before). Every file is written through the IDE
 // file rewriter (ide_file_rewriter.h), and only when its text changed: a
 // synchronisation that changes nothing writes nothing.
 // True when both files hold the new regions and the embedded resources are

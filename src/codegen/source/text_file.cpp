@@ -5,7 +5,11 @@
 #include "platform/folder.h"
 #include "platform/sync_clock.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -23,47 +27,191 @@ bool readBytes(const CString& path, std::string& bytes)
     return ReadFileContents(path, &bytes) != FALSE;
 }
 
-// Lines of the file's bytes, each ended by one line feed.
-std::string linesOf(const std::string& bytes)
+// The disk form of the program's own files: every line feed as CR LF (a CR
+// LF in the text stays one).
+std::string diskBytesOf(const std::string& text)
 {
-    std::string text;
-    text.reserve(bytes.size() + 1);
-    size_t nStart = 0;
-    while (nStart < bytes.size()) {
-        size_t nEnd = bytes.find('\n', nStart);
-        const bool bLast = nEnd == std::string::npos;
-        if (bLast)
-            nEnd = bytes.size();
-        size_t nLineEnd = nEnd;
-        if (!bLast && nLineEnd > nStart && bytes[nLineEnd - 1] == '\r')
-            --nLineEnd;
-        text.append(bytes, nStart, nLineEnd - nStart);
-        text += '\n';
-        nStart = nEnd + 1;
-    }
-    return text;
-}
-
-// Whether a file's bytes end their lines in bare line feeds: its first line
-// end tells (a file without one takes CR LF).
-bool endsLinesInLineFeeds(const std::string& bytes)
-{
-    const size_t nl = bytes.find('\n');
-    return nl != std::string::npos && (nl == 0 || bytes[nl - 1] != '\r');
-}
-
-// The disk form: every line feed as CR LF (a CR LF in the text stays one),
-// or as it stands when bLineFeeds.
-std::string diskBytesOf(const std::string& text, bool bLineFeeds)
-{
-    if (bLineFeeds)
-        return text;
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
             bytes += '\r';
         bytes += text[i];
+    }
+    return bytes;
+}
+
+// One line of a file on disk: its text as the reader gives it (without the
+// carriage return of a CR LF) and the bytes that end it ("\r\n", "\n", or
+// nothing for a last line without a line end).
+struct DiskLine {
+    std::string_view text;
+    std::string_view end;
+};
+
+// The lines of the bytes, each with its end; a carriage return before a
+// line feed belongs to the end when bDiskEnds (the file's bytes), to the
+// line when not (a text to write, whose lines end in "\n" alone).
+std::vector<DiskLine> splitLines(std::string_view bytes, bool bDiskEnds)
+{
+    std::vector<DiskLine> lines;
+    size_t nStart = 0;
+    while (nStart < bytes.size()) {
+        const size_t nl = bytes.find('\n', nStart);
+        if (nl == std::string_view::npos) {
+            lines.push_back({bytes.substr(nStart), {}});
+            break;
+        }
+        const size_t nTextEnd = bDiskEnds && nl > nStart && bytes[nl - 1] == '\r' ? nl - 1 : nl;
+        lines.push_back({bytes.substr(nStart, nTextEnd - nStart), bytes.substr(nTextEnd, nl + 1 - nTextEnd)});
+        nStart = nl + 1;
+    }
+    return lines;
+}
+
+std::vector<DiskLine> diskLinesOf(std::string_view bytes) { return splitLines(bytes, true); }
+
+// The lines of a text to write, each with "\n" as its end (none for a last
+// piece after the last line feed).
+std::vector<DiskLine> textLinesOf(std::string_view text) { return splitLines(text, false); }
+
+// Lines of the file's bytes, each ended by one line feed.
+std::string linesOf(const std::string& bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() + 1);
+    for (const DiskLine& line : diskLinesOf(bytes)) {
+        text += line.text;
+        text += '\n';
+    }
+    return text;
+}
+
+// How deep the line matching looks for lines that occur once within the
+// stretches between lines matched already.
+constexpr int kMatchDepth = 8;
+
+// Matches lines of the new text (n) to unchanged lines of the file (o), in
+// order: first the runs of equal lines at both ends of the stretch, then the
+// lines that occur exactly once on each side (the longest run of them that
+// stands in the same order on both), and so again between those. Each level
+// looks at every line once, so a large file is matched in about linear time.
+// match[j] is the file line of text line j, or -1.
+void matchLines(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std::vector<DiskLine>& n, size_t na,
+                size_t nb, std::vector<long>& match, int depth)
+{
+    while (oa < ob && na < nb && o[oa].text == n[na].text)
+        match[na++] = static_cast<long>(oa++);
+    while (oa < ob && na < nb && o[ob - 1].text == n[nb - 1].text)
+        match[--nb] = static_cast<long>(--ob);
+    if (oa == ob || na == nb || depth == 0)
+        return;
+
+    struct Count {
+        int nOld = 0, nNew = 0;
+        size_t at = 0;
+    };
+    std::unordered_map<std::string_view, Count> counts;
+    counts.reserve((ob - oa) + (nb - na));
+    for (size_t i = oa; i < ob; ++i) {
+        Count& c = counts[o[i].text];
+        ++c.nOld;
+        c.at = i;
+    }
+    for (size_t j = na; j < nb; ++j) {
+        const auto it = counts.find(n[j].text);
+        if (it != counts.end())
+            ++it->second.nNew;
+    }
+    // The lines once on each side, in the new text's order, with their file
+    // line; then the longest run of them whose file lines rise.
+    std::vector<std::pair<size_t, size_t>> once;  // (file line, text line)
+    for (size_t j = na; j < nb; ++j) {
+        const auto it = counts.find(n[j].text);
+        if (it != counts.end() && it->second.nOld == 1 && it->second.nNew == 1)
+            once.emplace_back(it->second.at, j);
+    }
+    if (once.empty())
+        return;
+    std::vector<size_t> tails;                 // index in once of the smallest end of a run of each length
+    std::vector<long> before(once.size(), -1);  // the element before each in its run
+    for (size_t k = 0; k < once.size(); ++k) {
+        const auto pos = std::lower_bound(tails.begin(), tails.end(), once[k].first,
+                                          [&](size_t t, size_t value) { return once[t].first < value; });
+        if (pos != tails.begin())
+            before[k] = static_cast<long>(*(pos - 1));
+        if (pos == tails.end())
+            tails.push_back(k);
+        else
+            *pos = k;
+    }
+    std::vector<std::pair<size_t, size_t>> anchors;
+    for (long k = static_cast<long>(tails.back()); k >= 0; k = before[static_cast<size_t>(k)])
+        anchors.push_back(once[static_cast<size_t>(k)]);
+    std::reverse(anchors.begin(), anchors.end());
+
+    size_t oFrom = oa, nFrom = na;
+    for (const auto& [i, j] : anchors) {
+        matchLines(o, oFrom, i, n, nFrom, j, match, depth - 1);
+        match[j] = static_cast<long>(i);
+        oFrom = i + 1;
+        nFrom = j + 1;
+    }
+    matchLines(o, oFrom, ob, n, nFrom, nb, match, depth - 1);
+}
+
+bool endsIn(std::string_view text, std::string_view tail)
+{
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The text written over the file's bytes: every line that stays takes its
+// bytes from the file as they are (a CR before a CR LF, a bare line feed
+// among CR LFs, a missing last line end); a new or changed line takes the
+// line end of the file's first line (CR LF when it has none), except that a
+// changed line that keeps the end of the line it replaces (the text after a
+// marker that stays) keeps that line's end too, and a line whose text ends
+// in a carriage return takes CR LF, the one end after which it reads back
+// as written.
+std::string keepingLineEnds(std::string_view current, std::string_view text)
+{
+    const std::vector<DiskLine> o = diskLinesOf(current);
+    const std::vector<DiskLine> n = textLinesOf(text);
+    std::vector<long> match(n.size(), -1);
+    matchLines(o, 0, o.size(), n, 0, n.size(), match, kMatchDepth);
+
+    const std::string_view fileEnd = !o.empty() && o.front().end == std::string_view("\n") ? "\n" : "\r\n";
+    auto newEnd = [&](std::string_view line) { return endsIn(line, "\r") ? std::string_view("\r\n") : fileEnd; };
+
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    size_t oNext = 0;  // the file line after the last one matched
+    for (size_t j = 0; j < n.size(); ++j) {
+        const DiskLine& line = n[j];
+        bytes += line.text;
+        if (line.end.empty())
+            continue;  // the text's last piece, without a line end
+        const bool bLast = j + 1 == n.size();
+        std::string_view end;
+        if (match[j] >= 0) {
+            const DiskLine& kept = o[static_cast<size_t>(match[j])];
+            // A last line that had no line end keeps having none.
+            end = !kept.end.empty() ? kept.end : bLast ? std::string_view() : newEnd(line.text);
+            oNext = static_cast<size_t>(match[j]) + 1;
+        } else {
+            end = newEnd(line.text);
+            // The last line of a changed stretch against the last file line
+            // it replaces: a common end of both lines is the file's own.
+            const bool bStretchEnd = bLast || match[j + 1] >= 0;
+            const size_t oEnd = bLast ? o.size() : (match[j + 1] >= 0 ? static_cast<size_t>(match[j + 1]) : 0);
+            if (bStretchEnd && oEnd > oNext) {
+                const DiskLine& replaced = o[oEnd - 1];
+                if (!line.text.empty() && !replaced.text.empty() && line.text.back() == replaced.text.back() &&
+                    (!replaced.end.empty() || bLast))
+                    end = replaced.end;
+            }
+        }
+        bytes += end;
     }
     return bytes;
 }
@@ -91,8 +239,9 @@ bool writeTextFile(const CString& path, const CString& text, CString* pError, Te
 {
     std::string current;
     const bool bExisting = fileExists(path) && readBytes(path, current);
-    const bool bLineFeeds = lineEnds == TextLineEnds::asTheFileHas && bExisting && endsLinesInLineFeeds(current);
-    const std::string bytes = diskBytesOf(text.str(), bLineFeeds);
+    const std::string bytes = lineEnds == TextLineEnds::asTheFileHas && bExisting
+                                  ? keepingLineEnds(current, text.str())
+                                  : diskBytesOf(text.str());
     if (bExisting && current == bytes)
         return true;
     return ReplaceFileContents(path, LinkAtName::replaceLink, bytes.data(), bytes.size(), pError) != FALSE;

@@ -2,12 +2,13 @@
 // them: read the whole file into one string, change it in memory, write the
 // whole string back.
 //
-// In the string every line ends in one line feed; on disk every line ends in
-// a carriage return and a line feed, except that a rewrite of a user's source
-// may keep the bare line feeds the file had (readers take both). A
-// text that was read and is written back unchanged leaves the file byte for
-// byte as it was, and a write that would not change the file's bytes leaves
-// the file alone. Reading never creates a file.
+// In the string every line ends in one line feed; on disk the program's own
+// files end every line in a carriage return and a line feed, while a rewrite
+// of a file that the user or the IDE edits keeps the bytes of every line it
+// does not change, line ends included (readers take both). A text that was
+// read and is written back unchanged leaves the file byte for byte as it
+// was, and a write that would not change the file's bytes leaves the file
+// alone. Reading never creates a file.
 #pragma once
 
 #include "platform/cstring.h"
@@ -23,15 +24,21 @@
 bool readTextFile(const CString& path, CString& text, bool retry, int retryCount);
 
 // Writes the text as the whole file (each "\n" as CR LF, or, asked to keep
-// the file's line ends, as a bare line feed when the file there ends its
-// first line so; nothing added),
+// the file's line ends, as described at TextLineEnds; nothing added),
 // through a temporary file renamed over the old one, so a failure leaves the
 // old file as it was. A symbolic link at the path is replaced by the new
 // file; what it points at is never written. A file that already holds
 // exactly these bytes is not touched. False on failure, with the reason in *pError when given.
 // How a write ends its lines: always CR LF (files the program makes and
-// owns: IDE files, exported and generated trees), or as the file there
-// already ends its first line (a user's own sources, rewritten in place).
+// owns: IDE files, exported and generated trees), or as the file there has
+// them (a user's own sources, rewritten in place): each line of the text
+// that the file holds unchanged is written with the file's own bytes for it
+// (its line end, a carriage return before it, a missing last line end), and
+// each new or changed line takes the line end of the file's first line (CR
+// LF for a file that has none or no file). A changed line that ends as the
+// file line it replaces ends (the text after a region's end marker, kept)
+// keeps that line's end, and a line whose text ends in a carriage return is
+// written with CR LF, so that it reads back as it was written.
 enum class TextLineEnds { crlf, asTheFileHas };
 
 bool writeTextFile(const CString& path, const CString& text, CString* pError = nullptr,

@@ -27,6 +27,8 @@ TEST(CodeBlocksConfigurationTest, TheFileIsFoundAsCodeBlocksFindsIt)
         const char* home;        // nullptr: not set
         const char* configHome;  // nullptr: not set
         const char* expected;    // "": not known
+        const char* currentFolder = "/work";  // "": not known
+        const char* programFolder = nullptr;  // nullptr: that of the program named first
     };
     const Case cases[] = {
         {"HOME alone", {"codeblocks", "Echo.cbp"}, "/h", nullptr, "/h/.config/codeblocks/default.conf"},
@@ -52,8 +54,27 @@ TEST(CodeBlocksConfigurationTest, TheFileIsFoundAsCodeBlocksFindsIt)
         {"a file beside the program", {"/portable/codeblocks"}, "/h", "/x", "/portable/default.conf"},
         {"a personality beside the program", {"/portable/codeblocks", "-p", "work"}, "/h", nullptr,
          "/portable/work.conf"},
+        // A backslash is a character of a name.
+        {"a backslash in --user-data-dir", {"codeblocks", "--user-data-dir=/u\\d"}, "/h", nullptr,
+         "/u\\d/default.conf"},
+        {"a backslash in the personality", {"codeblocks", "--personality=w\\k"}, "/h", nullptr,
+         "/h/.config/codeblocks/w\\k.conf"},
+        {"a backslash in XDG_CONFIG_HOME", {"codeblocks"}, "/h", "/x\\y", "/x\\y/codeblocks/default.conf"},
+        {"a backslash in HOME", {"codeblocks"}, "/h\\i", nullptr, "/h\\i/.config/codeblocks/default.conf"},
+        {"a backslash in the current folder", {"codeblocks", "--user-data-dir=s"}, "/h", nullptr,
+         "/w\\k/s/default.conf", "/w\\k"},
+        {"a backslash in the program's folder", {"/port\\able/codeblocks"}, "/h", nullptr,
+         "/port\\able/default.conf", "/work", "/port\\able"},
+        // A relative path without the folder it stands in is not guessed.
+        {"a relative --user-data-dir, the current folder not known", {"codeblocks", "--user-data-dir=settings"},
+         "/h", nullptr, "", ""},
+        {"a relative XDG_CONFIG_HOME, the current folder not known", {"codeblocks"}, "/h", "rel", "", ""},
+        {"a relative HOME, the current folder not known", {"codeblocks"}, "h", nullptr, "", ""},
+        {"a relative HOME", {"codeblocks"}, "h", nullptr, "/work/h/.config/codeblocks/default.conf"},
+        {"an absolute --user-data-dir, the current folder not known", {"codeblocks", "--user-data-dir=/ud"}, "/h",
+         nullptr, "/ud/default.conf", ""},
     };
-    const std::set<std::string> files{"/portable/default.conf", "/portable/work.conf"};
+    const std::set<std::string> files{"/portable/default.conf", "/portable/work.conf", "/port\\able/default.conf"};
     for (const Case& c : cases) {
         CodeBlocksStart start;
         start.arguments = c.arguments;
@@ -61,8 +82,9 @@ TEST(CodeBlocksConfigurationTest, TheFileIsFoundAsCodeBlocksFindsIt)
         start.home = c.home ? c.home : "";
         start.hasConfigHome = c.configHome != nullptr;
         start.configHome = c.configHome ? c.configHome : "";
-        start.programFolder = c.arguments[0] == "/portable/codeblocks" ? "/portable" : "/usr/bin";
-        start.currentFolder = "/work";
+        start.programFolder =
+            c.programFolder ? c.programFolder : c.arguments[0] == "/portable/codeblocks" ? "/portable" : "/usr/bin";
+        start.currentFolder = c.currentFolder;
         const CString found =
             codeBlocksConfigurationFile(start, [&](const CString& path) { return files.count(path.str()) != 0; });
         EXPECT_EQ(found, CString(c.expected)) << c.what;

@@ -141,6 +141,53 @@ TEST(IDEFileEntries, ManyEntriesAreTakenOutInOnePass)
     EXPECT_NE(crafted.str().find("<Unit filename=\"f1.h\">\n<Unit filename=\"f3.h\">\n"), std::string::npos);
 }
 
+// A list looked up by name answers as a search of its text: a name listed
+// as it stands or (in a project file) with a ".\" or "./" prefix, in the
+// list asked for, whole; a name added counts from then on.
+TEST(IDEFileEntries, AListLookedUpByNameAnswersAsItsTextIsSearched)
+{
+    const std::string vcxproj = "<ClCompile Include=\"Echo.cpp\" />\n<ClCompile Include=\".\\Delay.cpp\" />\n"
+                                "<ClInclude Include=\"./Util.h\" />\n<ClCompile Include=\"Long.cpp.bak\" />\n"
+                                "<ClCompile Include=\"Open.cpp";
+    const std::string header = "#include \"plugin.h\"\n#include \"Tone.h\"\n  #include \"Indented.h\"\n";
+    struct Case {
+        const char* what;
+        const std::string* text;
+        FileListKind kind;
+        bool header;
+        const char* name;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"as it stands", &vcxproj, FileListKind::VS2010, false, "Echo.cpp", true},
+        {"with a .\\ prefix", &vcxproj, FileListKind::VS2010, false, "Delay.cpp", true},
+        {"with a ./ prefix", &vcxproj, FileListKind::VS2010, true, "Util.h", true},
+        {"asked with its prefix", &vcxproj, FileListKind::VS2010, false, ".\\Delay.cpp", true},
+        {"in the other list", &vcxproj, FileListKind::VS2010, true, "Echo.cpp", false},
+        {"part of a longer name", &vcxproj, FileListKind::VS2010, false, "Long.cpp", false},
+        {"the end of a longer name", &vcxproj, FileListKind::VS2010, false, "cho.cpp", false},
+        {"a quote that is never closed", &vcxproj, FileListKind::VS2010, false, "Open.cpp", false},
+        {"a name that holds the quote after it", &vcxproj, FileListKind::VS2010, false,
+         "Echo.cpp\" />\n<ClCompile Include=\".\\Delay.cpp", true},
+        {"not listed", &vcxproj, FileListKind::VS2010, false, "Reverb.cpp", false},
+        {"an include of the plug-in header", &header, FileListKind::PlugInHeader, true, "Tone.h", true},
+        {"an include not at a line's start", &header, FileListKind::PlugInHeader, true, "Indented.h", false},
+        {"no prefix in the plug-in header", &header, FileListKind::PlugInHeader, true, ".\\Tone.h", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CFileListEntries listed(*c.text, c.kind, c.header);
+        EXPECT_EQ(listed.has(c.name), c.listed);
+        EXPECT_EQ(hasFileListEntry(CString(*c.text), c.kind, c.header, c.name), c.listed);
+    }
+
+    CFileListEntries listed(vcxproj, FileListKind::CodeBlocks, false);
+    EXPECT_FALSE(listed.has("New.cpp"));
+    listed.add(".\\New.cpp");
+    EXPECT_TRUE(listed.has("New.cpp"));
+    EXPECT_FALSE(listed.has("New.c"));
+}
+
 TEST(IDEFileEntries, AttributeTextsReadBackToTheNamesTheyStandFor)
 {
     struct Case {

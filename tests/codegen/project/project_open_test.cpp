@@ -343,6 +343,62 @@ TEST_F(ProjectOpenFiles, ACraftedProjectFileOfOneQuoteAndManySuffixesOpensAtOnce
     EXPECT_EQ(readBytes(m_folder / "Echo.vcproj"), vcprojWith({}));
 }
 
+// A Code::Blocks project of 25000 headers and 25000 sources (1.6 MB) that
+// neither Visual Studio project lists: each name reaches both once, in the
+// Code::Blocks project's order, behind the anchors, and a name the master
+// lists with a ".\" prefix is not added again. Each name is looked up in a
+// list once, not searched for in the whole text (that took minutes).
+TEST_F(ProjectOpenFiles, AProjectOfManyFilesGetsEachListedOnceAndOpensAtOnce)
+{
+    constexpr int kFiles = 25000;
+    std::string cbp = cbpWith({});
+    std::vector<std::string> headers, sources;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "part" + std::to_string(i);
+        cbp += "\t\t<Unit filename=\"" + name + ".h\" />\n\t\t<Unit filename=\"" + name + ".cpp\" />\n";
+        headers.push_back(name + ".h");
+        if (i != 1)
+            sources.push_back(name + ".cpp");
+    }
+    const auto writeProject = [&] {
+        writeBytes(m_folder / "Echo.cbp", cbp);
+        writeBytes(m_folder / "Echo.vcxproj", vcxprojWith({".\\part1.cpp"}));
+        writeBytes(m_folder / "Echo.vcproj", vcprojWith({}));
+    };
+    const auto sync = [&] {
+        return m_services.syncIDEFileLists(m_folder.string().c_str(), "Echo", "Echo.h", "Echo.cpp");
+    };
+    writeProject();
+    ASSERT_TRUE(velkari::test::finishesWithin(std::chrono::seconds(60), [&] { return sync() == 2; }))
+        << "opening did not end within a minute, or did not write both Visual Studio projects";
+    writeProject();
+    EXPECT_EQ(sync(), 2);
+
+    const auto names = [](const std::string& text, FileListKind kind, bool header) {
+        std::vector<std::string> found;
+        for (std::string_view name : listedFileNames(text, kind, header))
+            found.emplace_back(name);
+        return found;
+    };
+    const auto joined = [](std::vector<std::string> first, const std::vector<std::string>& rest,
+                           std::vector<std::string> last) {
+        first.insert(first.end(), rest.begin(), rest.end());
+        first.insert(first.end(), last.begin(), last.end());
+        return first;
+    };
+    const std::string vcxproj = textOf(m_folder / "Echo.vcxproj");
+    EXPECT_EQ(names(vcxproj, FileListKind::VS2010, true), joined({"Echo.h"}, headers, {"plugin.h"}));
+    EXPECT_EQ(names(vcxproj, FileListKind::VS2010, false),
+              joined({"Echo.cpp"}, sources, {"plugin.cpp", ".\\part1.cpp"}));
+    const std::string vcproj = textOf(m_folder / "Echo.vcproj");
+    // The .vcproj takes the master's names in the master's order.
+    EXPECT_EQ(names(vcproj, FileListKind::VS2008, false),
+              joined({"Echo.cpp", "plugin.cpp"}, sources, {".\\part1.cpp"}));
+    EXPECT_EQ(names(vcproj, FileListKind::VS2008, true), joined({"Echo.h", "plugin.h"}, headers, {}));
+    EXPECT_EQ(readBytes(m_folder / "Echo.cbp"), cbp);
+    EXPECT_EQ(sync(), 0) << "a second run has nothing left to add";
+}
+
 TEST_F(ProjectOpenFiles, TheDefaultSolutionFollowsTheKind)
 {
     struct Case {

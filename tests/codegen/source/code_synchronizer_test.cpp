@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 #include <map>
 
 using namespace codegen_test;
@@ -341,6 +343,96 @@ TEST_F(CodeSynchronizerTest, RewrittenFilesKeepTheirLineEnds)
     }
 }
 
+// The file's bytes outside its regions: everything through each start
+// marker, between the regions, and from the last end marker on.
+std::vector<std::string> outsideRegions(const std::string& bytes,
+                                        const std::vector<std::pair<const char*, const char*>>& regions)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (const auto& [start, end] : regions) {
+        const size_t startAt = bytes.find(start, from);
+        const size_t endAt = bytes.find(end, from);
+        if (startAt == std::string::npos || endAt == std::string::npos)
+            return {};
+        parts.push_back(bytes.substr(from, startAt + std::string(start).size() - from));
+        from = endAt;
+    }
+    parts.push_back(bytes.substr(from));
+    return parts;
+}
+
+// The text with each line ended as the pattern says, line by line in turn
+// (the last line without an end when bLastEnd is false).
+std::string withLineEnds(const std::string& text, const std::vector<std::string>& ends, bool bLastEnd = true)
+{
+    std::string out;
+    size_t line = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            out += text[i];
+            continue;
+        }
+        if (bLastEnd || i + 1 < text.size())
+            out += ends[line++ % ends.size()];
+    }
+    return out;
+}
+
+TEST_F(CodeSynchronizerTest, EveryByteOutsideTheRegionsIsKeptWhateverItsLineEnds)
+{
+    const std::string headerTemplate = withoutReturns(readBytes(header));
+    const std::string sourceTemplate = withoutReturns(readBytes(source));
+    const std::vector<std::pair<const char*, const char*>> headerRegions = {
+        {kDeclarationsStartMarker, kDeclarationsEndMarker}};
+    const std::vector<std::pair<const char*, const char*>> sourceRegions = {
+        {kControlCreationStartMarker, kControlCreationEndMarker}, {kIndexTableStartMarker, kIndexTableEndMarker}};
+    struct Case {
+        const char* what;
+        std::vector<std::string> ends;
+        bool bLastEnd;
+        const char* generatedEnd;  // what the new lines end in: the first line's end
+    } cases[] = {
+        {"LF", {"\n"}, true, "\n"},
+        {"CR LF", {"\r\n"}, true, "\r\n"},
+        {"CR CR LF", {"\r\r\n"}, true, "\r\n"},
+        {"CR LF and LF in turn", {"\r\n", "\n"}, true, "\r\n"},
+        {"LF and CR LF in turn", {"\n", "\r\n"}, true, "\n"},
+        {"LF, CR LF and CR CR LF", {"\n", "\r\n", "\r\r\n", "\r\n"}, true, "\n"},
+        {"mixed, no last line end", {"\r\n", "\n", "\r\r\n"}, false, "\r\n"},
+    };
+    for (const Case& c : cases) {
+        // Text of the user's after the end markers, on their lines; before
+        // the header's end marker, text that belongs to its region.
+        const std::string headerBefore = withLineEnds(
+            replaced(headerTemplate, "\t// **--0x1A7F--**", "\t//x **--0x1A7F--** mine\r"), c.ends, c.bLastEnd);
+        const std::string sourceBefore =
+            withLineEnds(replaced(sourceTemplate, "**--0xEDA5--**", "**--0xEDA5--**\r"), c.ends, c.bLastEnd);
+        writeBytes(header, headerBefore);
+        writeBytes(source, sourceBefore);
+        ScopedPromptResponder prompts;
+        ASSERT_TRUE(synchronizeCode(&project)) << c.what;
+        EXPECT_TRUE(prompts.prompts().empty()) << c.what;
+
+        const auto [headerAfter, sourceAfter] = files();
+        ASSERT_NE(headerAfter, headerBefore) << c.what << ": the regions were filled in";
+        EXPECT_EQ(outsideRegions(headerAfter, headerRegions), outsideRegions(headerBefore, headerRegions)) << c.what;
+        EXPECT_EQ(outsideRegions(sourceAfter, sourceRegions), outsideRegions(sourceBefore, sourceRegions)) << c.what;
+        EXPECT_NE(headerAfter.find("\n\tfloat m_fGain;" + std::string(c.generatedEnd) + "\tfloat m_fGainMeter;"),
+                  std::string::npos)
+            << c.what << ": the generated lines end as the file's first line";
+        EXPECT_NE(sourceAfter.find("\n\tm_fGain = 0.500000;" + std::string(c.generatedEnd) + "\t"), std::string::npos)
+            << c.what;
+
+        // Once more without a change: not a byte, and no file, is written.
+        const ino_t headerNode = inodeOf(header), sourceNode = inodeOf(source);
+        ASSERT_TRUE(synchronizeCode(&project)) << c.what;
+        EXPECT_EQ(files(), std::make_pair(headerAfter, sourceAfter)) << c.what;
+        EXPECT_EQ(inodeOf(header), headerNode) << c.what;
+        EXPECT_EQ(inodeOf(source), sourceNode) << c.what;
+    }
+}
+
 TEST_F(CodeSynchronizerTest, FilesThatCannotBeReadStopItWithNothingWritten)
 {
     const std::string headerPath = header.string();
@@ -393,6 +485,52 @@ TEST_F(CodeSynchronizerTest, FilesThatCannotBeReadStopItWithNothingWritten)
         if (c.damage == empty) {
             EXPECT_EQ(fs::file_size(damaged), 0u);
         }
+    }
+}
+
+// An IDE that saves the source once more between the read and the write:
+// the header is written, the source is read anew as the IDE left it.
+class SourceChangedBeforeItsWrite : public CNoIDELink {
+public:
+    explicit SourceChangedBeforeItsWrite(std::function<void()> change) : m_change(std::move(change)) {}
+    void beforeRewrite(const CString&) override
+    {
+        if (m_change)
+            std::exchange(m_change, nullptr)();
+    }
+
+private:
+    std::function<void()> m_change;
+};
+
+TEST_F(CodeSynchronizerTest, AStopAfterTheHeaderWasWrittenSaysSo)
+{
+    const std::string sourcePath = source.string();
+    const std::string written =
+        "\n\nThe plug-in code is not fully synchronized. Written: " + header.string() + ".";
+    struct Case {
+        const char* what;
+        std::string sourceLeft;  // what the IDE leaves in the source
+        std::string message;     // the stop's own text
+    } cases[] = {
+        {"empty", "",
+         "Error: 009 " + sourcePath +
+             " is empty, most likely because the compiler is not ready or busy. Please make sure the compiler is "
+             "not busy and try again."},
+        {"without markers", "int main() {}\n",
+         "ERROR 001 while parsing .cpp file\n\nThe marker **--0xDEA7--** is missing.\nFile: " + sourcePath},
+    };
+    const std::string headerTemplate = readBytes(header);
+    const std::string sourceTemplate = readBytes(source);
+    for (const Case& c : cases) {
+        writeBytes(header, headerTemplate);
+        writeBytes(source, sourceTemplate);
+        SourceChangedBeforeItsWrite ide([&] { writeBytes(source, c.sourceLeft); });
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(synchronizeCode(&project, ide)) << c.what;
+        EXPECT_EQ(promptTexts(prompts), std::vector<std::string>{c.message + written}) << c.what;
+        EXPECT_NE(readBytes(header).find("\tfloat m_fGain;"), std::string::npos) << c.what << ": the header is new";
+        EXPECT_EQ(readBytes(source), c.sourceLeft) << c.what;
     }
 }
 

@@ -97,8 +97,8 @@ TEST(TextFileTest, ReadingAndWritingBackChangesNoByte)
     EXPECT_EQ(inodeOf(file), before) << "a write that changes nothing leaves the file alone";
 
     // A file with bare line feeds and no last line end takes the disk form
-    // once, and then stays as it is; asked to keep its line ends, it gets its
-    // last line end once, keeps its bare line feeds, and then stays.
+    // once, and then stays as it is; asked to keep its line ends, it keeps
+    // every byte, the missing last line end included.
     writeBytes(file, "a\nb");
     CString text;
     ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
@@ -110,10 +110,10 @@ TEST(TextFileTest, ReadingAndWritingBackChangesNoByte)
     writeBytes(file, "a\nb");
     ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
     ASSERT_TRUE(writeTextFile(file.c_str(), text, nullptr, TextLineEnds::asTheFileHas));
-    EXPECT_EQ(readBytes(file), "a\nb\n");
+    EXPECT_EQ(readBytes(file), "a\nb");
     ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
     ASSERT_TRUE(writeTextFile(file.c_str(), text, nullptr, TextLineEnds::asTheFileHas));
-    EXPECT_EQ(readBytes(file), "a\nb\n");
+    EXPECT_EQ(readBytes(file), "a\nb");
 }
 
 TEST(TextFileTest, ARewriteKeepsTheLineEndsTheFileHas)
@@ -149,6 +149,37 @@ TEST(TextFileTest, ARewriteKeepsTheLineEndsTheFileHas)
         for (const char* q = c.text; *q; ++q)
             crlf += *q == '\n' ? std::string("\r\n") : std::string(1, *q);
         EXPECT_EQ(readBytes(file), crlf) << c.what;
+    }
+}
+
+TEST(TextFileTest, ARewriteKeepsTheBytesOfEveryLineItDoesNotChange)
+{
+    const fs::path file = testFolder("keptlines") / "f.cpp";
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* text;  // as the reader gives the file, edited
+        const char* after;
+    } cases[] = {
+        {"a carriage return before CR LF", "#pragma once\r\r\nint a;\r\n", "#pragma once\r\nint b;\n",
+         "#pragma once\r\r\nint b;\r\n"},
+        {"bare line feeds among CR LF", "a\r\nb\nc\r\nd\n", "a\nb\nnew\nc\nd\n", "a\r\nb\nnew\r\nc\r\nd\n"},
+        {"CR LF among bare line feeds", "a\nb\r\nc\n", "a\nb\nc\nnew\n", "a\nb\r\nc\nnew\n"},
+        {"two regions between lines that repeat", "}\n\r\n{\r\nold1\n}\r\n\n{\nold2\r\n}\n\r\n",
+         "}\n\n{\nnew1\nnew1b\n}\n\n{\nfresh\n}\n\n", "}\n\r\n{\r\nnew1\nnew1b\n}\r\n\n{\nfresh\n}\n\r\n"},
+        {"a changed line keeps the end of the line it replaces", "a\r\nold [end]\r\r\nb\n",
+         "a\nnew [end]\r\nb\n", "a\r\nnew [end]\r\r\nb\n"},
+        {"no last line end, the line changed at its start", "a\nold end", "a\nnew end\n", "a\nnew end"},
+        {"no last line end, lines added after it", "a\r\nb", "a\nb\nc\n", "a\r\nb\r\nc\r\n"},
+        {"a new line ending in a carriage return in an LF file", "a\nb\n", "a\nx\r\nb\n", "a\nx\r\r\nb\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(file, c.before);
+        ASSERT_TRUE(writeTextFile(file.c_str(), c.text, nullptr, TextLineEnds::asTheFileHas)) << c.what;
+        EXPECT_EQ(readBytes(file), c.after) << c.what;
+        CString text;
+        ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
+        EXPECT_EQ(text, c.text) << c.what << ": it reads back as written";
     }
 }
 
