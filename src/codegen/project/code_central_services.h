@@ -67,7 +67,9 @@ public:
     // A rename of a variable in the plug-in source (replaceInPlugInSource)
     // that the user asked for with a change of the project: the
     // synchronisation that follows the change does it first, so that it
-    // waits with it while the IDE is busy.
+    // waits with it while the IDE is busy. It stays queued until it is in
+    // the source: one that a file stopped is told and tried again by the
+    // next synchronisation.
     void queueVariableRename(const CString& oldName, const CString& newName);
     size_t queuedRenameCount() const { return m_queuedRenames.size(); }
 
@@ -346,6 +348,9 @@ private:
     bool m_bSynchronizationOwed = false;
     std::vector<std::pair<CString, CString>> m_queuedRenames;
     CIDEFileEdits* m_pFileEdits = nullptr;
+    // The queued renames, each leaving the queue once it is in the source;
+    // false (after its report) when one waits for the next synchronisation.
+    bool runQueuedRenames(bool bThroughIDE);
 
 protected:
     // Asked first by every synchronisation: true when the IDE cannot take
@@ -362,6 +367,15 @@ protected:
     bool synchronizeCodeNow(bool bThroughIDE = true);
     // What is owed is given up (its project goes while the IDE cannot take it).
     void forgetOwedSynchronization();
+    // A synchronisation that could not write the project into its code (the
+    // IDE's save unproven, a rename stopped by a file) leaves the change
+    // owed and calls this after its report; the owner shows that the code
+    // lacks it. Nothing by default.
+    virtual void changeLeftOwed() {}
+    // What a rename that could not be done says: why (the noted failures),
+    // and whether it waits for the next synchronisation.
+    static CString variableNotRenamedText(const CString& oldName, const CString& newName,
+                                          const std::vector<CString>& failures, bool bRetried);
 
     // The solution a new project joins: false (after its message) when it
     // is no solution (no "Global" and "EndGlobal" lines, or a project line
