@@ -130,8 +130,10 @@ public:
     // Makes the project folder location\projectName with everything a new
     // plug-in project holds. solutionPath names the solution to join when
     // createNewSolution is off and receives the new solution's path when it
-    // is on. On any failure after its message: false, and nothing that it
-    // made is left on disk.
+    // is on. A project made from the templates holds its factory preset
+    // from the start; with keepSourceNames (a copy of a project under a new
+    // name) its preset folder starts empty. On any failure after its
+    // message: false, and nothing that it made is left on disk.
     bool createProjectFiles(const CString& location, const CString& projectName, const CString& headerFileName,
                             const CString& sourceFileName, CString& solutionPath, bool createNewSolution,
                             const CStringArray* addedProjects, const CStringArray* stockObjects, bool includeFFT,

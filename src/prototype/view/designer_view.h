@@ -926,6 +926,12 @@ public:
         "This plug-in has no custom GUI yet.\n\n"
         "To make one, design it on the GUI Rezizido tab and save it, or tick \"Enable this GUI Template for my "
         "PlugIn\" on the GUI Template tab; then rebuild the plug-in and choose View > Custom PlugIn GUI again.";
+    // View > Custom PlugIn GUI for a plug-in whose GUI is the GUI Template,
+    // with no control on the template.
+    static constexpr const char* kEmptyTemplateGUIText =
+        "This plug-in's GUI Template holds no control yet.\n\n"
+        "To fill it, drag controls onto the template on the GUI Template tab and press \"Update Code\"; then "
+        "rebuild the plug-in and choose View > Custom PlugIn GUI again.";
 
 protected:
     void openCustomGUI();

@@ -71,7 +71,8 @@ void CDesignerView::changeLeftOwed()
     // success hides it.
     m_bChangeMissedByBuild = true;
     addStatusText(changeOwedText(getProjectName()));
-    // A Rebuild's own synchronisation keeps the words of its stop.
+    // A Rebuild's own synchronisation keeps the words of its stop
+    // ("Synchronize", "Not saved").
     if (m_rebuildStep == RebuildStep::Synchronize)
         return;
     resetLCDText();

@@ -581,5 +581,26 @@ TEST_F(ChangesWhileBusyTest, ARenameThatTheSaveStoppedIsToldAndDoneByTheNextSync
     EXPECT_FALSE(view->isSynchronizationOwed());
 }
 
+// A Rebuild whose Save All the IDE drops (as one just opened may while it
+// still loads its project) stops before its build key; its words stay on
+// the LCD over the IDE's polls instead of turning back into "compiler
+// Ready", as if the click had done nothing.
+TEST_F(ChangesWhileBusyTest, ARebuildStoppedByAnUnprovenSaveStaysSaidOverTheIDEsPolls)
+{
+    ScopedUiResponder responder;
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    view->m_compiler.m_dwSaveConfirmMs = 300;
+    m_ide->losesKeys = true;
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 20000));
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build is awaited";
+    EXPECT_GE(view->getStatusWindow().getLogText().Find("Save All could not be confirmed"), 0);
+    for (int poll = 0; poll < 3; ++poll) {
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+        EXPECT_EQ(lcd(2), CString("Synchronize")) << poll;
+        EXPECT_EQ(lcd(3), CString("Not saved")) << poll;
+    }
+}
+
 }  // namespace
 }  // namespace velkari::test
