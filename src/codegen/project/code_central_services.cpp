@@ -98,7 +98,9 @@ bool CCodeCentralServices::synchronizeCode()
     if (!m_pProject)
         return false;
     if (holdSynchronization()) {
+        // Held for the IDE, it follows by itself (and takes a failed one along).
         m_bSynchronizationOwed = true;
+        m_bOwedAfterFailure = false;
         return false;
     }
     return synchronizeCodeNow();
@@ -111,6 +113,7 @@ bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
     // What the project holds now is what is written: every change made so
     // far is paid, and one made while this waits is owed again.
     m_bSynchronizationOwed = false;
+    m_bOwedAfterFailure = false;
     m_bSynchronizing = true;
     // The rewrites of a command that runs the synchronisation (the renames
     // that waited with it and the resource listing among them) share its
@@ -129,6 +132,7 @@ bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
     m_bSynchronizing = false;
     if (!bRenamed || (!bSynchronized && bNotSaved)) {
         m_bSynchronizationOwed = true;
+        m_bOwedAfterFailure = true;
         changeLeftOwed();
         return false;
     }
@@ -254,6 +258,7 @@ void CCodeCentralServices::queueVariableRename(const CString& oldName, const CSt
 void CCodeCentralServices::forgetOwedSynchronization()
 {
     m_bSynchronizationOwed = false;
+    m_bOwedAfterFailure = false;
     m_queuedRenames.clear();
 }
 

@@ -64,6 +64,10 @@ public:
     bool synchronizeCode();
     // A change of the project waits for its synchronisation.
     bool isSynchronizationOwed() const { return m_bSynchronizationOwed; }
+    // It waits because the IDE is busy, and follows by itself once the IDE
+    // is free; a change whose synchronisation failed (changeLeftOwed) waits
+    // for the next one the user asks for (Rebuild, Synchronize Code).
+    bool isSynchronizationWaitingForIDE() const { return m_bSynchronizationOwed && !m_bOwedAfterFailure; }
     // A rename of a variable in the plug-in source (replaceInPlugInSource)
     // that the user asked for with a change of the project: the
     // synchronisation that follows the change does it first, so that it
@@ -348,6 +352,7 @@ public:
 private:
     bool m_bSynchronizing = false;
     bool m_bSynchronizationOwed = false;
+    bool m_bOwedAfterFailure = false;
     std::vector<std::pair<CString, CString>> m_queuedRenames;
     CIDEFileEdits* m_pFileEdits = nullptr;
     // The queued renames, each leaving the queue once it is in the source;

@@ -602,5 +602,47 @@ TEST_F(ChangesWhileBusyTest, ARebuildStoppedByAnUnprovenSaveStaysSaidOverTheIDEs
     }
 }
 
+// The two GUI designers' Update with the IDE free but its Save All lost:
+// neither says that the code was updated, nor that it follows once the IDE
+// is free (nothing retries it by itself); each says that the code was not
+// updated, and the change is owed to the next Rebuild.
+TEST_F(ChangesWhileBusyTest, AGUIDesignersUpdateWhoseSaveIsNotProvenSaysTheCodeWasNotUpdated)
+{
+    ScopedUiResponder responder;
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    view->m_compiler.m_dwSaveConfirmMs = 300;
+    m_ide->losesKeys = true;
+
+    frame->getTabCtrl().Click(2);
+    CGUIDesignerForm* form = frame->getTemplateForm();
+    ASSERT_EQ(frame->GetActiveView(), static_cast<CView*>(form));
+    m_pEcho->m_nGUIThemeID = 7;
+    responder.clear();
+    form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GDF_UPDATE_CODE, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(form->GetDlgItem(IDC_GDF_UPDATE_CODE)->m_hWnd));
+    ASSERT_FALSE(responder.prompts().empty());
+    EXPECT_EQ(responder.prompts().back().text, CString(CGUIDesignerForm::kCodeNotUpdatedText));
+    EXPECT_TRUE(view->isSynchronizationOwed());
+    EXPECT_EQ(source().find("m_nGUIThemeID = 7;"), std::string::npos);
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+
+    view->setPlugInLoaded(true);
+    frame->getTabCtrl().Click(1);
+    pumpEvents();
+    CVSTGUIDesignerView* designer = frame->getGUIDesignerView();
+    ASSERT_EQ(frame->GetActiveView(), static_cast<CView*>(designer));
+    m_pEcho->m_uX_TrackPadIndex = 9;
+    responder.clear();
+    designer->GetDlgItem(IDC_VGD_UPDATE)->SendMessage(BM_CLICK);
+    pumpEvents();
+    ASSERT_FALSE(responder.prompts().empty());
+    EXPECT_EQ(responder.prompts().back().text, CVSTGUIDesignerView::saveReport(CVSTGUIDesignerView::kCodeNotSynchronized));
+    EXPECT_TRUE(view->isSynchronizationOwed());
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    view->setPlugInLoaded(false);
+}
+
 }  // namespace
 }  // namespace velkari::test
