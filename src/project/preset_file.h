@@ -41,6 +41,12 @@ CString presetName(const CString& typed);
 // variables than a plug-in may (kMaxPlugInUserVariables, refused with a
 // message), ends the function: nothing more is asked of it or applied to it.
 
+// The preset a project's plug-in is in when its preset list is built: its
+// name and its file in the project's "Presets" folder (the first of the
+// presets compiled into the plug-in's source).
+inline constexpr const char* kFactoryPresetName = "Factory Preset";
+inline constexpr const char* kFactoryPresetFileName = "0.spf";
+
 // Writes the whole file for the plug-in under the name; true on success. A
 // failure leaves an existing file as it was; a link at the path is replaced,
 // never written through.

@@ -214,9 +214,15 @@ void CGUIDesignerForm::onUpdateCode()
     storeUsedSize();
     synchronizeAndSave();
     // The IDE builds or closes: the project is saved, and its code follows
-    // once the IDE is free.
+    // once the IDE is free. A synchronisation that failed has said why; its
+    // code waits for the next Rebuild.
     const CDesignerView* view = findDesignerView();
-    AfxMessageBox(view && view->isSynchronizationOwed() ? kCodeWaitsForIDEText : "Plug-In GUI Code has been updated!");
+    if (view && view->isSynchronizationWaitingForIDE())
+        AfxMessageBox(kCodeWaitsForIDEText);
+    else if (view && view->isSynchronizationOwed())
+        AfxMessageBox(kCodeNotUpdatedText, MB_OK | MB_ICONEXCLAMATION);
+    else
+        AfxMessageBox("Plug-In GUI Code has been updated!");
 }
 
 void CGUIDesignerForm::onRebuild()

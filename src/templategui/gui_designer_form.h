@@ -36,6 +36,10 @@ public:
     // saved and its code follows once the IDE is free.
     static constexpr const char* kCodeWaitsForIDEText =
         "The IDE is busy: the Plug-In GUI Code is updated as soon as it is free.";
+    // What it says when the synchronisation failed (the IDE's save not
+    // proven): the change stays owed to the next Rebuild.
+    static constexpr const char* kCodeNotUpdatedText =
+        "The Plug-In GUI Code could not be updated (the status window says why): the next Rebuild writes it first.";
 
     CGUIDesignerForm();
     ~CGUIDesignerForm() override;

@@ -3,6 +3,7 @@
 #include "app/compiler_kinds.h"
 #include "app/settings_file.h"
 #include "app/utilities.h"
+#include "codegen/project/cpp_identifier_rename.h"
 #include "codegen/project/project_file_io.h"
 #include "codegen/source/code_synchronizer.h"
 #include "codegen/source/file_support.h"
@@ -97,7 +98,9 @@ bool CCodeCentralServices::synchronizeCode()
     if (!m_pProject)
         return false;
     if (holdSynchronization()) {
+        // Held for the IDE, it follows by itself (and takes a failed one along).
         m_bSynchronizationOwed = true;
+        m_bOwedAfterFailure = false;
         return false;
     }
     return synchronizeCodeNow();
@@ -110,6 +113,7 @@ bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
     // What the project holds now is what is written: every change made so
     // far is paid, and one made while this waits is owed again.
     m_bSynchronizationOwed = false;
+    m_bOwedAfterFailure = false;
     m_bSynchronizing = true;
     // The rewrites of a command that runs the synchronisation (the renames
     // that waited with it and the resource listing among them) share its
@@ -118,16 +122,74 @@ bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
     std::optional<CIDEFileEdits> ownEdits;
     if (bThroughIDE && !m_pFileEdits)
         ownEdits.emplace(*this, m_pProject->m_sProjectName);
-    for (const auto& [oldName, newName] : std::exchange(m_queuedRenames, {}))
-        replaceInPlugInSource(m_pProject, oldName, newName);
+    const bool bRenamed = runQueuedRenames(bThroughIDE);
     const bool bSynchronized =
         bThroughIDE ? ::synchronizeCode(m_pProject, m_pFileEdits->rewriter()) : ::synchronizeCode(m_pProject);
+    // Without the IDE's save proven nothing of the project reached its
+    // code: the change stays owed, and the next synchronisation (the first
+    // step of the next Rebuild) takes it.
+    const bool bNotSaved = bThroughIDE && !m_pFileEdits->rewriter().isSaveProven();
     m_bSynchronizing = false;
+    if (!bRenamed || (!bSynchronized && bNotSaved)) {
+        m_bSynchronizationOwed = true;
+        m_bOwedAfterFailure = true;
+        changeLeftOwed();
+        return false;
+    }
     if (!bSynchronized)
         return false;
     // The resource source it wrote is built with the plug-in.
     return listPlugInResourceSource(m_pProject->m_sProjectFolder, m_pProject->m_sProjectName,
                                     m_pProject->m_sSourceFile, this);
+}
+
+bool CCodeCentralServices::runQueuedRenames(bool bThroughIDE)
+{
+    // Renames asked for while these run wait for the next synchronisation.
+    const auto renames = std::exchange(m_queuedRenames, {});
+    std::vector<std::pair<CString, CString>> notDone;
+    CString failures;
+    for (const auto& [oldName, newName] : renames) {
+        ScopedProjectFileFailures noted;
+        bool bDone = false;
+        if (bThroughIDE) {
+            bDone = replaceInPlugInSource(m_pProject, oldName, newName);
+        } else {
+            const CString source = projectFilePath(m_pProject->m_sProjectFolder, m_pProject->m_sSourceFile);
+            bDone = editExistingFile(source, [&](CString& text) {
+                text = renameCppIdentifier(text, oldName, newName);
+                return true;
+            });
+        }
+        if (bDone)
+            continue;
+        // A rename that a file stopped (unreadable, unwritten, the IDE's
+        // save unproven) is tried again; one that cannot be done at all
+        // (no source, no identifier) is only told.
+        if (!noted.empty())
+            notDone.emplace_back(oldName, newName);
+        failures += "\n" + variableNotRenamedText(oldName, newName, noted.failures(), !noted.empty());
+    }
+    m_queuedRenames.insert(m_queuedRenames.begin(), notDone.begin(), notDone.end());
+    if (failures.IsEmpty())
+        return true;
+    failures.TrimLeft();
+    reportNotSynchronized(failures);
+    return notDone.empty();
+}
+
+CString CCodeCentralServices::variableNotRenamedText(const CString& oldName, const CString& newName,
+                                                    const std::vector<CString>& failures, bool bRetried)
+{
+    CString text = "The variable " + oldName + " was not renamed to " + newName + " in the plug-in source";
+    CString why;
+    for (const CString& line : failures)
+        why += (why.IsEmpty() ? "" : "; ") + line;
+    if (!why.IsEmpty())
+        text += " (" + why + ")";
+    if (bRetried)
+        return text + ": the rename waits for the next synchronization (Rebuild or PlugIn > Synchronize Code).";
+    return text + ": rename it in the source yourself.";
 }
 
 CCodeCentralServices::CIDEFileEdits::CIDEFileEdits(CCodeCentralServices& services, const CString& projectName)
@@ -196,6 +258,7 @@ void CCodeCentralServices::queueVariableRename(const CString& oldName, const CSt
 void CCodeCentralServices::forgetOwedSynchronization()
 {
     m_bSynchronizationOwed = false;
+    m_bOwedAfterFailure = false;
     m_queuedRenames.clear();
 }
 

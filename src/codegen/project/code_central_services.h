@@ -64,10 +64,16 @@ public:
     bool synchronizeCode();
     // A change of the project waits for its synchronisation.
     bool isSynchronizationOwed() const { return m_bSynchronizationOwed; }
+    // It waits because the IDE is busy, and follows by itself once the IDE
+    // is free; a change whose synchronisation failed (changeLeftOwed) waits
+    // for the next one the user asks for (Rebuild, Synchronize Code).
+    bool isSynchronizationWaitingForIDE() const { return m_bSynchronizationOwed && !m_bOwedAfterFailure; }
     // A rename of a variable in the plug-in source (replaceInPlugInSource)
     // that the user asked for with a change of the project: the
     // synchronisation that follows the change does it first, so that it
-    // waits with it while the IDE is busy.
+    // waits with it while the IDE is busy. It stays queued until it is in
+    // the source: one that a file stopped is told and tried again by the
+    // next synchronisation.
     void queueVariableRename(const CString& oldName, const CString& newName);
     size_t queuedRenameCount() const { return m_queuedRenames.size(); }
 
@@ -128,8 +134,10 @@ public:
     // Makes the project folder location\projectName with everything a new
     // plug-in project holds. solutionPath names the solution to join when
     // createNewSolution is off and receives the new solution's path when it
-    // is on. On any failure after its message: false, and nothing that it
-    // made is left on disk.
+    // is on. A project made from the templates holds its factory preset
+    // from the start; with keepSourceNames (a copy of a project under a new
+    // name) its preset folder starts empty. On any failure after its
+    // message: false, and nothing that it made is left on disk.
     bool createProjectFiles(const CString& location, const CString& projectName, const CString& headerFileName,
                             const CString& sourceFileName, CString& solutionPath, bool createNewSolution,
                             const CStringArray* addedProjects, const CStringArray* stockObjects, bool includeFFT,
@@ -344,8 +352,12 @@ public:
 private:
     bool m_bSynchronizing = false;
     bool m_bSynchronizationOwed = false;
+    bool m_bOwedAfterFailure = false;
     std::vector<std::pair<CString, CString>> m_queuedRenames;
     CIDEFileEdits* m_pFileEdits = nullptr;
+    // The queued renames, each leaving the queue once it is in the source;
+    // false (after its report) when one waits for the next synchronisation.
+    bool runQueuedRenames(bool bThroughIDE);
 
 protected:
     // Asked first by every synchronisation: true when the IDE cannot take
@@ -362,6 +374,15 @@ protected:
     bool synchronizeCodeNow(bool bThroughIDE = true);
     // What is owed is given up (its project goes while the IDE cannot take it).
     void forgetOwedSynchronization();
+    // A synchronisation that could not write the project into its code (the
+    // IDE's save unproven, a rename stopped by a file) leaves the change
+    // owed and calls this after its report; the owner shows that the code
+    // lacks it. Nothing by default.
+    virtual void changeLeftOwed() {}
+    // What a rename that could not be done says: why (the noted failures),
+    // and whether it waits for the next synchronisation.
+    static CString variableNotRenamedText(const CString& oldName, const CString& newName,
+                                          const std::vector<CString>& failures, bool bRetried);
 
     // The solution a new project joins: false (after its message) when it
     // is no solution (no "Global" and "EndGlobal" lines, or a project line

@@ -18,6 +18,7 @@
 #include "platform/path.h"
 #include "platform/prompt.h"
 #include "project/dsp_project.h"
+#include "project/preset_file.h"
 #include "project/project_names.h"
 
 #include <filesystem>
@@ -206,12 +207,27 @@ bool CCodeCentralServices::createProjectFiles(const CString& location, const CSt
     // Every template read, copy and write of the new project must succeed:
     // a project made of empty or missing files is no project.
     ScopedProjectFileFailures failures;
-    const bool bMade = makeProjectFolder(folder, location, projectName, headerFileName, sourceFileName, baseName,
-                                         className, addedProjects, stockObjects, includeFFT, useCustomVSTGUI,
-                                         writeOwnGUI, outputOnlySynth, companyName) &&
-                       makeIDEProjectFiles(folder, projectName, headerFileName, sourceFileName, solutionPath,
-                                           createNewSolution, existingSolution, typeGuid, location, addedProjects,
-                                           stockObjects, includeFFT, outputOnlySynth);
+    bool bMade = makeProjectFolder(folder, location, projectName, headerFileName, sourceFileName, baseName,
+                                   className, addedProjects, stockObjects, includeFFT, useCustomVSTGUI, writeOwnGUI,
+                                   outputOnlySynth, companyName) &&
+                 makeIDEProjectFiles(folder, projectName, headerFileName, sourceFileName, solutionPath,
+                                     createNewSolution, existingSolution, typeGuid, location, addedProjects,
+                                     stockObjects, includeFFT, outputOnlySynth);
+    // A plug-in made from the templates holds its factory preset from the
+    // start, as its first load writes it (the state its source starts it
+    // in: no control yet, no track pad, the joystick program at rest): the
+    // first synchronisation compiles it in, and that load then changes
+    // nothing that a later synchronisation would write and the IDE rebuild.
+    // A copy under a new name (its sources and controls kept) starts
+    // without presets.
+    if (bMade && !keepSourceNames) {
+        CDSPProject fresh;
+        const CString factoryPreset = projectFilePath(projectFilePath(folder, "Presets"), kFactoryPresetFileName);
+        if (!writePresetFile(&fresh, kFactoryPresetName, factoryPreset)) {
+            ScopedProjectFileFailures::note("could not be written: " + factoryPreset);
+            bMade = false;
+        }
+    }
     if (bMade && failures.empty())
         return true;
     // Nothing of a failed project stays behind.

@@ -114,7 +114,7 @@ unsigned CVSTGUIDesignerView::saveAndHandOver(bool bClosing)
     if (!(failures & kDescriptionNotSaved))
         keepOpenedDescription(*project);
     if (!view->synchronizeCode())
-        failures |= view->isSynchronizationOwed() ? kCodeWaitsForIDE : kCodeNotSynchronized;
+        failures |= view->isSynchronizationWaitingForIDE() ? kCodeWaitsForIDE : kCodeNotSynchronized;
     view->saveProject();
     if (!projectFileHolds(*project))
         failures |= kProjectNotSaved;

@@ -147,6 +147,25 @@ void CDesignerView::offerVariableRename(const CString& sOld, const CString& sNew
         queueVariableRename(sOld, sNew);
 }
 
+void CDesignerView::tellSetupProjectGone()
+{
+    addStatusText(kSetupProjectGoneText);
+    AfxMessageBox(kSetupProjectGoneText, MB_OK | MB_ICONEXCLAMATION);
+}
+
+CDesignerView::SetupProject CDesignerView::setupProject() const
+{
+    return {m_pProject, m_pProject ? m_pProject->m_sProjectFile : CString()};
+}
+
+bool CDesignerView::isSetupProjectGone(const SetupProject& openedFor)
+{
+    if (m_pProject && m_pProject == openedFor.pProject && m_pProject->m_sProjectFile == openedFor.file)
+        return false;
+    tellSetupProjectGone();
+    return true;
+}
+
 bool CDesignerView::storeControlSetup(SetupKind kind, UINT controlId, const CUICtrl& record, bool bRemove,
                                       bool bExisting, const CString& sOldVariable, const CString* pAlteredSharedList)
 {
@@ -247,9 +266,12 @@ void CDesignerView::applySliderSetup(bool bBackToAlphaWheel, bool bSharedListCha
     dlg.ShowWindow(SW_HIDE);
     if (GetSafeHwnd())
         Invalidate(TRUE);
-    // A record of a project that has gone is never stored into another.
-    if (!m_pProject || dlg.m_pProject != m_pProject)
+    // A record of a project that has gone is never stored into another,
+    // and the OK that stores nothing says so.
+    if (!m_pProject || dlg.m_pProject != m_pProject) {
+        tellSetupProjectGone();
         return;
+    }
     const bool bKept = storeControlSetup(SetupKind::Slider, static_cast<UINT>(dlg.m_nControlId), dlg.m_UICtrl,
                                          dlg.m_bRemoveControl, dlg.m_bExistingControl, dlg.m_sOriginalVariableName,
                                          bSharedListChanged ? &dlg.m_sAlteredSharedList : nullptr);
@@ -296,8 +318,13 @@ bool CDesignerView::openButtonSetup(UINT controlId)
     dlg.m_UICtrl = pExisting ? *pExisting : rack::newButtonRecord(controlId);
     dlg.m_bExistingControl = pExisting != nullptr;
     const CString sOld = recordText(dlg.m_UICtrl.cVariableName);
+    // The project may go while the dialog is open (an Open Project that
+    // waited for its IDE to close): its record is stored nowhere else.
+    const SetupProject openedFor = setupProject();
     if (dlg.DoModal() != IDOK)
         return true;
+    if (isSetupProjectGone(openedFor))
+        return false;
     const bool bKept = storeControlSetup(SetupKind::Button, controlId, dlg.m_UICtrl, dlg.m_bRemoveControl,
                                          dlg.m_bExistingControl, sOld,
                                          dlg.m_bSharedListChanged ? &dlg.m_sAlteredSharedList : nullptr);
@@ -322,8 +349,13 @@ bool CDesignerView::openComboSetup(int nControlId, const CString& label, bool bA
         velkari::dialogs::setRecordText(dlg.m_UICtrl.cControlName, label);
     dlg.m_bExistingControl = pExisting != nullptr;
     const CString sOld = recordText(dlg.m_UICtrl.cVariableName);
+    // The project may go while the dialog is open (an Open Project that
+    // waited for its IDE to close): its record is stored nowhere else.
+    const SetupProject openedFor = setupProject();
     if (dlg.DoModal() != IDOK)
         return true;
+    if (isSetupProjectGone(openedFor))
+        return false;
     const bool bKept = storeControlSetup(SetupKind::Combo, static_cast<UINT>(nControlId), dlg.m_UICtrl,
                                          dlg.m_bRemoveControl, dlg.m_bExistingControl, sOld, nullptr);
     dlg.m_saEnumLists.RemoveAll();
@@ -340,8 +372,13 @@ bool CDesignerView::openMeterSetup(int nControlId)
     dlg.m_UICtrl = pExisting ? *pExisting : rack::newMeterRecord(static_cast<UINT>(nControlId));
     dlg.m_bExistingControl = pExisting != nullptr;
     const CString sOld = recordText(dlg.m_UICtrl.cMeterVariableName);
+    // The project may go while the dialog is open (an Open Project that
+    // waited for its IDE to close): its record is stored nowhere else.
+    const SetupProject openedFor = setupProject();
     if (dlg.DoModal() != IDOK)
         return true;
+    if (isSetupProjectGone(openedFor))
+        return false;
     return storeControlSetup(SetupKind::Meter, static_cast<UINT>(nControlId), dlg.m_UICtrl, dlg.m_bRemoveControl,
                              dlg.m_bExistingControl, sOld, nullptr);
 }
@@ -371,9 +408,13 @@ void CDesignerView::closeJoystickMIDISetupAndSync()
 {
     if (m_pJoystickMIDISetupDlg)
         m_pJoystickMIDISetupDlg->ShowWindow(SW_HIDE);
-    // Records let go of with their project store nothing.
-    if (!m_pProject || !m_pJoystickMIDISetupDlg || !m_pJoystickMIDISetupDlg->hasRecords())
+    if (!m_pJoystickMIDISetupDlg)
         return;
+    // Records let go of with their project store nothing, and their OK says so.
+    if (!m_pProject || !m_pJoystickMIDISetupDlg->hasRecords()) {
+        tellSetupProjectGone();
+        return;
+    }
     synchronizeCode();
     saveProject();
 }

@@ -926,6 +926,12 @@ public:
         "This plug-in has no custom GUI yet.\n\n"
         "To make one, design it on the GUI Rezizido tab and save it, or tick \"Enable this GUI Template for my "
         "PlugIn\" on the GUI Template tab; then rebuild the plug-in and choose View > Custom PlugIn GUI again.";
+    // View > Custom PlugIn GUI for a plug-in whose GUI is the GUI Template,
+    // with no control on the template.
+    static constexpr const char* kEmptyTemplateGUIText =
+        "This plug-in's GUI Template holds no control yet.\n\n"
+        "To fill it, drag controls onto the template on the GUI Template tab and press \"Update Code\"; then "
+        "rebuild the plug-in and choose View > Custom PlugIn GUI again.";
 
 protected:
     void openCustomGUI();
@@ -1057,6 +1063,15 @@ protected:
     // the record into the project and its rack place, the shared list, the
     // source synchronised and the project saved, with each kind's extras.
     // False after a removal.
+    // The project a modal set-up dialog was opened for; after its OK a
+    // project that has gone (or was replaced) is told and nothing is stored.
+    struct SetupProject {
+        CDSPProject* pProject = nullptr;
+        CString file;
+    };
+    SetupProject setupProject() const;
+    bool isSetupProjectGone(const SetupProject& openedFor);
+    void tellSetupProjectGone();
     bool storeControlSetup(SetupKind kind, UINT controlId, const CUICtrl& record, bool bRemove, bool bExisting,
                            const CString& sOldVariable, const CString* pAlteredSharedList);
     // The rename question for a changed variable (meter variable) name; on
@@ -1225,6 +1240,13 @@ public:
     static CString owedSynchronizationDoneText(const CString& projectName);
     static CString changeNotBuiltText(const CString& projectName);
     static CString owedSynchronizationLostText(const CString& projectName);
+    // A change whose synchronisation could not write it (the IDE's save
+    // unproven): kept in the project and owed to the next Rebuild.
+    static CString changeOwedText(const CString& projectName);
+    // A set-up dialog's OK after the project it was opened for has gone.
+    static constexpr const char* kSetupProjectGoneText =
+        "The project this dialog was opened for has been closed: the change was not stored in any project. Open "
+        "that project again to make the change.";
     // A change of the project made during a Rebuild after its own
     // synchronisation: the build in progress does not hold it.
     bool isChangeMissedByBuild() const { return m_bChangeMissedByBuild; }
@@ -1244,6 +1266,9 @@ protected:
     // The open project is about to go: what it owes is paid when the IDE is
     // free, else the user is told that its code does not hold the change.
     void payOwedSynchronizationBeforeProjectGoes();
+    // A synchronisation left the change owed: the LCD and the status window
+    // say that the code lacks it, and a build's success says so too.
+    void changeLeftOwed() override;
     bool m_bChangeMissedByBuild = false;
     // The build log showed a build without its result at its last reading.
     bool m_bBuildLogRunning = false;

@@ -377,6 +377,9 @@ void CDesignerView::reportNotSynchronized(const CString& reason)
     resetLCDText();
     showLCDMessage("Synchronize", false);
     showLCDMessage("Not saved", false);
+    // The words stay over the IDE's polls, as a build's result does: a
+    // Rebuild stopped by them is not taken for a click that did nothing.
+    m_bBuildResultShown = true;
 }
 
 // ---- the project without its plug-in -----------------------------------------------

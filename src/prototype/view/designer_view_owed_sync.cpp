@@ -59,6 +59,29 @@ CString CDesignerView::owedSynchronizationLostText(const CString& projectName)
            " but not in its code: open the project again and use PlugIn > Synchronize Code.";
 }
 
+CString CDesignerView::changeOwedText(const CString& projectName)
+{
+    return "Your change is kept in the project of " + projectName +
+           " but is not in its code yet: the next Rebuild writes it first (or use PlugIn > Synchronize Code).";
+}
+
+void CDesignerView::changeLeftOwed()
+{
+    // Whatever the IDE builds or has built lacks the change: no build's
+    // success hides it.
+    m_bChangeMissedByBuild = true;
+    addStatusText(changeOwedText(getProjectName()));
+    // A Rebuild's own synchronisation keeps the words of its stop
+    // ("Synchronize", "Not saved").
+    if (m_rebuildStep == RebuildStep::Synchronize)
+        return;
+    resetLCDText();
+    showLCDMessage("Change not built", false);
+    showLCDMessage("Rebuild again", false);
+    // It stays over the IDE's polls, as a build's result does.
+    m_bBuildResultShown = true;
+}
+
 bool CDesignerView::holdSynchronization()
 {
     const IDEBusyReason reason = ideBusyReason();
@@ -112,7 +135,9 @@ void CDesignerView::payOwedSynchronizationBeforeProjectGoes()
     // holds them: they are written straight.
     if (!isIDEWindowOpen(m_pProject->m_sProjectName) || ideBusyReason() == IDEBusyReason::None) {
         payOwedSynchronization();
-        return;
+        // One that could not be written goes with its project: said.
+        if (!isSynchronizationOwed())
+            return;
     }
     forgetOwedSynchronization();
     addStatusText(owedSynchronizationLostText(m_pProject->m_sProjectName));

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const char* kFactoryPreset = "Factory Preset";
-constexpr const char* kFactoryPresetFile = "0.spf";
+constexpr const char* kFactoryPreset = kFactoryPresetName;
+constexpr const char* kFactoryPresetFile = kFactoryPresetFileName;
 constexpr int kMaxPresetFiles = 64;
 
 CPlugIn* plugInOf(CDSPFilter* pModule)

@@ -5,6 +5,7 @@
 
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
+#include "platform/prompt.h"
 
 namespace {
 constexpr int kTemplateGUIType = 68;
@@ -29,8 +30,12 @@ bool CDesignerView::toggleTemplateGUI()
     m_CustomGUILink.fitAndShow();
     if (!m_CustomGUILink.isWindowVisible()) {
         // A template without visible groups shows nothing: the plug-in
-        // keeps talking to the view.
+        // keeps talking to the view, and the user learns how to fill it (a
+        // size refused has said so itself).
+        const bool bEmpty = !m_CustomGUILink.m_pGUIServices || !m_CustomGUILink.m_pGUIServices->hasVisibleGroups();
         closeTemplateGUIDialog();
+        if (bEmpty)
+            AfxMessageBox(kEmptyTemplateGUIText, MB_OK | MB_ICONINFORMATION);
         return false;
     }
     return true;

@@ -7,10 +7,12 @@
 #include "project_test_support.h"
 
 #include "codegen/project/ide_file_entries.h"
+#include "codegen/source/code_synchronizer.h"
 #include "codegen/source/file_support.h"
 #include "platform/module.h"
 #include "platform/path.h"
 #include "project/dsp_project.h"
+#include "project/preset_file.h"
 
 #include <regex>
 
@@ -40,7 +42,7 @@ TEST_F(ServicesFixture, ANewProjectHasExactlyItsFilesWithTheTemplateWordsReplace
     EXPECT_EQ(CString(solution), CString((folder / "Echo.sln").string().c_str()));
 
     const std::set<std::string> expected = {
-        "Presets/", "resources/", "Echo.h", "Echo.cpp", "VelkariDLL.h", "VelkariDLL.cpp", "plugin.h", "plugin.cpp",
+        "Presets/", "Presets/0.spf", "resources/", "Echo.h", "Echo.cpp", "VelkariDLL.h", "VelkariDLL.cpp", "plugin.h", "plugin.cpp",
         "pluginobjects.cpp", "pluginconstants.h", "plugin_types.h", "synthfunctions.h", "lookuptables.h", "vst3plug.def", "Echo.vcproj", "Echo.vcproj.user",
         "Echo.vcxproj.user", "Echo.layout", "Echo.vcxproj.filters", "Echo.vcxproj", "Echo.cbp", "Echo.sln",
         // The default GUI description beside the sources, and the source
@@ -283,6 +285,49 @@ TEST_F(ServicesFixture, ThePlugInBuildsFromItsCodeBlocksProjectIntoPlugInsAndLoa
     EXPECT_EQ(out[1], -0.5f);
     delete pPlugIn;
     FreeLibrary(hModule);
+}
+
+// After New Project the plug-in's first load names its state "Factory
+// Preset" and writes it to the preset folder, whose presets every
+// synchronisation compiles into the source. A new project holds that preset
+// from the start: the synchronisation after the first load writes nothing
+// new, so the next Rebuild rewrites and rebuilds nothing.
+TEST_F(ServicesFixture, TheFirstLoadOfANewPlugInChangesNothingTheNextSynchronisationWrites)
+{
+    CString solution = m_projects.string().c_str();
+    ASSERT_TRUE(createProject("Echo", solution));
+    const fs::path folder = folderOf("Echo");
+    CDSPProject project;
+    project.m_sProjectName = "Echo";
+    project.m_sProjectFolder = folder.string().c_str();
+    project.m_sProjectFile = (folder / "Echo.prj").string().c_str();
+    project.m_sHeaderFile = "Echo.h";
+    project.m_sSourceFile = "Echo.cpp";
+    // The first Rebuild's synchronisation, and the plug-in it builds.
+    ASSERT_TRUE(::synchronizeCode(&project));
+    const CodeBlocksBuild build = readCodeBlocksBuild(folder, "Echo");
+    ASSERT_EQ(build.outputs.size(), 1u);
+    std::string log;
+    ASSERT_TRUE(runCodeBlocksBuild(build, folder, build.outputs[0], log)) << log;
+    const std::string header = textOf(folder / "Echo.h");
+    const std::string source = textOf(folder / "Echo.cpp");
+
+    // The first load: the preset list built from the plug-in's state.
+    HMODULE hModule = LoadLibrary(build.outputs[0].c_str());
+    ASSERT_NE(hModule, nullptr);
+    const auto create = reinterpret_cast<CREATE_OBJECT_PROC>(GetProcAddress(hModule, "createObject"));
+    ASSERT_NE(create, nullptr);
+    CPlugIn* pPlugIn = create();
+    ASSERT_NE(pPlugIn, nullptr);
+    EXPECT_TRUE(writePresetFile(pPlugIn, kFactoryPresetName, (folder / "Presets" / kFactoryPresetFileName).string().c_str()));
+    delete pPlugIn;
+    FreeLibrary(hModule);
+
+    // The next synchronisation.
+    ASSERT_TRUE(::synchronizeCode(&project));
+    EXPECT_EQ(textOf(folder / "Echo.h"), header);
+    EXPECT_EQ(textOf(folder / "Echo.cpp"), source);
+    EXPECT_NE(source.find("m_PresetNames[0] = \"Factory Preset\";"), std::string::npos);
 }
 
 }  // namespace

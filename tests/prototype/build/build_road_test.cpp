@@ -543,6 +543,51 @@ protected:
     CMainFrame* m_pFrame = nullptr;
     CQuovinDoc* m_pDoc = nullptr;
     fs::path m_projects;
+
+    // A desktop through which the next Save All chords (Ctrl+Shift+S) the
+    // program plays are lost on their way, as keys Code::Blocks drops while
+    // it still finishes something else; every other key passes.
+    class SaveAllDroppingDesktop : public HookedDesktop {
+    public:
+        using HookedDesktop::HookedDesktop;
+        int dropsLeft = 0;
+        int dropped = 0;
+        bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override
+        {
+            const bool up = (flags & KEYEVENTF_KEYUP) != 0;
+            if (vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL)
+                m_bControl = !up;
+            if (vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT)
+                m_bShift = !up;
+            if (vk == 'S' && !up && m_bControl && m_bShift && dropsLeft > 0) {
+                --dropsLeft;
+                ++dropped;
+                m_bDropRelease = true;
+                return true;
+            }
+            if (vk == 'S' && up && m_bDropRelease) {
+                m_bDropRelease = false;
+                return true;
+            }
+            return HookedDesktop::sendKeyEvent(vk, scanCode, flags);
+        }
+
+    private:
+        bool m_bControl = false;
+        bool m_bShift = false;
+        bool m_bDropRelease = false;
+    };
+    // Whether an object of the named source was written into the project's
+    // object folder since the time.
+    static bool objectWrittenSince(const fs::path& folder, const std::string& stem, fs::file_time_type since)
+    {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(folder / CBuildOutputWatch::kObjectFolderName, error), end;
+             !error && it != end; it.increment(error))
+            if (it->path().filename() == stem + ".o" && fs::last_write_time(it->path(), error) >= since)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
@@ -1260,6 +1305,93 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 
     const auto end = std::chrono::steady_clock::now();
     std::cout << "moved project road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;
+    finish(s, prompts);
+}
+
+// A Slider Properties OK near the end of a long build (its slow source
+// compiled, the plug-in being linked), and Code::Blocks drops the Save All
+// of the synchronisation that takes the change once the build is over: no
+// "Succeeded" shows while the code lacks the change, the LCD says it is not
+// built, and the next Rebuild builds it in.
+TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesTheNextBuild)
+{
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    CDesignerView* view = m_pView;
+    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+    ASSERT_TRUE(m_display->isOpen());
+    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
+    view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
+    m_pDoc->m_bCodeControl = true;
+    newProject("Echo");
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
+    const fs::path folder(pProject->m_sProjectFolder.GetString());
+    const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
+    const CString headerPath = joinPath(pProject->m_sProjectFolder, "Echo.h");
+    {
+        CString source;
+        ASSERT_TRUE(readTextFile(sourcePath, source, false, 0));
+        source += kSlowToCompileUserCode;
+        ASSERT_TRUE(writeTextFile(sourcePath, source));
+    }
+    const auto headerHasDepth = [&] {
+        CString header;
+        return readTextFile(headerPath, header, false, 0) && header.Find("m_fDepth") >= 0;
+    };
+    const auto lcd = [view](int line) { return view->getLCD().GetLineText(line); };
+
+    {
+        SaveAllDroppingDesktop keys(*m_desktop);
+        CScopedDesktop scope(keys);
+        // Rebuild from the program's window; near the build's end (the slow
+        // source compiled) the slider is added.
+        m_display->focus(m_program);
+        const auto clicked = fs::file_time_type::clock::now();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        ASSERT_TRUE(pumpUntil([&] { return objectWrittenSince(folder, "Echo", clicked); }, 300000))
+            << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
+        const bool bDuringBuild = view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding;
+        keys.dropsLeft = 1;
+        ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(2, "Depth", "m_fDepth"));
+
+        // Until the build is over and the change's synchronisation has run:
+        // no "Succeeded" while the code lacks the change.
+        bool bHidden = false;
+        const bool settled = pumpUntil(
+            [&] {
+                if (view->getLCD().GetText().Find("Succeeded!") >= 0 &&
+                    (view->isSynchronizationOwed() || !headerHasDepth()))
+                    bHidden = true;
+                return !view->m_buildOutputWatch.isActive() &&
+                       view->ideBusyReason() == CDesignerView::IDEBusyReason::None &&
+                       !view->isViewTimerRunning(CDesignerView::kOwedSyncTimer) &&
+                       lcd(2) == CString("Change not built");
+            },
+            300000);
+        EXPECT_TRUE(settled) << "LCD: " << view->getLCD().GetText().str()
+                             << "; status: " << view->getStatusWindow().getLogText().str();
+        EXPECT_EQ(keys.dropped, 1) << "one Save All was dropped";
+        EXPECT_FALSE(bHidden) << "\"Succeeded\" was shown while the code lacked the change";
+        EXPECT_EQ(lcd(3), CString("Rebuild again"));
+        // Either the change is in the code now (a Save All sent again was
+        // proven), or it is owed and said to be.
+        if (!headerHasDepth()) {
+            EXPECT_TRUE(view->isSynchronizationOwed());
+            EXPECT_GE(view->getStatusWindow().getLogText().Find(CDesignerView::changeOwedText("Echo")), 0);
+        }
+        std::cout << "slider OK " << (bDuringBuild ? "during" : "right after") << " a long build with a Save All "
+                  << "dropped; the change " << (headerHasDepth() ? "reached the code" : "is owed") << std::endl;
+    }
+
+    // The next Rebuild builds it in: the loaded plug-in shows the slider.
+    const double nextRebuild = rebuildAndLoad("Echo", prompts);
+    ASSERT_GE(nextRebuild, 0.0);
+    EXPECT_TRUE(headerHasDepth());
+    EXPECT_FALSE(view->isSynchronizationOwed());
+    EXPECT_EQ(itemText(view, view->slotNameId(2)), CString("Depth"));
     finish(s, prompts);
 }
 

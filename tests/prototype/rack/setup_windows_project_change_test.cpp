@@ -11,7 +11,10 @@
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/spin_button_ctrl.h"
 #include "prototype/dialogs/alpha_wheel_setup_dialog.h"
+#include "prototype/dialogs/button_props_dialog.h"
+#include "prototype/dialogs/combo_props_dialog.h"
 #include "prototype/dialogs/joystick_midi_setup_dlg.h"
+#include "prototype/dialogs/led_meter_props_dlg.h"
 #include "prototype/dialogs/property_grid.h"
 #include "prototype/dialogs/slider_control_props.h"
 #include "resources/dialogs/joystick_midi_setup_dialog.h"
@@ -71,6 +74,13 @@ protected:
                            reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->GetSafeHwnd()));
         pumpEvents();
     }
+    std::vector<std::string> promptTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& r : prompts->prompts())
+            texts.push_back(r.text.str());
+        return texts;
+    }
     static CString itemText(CWnd& dialog, int id)
     {
         CString text;
@@ -113,8 +123,13 @@ TEST_F(SetupWindowsProjectChangeTest, TheJoystickMIDISetupLetsGoOfTheRecordsItLe
                 EXPECT_EQ(pNow->m_JS_XCtrl.uMIDIControlName, uNameBefore);
             }
             view->steps.clear();
+            prompts->clear();
             click(*pDialog, IDOK);
+            EXPECT_EQ(promptTexts(), std::vector<std::string>{CDesignerView::kSetupProjectGoneText})
+                << "the OK that goes nowhere says so";
+            prompts->clear();
             click(*pDialog, IDCANCEL);
+            EXPECT_TRUE(prompts->prompts().empty());
             EXPECT_TRUE(view->steps.empty()) << "nothing synchronised or saved";
 
             // Opened on the project now open, it works on that one.
@@ -167,8 +182,11 @@ TEST_F(SetupWindowsProjectChangeTest, TheSliderPropertiesForgetTheProjectAndThei
             // OK of the old record: the project now open does not take it.
             const int nControls = pNow ? pNow->getControlCount() : 0;
             view->steps.clear();
+            prompts->clear();
             click(dialog, IDOK);
             EXPECT_TRUE(view->steps.empty()) << "nothing synchronised or saved";
+            EXPECT_EQ(promptTexts(), std::vector<std::string>{CDesignerView::kSetupProjectGoneText})
+                << "the OK that goes nowhere says so";
             if (pNow) {
                 EXPECT_EQ(pNow->getControlCount(), nControls);
                 EXPECT_EQ(pNow->getControlById(9), nullptr);
@@ -210,6 +228,59 @@ TEST_F(SetupWindowsProjectChangeTest, TheAlphaWheelListIsEmptiedAndItsArrowsMove
         wheel.OnMoveInList(&move.hdr, &result);
         pumpEvents();
         EXPECT_TRUE(view->steps.empty()) << "no order change reaches the view";
+    }
+}
+
+// The modal set-ups (a bank, a joystick list, a meter) opened while an Open
+// Project waits for the IDE to close: the other project comes while the
+// dialog is open. Its OK stores the record in no project (the new one
+// least of all), synchronises and saves nothing, and says so.
+TEST_F(SetupWindowsProjectChangeTest, AModalSetupWhoseProjectGoesWhileItIsOpenStoresNothingAndSaysSo)
+{
+    struct Setup {
+        const char* what;
+        UINT id;
+        std::function<bool()> open;
+        std::function<void(CDialog&)> fill;
+    };
+    const Setup setups[] = {
+        {"a radio bank", 43, [this] { return view->openButtonSetup(43); },
+         [](CDialog& d) {
+             auto& b = dynamic_cast<CButtonPropsDialog&>(d);
+             setRecordText(b.m_UICtrl.cControlName, "Filter");
+             setRecordText(b.m_UICtrl.cVariableName, "m_uFilter");
+             b.SetDlgItemText(IDC_ENUM_LIST_EDIT, "LPF,HPF,BPF");
+         }},
+        {"a joystick list", 61, [this] { return view->openComboSetup(61, "B", true); },
+         [](CDialog& d) {
+             auto& c = dynamic_cast<CComboPropsDialog&>(d);
+             setRecordText(c.m_UICtrl.cVariableName, "m_uVoice");
+             c.SetDlgItemText(IDC_ENUM_LIST_EDIT, "SAW,SQUARE");
+         }},
+        {"a meter", 52, [this] { return view->openMeterSetup(52); },
+         [](CDialog& d) {
+             setRecordText(dynamic_cast<CLEDMeterPropsDlg&>(d).m_UICtrl.cMeterVariableName, "m_fOutLevel");
+         }},
+    };
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.what);
+        ensureProject();
+        CDSPProject* pNew = nullptr;
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            pNew = new CDSPProject;
+            ASSERT_TRUE(pNew->loadProjectFile(CString(projectFile.c_str())));
+            view->setProject(pNew);
+            setup.fill(d);
+            dynamic_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+        });
+        view->steps.clear();
+        prompts->clear();
+        EXPECT_FALSE(setup.open());
+        ASSERT_EQ(view->getProject(), pNew);
+        EXPECT_EQ(pNew->getControlById(static_cast<int>(setup.id)), nullptr) << "not stored in the new project";
+        EXPECT_TRUE(view->steps.empty()) << "nothing synchronised or saved";
+        EXPECT_EQ(promptTexts(), std::vector<std::string>{CDesignerView::kSetupProjectGoneText});
+        EXPECT_EQ(projectOnDisk()->getControlById(static_cast<int>(setup.id)), nullptr);
     }
 }
 

@@ -499,5 +499,150 @@ TEST_F(ChangesWhileBusyTest, ARebuildPressedWhileAnOKIsSynchronisedSaysItWasRefu
     EXPECT_EQ(lcd(3), CString("Ready"));
 }
 
+// A change whose synchronisation cannot have the IDE's save proven (its
+// keys lost on their way) is not dropped: it stays owed, the LCD says that
+// the code lacks it (over the IDE's polls and over a build's success), and
+// the next Rebuild writes it before its build key. Made with the IDE free,
+// and during a build, whose owed synchronisation then gets no proof.
+TEST_F(ChangesWhileBusyTest, AChangeWhoseSaveIsNotProvenStaysOwedUntilTheNextRebuildWritesIt)
+{
+    for (const bool bDuringBuild : {false, true}) {
+        SCOPED_TRACE(bDuringBuild ? "during a build" : "with the IDE free");
+        ScopedUiResponder responder;
+        ASSERT_NO_FATAL_FAILURE(readyIDE());
+        view->m_compiler.m_dwSaveConfirmMs = 300;
+        fs::remove_all(folder() / "obj");
+        // A new slider the first time, a meter the second.
+        const Change change = changes(responder)[bDuringBuild ? 4 : 0];
+        if (bDuringBuild) {
+            ASSERT_NO_FATAL_FAILURE(startBuild());
+        }
+        m_ide->losesKeys = true;
+        ASSERT_NO_FATAL_FAILURE(change.make());
+        if (bDuringBuild) {
+            ASSERT_NO_FATAL_FAILURE(endBuild(true));
+        }
+        const CString owedText = CDesignerView::changeOwedText("Echo");
+        ASSERT_TRUE(pumpUntil([&] { return view->getStatusWindow().getLogText().Find(owedText) >= 0; }, 20000))
+            << view->getStatusWindow().getLogText().GetString();
+        ASSERT_TRUE(pumpUntil([&] { return lcd(3) == CString("Rebuild again"); }, 10000))
+            << view->getLCD().GetText().str();
+        EXPECT_TRUE(view->isSynchronizationOwed());
+        EXPECT_FALSE(change.inCode());
+        EXPECT_TRUE(change.kept(*echoOnDisk()));
+        // The IDE's polls leave the words where they are.
+        for (int poll = 0; poll < 2; ++poll) {
+            view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+            EXPECT_EQ(lcd(2), CString("Change not built")) << poll;
+            EXPECT_EQ(lcd(3), CString("Rebuild again")) << poll;
+        }
+
+        // The keys reach the IDE again: the next Rebuild writes the change
+        // first, and its build is a plain success.
+        m_ide->losesKeys = false;
+        ASSERT_NO_FATAL_FAILURE(startBuild());
+        EXPECT_TRUE(change.inCode());
+        EXPECT_FALSE(view->isSynchronizationOwed());
+        ASSERT_NO_FATAL_FAILURE(endBuild(true));
+        ASSERT_TRUE(pumpUntil([&] { return lcd(3) == CString("Succeeded!"); }, 10000))
+            << view->getLCD().GetText().str();
+        m_desktop.removeWindow(m_ide->window());
+    }
+}
+
+// A variable rename asked for with a Slider Properties OK, whose source
+// cannot be rewritten (the IDE's save is not proven): the user is told that
+// the variable was not renamed, the rename stays queued, and the next
+// synchronisation does it.
+TEST_F(ChangesWhileBusyTest, ARenameThatTheSaveStoppedIsToldAndDoneByTheNextSynchronisation)
+{
+    ScopedUiResponder responder;
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    view->m_compiler.m_dwSaveConfirmMs = 300;
+    m_ide->losesKeys = true;
+    const Change rename = changes(responder)[1];
+    ASSERT_NO_FATAL_FAILURE(rename.make());
+    EXPECT_TRUE(rename.kept(*m_pEcho));
+    EXPECT_FALSE(rename.inCode());
+    EXPECT_NE(source().find("return m_fGain * x;"), std::string::npos);
+    EXPECT_EQ(view->queuedRenameCount(), 1u);
+    EXPECT_TRUE(view->isSynchronizationOwed());
+    const CString log = view->getStatusWindow().getLogText();
+    EXPECT_GE(log.Find("The variable m_fGain was not renamed to m_fVolume in the plug-in source (not written, as "
+                       "the IDE's Save All could not be confirmed"),
+              0)
+        << log.GetString();
+    EXPECT_GE(log.Find("the rename waits for the next synchronization"), 0) << log.GetString();
+
+    m_ide->losesKeys = false;
+    EXPECT_TRUE(view->synchronizeCode());
+    EXPECT_TRUE(rename.inCode());
+    EXPECT_EQ(view->queuedRenameCount(), 0u);
+    EXPECT_FALSE(view->isSynchronizationOwed());
+}
+
+// A Rebuild whose Save All the IDE drops (as one just opened may while it
+// still loads its project) stops before its build key; its words stay on
+// the LCD over the IDE's polls instead of turning back into "compiler
+// Ready", as if the click had done nothing.
+TEST_F(ChangesWhileBusyTest, ARebuildStoppedByAnUnprovenSaveStaysSaidOverTheIDEsPolls)
+{
+    ScopedUiResponder responder;
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    view->m_compiler.m_dwSaveConfirmMs = 300;
+    m_ide->losesKeys = true;
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 20000));
+    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build is awaited";
+    EXPECT_GE(view->getStatusWindow().getLogText().Find("Save All could not be confirmed"), 0);
+    for (int poll = 0; poll < 3; ++poll) {
+        view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+        EXPECT_EQ(lcd(2), CString("Synchronize")) << poll;
+        EXPECT_EQ(lcd(3), CString("Not saved")) << poll;
+    }
+}
+
+// The two GUI designers' Update with the IDE free but its Save All lost:
+// neither says that the code was updated, nor that it follows once the IDE
+// is free (nothing retries it by itself); each says that the code was not
+// updated, and the change is owed to the next Rebuild.
+TEST_F(ChangesWhileBusyTest, AGUIDesignersUpdateWhoseSaveIsNotProvenSaysTheCodeWasNotUpdated)
+{
+    ScopedUiResponder responder;
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    view->m_compiler.m_dwSaveConfirmMs = 300;
+    m_ide->losesKeys = true;
+
+    frame->getTabCtrl().Click(2);
+    CGUIDesignerForm* form = frame->getTemplateForm();
+    ASSERT_EQ(frame->GetActiveView(), static_cast<CView*>(form));
+    m_pEcho->m_nGUIThemeID = 7;
+    responder.clear();
+    form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GDF_UPDATE_CODE, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(form->GetDlgItem(IDC_GDF_UPDATE_CODE)->m_hWnd));
+    ASSERT_FALSE(responder.prompts().empty());
+    EXPECT_EQ(responder.prompts().back().text, CString(CGUIDesignerForm::kCodeNotUpdatedText));
+    EXPECT_TRUE(view->isSynchronizationOwed());
+    EXPECT_EQ(source().find("m_nGUIThemeID = 7;"), std::string::npos);
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+
+    view->setPlugInLoaded(true);
+    frame->getTabCtrl().Click(1);
+    pumpEvents();
+    CVSTGUIDesignerView* designer = frame->getGUIDesignerView();
+    ASSERT_EQ(frame->GetActiveView(), static_cast<CView*>(designer));
+    m_pEcho->m_uX_TrackPadIndex = 9;
+    responder.clear();
+    designer->GetDlgItem(IDC_VGD_UPDATE)->SendMessage(BM_CLICK);
+    pumpEvents();
+    ASSERT_FALSE(responder.prompts().empty());
+    EXPECT_EQ(responder.prompts().back().text, CVSTGUIDesignerView::saveReport(CVSTGUIDesignerView::kCodeNotSynchronized));
+    EXPECT_TRUE(view->isSynchronizationOwed());
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    view->setPlugInLoaded(false);
+}
+
 }  // namespace
 }  // namespace velkari::test

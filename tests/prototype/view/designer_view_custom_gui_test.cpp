@@ -4,6 +4,7 @@
 // teardown follows the order the plug-in expects.
 #define VELKARI_DESIGNER_VIEW_FIXTURE_SHARED
 #include "designer_view_fixture.h"
+#include "stand_in_template_gui.h"
 #include "codegen_test_support.h"
 
 #include "../../audio/plugins/test_gui_plugin.h"
@@ -254,6 +255,33 @@ void CustomGUITest::expectToldHowToMakeAGUI()
     choose();
     EXPECT_EQ(newPrompts().size(), 2u);
     EXPECT_FALSE(window().IsWindowVisible());
+}
+
+// A plug-in whose GUI is the GUI Template, with no control on the template:
+// View > Custom PlugIn GUI opens no window and says why and how to fill
+// it, as it does for a plug-in without a GUI description.
+TEST_F(CustomGUITest, AnEmptyGUITemplateOpensNoWindowAndSaysHowToFillIt)
+{
+    CStandInMaker maker;
+    maker.services.visible = false;
+    CCustomGUILink::setMaker(&maker);
+    struct UnsetMaker {
+        ~UnsetMaker() { CCustomGUILink::setMaker(nullptr); }
+    } unsetMaker;
+    auto p = std::make_unique<CTestGUIPlugIn>();
+    p->m_nGUIType = 68;
+    attach(std::move(p), false);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        choose();
+        EXPECT_EQ(maker.made, time);
+        ASSERT_EQ(newPrompts().size(), static_cast<size_t>(time));
+        EXPECT_EQ(newPrompts().back(), CString(CDesignerView::kEmptyTemplateGUIText));
+        EXPECT_EQ(view->customGUILink().m_pGUIDialog, nullptr) << "no window kept";
+        EXPECT_FALSE(view->isCustomGUIVisible());
+        EXPECT_EQ(menuState().checked, 0);
+        EXPECT_EQ(plugIn->m_hParentWnd, view->GetSafeHwnd()) << "the plug-in talks to the view";
+    }
 }
 
 // The window belongs to the main window: a click on the rack leaves it in
