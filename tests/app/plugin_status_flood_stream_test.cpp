@@ -4,16 +4,21 @@
 // user has the status window open. While the lines come, the window goes on
 // answering: each message posted to it (from another thread, every 20 ms)
 // is handled within a bound. The status window then holds its 5000 lines at
-// most, the plug-in's newest last, and a played file stops when it ends.
+// most, the plug-in's newest last, and a played file stops when it ends. A
+// machine that shows the lines slower than they come (a loaded one, a
+// sanitizer build) has the oldest waiting texts dropped: each line missing
+// from those shown is counted in a dropped-messages line after it.
 #include "jack_program_fixture.h"
 
 #include "../audio/hostile_plugin_env.h"
 #include "app/status_window_dlg.h"
+#include "audio/host/plugin_messages.h"
 #include "prototype/view/designer_view.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -120,8 +125,12 @@ protected:
         EXPECT_LT(m_probe.longestWaitNs.load(), std::chrono::nanoseconds(kAnswerBound).count())
             << "a posted message waited " << longestMs << " ms";
     }
-    // The status window's lines: at most its bound, and the plug-in's
-    // newest line the last of its lines (the program's own may follow).
+    // The status window's lines: at most its bound, full when the plug-in's
+    // lines that were not dropped fill it, and the plug-in's newest line
+    // the last of its lines (the program's own may follow). The plug-in's
+    // lines shown rise, and every one missing after the first shown is
+    // counted in a dropped-messages line below that first one (a count may
+    // also take in lines older than it, dropped while it was delivered).
     void expectNewestLast(const std::string& linePrefix, long nWritten)
     {
         CStatusWindowDlg& status = view->getStatusWindow();
@@ -138,14 +147,44 @@ protected:
         EXPECT_TRUE(pumpUntil([&] { return lastOfThePlugIns() == newest; }, 20000))
             << "the plug-in's last line shown: " << lastOfThePlugIns().str();
         const int nLines = status.m_List.GetCount();
+        const auto nDropped = static_cast<long>(CPlugInMessageDispatcher::instance().droppedCount() - m_uDroppedBefore);
+        RecordProperty("dropped", std::to_string(nDropped));
+        RecordProperty("lines", std::to_string(nLines));
         EXPECT_LE(nLines, CStatusWindowDlg::kMaxLines);
-        if (nWritten >= CStatusWindowDlg::kMaxLines) {
-            EXPECT_EQ(nLines, CStatusWindowDlg::kMaxLines);
+        if (nWritten - nDropped >= CStatusWindowDlg::kMaxLines) {
+            EXPECT_EQ(nLines, CStatusWindowDlg::kMaxLines) << nDropped << " of " << nWritten << " were dropped";
         }
         EXPECT_EQ(status.m_List.GetCurSel(), nLines - 1);
+
+        const std::string droppedPrefix = CDesignerView::kPlugInMessagesDroppedText;
+        long nFirst = 0, nPrevious = 0, nShown = 0, nCounted = 0;
+        CString text;
+        for (int i = 0; i < nLines; ++i) {
+            status.m_List.GetText(i, text);
+            const std::string line = text.str();
+            if (line.rfind(linePrefix, 0) == 0) {
+                const long nNumber = std::strtol(line.c_str() + linePrefix.size(), nullptr, 10);
+                EXPECT_GT(nNumber, nPrevious) << "line " << i << ": " << line;
+                nPrevious = nNumber;
+                if (nFirst == 0)
+                    nFirst = nNumber;
+                ++nShown;
+            } else if (const size_t at = line.find(droppedPrefix); at != std::string::npos) {
+                const long nCount = std::strtol(line.c_str() + at + droppedPrefix.size(), nullptr, 10);
+                EXPECT_GT(nCount, 0) << line;
+                if (nFirst != 0)
+                    nCounted += nCount;
+            }
+        }
+        ASSERT_GT(nShown, 0);
+        const long nMissing = nWritten - nFirst + 1 - nShown;
+        EXPECT_GE(nCounted, nMissing) << "of the plug-in's lines " << nFirst << " to " << nWritten << ", " << nMissing
+                                      << " are not shown and " << nCounted << " were counted as dropped";
     }
 
     CProbeWindow m_probe;
+    // The dispatcher's count when the test began: it counts for the process.
+    const std::size_t m_uDroppedBefore = CPlugInMessageDispatcher::instance().droppedCount();
     std::vector<std::unique_ptr<ScopedEnvironmentVariable>> m_settings;
 };
 

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <pwd.h>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -155,21 +157,81 @@ CodeBlocksBystander::~CodeBlocksBystander()
 
 bool CodeBlocksBystander::start(const std::filesystem::path& folder, std::string& reason)
 {
+    return launch(folder, "Other", false, reason);
+}
+
+bool CodeBlocksBystander::startAsUser(const std::filesystem::path& folder, std::string& reason)
+{
+    if (listeningInstance() != 0) {
+        reason = "a Code::Blocks of this user is open: a plain start beside it would hand it its project";
+        return false;
+    }
+    return launch(folder, "Mine", true, reason);
+}
+
+pid_t CodeBlocksBystander::listeningInstance()
+{
+    // Code::Blocks' socket for the files a second start hands over; the
+    // kernel lists the listening ones (flag __SO_ACCEPTCON) with their path
+    // and inode. Read, never connected to: a connection is a message to the
+    // user's IDE.
+    const passwd* user = getpwuid(getuid());
+    if (!user)
+        return 0;
+    const std::string socketPath = std::string("/tmp/CODEBLOCKS") + user->pw_name + ".socket";
+    std::ifstream table("/proc/net/unix");
+    std::string line, socketInode;
+    std::getline(table, line);
+    while (socketInode.empty() && std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, references, protocol, flags, type, state, inode, path;
+        fields >> slot >> references >> protocol >> flags >> type >> state >> inode >> path;
+        if (path == socketPath && (std::stoul(flags, nullptr, 16) & 0x10000) != 0)
+            socketInode = inode;
+    }
+    if (socketInode.empty())
+        return 0;
+    const std::string link = "socket:[" + socketInode + "]";
+    std::error_code error;
+    for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = process.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code fdError;
+        for (const auto& fd : std::filesystem::directory_iterator(process.path() / "fd", fdError)) {
+            std::error_code readError;
+            if (std::filesystem::read_symlink(fd.path(), readError).string() == link)
+                return static_cast<pid_t>(std::stol(name));
+        }
+    }
+    return -1;
+}
+
+bool CodeBlocksBystander::launch(const std::filesystem::path& folder, const std::string& name, bool plain,
+                                 std::string& reason)
+{
     if (!m_xvfb.start()) {
         reason = "the bystander's display: " + m_xvfb.error();
         return false;
     }
     m_folder = folder;
+    m_name = name;
     std::filesystem::create_directories(folder);
+    // A HOME and configuration folder of its own: what it writes there on
+    // quitting never reaches the program's IDE, and the reverse.
+    const std::filesystem::path home = folder / "home";
+    writeCodeBlocksConfiguration(home / ".config");
     m_source = "int otherWork() { return 7; }\n";
     std::ofstream(folder / "other.cpp") << m_source;
-    std::ofstream(folder / "Other.cbp")
+    std::ofstream(folder / (name + ".cbp"))
         << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<CodeBlocks_project_file>\n"
-           "\t<FileVersion major=\"1\" minor=\"6\" />\n\t<Project>\n\t\t<Option title=\"Other\" />\n"
+           "\t<FileVersion major=\"1\" minor=\"6\" />\n\t<Project>\n\t\t<Option title=\""
+        << name
+        << "\" />\n"
            "\t\t<Option compiler=\"gcc\" />\n\t\t<Unit filename=\"other.cpp\" />\n\t</Project>\n"
            "</CodeBlocks_project_file>\n";
     const std::string display = m_xvfb.displayName();
-    const std::string project = (folder / "Other.cbp").string();
+    const std::string project = (folder / (name + ".cbp")).string();
     const pid_t pid = fork();
     if (pid < 0) {
         reason = "fork failed";
@@ -178,6 +240,8 @@ bool CodeBlocksBystander::start(const std::filesystem::path& folder, std::string
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         setenv("DISPLAY", display.c_str(), 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
         const int null = open("/dev/null", O_RDWR);
         if (null >= 0) {
             dup2(null, STDOUT_FILENO);
@@ -185,7 +249,11 @@ bool CodeBlocksBystander::start(const std::filesystem::path& folder, std::string
         }
         if (chdir(folder.c_str()) != 0)
             _exit(126);
-        execl("/usr/bin/codeblocks", "codeblocks", project.c_str(), static_cast<char*>(nullptr));
+        if (plain)
+            execl("/usr/bin/codeblocks", "codeblocks", project.c_str(), static_cast<char*>(nullptr));
+        else
+            execl("/usr/bin/codeblocks", "codeblocks", "--multiple-instance", "--no-ipc", project.c_str(),
+                  static_cast<char*>(nullptr));
         _exit(127);
     }
     m_pid = pid;
@@ -197,7 +265,7 @@ bool CodeBlocksBystander::start(const std::filesystem::path& folder, std::string
             return false;
         }
         for (const std::string& title : titles())
-            if (title.find("[Other]") != std::string::npos && title.find("Code::Blocks") != std::string::npos) {
+            if (title.find("[" + name + "]") != std::string::npos && title.find("Code::Blocks") != std::string::npos) {
                 m_title = title;
                 return true;
             }

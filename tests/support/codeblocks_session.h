@@ -1,11 +1,14 @@
 // What a test that runs the real Code::Blocks needs: a configuration of its
 // own (written into a temporary HOME, so that no first-start dialog shows),
-// the right to run it, and a Code::Blocks of the user's own beside it.
-// Code::Blocks runs once per user: a plain second start hands its files to
-// the running one, even on another display. The program starts a copy of
-// its own; the tests run while the user has one open (the bystander) and
-// check that it is left as it was. The tests take a machine-wide lock, so
-// that two of them never build at the same time.
+// the right to run it, and other Code::Blocks beside it. Code::Blocks runs
+// once per user: a plain start connects to the socket of a running one
+// ("/tmp/CODEBLOCKS<user>.socket", whatever the display, TMPDIR, HOME or
+// --user-data-dir), hands it its files and exits; --multiple-instance alone
+// still hands them over, only --no-ipc keeps a start to itself. So every
+// Code::Blocks the tests start as a bystander is a copy of its own, and the
+// user's own Code::Blocks, which the tests never give anything, is left as
+// it was. The tests take a machine-wide lock, so that two of them never
+// build at the same time.
 #pragma once
 
 #include "xvfb_server.h"
@@ -38,10 +41,12 @@ private:
     int m_lock = -1;
 };
 
-// A Code::Blocks that the user runs for other work: started as a user starts
-// it (no options but its project), on a display of its own, with the HOME
-// and configuration of the environment, before the program's IDE. It is the
-// running Code::Blocks that a plain second start would hand its project to.
+// A Code::Blocks beside the program's, on a display of its own, with a
+// HOME and configuration folder of its own. The bystander is a copy of its
+// own (--multiple-instance --no-ipc): it can join no other Code::Blocks, the
+// user's included. The user's own is started as a user starts it (no
+// options but its project): it is the running Code::Blocks that a plain
+// start of the same user would hand its files to.
 class CodeBlocksBystander {
 public:
     CodeBlocksBystander() = default;
@@ -50,10 +55,19 @@ public:
     CodeBlocksBystander(const CodeBlocksBystander&) = delete;
     CodeBlocksBystander& operator=(const CodeBlocksBystander&) = delete;
 
-    // Writes a small project "Other" into the folder, starts Code::Blocks
-    // on it and waits (bounded) until its window shows it; false with the
-    // reason.
+    // Writes a small project "Other" into the folder, starts a copy of
+    // Code::Blocks of its own on it and waits (bounded) until its window
+    // shows it; false with the reason.
     bool start(const std::filesystem::path& folder, std::string& reason);
+    // The same with a project "Mine" and a plain start, as the user's own
+    // Code::Blocks; false with the reason also when a Code::Blocks of this
+    // user is already open (the user's own then stands for it, and nothing
+    // may be started that could hand it a file).
+    bool startAsUser(const std::filesystem::path& folder, std::string& reason);
+    // The process of the Code::Blocks of this user that listens for the
+    // files of other starts: 0 when none does, -1 when one does that this
+    // user cannot see.
+    static pid_t listeningInstance();
     // Empty when it still runs with its window as it was (its project
     // only, nothing typed into it) and its source untouched; else what
     // changed.
@@ -61,12 +75,14 @@ public:
     pid_t processId() const { return m_pid; }
 
 private:
+    bool launch(const std::filesystem::path& folder, const std::string& name, bool plain, std::string& reason);
     // The titles of its display's top-level windows.
     std::vector<std::string> titles();
 
     XvfbServer m_xvfb;
     pid_t m_pid = -1;
     std::filesystem::path m_folder;
+    std::string m_name;
     std::string m_source;
     std::string m_title;
 };

@@ -165,6 +165,41 @@ bool X11TestDisplay::hasInputFocus(XWindowId window)
     return false;
 }
 
+bool X11TestDisplay::waitForWindowManager(int timeoutMs)
+{
+    if (!m_display)
+        return false;
+    // A window of its own, never shown: the manager answers
+    // _NET_REQUEST_FRAME_EXTENTS by setting _NET_FRAME_EXTENTS on it, and
+    // handles its requests in the order the server passed them on.
+    const Window root = DefaultRootWindow(m_display);
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    const Window marker =
+        XCreateWindow(m_display, root, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
+    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = marker;
+    request.xclient.message_type = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(m_display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(m_display, False);
+    bool answered = false;
+    for (int waited = 0; !answered && waited <= timeoutMs; waited += 10) {
+        XEvent event;
+        while (!answered && XCheckTypedWindowEvent(m_display, marker, PropertyNotify, &event))
+            answered = event.xproperty.atom == extents;
+        if (!answered) {
+            usleep(10000);
+            XSync(m_display, False);
+        }
+    }
+    XDestroyWindow(m_display, marker);
+    XSync(m_display, False);
+    return answered;
+}
+
 XWindowId X11TestDisplay::topmostClient()
 {
     // Bottom first.

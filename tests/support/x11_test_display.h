@@ -68,6 +68,11 @@ public:
     XWindowId activeWindow();
     bool hasInputFocus(XWindowId window);
     XWindowId topmostClient();
+    // Waits (bounded) until the window manager has handled every request
+    // that reached the server before this call, from any client: it answers
+    // a request for a new window's frame extents only after those. False
+    // when it did not answer in time.
+    bool waitForWindowManager(int timeoutMs);
     // From now on, the requests for an active window sent to the root are
     // kept (every client's); activationRequests() reads them.
     void recordActivationRequests();

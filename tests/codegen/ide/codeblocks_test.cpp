@@ -575,3 +575,45 @@ TEST_F(CodeBlocksTest, CodeBlocksBuildsANewProjectIntoThePlugInsFolder)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// A developer runs the tests with a Code::Blocks of their own open: a plain
+// start, on another display, waiting for the files of other plain starts.
+// No Code::Blocks the tests start waits for files itself, the bystanders
+// started beside it run, and the program's IDE opens its project on its own
+// display; the user's Code::Blocks is given nothing (its window shows its
+// project only, its source is untouched).
+TEST_F(CodeBlocksTest, AUsersPlainCodeBlocksOnAnotherDisplayIsGivenNothing)
+{
+    const pid_t listening = CodeBlocksBystander::listeningInstance();
+    ASSERT_NE(listening, m_bystander.processId()) << "the tests' bystander takes the files of other starts";
+    if (listening != 0)
+        GTEST_SKIP() << "a Code::Blocks of this user is open (process " << listening
+                     << "): it stands for the user's own, and the other tests run beside it";
+    CodeBlocksBystander user;
+    std::string reason;
+    ASSERT_TRUE(user.startAsUser(fs::path(testRoot()) / "users-own", reason)) << reason;
+    ASSERT_EQ(CodeBlocksBystander::listeningInstance(), user.processId()) << "it waits for the files of plain starts";
+    // A bystander started as the fixture starts its own, now beside it.
+    CodeBlocksBystander another;
+    ASSERT_TRUE(another.start(fs::path(testRoot()) / "more-work", reason)) << reason;
+
+    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (DesktopWindow w : m_desktop->topLevelWindows())
+                if (m_desktop->windowText(w).Find("[Echo] - Code::Blocks") >= 0)
+                    return true;
+            return false;
+        },
+        180000))
+        << "the program's IDE showed no window for its project; windows: " << windowTitles();
+    EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), m_ide.m_compiler.m_dwProcessId);
+    EXPECT_EQ(user.changes(), "") << "the user's own Code::Blocks was given something";
+    EXPECT_EQ(another.changes(), "");
+}
+
+}  // namespace
+}  // namespace velkari::test

@@ -159,7 +159,11 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
             controller.returnForeground();
         }
         if (c.lateRaise) {
-            // Its own raise comes late, once the focus has gone back.
+            // Its own raise comes late, once the focus has gone back and
+            // the manager has carried out the hand-back's requests (a
+            // loaded machine carries them out late, and a restack of the
+            // program's windows after the raise would hide the raise).
+            ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
             ide.raise();
             ASSERT_TRUE(pumpUntil([&] { return test.topmostClient() == ide.window(); }, kBoundMs))
                 << "the IDE raised itself; " << stacking.describe();
@@ -182,16 +186,20 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
                 velkari::test::pumpFor(50);
                 controller.keepForegroundDuringBuild();
             }
+            ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
             ASSERT_TRUE(pollUntil(settled)) << "the program's windows stay in front; " << stacking.describe();
             // A focus the user gives the IDE (a click on it) is left there:
-            // the IDE comes to the front as a pager brings it, and stays.
-            ASSERT_TRUE(desktop.setForegroundWindow(ide.window()));
+            // the IDE comes to the front as a pager brings it (the manager
+            // answers in its own time), and stays while the watch is polled.
+            const auto ideInFront = [&] { return stacking.focused(ide.window()) && test.topmostClient() == ide.window(); };
+            desktop.setForegroundWindow(ide.window());
+            ASSERT_TRUE(pollUntil(ideInFront)) << "the IDE the user chose came to the front; " << stacking.describe();
             for (int poll = 0; poll < 20; ++poll) {
                 velkari::test::pumpFor(50);
                 controller.keepForegroundDuringBuild();
             }
-            EXPECT_TRUE(stacking.focused(ide.window()) && test.topmostClient() == ide.window())
-                << "the IDE the user chose stays in front; " << stacking.describe();
+            ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
+            EXPECT_TRUE(ideInFront()) << "the IDE the user chose stays in front; " << stacking.describe();
         }
         dialog.reset();
         app.m_pMainWnd = nullptr;
