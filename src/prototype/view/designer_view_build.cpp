@@ -310,8 +310,10 @@ bool CDesignerView::isLastBuildCurrent() const
     // run), the write times tell what the IDE would build.
     if (!m_pProject || !m_bRebuildFollowsOutput || !isCodeBlocksKind(compilerKind()))
         return false;
+    // What the build read outside the folder counts as well: without the
+    // compiler's dependency files it is not known, and the IDE builds.
     const CBuildInputs now = CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath());
-    if (!m_lastBuild.isEmpty() && now == m_lastBuild)
+    if (!m_lastBuild.isEmpty() && now.knowsEveryInput() && now == m_lastBuild)
         return true;
     return now.leavesNothingToBuild(joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName));
 }
