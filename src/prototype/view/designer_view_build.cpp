@@ -7,6 +7,7 @@
 #include "app/compiler_kinds.h"
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
+#include "codegen/project/ide_project_entries.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/path.h"
@@ -201,6 +202,8 @@ void CDesignerView::runRebuildStep()
             startViewTimer(kIDEStateTimer, kPollPeriodMs);
             break;
         }
+        if (restoreIDEProjectEntries())
+            break;
         if (isLastBuildCurrent() && !isSynchronizationOwed()) {
             // Nothing was written and nothing changed since the last build
             // wrote the library: the IDE would build nothing. No key is sent
@@ -272,6 +275,32 @@ void CDesignerView::runRebuildStep()
     }
     }
     m_bInRebuildStep = false;
+}
+
+bool CDesignerView::restoreIDEProjectEntries()
+{
+    // The IDE's save that the synchronisation proved may have written the
+    // IDE's older project over the entries Edit Project put there (the user
+    // declined its reload): they are written again, and nothing is built
+    // while the IDE holds the project without them.
+    if (!m_pProject || !isCodeBlocksKind(compilerKind()))
+        return false;
+    const CString name = m_pProject->m_sProjectName;
+    const std::vector<CString> restored = CIDEProjectEntries::restoreCodeBlocksEntries(
+        *this, m_pProject->m_sProjectFolder, name, m_pProject->m_sHeaderFile, m_pProject->m_sSourceFile);
+    if (restored.empty())
+        return false;
+    m_rebuildStep = RebuildStep::None;
+    stopViewTimer(kRebuildStepTimer);
+    addStatusText(CIDEProjectEntries::restoredText(name, restored));
+    resetLCDText();
+    showLCDMessage(CIDEProjectEntries::kLCDFirst, false);
+    showLCDMessage(CIDEProjectEntries::kLCDSecond, false);
+    m_bBuildResultShown = true;
+    startViewTimer(kIDEStateTimer, kPollPeriodMs);
+    // The IDE asks about its project when it comes to the front.
+    m_compiler.activateIDE(name);
+    return true;
 }
 
 void CDesignerView::endRebuildSteps()
