@@ -31,6 +31,14 @@ public:
                                                          const CString& projectName, const CString& headerFile,
                                                          const CString& sourceFile);
 
+    // After a build of the IDE: the sources of folder/projectName.cbp
+    // (those built for every target) that have no object under the object
+    // folder. The IDE built a project without them: one it holds from before
+    // they were listed.
+    static std::vector<CString> unbuiltSources(const CString& folder, const CString& projectName,
+                                               const CString& objectFolder);
+    static CString unbuiltText(const CString& projectName, const std::vector<CString>& names);
+
     // What the status window says then, and the LCD's two lines.
     static CString restoredText(const CString& projectName, const std::vector<CString>& names);
     static constexpr const char* kLCDFirst = "Reload project";

@@ -292,15 +292,38 @@ bool CDesignerView::restoreIDEProjectEntries()
         return false;
     m_rebuildStep = RebuildStep::None;
     stopViewTimer(kRebuildStepTimer);
-    addStatusText(CIDEProjectEntries::restoredText(name, restored));
+    tellProjectReloadOwed(CIDEProjectEntries::restoredText(name, restored));
+    return true;
+}
+
+bool CDesignerView::reportUnbuiltProjectSources()
+{
+    // A build of the IDE's older project (its reload declined, and its save
+    // wrote nothing over the file) leaves the entries it lacks unbuilt.
+    if (!m_pProject || !isCodeBlocksKind(compilerKind()))
+        return false;
+    const std::vector<CString> unbuilt = CIDEProjectEntries::unbuiltSources(
+        m_pProject->m_sProjectFolder, m_pProject->m_sProjectName,
+        joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName));
+    if (unbuilt.empty())
+        return false;
+    // The library is no build of the project: the next Rebuild builds.
+    m_lastBuild = CBuildInputs();
+    tellProjectReloadOwed(CIDEProjectEntries::unbuiltText(m_pProject->m_sProjectName, unbuilt));
+    return true;
+}
+
+void CDesignerView::tellProjectReloadOwed(const CString& text)
+{
+    addStatusText(text);
     resetLCDText();
     showLCDMessage(CIDEProjectEntries::kLCDFirst, false);
     showLCDMessage(CIDEProjectEntries::kLCDSecond, false);
     m_bBuildResultShown = true;
     startViewTimer(kIDEStateTimer, kPollPeriodMs);
     // The IDE asks about its project when it comes to the front.
-    m_compiler.activateIDE(name);
-    return true;
+    if (m_pProject)
+        m_compiler.activateIDE(m_pProject->m_sProjectName);
 }
 
 void CDesignerView::endRebuildSteps()
@@ -543,6 +566,8 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
     switch (result) {
     case CBuildOutputWatch::Result::Built: {
         stopViewTimer(kBuildOutputTimer);
+        if (reportUnbuiltProjectSources())
+            break;
         recordLastBuild();
         PostMessage(WM_VIEW_BUILD_SUCCEEDED);
         break;
@@ -578,6 +603,8 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
         // The library already holds every source: the IDE built nothing,
         // and the plug-in as it stands is the build's result.
         stopViewTimer(kBuildOutputTimer);
+        if (reportUnbuiltProjectSources())
+            break;
         // The next Rebuild with nothing changed needs no key.
         recordLastBuild();
         addStatusText(upToDateText(m_buildOutputWatch.libraryFile()));

@@ -64,4 +64,40 @@ TEST_F(IDEProjectEntries, AProjectWithoutACodeBlocksFileIsLeftAlone)
     EXPECT_FALSE(fs::exists(cbp()));
 }
 
+// After a build: the plain sources the project lists that no object stands
+// for (in any target's object folder); a unit with options of its own is
+// not looked at.
+TEST_F(IDEProjectEntries, SourcesTheIDEBuiltNoObjectForAreNamed)
+{
+    const fs::path folder = folderOf("Echo");
+    const fs::path objects = folder / "obj";
+    const auto unbuilt = [&] {
+        return CIDEProjectEntries::unbuiltSources(folder.string().c_str(), "Echo", objects.string().c_str());
+    };
+    std::vector<CString> sources;
+    for (const CString& name : CIDEProjectEntries::listedFiles(readBytes(cbp()).c_str()))
+        if (name.Right(4) == ".cpp")
+            sources.push_back(name);
+    ASSERT_GE(sources.size(), 2u);
+    EXPECT_EQ(unbuilt(), sources) << "nothing built yet";
+    fs::create_directories(objects / "Release");
+    fs::create_directories(objects / "Debug");
+    for (const CString& name : sources)
+        writeBytes(objects / (name == "Echo.cpp" ? "Debug" : "Release") / fs::path(name.str()).replace_extension(".o"),
+                   "object");
+    EXPECT_TRUE(unbuilt().empty()) << "every source has its object, in any target's folder";
+
+    // A source listed since, without an object; one not compiled.
+    std::string text = readBytes(cbp());
+    const std::string anchor = "<Unit filename=\"Echo.cpp\" />";
+    text.replace(text.find(anchor), anchor.size(),
+                 anchor + "\n\t\t<Unit filename=\"CombFilter.cpp\" />\n\t\t<Unit filename=\"Notes.cpp\">\n"
+                          "\t\t\t<Option compile=\"0\" />\n\t\t</Unit>");
+    writeBytes(cbp(), text);
+    EXPECT_EQ(unbuilt(), std::vector<CString>{"CombFilter.cpp"});
+    const CString told = CIDEProjectEntries::unbuiltText("Echo", unbuilt());
+    EXPECT_GE(told.Find("built without CombFilter.cpp,"), 0) << told.GetString();
+    EXPECT_GE(told.Find("\"Reload Project?\""), 0) << told.GetString();
+}
+
 }  // namespace

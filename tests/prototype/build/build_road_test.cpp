@@ -1369,7 +1369,13 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     // The user lets the IDE reload its project, then rebuilds: the objects are built.
     if (pumpUntil([&] { return projectReloadQuestion() != 0; }, 15000))
         EXPECT_TRUE(answerProjectReload("<ENTER>")) << windowTitles();
-    ASSERT_TRUE(pumpUntil([&] { return titled("[Echo] - Code::Blocks"); }, 60000)) << windowTitles();
+    // The reload closes the project and opens it again; the user waits for
+    // the IDE to show it with its editor.
+    pumpUntil([&] { return !titled("Echo.cpp [Echo] - Code::Blocks"); }, 10000);
+    ASSERT_TRUE(pumpUntil([&] { return titled("Echo.cpp [Echo] - Code::Blocks") || titled("Echo.h [Echo] - Code::Blocks"); },
+                          60000))
+        << windowTitles();
+    EXPECT_EQ(projectReloadQuestion(), 0u) << windowTitles();
     m_display->focus(m_program);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";

@@ -177,9 +177,11 @@ protected:
     }
     fs::path folder() const { return m_projects / "Echo"; }
     fs::path builtPlugIn() const { return fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so"; }
-    // The test plug-in with a "Gain" slider stands for the built project.
+    // The test plug-in with a "Gain" slider stands for the built project;
+    // the objects of its sources are there as the build left them.
     void build(const char* testPlugIn = "VelkariTestGain")
     {
+        compileObjects();
         fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
     }
     // The objects of the project's sources, each with the dependency file

@@ -617,7 +617,6 @@ TEST_F(BuildCycleTest, ARebuildWithNothingToBuildIsSaidToBeUpToDate)
     openEcho();
     openIDE();
     view->m_compiler.m_dwQuestionWaitMs = 0;
-    compileObjects();
     build();
     // The library was written after every source the Rebuild may write.
     fs::last_write_time(builtPlugIn(), fs::file_time_type::clock::now() + std::chrono::seconds(5));
@@ -681,7 +680,6 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
     // library written anew.
     const auto awaitBuild = [&] {
         ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
-        compileObjects();
         build();
         ASSERT_TRUE(pumpUntil(
             [&] {

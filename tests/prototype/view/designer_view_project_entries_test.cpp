@@ -76,5 +76,52 @@ TEST_F(ProjectEntriesTest, EntriesLostToADeclinedProjectReloadAreWrittenAgainAnd
         << "told once";
 }
 
+// The IDE builds the older project it holds (its reload declined, its save
+// wrote nothing over the file): a source the project file lists has no
+// object after the build. No "Succeeded": the LCD and the status window say
+// to reload the project, and the next Rebuild is no "nothing changed".
+TEST_F(ProjectEntriesTest, ABuildWithoutASourceTheProjectListsIsNoSuccess)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    openProgramWindow();
+    openIDE();
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    // A source that the project lists, and that the IDE does not build.
+    std::ofstream(folder() / "Extra.cpp") << "int extra = 1;\n";
+    std::string cbp = readAll(folder() / "Echo.cbp");
+    const std::string anchor = "<Unit filename=\"Echo.cpp\" />";
+    cbp.replace(cbp.find(anchor), anchor.size(), anchor + "\n\t\t<Unit filename=\"Extra.cpp\" />");
+    std::ofstream(folder() / "Echo.cbp", std::ios::trunc) << cbp;
+
+    const auto ideBuilds = [&] {
+        ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+        build();
+        fs::remove(folder() / "obj" / "Release" / "Extra.o");
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+                return !view->isTimerRunning(CDesignerView::kBuildOutputTimer);
+            },
+            30000));
+    };
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    posted();
+    ASSERT_NO_FATAL_FAILURE(ideBuilds());
+    const std::vector<UINT> messages = postedBuildMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), CDesignerView::WM_VIEW_BUILD_SUCCEEDED), 0);
+    EXPECT_EQ(view->getLCD().GetLineText(2), CString(CIDEProjectEntries::kLCDFirst));
+    EXPECT_EQ(view->getLCD().GetLineText(3), CString(CIDEProjectEntries::kLCDSecond));
+    const CString log = view->getStatusWindow().getLogText();
+    EXPECT_GE(log.Find("built without Extra.cpp"), 0) << log.GetString();
+
+    // Nothing changed since: the next Rebuild still asks the IDE to build.
+    const auto keys = buildKeys();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_GT(buildKeys(), keys);
+}
+
 }  // namespace
 }  // namespace velkari::test
