@@ -1366,8 +1366,11 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     if (view->getLCD().GetText().Find("Succeeded!") >= 0)
         EXPECT_TRUE(combFilterBuilt()) << "\"Succeeded!\" without the reverb objects built";
 
-    // The user lets the IDE reload its project, then rebuilds: the objects are built.
-    if (pumpUntil([&] { return projectReloadQuestion() != 0; }, 15000))
+    // The user lets the IDE reload its project, then rebuilds: either the
+    // objects are built, or (the IDE kept its older project) the LCD says to
+    // reload it; never "Succeeded!" without them.
+    const bool asked = pumpUntil([&] { return projectReloadQuestion() != 0; }, 15000);
+    if (asked)
         EXPECT_TRUE(answerProjectReload("<ENTER>")) << windowTitles();
     // The reload closes the project and opens it again; the user waits for
     // the IDE to show it with its editor.
@@ -1377,18 +1380,28 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
         << windowTitles();
     EXPECT_EQ(projectReloadQuestion(), 0u) << windowTitles();
     m_display->focus(m_program);
+    const CString logBeforeSecond = view->getStatusWindow().getLogText();
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
-    EXPECT_TRUE(pumpUntil(
-        [&] {
-            return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
-                   view->getLCD().GetText().Find("Succeeded!") >= 0;
-        },
-        300000))
-        << "LCD: " << view->getLCD().GetText().str() << "; status: " << view->getStatusWindow().getLogText().str()
-        << "; windows: " << windowTitles();
-    EXPECT_TRUE(combFilterBuilt()) << "the reverb objects are built";
+    const auto resultShown = [&] {
+        const CString lcd = view->getLCD().GetText();
+        return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
+               (lcd.Find("Succeeded!") >= 0 || lcd.Find(CIDEProjectEntries::kLCDFirst) >= 0 || lcd.Find("Not built") >= 0);
+    };
+    EXPECT_TRUE(pumpUntil(resultShown, 300000))
+        << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
+    const CString secondLog = view->getStatusWindow().getLogText().Mid(logBeforeSecond.GetLength());
+    const bool succeeded = view->getLCD().GetText().Find("Succeeded!") >= 0;
+    std::cout << "declined reload road: after " << (asked ? "a" : "no") << " question answered Yes, the Rebuild "
+              << (succeeded ? "succeeded" : "said: " + secondLog.str()) << std::endl;
+    if (succeeded)
+        EXPECT_TRUE(combFilterBuilt()) << "\"Succeeded!\" without the reverb objects built";
+    else
+        EXPECT_GE(view->getLCD().GetText().Find(CIDEProjectEntries::kLCDFirst), 0) << view->getLCD().GetText().str();
     EXPECT_TRUE(listed());
+    // The plug-in on disk loads (the end of the road unloads it).
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
 
     std::cout << "declined reload road: "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s" << std::endl;
