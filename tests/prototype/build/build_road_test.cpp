@@ -1318,6 +1318,19 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     ASSERT_NO_FATAL_FAILURE(rebuild("Echo"));
     const fs::path folder(pProject->m_sProjectFolder.str());
     const auto listed = [&] { return readBytes(folder / "Echo.cbp").find("\"CombFilter.cpp\"") != std::string::npos; };
+    // Beside each object the compiler wrote the files it read: the next
+    // Rebuild knows all that this build read.
+    {
+        fs::path dependencies;
+        for (const auto& entry : fs::recursive_directory_iterator(folder / "obj"))
+            if (entry.path().filename() == "Echo.d")
+                dependencies = entry.path();
+        std::vector<fs::path> read;
+        EXPECT_TRUE(CBuildInputs::readDependencyFile(dependencies, folder, read)) << dependencies;
+        EXPECT_NE(std::find(read.begin(), read.end(), (folder / "Echo.h").lexically_normal()), read.end());
+        EXPECT_TRUE(CBuildInputs::capture(folder.string().c_str(), CCodeCentralServices::plugInsFolder() + "/Echo.so")
+                        .knowsEveryInput());
+    }
     const auto combFilterBuilt = [&] {
         for (const auto& entry : fs::recursive_directory_iterator(folder / "obj"))
             if (entry.path().filename() == "CombFilter.o")
