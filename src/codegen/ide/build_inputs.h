@@ -58,10 +58,9 @@ public:
     bool leavesNothingToBuild(const CString& objectFolder) const;
 
     // The files a dependency file names (make's form, as g++ -MMD writes
-    // it: "obj/Release/Echo.o: Echo.cpp Echo.h" over lines
-    // continued by a backslash), each
-    // once, relative names taken under folder (the IDE compiles there).
-    // False when the file cannot be read or names no rule.
+    // it: "obj/Release/Echo.o: Echo.cpp Echo.h", over lines continued by a
+    // backslash), each once, relative names taken under folder (the IDE
+    // compiles there). False when the file cannot be read or names no rule.
     static bool readDependencyFile(const std::filesystem::path& file, const std::filesystem::path& folder,
                                    std::vector<std::filesystem::path>& dependencies);
 
