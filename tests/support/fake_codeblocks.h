@@ -16,6 +16,9 @@
 //     (Enter into the question) reloads the editor or the project; a moment later
 //     it may activate its main window again on its own; the user who
 //     comes to it answers those questions the same way;
+//   - the user who answers "No" to "Reload Project?" leaves it holding its
+//     older project, marked modified: its next Save All writes that older
+//     project over the file (userDeclinesProjectReload);
 //   - plain keys that reach its windows are typed into the front editor.
 //   - a close request to its main window ends it (it quits by itself).
 // The test wires the desktop's hooks to onKey, onLook, onActivated and
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -267,6 +271,34 @@ public:
             m_askIn = askAfterLooks;
     }
 
+    // The user comes to it and answers "No" to its "Reload Project?": it
+    // keeps the project it holds, and takes it for modified.
+    void userDeclinesProjectReload()
+    {
+        m_desktop.setForegroundWindow(m_window);
+        for (int look = 0; look <= askAfterLooks && m_askIn >= 0; ++look)
+            m_desktop.topLevelWindows();
+        const std::string project = projectFile().filename().string();
+        for (auto it = m_questions.begin(); it != m_questions.end(); ++it) {
+            if (it->second != project)
+                continue;
+            m_desktop.removeWindow(it->first);
+            m_questions.erase(it);
+            m_projectStamp = stampOf(projectFile());
+            m_bHeldProjectModified = true;
+            ++projectReloadsDeclined;
+            return;
+        }
+        ADD_FAILURE() << "it asked no \"Reload Project?\"";
+    }
+    int projectReloadsDeclined = 0;
+    // Whether a "Reload Project?" of it is on the desktop.
+    bool asksToReloadProject() const
+    {
+        const std::string project = projectFile().filename().string();
+        return std::any_of(m_questions.begin(), m_questions.end(), [&](const auto& q) { return q.second == project; });
+    }
+
 private:
     struct Editor {
         std::string file;
@@ -320,6 +352,7 @@ private:
         ++savesHandled;
         writeWhole(configurationFile(), "<CodeBlocksConfig version=\"1\" saves=\"" + std::to_string(savesHandled) +
                                             "\" />\n");
+        saveHeldProject();
         if (savesNoEditor)
             return;
         for (Editor& e : m_editors) {
@@ -368,6 +401,8 @@ private:
                 e->stamp = stampOf(m_folder / e->file);
             } else if (m_questions[i].second == projectFile().filename().string()) {
                 m_projectStamp = stampOf(projectFile());
+                m_heldProject = readWhole(projectFile());
+                m_bHeldProjectModified = false;
                 ++projectReloads;
             }
             m_questions.erase(m_questions.begin() + static_cast<long>(i));
@@ -400,6 +435,20 @@ private:
     std::function<void()> m_lookBefore;
     std::function<void(DesktopWindow)> m_activatedBefore;
     std::function<void(DesktopWindow)> m_closingBefore;
+
+    // The project as it holds it (as read when it started or reloaded it),
+    // and whether it takes it for modified (its reload declined).
+    std::string m_heldProject = readWhole(m_folder / (m_project + ".cbp"));
+    bool m_bHeldProjectModified = false;
+    // Save All writes a modified project it holds over the file.
+    void saveHeldProject()
+    {
+        if (!m_bHeldProjectModified)
+            return;
+        writeWhole(projectFile(), m_heldProject);
+        m_projectStamp = stampOf(projectFile());
+        m_bHeldProjectModified = false;
+    }
 };
 
 }  // namespace velkari::test

@@ -3,6 +3,12 @@
 // header under the project folder (its object folder left out) and of its
 // IDE project files, and of the built library.
 //
+// Files outside the folder count too: the headers that the compiler found
+// for each object, as the dependency file it wrote beside the object names
+// them (g++ -MMD, which the project's Code::Blocks options ask for). An
+// object without one (a project of an older version) leaves every
+// judgement to the IDE's build: what it read is not known.
+//
 // The program records them when a build that it followed wrote the library
 // from files that did not change while it ran. As long as nothing of it has
 // changed since (not a source, not a project file, not the library), the
@@ -28,8 +34,12 @@ public:
     // Whether the sources, headers and project files are as they were (the
     // library aside).
     bool sameSources(const CBuildInputs& other) const { return m_files == other.m_files; }
-    // Whether everything is as it was, the library too.
+    // Whether everything is as it was, the library and the files outside
+    // the folder that the objects were compiled from too.
     bool operator==(const CBuildInputs& other) const = default;
+    // Whether every object of the folder has its dependency file, and every
+    // file those name was found: only then is all that the last build read known.
+    bool knowsEveryInput() const { return m_bDependenciesKnown; }
 
     // Whether a build reads the file: a source, a header or an IDE project file.
     static bool isBuildInput(const std::filesystem::path& file);
@@ -40,10 +50,19 @@ public:
     // written in a later second than the source, and the library, written
     // in a later second than every source and header, is no older than any
     // object (the IDE project files do not count: they say what is built,
-    // and the IDE builds nothing for a newer one). This holds without a build seen by the program
-    // (one of an earlier run, or the user's own); anything less is left to
-    // the IDE's own build.
+    // and the IDE builds nothing for a newer one), and every file that an
+    // object's dependency file names, wherever it lies, is older than the
+    // object and the library. This holds without a build seen by the program
+    // (one of an earlier run, or the user's own); anything less, an object
+    // without its dependency file among it, is left to the IDE's own build.
     bool leavesNothingToBuild(const CString& objectFolder) const;
+
+    // The files a dependency file names (make's form, as g++ -MMD writes
+    // it: "obj/Release/Echo.o: Echo.cpp Echo.h", over lines continued by a
+    // backslash), each once, relative names taken under folder (the IDE
+    // compiles there). False when the file cannot be read or names no rule.
+    static bool readDependencyFile(const std::filesystem::path& file, const std::filesystem::path& folder,
+                                   std::vector<std::filesystem::path>& dependencies);
 
 private:
     struct Entry {
@@ -52,7 +71,19 @@ private:
         std::uintmax_t size = 0;
         bool operator==(const Entry&) const = default;
     };
+    struct Object {
+        std::string path;
+        std::filesystem::file_time_type time{};
+        std::filesystem::file_time_type newestInput{};  // of the files its dependency file names
+        bool operator==(const Object&) const = default;
+    };
+    // The objects under the object folder and what their dependency files name.
+    void captureDependencies(const std::filesystem::path& folder, const std::filesystem::path& objects);
+
     std::vector<Entry> m_files;  // by path
+    std::vector<Entry> m_dependencies;  // every file a dependency file names, by path
+    std::vector<Object> m_objects;      // by path
+    bool m_bDependenciesKnown = false;
     bool m_bLibrary = false;
     Entry m_library;
 };

@@ -64,6 +64,21 @@ bool CBuildOutputWatch::forEachSourceTime(const CString& sourceFolder, const std
     return !error;
 }
 
+bool CBuildOutputWatch::forEachObject(const fs::path& objectFolder,
+                                      const std::function<void(const fs::path&, Time, bool)>& action)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(objectFolder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || it->path().extension() != ".o")
+            continue;
+        const Time time = it->last_write_time(fileError);
+        action(it->path(), time, !fileError);
+    }
+    return !error;
+}
+
 bool CBuildOutputWatch::isSourceFile(const fs::path& file)
 {
     static const char* const kSourceExtensions[] = {".h", ".hpp", ".c", ".cc", ".cpp", ".cxx"};
@@ -87,20 +102,13 @@ int CBuildOutputWatch::removeObjectsOlderThanTheirSecond(const CString& sourceFo
     if (newestInSecond.empty())
         return 0;
     std::vector<fs::path> stale;
-    const fs::path objects(objectFolder.str());
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(objects, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
-        std::error_code fileError;
-        if (!it->is_regular_file(fileError) || it->path().extension() != ".o")
-            continue;
-        const Time time = it->last_write_time(fileError);
-        if (fileError)
-            continue;
+    forEachObject(fs::path(objectFolder.str()), [&](const fs::path& object, Time time, bool bReadable) {
+        if (!bReadable)
+            return;
         const auto source = newestInSecond.find(floor<seconds>(time.time_since_epoch()));
         if (source != newestInSecond.end() && source->second > time)
-            stale.push_back(it->path());
-    }
+            stale.push_back(object);
+    });
     int removed = 0;
     for (const fs::path& object : stale) {
         std::error_code removeError;

@@ -53,6 +53,13 @@ public:
     // its subfolders); false when the folder could not be listed.
     static bool forEachSourceTime(const CString& sourceFolder,
                                   const std::function<void(std::filesystem::file_time_type)>& action);
+    // Runs the action with each object (a ".o" file under the object
+    // folder, in subfolders too) and its write time; an object whose time
+    // cannot be read is passed with bReadable false. False when the folder
+    // could not be listed.
+    static bool forEachObject(const std::filesystem::path& objectFolder,
+                              const std::function<void(const std::filesystem::path&, std::filesystem::file_time_type,
+                                                       bool bReadable)>& action);
 
     // Starts watching from the files and the builder's processes as they
     // are now. The builder is the process that runs the build's programs

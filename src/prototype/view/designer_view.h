@@ -1284,6 +1284,17 @@ protected:
     // After the synchronisation: whether the last build seen holds every
     // file as it stands now (see m_lastBuild).
     bool isLastBuildCurrent() const;
+    // After the synchronisation: the entries that Edit Project put into the
+    // Code::Blocks project, written again when the IDE's save wrote its older
+    // project over them; true then (the user told, nothing built).
+    bool restoreIDEProjectEntries();
+    // After a build's result: true, with the user told, when a source the
+    // Code::Blocks project lists has no object (the IDE built its older
+    // project); no "Succeeded" then.
+    bool reportUnbuiltProjectSources();
+    // The status window's text, and the LCD's words to reload the project
+    // in the IDE, which comes to the front.
+    void tellProjectReloadOwed(const CString& text);
     // After a build's result (built, or nothing to build): the files as the
     // library now holds them, for the next Rebuild (see m_lastBuild).
     void recordLastBuild();

@@ -7,6 +7,7 @@
 #include "app/compiler_kinds.h"
 #include "app/quovin_doc.h"
 #include "audio/host/dsp_filter.h"
+#include "codegen/project/ide_project_entries.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/path.h"
@@ -201,6 +202,8 @@ void CDesignerView::runRebuildStep()
             startViewTimer(kIDEStateTimer, kPollPeriodMs);
             break;
         }
+        if (restoreIDEProjectEntries())
+            break;
         if (isLastBuildCurrent() && !isSynchronizationOwed()) {
             // Nothing was written and nothing changed since the last build
             // wrote the library: the IDE would build nothing. No key is sent
@@ -274,6 +277,55 @@ void CDesignerView::runRebuildStep()
     m_bInRebuildStep = false;
 }
 
+bool CDesignerView::restoreIDEProjectEntries()
+{
+    // The IDE's save that the synchronisation proved may have written the
+    // IDE's older project over the entries Edit Project put there (the user
+    // declined its reload): they are written again, and nothing is built
+    // while the IDE holds the project without them.
+    if (!m_pProject || !isCodeBlocksKind(compilerKind()))
+        return false;
+    const CString name = m_pProject->m_sProjectName;
+    const std::vector<CString> restored = CIDEProjectEntries::restoreCodeBlocksEntries(
+        *this, m_pProject->m_sProjectFolder, name, m_pProject->m_sHeaderFile, m_pProject->m_sSourceFile);
+    if (restored.empty())
+        return false;
+    m_rebuildStep = RebuildStep::None;
+    stopViewTimer(kRebuildStepTimer);
+    tellProjectReloadOwed(CIDEProjectEntries::restoredText(name, restored));
+    return true;
+}
+
+bool CDesignerView::reportUnbuiltProjectSources()
+{
+    // A build of the IDE's older project (its reload declined, and its save
+    // wrote nothing over the file) leaves the entries it lacks unbuilt.
+    if (!m_pProject || !isCodeBlocksKind(compilerKind()))
+        return false;
+    const std::vector<CString> unbuilt = CIDEProjectEntries::unbuiltSources(
+        m_pProject->m_sProjectFolder, m_pProject->m_sProjectName,
+        joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName));
+    if (unbuilt.empty())
+        return false;
+    // The library is no build of the project: the next Rebuild builds.
+    m_lastBuild = CBuildInputs();
+    tellProjectReloadOwed(CIDEProjectEntries::unbuiltText(m_pProject->m_sProjectName, unbuilt));
+    return true;
+}
+
+void CDesignerView::tellProjectReloadOwed(const CString& text)
+{
+    addStatusText(text);
+    resetLCDText();
+    showLCDMessage(CIDEProjectEntries::kLCDFirst, false);
+    showLCDMessage(CIDEProjectEntries::kLCDSecond, false);
+    m_bBuildResultShown = true;
+    startViewTimer(kIDEStateTimer, kPollPeriodMs);
+    // The IDE asks about its project when it comes to the front.
+    if (m_pProject)
+        m_compiler.activateIDE(m_pProject->m_sProjectName);
+}
+
 void CDesignerView::endRebuildSteps()
 {
     m_rebuildStep = RebuildStep::None;
@@ -310,8 +362,10 @@ bool CDesignerView::isLastBuildCurrent() const
     // run), the write times tell what the IDE would build.
     if (!m_pProject || !m_bRebuildFollowsOutput || !isCodeBlocksKind(compilerKind()))
         return false;
+    // What the build read outside the folder counts as well: without the
+    // compiler's dependency files it is not known, and the IDE builds.
     const CBuildInputs now = CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath());
-    if (!m_lastBuild.isEmpty() && now == m_lastBuild)
+    if (!m_lastBuild.isEmpty() && now.knowsEveryInput() && now == m_lastBuild)
         return true;
     return now.leavesNothingToBuild(joinPath(m_pProject->m_sProjectFolder, CBuildOutputWatch::kObjectFolderName));
 }
@@ -515,6 +569,8 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
     switch (result) {
     case CBuildOutputWatch::Result::Built: {
         stopViewTimer(kBuildOutputTimer);
+        if (reportUnbuiltProjectSources())
+            break;
         recordLastBuild();
         PostMessage(WM_VIEW_BUILD_SUCCEEDED);
         break;
@@ -550,6 +606,8 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
         // The library already holds every source: the IDE built nothing,
         // and the plug-in as it stands is the build's result.
         stopViewTimer(kBuildOutputTimer);
+        if (reportUnbuiltProjectSources())
+            break;
         // The next Rebuild with nothing changed needs no key.
         recordLastBuild();
         addStatusText(upToDateText(m_buildOutputWatch.libraryFile()));

@@ -3,8 +3,9 @@
 // every source and header) leaves nothing to build, whatever the IDE
 // project files' times; a source newer than its object, a source or header
 // written after the library, an object missing or newer than the library,
-// or no library, leaves a build to the IDE. Write times are set, never
-// awaited.
+// or no library, leaves a build to the IDE. So does a header outside the
+// folder that an object's dependency file names, and an object without
+// one. Write times are set, never awaited.
 #include "codegen/ide/build_inputs.h"
 #include "test_environment.h"
 
@@ -24,9 +25,12 @@ class BuildInputsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::path(testRoot()) / "inputs";
-        fs::remove_all(m_root);
+        m_root = fs::path(testRoot()) / "inputs" / "Echo";
+        fs::remove_all(m_root.parent_path());
         fs::create_directories(m_root / "obj" / "Release");
+        // A header beside the project folder that Echo.cpp includes.
+        fs::create_directories(m_root.parent_path() / "common");
+        write(shared(), -60);
         // Sources a minute ago, objects half a minute ago, the library ten
         // seconds ago: a build that ended.
         write(m_root / "Echo.cpp", -60);
@@ -35,7 +39,17 @@ protected:
         write(m_root / "PlugIn.cpp", -60);
         write(m_root / "obj" / "Release" / "Echo.o", -30);
         write(m_root / "obj" / "Release" / "PlugIn.o", -30);
+        // As g++ -MMD writes them beside the objects, from the project folder.
+        dependencies("Echo", "obj/Release/Echo.o: Echo.cpp \\\n ../common/Shared.h\n");
+        dependencies("PlugIn", "obj/Release/PlugIn.o: PlugIn.cpp\n");
         write(library(), -10);
+    }
+    fs::path shared() const { return m_root.parent_path() / "common" / "Shared.h"; }
+    void dependencies(const char* object, const std::string& text)
+    {
+        const fs::path file = m_root / "obj" / "Release" / (std::string(object) + ".d");
+        std::ofstream(file, std::ios::binary) << text;
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(30));
     }
     fs::path library() const { return m_root / "Echo.so"; }
     static void write(const fs::path& path, int secondsFromNow)
@@ -68,6 +82,15 @@ TEST_F(BuildInputsTest, WriteTimesTellWhetherTheIDEHasAnythingToBuild)
         {"no object at all", [](const fs::path& r) { fs::remove_all(r / "obj"); }},
         {"an object newer than the library", [](const fs::path& r) { write(r / "obj" / "Release" / "Echo.o", 0); }},
         {"no library", [](const fs::path& r) { fs::remove(r / "Echo.so"); }},
+        {"a header outside the folder written after the library",
+         [](const fs::path& r) { write(r.parent_path() / "common" / "Shared.h", 0); }},
+        {"a header outside the folder written after the object that includes it",
+         [](const fs::path& r) { write(r.parent_path() / "common" / "Shared.h", -20); }},
+        {"a header outside the folder gone", [](const fs::path& r) { fs::remove(r.parent_path() / "common" / "Shared.h"); }},
+        {"an object without its dependency file (a project of an older version)",
+         [](const fs::path& r) { fs::remove(r / "obj" / "Release" / "PlugIn.d"); }},
+        {"a dependency file that names no rule",
+         [](const fs::path& r) { std::ofstream(r / "obj" / "Release" / "PlugIn.d", std::ios::trunc) << "\n"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,8 +98,8 @@ TEST_F(BuildInputsTest, WriteTimesTellWhetherTheIDEHasAnythingToBuild)
         c.change(m_root);
         EXPECT_FALSE(nothingToBuild());
     }
-    // A header written after some objects but before the library: the
-    // build that linked it compiled again every object that includes it.
+    // A header written after some objects but before the library, that no
+    // object's dependency file names: no object includes it.
     // The IDE project files, rewritten by the program at any time, tell
     // nothing of what is to be built.
     SetUp();
@@ -93,9 +116,68 @@ TEST_F(BuildInputsTest, WriteTimesTellWhetherTheIDEHasAnythingToBuild)
     write(m_root / "dsp" / "Filter.cpp", -60);
     write(m_root / "obj" / "Release" / "Filter.o", -30);
     write(m_root / "obj" / "Release" / "Stale.h", 0);
+    dependencies("Filter", "obj/Release/Filter.o: dsp/Filter.cpp\n");
     EXPECT_TRUE(nothingToBuild());
     write(m_root / "dsp" / "Filter.cpp", -20);
     EXPECT_FALSE(nothingToBuild());
+}
+
+// A build the program followed is current while nothing it read changed:
+// a header outside the folder that an object was compiled from counts as
+// much as the sources in it; without the dependency files nothing is known.
+TEST_F(BuildInputsTest, WhatTheLastBuildReadOutsideTheFolderIsPartOfItsState)
+{
+    const auto capture = [&] { return CBuildInputs::capture(m_root.c_str(), library().c_str()); };
+    const CBuildInputs built = capture();
+    ASSERT_TRUE(built.knowsEveryInput());
+    EXPECT_TRUE(capture() == built);
+    std::ofstream(shared(), std::ios::app) << "#define MORE 1\n";
+    EXPECT_FALSE(capture() == built) << "the outside header was written";
+    EXPECT_TRUE(capture().sameSources(built)) << "the folder's own files are as they were";
+
+    fs::remove(m_root / "obj" / "Release" / "Echo.d");
+    EXPECT_FALSE(capture().knowsEveryInput()) << "an object without its dependency file";
+    fs::remove_all(m_root / "obj");
+    EXPECT_FALSE(capture().knowsEveryInput()) << "no object at all";
+}
+
+// The dependency files as g++ writes them: a rule over lines continued by a
+// backslash, blanks in names escaped, "$$" for "$", relative names taken
+// from the folder the IDE compiles in; each file once.
+TEST_F(BuildInputsTest, ADependencyFileNamesEveryFileTheCompilerRead)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<std::string> files;  // relative ones under /p/Echo
+        bool bRead;
+    };
+    const Case cases[] = {
+        {"one line", "obj/Release/Echo.o: Echo.cpp Echo.h\n", {"/p/Echo/Echo.cpp", "/p/Echo/Echo.h"}, true},
+        {"continued lines, an absolute and an outside name",
+         "obj/Release/Echo.o: Echo.cpp \\\n /usr/local/include/dsp.h \\\n  ../common/Shared.h\n",
+         {"/p/Echo/Echo.cpp", "/usr/local/include/dsp.h", "/p/common/Shared.h"},
+         true},
+        {"line ends of Windows", "obj/Release/Echo.o: Echo.cpp \\\r\n Echo.h\r\n", {"/p/Echo/Echo.cpp", "/p/Echo/Echo.h"}, true},
+        {"a blank and a dollar in names", "obj/Release/My\\ Echo.o: My\\ Echo.cpp a$$b.h\n",
+         {"/p/Echo/My Echo.cpp", "/p/Echo/a$b.h"}, true},
+        {"no blank after the colon, a name twice, rules of headers (-MP)",
+         "obj/Release/Echo.o:Echo.cpp Echo.h Echo.h\nEcho.h:\n", {"/p/Echo/Echo.cpp", "/p/Echo/Echo.h"}, true},
+        {"no rule", "\n", {}, false},
+    };
+    const fs::path file = m_root / "test.d";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        std::vector<fs::path> read;
+        EXPECT_EQ(CBuildInputs::readDependencyFile(file, "/p/Echo", read), c.bRead);
+        std::vector<std::string> names;
+        for (const fs::path& path : read)
+            names.push_back(path.string());
+        EXPECT_EQ(names, c.files);
+    }
+    std::vector<fs::path> read;
+    EXPECT_FALSE(CBuildInputs::readDependencyFile(m_root / "missing.d", "/p/Echo", read));
 }
 
 }  // namespace

@@ -264,6 +264,11 @@ TEST_F(ServicesFixture, ThePlugInBuildsFromItsCodeBlocksProjectIntoPlugInsAndLoa
     std::string log;
     ASSERT_TRUE(runCodeBlocksBuild(build, folder, output, log)) << log;
     ASSERT_TRUE(fs::exists(output));
+    // Beside each object the compiler wrote the files it read, for a later
+    // Rebuild to tell whether any of them changed.
+    for (const std::string& unit : build.units)
+        EXPECT_NE(textOf(folder / "obj" / (unit + ".d")).find(unit), std::string::npos) << unit;
+    EXPECT_NE(textOf(folder / "obj" / "Echo.cpp.d").find("Delay.h"), std::string::npos);
 
     HMODULE hModule = LoadLibrary(output.c_str());
     ASSERT_NE(hModule, nullptr);

@@ -21,6 +21,7 @@
 #include "codegen/ide/build_inputs.h"
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/keystroke_engine.h"
+#include "codegen/project/ide_project_entries.h"
 #include "codegen/source/text_file.h"
 #include "controls/bitmap_slider.h"
 #include "platform/desktop/x11_desktop.h"
@@ -587,6 +588,35 @@ protected:
             if (it->path().filename() == stem + ".o" && fs::last_write_time(it->path(), error) >= since)
                 return true;
         return false;
+    }
+
+    // The IDE's window that asks about its project ("Reload project?" in
+    // any case); 0 when none shows.
+    DesktopWindow projectReloadQuestion()
+    {
+        for (DesktopWindow w : m_desktop->topLevelWindows()) {
+            CString title = m_desktop->windowText(w);
+            title.MakeLower();
+            if (title.Find("reload") >= 0 && title.Find("project") >= 0)
+                return w;
+        }
+        return 0;
+    }
+    // The user answers the question about the project with the keys (as
+    // typed into its window); true when it has gone.
+    bool answerProjectReload(const CString& keys)
+    {
+        const DesktopWindow question = projectReloadQuestion();
+        if (!question)
+            return false;
+        m_desktop->setForegroundWindow(question);
+        pumpUntil([&] { return m_desktop->foregroundWindow() == question; }, 5000);
+        CKeystrokeEngine engine(keys);
+        engine.setWindowTitle(m_desktop->windowText(question).GetString());
+        engine.setCheckWindow(false);
+        engine.setKeyDelay(true, 20);
+        engine.run(false);
+        return pumpUntil([&] { return projectReloadQuestion() == 0; }, 5000);
     }
 };
 
@@ -1392,6 +1422,134 @@ TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesT
     EXPECT_TRUE(headerHasDepth());
     EXPECT_FALSE(view->isSynchronizationOwed());
     EXPECT_EQ(itemText(view, view->slotNameId(2)), CString("Depth"));
+    finish(s, prompts);
+}
+
+// Edit Project adds the reverb objects: the project file lists their
+// sources. The user answers Code::Blocks' "Reload Project?" with No and
+// clicks Rebuild; the IDE's save writes its older project without them. The
+// Rebuild puts them back, says so on the LCD and in the status window, and
+// builds nothing from the older project: never "Succeeded!" without the
+// objects built. Once the user lets the IDE reload, Rebuild builds them.
+TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithoutThem)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    CDesignerView* view = m_pView;
+    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+    ASSERT_TRUE(m_display->isOpen());
+    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
+    view->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
+    m_pDoc->m_bCodeControl = true;
+    newProject("Echo");
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
+    ASSERT_NO_FATAL_FAILURE(rebuild("Echo"));
+    const fs::path folder(pProject->m_sProjectFolder.str());
+    const auto listed = [&] { return readBytes(folder / "Echo.cbp").find("\"CombFilter.cpp\"") != std::string::npos; };
+    // Beside each object the compiler wrote the files it read: the next
+    // Rebuild knows all that this build read.
+    {
+        fs::path dependencies;
+        for (const auto& entry : fs::recursive_directory_iterator(folder / "obj"))
+            if (entry.path().filename() == "Echo.d")
+                dependencies = entry.path();
+        std::vector<fs::path> read;
+        EXPECT_TRUE(CBuildInputs::readDependencyFile(dependencies, folder, read)) << dependencies;
+        EXPECT_NE(std::find(read.begin(), read.end(), (folder / "Echo.h").lexically_normal()), read.end());
+        EXPECT_TRUE(CBuildInputs::capture(folder.string().c_str(), CCodeCentralServices::plugInsFolder() + "/Echo.so")
+                        .knowsEveryInput());
+    }
+    const auto combFilterBuilt = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(folder / "obj"))
+            if (entry.path().filename() == "CombFilter.o")
+                return true;
+        return false;
+    };
+
+    m_display->focus(m_program);
+    {
+        CDialog::ScopedModalDriver driver([&](CDialog& d) {
+            d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_CHECKED);
+            dynamic_cast<CEditProjectDialog&>(d).OnOK();
+        });
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT_PROJECT, BN_CLICKED), 0);
+        pumpEvents();
+    }
+    ASSERT_EQ(prompts.prompts().size(), 1u);
+    EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
+    prompts.clear();
+    ASSERT_TRUE(listed()) << "Edit Project listed the reverb objects";
+    // The IDE, in front after the edit, asks about its project: No.
+    ASSERT_TRUE(pumpUntil([&] { return projectReloadQuestion() != 0; }, 30000)) << windowTitles();
+    bool declined = answerProjectReload("<ALT>n");
+    if (!declined)
+        declined = answerProjectReload("<ESC>");
+    ASSERT_TRUE(declined) << "the question took the user's No: " << windowTitles();
+
+    // Rebuild from the program's window.
+    m_display->focus(m_program);
+    const CString logBefore = view->getStatusWindow().getLogText();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
+    EXPECT_TRUE(pumpUntil(
+        [&] { return !view->m_buildOutputWatch.isActive() && GetChildProcessIds(view->m_compiler.m_dwProcessId).empty(); },
+        240000));
+    EXPECT_TRUE(listed()) << "the entries are in the project file";
+    const CString log = view->getStatusWindow().getLogText().Mid(logBefore.GetLength());
+    const bool restored = log.Find("without CombFilter.cpp") >= 0;
+    std::cout << "declined reload road: the IDE " << (restored ? "wrote" : "did not write")
+              << " its older project on the Rebuild's save" << std::endl;
+    if (restored) {
+        EXPECT_EQ(view->getLCD().GetLineText(2), CString(CIDEProjectEntries::kLCDFirst))
+            << view->getLCD().GetText().str();
+        EXPECT_EQ(view->getLCD().GetLineText(3), CString(CIDEProjectEntries::kLCDSecond));
+    }
+    if (view->getLCD().GetText().Find("Succeeded!") >= 0)
+        EXPECT_TRUE(combFilterBuilt()) << "\"Succeeded!\" without the reverb objects built";
+
+    // The user lets the IDE reload its project, then rebuilds: either the
+    // objects are built, or (the IDE kept its older project) the LCD says to
+    // reload it; never "Succeeded!" without them.
+    const bool asked = pumpUntil([&] { return projectReloadQuestion() != 0; }, 15000);
+    if (asked)
+        EXPECT_TRUE(answerProjectReload("<ENTER>")) << windowTitles();
+    // The reload closes the project and opens it again; the user waits for
+    // the IDE to show it with its editor.
+    pumpUntil([&] { return !titled("Echo.cpp [Echo] - Code::Blocks"); }, 10000);
+    ASSERT_TRUE(pumpUntil([&] { return titled("Echo.cpp [Echo] - Code::Blocks") || titled("Echo.h [Echo] - Code::Blocks"); },
+                          60000))
+        << windowTitles();
+    EXPECT_EQ(projectReloadQuestion(), 0u) << windowTitles();
+    m_display->focus(m_program);
+    const CString logBeforeSecond = view->getStatusWindow().getLogText();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
+    const auto resultShown = [&] {
+        const CString lcd = view->getLCD().GetText();
+        return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
+               (lcd.Find("Succeeded!") >= 0 || lcd.Find(CIDEProjectEntries::kLCDFirst) >= 0 || lcd.Find("Not built") >= 0);
+    };
+    EXPECT_TRUE(pumpUntil(resultShown, 300000))
+        << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
+    const CString secondLog = view->getStatusWindow().getLogText().Mid(logBeforeSecond.GetLength());
+    const bool succeeded = view->getLCD().GetText().Find("Succeeded!") >= 0;
+    std::cout << "declined reload road: after " << (asked ? "a" : "no") << " question answered Yes, the Rebuild "
+              << (succeeded ? "succeeded" : "said: " + secondLog.str()) << std::endl;
+    if (succeeded)
+        EXPECT_TRUE(combFilterBuilt()) << "\"Succeeded!\" without the reverb objects built";
+    else
+        EXPECT_GE(view->getLCD().GetText().Find(CIDEProjectEntries::kLCDFirst), 0) << view->getLCD().GetText().str();
+    EXPECT_TRUE(listed());
+    // The plug-in on disk loads (the end of the road unloads it).
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
+
+    std::cout << "declined reload road: "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s" << std::endl;
     finish(s, prompts);
 }
 

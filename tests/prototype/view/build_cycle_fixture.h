@@ -177,10 +177,35 @@ protected:
     }
     fs::path folder() const { return m_projects / "Echo"; }
     fs::path builtPlugIn() const { return fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so"; }
-    // The test plug-in with a "Gain" slider stands for the built project.
+    // The test plug-in with a "Gain" slider stands for the built project;
+    // the objects of its sources are there as the build left them.
     void build(const char* testPlugIn = "VelkariTestGain")
     {
+        compileObjects();
         fs::copy_file(testPlugInPath(testPlugIn), builtPlugIn(), fs::copy_options::overwrite_existing);
+    }
+    // The objects of the project's sources, each with the dependency file
+    // that g++ -MMD writes beside it: its source, and the header beside the
+    // project folder when there is one. They are dated before the sources:
+    // only a build that the view followed tells then that nothing changed,
+    // never the write times alone.
+    fs::path sharedHeader() const { return m_projects / "Shared.h"; }
+    void compileObjects()
+    {
+        const fs::path objects = folder() / "obj" / "Release";
+        fs::create_directories(objects);
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
+                continue;
+            const std::string stem = entry.path().stem().string();
+            std::ofstream(objects / (stem + ".o")) << "object";
+            std::ofstream(objects / (stem + ".d"))
+                << "obj/Release/" << stem << ".o: " << entry.path().filename().string()
+                << (fs::exists(sharedHeader()) ? " \\\n ../Shared.h" : "") << "\n";
+            for (const char* extension : {".o", ".d"})
+                fs::last_write_time(objects / (stem + extension),
+                                    fs::file_time_type::clock::now() - std::chrono::hours(1));
+        }
     }
     // Code::Blocks open on Echo with Echo.cpp in its editor, as the program
     // meets it (fake_codeblocks.h): it saves on Save All and writes its

@@ -674,7 +674,10 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
                 times[entry.path().string()] = entry.last_write_time();
         return times;
     };
-    // The IDE builds what the Rebuild's key asked for: the library written anew.
+    // A header beside the project folder that the sources include.
+    std::ofstream(sharedHeader()) << "#pragma once\n";
+    // The IDE builds what the Rebuild's key asked for: the objects and the
+    // library written anew.
     const auto awaitBuild = [&] {
         ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
         build();
@@ -707,6 +710,10 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
          false},
         {"the IDE project changed", [&] { std::ofstream(folder() / "Echo.cbp", std::ios::app) << "\n"; }, false},
         {"a header was added", [&] { std::ofstream(folder() / "Extra.h") << "#pragma once\n"; }, false},
+        {"a header outside the project folder that the sources include was written",
+         [&] { std::ofstream(sharedHeader(), std::ios::app) << "#define SHARED 1\n"; },
+         false},
+        {"nothing changed after that build", [] {}, true},
         {"another library was written", [&] { build("VelkariTestGain"); }, false},
     };
     for (const Case& c : cases) {
@@ -738,10 +745,12 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
 }
 
 // The first Rebuild of a run, with the project as a build of an earlier
-// run left it (every object newer than its source, the library newer than
-// every object): the write times tell that the IDE would build nothing, so
-// no key is sent and "Succeeded!" follows the synchronisation at once. A
-// source saved since is built.
+// run left it (every object newer than its source and than the headers its
+// dependency file names, the library newer than every object): the write
+// times tell that the IDE would build nothing, so no key is sent and
+// "Succeeded!" follows the synchronisation at once. A source saved since is
+// built, and so is a header outside the folder written since; an object
+// without its dependency file leaves the build to the IDE.
 TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuildKey)
 {
     ScopedUiResponder responder;
@@ -768,8 +777,14 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
             const fs::path object = objects / entry.path().stem().concat(".o");
             std::ofstream(object) << "object";
             setTime(object, -30);
+            // What the compiler read for it: its source and a header beside the project folder.
+            std::ofstream(objects / entry.path().stem().concat(".d"))
+                << "obj/Release/" << entry.path().stem().string() << ".o: " << entry.path().filename().string()
+                << " ../Shared.h\n";
         }
     }
+    std::ofstream(sharedHeader()) << "#pragma once\n";
+    setTime(sharedHeader(), -60);
     setTime(builtPlugIn(), -10);
     posted();
 
@@ -790,6 +805,25 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
     finishRebuildSteps();
     EXPECT_EQ(buildKeys(), keys) << "no build key for a newer IDE project file";
     EXPECT_EQ(postedBuildMessages(), std::vector<UINT>{CDesignerView::WM_VIEW_BUILD_SUCCEEDED});
+
+    // A header outside the project folder that the sources include, written
+    // since that build; then an object without its dependency file (a
+    // project of an older version, whose options write none): nothing tells
+    // what the build read, and the IDE is asked to build.
+    setTime(sharedHeader(), -5);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_GT(buildKeys(), keys) << "the IDE is asked to build for the outside header";
+    view->m_buildOutputWatch.stop();
+    view->stopViewTimer(CDesignerView::kBuildOutputTimer);
+    setTime(sharedHeader(), -60);
+    fs::remove(objects / "Echo.d");
+    const auto keysBefore = buildKeys();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_GT(buildKeys(), keysBefore) << "the IDE is asked to build without the dependency file";
+    view->m_buildOutputWatch.stop();
+    view->stopViewTimer(CDesignerView::kBuildOutputTimer);
 
     // A source saved in the IDE since that build: the IDE is asked to build.
     setTime(folder() / "Echo.cpp", -20);
