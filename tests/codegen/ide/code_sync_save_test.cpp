@@ -46,6 +46,7 @@ public:
             rewriteStep();
     }
     void sourcesRewritten(const CString&) override {}
+    void fileRewritten(const CString& path) override { m_controller.noteRewrite(path); }
     std::vector<std::string> reports;
     std::function<void()> rewriteStep;
 
