@@ -46,16 +46,16 @@ bool CIDEQuestionOwner::isOwnRewrite(const CString& path, const FileStamp& stamp
     });
 }
 
-const CIDEQuestionOwner::Claim* CIDEQuestionOwner::namedClaim(const std::vector<CString>& texts, DWORD now) const
+int CIDEQuestionOwner::namedClaim(const std::vector<CString>& texts, DWORD now) const
 {
-    for (const Claim& claim : m_claims) {
-        if (!isFresh(claim, now))
+    for (size_t i = 0; i < m_claims.size(); ++i) {
+        if (!isFresh(m_claims[i], now))
             continue;
-        for (const CString& name : namesOf(claim.path))
+        for (const CString& name : namesOf(m_claims[i].path))
             if (std::any_of(texts.begin(), texts.end(), [&](const CString& t) { return t.Find(name) >= 0; }))
-                return &claim;
+                return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
 bool CIDEQuestionOwner::isProgramsQuestion(const std::vector<CString>& texts, bool foreignChange, DWORD now) const
@@ -64,7 +64,7 @@ bool CIDEQuestionOwner::isProgramsQuestion(const std::vector<CString>& texts, bo
     // A text that names a file says whose the question is: the program's
     // only for a fresh rewrite of its own.
     if (readable)
-        return namedClaim(texts, now) != nullptr;
+        return namedClaim(texts, now) >= 0;
     // Unread, it may be about any file the IDE holds: the program's only
     // when every changed file is a fresh rewrite of its own.
     return !foreignChange && pendingClaims(now) > 0;
@@ -72,11 +72,12 @@ bool CIDEQuestionOwner::isProgramsQuestion(const std::vector<CString>& texts, bo
 
 void CIDEQuestionOwner::questionAnswered(const std::vector<CString>& texts, DWORD now)
 {
-    if (const Claim* named = namedClaim(texts, now)) {
-        const_cast<Claim*>(named)->answered = true;
-        return;
+    int answered = namedClaim(texts, now);
+    if (answered < 0) {
+        const auto oldest =
+            std::find_if(m_claims.begin(), m_claims.end(), [&](const Claim& c) { return isFresh(c, now); });
+        answered = oldest == m_claims.end() ? -1 : static_cast<int>(oldest - m_claims.begin());
     }
-    const auto oldest = std::find_if(m_claims.begin(), m_claims.end(), [&](const Claim& c) { return isFresh(c, now); });
-    if (oldest != m_claims.end())
-        oldest->answered = true;
+    if (answered >= 0)
+        m_claims[static_cast<size_t>(answered)].answered = true;
 }

@@ -53,8 +53,8 @@ private:
         bool answered = false;
     };
     bool isFresh(const Claim& claim, DWORD now) const;
-    // The fresh claim whose file the texts name; nullptr when none.
-    const Claim* namedClaim(const std::vector<CString>& texts, DWORD now) const;
+    // The fresh claim whose file the texts name; -1 when none.
+    int namedClaim(const std::vector<CString>& texts, DWORD now) const;
 
     std::vector<Claim> m_claims;
 };
