@@ -220,6 +220,16 @@ public:
     // Its questions name their file in a text the desktop gives (false: as
     // on an X11 desktop, whose toolkit draws its texts in no window).
     bool questionsNameTheirFile = true;
+    // The user saves the editor (Ctrl+S): the file holds its text.
+    void userSaves(const std::string& fileName)
+    {
+        Editor* e = editor(fileName);
+        ASSERT_NE(e, nullptr) << fileName << " is open";
+        writeWhole(m_folder / e->file, e->text);
+        e->modified = false;
+        e->stamp = stampOf(m_folder / e->file);
+        retitle();
+    }
     // The questions it shows now.
     int questionsShown() const { return static_cast<int>(m_questions.size()); }
 
