@@ -743,8 +743,9 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
                 GetDesktop().setForegroundWindow(users);
                 followUserQuestion(ide);
                 reason = "the IDE asks \"" + CString(kReloadFileTitle) +
-                         "\" about a file that another program changed on disk; the question is yours: \"Yes\" "
-                         "replaces the text in its editor with the file on disk, \"No\" keeps the editor's text";
+                         "\" about a file that the program did not write (another program changed it on disk); the "
+                         "question is yours: \"Yes\" replaces the text in the IDE's editor with the file on disk, "
+                         "\"No\" keeps the editor's text";
                 return false;
             }
         }

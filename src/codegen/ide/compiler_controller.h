@@ -113,8 +113,10 @@ public:
     bool saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason);
     DWORD m_dwSaveConfirmMs = 8000;
     // A question of the IDE that shows while the save is awaited has
-    // swallowed the keys: it is answered and Save All sent again, so many
-    // keys at most.
+    // swallowed the keys: one of the program's is answered and Save All
+    // sent again, so many keys at most; one of the user's (a "Reload
+    // file?" about a file the program did not write) ends the wait
+    // unproven, the question left in front for the user.
     static constexpr int kMostSaveKeys = 3;
     // A Save All that the IDE dropped without a question in sight (one
     // that came while it finished answering a question) shows no proof:

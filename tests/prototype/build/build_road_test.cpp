@@ -1288,7 +1288,7 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 // Rebuild. Code::Blocks asks "Reload file?", whose "Yes" would throw the
 // typed line away: the question is the user's. It is left in front, the LCD
 // says to answer the IDE, nothing is written and nothing said to be
-// built. The user keeps the editor's text (Escape); the next Rebuild saves
+// built. The user keeps the editor's text ("No"); the next Rebuild saves
 // the typed line and builds it.
 TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedTextIsKept)
 {
@@ -1351,10 +1351,10 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
     EXPECT_GE(status.Find("Reload file?"), 0) << status.str();
     EXPECT_EQ(status.Find("no text typed in the IDE is lost"), -1) << status.str();
 
-    // The user keeps the editor's text, and clicks Rebuild again: the typed
-    // line is saved and built.
+    // The user keeps the editor's text ("No", Alt+N), and clicks Rebuild
+    // again: the typed line is saved and built.
     ASSERT_NE(question, 0u);
-    ASSERT_NO_FATAL_FAILURE(typeAtWindow(question, "<ESC>"));
+    ASSERT_NO_FATAL_FAILURE(typeAtWindow(question, "<ALT>n"));
     ASSERT_TRUE(pumpUntil([&] { return !titled("Reload file?"); }, 10000)) << windowTitles();
     EXPECT_EQ(m_desktop->windowText(ide).Find("*Echo.cpp [Echo]"), 0)
         << "the typed text is still there: " << m_desktop->windowText(ide).str();
