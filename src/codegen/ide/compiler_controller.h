@@ -181,11 +181,6 @@ public:
     // IDE's "Reload file?" about it is the program's to answer while the
     // write is fresh (see CIDEQuestionOwner); every other one is the user's.
     void noteRewrite(const CString& path);
-    CIDEQuestionOwner& questionOwner() { return m_questionOwner; }
-    // Whether a shown "Reload file?" window is the program's to answer.
-    bool isOwnReloadQuestion(DesktopWindow window) const;
-    // A "Reload file?" of the IDE's process that is the user's; 0 when none.
-    DesktopWindow usersReloadQuestion(DWORD processId) const;
     // How long the IDE may take to ask after its window was activated for a
     // rewritten file: at least m_dwQuestionWaitMs (an IDE seen idle after
     // that asks nothing more), at most m_dwRewriteQuestionWaitMs.
@@ -336,6 +331,10 @@ private:
     // program last saw it (neither the IDE's proven save nor a fresh
     // rewrite of the program's).
     bool foreignSourceChange() const;
+    // Whether a shown "Reload file?" window is the program's to answer.
+    bool isOwnReloadQuestion(DesktopWindow window) const;
+    // A "Reload file?" of the IDE's process that is the user's; 0 when none.
+    DesktopWindow usersReloadQuestion(DWORD processId) const;
     CIDEQuestionOwner m_questionOwner;
     // The sources as the last proven save left them.
     std::map<std::string, FileStamp> m_provenSave;
