@@ -60,10 +60,11 @@ int CIDEQuestionOwner::namedClaim(const std::vector<CString>& texts, DWORD now) 
 
 bool CIDEQuestionOwner::isProgramsQuestion(const std::vector<CString>& texts, bool foreignChange, DWORD now) const
 {
-    const bool readable = std::any_of(texts.begin(), texts.end(), [](const CString& t) { return !t.IsEmpty(); });
-    // A text that names a file says whose the question is: the program's
-    // only for a fresh rewrite of its own.
-    if (readable)
+    // A text that names a file (a path) says whose the question is: the
+    // program's only for a fresh rewrite of its own. Other texts (a
+    // button's, a label's) name none.
+    const bool namesAFile = std::any_of(texts.begin(), texts.end(), [](const CString& t) { return t.Find('/') >= 0; });
+    if (namesAFile)
         return namedClaim(texts, now) >= 0;
     // Unread, it may be about any file the IDE holds: the program's only
     // when every changed file is a fresh rewrite of its own.

@@ -11,7 +11,7 @@
 // question asked too late.
 //
 // Which file a question is about is read from its texts where the desktop
-// gives them; where it gives none, a question is the program's only while
+// gives them (the path they name); where they name none, a question is the program's only while
 // none of the files the IDE holds was changed by another hand since the
 // program last saw them, and no more questions are taken for the program's
 // than it has fresh rewrites.

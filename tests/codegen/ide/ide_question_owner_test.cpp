@@ -45,6 +45,8 @@ TEST(IDEQuestionOwnerTest, OnlyAFreshRewriteOfTheProgramsOwnIsItsToAnswer)
          false},
         {"unread, nothing changed by another hand", {}, false, false, 100, true},
         {"unread, with empty texts", {"", ""}, false, false, 100, true},
+        {"texts that name no file (buttons)", {"&Yes", "&No"}, false, false, 100, true},
+        {"texts that name no file, another hand known", {"&Yes", "&No"}, true, false, 100, false},
         {"unread, another hand changed a file the IDE holds", {}, true, false, 100, false},
         {"unread and stale", {}, false, false, CIDEQuestionOwner::kClaimMs + 1, false},
     };
