@@ -20,6 +20,10 @@
 //     older project, marked modified: its next Save All writes that older
 //     project over the file (userDeclinesProjectReload);
 //   - plain keys that reach its windows are typed into the front editor.
+//   - its "Reload file?" names the file in a text of its own (a child
+//     window); "Yes" replaces what the editor holds, saved or not; modal,
+//     it may swallow the keys meant for the main window meanwhile
+//     (questionsSwallowKeys); a Save All may be dropped (dropSaveAlls).
 //   - a close request to its main window ends it (it quits by itself).
 // The test wires the desktop's hooks to onKey, onLook, onActivated and
 // onCloseRequest (or calls attach(), which chains them after the hooks set
@@ -204,6 +208,34 @@ public:
     // Plain keys that reached it (typed into its front editor).
     std::string keysTyped;
     bool saveAllPending() const { return m_saveIn >= 0; }
+    // While a question shows, keys into its main window do nothing (the
+    // question is modal).
+    bool questionsSwallowKeys = false;
+    // The next Save All keys that reach it are dropped (they came while it
+    // finished something else), and how many were.
+    int dropSaveAlls = 0;
+    int saveAllsDropped = 0;
+    // Another program changes a file of the folder (a pull): its editor
+    // keeps what it holds until a question is answered.
+    void changedByAnotherProgram(const std::string& fileName, const std::string& appended)
+    {
+        writeWhole(m_folder / fileName, readWhole(m_folder / fileName) + appended);
+    }
+    // Its questions name their file in a text the desktop gives (false: as
+    // on an X11 desktop, whose toolkit draws its texts in no window).
+    bool questionsNameTheirFile = true;
+    // The user saves the editor (Ctrl+S): the file holds its text.
+    void userSaves(const std::string& fileName)
+    {
+        Editor* e = editor(fileName);
+        ASSERT_NE(e, nullptr) << fileName << " is open";
+        writeWhole(m_folder / e->file, e->text);
+        e->modified = false;
+        e->stamp = stampOf(m_folder / e->file);
+        retitle();
+    }
+    // The questions it shows now.
+    int questionsShown() const { return static_cast<int>(m_questions.size()); }
 
     // ---- the desktop's hooks ----
     void onKey(const FakeKeyEvent& e)
@@ -222,6 +254,13 @@ public:
         }
         if (e.isRelease())
             return;
+        if (questionsSwallowKeys && !m_questions.empty())
+            return;
+        if (e.vk == 'S' && ctrl && shift && !alt && dropSaveAlls > 0) {
+            --dropSaveAlls;
+            ++saveAllsDropped;
+            return;
+        }
         if (e.vk == 'S' && ctrl && shift && !alt) {
             ++saveAllKeys;
             m_saveIn = busyLooks;
@@ -382,6 +421,14 @@ private:
             const bool project = file == projectFile().filename().string();
             const DesktopWindow question =
                 m_desktop.addWindow(project ? "Reload Project?" : "Reload file?", "", m_process.dwProcessId);
+            if (questionsNameTheirFile) {
+                std::error_code error;
+                const std::filesystem::path named = std::filesystem::weakly_canonical(m_folder / file, error);
+                const std::string text = "File " + (error ? (m_folder / file) : named).string() +
+                                         " is modified outside the IDE...\nDo you want to reload it (you will lose "
+                                         "any unsaved work)?";
+                m_desktop.addWindow(text.c_str(), "", m_process.dwProcessId, question);
+            }
             // Shown behind the window that has the focus, unless that is
             // the IDE's own.
             if (m_desktop.foregroundWindow() == m_window)

@@ -32,6 +32,19 @@ constexpr int kMostUnplayedAnswers = 5;
 // How long a quitting IDE's question stays answered before it is answered
 // again.
 constexpr DWORD kAnswerAgainMs = 8000;
+// Code::Blocks' question about a file it holds that changed on disk.
+const char* const kReloadFileTitle = "Reload file?";
+
+// The texts a question window shows (its children's), as far as the
+// desktop gives them.
+std::vector<CString> questionTexts(DesktopWindow window)
+{
+    std::vector<CString> texts;
+    IDesktop& desktop = GetDesktop();
+    for (DesktopWindow child : desktop.childWindows(window))
+        texts.push_back(desktop.windowText(child));
+    return texts;
+}
 
 // The name that every main-window title of a kind holds.
 const char* ideProductName(int kind)
@@ -302,6 +315,10 @@ bool CCompilerController::sendKeys(const CString& projectName, const CString& ke
     // no longer marked as changed): the keys follow the window as it is now.
     if (settleIDEQuestions(search, autoActivate) && !searchIDEWindow(search))
         return false;
+    // A question of the user's would swallow the keys, or take them for
+    // its answer: it is left to the user, and no key goes.
+    if (usersReloadQuestion(search.dwProcessId))
+        return true;
     CKeystrokeEngine engine(keys);
     configure(engine, search.sTitle, autoActivate, search.dwProcessId);
     engine.run(adjustShowState);
@@ -314,9 +331,11 @@ std::vector<IDEQuestion> CCompilerController::ideQuestions(int kind)
         return {};
     // Code::Blocks asks whether to reload a file that changed on disk when
     // its window is activated, and whether to save a changed layout when it
-    // quits. The program wrote the file on disk: "Yes", the focused button,
-    // reloads it (answered "No", the editor would keep the stale text and
-    // the next Save All would write it over the new file). The layout
+    // quits. Where the program wrote the file on disk, right after a proven
+    // save, "Yes", the focused button, reloads it (answered "No", the editor
+    // would keep the stale text and the next Save All would write it over
+    // the new file); any other "Reload file?" is the user's, as its "Yes"
+    // would discard text typed in the IDE (isOwnReloadQuestion). The layout
     // question is answered with its focused button, "No": the user's saved
     // layout stays as it was, and the IDE saves its settings and quits.
     // Its "Reload Project?" is the user's: reloading closes and reopens the
@@ -341,6 +360,8 @@ DesktopWindow CCompilerController::findIDEQuestion(DWORD processId, IDEQuestion&
                 continue;
             if (isKnownProcess(processId) && desktop.windowProcessId(window) != processId)
                 continue;
+            if (title == kReloadFileTitle && !isOwnReloadQuestion(window))
+                continue;  // the user's
             const auto earlier = std::find_if(m_answeredQuestions.begin(), m_answeredQuestions.end(),
                                               [&](const AnsweredQuestion& a) { return a.window == window; });
             if (earlier != m_answeredQuestions.end() &&
@@ -373,6 +394,10 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         if (!window) {
             if (GetTickCount() - since >= wait)
                 break;
+            // A question of the user's comes first in a modal IDE: nothing
+            // of the program's is asked before it is answered.
+            if (expected > 0 && usersReloadQuestion(processId))
+                break;
             // The questions about rewritten files are awaited long for a
             // busy IDE only: one that is seen idle asks nothing more.
             if (expected > 0 && GetTickCount() - since >= m_dwQuestionWaitMs && idle.quiet())
@@ -385,8 +410,9 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         // keys go only while it holds the focus: a key played into a question
         // whose earlier answer was taken late goes to that question's
         // window, never to the editor behind it.
-        desktop.setForegroundWindow(window);
         const CString title = question.title;
+        const std::vector<CString> texts = title == kReloadFileTitle ? questionTexts(window) : std::vector<CString>();
+        desktop.setForegroundWindow(window);
         CKeystrokeEngine engine(question.answer);
         configure(engine, title, true, desktop.windowProcessId(window));
         engine.setExactTitle(true);
@@ -421,6 +447,8 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         if (desktop.windowExists(window))
             continue;  // the answer was lost: the question is looked at again
         ++answered;
+        if (title == kReloadFileTitle)
+            m_questionOwner.questionAnswered(texts, GetTickCount());
         if (expected > 0 && answered >= expected)
             break;  // every rewritten file has had its question
         since = GetTickCount();
@@ -472,6 +500,50 @@ void CCompilerController::watchProjectFolder(const CString& folder)
     m_sWatchedFolder = folder;
     m_seenSources.clear();
     rewrittenSources(m_seenSources);
+    m_provenSave = m_seenSources;
+    m_questionOwner.forget();
+}
+
+void CCompilerController::noteRewrite(const CString& path) { m_questionOwner.noteRewrite(path, GetTickCount()); }
+
+bool CCompilerController::foreignSourceChange() const
+{
+    SourceStamps now;
+    rewrittenSources(now);
+    const DWORD tick = GetTickCount();
+    for (const auto& [path, stamp] : now) {
+        const auto seen = m_seenSources.find(path);
+        const auto saved = m_provenSave.find(path);
+        if ((seen != m_seenSources.end() && seen->second == stamp) ||
+            (saved != m_provenSave.end() && saved->second == stamp))
+            continue;
+        if (!m_questionOwner.isOwnRewrite(path.c_str(), stamp, tick))
+            return true;
+    }
+    return false;
+}
+
+bool CCompilerController::isOwnReloadQuestion(DesktopWindow window) const
+{
+    return m_questionOwner.isProgramsQuestion(questionTexts(window), foreignSourceChange(), GetTickCount());
+}
+
+DesktopWindow CCompilerController::usersReloadQuestion(DWORD processId) const
+{
+    if (!isCodeBlocksKind(searchKind()))
+        return 0;
+    if (!isKnownProcess(processId))
+        processId = ownIDEProcess();
+    IDesktop& desktop = GetDesktop();
+    for (DesktopWindow window : desktop.topLevelWindows()) {
+        if (desktop.windowText(window) != kReloadFileTitle)
+            continue;
+        if (isKnownProcess(processId) && desktop.windowProcessId(window) != processId)
+            continue;
+        if (!isOwnReloadQuestion(window))
+            return window;
+    }
+    return 0;
 }
 
 int CCompilerController::rewrittenSources(SourceStamps& now) const
@@ -515,7 +587,10 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     // answered (it would swallow the keys), and nothing is awaited.
     SourceStamps now;
     const int rewritten = rewrittenSources(now);
-    const bool activating = activate && rewritten > 0;
+    // Only the program's own fresh rewrites are its to have asked about: a
+    // file changed by another hand is left for the user to find.
+    const int own = std::min(rewritten, m_questionOwner.pendingClaims(GetTickCount()));
+    const bool activating = activate && own > 0;
     int answered = 0;
     if (activating) {
         // An IDE that holds the focus already (it took it back after an
@@ -531,8 +606,10 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
                    [&] { return findIDEQuestion(search.dwProcessId, shown) != 0; });
         if (!findIDEQuestion(search.dwProcessId, shown))
             handBackForeground(search.sProjectName);
-        answered = answerIDEQuestions(search.dwProcessId, m_dwRewriteQuestionWaitMs, m_dwRewriteQuestionWaitMs / 3,
-                                      rewritten);
+        // Awaited while the rewrites are fresh: a question asked later is
+        // the user's.
+        const DWORD wait = std::min(m_dwRewriteQuestionWaitMs, m_questionOwner.m_dwClaimMs);
+        answered = answerIDEQuestions(search.dwProcessId, wait, wait / 3, own);
     } else {
         answered = answerIDEQuestions(search.dwProcessId, 0);
     }
@@ -657,6 +734,21 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             reason = "the IDE's window for " + projectName + " closed during the save";
             return false;
         }
+        if (!handled) {
+            // The IDE asks about a file that the program did not write
+            // (another program changed it): only the user may answer, as
+            // "Yes" discards what was typed there. It is left in front.
+            const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
+            if (const DesktopWindow users = usersReloadQuestion(ide)) {
+                GetDesktop().setForegroundWindow(users);
+                followUserQuestion(ide);
+                reason = "the IDE asks \"" + CString(kReloadFileTitle) +
+                         "\" about a file that the program did not write (another program changed it on disk); the "
+                         "question is yours: \"Yes\" replaces the text in the IDE's editor with the file on disk, "
+                         "\"No\" keeps the editor's text";
+                return false;
+            }
+        }
         IDEQuestion question{};
         if (!handled && saveKeys < kMostSaveKeys && findIDEQuestion(search.dwProcessId, question)) {
             // A question that the IDE shows now (a busy IDE asks late about
@@ -664,6 +756,18 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             // answered, and Save All goes once more.
             answerIDEQuestions(search.dwProcessId, 0);
             before = fileStampOf(proofFile);
+            runCommand(projectName, IDECommand::SaveAll);
+            ++saveKeys;
+            sent = settled = GetTickCount();
+            continue;
+        }
+        CString waiting;
+        if (!handled && saveKeys < kMostSaveKeys && now - sent >= m_dwSaveResendMs && now - sent < m_dwSaveConfirmMs &&
+            fileStampOf(proofFile) == before &&
+            !userQuestion(isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess(), waiting)) {
+            // No proof and no question in sight: the keys were dropped
+            // (they came while the IDE finished an answer). Sent again; a
+            // save of the first keys that lands late proves it all the same.
             runCommand(projectName, IDECommand::SaveAll);
             ++saveKeys;
             sent = settled = GetTickCount();
@@ -696,11 +800,11 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
         pause(kQuestionPollMs);
     }
     // The IDE's own writes are no rewrites it has to be asked about.
-    if (m_nUnansweredActivations == 0) {
-        SourceStamps now;
-        rewrittenSources(now);
+    SourceStamps now;
+    rewrittenSources(now);
+    m_provenSave = now;
+    if (m_nUnansweredActivations == 0)
         m_seenSources = std::move(now);
-    }
     return true;
 }
 
@@ -1056,8 +1160,10 @@ bool CCompilerController::isUserQuestion(DesktopWindow window, DWORD processId, 
     const CString text = desktop.windowText(window);
     if (text.IsEmpty() || isIDEMainTitle(kind, text) || !desktop.isWindowShown(window))
         return false;
+    // (A "Reload file?" about a file the program did not write is the user's.)
     const std::vector<IDEQuestion> answered = ideQuestions(kind);
-    if (std::any_of(answered.begin(), answered.end(), [&](const IDEQuestion& q) { return text == q.title; }))
+    if (std::any_of(answered.begin(), answered.end(), [&](const IDEQuestion& q) { return text == q.title; }) &&
+        (text != kReloadFileTitle || isOwnReloadQuestion(window)))
         return false;
     title = text;
     return true;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "codegen/ide/codeblocks_configuration.h"
+#include "codegen/ide/ide_question_owner.h"
 #include "platform/cstring.h"
 #include "platform/desktop/desktop.h"
 #include "platform/types.h"
@@ -112,9 +113,15 @@ public:
     bool saveAllConfirmed(const CString& projectName, DWORD floorMs, CString& reason);
     DWORD m_dwSaveConfirmMs = 8000;
     // A question of the IDE that shows while the save is awaited has
-    // swallowed the keys: it is answered and Save All sent again, so many
-    // keys at most.
+    // swallowed the keys: one of the program's is answered and Save All
+    // sent again, so many keys at most; one of the user's (a "Reload
+    // file?" about a file the program did not write) ends the wait
+    // unproven, the question left in front for the user.
     static constexpr int kMostSaveKeys = 3;
+    // A Save All that the IDE dropped without a question in sight (one
+    // that came while it finished answering a question) shows no proof:
+    // after this long it is sent again, within kMostSaveKeys.
+    DWORD m_dwSaveResendMs = 2000;
     static constexpr DWORD kSaveSettleMs = 300;
     // Whether an IDE title marks the editor it shows as modified.
     static bool titleShowsModified(const CString& title);
@@ -170,6 +177,10 @@ public:
     // there written since the IDE last had the focus from the program makes
     // it ask on its activation. Empty: nothing is known.
     void watchProjectFolder(const CString& folder);
+    // The program has just written this file, after a proven save: the
+    // IDE's "Reload file?" about it is the program's to answer while the
+    // write is fresh (see CIDEQuestionOwner); every other one is the user's.
+    void noteRewrite(const CString& path);
     // How long the IDE may take to ask after its window was activated for a
     // rewritten file: at least m_dwQuestionWaitMs (an IDE seen idle after
     // that asks nothing more), at most m_dwRewriteQuestionWaitMs.
@@ -315,6 +326,18 @@ private:
     // many of them were written since the IDE last saw them.
     using SourceStamps = std::map<std::string, FileStamp>;
     int rewrittenSources(SourceStamps& now) const;
+
+    // Whether a source the IDE holds was changed by another hand since the
+    // program last saw it (neither the IDE's proven save nor a fresh
+    // rewrite of the program's).
+    bool foreignSourceChange() const;
+    // Whether a shown "Reload file?" window is the program's to answer.
+    bool isOwnReloadQuestion(DesktopWindow window) const;
+    // A "Reload file?" of the IDE's process that is the user's; 0 when none.
+    DesktopWindow usersReloadQuestion(DWORD processId) const;
+    CIDEQuestionOwner m_questionOwner;
+    // The sources as the last proven save left them.
+    std::map<std::string, FileStamp> m_provenSave;
 
     const int* m_pDocumentKind = nullptr;
     CString m_sWatchedFolder;

@@ -84,6 +84,8 @@ void CCodeCentralServices::sourcesRewritten(const CString& projectName)
     m_compiler.handBackForeground(projectName);
 }
 
+void CCodeCentralServices::fileRewritten(const CString& path) { m_compiler.noteRewrite(path); }
+
 bool CCodeCentralServices::holdSynchronization()
 {
     if (!m_bSynchronizing)

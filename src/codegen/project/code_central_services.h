@@ -51,6 +51,7 @@ public:
     // status window instead).
     void reportNotSynchronized(const CString& reason) override;
     void sourcesRewritten(const CString& projectName) override;
+    void fileRewritten(const CString& path) override;
     // While a synchronisation waits for the IDE, the window's events run: a
     // second one that they ask for waits for it (see holdSynchronization).
     bool isSynchronizing() const { return m_bSynchronizing; }

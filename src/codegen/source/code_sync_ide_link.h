@@ -33,6 +33,9 @@ public:
     // that waits may run here (an IDE that still writes a file is seen by
     // the check that follows).
     virtual void beforeRewrite(const CString& /*projectName*/) {}
+    // The file was just written (the IDE's save proven before): a question
+    // the IDE asks about it now is the program's to answer.
+    virtual void fileRewritten(const CString& /*path*/) {}
     // The plug-in's files were rewritten: the IDE takes the new texts, and
     // the window that asked for the synchronisation gets the focus back.
     virtual void sourcesRewritten(const CString& projectName) = 0;

@@ -47,7 +47,7 @@ CString markerMessage(const char* error, const CString& problem, const CString& 
 CString notSavedText(const CString& reason)
 {
     return "The plug-in code was not synchronized: the IDE's Save All could not be confirmed (" + reason +
-           "). Nothing was written, so no text typed in the IDE is lost. Save the files in the IDE and try again.";
+           "). Nothing was written by the program. Save the files in the IDE and try again.";
 }
 
 // Says what stopped a rewrite (the edit has said it already when it

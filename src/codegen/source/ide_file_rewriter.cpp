@@ -114,6 +114,7 @@ RewriteOutcome CIDEFileRewriter::rewrite(const std::vector<CString>& paths, int 
                 return RewriteOutcome::WriteFailed;
             }
             makeRewriteVisible(file.path, states[i]);
+            m_ide.fileRewritten(file.path);
             if (std::find(m_written.begin(), m_written.end(), file.path) == m_written.end())
                 m_written.push_back(file.path);
         }

@@ -428,6 +428,10 @@ void CDesignerView::reportNotSynchronized(const CString& reason)
 {
     m_bNotSynchronized = true;
     addStatusText(reason);
+    // A question of the IDE's that waits for the user's answer (it stopped
+    // the save) is what the LCD says.
+    if (showIDEQuestionWaiting())
+        return;
     resetLCDText();
     showLCDMessage("Synchronize", false);
     showLCDMessage("Not saved", false);

@@ -46,6 +46,7 @@ public:
             rewriteStep();
     }
     void sourcesRewritten(const CString&) override {}
+    void fileRewritten(const CString& path) override { m_controller.noteRewrite(path); }
     std::vector<std::string> reports;
     std::function<void()> rewriteStep;
 
@@ -399,6 +400,99 @@ TEST_F(SynchronizeWithIDETest, ACommandsRewritesShareOneProvenSaveAndReadAChange
     ASSERT_FALSE(failures.empty());
     EXPECT_GE(failures.failures().back().Find("Save All could not be confirmed"), 0)
         << failures.failures().back().str();
+}
+
+// The user typed a line into Echo.cpp in the IDE and left it unsaved;
+// another program (a pull) appended to the same file. The IDE, activated
+// for the synchronisation's Save All, asks "Reload file?" and its modal
+// question swallows the keys. That question is the user's ("Yes" would
+// throw the typed line away): it is never answered, it is left in front and
+// announced, and nothing is written. Whether or not the desktop gives the
+// question's text.
+TEST_F(SynchronizeWithIDETest, AReloadQuestionAboutAFileAnotherProgramChangedIsLeftToTheUser)
+{
+    const std::string original = readBytes(folder / "Echo.cpp");
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "the question names its file" : "the question's text cannot be read");
+        // A fresh IDE on the files as the project made them.
+        for (DesktopWindow w : m_desktop.topLevelWindows())
+            if (m_desktop.windowProcessId(w) == ide->processId())
+                m_desktop.removeWindow(w);
+        ide.reset();
+        std::ofstream(folder / "Echo.cpp", std::ios::binary) << original;
+        ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder, folder.parent_path() / "SyncWithIDEConfig");
+        ide->attach();
+        ide->open("Echo.cpp");
+        m_desktop.focus(m_program);
+        m_desktop.keyEvents.clear();
+        controller.watchProjectFolder(folder.c_str());
+        ide->questionsSwallowKeys = true;
+        ide->questionsNameTheirFile = named;
+        const std::string typed = typedSource("int typedInTheIDE = 7;");
+        ide->type("Echo.cpp", typed);
+        ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");
+        const std::string pulled = readBytes(folder / "Echo.cpp");
+        const std::string header = readBytes(folder / "Echo.h");
+        std::vector<std::string> notices;
+        controller.setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
+        controller.m_dwSaveConfirmMs = 3000;
+        ControllerLink link(controller);
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(synchronizeCode(&project, link));
+        EXPECT_EQ(ide->editorText("Echo.cpp"), typed) << "the typed line is still in the editor";
+        EXPECT_TRUE(ide->isModified("Echo.cpp"));
+        EXPECT_TRUE(readBytes(folder / "Echo.cpp") == pulled) << "the source is as the other program left it";
+        EXPECT_TRUE(readBytes(folder / "Echo.h") == header) << "nothing was written";
+        ASSERT_EQ(ide->questionsShown(), 1) << "the question is still there";
+        const DesktopWindow front = m_desktop.foregroundWindow();
+        EXPECT_EQ(m_desktop.windowText(front), CString("Reload file?")) << "left in front";
+        EXPECT_EQ(m_desktop.windowProcessId(front), ide->processId());
+        for (const FakeKeyEvent& e : m_desktop.keyEvents)
+            EXPECT_NE(e.vk, VK_RETURN) << "no answer was played";
+        EXPECT_EQ(notices, std::vector<std::string>{"Reload file?"}) << "the user is told";
+        ASSERT_EQ(link.reports.size(), 1u);
+        EXPECT_NE(link.reports[0].find("Reload file?"), std::string::npos) << link.reports[0];
+        EXPECT_NE(link.reports[0].find("Nothing was written"), std::string::npos) << link.reports[0];
+        EXPECT_EQ(link.reports[0].find("no text typed in the IDE is lost"), std::string::npos)
+            << "nothing says the text is safe: " << link.reports[0];
+    }
+}
+
+// Code::Blocks drops a Save All that comes while it finishes something else,
+// and says nothing. No proof and no question in sight: the keys go again,
+// and the typed line is kept; the keys are sent a few times at most.
+TEST_F(SynchronizeWithIDETest, ASaveAllThatTheIDEDropsIsSentAgain)
+{
+    const struct {
+        int dropped;
+        bool proven;
+        int keysReceived;
+    } cases[] = {{1, true, 1}, {100, false, 0}};
+    controller.m_dwSaveResendMs = 100;
+    controller.m_dwSaveConfirmMs = 2000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        const std::string before = readBytes(folder / "Echo.cpp");
+        ide->type("Echo.cpp", typedSource("int typedBeforeTheDrop = 9;"));
+        ide->dropSaveAlls = c.dropped;
+        ide->saveAllsDropped = 0;
+        ide->saveAllKeys = 0;
+        ControllerLink link(controller);
+        ScopedPromptResponder prompts;
+        EXPECT_EQ(synchronizeCode(&project, link), c.proven);
+        EXPECT_EQ(ide->saveAllKeys, c.keysReceived);
+        if (c.proven) {
+            EXPECT_EQ(ide->saveAllsDropped, 1);
+            const std::string source = readBytes(folder / "Echo.cpp");
+            EXPECT_NE(source.find("int typedBeforeTheDrop = 9;"), std::string::npos) << "the typed line is kept";
+            EXPECT_NE(source.find("m_fGain"), std::string::npos) << "the controls' code is written";
+            EXPECT_TRUE(link.reports.empty());
+        } else {
+            EXPECT_EQ(ide->saveAllsDropped, CCompilerController::kMostSaveKeys) << "bounded";
+            EXPECT_TRUE(readBytes(folder / "Echo.cpp") == before) << "nothing was written";
+            EXPECT_EQ(link.reports.size(), 1u);
+        }
+    }
 }
 
 }  // namespace

@@ -355,6 +355,7 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
     display.focus(program);
     ASSERT_TRUE(waitUntil([&] { return m_desktop->foregroundWindow() == program; }, 10000));
     std::ofstream(m_folder / "echo.cpp") << "extern \"C\" int echoValue() { return 43; }\n";
+    m_ide.m_compiler.noteRewrite((m_folder / "echo.cpp").c_str());
     display.recordActivationRequests();
     const DWORD rebuildStart = GetTickCount();
     m_ide.m_compiler.saveAll("Echo");

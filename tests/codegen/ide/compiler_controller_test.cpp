@@ -27,6 +27,22 @@ std::string readBytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The program's write of a file right after a proven save: the IDE's
+// "Reload file?" about it is the program's to answer.
+void rewriteAsTheProgram(CCompilerController& controller, const fs::path& file, const std::string& text)
+{
+    std::ofstream(file) << text;
+    controller.noteRewrite(file.c_str());
+}
+// Such a write of a file that no watched folder holds.
+void rewriteAFileAsTheProgram(CCompilerController& controller)
+{
+    static int written = 0;
+    const fs::path folder = fs::path(testRoot()) / "OwnRewrites";
+    fs::create_directories(folder);
+    rewriteAsTheProgram(controller, folder / ("own" + std::to_string(++written) + ".cpp"), "// own\n");
+}
+
 class CompilerControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -351,6 +367,7 @@ TEST_F(CompilerControllerTest, OnlyTheProjectsWindowIsTakenTheFocusFromAQuestion
     // is no question for the user; one it does not answer is left in front.
     m_controller.handBackForeground("Echo");
     const int handBacks = m_handBacks;
+    rewriteAFileAsTheProgram(m_controller);
     const DesktopWindow reload = m_desktop.addWindow("Reload file?", "codeblocks", pid);
     m_desktop.focus(reload);
     EXPECT_TRUE(m_controller.keepForeground());
@@ -435,7 +452,7 @@ TEST(IDEQuestionTest, TheReloadQuestionsOnActivationAreAnsweredBeforeTheBuildKey
     controller.setForegroundReturn([&] { fake.focus(program); });
     controller.watchProjectFolder(folder.c_str());
     for (const char* name : {"Echo.h", "Echo.cpp"})
-        std::ofstream(folder / name) << "// " << name << " rewritten\n";
+        rewriteAsTheProgram(controller, folder / name, std::string("// ") + name + " rewritten\n");
     EXPECT_TRUE(controller.sendBuildKey("Echo"));
 
     ASSERT_EQ(questions.size(), 2u);
@@ -499,6 +516,7 @@ TEST(IDEQuestionTest, AQuestionThatLostItsAnswerIsAnsweredAgainAFewTimesAtMost)
     controller.m_nIDEKind = kCompilerCodeBlocks;
     controller.m_dwAnswerTakesMs = 100;
     controller.setForegroundReturn([] {});
+    rewriteAFileAsTheProgram(controller);
     EXPECT_EQ(controller.answerIDEQuestions(43, 0), 0) << "another process's question";
     EXPECT_TRUE(fake.keyEvents.empty());
     EXPECT_EQ(controller.answerIDEQuestions(42, 0), 1) << "one question went";
@@ -506,6 +524,7 @@ TEST(IDEQuestionTest, AQuestionThatLostItsAnswerIsAnsweredAgainAFewTimesAtMost)
     EXPECT_EQ(fake.window(late), nullptr);
 
     // A question that takes no answer at all.
+    rewriteAFileAsTheProgram(controller);
     const DesktopWindow stuck = fake.addWindow("Reload file?", "", 42);
     fake.focus(ide);
     fake.keyEvents.clear();
@@ -548,6 +567,7 @@ TEST(IDEQuestionTest, AQuestionIsAnsweredOnceItTakesTheFocusAndNoKeyGoesElsewher
     controller.m_nIDEKind = kCompilerCodeBlocks;
     controller.m_dwAnswerTakesMs = 60000;  // a played answer that were lost would hold the test here
     controller.setForegroundReturn([] {});
+    rewriteAFileAsTheProgram(controller);
     EXPECT_EQ(controller.answerIDEQuestions(42, 0), 1);
     EXPECT_EQ(refusals, 0);
     EXPECT_EQ(fake.window(question), nullptr) << "answered once it had the focus";
@@ -620,6 +640,7 @@ protected:
     {
         std::ofstream(m_folder / "echo.cpp") << "int echo() { return 43; }\n";
         fs::last_write_time(m_folder / "echo.cpp", fs::file_time_type::clock::now());
+        m_controller.noteRewrite((m_folder / "echo.cpp").c_str());
     }
     // The build key that starts the build (the ones before are dropped);
     // 0: none does.
@@ -697,6 +718,7 @@ TEST_F(FollowedBuildTest, ABuildKeyThatShowsNoBuildIsSentOnceMore)
     m_buildKeys = 0;
     fs::remove_all(m_folder / "obj");
     takeBuildKey(0);
+    rewriteAFileAsTheProgram(m_controller);
     const DesktopWindow stuck = m_fake.addWindow("Reload file?", "", 0);
     m_fake.focus(m_program);
     m_fake.keyEvents.clear();
@@ -787,6 +809,7 @@ TEST_F(CompilerControllerTest, TheIDEsOwnRequestForTheFocusDuringItsBuildIsUndon
         const char* title;
         bool leftToTheUser;
     } shown[] = {{"Reload file?", false}, {"Compiler settings", true}};
+    rewriteAFileAsTheProgram(m_controller);
     for (const auto& c : shown) {
         SCOPED_TRACE(c.title);
         m_desktop.focus(m_program);
@@ -869,6 +892,7 @@ TEST(IDEForegroundTest, EveryWaitRunsWithTheProgramsWindowInFront)
     // The program rewrites the source the IDE holds.
     std::ofstream(folder / "Echo.cpp") << "// Echo.cpp\nint typed = 1;\nfloat m_fGain;\n";
     fs::last_write_time(folder / "Echo.cpp", fs::file_time_type::clock::now() + std::chrono::seconds(1));
+    controller.noteRewrite((folder / "Echo.cpp").c_str());
     controller.saveAll("Echo");
     EXPECT_TRUE(controller.build("Echo"));
 

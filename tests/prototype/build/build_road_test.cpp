@@ -618,6 +618,26 @@ protected:
         engine.run(false);
         return pumpUntil([&] { return projectReloadQuestion() == 0; }, 5000);
     }
+
+    // The project's Code::Blocks window; 0 when none.
+    DesktopWindow projectIDEWindow(const std::string& name)
+    {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find(("[" + name + "] - Code::Blocks").c_str()) >= 0)
+                return w;
+        return 0;
+    }
+    // The user goes to a window and types keys there, as through the keyboard.
+    void typeAtWindow(DesktopWindow window, const CString& keys)
+    {
+        m_desktop->setForegroundWindow(window);
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == window; }, 5000));
+        CKeystrokeEngine engine(keys);
+        engine.setWindowTitle(m_desktop->windowText(window).GetString());
+        engine.setCheckWindow(false);
+        engine.setKeyDelay(true, 20);
+        ASSERT_TRUE(engine.run(false));
+    }
 };
 
 TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
@@ -1550,6 +1570,91 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
 
     std::cout << "declined reload road: "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s" << std::endl;
+    finish(s, prompts);
+}
+
+// The user typed a line into Echo.cpp in Code::Blocks and left it unsaved;
+// a pull (another program) appended a line to the same file; the user clicks
+// Rebuild. Code::Blocks asks "Reload file?", whose "Yes" would throw the
+// typed line away: the question is the user's. It is left in front, the LCD
+// says to answer the IDE, nothing is written and nothing said to be
+// built. The user keeps the editor's text ("No"); the next Rebuild saves
+// the typed line and builds it.
+TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedTextIsKept)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+    ASSERT_TRUE(m_display->isOpen());
+    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
+    m_pView->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
+    m_pDoc->m_bCodeControl = true;
+    newProject("Echo");
+    CDSPProject* pProject = m_pView->getProject();
+    ASSERT_NE(pProject, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
+    const fs::path source = fs::path(joinPath(pProject->m_sProjectFolder, "Echo.cpp").str());
+    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+
+    // The typed line, unsaved, in the source's editor.
+    DesktopWindow ide = projectIDEWindow("Echo");
+    ASSERT_NE(ide, 0u) << windowTitles();
+    if (m_desktop->windowText(ide).Find("Echo.cpp [Echo]") < 0) {
+        ASSERT_NO_FATAL_FAILURE(typeAtWindow(ide, "<F11>"));  // Code::Blocks' swap header/source
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("Echo.cpp [Echo]") >= 0; }, 10000))
+            << m_desktop->windowText(ide).str();
+    }
+    const CString typed = "int velkariTypedBeforeThePull = 1;";
+    ASSERT_NO_FATAL_FAILURE(typeAtWindow(ide, "<CTRL><END><ENTER>" + typed + "<ENTER>"));
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
+        << "the editor holds unsaved text: " << m_desktop->windowText(ide).str();
+    m_display->focus(m_program);
+
+    // The pull: the file on disk gets a line, a whole second later than the
+    // IDE read it.
+    std::ofstream(source, std::ios::app) << "// pulled from the team's repository\n";
+    fs::last_write_time(source, fs::file_time_type::clock::now() + std::chrono::seconds(2));
+    const std::string pulled = readBytes(source);
+
+    m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil([&] { return titled("Reload file?"); }, 60000)) << windowTitles();
+    EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
+    const auto lcdAsksForTheAnswer = [&] {
+        const CString lcd = m_pView->getLCD().GetText();
+        return lcd.Find(CDesignerView::kAnswerIDEFirstLine) >= 0 && lcd.Find(CDesignerView::kAnswerIDESecondLine) >= 0;
+    };
+    EXPECT_TRUE(pumpUntil(lcdAsksForTheAnswer, 10000)) << "LCD: " << m_pView->getLCD().GetText().str();
+    // A while later it is all still so: the question waits for the user.
+    pumpUntil([] { return false; }, 3000);
+    EXPECT_TRUE(titled("Reload file?")) << "the question was not answered: " << windowTitles();
+    const DesktopWindow question = m_desktop->foregroundWindow();
+    EXPECT_EQ(m_desktop->windowText(question), CString("Reload file?")) << "it is in front: " << windowTitles();
+    EXPECT_TRUE(lcdAsksForTheAnswer()) << "LCD: " << m_pView->getLCD().GetText().str();
+    EXPECT_EQ(m_pView->getLCD().GetText().Find("Succeeded"), -1) << m_pView->getLCD().GetText().str();
+    EXPECT_EQ(m_desktop->windowText(ide).Find("*Echo.cpp [Echo]"), 0)
+        << "the editor still holds the typed text: " << m_desktop->windowText(ide).str();
+    EXPECT_TRUE(readBytes(source) == pulled) << "nothing was written over the pulled file";
+    EXPECT_FALSE(fs::exists(built)) << "nothing was built";
+    const CString status = m_pView->getStatusWindow().getLogText();
+    EXPECT_GE(status.Find("Reload file?"), 0) << status.str();
+    EXPECT_EQ(status.Find("no text typed in the IDE is lost"), -1) << status.str();
+
+    // The user keeps the editor's text ("No", Alt+N), and clicks Rebuild
+    // again: the typed line is saved and built.
+    ASSERT_NE(question, 0u);
+    ASSERT_NO_FATAL_FAILURE(typeAtWindow(question, "<ALT>n"));
+    ASSERT_TRUE(pumpUntil([&] { return !titled("Reload file?"); }, 10000)) << windowTitles();
+    EXPECT_EQ(m_desktop->windowText(ide).Find("*Echo.cpp [Echo]"), 0)
+        << "the typed text is still there: " << m_desktop->windowText(ide).str();
+    const double seconds = rebuildAndLoad("Echo", prompts);
+    EXPECT_GE(seconds, 0.0);
+    EXPECT_NE(readBytes(source).find(typed.str()), std::string::npos) << "the typed line was saved";
+    EXPECT_NE(readBytes(built).find("velkariTypedBeforeThePull"), std::string::npos) << "and built";
+
+    const auto end = std::chrono::steady_clock::now();
+    std::cout << "pulled file road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;
     finish(s, prompts);
 }
 

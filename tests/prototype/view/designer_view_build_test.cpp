@@ -370,6 +370,7 @@ TEST_F(BuildCycleTest, TheWindowAnswersInFrontWhileStartDebuggingAwaitsTheIDEAnd
     view->m_compiler.m_dwMomentMs = 100;
     view->m_compiler.m_dwQuestionWaitMs = view->m_compiler.m_dwRewriteQuestionWaitMs;
     std::ofstream(folder() / "Echo.cpp", std::ios::app) << "\n// rewritten by the program\n";
+    view->m_compiler.noteRewrite((folder() / "Echo.cpp").c_str());
     bool posted = false;
     view->m_compiler.setForegroundReturn([&] {
         ++m_handBacks;
@@ -705,7 +706,8 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
         {"nothing changed, again", [] {}, true},
         {"the user saved the source in the IDE",
          [&] {
-             std::ofstream(folder() / "Echo.cpp", std::ios::app) << "int savedInTheIDE = 1;\n";
+             m_ide->type("Echo.cpp", m_ide->editorText("Echo.cpp") + "int savedInTheIDE = 1;\n");
+             m_ide->userSaves("Echo.cpp");
          },
          false},
         {"the IDE project changed", [&] { std::ofstream(folder() / "Echo.cbp", std::ios::app) << "\n"; }, false},

@@ -57,7 +57,8 @@ protected:
         openIDE();
         view->m_compiler.m_dwQuestionWaitMs = 0;
         ASSERT_TRUE(view->synchronizeCode());
-        std::ofstream(folder() / "Echo.cpp", std::ios::app) << "\nfloat userCode(float x) { return m_fGain * x; }\n";
+        m_ide->type("Echo.cpp", readAll(folder() / "Echo.cpp") + "\nfloat userCode(float x) { return m_fGain * x; }\n");
+        m_ide->userSaves("Echo.cpp");
     }
     // Rebuild pressed, and the IDE seen to compile: an object written.
     void startBuild()

@@ -1,0 +1,84 @@
+#include "codegen/ide/ide_question_owner.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The ways a question's text may name a file: as written, and with its
+// links and "." / ".." resolved.
+std::vector<CString> namesOf(const CString& path)
+{
+    std::vector<CString> names{path};
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::path(path.str()), error);
+    if (!error && CString(resolved.string().c_str()) != path)
+        names.push_back(resolved.string().c_str());
+    return names;
+}
+
+}  // namespace
+
+void CIDEQuestionOwner::noteRewrite(const CString& path, DWORD now)
+{
+    // A file written again replaces its older claim.
+    m_claims.erase(std::remove_if(m_claims.begin(), m_claims.end(), [&](const Claim& c) { return c.path == path; }),
+                   m_claims.end());
+    m_claims.push_back({path, fileStampOf(path), now, false});
+}
+
+bool CIDEQuestionOwner::isFresh(const Claim& claim, DWORD now) const
+{
+    return !claim.answered && now - claim.writtenAt < m_dwClaimMs && fileStampOf(claim.path) == claim.stamp;
+}
+
+int CIDEQuestionOwner::pendingClaims(DWORD now) const
+{
+    return static_cast<int>(std::count_if(m_claims.begin(), m_claims.end(),
+                                          [&](const Claim& c) { return isFresh(c, now); }));
+}
+
+bool CIDEQuestionOwner::isOwnRewrite(const CString& path, const FileStamp& stamp, DWORD now) const
+{
+    return std::any_of(m_claims.begin(), m_claims.end(), [&](const Claim& c) {
+        return c.path == path && c.stamp == stamp && now - c.writtenAt < m_dwClaimMs;
+    });
+}
+
+int CIDEQuestionOwner::namedClaim(const std::vector<CString>& texts, DWORD now) const
+{
+    for (size_t i = 0; i < m_claims.size(); ++i) {
+        if (!isFresh(m_claims[i], now))
+            continue;
+        for (const CString& name : namesOf(m_claims[i].path))
+            if (std::any_of(texts.begin(), texts.end(), [&](const CString& t) { return t.Find(name) >= 0; }))
+                return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CIDEQuestionOwner::isProgramsQuestion(const std::vector<CString>& texts, bool foreignChange, DWORD now) const
+{
+    // A text that names a file (a path) says whose the question is: the
+    // program's only for a fresh rewrite of its own. Other texts (a
+    // button's, a label's) name none.
+    const bool namesAFile = std::any_of(texts.begin(), texts.end(), [](const CString& t) { return t.Find('/') >= 0; });
+    if (namesAFile)
+        return namedClaim(texts, now) >= 0;
+    // Unread, it may be about any file the IDE holds: the program's only
+    // when every changed file is a fresh rewrite of its own.
+    return !foreignChange && pendingClaims(now) > 0;
+}
+
+void CIDEQuestionOwner::questionAnswered(const std::vector<CString>& texts, DWORD now)
+{
+    int answered = namedClaim(texts, now);
+    if (answered < 0) {
+        const auto oldest =
+            std::find_if(m_claims.begin(), m_claims.end(), [&](const Claim& c) { return isFresh(c, now); });
+        answered = oldest == m_claims.end() ? -1 : static_cast<int>(oldest - m_claims.begin());
+    }
+    if (answered >= 0)
+        m_claims[static_cast<size_t>(answered)].answered = true;
+}

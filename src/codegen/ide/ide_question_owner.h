@@ -1,0 +1,60 @@
+// CIDEQuestionOwner: whose a "Reload file?" of the IDE is.
+//
+// The IDE asks whether to reload a file it holds that changed on disk, and
+// its "Yes" throws away whatever its editor holds that was not saved. The
+// program answers only the questions about the files it rewrote itself,
+// right after a proven save, and only while that write is fresh: the file is
+// still as the program wrote it, and the write lies less than m_dwClaimMs
+// back (later, keys the user typed into the IDE since would be reloaded
+// away). Every other such question is the user's: a file another program
+// changed (a pull, an editor), a rewrite that was changed again on disk, a
+// question asked too late.
+//
+// Which file a question is about is read from its texts where the desktop
+// gives them (the path they name); where they name none, a question is the program's only while
+// none of the files the IDE holds was changed by another hand since the
+// program last saw them, and no more questions are taken for the program's
+// than it has fresh rewrites.
+#pragma once
+
+#include "codegen/ide/codeblocks_configuration.h"
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+#include <vector>
+
+class CIDEQuestionOwner {
+public:
+    static constexpr DWORD kClaimMs = 5000;
+    DWORD m_dwClaimMs = kClaimMs;
+
+    // The program has just written this file (after a proven save).
+    void noteRewrite(const CString& path, DWORD now);
+    // The fresh rewrites still unanswered: the files as the program left them.
+    int pendingClaims(DWORD now) const;
+    // Whether the file on disk is one of the program's fresh rewrites (its
+    // stamp as the program's write left it).
+    bool isOwnRewrite(const CString& path, const FileStamp& stamp, DWORD now) const;
+    // Whether a reload question that shows these texts (none when they
+    // cannot be read) is the program's to answer; foreignChange: a file the
+    // IDE holds was changed by another hand since the program last saw it.
+    bool isProgramsQuestion(const std::vector<CString>& texts, bool foreignChange, DWORD now) const;
+    // The program answered such a question: the rewrite it named (else the
+    // oldest fresh one) is answered.
+    void questionAnswered(const std::vector<CString>& texts, DWORD now);
+    // Every claim ends (the IDE has had its moment to ask).
+    void forget() { m_claims.clear(); }
+
+private:
+    struct Claim {
+        CString path;
+        FileStamp stamp;
+        DWORD writtenAt = 0;
+        bool answered = false;
+    };
+    bool isFresh(const Claim& claim, DWORD now) const;
+    // The fresh claim whose file the texts name; -1 when none.
+    int namedClaim(const std::vector<CString>& texts, DWORD now) const;
+
+    std::vector<Claim> m_claims;
+};
