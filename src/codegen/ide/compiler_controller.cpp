@@ -949,6 +949,7 @@ void CCompilerController::handBackForeground(const CString& projectName)
 {
     returnForeground();
     startForegroundWatch(projectName, false);
+    watchRequestsAfterCommand(projectName);
 }
 
 void CCompilerController::watchLaunchedIDE(const CString& projectName)
@@ -986,7 +987,19 @@ void CCompilerController::endBuildWatchAfter(DWORD ms)
     if (!m_bWatchingBuild)
         return;
     m_bBuildWatchEnding = true;
-    m_dwBuildWatchEndsAt = GetTickCount() + ms;
+    // The IDE the program started or took over is followed to its idle;
+    // another one ends the watch at the time given.
+    m_buildWatchEnd.start(ownIDEProcess(), GetTickCount(), ms);
+}
+
+void CCompilerController::watchRequestsAfterCommand(const CString& projectName)
+{
+    // A build that is followed to its result keeps its watch as it is.
+    if (m_bWatchingBuild && !m_bBuildWatchEnding)
+        return;
+    if (!m_bWatchingBuild || m_sBuildProject != projectName)
+        beginBuildWatch(projectName);
+    endBuildWatchAfter(kAfterBuildWatchMs);
 }
 
 bool CCompilerController::ideHoldsFocus(const CString& projectName) const
@@ -1011,7 +1024,7 @@ bool CCompilerController::keepForegroundDuringBuild()
     if (!m_bWatchingBuild)
         return false;
     IDesktop& desktop = GetDesktop();
-    if (m_bBuildWatchEnding && static_cast<int>(GetTickCount() - m_dwBuildWatchEndsAt) >= 0) {
+    if (m_bBuildWatchEnding && m_buildWatchEnd.over(GetTickCount())) {
         desktop.endActivationWatch();
         m_bWatchingBuild = false;
         return false;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "codegen/ide/codeblocks_configuration.h"
+#include "codegen/ide/ide_quiet_end.h"
 #include "platform/cstring.h"
 #include "platform/desktop/desktop.h"
 #include "platform/types.h"
@@ -247,10 +248,16 @@ public:
     // focus the user gives the IDE (a click, a key of the window manager)
     // is no request of the IDE's and is left, and so is a window of the IDE
     // that waits for the user's answer (userQuestion). Begun when the build key has
-    // gone; polled by the window side (never waiting), which also ends it
-    // some seconds after the build's result (kAfterBuildWatchMs).
+    // gone; polled by the window side (never waiting), which also has it end
+    // after the build's result: no sooner than kAfterBuildWatchMs after it,
+    // and not before the IDE is idle (CIDEQuietEnd): a loaded machine may
+    // have the IDE ask for its main window long after the result. Every
+    // other command the program plays into the IDE is followed the same
+    // way, from its hand-back until the IDE is idle after it.
     void beginBuildWatch(const CString& projectName);
     void endBuildWatchAfter(DWORD ms);
+    // Reads the IDE process's processor time for that end (tests).
+    void setIdleCpuReader(CIDEQuietEnd::CpuReader reader) { m_buildWatchEnd.setCpuReader(std::move(reader)); }
     // False once the watch is over (or none runs): the poll can stop.
     bool keepForegroundDuringBuild();
     bool isWatchingBuild() const { return m_bWatchingBuild; }
@@ -372,8 +379,11 @@ private:
     bool m_bWatchingBuild = false;
     CString m_sBuildProject;
     int m_nBuildRequestsSeen = 0;
-    DWORD m_dwBuildWatchEndsAt = 0;
+    CIDEQuietEnd m_buildWatchEnd;
     bool m_bBuildWatchEnding = false;
+    // Follows the IDE's own requests for the front after a command, until
+    // it is idle after it (a build that is followed keeps its own watch).
+    void watchRequestsAfterCommand(const CString& projectName);
     bool m_bAwaitingIDEWindow = false;
     DWORD m_dwHandedBackAt = 0;
     int m_nForegroundReturns = 0;
