@@ -977,6 +977,7 @@ void CCompilerController::beginBuildWatch(const CString& projectName)
     m_bBuildWatchEnding = false;
     m_sBuildProject = projectName;
     m_nBuildRequestsSeen = 0;
+    m_bBuildRequestPending = false;
     m_nBuildRestacks = 0;
     if (m_foregroundWatchStarted)
         m_foregroundWatchStarted();
@@ -1036,13 +1037,24 @@ bool CCompilerController::keepForegroundDuringBuild()
     const int requests = desktop.activationRequests(search.hWnd);
     if (requests > m_nBuildRequestsSeen) {
         m_nBuildRequestsSeen = requests;
-        // A window of the IDE that waits for the user's answer keeps the
-        // focus, as the foreground watch leaves it (a question the program
-        // answers itself waits for the program's next command instead).
+        m_bBuildRequestPending = true;
+        m_dwBuildRequestAt = GetTickCount();
+    }
+    if (m_bBuildRequestPending) {
+        // A window manager may carry the request out a moment later: the
+        // focus the IDE gets then is still its own request's. A window of
+        // the IDE that waits for the user's answer keeps the focus, as the
+        // foreground watch leaves it (a question the program answers itself
+        // waits for the program's next command instead).
         CString title;
         const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
-        if (ideHoldsFocus(m_sBuildProject) && !isUserQuestion(desktop.foregroundWindow(), ide, title))
-            returnForeground();
+        if (ideHoldsFocus(m_sBuildProject)) {
+            m_bBuildRequestPending = false;
+            if (!isUserQuestion(desktop.foregroundWindow(), ide, title))
+                returnForeground();
+        } else if (GetTickCount() - m_dwBuildRequestAt >= kRequestCarriedOutMs) {
+            m_bBuildRequestPending = false;
+        }
     }
     keepProgramAboveIDE(search.hWnd, m_nBuildRestacks);
     return true;

@@ -262,6 +262,9 @@ public:
     bool keepForegroundDuringBuild();
     bool isWatchingBuild() const { return m_bWatchingBuild; }
     static constexpr DWORD kAfterBuildWatchMs = 3000;
+    // How long after the IDE's request the focus it gets is still that
+    // request's (a loaded window manager carries requests out late).
+    static constexpr DWORD kRequestCarriedOutMs = 2500;
     bool isWatchingForeground() const { return m_bKeepingForeground; }
     // Called whenever a watch begins: the window side polls keepForeground.
     void setForegroundWatchStarted(std::function<void()> started) { m_foregroundWatchStarted = std::move(started); }
@@ -380,6 +383,9 @@ private:
     CString m_sBuildProject;
     int m_nBuildRequestsSeen = 0;
     CIDEQuietEnd m_buildWatchEnd;
+    // An IDE's request seen before the window manager gave it the focus.
+    bool m_bBuildRequestPending = false;
+    DWORD m_dwBuildRequestAt = 0;
     bool m_bBuildWatchEnding = false;
     // Follows the IDE's own requests for the front after a command, until
     // it is idle after it (a build that is followed keeps its own watch).

@@ -973,3 +973,35 @@ TEST(IDEForegroundTest, TheIDEsOwnRaiseLongAfterACommandIsHandedBack)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// A loaded window manager carries the IDE's request for the front out a
+// moment after the request was seen: the focus the IDE gets then is its own
+// request's, and is handed back; one the user gives it later is left.
+TEST_F(CompilerControllerTest, TheIDEsRequestCarriedOutLateIsStillHandedBack)
+{
+    const DesktopWindow ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 99);
+    m_controller.beginBuildWatch("Echo");
+    // The request is seen; the manager has not acted on it yet.
+    m_desktop.window(ide)->visible = false;
+    m_desktop.requestActivation(ide);
+    m_desktop.window(ide)->visible = true;
+    ASSERT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_handBacks, 0);
+    // Now it does.
+    m_desktop.focus(ide);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_EQ(m_handBacks, 1);
+    // The user clicks the IDE: it keeps the focus.
+    m_desktop.focus(ide);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(m_handBacks, 1);
+}
+
+}  // namespace
+}  // namespace velkari::test

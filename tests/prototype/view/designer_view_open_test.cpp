@@ -220,14 +220,28 @@ protected:
 
     // A stand-in for Code::Blocks in a folder of its own that the settings
     // name: a program that takes the project file and runs until it is ended.
+    // Its configuration folder is the test's: Save All through its window
+    // writes the configuration file anew, as Code::Blocks does.
     void installStandInIDE()
     {
         const fs::path folder = fs::path(testRoot()) / "ide";
         fs::create_directories(folder);
-        std::ofstream(folder / "codeblocks") << "#!/bin/sh\nexec sleep 600\n";
+        const fs::path configuration = folder / "config" / "codeblocks" / "default.conf";
+        fs::create_directories(configuration.parent_path());
+        std::ofstream(configuration) << "<CodeBlocksConfig />\n";
+        std::ofstream(folder / "codeblocks") << "#!/bin/sh\nexport XDG_CONFIG_HOME='" << (folder / "config").string()
+                                             << "'\nexec sleep 600\n";
         fs::permissions(folder / "codeblocks", fs::perms::owner_all);
         doc->m_strCodeBlocksFolder = folder.string().c_str();
+        auto before = m_desktop.afterKey;
+        m_desktop.afterKey = [this, before, configuration](const FakeKeyEvent& e) {
+            if (before)
+                before(e);
+            if (e.vk == 'S' && !e.isRelease() && m_desktop.windowProcessId(e.target) != 0)
+                std::ofstream(configuration) << "<CodeBlocksConfig saves=\"" << ++m_standInSaves << "\" />\n";
+        };
     }
+    int m_standInSaves = 0;
     // Echo (in "First") opened with the stand-in as its IDE, which does not
     // end on its close request: closing it takes the close's whole waits.
     struct SlowIDE {
