@@ -339,13 +339,18 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
     EXPECT_EQ(m_handBacks, afterRebuild + CCompilerController::kMostForegroundReturns);
     // The timer goes on while the IDE's build is watched (what the IDE asks
-    // for itself is undone until a while after the build's result), then
-    // stops.
+    // for itself is undone until the IDE is idle after the build's result),
+    // then stops.
     EXPECT_TRUE(view->m_compiler.isWatchingBuild());
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
     view->m_compiler.endBuildWatchAfter(0);
-    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+            return !view->isTimerRunning(CDesignerView::kForegroundTimer);
+        },
+        20000));
+    EXPECT_FALSE(view->m_compiler.isWatchingBuild());
     EXPECT_TRUE(responder.prompts().empty());
 }
 
