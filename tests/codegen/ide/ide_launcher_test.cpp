@@ -181,7 +181,8 @@ protected:
     // A stand-in IDE that sleeps until it is ended (it takes the project
     // file as its argument, as Code::Blocks does). Its configuration folder
     // is the test's; with build given it runs a program of its build, which
-    // ends once the file "built" shows in the test's folder.
+    // ends once the file "built" shows in the test's folder (or the folder
+    // has gone).
     void installStandIn(bool build = false)
     {
         const fs::path program = m_root / "bin" / "codeblocks";
@@ -190,7 +191,8 @@ protected:
         std::ofstream out(program);
         out << "#!/bin/sh\nexport XDG_CONFIG_HOME='" << (m_root / "config").string() << "'\n";
         if (build)
-            out << "(while [ ! -e '" << (m_root / "built").string() << "' ]; do sleep 0.05; done) &\nwait\n";
+            out << "(while [ ! -e '" << (m_root / "built").string() << "' ] && [ -d '" << m_root.string()
+                << "' ]; do sleep 0.05; done) &\nwait\n";
         out << "exec sleep 600\n";
         out.close();
         fs::permissions(program, fs::perms::owner_all);

@@ -598,7 +598,8 @@ protected:
         const bool over = pumpUntil(
             [] {
                 auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-                CDesignerView* view = frame ? frame->getDesignerView() : nullptr;
+                CDesignerView* view =
+                    frame && frame->GetSafeHwnd() ? dynamic_cast<CDesignerView*>(frame->viewAt(0)) : nullptr;
                 return !view || !view->isClosingCompiler();
             },
             timeoutMs);
