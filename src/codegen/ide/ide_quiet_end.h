@@ -3,9 +3,9 @@
 // build, the files it parses again) takes as long as the machine makes it
 // take, and the IDE asks for the front when it is done: so the watch ends
 // once the IDE is idle after it, not after a fixed time. Idle: its process
-// has used next to no processor time for a quiet span, counted from the
-// earliest end given. An IDE whose process time cannot be read ends at that
-// earliest end; one that never goes idle, at the bound.
+// has used next to no processor time for a quiet span; the end comes no
+// sooner than the earliest end given. An IDE whose process time cannot be
+// read ends at that earliest end; one that never goes idle, at the bound.
 #pragma once
 
 #include "platform/types.h"
