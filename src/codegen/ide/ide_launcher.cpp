@@ -447,8 +447,12 @@ bool CCodeCentralIDE::beginSaveAndCloseCompiler()
     const CString name = projectName();
     if (!m_compiler.isIDEWindowOpen(name))
         return false;
+    // The close saves first (after a build the IDE runs); an IDE that is
+    // not the program's to close saves its files all the same.
+    if (beginCloseCompiler())
+        return true;
     m_compiler.saveAll(name);
-    return beginCloseCompiler();
+    return false;
 }
 
 void CCodeCentralIDE::saveAndCloseCompiler()
