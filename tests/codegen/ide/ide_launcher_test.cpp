@@ -276,6 +276,14 @@ TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWai
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
     ASSERT_NE(watch, nullptr);
+    // Its environment names its configuration folder once its shell has
+    // handed over to it.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<CString> arguments = GetProcessArguments(pid);
+            return !arguments.empty() && arguments[0] == "sleep";
+        },
+        10000));
 
     // The stand-in shows its window but ignores the close request.
     const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
