@@ -1329,9 +1329,10 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 
 }  // namespace
 
-// Exit while Code::Blocks builds: the program awaits the build, saves with
-// proof and closes the IDE, which quits by itself (its settings kept), the
-// plug-in built whole. Exit after the user typed into the IDE while the IDE
+// Exit while Code::Blocks builds (its build's programs held still longer
+// than the close waits for the IDE to quit): the program awaits the build,
+// saves with proof and closes the IDE, which quits by itself (its settings
+// kept), the plug-in built whole. Exit after the user typed into the IDE while the IDE
 // handles no Save All (it is stopped, as a loaded machine may hold it): the
 // IDE is never ended, the program says it left it open and ends; once the
 // IDE goes on, the typed text reaches the file.
@@ -1348,7 +1349,20 @@ TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
         ASSERT_TRUE(pumpUntil([&] { return !GetChildProcessIds(pid).empty(); }, 120000))
             << "the IDE's build began: " << windowTitles();
+        // A loaded machine: the build's programs stand still for a while,
+        // longer than the IDE's close would wait for the IDE to quit.
+        std::vector<std::unique_ptr<SlowedIDE>> slowed;
+        std::vector<DWORD> builders = GetChildProcessIds(pid);
+        for (size_t i = 0; i < builders.size(); ++i) {
+            const std::vector<DWORD> below = GetChildProcessIds(builders[i]);
+            builders.insert(builders.end(), below.begin(), below.end());
+        }
+        for (DWORD builder : builders) {
+            slowed.push_back(std::make_unique<SlowedIDE>(static_cast<pid_t>(builder)));
+            slowed.back()->stopFor(std::chrono::seconds(25));
+        }
         EXPECT_TRUE(exitProgram(s, 300000)) << "the close ended";
+        slowed.clear();
         EXPECT_EQ(WaitForSingleObject(ide, 0), WAIT_OBJECT_0) << "Code::Blocks has ended with the program";
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(ide, &code);
