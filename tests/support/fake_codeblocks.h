@@ -24,7 +24,12 @@
 //     window); "Yes" replaces what the editor holds, saved or not; modal,
 //     it may swallow the keys meant for the main window meanwhile
 //     (questionsSwallowKeys); a Save All may be dropped (dropSaveAlls).
-//   - a close request to its main window ends it (it quits by itself).
+//   - a close request to its main window ends it (it quits by itself),
+//     unless a build runs (it asks whether to stop it) or an editor holds
+//     unsaved text (it asks whether to save it): it then waits for the
+//     user's answer, which the program never gives;
+//   - some seconds after a build's result it may ask for its main window's
+//     activation on its own (raiseAfterBuildMs).
 // The test wires the desktop's hooks to onKey, onLook, onActivated and
 // onCloseRequest (or calls attach(), which chains them after the hooks set
 // before).
@@ -296,11 +301,13 @@ public:
             ask();
         if (m_reactivateIn > 0 && --m_reactivateIn == 0 && m_desktop.window(m_window))
             m_desktop.focus(m_window);
+        raiseWhenDue();
     }
     void onCloseRequest(DesktopWindow w)
     {
-        // Asked to close through its main window, it saves its settings and quits.
-        if (w == m_window && quitsOnClose)
+        // Asked to close through its main window, it saves its settings and
+        // quits, unless it asks the user first (see asksBeforeQuitting).
+        if (w == m_window && !asksBeforeQuitting() && quitsOnClose)
             end();
     }
     void onActivated(DesktopWindow w)
@@ -338,7 +345,63 @@ public:
         return std::any_of(m_questions.begin(), m_questions.end(), [&](const auto& q) { return q.second == project; });
     }
 
+    // ---- its quit questions ----
+    // A build runs in it.
+    bool building = false;
+    static constexpr const char* kStopBuildQuestion = "Question";
+    static constexpr const char* kSaveFileQuestion = "Save file";
+    // The question it shows on its way out; 0 when none.
+    DesktopWindow quitQuestion() const { return m_desktop.window(m_quitQuestion) ? m_quitQuestion : 0; }
+    bool isRunning() const { return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
+    // Asked to close: a running build, or an editor that holds unsaved
+    // text, makes it ask the user (a window of its process, in front) and
+    // stay until the user answers. True when it asked.
+    bool asksBeforeQuitting()
+    {
+        if (quitQuestion())
+            return true;
+        const bool unsaved = std::any_of(m_editors.begin(), m_editors.end(), [](const Editor& e) { return e.modified; });
+        if (!building && !unsaved)
+            return false;
+        m_quitQuestion =
+            m_desktop.addWindow(building ? kStopBuildQuestion : kSaveFileQuestion, "", m_process.dwProcessId);
+        m_desktop.focus(m_quitQuestion);
+        return true;
+    }
+
+    // ---- its own raise after a build ----
+    // The build's result came: this long after it, at a look at the
+    // desktop, it asks for its main window's activation on its own, as an
+    // application asks a window manager (0: it does not).
+    DWORD raiseAfterBuildMs = 0;
+    void buildEnded()
+    {
+        building = false;
+        if (raiseAfterBuildMs > 0)
+            raiseAfter(raiseAfterBuildMs);
+    }
+    // The same raise of its own after any work of its.
+    void raiseAfter(DWORD ms)
+    {
+        m_bRaisePending = true;
+        m_dwRaiseAt = GetTickCount() + ms;
+    }
+    bool raisePending() const { return m_bRaisePending; }
+    int ownRaises = 0;
+
 private:
+    DesktopWindow m_quitQuestion = 0;
+    bool m_bRaisePending = false;
+    DWORD m_dwRaiseAt = 0;
+    void raiseWhenDue()
+    {
+        if (!m_bRaisePending || static_cast<int>(GetTickCount() - m_dwRaiseAt) < 0)
+            return;
+        m_bRaisePending = false;
+        ++ownRaises;
+        m_desktop.requestActivation(m_window);
+    }
+
     struct Editor {
         std::string file;
         std::string text;

@@ -1053,6 +1053,7 @@ void CCompilerController::handBackForeground(const CString& projectName)
 {
     returnForeground();
     startForegroundWatch(projectName, false);
+    watchRequestsAfterCommand(projectName);
 }
 
 void CCompilerController::watchLaunchedIDE(const CString& projectName)
@@ -1080,6 +1081,7 @@ void CCompilerController::beginBuildWatch(const CString& projectName)
     m_bBuildWatchEnding = false;
     m_sBuildProject = projectName;
     m_nBuildRequestsSeen = 0;
+    m_bBuildRequestPending = false;
     m_nBuildRestacks = 0;
     if (m_foregroundWatchStarted)
         m_foregroundWatchStarted();
@@ -1090,7 +1092,19 @@ void CCompilerController::endBuildWatchAfter(DWORD ms)
     if (!m_bWatchingBuild)
         return;
     m_bBuildWatchEnding = true;
-    m_dwBuildWatchEndsAt = GetTickCount() + ms;
+    // The IDE the program started or took over is followed to its idle;
+    // another one ends the watch at the time given.
+    m_buildWatchEnd.start(ownIDEProcess(), GetTickCount(), ms);
+}
+
+void CCompilerController::watchRequestsAfterCommand(const CString& projectName)
+{
+    // A build that is followed to its result keeps its watch as it is.
+    if (m_bWatchingBuild && !m_bBuildWatchEnding)
+        return;
+    if (!m_bWatchingBuild || m_sBuildProject != projectName)
+        beginBuildWatch(projectName);
+    endBuildWatchAfter(kAfterBuildWatchMs);
 }
 
 bool CCompilerController::ideHoldsFocus(const CString& projectName) const
@@ -1115,7 +1129,7 @@ bool CCompilerController::keepForegroundDuringBuild()
     if (!m_bWatchingBuild)
         return false;
     IDesktop& desktop = GetDesktop();
-    if (m_bBuildWatchEnding && static_cast<int>(GetTickCount() - m_dwBuildWatchEndsAt) >= 0) {
+    if (m_bBuildWatchEnding && m_buildWatchEnd.over(GetTickCount())) {
         desktop.endActivationWatch();
         m_bWatchingBuild = false;
         return false;
@@ -1127,13 +1141,24 @@ bool CCompilerController::keepForegroundDuringBuild()
     const int requests = desktop.activationRequests(search.hWnd);
     if (requests > m_nBuildRequestsSeen) {
         m_nBuildRequestsSeen = requests;
-        // A window of the IDE that waits for the user's answer keeps the
-        // focus, as the foreground watch leaves it (a question the program
-        // answers itself waits for the program's next command instead).
+        m_bBuildRequestPending = true;
+        m_dwBuildRequestAt = GetTickCount();
+    }
+    if (m_bBuildRequestPending) {
+        // A window manager may carry the request out a moment later: the
+        // focus the IDE gets then is still its own request's. A window of
+        // the IDE that waits for the user's answer keeps the focus, as the
+        // foreground watch leaves it (a question the program answers itself
+        // waits for the program's next command instead).
         CString title;
         const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
-        if (ideHoldsFocus(m_sBuildProject) && !isUserQuestion(desktop.foregroundWindow(), ide, title))
-            returnForeground();
+        if (ideHoldsFocus(m_sBuildProject)) {
+            m_bBuildRequestPending = false;
+            if (!isUserQuestion(desktop.foregroundWindow(), ide, title))
+                returnForeground();
+        } else if (GetTickCount() - m_dwBuildRequestAt >= kRequestCarriedOutMs) {
+            m_bBuildRequestPending = false;
+        }
     }
     keepProgramAboveIDE(search.hWnd, m_nBuildRestacks);
     return true;

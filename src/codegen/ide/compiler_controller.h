@@ -13,6 +13,7 @@
 
 #include "codegen/ide/codeblocks_configuration.h"
 #include "codegen/ide/ide_question_owner.h"
+#include "codegen/ide/ide_quiet_end.h"
 #include "platform/cstring.h"
 #include "platform/desktop/desktop.h"
 #include "platform/types.h"
@@ -258,14 +259,23 @@ public:
     // focus the user gives the IDE (a click, a key of the window manager)
     // is no request of the IDE's and is left, and so is a window of the IDE
     // that waits for the user's answer (userQuestion). Begun when the build key has
-    // gone; polled by the window side (never waiting), which also ends it
-    // some seconds after the build's result (kAfterBuildWatchMs).
+    // gone; polled by the window side (never waiting), which also has it end
+    // after the build's result: no sooner than kAfterBuildWatchMs after it,
+    // and not before the IDE is idle (CIDEQuietEnd): a loaded machine may
+    // have the IDE ask for its main window long after the result. Every
+    // other command the program plays into the IDE is followed the same
+    // way, from its hand-back until the IDE is idle after it.
     void beginBuildWatch(const CString& projectName);
     void endBuildWatchAfter(DWORD ms);
+    // Reads the IDE process's processor time for that end (tests).
+    void setIdleCpuReader(CIDEQuietEnd::CpuReader reader) { m_buildWatchEnd.setCpuReader(std::move(reader)); }
     // False once the watch is over (or none runs): the poll can stop.
     bool keepForegroundDuringBuild();
     bool isWatchingBuild() const { return m_bWatchingBuild; }
     static constexpr DWORD kAfterBuildWatchMs = 3000;
+    // How long after the IDE's request the focus it gets is still that
+    // request's (a loaded window manager carries requests out late).
+    static constexpr DWORD kRequestCarriedOutMs = 2500;
     bool isWatchingForeground() const { return m_bKeepingForeground; }
     // Called whenever a watch begins: the window side polls keepForeground.
     void setForegroundWatchStarted(std::function<void()> started) { m_foregroundWatchStarted = std::move(started); }
@@ -395,8 +405,14 @@ private:
     bool m_bWatchingBuild = false;
     CString m_sBuildProject;
     int m_nBuildRequestsSeen = 0;
-    DWORD m_dwBuildWatchEndsAt = 0;
+    CIDEQuietEnd m_buildWatchEnd;
+    // An IDE's request seen before the window manager gave it the focus.
+    bool m_bBuildRequestPending = false;
+    DWORD m_dwBuildRequestAt = 0;
     bool m_bBuildWatchEnding = false;
+    // Follows the IDE's own requests for the front after a command, until
+    // it is idle after it (a build that is followed keeps its own watch).
+    void watchRequestsAfterCommand(const CString& projectName);
     bool m_bAwaitingIDEWindow = false;
     DWORD m_dwHandedBackAt = 0;
     int m_nForegroundReturns = 0;

@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "platform/prompt.h"
 #include "platform/registry.h"
+#include "platform/desktop/desktop.h"
 #include "platform/sync_clock.h"
 #include "project/dsp_project.h"
 
@@ -256,16 +257,78 @@ bool CCodeCentralIDE::beginCloseCompiler()
     if ((!m_compiler.m_bLaunched && !m_compiler.isAdopted()) || !m_pProject)
         return false;
 
-    // Save All, time for the IDE to write its files, then a close request
-    // through its window: the IDE ends by itself, with nothing lost.
+    // A build the IDE runs is awaited, then Save All (proven), time for the
+    // IDE to write its files, then a close request through its window: the
+    // IDE ends by itself, with nothing lost.
+    m_sLeftOpenNote.Empty();
+    m_sUnprovenReason.Empty();
+    m_bSaveProven = false;
+    m_nUserQuestionSteps = 0;
     m_sClosingProject = projectName();
-    m_compiler.saveAll(m_sClosingProject);
     m_bCloseWindowFound = m_compiler.isIDEWindowOpen(m_sClosingProject) != 0;
-    m_dwCloseStepAt = GetTickCount();
-    m_closePhase = m_bCloseWindowFound ? ClosePhase::Saving : ClosePhase::Quitting;
-    if (!m_bCloseWindowFound)
-        m_dwCloseStepAt -= m_dwCloseWaitMs;  // nothing to save or to ask: no wait
+    m_dwCloseBegunAt = m_dwBuildSeenAt = m_dwCloseStepAt = GetTickCount();
+    if (!m_bCloseWindowFound) {
+        // Nothing to save or to ask: no wait.
+        m_closePhase = ClosePhase::Quitting;
+        m_dwCloseStepAt -= m_dwCloseWaitMs;
+        return true;
+    }
+    // Asked to close during its build, the IDE would ask whether to stop
+    // it, and the build's objects would be left half written.
+    if (ideRunsBuild()) {
+        m_closePhase = ClosePhase::AwaitingBuild;
+        return true;
+    }
+    saveAndRequestClose();
     return true;
+}
+
+bool CCodeCentralIDE::ideRunsBuild() const
+{
+    // Code::Blocks runs every program of its build (the shell, the
+    // compilers, the linker) as a child of its own; it runs none otherwise.
+    const bool known = (m_compiler.m_bLaunched || m_compiler.isAdopted()) &&
+                       m_compiler.m_dwProcessId != CCompilerController::kNoId &&
+                       m_compiler.m_dwProcessId != CCompilerController::kUnknownProcess;
+    return known && !GetChildProcessIds(m_compiler.m_dwProcessId).empty();
+}
+
+void CCodeCentralIDE::saveAndRequestClose()
+{
+    // The save is proven where the IDE gives a proof: an IDE whose save is
+    // not proven may hold text typed into it, and is never ended.
+    m_bSaveProven = m_compiler.saveAllConfirmed(m_sClosingProject, m_dwSaveWaitMs, m_sUnprovenReason);
+    m_closePhase = ClosePhase::Saving;
+    m_dwCloseStepAt = GetTickCount();
+}
+
+CString CCodeCentralIDE::ideLeftWithQuestionText(const CString& question)
+{
+    return "The IDE was left open: it asks \"" + question +
+           "\", which is yours to answer. Nothing of it was saved or ended by this program.";
+}
+
+CString CCodeCentralIDE::ideLeftUnsavedText(const CString& reason)
+{
+    return "The IDE was left open: it may hold text that is not saved (" + reason +
+           "). Save or close it there yourself.";
+}
+
+CString CCodeCentralIDE::ideLeftBuildingText()
+{
+    return "The IDE was left open: its build did not end. Close it there yourself once the build is over.";
+}
+
+void CCodeCentralIDE::leaveIDEOpen(const CString& note)
+{
+    // The IDE runs on, the user's: its question in front, never typed into,
+    // closed or ended by the program.
+    const DWORD processId = m_compiler.m_dwProcessId;
+    CString title;
+    if (const DesktopWindow question = m_compiler.userQuestion(processId, title))
+        GetDesktop().setForegroundWindow(question);
+    m_sLeftOpenNote = note;
+    endClose();
 }
 
 bool CCodeCentralIDE::stepCloseCompiler()
@@ -274,6 +337,17 @@ bool CCodeCentralIDE::stepCloseCompiler()
     switch (m_closePhase) {
     case ClosePhase::None:
         return false;
+    case ClosePhase::AwaitingBuild:
+        if (ideRunsBuild())
+            m_dwBuildSeenAt = now;
+        if (now - m_dwBuildSeenAt < kBuildQuietMs) {
+            if (now - m_dwCloseBegunAt < m_dwBuildWaitMs)
+                return true;
+            leaveIDEOpen(ideLeftBuildingText());
+            return false;
+        }
+        saveAndRequestClose();
+        return true;
     case ClosePhase::Saving:
         if (now - m_dwCloseStepAt < m_dwSaveWaitMs)
             return true;
@@ -289,23 +363,43 @@ bool CCodeCentralIDE::stepCloseCompiler()
         // never ended.
         const bool launched = m_compiler.m_bLaunched && m_compiler.m_hProcess;
         const DWORD processId = m_compiler.m_dwProcessId;
+        const bool knownProcess =
+            processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess;
         bool gone = false;
         if (launched)
             gone = m_compiler.hasIDEQuit(m_compiler.m_hProcess, processId);
         else if (!m_bCloseWindowFound)
             gone = true;
-        else if (processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess)
+        else if (knownProcess)
             gone = m_compiler.hasIDEQuit(nullptr, processId);
         else
             gone = m_compiler.isIDEWindowOpen(m_sClosingProject) == 0;
+        // A question the program does not answer (whether to save a file,
+        // whether to stop a build) is the user's: the IDE waits for them,
+        // and is left so. One look may catch a window on its way.
+        CString question;
+        if (!gone && knownProcess && m_compiler.userQuestion(processId, question)) {
+            if (++m_nUserQuestionSteps >= 2) {
+                leaveIDEOpen(ideLeftWithQuestionText(question));
+                return false;
+            }
+        } else {
+            m_nUserQuestionSteps = 0;
+        }
         if (!gone && now - m_dwCloseStepAt < m_dwCloseWaitMs) {
-            if (launched || (processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess))
+            if (launched || knownProcess)
                 m_compiler.answerQuittingIDE(processId, m_dwAnswersForgottenAt);
             return true;
         }
+        if (!gone && m_bCloseWindowFound && !m_bSaveProven) {
+            // Its files were not proven saved: it may hold the user's text.
+            leaveIDEOpen(ideLeftUnsavedText(m_sUnprovenReason));
+            return false;
+        }
         if (!gone && launched) {
             // Only a process that has not ended after the bounded wait is
-            // terminated; one whose window was never found has nothing to save.
+            // terminated, once its files were proven saved; one whose window
+            // was never found has nothing to save.
             DWORD exitCode = 0;
             GetExitCodeProcess(m_compiler.m_hProcess, &exitCode);
             if (exitCode == STILL_ACTIVE) {
@@ -353,8 +447,12 @@ bool CCodeCentralIDE::beginSaveAndCloseCompiler()
     const CString name = projectName();
     if (!m_compiler.isIDEWindowOpen(name))
         return false;
+    // The close saves first (after a build the IDE runs); an IDE that is
+    // not the program's to close saves its files all the same.
+    if (beginCloseCompiler())
+        return true;
     m_compiler.saveAll(name);
-    return beginCloseCompiler();
+    return false;
 }
 
 void CCodeCentralIDE::saveAndCloseCompiler()

@@ -3,9 +3,12 @@
 // (CCodeCentralServices derives from it). Starting finds the IDE's program
 // for the chosen kind (the profile's registry keys for the Visual Studio
 // kinds, the Code::Blocks folder for Code::Blocks), names the project's IDE
-// project file and starts the program with an argument vector; closing has
-// the IDE save all files, asks its window to close and ends the process only
-// when it has not gone after a bounded wait.
+// project file and starts the program with an argument vector; closing
+// awaits a build the IDE runs, has the IDE save all files (the save proven),
+// asks its window to close and ends the process only when it has not gone
+// after a bounded wait, its save was proven and it asks the user nothing.
+// An IDE that may hold unsaved text, or that asks the user something the
+// program does not answer, is left running with its question in front.
 #pragma once
 
 #include "codegen/ide/compiler_controller.h"
@@ -32,7 +35,7 @@ public:
     bool closeCompiler();
     void saveAndCloseCompiler();
     // The same close in steps, for a window that must answer meanwhile: the
-    // begin sends Save All and is false when there is nothing to close
+    // begin starts the close and is false when there is nothing to close
     // (the close has then done what it had to at once); each step does what
     // is due without waiting and is false once the close is over.
     bool beginCloseCompiler();
@@ -79,20 +82,50 @@ public:
     CDSPProject* m_pProject = nullptr;
     CSettingsFile* m_pDoc = nullptr;
 
-    // The bounded waits of a close: for the IDE to write its files after
-    // Save All, for it to end after its window was asked to close, and for
-    // a terminated process to be gone.
+    // The bounded waits of a close: for a build the IDE runs to end, for
+    // the IDE to write its files after Save All, for it to end after its
+    // window was asked to close, and for a terminated process to be gone.
+    DWORD m_dwBuildWaitMs = 300000;
     DWORD m_dwSaveWaitMs = 1500;
     DWORD m_dwCloseWaitMs = 15000;
     DWORD m_dwTerminateWaitMs = 5000;
+    // A build counts as over once the IDE has run no program of its own
+    // (its compilers, its linker) for this long.
+    static constexpr DWORD kBuildQuietMs = 1500;
+
+    // Why the last close left the IDE running (it asks the user something,
+    // or may hold text that was not saved); empty when it closed, or when
+    // no close has ended since the last begin.
+    const CString& ideLeftOpenNote() const { return m_sLeftOpenNote; }
+    // The texts of that note.
+    static CString ideLeftWithQuestionText(const CString& question);
+    static CString ideLeftUnsavedText(const CString& reason);
+    static CString ideLeftBuildingText();
 
 private:
-    enum class ClosePhase { None, Saving, Quitting, Terminating };
+    enum class ClosePhase { None, AwaitingBuild, Saving, Quitting, Terminating };
     ClosePhase m_closePhase = ClosePhase::None;
     CString m_sClosingProject;
     bool m_bCloseWindowFound = false;
     DWORD m_dwCloseStepAt = 0;
     DWORD m_dwAnswersForgottenAt = 0;
+    DWORD m_dwCloseBegunAt = 0;
+    DWORD m_dwBuildSeenAt = 0;
+    // The save before the close request was proven: nothing typed in the
+    // IDE is lost if it has to be ended.
+    bool m_bSaveProven = false;
+    CString m_sUnprovenReason;
+    // How many steps in a row a question of the IDE's that the program does
+    // not answer has shown.
+    int m_nUserQuestionSteps = 0;
+    CString m_sLeftOpenNote;
+    // Whether the IDE runs a program of its build now.
+    bool ideRunsBuild() const;
+    // Save All with its proof, then the close request; the phase that follows.
+    void saveAndRequestClose();
+    // The IDE is left running: its question (when it shows one) in front,
+    // the note said; the close is over.
+    void leaveIDEOpen(const CString& note);
     // The IDE is forgotten: the close is over.
     void endClose();
     void handDocumentKind();

@@ -178,16 +178,25 @@ void CDesignerView::stepIDEClose()
         return;
     stopViewTimer(kIDECloseTimer);
     resetLCDText();
+    const CString leftOpen = ideLeftOpenNote();
+    if (!leftOpen.IsEmpty())
+        addStatusText(leftOpen);
     if (m_bExitAfterIDEClose) {
         // The program ends: no project opens any more (a new one is on
-        // disk already), and the main frame's close goes on.
+        // disk already), and the main frame's close goes on. An IDE left
+        // open with the user's text or question is said once more, as the
+        // status window goes with the program.
         m_bExitAfterIDEClose = false;
         m_pPendingNewProject.reset();
         m_sPendingProjectPath.Empty();
+        if (!leftOpen.IsEmpty())
+            AfxMessageBox(leftOpen, MB_OK | MB_ICONINFORMATION);
         if (CWnd* pMain = AfxGetMainWnd())
             pMain->PostMessage(WM_CLOSE);
         return;
     }
+    if (!leftOpen.IsEmpty())
+        showHeldLCDWords("IDE left open", "Answer the IDE");
     if (m_pPendingNewProject)
         openNewProject();
     else if (!m_sPendingProjectPath.IsEmpty())

@@ -146,6 +146,8 @@ void CDesignerView::payOwedSynchronizationBeforeProjectGoes()
 bool CDesignerView::closeCompiler()
 {
     const bool bClosed = CCodeCentralIDE::closeCompiler();
+    if (!ideLeftOpenNote().IsEmpty())
+        addStatusText(ideLeftOpenNote());
     // The program ends: a change that waited for the IDE reaches the files.
     payOwedSynchronizationBeforeProjectGoes();
     return bClosed;

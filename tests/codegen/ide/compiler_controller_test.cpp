@@ -912,3 +912,120 @@ TEST(IDEForegroundTest, EveryWaitRunsWithTheProgramsWindowInFront)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// Code::Blocks on a loaded machine works on after a command of the
+// program's (the end of its build, Save All) and asks for its main window
+// only once that work is done, seconds later. The watch of its own requests
+// lasts until the IDE is idle after the command, not a fixed time: the late
+// raise of its own is handed back; once the IDE is idle the watch is over.
+TEST(IDEForegroundTest, TheIDEsOwnRaiseLongAfterACommandIsHandedBack)
+{
+    const struct {
+        const char* command;
+        DWORD raiseAfterMs;  // past the fixed watches that ended too soon
+    } cases[] = {
+        {"the build's result", CCompilerController::kAfterBuildWatchMs + 1000},
+        {"Save All", CCompilerController::kKeepForegroundMs + 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const fs::path folder = fs::path(testRoot()) / "LateRaise";
+        fs::create_directories(folder);
+        CFakeDesktop fake;
+        CScopedDesktop scope(fake);
+        const DesktopWindow program = fake.addWindow("Velkari");
+        FakeCodeBlocks ide(fake, folder, fs::path(testRoot()) / "LateRaiseConfig");
+        ide.attach();
+        fake.focus(program);
+
+        CCompilerController controller;
+        int kind = kCompilerCodeBlocks;
+        controller.setDocumentKind(&kind);
+        int handBacks = 0;
+        controller.setForegroundReturn([&] {
+            ++handBacks;
+            fake.focus(program);
+        });
+        ASSERT_TRUE(controller.adoptIDE("Echo"));
+        // The IDE uses the processor until its raise; it is idle after it.
+        unsigned long long cpu = 0;
+        controller.setIdleCpuReader([&](DWORD process, unsigned long long& ms) {
+            EXPECT_EQ(process, ide.processId());
+            if (ide.raisePending())
+                cpu += 100;
+            ms = cpu;
+            return true;
+        });
+
+        if (std::string(c.command) == "Save All") {
+            ide.raiseAfter(c.raiseAfterMs);
+            controller.saveAll("Echo");
+        } else {
+            controller.beginBuildWatch("Echo");
+            ide.building = true;
+            ide.raiseAfterBuildMs = c.raiseAfterMs;
+            ide.buildEnded();
+            controller.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
+        }
+        handBacks = 0;
+        // The window side's poll, as its timer runs it, until neither watch
+        // runs; the IDE's raise comes whatever the watches do.
+        for (int polls = 0; polls < 4000; ++polls) {
+            const bool keeping = controller.keepForeground();
+            const bool watching = controller.keepForegroundDuringBuild();
+            if (!keeping && !watching && !ide.raisePending())
+                break;
+            if (!keeping && !watching)
+                fake.topLevelWindows();
+            Sleep(5);
+        }
+        ASSERT_FALSE(ide.raisePending());
+        EXPECT_EQ(ide.ownRaises, 1);
+        EXPECT_EQ(fake.foregroundWindow(), program) << "the IDE's own raise was handed back";
+        EXPECT_EQ(handBacks, 1);
+        EXPECT_FALSE(controller.isWatchingBuild()) << "over once the IDE is idle";
+
+        // Afterwards a front the user gives the IDE is the user's.
+        fake.focus(ide.window());
+        EXPECT_FALSE(controller.keepForegroundDuringBuild());
+        EXPECT_EQ(fake.foregroundWindow(), ide.window());
+    }
+}
+
+}  // namespace
+}  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// A loaded window manager carries the IDE's request for the front out a
+// moment after the request was seen: the focus the IDE gets then is its own
+// request's, and is handed back; one the user gives it later is left.
+TEST_F(CompilerControllerTest, TheIDEsRequestCarriedOutLateIsStillHandedBack)
+{
+    const DesktopWindow ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 99);
+    m_controller.beginBuildWatch("Echo");
+    // The request is seen; the manager has not acted on it yet.
+    m_desktop.window(ide)->visible = false;
+    m_desktop.requestActivation(ide);
+    m_desktop.window(ide)->visible = true;
+    ASSERT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_handBacks, 0);
+    // Now it does.
+    m_desktop.focus(ide);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_EQ(m_handBacks, 1);
+    // The user clicks the IDE: it keeps the focus.
+    m_desktop.focus(ide);
+    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
+    EXPECT_EQ(m_handBacks, 1);
+}
+
+}  // namespace
+}  // namespace velkari::test

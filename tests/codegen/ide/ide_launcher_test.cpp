@@ -1,10 +1,14 @@
 // The IDE's program, project file and command line per kind, the start and
-// its failure message, and the close: Save All, a bounded wait, a close
-// request through the window, and termination only after a further wait.
+// its failure message, and the close: a build awaited, Save All proven, a
+// bounded wait, a close request through the window, and termination only
+// after a further wait of an IDE whose save was proven and that asks the
+// user nothing; any other IDE is left running.
 #include "app/compiler_kinds.h"
 #include "app/settings_file.h"
 #include "codegen/ide/ide_launcher.h"
+#include "fake_codeblocks.h"
 #include "ide_test_support.h"
+#include "wait_until.h"
 #include "platform/process.h"
 #include "platform/prompt.h"
 #include "platform/registry.h"
@@ -171,16 +175,37 @@ protected:
         m_ide.m_dwSaveWaitMs = 10;
         m_ide.m_dwCloseWaitMs = 300;
         m_ide.m_dwTerminateWaitMs = 5000;
+        m_ide.m_compiler.m_dwSaveConfirmMs = 2000;
     }
 
     // A stand-in IDE that sleeps until it is ended (it takes the project
-    // file as its argument, as Code::Blocks does).
-    void installStandIn()
+    // file as its argument, as Code::Blocks does). Its configuration folder
+    // is the test's; with build given it runs a program of its build, which
+    // ends once the file "built" shows in the test's folder (or the folder
+    // has gone).
+    void installStandIn(bool build = false)
     {
         const fs::path program = m_root / "bin" / "codeblocks";
-        std::ofstream(program) << "#!/bin/sh\nexec sleep 600\n";
+        fs::create_directories(configurationFile().parent_path());
+        std::ofstream(configurationFile()) << "<CodeBlocksConfig />\n";
+        std::ofstream out(program);
+        out << "#!/bin/sh\nexport XDG_CONFIG_HOME='" << (m_root / "config").string() << "'\n";
+        if (build)
+            out << "(while [ ! -e '" << (m_root / "built").string() << "' ] && [ -d '" << m_root.string()
+                << "' ]; do sleep 0.05; done) &\nwait\n";
+        out << "exec sleep 600\n";
+        out.close();
         fs::permissions(program, fs::perms::owner_all);
     }
+    fs::path configurationFile() const { return m_root / "config" / "codeblocks" / "default.conf"; }
+    // The stand-in handles Save All as Code::Blocks does: it writes its
+    // configuration file anew.
+    void provesSaves(const FakeKeyEvent& e)
+    {
+        if (e.vk == 'S' && !e.isRelease())
+            std::ofstream(configurationFile()) << "<CodeBlocksConfig saves=\"" << ++m_saves << "\" />\n";
+    }
+    int m_saves = 0;
 
     fs::path m_root;
     std::unique_ptr<CSettingsFile> m_settings;
@@ -251,12 +276,21 @@ TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWai
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
     ASSERT_NE(watch, nullptr);
+    // Its environment names its configuration folder once its shell has
+    // handed over to it.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<CString> arguments = GetProcessArguments(pid);
+            return !arguments.empty() && arguments[0] == "sleep";
+        },
+        10000));
 
     // The stand-in shows its window but ignores the close request.
     const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
     m_desktop.window(window)->closesOnRequest = false;
     std::vector<std::string> order;
     m_desktop.afterKey = [&](const FakeKeyEvent& e) {
+        provesSaves(e);
         if (e.vk == 'S' && !e.isRelease())
             order.push_back("save all");
     };
@@ -423,6 +457,116 @@ TEST_F(IDELauncherTest, StartingMinimisedMinimisesTheWindowOnceItIsThere)
     m_ide.m_dwCloseWaitMs = 10;
     m_desktop.window(window)->closesOnRequest = false;
     m_ide.closeCompiler();
+}
+
+// The close never ends an IDE that may hold the user's text or waits for
+// the user's answer: its Save All was not proven (the keys were lost), or,
+// asked to close, it asks whether to save a file or to stop its build. It
+// is left running with its question in front, the note says why, and the
+// program lets it go.
+TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
+{
+    const struct {
+        const char* road;
+        bool typed;      // the user typed into an editor, not saved
+        bool losesKeys;  // Save All does not reach it
+        bool building;   // a build of its runs (one the close did not see)
+        const char* question;
+    } cases[] = {
+        {"typed, Save All lost", true, true, false, FakeCodeBlocks::kSaveFileQuestion},
+        {"Save All lost, nothing asked", false, true, false, nullptr},
+        {"its build runs", false, false, true, FakeCodeBlocks::kStopBuildQuestion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const fs::path folder = m_root / "Echo";
+        std::ofstream(folder / "Echo.cpp") << "// Echo.cpp\n";
+        FakeCodeBlocks ide(m_desktop, folder, m_root / c.road);
+        ide.attach();
+        ide.open("Echo.cpp");
+        if (c.typed)
+            ide.type("Echo.cpp", "// Echo.cpp\nint typed = 1;\n");
+        ide.losesKeys = c.losesKeys;
+        ide.building = c.building;
+        ide.quitsOnClose = false;  // it stays when asked to close with nothing to ask (a busy IDE)
+        m_desktop.window(ide.window())->closesOnRequest = false;  // its window stays while it asks
+        // The program started it.
+        CCompilerController& compiler = m_ide.m_compiler;
+        compiler.m_bLaunched = true;
+        compiler.m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, ide.processId());
+        compiler.m_dwProcessId = ide.processId();
+        compiler.m_nIDEKind = kCompilerCodeBlocks;
+
+        EXPECT_TRUE(m_ide.closeCompiler());
+        EXPECT_TRUE(ide.isRunning()) << "never ended";
+        ASSERT_TRUE(m_desktop.window(ide.window()));
+        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, 1) << "asked to close, as its close box would";
+        if (c.typed) {
+            EXPECT_TRUE(ide.isModified("Echo.cpp"));
+            EXPECT_EQ(ide.editorText("Echo.cpp"), "// Echo.cpp\nint typed = 1;\n") << "the typed text is kept";
+        }
+        if (c.question) {
+            ASSERT_NE(ide.quitQuestion(), 0u);
+            EXPECT_EQ(m_desktop.foregroundWindow(), ide.quitQuestion()) << "its question in front";
+            EXPECT_EQ(m_ide.ideLeftOpenNote(), CCodeCentralIDE::ideLeftWithQuestionText(c.question));
+        } else {
+            EXPECT_EQ(ide.quitQuestion(), 0u);
+            EXPECT_EQ(m_ide.ideLeftOpenNote().Find("The IDE was left open: it may hold text that is not saved ("), 0)
+                << m_ide.ideLeftOpenNote().str();
+        }
+        EXPECT_FALSE(compiler.m_bLaunched) << "the program lets it go";
+        EXPECT_FALSE(m_ide.isClosingCompiler());
+        if (ide.quitQuestion())
+            m_desktop.removeWindow(ide.quitQuestion());
+        m_desktop.removeWindow(ide.window());
+    }
+}
+
+// Exit during a build: the build the IDE runs is awaited (asked to close
+// meanwhile, Code::Blocks would ask whether to stop it), then the proven
+// Save All and the close request, and the IDE quits by itself.
+TEST_F(IDELauncherTest, ABuildTheIDERunsIsAwaitedBeforeTheSaveAndTheClose)
+{
+    installStandIn(true);
+    m_ide.m_dwCloseWaitMs = 30000;
+    ASSERT_TRUE(m_ide.launchCompiler());
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(watch, nullptr);
+    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+    m_desktop.window(window)->closesOnRequest = false;
+    std::vector<std::string> order;
+    m_desktop.afterKey = [&](const FakeKeyEvent& e) {
+        provesSaves(e);
+        if (e.vk == 'S' && !e.isRelease())
+            order.push_back("save all");
+    };
+    m_desktop.afterCloseRequest = [&](DesktopWindow) {
+        order.push_back("close request");
+        kill(static_cast<pid_t>(pid), SIGTERM);
+    };
+    // Its build has begun.
+    ASSERT_TRUE(waitUntil([&] { return !GetChildProcessIds(pid).empty(); }, 10000));
+
+    ASSERT_TRUE(m_ide.beginCloseCompiler());
+    for (int step = 0; step < 10; ++step) {
+        EXPECT_TRUE(m_ide.stepCloseCompiler());
+        Sleep(CCodeCentralIDE::kCloseStepMs);
+    }
+    EXPECT_TRUE(order.empty()) << "nothing is sent while the build runs";
+    EXPECT_TRUE(m_ide.isClosingCompiler());
+
+    std::ofstream(m_root / "built") << "built\n";
+    for (int step = 0; step < 600 && m_ide.stepCloseCompiler(); ++step)
+        Sleep(CCodeCentralIDE::kCloseStepMs);
+    EXPECT_FALSE(m_ide.isClosingCompiler());
+    EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(watch, &code);
+    EXPECT_EQ(code, 128u + SIGTERM) << "it quit by itself, it was not terminated";
+    CloseHandle(watch);
+    EXPECT_TRUE(m_ide.ideLeftOpenNote().IsEmpty());
 }
 
 }  // namespace

@@ -609,13 +609,7 @@ protected:
         const DesktopWindow question = projectReloadQuestion();
         if (!question)
             return false;
-        m_desktop->setForegroundWindow(question);
-        pumpUntil([&] { return m_desktop->foregroundWindow() == question; }, 5000);
-        CKeystrokeEngine engine(keys);
-        engine.setWindowTitle(m_desktop->windowText(question).GetString());
-        engine.setCheckWindow(false);
-        engine.setKeyDelay(true, 20);
-        engine.run(false);
+        playKeysAt(question, keys);
         return pumpUntil([&] { return projectReloadQuestion() == 0; }, 5000);
     }
 
@@ -627,17 +621,70 @@ protected:
                 return w;
         return 0;
     }
-    // The user goes to a window and types keys there, as through the keyboard.
-    void typeAtWindow(DesktopWindow window, const CString& keys)
+    // The user goes to a window and types keys there, as through the
+    // keyboard; false when the window did not come to the front or the keys
+    // could not all be played.
+    bool playKeysAt(DesktopWindow window, const CString& keys)
     {
         m_desktop->setForegroundWindow(window);
-        ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == window; }, 5000));
+        const bool inFront = pumpUntil([&] { return m_desktop->foregroundWindow() == window; }, 5000);
         CKeystrokeEngine engine(keys);
         engine.setWindowTitle(m_desktop->windowText(window).GetString());
         engine.setCheckWindow(false);
         engine.setKeyDelay(true, 20);
-        ASSERT_TRUE(engine.run(false));
+        return engine.run(false) && inFront;
     }
+    void typeAtWindow(DesktopWindow window, const CString& keys) { ASSERT_TRUE(playKeysAt(window, keys)); }
+
+    // ---- Exit with the IDE at work ----------------------------------------
+    // The program started, a new project of the name made, its IDE up; the
+    // program's window stands in the display as a window of the test's own.
+    void startWithNewProject(StartedApp& s, const char* name)
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram(s));
+        if (!m_display)
+            m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+        ASSERT_TRUE(m_display->isOpen());
+        m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
+        m_pView->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
+        m_pDoc->m_bCodeControl = true;
+        newProject(name);
+        ASSERT_NE(m_pView->getProject(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(waitForIde(name));
+    }
+    // The user types into the IDE's front editor, through the X server, and
+    // leaves the text unsaved; the name of the file that editor holds.
+    std::string typeIntoFrontEditor(const std::string& name, const CString& keys)
+    {
+        const DesktopWindow ide = projectIDEWindow(name);
+        EXPECT_NE(ide, 0u) << windowTitles();
+        if (!ide)
+            return std::string();
+        const std::string title = m_desktop->windowText(ide).str();
+        EXPECT_TRUE(playKeysAt(ide, keys));
+        EXPECT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*") == 0; }, 10000))
+            << "the editor holds unsaved text: " << m_desktop->windowText(ide).str();
+        return title.substr(0, title.find(" ["));
+    }
+    // File > Exit as the user chooses it; true once the IDE's close that it
+    // runs first is over (bounded by timeoutMs). The program has ended then.
+    bool exitProgram(StartedApp& s, DWORD timeoutMs)
+    {
+        m_pView = nullptr;
+        if (CWnd* w = AfxGetMainWnd())
+            w->SendMessage(WM_CLOSE);
+        const bool over = pumpUntil(
+            [] {
+                auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+                CDesignerView* view =
+                    frame && frame->GetSafeHwnd() ? dynamic_cast<CDesignerView*>(frame->viewAt(0)) : nullptr;
+                return !view || !view->isClosingCompiler();
+            },
+            timeoutMs);
+        s.close();
+        return over;
+    }
+    // ---- end of Exit with the IDE at work ---------------------------------
 };
 
 TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
@@ -1659,4 +1706,84 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
 }
 
 }  // namespace
+
+// Exit while Code::Blocks builds (its build's programs held still longer
+// than the close waits for the IDE to quit): the program awaits the build,
+// saves with proof and closes the IDE, which quits by itself (its settings
+// kept), the plug-in built whole. Exit after the user typed into the IDE while the IDE
+// handles no Save All (it is stopped, as a loaded machine may hold it): the
+// IDE is never ended, the program says it left it open and ends; once the
+// IDE goes on, the typed text reaches the file.
+TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
+{
+    ScopedPromptResponder prompts;
+    {
+        StartedApp s;
+        ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
+        const DWORD pid = m_pView->m_compiler.m_dwProcessId;
+        HANDLE ide = OpenProcess(SYNCHRONIZE, FALSE, pid);
+        ASSERT_NE(ide, nullptr);
+        const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+        m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        ASSERT_TRUE(pumpUntil([&] { return !GetChildProcessIds(pid).empty(); }, 120000))
+            << "the IDE's build began: " << windowTitles();
+        // A loaded machine: the build's programs stand still for a while,
+        // longer than the IDE's close would wait for the IDE to quit.
+        std::vector<std::unique_ptr<SlowedIDE>> slowed;
+        std::vector<DWORD> builders = GetChildProcessIds(pid);
+        for (size_t i = 0; i < builders.size(); ++i) {
+            const std::vector<DWORD> below = GetChildProcessIds(builders[i]);
+            builders.insert(builders.end(), below.begin(), below.end());
+        }
+        for (DWORD builder : builders) {
+            slowed.push_back(std::make_unique<SlowedIDE>(static_cast<pid_t>(builder)));
+            slowed.back()->stopFor(std::chrono::seconds(25));
+        }
+        EXPECT_TRUE(exitProgram(s, 300000)) << "the close ended";
+        slowed.clear();
+        EXPECT_EQ(WaitForSingleObject(ide, 0), WAIT_OBJECT_0) << "Code::Blocks has ended with the program";
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(ide, &code);
+        EXPECT_NE(code, STILL_ACTIVE) << "it quit by itself and was not terminated";
+        CloseHandle(ide);
+        EXPECT_TRUE(fs::exists(built) && fs::file_size(built) > 0) << "the build was awaited to its end";
+        for (const MessageBoxRequest& r : prompts.prompts())
+            ADD_FAILURE() << "prompt: " << r.text.str();
+    }
+    prompts.clear();
+    {
+        StartedApp s;
+        ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Tone"));
+        const CString folder = m_pView->getProject()->m_sProjectFolder;
+        const pid_t pid = static_cast<pid_t>(m_pView->m_compiler.m_dwProcessId);
+        HANDLE ide = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+        ASSERT_NE(ide, nullptr);
+        const std::string file = typeIntoFrontEditor("Tone", "<CTRL><END><ENTER>int velkariTypedBeforeExit = 1;<ENTER>");
+        ASSERT_FALSE(file.empty());
+        const CString path = joinPath(folder, file.c_str());
+        m_display->focus(m_program);
+        // The IDE handles nothing for now: Save All goes unproven.
+        ASSERT_EQ(kill(pid, SIGSTOP), 0);
+        const bool over = exitProgram(s, 120000);
+        const bool runsOn = WaitForSingleObject(ide, 0) == WAIT_TIMEOUT;
+        kill(pid, SIGCONT);
+        EXPECT_TRUE(over) << "the close ended";
+        EXPECT_TRUE(runsOn) << "the IDE that may hold the typed text was not ended";
+        bool told = false;
+        for (const MessageBoxRequest& r : prompts.prompts())
+            told = told || r.text.Find("The IDE was left open") == 0;
+        EXPECT_TRUE(told) << "the user was told the IDE was left open";
+        // Going on, the IDE handles what it was sent: the typed text is saved.
+        const auto onDisk = [&] {
+            CString text;
+            return readTextFile(path, text, false, 0) && text.Find("velkariTypedBeforeExit") >= 0;
+        };
+        EXPECT_TRUE(runsOn && pumpUntil(onDisk, 60000)) << "the typed text reached " << path.str();
+        if (WaitForSingleObject(ide, 0) == WAIT_TIMEOUT)
+            kill(pid, SIGTERM);
+        WaitForSingleObject(ide, 10000);
+        CloseHandle(ide);
+    }
+}
+
 }  // namespace velkari::test

@@ -339,13 +339,18 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     EXPECT_EQ(m_desktop.foregroundWindow(), ide);
     EXPECT_EQ(m_handBacks, afterRebuild + CCompilerController::kMostForegroundReturns);
     // The timer goes on while the IDE's build is watched (what the IDE asks
-    // for itself is undone until a while after the build's result), then
-    // stops.
+    // for itself is undone until the IDE is idle after the build's result),
+    // then stops.
     EXPECT_TRUE(view->m_compiler.isWatchingBuild());
     EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
     view->m_compiler.endBuildWatchAfter(0);
-    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-    EXPECT_FALSE(view->isTimerRunning(CDesignerView::kForegroundTimer));
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+            return !view->isTimerRunning(CDesignerView::kForegroundTimer);
+        },
+        20000));
+    EXPECT_FALSE(view->m_compiler.isWatchingBuild());
     EXPECT_TRUE(responder.prompts().empty());
 }
 
@@ -461,6 +466,43 @@ TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
     doc = nullptr;
     view = nullptr;
     EXPECT_TRUE(responder.prompts().empty());
+}
+
+// File > Exit after the user typed into the IDE, its Save All lost on the
+// way: asked to close, the IDE asks whether to save the file. That question
+// is the user's: the program leaves the IDE running with it in front (the
+// typed text in its editor), says so in a box, and ends.
+TEST_F(BuildCycleTest, ExitLeavesTheIDEThatAsksToSaveTypedTextRunningAndSaysSo)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    const DesktopWindow ide = openIDE();
+    const DWORD pid = m_ide->processId();
+    m_ide->type("Echo.cpp", "// Echo.cpp\nint typed = 1;\n");
+    m_ide->losesKeys = true;
+    m_desktop.window(ide)->closesOnRequest = false;
+    CCompilerController& compiler = view->m_compiler;
+    compiler.m_bLaunched = true;
+    compiler.m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    compiler.m_dwProcessId = pid;
+    compiler.m_nIDEKind = kCompilerCodeBlocks;
+    compiler.m_dwQuestionWaitMs = 0;
+    compiler.m_dwSaveConfirmMs = 500;
+    doc->m_bCloseCompiler = true;
+    view->m_dwCloseWaitMs = 20000;
+
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
+    EXPECT_TRUE(pumpUntil([&] { return AfxGetMainWnd() == nullptr; }, 30000)) << "the program ends";
+    frame = nullptr;
+    doc = nullptr;
+    view = nullptr;
+    EXPECT_TRUE(m_ide->isRunning()) << "the IDE was not ended";
+    ASSERT_NE(m_ide->quitQuestion(), 0u);
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_ide->quitQuestion()) << "its question in front";
+    EXPECT_EQ(m_ide->editorText("Echo.cpp"), "// Echo.cpp\nint typed = 1;\n");
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, CCodeCentralIDE::ideLeftWithQuestionText(FakeCodeBlocks::kSaveFileQuestion));
 }
 
 // A started IDE that asks the user something before its project's window

@@ -220,14 +220,29 @@ protected:
 
     // A stand-in for Code::Blocks in a folder of its own that the settings
     // name: a program that takes the project file and runs until it is ended.
+    // Its configuration folder is the test's: Save All through its window
+    // writes the configuration file anew, as Code::Blocks does.
     void installStandInIDE()
     {
         const fs::path folder = fs::path(testRoot()) / "ide";
         fs::create_directories(folder);
-        std::ofstream(folder / "codeblocks") << "#!/bin/sh\nexec sleep 600\n";
+        const fs::path configuration = folder / "config" / "codeblocks" / "default.conf";
+        fs::create_directories(configuration.parent_path());
+        std::ofstream(configuration) << "<CodeBlocksConfig />\n";
+        std::ofstream(folder / "codeblocks") << "#!/bin/sh\nexport XDG_CONFIG_HOME='" << (folder / "config").string()
+                                             << "'\nexec sleep 600\n";
         fs::permissions(folder / "codeblocks", fs::perms::owner_all);
         doc->m_strCodeBlocksFolder = folder.string().c_str();
+        auto before = m_desktop.afterKey;
+        m_desktop.afterKey = [this, before, configuration](const FakeKeyEvent& e) {
+            if (before)
+                before(e);
+            if (m_bStandInSaves && e.vk == 'S' && !e.isRelease() && m_desktop.windowProcessId(e.target) != 0)
+                std::ofstream(configuration) << "<CodeBlocksConfig saves=\"" << ++m_standInSaves << "\" />\n";
+        };
     }
+    int m_standInSaves = 0;
+    bool m_bStandInSaves = true;  // false: Save All never reaches it
     // Echo (in "First") opened with the stand-in as its IDE, which does not
     // end on its close request: closing it takes the close's whole waits.
     struct SlowIDE {
@@ -439,6 +454,41 @@ TEST_F(OpenProjectTest, NewProjectClosesTheOpenProjectsIDEInStepsWhileTheWindowA
     EXPECT_EQ(view->getProject()->m_sProjectFolder, CString((m_projects / "Tone").string().c_str()));
     EXPECT_EQ(doc->GetTitle(), CString("Tone"));
     EXPECT_TRUE(view->GetDlgItem(IDC_REBUILD)->IsWindowEnabled());
+    endStandInIDE();
+}
+
+// Open Project while the open project's IDE handles no Save All (it may
+// hold text the user typed) and does not end on its close request: it is
+// never ended. It is left running, the status window says why, and the
+// chosen project opens with an IDE of its own.
+TEST_F(OpenProjectTest, AnIDEWhoseSaveIsNotProvenIsLeftRunningWhenAnotherProjectOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(openEchoWithSlowIDE());
+    m_bStandInSaves = false;
+    view->m_compiler.m_dwSaveConfirmMs = 500;
+    const fs::path second = makeEcho(m_projects / "Second", true);
+    const DWORD oldIDE = m_slowIDE.processId;
+    HANDLE watch = m_slowIDE.watch;
+
+    ScopedUiResponder responder;
+    responder.answerFile((second / "Echo.prj").string().c_str());
+    view->openProject();
+    EXPECT_TRUE(pumpUntil([&] { return view->getProject() &&
+                                       view->getProject()->m_sProjectFolder == CString(second.string().c_str()); },
+                          15000))
+        << "the chosen project opened";
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_TIMEOUT) << "the old IDE was not ended";
+    EXPECT_FALSE(m_desktop.window(m_slowIDE.window)) << "its window was asked to close";
+    EXPECT_GE(view->getStatusWindow().getLogText().Find("The IDE was left open: it may hold text that is not saved ("), 0)
+        << view->getStatusWindow().getLogText().str();
+    EXPECT_TRUE(view->m_compiler.m_bLaunched) << "the second project's IDE was started";
+    EXPECT_NE(view->m_compiler.m_dwProcessId, oldIDE);
+    HANDLE old = OpenProcess(SYNCHRONIZE, FALSE, oldIDE);
+    ASSERT_NE(old, nullptr);
+    TerminateProcess(old, 1);
+    WaitForSingleObject(watch, 10000);
+    CloseHandle(old);
+    CloseHandle(watch);
     endStandInIDE();
 }
 
