@@ -1575,15 +1575,17 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
             << view->getLCD().GetText().str();
         EXPECT_EQ(view->getLCD().GetLineText(3), CString(CIDEProjectEntries::kLCDSecond));
     }
-    if (view->getLCD().GetText().Find("Succeeded!") >= 0)
+    if (view->getLCD().GetText().Find("Succeeded!") >= 0) {
         EXPECT_TRUE(combFilterBuilt()) << "\"Succeeded!\" without the reverb objects built";
+    }
 
     // The user lets the IDE reload its project, then rebuilds: either the
     // objects are built, or (the IDE kept its older project) the LCD says to
     // reload it; never "Succeeded!" without them.
     const bool asked = pumpUntil([&] { return projectReloadQuestion() != 0; }, 15000);
-    if (asked)
+    if (asked) {
         EXPECT_TRUE(answerProjectReload("<ENTER>")) << windowTitles();
+    }
     // The reload closes the project and opens it again; the user waits for
     // the IDE to show it with its editor.
     pumpUntil([&] { return !titled("Echo.cpp [Echo] - Code::Blocks"); }, 10000);

@@ -95,7 +95,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A float slider record with its texts in its own buffers.
-CUICtrl slider(UINT uId, const char* name, const char* variable)
+[[maybe_unused]] CUICtrl slider(UINT uId, const char* name, const char* variable)
 {
     CUICtrl c;
     c.uControlType = FILTER_CONTROL_CONTINUOUSLY_VARIABLE;
