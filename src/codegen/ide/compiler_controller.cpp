@@ -514,6 +514,10 @@ bool CCompilerController::foreignSourceChange() const
     for (const auto& [path, stamp] : now) {
         const auto seen = m_seenSources.find(path);
         const auto saved = m_provenSave.find(path);
+        // A file that was in neither look is new (a stock object copied in):
+        // no editor of the IDE holds it, so it makes the IDE ask nothing.
+        if (seen == m_seenSources.end() && saved == m_provenSave.end())
+            continue;
         if ((seen != m_seenSources.end() && seen->second == stamp) ||
             (saved != m_provenSave.end() && saved->second == stamp))
             continue;

@@ -326,6 +326,33 @@ TEST_F(SynchronizeWithIDETest, ASynchronisationHasTheIDETakeTheRewrittenFilesAtO
     EXPECT_TRUE(prompts.prompts().empty());
 }
 
+// Edit Project copies new sources (the stock objects) into the folder before
+// its synchronisation rewrites the plug-in's files. The IDE holds no editor
+// of a file that was not there: a new file is no other program's change to
+// a file the IDE holds, so the questions about the rewritten files stay the
+// program's to answer, also where their text cannot be read.
+TEST_F(SynchronizeWithIDETest, NewSourcesCopiedBesideARewriteLeaveItsQuestionsTheProgramsOwn)
+{
+    EditingServices services;
+    setUpServices(services);
+    services.m_compiler.m_dwRewriteQuestionWaitMs = 3000;
+    ide->questionsNameTheirFile = false;
+    ide->open("Echo.h");
+    std::ofstream(folder / "CombFilter.cpp", std::ios::binary) << "// a stock object\n";
+    std::ofstream(folder / "CombFilter.h", std::ios::binary) << "#pragma once\n";
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(services.synchronizeCode());
+    for (int look = 0; look < 2 * ide->askAfterLooks + 2; ++look)
+        m_desktop.topLevelWindows();
+    for (DesktopWindow w : m_desktop.topLevelWindows())
+        EXPECT_NE(m_desktop.windowText(w), CString("Reload file?")) << "no question of the program's is left";
+    for (const char* file : {"Echo.cpp", "Echo.h"}) {
+        EXPECT_EQ(ide->editorText(file), readBytes(folder / file)) << file << ": the editor holds the new text";
+        EXPECT_FALSE(ide->isModified(file)) << file;
+    }
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+}
+
 // Every rewrite of one command (here the edits of Edit Project and the
 // synchronisation after them) is served by one proven Save All, and keeps
 // what the IDE saved late; a file that changes on disk between its read and

@@ -635,8 +635,30 @@ protected:
         return engine.run(false) && inFront;
     }
     void typeAtWindow(DesktopWindow window, const CString& keys) { ASSERT_TRUE(playKeysAt(window, keys)); }
+    // The user changed a file that the IDE holds with another program: at
+    // the IDE, which asks "Reload file?" about it, the user answers Yes
+    // (each question, while they come), then clicks back in the program.
+    void userReloadsInIDE(const std::string& name)
+    {
+        const DesktopWindow ide = projectIDEWindow(name);
+        ASSERT_NE(ide, 0u) << windowTitles();
+        m_desktop->setForegroundWindow(ide);
+        const auto question = [&]() -> DesktopWindow {
+            for (DesktopWindow w : m_desktop->topLevelWindows())
+                if (m_desktop->windowText(w).Find("Reload file?") >= 0)
+                    return w;
+            return 0;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return question() != 0; }, 30000)) << "the IDE asks: " << windowTitles();
+        while (const DesktopWindow asked = question()) {
+            ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
+            ASSERT_TRUE(pumpUntil([&] { return question() != asked; }, 10000)) << windowTitles();
+            pumpUntil([&] { return question() != 0; }, 1000);
+        }
+        if (m_display && m_program)
+            m_display->focus(m_program);
+    }
 
-    // ---- Exit with the IDE at work ----------------------------------------
     // The program started, a new project of the name made, its IDE up; the
     // program's window stands in the display as a window of the test's own.
     void startWithNewProject(StartedApp& s, const char* name)
@@ -684,7 +706,6 @@ protected:
         s.close();
         return over;
     }
-    // ---- end of Exit with the IDE at work ---------------------------------
 };
 
 TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
@@ -732,6 +753,7 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
                              "m_fGain * (uNumInputChannels > 1 ? pInputBuffer[1] : pInputBuffer[0]);"),
               0);
     ASSERT_TRUE(writeTextFile(sourcePath, source));
+    ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
     // Synchronize Code.
     view->SendMessage(WM_COMMAND, CDesignerView::kCmdSynchronizeCode, 0);
     CString header;
@@ -1434,6 +1456,7 @@ TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesT
         source += kSlowToCompileUserCode;
         ASSERT_TRUE(writeTextFile(sourcePath, source));
     }
+    ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
     const auto headerHasDepth = [&] {
         CString header;
         return readTextFile(headerPath, header, false, 0) && header.Find("m_fDepth") >= 0;
@@ -1503,17 +1526,9 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     const auto start = std::chrono::steady_clock::now();
     ScopedPromptResponder prompts;
     StartedApp s;
-    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
     CDesignerView* view = m_pView;
-    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
-    ASSERT_TRUE(m_display->isOpen());
-    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
-    view->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
-    m_pDoc->m_bCodeControl = true;
-    newProject("Echo");
     CDSPProject* pProject = view->getProject();
-    ASSERT_NE(pProject, nullptr);
-    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
     ASSERT_NO_FATAL_FAILURE(rebuild("Echo"));
     const fs::path folder(pProject->m_sProjectFolder.str());
     const auto listed = [&] { return readBytes(folder / "Echo.cbp").find("\"CombFilter.cpp\"") != std::string::npos; };
@@ -1634,16 +1649,8 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
     const auto start = std::chrono::steady_clock::now();
     ScopedPromptResponder prompts;
     StartedApp s;
-    ASSERT_NO_FATAL_FAILURE(startProgram(s));
-    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
-    ASSERT_TRUE(m_display->isOpen());
-    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
-    m_pView->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
-    m_pDoc->m_bCodeControl = true;
-    newProject("Echo");
+    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
     CDSPProject* pProject = m_pView->getProject();
-    ASSERT_NE(pProject, nullptr);
-    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
     const fs::path source = fs::path(joinPath(pProject->m_sProjectFolder, "Echo.cpp").str());
     const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
 
