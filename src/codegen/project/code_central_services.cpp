@@ -114,6 +114,7 @@ bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
         return false;
     // What the project holds now is what is written: every change made so
     // far is paid, and one made while this waits is owed again.
+    const bool bOwedBefore = m_bSynchronizationOwed;
     m_bSynchronizationOwed = false;
     m_bOwedAfterFailure = false;
     m_bSynchronizing = true;
@@ -133,6 +134,8 @@ bool CCodeCentralServices::synchronizeCodeNow(bool bThroughIDE)
     const bool bNotSaved = bThroughIDE && !m_pFileEdits->rewriter().isSaveProven();
     m_bSynchronizing = false;
     if (!bRenamed || (!bSynchronized && bNotSaved)) {
+        if (bRenamed && !bOwedBefore && !m_bSynchronizationOwed && !synchronizationCarriesAChange())
+            return false;
         m_bSynchronizationOwed = true;
         m_bOwedAfterFailure = true;
         changeLeftOwed();

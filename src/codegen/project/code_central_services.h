@@ -380,6 +380,12 @@ protected:
     // owed and calls this after its report; the owner shows that the code
     // lacks it. Nothing by default.
     virtual void changeLeftOwed() {}
+    // Whether the synchronisation that runs now was asked for by a change
+    // of the project (a control's set-up, a preset, a designer's update);
+    // false for one that only brings the code in step (a Rebuild's own),
+    // which owes nothing when it fails with no change owed before it or
+    // made while it waited: the code is then as it was, and as the project.
+    virtual bool synchronizationCarriesAChange() const { return true; }
     // What a rename that could not be done says: why (the noted failures),
     // and whether it waits for the next synchronisation.
     static CString variableNotRenamedText(const CString& oldName, const CString& newName,

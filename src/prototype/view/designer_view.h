@@ -1269,6 +1269,7 @@ protected:
     // A synchronisation left the change owed: the LCD and the status window
     // say that the code lacks it, and a build's success says so too.
     void changeLeftOwed() override;
+    bool synchronizationCarriesAChange() const override { return m_rebuildStep != RebuildStep::Synchronize; }
     bool m_bChangeMissedByBuild = false;
     // The build log showed a build without its result at its last reading.
     bool m_bBuildLogRunning = false;

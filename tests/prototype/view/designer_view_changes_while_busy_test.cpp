@@ -596,6 +596,11 @@ TEST_F(ChangesWhileBusyTest, ARebuildStoppedByAnUnprovenSaveStaysSaidOverTheIDEs
     ASSERT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 20000));
     EXPECT_FALSE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "no build is awaited";
     EXPECT_GE(view->getStatusWindow().getLogText().Find("Save All could not be confirmed"), 0);
+    // Nothing was changed: the code is as the project, and no change of the
+    // user's is said to be owed.
+    EXPECT_FALSE(view->isSynchronizationOwed());
+    EXPECT_LT(view->getStatusWindow().getLogText().Find(CDesignerView::changeOwedText(view->getProjectName())), 0)
+        << view->getStatusWindow().getLogText().str();
     for (int poll = 0; poll < 3; ++poll) {
         view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
         EXPECT_EQ(lcd(2), CString("Synchronize")) << poll;
