@@ -410,6 +410,9 @@ protected:
             source += kSlowToCompileUserCode;
             EXPECT_TRUE(writeTextFile(sourcePath, source));
         }
+        userReloadsInIDE("Echo");
+        if (HasFatalFailure())
+            return -1.0;
 
         // Every key the program plays goes through this desktop. From the
         // moment the IDE is seen building (the Rebuild's own keys sent) until
@@ -636,8 +639,9 @@ protected:
     }
     void typeAtWindow(DesktopWindow window, const CString& keys) { ASSERT_TRUE(playKeysAt(window, keys)); }
     // The user changed a file that the IDE holds with another program: at
-    // the IDE, which asks "Reload file?" about it, the user answers Yes
-    // (each question, while they come), then clicks back in the program.
+    // the IDE, which asks "Reload file?" about it (when an editor of it holds
+    // the file), the user answers Yes (each question, while they come), then
+    // clicks back in the program.
     void userReloadsInIDE(const std::string& name)
     {
         const DesktopWindow ide = projectIDEWindow(name);
@@ -649,7 +653,7 @@ protected:
                     return w;
             return 0;
         };
-        ASSERT_TRUE(pumpUntil([&] { return question() != 0; }, 30000)) << "the IDE asks: " << windowTitles();
+        pumpUntil([&] { return question() != 0; }, 10000);
         while (const DesktopWindow asked = question()) {
             ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
             ASSERT_TRUE(pumpUntil([&] { return question() != asked; }, 10000)) << windowTitles();
