@@ -154,7 +154,10 @@ bool CCodeCentralServices::runQueuedRenames(bool bThroughIDE)
     const auto renames = std::exchange(m_queuedRenames, {});
     std::vector<std::pair<CString, CString>> notDone;
     CString failures;
-    for (const auto& [oldName, newName] : renames) {
+    for (const auto& rename : renames) {
+        // Named copies: a lambda below captures them.
+        const CString& oldName = rename.first;
+        const CString& newName = rename.second;
         ScopedProjectFileFailures noted;
         bool bDone = false;
         if (bThroughIDE) {
