@@ -86,6 +86,7 @@ bool CBuildInputs::isBuildInput(const fs::path& file)
 CBuildInputs CBuildInputs::capture(const CString& projectFolder, const CString& libraryFile)
 {
     CBuildInputs inputs;
+    inputs.m_capturedAt = fs::file_time_type::clock::now();
     const fs::path folder(projectFolder.str());
     const fs::path objects = folder / CBuildOutputWatch::kObjectFolderName;
     std::error_code error;
@@ -132,7 +133,7 @@ void CBuildInputs::captureDependencies(const fs::path& folder, const fs::path& o
     bool bKnown = true;
     const bool bListed = CBuildOutputWatch::forEachObject(objects, [&](const fs::path& path, fs::file_time_type time,
                                                                        bool bReadable) {
-        Object object{path.string(), time, fs::file_time_type::min()};
+        Object object{path.string(), time, fs::file_time_type::min(), {}};
         std::vector<fs::path> dependencies;
         if (!bReadable || !readDependencyFile(fs::path(path).replace_extension(".d"), folder, dependencies)) {
             bKnown = false;
@@ -151,6 +152,7 @@ void CBuildInputs::captureDependencies(const fs::path& folder, const fs::path& o
                     bKnown = false;
             }
             object.newestInput = std::max(object.newestInput, file->second.time);
+            object.inputs.push_back(file->first);
         }
         m_objects.push_back(object);
     });
@@ -160,6 +162,46 @@ void CBuildInputs::captureDependencies(const fs::path& folder, const fs::path& o
     for (auto& [path, file] : files)
         m_dependencies.push_back(file);
     m_bDependenciesKnown = bKnown && !m_objects.empty();
+}
+
+bool CBuildInputs::operator==(const CBuildInputs& other) const
+{
+    return m_files == other.m_files && m_dependencies == other.m_dependencies && m_objects == other.m_objects &&
+           m_bDependenciesKnown == other.m_bDependenciesKnown && m_bLibrary == other.m_bLibrary &&
+           m_library == other.m_library;
+}
+
+const CBuildInputs::Entry* CBuildInputs::findInput(const std::string& path) const
+{
+    const auto byPath = [](const Entry& entry, const std::string& p) { return entry.path < p; };
+    for (const std::vector<Entry>* list : {&m_files, &m_dependencies}) {
+        const auto it = std::lower_bound(list->begin(), list->end(), path, byPath);
+        if (it != list->end() && it->path == path)
+            return &*it;
+    }
+    return nullptr;
+}
+
+std::vector<fs::path> CBuildInputs::objectsReadingChangesSince(const CBuildInputs& atKey) const
+{
+    std::vector<fs::path> stale;
+    // Without a capture at the key nothing is known of a change.
+    if (atKey.isEmpty())
+        return stale;
+    for (const Object& object : m_objects) {
+        for (const std::string& input : object.inputs) {
+            const Entry* now = findInput(input);
+            const Entry* before = atKey.findInput(input);
+            // A file gone since is no file the next build reads as it was either.
+            const bool bChanged = !now || (before ? !(*before == *now)
+                                                  : now->time >= atKey.m_capturedAt - kFileClockStep);
+            if (bChanged) {
+                stale.emplace_back(object.path);
+                break;
+            }
+        }
+    }
+    return stale;
 }
 
 bool CBuildInputs::leavesNothingToBuild(const CString& objectFolder) const

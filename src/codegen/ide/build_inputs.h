@@ -19,6 +19,7 @@
 
 #include "platform/cstring.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,8 +36,9 @@ public:
     // library aside).
     bool sameSources(const CBuildInputs& other) const { return m_files == other.m_files; }
     // Whether everything is as it was, the library and the files outside
-    // the folder that the objects were compiled from too.
-    bool operator==(const CBuildInputs& other) const = default;
+    // the folder that the objects were compiled from too (when each was
+    // looked at aside).
+    bool operator==(const CBuildInputs& other) const;
     // Whether every object of the folder has its dependency file, and every
     // file those name was found: only then is all that the last build read known.
     bool knowsEveryInput() const { return m_bDependenciesKnown; }
@@ -64,6 +66,21 @@ public:
     static bool readDependencyFile(const std::filesystem::path& file, const std::filesystem::path& folder,
                                    std::vector<std::filesystem::path>& dependencies);
 
+    // Taken after a build whose key found the files as atKey holds them:
+    // the objects that were compiled from a file (a source or a header, in
+    // the folder or anywhere else) that changed while the build ran, so
+    // that the compiler may have read it before the change, whatever the
+    // write times say (a header saved while its object was compiled is
+    // older than the object). A file changed when it is not as it was at
+    // the key; one that nothing captured then (an outside header that no
+    // earlier dependency file named) changed when it was written after the
+    // key's capture began, less the step of the file system's clock.
+    // Nothing is named after a key without a capture (empty).
+    std::vector<std::filesystem::path> objectsReadingChangesSince(const CBuildInputs& atKey) const;
+    // How much earlier than the clock the file system may date a write
+    // (its coarse clock lags by up to a tick).
+    static constexpr std::chrono::milliseconds kFileClockStep{50};
+
 private:
     struct Entry {
         std::string path;
@@ -75,8 +92,11 @@ private:
         std::string path;
         std::filesystem::file_time_type time{};
         std::filesystem::file_time_type newestInput{};  // of the files its dependency file names
+        std::vector<std::string> inputs;                // those files, by path
         bool operator==(const Object&) const = default;
     };
+    // The file as this capture found it; null when it found it nowhere.
+    const Entry* findInput(const std::string& path) const;
     // The objects under the object folder and what their dependency files name.
     void captureDependencies(const std::filesystem::path& folder, const std::filesystem::path& objects);
 
@@ -86,4 +106,6 @@ private:
     bool m_bDependenciesKnown = false;
     bool m_bLibrary = false;
     Entry m_library;
+    // When the capture began.
+    std::filesystem::file_time_type m_capturedAt{};
 };

@@ -16,7 +16,9 @@
 #include "project/dsp_project.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
+#include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -349,10 +351,23 @@ void CDesignerView::endRebuildSteps()
 void CDesignerView::recordLastBuild()
 {
     // The library holds the files as the build key found them only when
-    // none of them changed while the IDE built.
+    // none of them changed while the IDE built: not the folder's own, and
+    // not one that an object was compiled from, wherever it lies.
     const CBuildInputs now =
         m_pProject ? CBuildInputs::capture(m_pProject->m_sProjectFolder, projectPlugInPath()) : CBuildInputs();
-    m_lastBuild = now.hasLibrary() && !now.isEmpty() && now.sameSources(m_buildInputsAtKey) ? now : CBuildInputs();
+    const std::vector<std::filesystem::path> stale = now.objectsReadingChangesSince(m_buildInputsAtKey);
+    m_lastBuild = now.hasLibrary() && !now.isEmpty() && stale.empty() && now.sameSources(m_buildInputsAtKey)
+                      ? now
+                      : CBuildInputs();
+    if (stale.empty())
+        return;
+    // A file saved after the compiler read it may be older than the object
+    // built from it: the IDE, judging by write times, would build nothing
+    // next time. Those objects go, so that the next build compiles them
+    // again, and the build's success says that it lacks the change.
+    for (const std::filesystem::path& object : stale)
+        DeleteFile(CString(object.c_str()));
+    m_bChangeMissedByBuild = true;
 }
 
 bool CDesignerView::isLastBuildCurrent() const

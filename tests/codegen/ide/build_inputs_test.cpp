@@ -141,6 +141,74 @@ TEST_F(BuildInputsTest, WhatTheLastBuildReadOutsideTheFolderIsPartOfItsState)
     EXPECT_FALSE(capture().knowsEveryInput()) << "no object at all";
 }
 
+// A build's key found the files as the capture before it; the build then
+// wrote its objects. An object compiled from a file that changed in between
+// (the source, a header in the folder or anywhere else) may hold the file as
+// it was, even when it is newer than the change: it is named, and the
+// others are not. A file that no capture at the key knew of (a header the
+// source came to include) changed when it was written after the key.
+TEST_F(BuildInputsTest, TheObjectsCompiledFromAFileChangedDuringTheBuildAreNamed)
+{
+    const auto capture = [&] { return CBuildInputs::capture(m_root.c_str(), library().c_str()); };
+    const fs::path echoObject = m_root / "obj" / "Release" / "Echo.o";
+    const fs::path plugInObject = m_root / "obj" / "Release" / "PlugIn.o";
+    using Paths = std::vector<fs::path>;
+    // Saved now, then the objects and the library written after it, as a
+    // compiler that was still at work writes them.
+    const auto buildEnds = [&] {
+        write(echoObject, 2);
+        write(plugInObject, 2);
+        write(library(), 3);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> during;
+        Paths stale;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, {}},
+        {"a header outside the folder saved", [&] { write(shared(), 0); }, {echoObject}},
+        {"a header outside the folder saved, its time set back",
+         [&] {
+             const auto time = fs::last_write_time(shared());
+             std::ofstream(shared(), std::ios::app) << "#define MORE 1\n";
+             fs::last_write_time(shared(), time);
+         },
+         {echoObject}},
+        {"a source of the folder saved", [&] { write(m_root / "PlugIn.cpp", 0); }, {plugInObject}},
+        {"a header included anew, saved during the build",
+         [&] {
+             write(m_root.parent_path() / "common" / "New.h", 0);
+             dependencies("PlugIn", "obj/Release/PlugIn.o: PlugIn.cpp ../common/New.h\n");
+         },
+         {plugInObject}},
+        {"a header included anew, saved long before",
+         [&] {
+             write(m_root.parent_path() / "common" / "Old.h", -60);
+             dependencies("PlugIn", "obj/Release/PlugIn.o: PlugIn.cpp ../common/Old.h\n");
+         },
+         {}},
+        {"a header that no object reads saved", [&] { write(m_root / "Unused.h", 0); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const CBuildInputs atKey = capture();
+        c.during();
+        buildEnds();
+        EXPECT_EQ(capture().objectsReadingChangesSince(atKey), c.stale);
+    }
+
+    // No capture at the key (the folder could not be listed): nothing is
+    // known of a change, and no object is named (such a build is never
+    // taken for current: its files cannot be compared).
+    SetUp();
+    write(shared(), 0);
+    buildEnds();
+    EXPECT_TRUE(capture().objectsReadingChangesSince(CBuildInputs()).empty());
+    EXPECT_FALSE(capture().sameSources(CBuildInputs()));
+}
+
 // The dependency files as g++ writes them: a rule over lines continued by a
 // backslash, blanks in names escaped, "$$" for "$", relative names taken
 // from the folder the IDE compiles in; each file once.

@@ -788,6 +788,90 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
     EXPECT_TRUE(responder.prompts().empty());
 }
 
+// A file saved while the IDE built, after the compiler had read it: a
+// header outside the project folder that the sources include, or a source
+// of the folder saved in the IDE. The compiler may still write the object
+// after the save, so the write times say that nothing is left to build. The
+// build's success says that the plug-in lacks the change, and the next
+// Rebuild sends the build key (the objects compiled from the file are
+// compiled again), never "up to date".
+TEST_F(BuildCycleTest, AFileSavedWhileTheIDEBuildsIsBuiltByTheNextRebuild)
+{
+    ScopedUiResponder responder;
+    openEcho();
+    openIDE();
+    view->m_compiler.m_dwQuestionWaitMs = 0;
+    std::ofstream(sharedHeader()) << "#pragma once\n";
+    const fs::path objects = folder() / "obj" / "Release";
+    const auto setTime = [](const fs::path& file, int secondsFromNow) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::seconds(secondsFromNow));
+    };
+    // The IDE's build ends: every object written after what was saved
+    // during it, the library last.
+    const auto buildEnds = [&](bool bAfterTheSave) {
+        build();
+        if (bAfterTheSave) {
+            for (const auto& entry : fs::directory_iterator(objects))
+                setTime(entry.path(), 2);
+            setTime(builtPlugIn(), 3);
+        }
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
+                return !view->isTimerRunning(CDesignerView::kBuildOutputTimer);
+            },
+            30000));
+    };
+    const auto rebuild = [&] {
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        finishRebuildSteps();
+    };
+    // A first build: its dependency files name the outside header.
+    rebuild();
+    ASSERT_NO_FATAL_FAILURE(buildEnds(false));
+    ASSERT_TRUE(pumpUntil([&] { return view->getLCD().GetLineText(3) == CString("Succeeded!"); }));
+
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"a header outside the project folder", [&] { std::ofstream(sharedHeader(), std::ios::app) << "#define GAIN 2\n"; }},
+        {"a source of the project saved in the IDE",
+         [&] {
+             m_ide->type("Echo.cpp", m_ide->editorText("Echo.cpp") + "int savedDuringTheBuild = 1;\n");
+             m_ide->userSaves("Echo.cpp");
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A header of the folder written before the click: the IDE is asked to build.
+        std::ofstream(folder() / "Echo.h", std::ios::app) << "// " << ++n << "\n";
+        const auto keys = buildKeys();
+        rebuild();
+        ASSERT_GT(buildKeys(), keys) << "the IDE is asked to build";
+        ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+        c.save();
+        ASSERT_NO_FATAL_FAILURE(buildEnds(true));
+        EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetLineText(3) == CString("Rebuild again"); }))
+            << view->getLCD().GetText().str();
+        const CString log = view->getStatusWindow().getLogText();
+        EXPECT_GE(log.Find(CDesignerView::changeNotBuiltText("Echo")), 0) << log.GetString();
+
+        // Nothing else changed since: the next Rebuild builds all the same.
+        const auto keysAfter = buildKeys();
+        rebuild();
+        EXPECT_GT(buildKeys(), keysAfter) << "the IDE is asked to build the saved file";
+        EXPECT_FALSE(fs::exists(objects / "Echo.o")) << "the object that lacks the change is compiled again";
+        ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer)) << "the build is awaited";
+        ASSERT_NO_FATAL_FAILURE(buildEnds(false));
+        EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetLineText(3) == CString("Succeeded!"); }))
+            << view->getLCD().GetText().str();
+    }
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
 // The first Rebuild of a run, with the project as a build of an earlier
 // run left it (every object newer than its source and than the headers its
 // dependency file names, the library newer than every object): the write
