@@ -1,8 +1,9 @@
 // Any bytes as a plug-in's header and source (split at the first NUL byte)
 // synchronised with a project of three controls. The marker regions are
 // rewritten; everything outside them must stay as it was: checked on each
-// region splice alone, and on the header the whole synchronisation wrote,
-// both as text and byte for byte (whatever its line ends).
+// region splice alone, on the header the whole synchronisation wrote, both
+// as text and byte for byte (whatever its line ends), and on the source it
+// wrote byte for byte.
 #include "fuzz_support.h"
 
 #include "codegen/source/code_synchronizer.h"
@@ -76,6 +77,35 @@ void spliceAlone(const std::string& text, const char* start, const char* end, co
         std::abort();  // a refused splice changed the text
 }
 
+// The source's text before its first region (through the start marker),
+// between the regions (from the first end marker through the second start
+// marker) and after the second (from its end marker on) is as it was.
+void requireKeptAround(const std::string& was, const std::string& now)
+{
+    const auto pieces = [](const std::string& text, std::string out[3]) {
+        const size_t startA = text.find(kControlCreationStartMarker);
+        const size_t endA = text.find(kControlCreationEndMarker);
+        const size_t startB = text.find(kIndexTableStartMarker);
+        const size_t endB = text.find(kIndexTableEndMarker);
+        const size_t startLength = std::string(kIndexTableStartMarker).size();
+        if (startA == std::string::npos || endA == std::string::npos || startB == std::string::npos ||
+            endB == std::string::npos || !(startA < endA && endA < startB && startB < endB))
+            return false;
+        out[0] = text.substr(0, startA + std::string(kControlCreationStartMarker).size());
+        out[1] = text.substr(endA, startB + startLength - endA);
+        out[2] = text.substr(endB);
+        return true;
+    };
+    std::string before[3], after[3];
+    if (!pieces(was, before))
+        return;
+    if (!pieces(now, after))
+        std::abort();  // the regions are gone from the written source
+    for (int i = 0; i < 3; ++i)
+        if (before[i] != after[i])
+            std::abort();  // bytes outside the regions changed
+}
+
 std::string fileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -118,5 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     requireKept(headerBefore.str(), headerAfter.str(), kDeclarationsStartMarker, kDeclarationsEndMarker);
     requireKept(header, fileBytes(folder + "/Sync.h"), kDeclarationsStartMarker, kDeclarationsEndMarker);
+    // The source's bytes around and between its two regions, whatever its
+    // line ends (a line between the regions among lines that all repeat).
+    requireKeptAround(source, fileBytes(folder + "/Sync.cpp"));
     return 0;
 }

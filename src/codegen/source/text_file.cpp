@@ -6,6 +6,7 @@
 #include "platform/sync_clock.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +92,57 @@ std::string linesOf(const std::string& bytes)
 // stretches between lines matched already.
 constexpr int kMatchDepth = 8;
 
+// The largest stretch (file lines times text lines) matched line by line.
+constexpr size_t kFullMatchCells = size_t{1} << 22;
+
+// Matches the most lines of a stretch that no line occurs once in on each
+// side (every line of it repeats: braces, blank lines, a marker of every
+// section), in order: the most lines both hold in the same order (their
+// longest common subsequence), so that no line that stays takes another
+// line end. A stretch too large for that is matched
+// line by line forward, each text line with the next equal file line.
+void matchEveryLine(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std::vector<DiskLine>& n, size_t na,
+                    size_t nb, std::vector<long>& match)
+{
+    const size_t rows = ob - oa, columns = nb - na;
+    if (rows == 0 || columns == 0)
+        return;
+    if (rows * columns > kFullMatchCells) {
+        size_t i = oa;
+        for (size_t j = na; j < nb && i < ob; ++j) {
+            size_t k = i;
+            while (k < ob && o[k].text != n[j].text)
+                ++k;
+            if (k < ob) {
+                match[j] = static_cast<long>(k);
+                i = k + 1;
+            }
+        }
+        return;
+    }
+    // length[r][c]: how many lines o[oa + r..] and n[na + c..] hold in common, in order.
+    std::vector<std::uint16_t> length((rows + 1) * (columns + 1), 0);
+    const auto at = [&](size_t r, size_t c) -> std::uint16_t& { return length[r * (columns + 1) + c]; };
+    for (size_t r = rows; r-- > 0;)
+        for (size_t c = columns; c-- > 0;)
+            at(r, c) = o[oa + r].text == n[na + c].text ? static_cast<std::uint16_t>(at(r + 1, c + 1) + 1)
+                                                        : std::max(at(r + 1, c), at(r, c + 1));
+    // Equal lines are paired as they come; otherwise the new text's lines
+    // go first where either way keeps as many: the lines that stay after a
+    // rewritten part pair with their own, not with lines of the new part.
+    for (size_t r = 0, c = 0; r < rows && c < columns;) {
+        if (o[oa + r].text == n[na + c].text) {
+            match[na + c] = static_cast<long>(oa + r);
+            ++r;
+            ++c;
+        } else if (at(r + 1, c) > at(r, c + 1)) {
+            ++r;
+        } else {
+            ++c;
+        }
+    }
+}
+
 // Matches lines of the new text (n) to unchanged lines of the file (o), in
 // order: first the runs of equal lines at both ends of the stretch, then the
 // lines that occur exactly once on each side (the longest run of them that
@@ -104,8 +156,12 @@ void matchLines(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std:
         match[na++] = static_cast<long>(oa++);
     while (oa < ob && na < nb && o[ob - 1].text == n[nb - 1].text)
         match[--nb] = static_cast<long>(--ob);
-    if (oa == ob || na == nb || depth == 0)
+    if (oa == ob || na == nb)
         return;
+    if (depth == 0) {
+        matchEveryLine(o, oa, ob, n, na, nb, match);
+        return;
+    }
 
     struct Count {
         int nOld = 0, nNew = 0;
@@ -131,8 +187,10 @@ void matchLines(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std:
         if (it != counts.end() && it->second.nOld == 1 && it->second.nNew == 1)
             once.emplace_back(it->second.at, j);
     }
-    if (once.empty())
+    if (once.empty()) {
+        matchEveryLine(o, oa, ob, n, na, nb, match);
         return;
+    }
     std::vector<size_t> tails;                 // index in once of the smallest end of a run of each length
     std::vector<long> before(once.size(), -1);  // the element before each in its run
     for (size_t k = 0; k < once.size(); ++k) {

@@ -172,6 +172,14 @@ TEST(TextFileTest, ARewriteKeepsTheBytesOfEveryLineItDoesNotChange)
         {"no last line end, the line changed at its start", "a\nold end", "a\nnew end\n", "a\nnew end"},
         {"no last line end, lines added after it", "a\r\nb", "a\nb\nc\n", "a\r\nb\r\nc\r\n"},
         {"a new line ending in a carriage return in an LF file", "a\nb\n", "a\nx\r\nb\n", "a\nx\r\r\nb\n"},
+        // Between rewritten parts, a stretch whose every line repeats there:
+        // no line of it is unique, and each keeps its own bytes all the same.
+        {"lines that all repeat between rewritten parts", "{\nA1\n}\r\n{\nB1\n}\r\n{\nC1\n}\n",
+         "{\nA2\n}\n{\nB2\n}\n{\nC2\n}\n", "{\nA2\n}\r\n{\nB2\n}\r\n{\nC2\n}\n"},
+        {"the user's lines between two regions whose marker lines are rewritten",
+         "f()\n{\n// <S>\n// <E>\n}\r\n\n}\n\n/* <S2> old\n<E2>\n*/\n",
+         "f()\n{\n// <S>\n\nnew\n\t// <E>\n}\n\n}\n\n/* <S2>\n\nrow\n\t<E2>\n*/\n",
+         "f()\n{\n// <S>\n\nnew\n\t// <E>\n}\r\n\n}\n\n/* <S2>\n\nrow\n\t<E2>\n*/\n"},
     };
     for (const Case& c : cases) {
         writeBytes(file, c.before);
