@@ -22,7 +22,8 @@ int stringToUInt(CString text)
 
 bool stringToBool(CString text)
 {
-    return text.CompareNoCase("true") == 0;
+    // The whole text: one that goes on after a NUL is no "true".
+    return text.GetLength() == 4 && text.CompareNoCase("true") == 0;
 }
 
 namespace {
@@ -92,10 +93,11 @@ bool readDecimal(const CString& text, double lo, double hi, double& value)
     return true;
 }
 
-// "true" or "false" in any case (the text is not trimmed).
+// "true" or "false" in any case (the text is not trimmed), the whole line:
+// a word followed by a NUL and more is refused.
 bool readFlag(const CString& text, bool& value)
 {
-    if (text.IsEmpty() || text.CompareNoCase("false") == 0) {
+    if (text.IsEmpty() || (text.GetLength() == 5 && text.CompareNoCase("false") == 0)) {
         value = false;
         return true;
     }
@@ -116,11 +118,13 @@ bool readText(const CString& text, CString& value)
     return true;
 }
 
+// The whole line is one of the choices (a choice followed by a NUL and more
+// is none of them).
 bool readOneOf(const CString& text, std::initializer_list<const char*> choices, CString& value)
 {
     for (const char* choice : choices)
-        if (text == choice) {
-            value = text;
+        if (text.str() == choice) {
+            value = choice;
             return true;
         }
     return false;

@@ -197,6 +197,7 @@ TEST_F(SettingsFileTest, ParsersFollowTheirRules)
                               BoolCase{"1", false}, BoolCase{"yes", false}, BoolCase{" true", false},
                               BoolCase{"true ", false}, BoolCase{"", false}})
         EXPECT_EQ(stringToBool(c.text), c.value) << "\"" << c.text << "\"";
+    EXPECT_FALSE(stringToBool(CString(std::string("true\0x", 6)))) << "the whole text counts";
 
     struct NumberCase {
         const char* text;
@@ -248,6 +249,11 @@ TEST_F(SettingsFileTest, EachLineTakesOnlyValuesOfItsTypeAndRange)
         {9, std::string("/tmp/a.wav\0.txt", 15), false}, {9, "/tmp/a\tb.wav", false},
         {2, std::string("/p\x01", 3), false}, {66, "Acme\x7f", false}, {66, "Acme \xc3\x9c", true},
         {57, "Built-in: Out \xe2\x80\x94 hw:0", true}, {14, "wood\r.bmp", false},
+        // A NUL inside a line: the line is refused whole, never read up to the NUL.
+        {20, std::string("white\0junk", 10), false}, {20, std::string("none\0", 5), false},
+        {6, std::string("true\0x", 6), false}, {48, std::string("false\0", 6), false},
+        {10, std::string("64\0", 3), false}, {59, std::string("48000\0.5", 9), false},
+        {33, std::string("3\0", 2), false}, {17, std::string("255\0", 4), false},
     };
     const CSettingsFile defaults(m_data.c_str());
     for (const Case& c : cases) {
@@ -312,6 +318,40 @@ TEST_F(SettingsFileTest, ReplacedLinesGetTheirDefaultsOnDiskAndOneReportNamesThe
     ASSERT_TRUE(again.readSettingsFile());
     EXPECT_TRUE(again.getReplacedSettingsLines().empty());
     EXPECT_TRUE(again.getReplacedSettingsReport().IsEmpty());
+}
+
+// The slider box outline (line 20) and a flag with a NUL and more after
+// their word, as a damaged file holds them: each line is refused, the user
+// told, and the file written back holds the defaults, never the word with
+// what followed the NUL.
+TEST_F(SettingsFileTest, ALineWithANulInsideIsRefusedWholeAndWrittenBackAsItsDefault)
+{
+    CSettingsFile written(m_data.c_str());
+    written.m_SkinSettings.m_sSlotFrameColor = "white";
+    written.m_bShowCompiler = false;
+    ASSERT_TRUE(written.writeSettingsFile());
+    std::vector<std::string> lines = fileLines();
+    lines[19] = std::string("grey\0junk", 9);
+    lines[7] = std::string("false\0junk", 10);
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    writeText(file(), bytes);
+
+    CSettingsFile settings(m_data.c_str());
+    ASSERT_TRUE(settings.readSettingsFile());
+    EXPECT_EQ(settings.getReplacedSettingsLines(), (std::vector<int>{8, 20}));
+    EXPECT_EQ(settings.m_SkinSettings.m_sSlotFrameColor, "black");
+    EXPECT_TRUE(settings.m_bShowCompiler) << "the default, not the word before the NUL";
+    EXPECT_NE(settings.getReplacedSettingsReport().Find("20 (skin: slider box outline)"), -1);
+    const std::vector<std::string> rewritten = fileLines();
+    ASSERT_EQ(rewritten.size(), 75u);
+    EXPECT_EQ(rewritten[19], "black");
+    EXPECT_EQ(rewritten[7], "true");
+
+    CSettingsFile again(m_data.c_str());
+    ASSERT_TRUE(again.readSettingsFile());
+    EXPECT_TRUE(again.getReplacedSettingsLines().empty()) << "the file written back reads clean";
 }
 
 TEST_F(SettingsFileTest, NumbersAreWrittenAndReadInTheCLocaleWhateverTheUserLocale)
