@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,6 +148,49 @@ TEST_F(NameChangeDialogTest, TheCheckedOptionIsReturned)
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dlg.m_sChosenOption, c.chosen);
+    }
+}
+
+// Each option shows its whole text: its radio is as wide as the radio's
+// style needs for the indicator and the text in the radio's own font
+// (whatever font the machine draws it in), inside the dialog and clear of
+// the other option and the buttons. The options are the longest the
+// callers give (Save Project As, the analyzer's graph data export).
+TEST_F(NameChangeDialogTest, EachOptionShowsItsWholeText)
+{
+    const std::pair<const char*, const char*> callers[] = {{"Copy entire folder", "Omit VST/GUI Libraries"},
+                                                           {"C/C++ Array", "MATLAB Array: open with fscanf()"}};
+    for (const auto& [option1, option2] : callers) {
+        SCOPED_TRACE(option2);
+        CGenericNameChangeDialog dlg;
+        dlg.m_sOption1 = option1;
+        dlg.m_sOption2 = option2;
+        dlg.m_bShowRemove = true;
+        runModal(dlg, [&](CDialog& d) {
+            velkari::test::pumpEvents();
+            const auto rectOf = [&](int id) {
+                CRect r;
+                d.GetDlgItem(id)->GetWindowRect(&r);
+                d.ScreenToClient(&r);
+                return r;
+            };
+            CRect client;
+            d.GetClientRect(&client);
+            for (int id : {1110, 1064}) {
+                const QWidget* radio = d.GetDlgItem(id)->widget();
+                EXPECT_GE(radio->width(), radio->sizeHint().width())
+                    << itemText(d, id).str() << " needs " << radio->sizeHint().width() << " pixels in \""
+                    << radio->font().family().toStdString() << "\" " << radio->font().pointSizeF();
+                const CRect r = rectOf(id);
+                EXPECT_TRUE(client.left <= r.left && r.right <= client.right && r.bottom <= client.bottom);
+                for (int other : {id == 1110 ? 1064 : 1110, IDOK, IDCANCEL, 1785}) {
+                    CRect overlap;
+                    EXPECT_FALSE(overlap.IntersectRect(r, rectOf(other))) << id << " over " << other;
+                }
+            }
+            screenshot(d, "name_change_dialog_options.png");
+            click(d, IDCANCEL);
+        });
     }
 }
 
