@@ -729,6 +729,10 @@ void CMainFrame::OnClose()
         m_pGUIDesignerView->SendMessage(kMsgSaveDesign, 0x7FFF, 0);
     if (doc)
         doc->unloadPlugIn(true);
+    // A set-up window of the project that is open goes with the program:
+    // the user is told that what it holds is not stored.
+    if (CDesignerView* view = prototypeView())
+        view->closeSetupWindowsBeforeExit();
     // The project's IDE saves and closes before the window goes, in steps
     // of the prototype view's timer: the window paints and answers
     // meanwhile, and the view asks for this close again once the IDE has gone.

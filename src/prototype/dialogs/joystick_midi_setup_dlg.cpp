@@ -224,10 +224,18 @@ void CJoystickMIDISetupDlg::stopLearning()
 
 void CJoystickMIDISetupDlg::releaseRecords()
 {
+    const bool bShown = GetSafeHwnd() && IsWindowVisible();
     if (GetSafeHwnd()) {
         stopLearning();
         ShowWindow(SW_HIDE);
     }
+    // What the open dialog set without its OK goes, as on Cancel: nothing
+    // saves it with the project afterwards. A hidden dialog's records are
+    // as its OK or Cancel left them.
+    if (bShown && m_pMIDIControlX && m_pRestoreControlX && m_pRestoreControlX != m_pMIDIControlX)
+        copyMIDIFields(*m_pMIDIControlX, *m_pRestoreControlX);
+    if (bShown && m_pMIDIControlY && m_pRestoreControlY && m_pRestoreControlY != m_pMIDIControlY)
+        copyMIDIFields(*m_pMIDIControlY, *m_pRestoreControlY);
     m_bLearningX = m_bLearningY = false;
     m_pMIDIControlX = m_pMIDIControlY = nullptr;
     m_pRestoreControlX = m_pRestoreControlY = nullptr;

@@ -60,7 +60,8 @@ public:
     // channel, first data byte): a learning axis with MIDI on takes it.
     void learnMIDIMessage(UINT uChannel, UINT uType, UINT uData1);
     // The records' project goes: learning ends, the dialog is hidden and
-    // lets go of the records (nothing is restored into them).
+    // lets go of the records; an open dialog first puts back what it set
+    // without its OK (a hidden one restores nothing: its OK stored it).
     void releaseRecords();
     bool hasRecords() const { return m_pMIDIControlX || m_pMIDIControlY; }
 

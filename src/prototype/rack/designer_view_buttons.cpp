@@ -104,16 +104,23 @@ void CDesignerView::openAssignableButtonSetup()
         AfxMessageBox("Open or Create a new Project first!");
         return;
     }
-    CDSPProject& project = *m_pProject;
+    if (refuseSetupWhileExiting())
+        return;
     CAssignableButtonDlg dlg(this);
-    dlg.m_sButton1Name = project.m_AssignButton1Name;
-    dlg.m_sButton2Name = project.m_AssignButton2Name;
-    dlg.m_sButton3Name = project.m_AssignButton3Name;
-    dlg.m_bLatching1 = project.m_bLatchingAssignButton1;
-    dlg.m_bLatching2 = project.m_bLatchingAssignButton2;
-    dlg.m_bLatching3 = project.m_bLatchingAssignButton3;
+    dlg.m_sButton1Name = m_pProject->m_AssignButton1Name;
+    dlg.m_sButton2Name = m_pProject->m_AssignButton2Name;
+    dlg.m_sButton3Name = m_pProject->m_AssignButton3Name;
+    dlg.m_bLatching1 = m_pProject->m_bLatchingAssignButton1;
+    dlg.m_bLatching2 = m_pProject->m_bLatchingAssignButton2;
+    dlg.m_bLatching3 = m_pProject->m_bLatchingAssignButton3;
+    // The project may go while the dialog is open (an Open Project that
+    // waited for its IDE to close): the names are stored into no other.
+    const SetupProject openedFor = setupProject();
     if (dlg.DoModal() != IDOK)
         return;
+    if (isSetupProjectGone(openedFor))
+        return;
+    CDSPProject& project = *m_pProject;
     project.m_bLatchingAssignButton1 = dlg.m_bLatching1;
     project.m_bLatchingAssignButton2 = dlg.m_bLatching2;
     project.m_bLatchingAssignButton3 = dlg.m_bLatching3;

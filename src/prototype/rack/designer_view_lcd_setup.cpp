@@ -13,6 +13,8 @@ bool CDesignerView::openAlphaWheelSetup()
         AfxMessageBox("Open or Create a new Project first!");
         return false;
     }
+    if (refuseSetupWhileExiting())
+        return false;
     showAlphaWheelSetup(true);
     return true;
 }

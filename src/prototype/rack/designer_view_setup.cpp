@@ -21,6 +21,9 @@
 #include "prototype/rack/new_control_records.h"
 #include "prototype/rack/rack_ids.h"
 
+#include <utility>
+#include <vector>
+
 namespace rack = velkari::rack;
 using velkari::dialogs::recordText;
 
@@ -77,6 +80,19 @@ void CDesignerView::onControlRightClick(CPoint screenPoint)
     OnRButtonDown(MK_RBUTTON, screenPoint);
 }
 
+bool CDesignerView::refuseSetupWhileExiting()
+{
+    // The program ends once its IDE has closed: a set-up opened now would
+    // go with the window, and what the user typed into it with it. (While
+    // the IDE closes before another project opens, a set-up's OK is still
+    // stored in the project that goes.)
+    if (!m_bExitAfterIDEClose)
+        return false;
+    const auto [first, second] = ideBusyLCDLines(IDEBusyReason::Closing);
+    showHeldLCDWords(first, second);
+    return true;
+}
+
 bool CDesignerView::checkSetupAllowed(bool bQuietWithoutProject)
 {
     if (!m_pProject) {
@@ -84,6 +100,8 @@ bool CDesignerView::checkSetupAllowed(bool bQuietWithoutProject)
             AfxMessageBox("Open or Create a new Project first!");
         return false;
     }
+    if (refuseSetupWhileExiting())
+        return false;
     if (!isIDEWindowOpen(m_pProject->m_sProjectName)) {
         AfxMessageBox("Compiler is not alive/available yet.");
         return false;
@@ -433,8 +451,38 @@ void CDesignerView::closeJoystickMIDISetupAndStore()
         m_pProject->m_JS_YCtrl = *dlg.m_pRestoreControlY;
 }
 
+std::vector<CString> CDesignerView::shownSetupWindows()
+{
+    // The alpha-wheel list holds nothing unstored (its moves are stored
+    // as they are made): it closes with its project without a word.
+    std::vector<CString> titles;
+    CWnd* const windows[] = {m_pSliderPropsDlg, m_pJoystickMIDISetupDlg};
+    for (CWnd* pWindow : windows) {
+        if (!pWindow || !pWindow->GetSafeHwnd() || !pWindow->IsWindowVisible())
+            continue;
+        CString title;
+        pWindow->GetWindowText(title);
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+CString CDesignerView::setupWindowsClosedText(const std::vector<CString>& titles, const CString& projectName)
+{
+    CString names;
+    for (const CString& title : titles)
+        names += (names.IsEmpty() ? "\"" : ", \"") + title + "\"";
+    const bool bOne = titles.size() == 1;
+    return CString(bOne ? "The set-up window " : "The set-up windows ") + names + " closed with project " +
+           projectName + (bOne ? ": what it held was" : ": what they held was") +
+           " not stored in any project. Open that project again to make the change.";
+}
+
 void CDesignerView::releaseSetupDialogs()
 {
+    // A set-up window that shows goes with the project, and what the user
+    // typed into it with it: the user is told.
+    const std::vector<CString> shown = shownSetupWindows();
     // The project goes: no set-up window keeps a pointer into it, learns
     // into it or stores its records into the next project.
     if (m_pSliderPropsDlg)
@@ -442,6 +490,25 @@ void CDesignerView::releaseSetupDialogs()
     if (m_pJoystickMIDISetupDlg)
         m_pJoystickMIDISetupDlg->releaseRecords();
     m_AlphaWheelSetupDlg.releaseProject();
+    if (shown.empty())
+        return;
+    const CString text = setupWindowsClosedText(shown, getProjectName());
+    addStatusText(text);
+    m_sSetupClosedNote += (m_sSetupClosedNote.IsEmpty() ? "" : "\n\n") + text;
+    if (GetSafeHwnd())
+        PostMessage(WM_VIEW_SETUP_WINDOWS_CLOSED);
+}
+
+void CDesignerView::closeSetupWindowsBeforeExit()
+{
+    // The window goes with the program: the message box comes now.
+    const std::vector<CString> shown = shownSetupWindows();
+    if (shown.empty())
+        return;
+    const CString text = setupWindowsClosedText(shown, getProjectName());
+    releaseSetupDialogs();
+    m_sSetupClosedNote.Empty();
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CDesignerView::destroySetupDialogs()
@@ -476,8 +543,9 @@ bool CDesignerView::handleSetupMessage(UINT message, WPARAM wParam, LPARAM lPara
         closeJoystickMIDISetupAndStore();
         return true;
     case WM_VIEW_EDIT_LCD_CONTROL:
-        openSliderSetupForSlot(static_cast<int>(wParam), true, static_cast<int>(lParam));
-        hideAlphaWheelSetup();
+        // The list stays while the slider dialog is refused.
+        if (openSliderSetupForSlot(static_cast<int>(wParam), true, static_cast<int>(lParam)))
+            hideAlphaWheelSetup();
         return true;
     case WM_VIEW_REMOVE_LCD_CONTROL:
         removeAlphaWheelControl(static_cast<int>(wParam));
@@ -490,6 +558,10 @@ bool CDesignerView::handleSetupMessage(UINT message, WPARAM wParam, LPARAM lPara
         return true;
     case WM_VIEW_RENAME_MENU_GROUP:
         renameSliderMenuGroup();
+        return true;
+    case WM_VIEW_SETUP_WINDOWS_CLOSED:
+        if (!m_sSetupClosedNote.IsEmpty())
+            AfxMessageBox(std::exchange(m_sSetupClosedNote, CString()), MB_OK | MB_ICONEXCLAMATION);
         return true;
     case WM_SKIN_RBUTTONUP:
         // A control's right click, with the screen point in lParam.

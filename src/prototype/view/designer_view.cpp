@@ -1133,6 +1133,7 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VIEW_REMOVE_LCD_CONTROL:
     case WM_VIEW_LCD_ORDER_CHANGED:
     case WM_VIEW_RENAME_MENU_GROUP:
+    case WM_VIEW_SETUP_WINDOWS_CLOSED:
         handleSetupMessage(message, wParam, lParam);
         break;
     case WM_SIZE: {

@@ -155,6 +155,7 @@ public:
         WM_VIEW_STOP_OSCILLATOR_IF_RUNNING = 2108,
         WM_VIEW_SET_OSCILLATOR_FREQUENCY = 2109,
         WM_VIEW_SHOW_SIDECHAIN = 2110,
+        WM_VIEW_SETUP_WINDOWS_CLOSED = 2111,
         WM_PLUGIN_STATUS_TEXT = 4024,
         WM_PLUGIN_SLIDER_UPDATE = 4025,
         WM_PLUGIN_SET_VALUE_TEXT = 4026,
@@ -1088,8 +1089,18 @@ protected:
     // first put beside the wheel knob).
     void showAlphaWheelSetup(bool bPlace);
     void destroySetupDialogs();
-    // Every set-up window hidden, not learning and without its project.
+    // Every set-up window hidden, not learning and without its project. One
+    // that showed goes with what was typed in it: the status window says
+    // so at once, and a message box once the project's change is over
+    // (message 2111: the change may run with the audio held).
     void releaseSetupDialogs();
+    // The titles of the set-up windows that show now with what the user
+    // set in them not stored yet (the slider and joystick MIDI set-ups).
+    std::vector<CString> shownSetupWindows();
+    CString m_sSetupClosedNote;
+    // While the program waits for its IDE to close before it ends, no
+    // set-up opens: the LCD says why.
+    bool refuseSetupWhileExiting();
     // The modeless slider and joystick MIDI dialogs: made on first use,
     // then kept (hidden) for the view's life.
     CSliderControlProps* m_pSliderPropsDlg = nullptr;
@@ -1243,6 +1254,12 @@ public:
     // A change whose synchronisation could not write it (the IDE's save
     // unproven): kept in the project and owed to the next Rebuild.
     static CString changeOwedText(const CString& projectName);
+    // What the user is told of set-up windows (by their titles) that closed
+    // with their project, the change in them not stored.
+    static CString setupWindowsClosedText(const std::vector<CString>& titles, const CString& projectName);
+    // The program ends: the set-up windows that show close, and the user is
+    // told at once what was not stored.
+    void closeSetupWindowsBeforeExit();
     // A set-up dialog's OK after the project it was opened for has gone.
     static constexpr const char* kSetupProjectGoneText =
         "The project this dialog was opened for has been closed: the change was not stored in any project. Open "

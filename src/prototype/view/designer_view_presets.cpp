@@ -46,10 +46,14 @@ void CDesignerView::setProject(CDSPProject* pProject)
 {
     if (pProject == m_pProject)
         return;
+    // The set-up windows go first: what they set without OK is not saved
+    // with the project below (the user is told).
+    releaseSetupDialogs();
     // A change that waits for the IDE belongs to the project that goes.
     payOwedSynchronizationBeforeProjectGoes();
     if (m_JSProgramDlg.m_pProject && m_JSProgramDlg.m_pProject == m_pProject)
         releaseJoystickProgram();
+    // And one opened while that waited for the IDE.
     releaseSetupDialogs();
     delete m_pProject;
     m_pProject = pProject;

@@ -354,6 +354,37 @@ TEST_F(JoystickMIDISetupTest, CancelBringsBackTheValuesTheDialogOpenedWithAndSto
     EXPECT_EQ(owner.messages, (std::vector<UINT>{2079, 2079}));
 }
 
+// The records' project goes (another project opens, the program ends):
+// what the open dialog set without its OK is put back, as on Cancel, so
+// that no save of the project afterwards stores it; after an OK the hidden
+// dialog leaves the records as the OK stored them. The owner hears nothing.
+TEST_F(JoystickMIDISetupTest, LettingGoOfTheRecordsPutsBackWhatTheOpenDialogSetWithoutOK)
+{
+    for (const bool bOKFirst : {false, true}) {
+        SCOPED_TRACE(bOKFirst ? "after OK" : "open, learning");
+        x.bMIDIControl = true;
+        x.uMIDIControlChannel = 3;
+        x.uMIDIControlName = 20;
+        owner.messages.clear();
+        open();
+        click(dlg, IDC_JS_LEARN_X);
+        dlg.learnMIDIMessage(5, 176, 74);
+        ASSERT_EQ(x.uMIDIControlName, 74u);
+        if (bOKFirst) {
+            click(dlg, IDOK);
+            dlg.ShowWindow(SW_HIDE);  // as the owner does on OK
+        }
+        const std::vector<UINT> heard = owner.messages;
+        dlg.releaseRecords();
+        EXPECT_FALSE(dlg.IsWindowVisible());
+        EXPECT_FALSE(dlg.m_bLearningX);
+        EXPECT_FALSE(dlg.hasRecords());
+        EXPECT_EQ(x.uMIDIControlName, bOKFirst ? 74u : 20u);
+        EXPECT_EQ(x.uMIDIControlChannel, bOKFirst ? 5u : 3u);
+        EXPECT_EQ(owner.messages, heard) << "the owner hears of no OK or Cancel";
+    }
+}
+
 TEST_F(JoystickMIDISetupTest, WithoutTheNameFileTheControllerListsAreEmpty)
 {
     x.bMIDIControl = true;

@@ -2,9 +2,11 @@
 // (File > Open, a new project, the project closed): the joystick MIDI
 // set-up, the slider properties and the alpha-wheel list are hidden, stop
 // learning and let go of the project, whether they were shown or hidden
-// while still learning. A MIDI message, OK, "Copy Existing" and the move
-// arrows afterwards touch neither the project that went (the sanitizer
-// build catches any read or write of it) nor the one that came.
+// while still learning; one that showed with what the user set in it is
+// said to have closed, nothing of it stored. A MIDI message, OK, "Copy
+// Existing" and the move arrows afterwards touch neither the project that
+// went (the sanitizer build catches any read or write of it) nor the one
+// that came.
 #include "design_mode_fixture.h"
 
 #include "platform/ui/controls/combo_box.h"
@@ -17,11 +19,14 @@
 #include "prototype/dialogs/led_meter_props_dlg.h"
 #include "prototype/dialogs/property_grid.h"
 #include "prototype/dialogs/slider_control_props.h"
+#include "resources/dialogs/assignable_button_dialog.h"
+#include "resources/dialogs/designer_view_dialog.h"
 #include "resources/dialogs/joystick_midi_setup_dialog.h"
 #include "resources/dialogs/slider_control_props_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +92,24 @@ protected:
         dialog.GetDlgItemText(id, text);
         return text;
     }
+    // The project goes: a set-up window that showed is said to have closed
+    // with it, what it held not stored, in the status window at once and
+    // in a message box once the change is over; a hidden one is not.
+    void changeAndExpectTold(const Change& change, CWnd& dialog, bool bShown)
+    {
+        CString title;
+        dialog.GetWindowText(title);
+        const std::string told = CDesignerView::setupWindowsClosedText({title}, kProjectName).str();
+        const std::string logBefore = view->getStatusWindow().getLogText().str();
+        prompts->clear();
+        change.run();
+        pumpEvents();
+        const std::vector<std::string> texts = promptTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), told), bShown ? 1 : 0) << told;
+        const std::string log = view->getStatusWindow().getLogText().str();
+        EXPECT_EQ(log.find(told, std::min(logBefore.size(), log.size())) != std::string::npos, bShown) << log;
+        prompts->clear();
+    }
 };
 
 TEST_F(SetupWindowsProjectChangeTest, TheJoystickMIDISetupLetsGoOfTheRecordsItLearnsInto)
@@ -106,7 +129,7 @@ TEST_F(SetupWindowsProjectChangeTest, TheJoystickMIDISetupLetsGoOfTheRecordsItLe
             if (bHidden)
                 pDialog->ShowWindow(SW_HIDE);
 
-            change.run();
+            changeAndExpectTold(change, *pDialog, !bHidden);
             CDSPProject* pNow = view->getProject();
             EXPECT_FALSE(pDialog->IsWindowVisible());
             EXPECT_FALSE(pDialog->m_bLearningX);
@@ -161,7 +184,7 @@ TEST_F(SetupWindowsProjectChangeTest, TheSliderPropertiesForgetTheProjectAndThei
             if (bHidden)
                 dialog.ShowWindow(SW_HIDE);
 
-            change.run();
+            changeAndExpectTold(change, dialog, !bHidden);
             CDSPProject* pNow = view->getProject();
             EXPECT_FALSE(dialog.IsWindowVisible());
             EXPECT_FALSE(dialog.m_bLearningMIDI);
@@ -214,7 +237,9 @@ TEST_F(SetupWindowsProjectChangeTest, TheAlphaWheelListIsEmptiedAndItsArrowsMove
         ASSERT_EQ(wheel.listBox()->GetCount(), 2);
         wheel.listBox()->SetCurSel(1);
 
-        change.run();
+        // The list holds nothing unstored (its moves are stored as made):
+        // it closes without a word.
+        changeAndExpectTold(change, wheel, false);
         EXPECT_FALSE(wheel.IsWindowVisible());
         EXPECT_EQ(wheel.m_pProject, nullptr);
         EXPECT_EQ(wheel.listBox()->GetCount(), 0);
@@ -231,9 +256,9 @@ TEST_F(SetupWindowsProjectChangeTest, TheAlphaWheelListIsEmptiedAndItsArrowsMove
     }
 }
 
-// The modal set-ups (a bank, a joystick list, a meter) opened while an Open
-// Project waits for the IDE to close: the other project comes while the
-// dialog is open. Its OK stores the record in no project (the new one
+// The modal set-ups (a bank, a joystick list, a meter, the assignable
+// buttons) opened while an Open Project waits for the IDE to close: the
+// other project comes while the dialog is open. Its OK stores the record in no project (the new one
 // least of all), synchronises and saves nothing, and says so.
 TEST_F(SetupWindowsProjectChangeTest, AModalSetupWhoseProjectGoesWhileItIsOpenStoresNothingAndSaysSo)
 {
@@ -282,6 +307,31 @@ TEST_F(SetupWindowsProjectChangeTest, AModalSetupWhoseProjectGoesWhileItIsOpenSt
         EXPECT_EQ(promptTexts(), std::vector<std::string>{CDesignerView::kSetupProjectGoneText});
         EXPECT_EQ(projectOnDisk()->getControlById(static_cast<int>(setup.id)), nullptr);
     }
+
+    // The assignable buttons' names the same way: the project that went
+    // is not written into (the sanitizer build catches it) and the new one
+    // does not take them.
+    SCOPED_TRACE("the assignable buttons");
+    ensureProject();
+    CDSPProject* pNew = nullptr;
+    CDialog::ScopedModalDriver driver([&](CDialog& d) {
+        pNew = new CDSPProject;
+        ASSERT_TRUE(pNew->loadProjectFile(CString(projectFile.c_str())));
+        view->setProject(pNew);
+        d.SetDlgItemText(IDC_ASSIGNABLE_NAME1, "Tap");
+        dynamic_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+    });
+    view->steps.clear();
+    prompts->clear();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ASSIGN_FRAME, BN_DOUBLECLICKED),
+                      reinterpret_cast<LPARAM>(view->GetDlgItem(IDC_ASSIGN_FRAME)->GetSafeHwnd()));
+    pumpEvents();
+    ASSERT_NE(pNew, nullptr) << "the dialog opened";
+    ASSERT_EQ(view->getProject(), pNew);
+    EXPECT_NE(pNew->m_AssignButton1Name, CString("Tap")) << "not stored in the new project";
+    EXPECT_TRUE(view->steps.empty()) << "nothing synchronised or saved";
+    EXPECT_EQ(promptTexts(), std::vector<std::string>{CDesignerView::kSetupProjectGoneText});
+    EXPECT_NE(projectOnDisk()->m_AssignButton1Name, CString("Tap"));
 }
 
 }  // namespace
