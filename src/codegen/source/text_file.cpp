@@ -6,7 +6,6 @@
 #include "platform/sync_clock.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -92,22 +91,40 @@ std::string linesOf(const std::string& bytes)
 // stretches between lines matched already.
 constexpr int kMatchDepth = 8;
 
-// The largest stretch (file lines times text lines) matched line by line.
-constexpr size_t kFullMatchCells = size_t{1} << 22;
+// How many pairs of lines the matching of stretches without a unique line
+// may compare in all, for one rewrite.
+constexpr size_t kEveryLineBudget = size_t{1} << 25;
 
-// Matches the most lines of a stretch that no line occurs once in on each
-// side (every line of it repeats: braces, blank lines, a marker of every
-// section), in order: the most lines both hold in the same order (their
-// longest common subsequence), so that no line that stays takes another
-// line end. A stretch too large for that is matched
-// line by line forward, each text line with the next equal file line.
+// How alike two lines are: the length of what they begin and end with alike.
+size_t likeness(std::string_view a, std::string_view b)
+{
+    size_t front = 0;
+    while (front < a.size() && front < b.size() && a[front] == b[front])
+        ++front;
+    size_t back = 0;
+    while (back < a.size() - front && back < b.size() - front && a[a.size() - 1 - back] == b[b.size() - 1 - back])
+        ++back;
+    return front + back;
+}
+
+// Matches the lines of a stretch that no line occurs once in on each side
+// (every line of it repeats: braces, blank lines): the longest run of equal
+// lines on both sides first, then so again before it and after it. The lines
+// a rewrite leaves stand in runs between the lines it changed, and a run
+// found whole pairs them with their own, where pairing the most lines one
+// by one would pair them with lines of the rewritten parts. Of runs equally
+// long, the one whose neighbours on both sides are most alike (a marker
+// line whose text before the marker was rewritten) is taken. Past the
+// budget, the rest is paired forward, each text line with the next equal
+// file line.
 void matchEveryLine(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std::vector<DiskLine>& n, size_t na,
-                    size_t nb, std::vector<long>& match)
+                    size_t nb, std::vector<long>& match, size_t& budget)
 {
     const size_t rows = ob - oa, columns = nb - na;
     if (rows == 0 || columns == 0)
         return;
-    if (rows * columns > kFullMatchCells) {
+    if (rows * columns > budget) {
+        budget = 0;
         size_t i = oa;
         for (size_t j = na; j < nb && i < ob; ++j) {
             size_t k = i;
@@ -120,27 +137,39 @@ void matchEveryLine(const std::vector<DiskLine>& o, size_t oa, size_t ob, const 
         }
         return;
     }
-    // length[r][c]: how many lines o[oa + r..] and n[na + c..] hold in common, in order.
-    std::vector<std::uint16_t> length((rows + 1) * (columns + 1), 0);
-    const auto at = [&](size_t r, size_t c) -> std::uint16_t& { return length[r * (columns + 1) + c]; };
-    for (size_t r = rows; r-- > 0;)
-        for (size_t c = columns; c-- > 0;)
-            at(r, c) = o[oa + r].text == n[na + c].text ? static_cast<std::uint16_t>(at(r + 1, c + 1) + 1)
-                                                        : std::max(at(r + 1, c), at(r, c + 1));
-    // Equal lines are paired as they come; otherwise the new text's lines
-    // go first where either way keeps as many: the lines that stay after a
-    // rewritten part pair with their own, not with lines of the new part.
-    for (size_t r = 0, c = 0; r < rows && c < columns;) {
-        if (o[oa + r].text == n[na + c].text) {
-            match[na + c] = static_cast<long>(oa + r);
-            ++r;
-            ++c;
-        } else if (at(r + 1, c) > at(r, c + 1)) {
-            ++r;
-        } else {
-            ++c;
+    budget -= rows * columns;
+    const auto neighboursLikeness = [&](size_t i, size_t j, size_t k) {
+        size_t alike = 0;
+        if (i > oa && j > na)
+            alike += likeness(o[i - 1].text, n[j - 1].text);
+        if (i + k < ob && j + k < nb)
+            alike += likeness(o[i + k].text, n[j + k].text);
+        return alike;
+    };
+    // run[c]: the run of equal lines from (r, c) on, a row at a time from the end.
+    std::vector<size_t> run(columns + 1, 0), below(columns + 1, 0);
+    size_t bestI = 0, bestJ = 0, bestLength = 0, bestAlike = 0;
+    for (size_t r = rows; r-- > 0;) {
+        for (size_t c = columns; c-- > 0;) {
+            run[c] = o[oa + r].text == n[na + c].text ? below[c + 1] + 1 : 0;
+            if (run[c] == 0 || run[c] < bestLength)
+                continue;
+            const size_t alike = neighboursLikeness(oa + r, na + c, run[c]);
+            if (run[c] > bestLength || alike >= bestAlike) {
+                bestI = oa + r;
+                bestJ = na + c;
+                bestLength = run[c];
+                bestAlike = alike;
+            }
         }
+        std::swap(run, below);
     }
+    if (bestLength == 0)
+        return;
+    for (size_t k = 0; k < bestLength; ++k)
+        match[bestJ + k] = static_cast<long>(bestI + k);
+    matchEveryLine(o, oa, bestI, n, na, bestJ, match, budget);
+    matchEveryLine(o, bestI + bestLength, ob, n, bestJ + bestLength, nb, match, budget);
 }
 
 // Matches lines of the new text (n) to unchanged lines of the file (o), in
@@ -150,7 +179,7 @@ void matchEveryLine(const std::vector<DiskLine>& o, size_t oa, size_t ob, const 
 // looks at every line once, so a large file is matched in about linear time.
 // match[j] is the file line of text line j, or -1.
 void matchLines(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std::vector<DiskLine>& n, size_t na,
-                size_t nb, std::vector<long>& match, int depth)
+                size_t nb, std::vector<long>& match, int depth, size_t& budget)
 {
     while (oa < ob && na < nb && o[oa].text == n[na].text)
         match[na++] = static_cast<long>(oa++);
@@ -159,7 +188,7 @@ void matchLines(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std:
     if (oa == ob || na == nb)
         return;
     if (depth == 0) {
-        matchEveryLine(o, oa, ob, n, na, nb, match);
+        matchEveryLine(o, oa, ob, n, na, nb, match, budget);
         return;
     }
 
@@ -188,7 +217,7 @@ void matchLines(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std:
             once.emplace_back(it->second.at, j);
     }
     if (once.empty()) {
-        matchEveryLine(o, oa, ob, n, na, nb, match);
+        matchEveryLine(o, oa, ob, n, na, nb, match, budget);
         return;
     }
     std::vector<size_t> tails;                 // index in once of the smallest end of a run of each length
@@ -210,12 +239,12 @@ void matchLines(const std::vector<DiskLine>& o, size_t oa, size_t ob, const std:
 
     size_t oFrom = oa, nFrom = na;
     for (const auto& [i, j] : anchors) {
-        matchLines(o, oFrom, i, n, nFrom, j, match, depth - 1);
+        matchLines(o, oFrom, i, n, nFrom, j, match, depth - 1, budget);
         match[j] = static_cast<long>(i);
         oFrom = i + 1;
         nFrom = j + 1;
     }
-    matchLines(o, oFrom, ob, n, nFrom, nb, match, depth - 1);
+    matchLines(o, oFrom, ob, n, nFrom, nb, match, depth - 1, budget);
 }
 
 bool endsIn(std::string_view text, std::string_view tail)
@@ -236,7 +265,8 @@ std::string keepingLineEnds(std::string_view current, std::string_view text)
     const std::vector<DiskLine> o = diskLinesOf(current);
     const std::vector<DiskLine> n = textLinesOf(text);
     std::vector<long> match(n.size(), -1);
-    matchLines(o, 0, o.size(), n, 0, n.size(), match, kMatchDepth);
+    size_t budget = kEveryLineBudget;
+    matchLines(o, 0, o.size(), n, 0, n.size(), match, kMatchDepth, budget);
 
     const std::string_view fileEnd = !o.empty() && o.front().end == std::string_view("\n") ? "\n" : "\r\n";
     auto newEnd = [&](std::string_view line) { return endsIn(line, "\r") ? std::string_view("\r\n") : fileEnd; };

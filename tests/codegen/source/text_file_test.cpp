@@ -180,6 +180,10 @@ TEST(TextFileTest, ARewriteKeepsTheBytesOfEveryLineItDoesNotChange)
          "f()\n{\n// <S>\n// <E>\n}\r\n\n}\n\n/* <S2> old\n<E2>\n*/\n",
          "f()\n{\n// <S>\n\nnew\n\t// <E>\n}\n\n}\n\n/* <S2>\n\nrow\n\t<E2>\n*/\n",
          "f()\n{\n// <S>\n\nnew\n\t// <E>\n}\r\n\n}\n\n/* <S2>\n\nrow\n\t<E2>\n*/\n"},
+        {"the user's lines between regions, their lines also in the rewritten parts",
+         "f\n// <S>\n// <E>\n}\r\n\n/* <T> old\n}\nx\n\n}\ny\n\n<U>\nend\n",
+         "f\n// <S>\n\na\n\nb\n\nc\n\t// <E>\n}\n\n/* <T>\nrow\n\t<U>\nend\n",
+         "f\n// <S>\n\na\n\nb\n\nc\n\t// <E>\n}\r\n\n/* <T>\nrow\n\t<U>\nend\n"},
     };
     for (const Case& c : cases) {
         writeBytes(file, c.before);
