@@ -29,7 +29,10 @@
 //     unsaved text (it asks whether to save it): it then waits for the
 //     user's answer, which the program never gives;
 //   - some seconds after a build's result it may ask for its main window's
-//     activation on its own (raiseAfterBuildMs).
+//     activation on its own (raiseAfterBuildMs);
+//   - a while after it lost the focus it may put its main window on top of
+//     the program's without asking for the focus (raiseAfterFocusLossLooks):
+//     it then lies above the program while the program has the keyboard.
 // The test wires the desktop's hooks to onKey, onLook, onActivated and
 // onCloseRequest (or calls attach(), which chains them after the hooks set
 // before).
@@ -295,6 +298,14 @@ public:
     }
     void onLook()
     {
+        const bool focused = m_desktop.foregroundWindow() == m_window;
+        if (m_bHadFocus && !focused && raiseAfterFocusLossLooks > 0)
+            m_raiseAboveIn = raiseAfterFocusLossLooks;
+        m_bHadFocus = focused;
+        if (m_raiseAboveIn > 0 && --m_raiseAboveIn == 0 && m_desktop.window(m_window)) {
+            m_desktop.raiseOnItsOwn(m_window);
+            ++raisesAbove;
+        }
         if (m_saveIn > 0 && --m_saveIn == 0)
             handleSaveAll();
         if (m_askIn > 0 && --m_askIn == 0)
@@ -369,6 +380,12 @@ public:
         return true;
     }
 
+    // ---- its own raise over the program ----
+    // This many looks at the desktop after it lost the focus it puts its
+    // main window on top (0: it does not), and how often it did.
+    int raiseAfterFocusLossLooks = 0;
+    int raisesAbove = 0;
+
     // ---- its own raise after a build ----
     // The build's result came: this long after it, at a look at the
     // desktop, it asks for its main window's activation on its own, as an
@@ -391,6 +408,8 @@ public:
 
 private:
     DesktopWindow m_quitQuestion = 0;
+    bool m_bHadFocus = false;
+    int m_raiseAboveIn = -1;
     bool m_bRaisePending = false;
     DWORD m_dwRaiseAt = 0;
     void raiseWhenDue()

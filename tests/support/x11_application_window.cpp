@@ -130,7 +130,7 @@ void X11ApplicationWindow::run(std::string displayName, std::string title, std::
             }
         }
         if (m_activateNow.exchange(false)) {
-            requestActivation(display, window, userTime);
+            requestActivation(display, window, serverTime(display, window));
             XSync(display, False);
             ++m_activations;
         }

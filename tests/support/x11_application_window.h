@@ -1,10 +1,10 @@
 // The top-level window of another application on a test's X display, run by
 // a thread and a connection of its own, as another program's window would
 // be. It asks the window manager for the focus as an application does (an
-// application's _NET_ACTIVE_WINDOW request with the time of the last key it
-// had), and it can ask again on its own a while after it lost the focus, as
-// an application does that re-activates its main window once one of its
-// dialogs has closed (Code::Blocks, after its questions).
+// application's _NET_ACTIVE_WINDOW request), and it can ask again on its
+// own a while after it lost the focus, as an application does that
+// re-activates its main window once one of its dialogs has closed
+// (Code::Blocks, after its questions).
 #pragma once
 
 #include "x11_test_display.h"
@@ -27,8 +27,11 @@ public:
     X11ApplicationWindow& operator=(const X11ApplicationWindow&) = delete;
 
     XWindowId window() const { return m_window.load(); }
-    // Asks for the focus once, now: the request has reached the server when
-    // it returns.
+    // Asks for the focus once, now, with the server's time of now (as for
+    // a user's action in it: a manager that prevents focus stealing weighs
+    // the time against the last input elsewhere, and a request of an older
+    // time may be refused): the request has reached the server when it
+    // returns.
     void activate();
     // Raises itself over the other windows without asking for the focus, as
     // an application raises its main window (a request to be stacked on
@@ -36,7 +39,8 @@ public:
     // the server when it returns.
     void raise();
     // From now on, a loss of the focus is followed by a request for it after
-    // delayMs, for the next `times` losses.
+    // delayMs, for the next `times` losses, with the time of the last key
+    // it had (older than whatever happened since).
     void takeFocusBackAfterLoss(int delayMs, int times);
     // How often it has asked for the focus on its own.
     int focusTakenBack() const { return m_takenBack.load(); }

@@ -50,6 +50,13 @@ public:
     void destroyWindow(XWindowId window);
     // Gives the window the input focus, as a user's click would.
     void focus(XWindowId window);
+    // The user presses and releases the key of the keysym ("a", "Return")
+    // on the keyboard (through XTest on this connection, not the
+    // program's); the server has had it when this returns.
+    void typeKey(const char* keysymName);
+    // The user clicks the first button at the screen's point (as on a
+    // window manager's title bar); the server has had it when this returns.
+    void clickAt(int x, int y);
 
     // Reads every event that has arrived.
     void pump();

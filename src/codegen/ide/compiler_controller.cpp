@@ -262,7 +262,11 @@ void CCompilerController::activateIDE(const CString& projectName)
     // Left to the user, a "No" would keep the old text in the IDE, and its
     // next save would write it over the new.
     settleRewriteQuestions(projectName);
+    // Made active only in a pause of the user's work at the program.
+    if (!openGate())
+        return;
     withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.activateWindow(); });
+    m_focusOwner.programActed();
 }
 
 void CCompilerController::minimizeIDE(const CString& projectName)
@@ -311,18 +315,54 @@ bool CCompilerController::sendKeys(const CString& projectName, const CString& ke
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return false;
+    m_sKeysHeldBack.Empty();
+    m_bKeysHeldForUser = false;
     // An answered question may have changed the title (a reloaded file is
     // no longer marked as changed): the keys follow the window as it is now.
     if (settleIDEQuestions(search, autoActivate) && !searchIDEWindow(search))
         return false;
+    // The user kept on working at the program while the IDE was to look at
+    // the rewritten files: the keys wait as well.
+    if (m_bKeysHeldForUser)
+        return false;
     // A question of the user's would swallow the keys, or take them for
     // its answer: it is left to the user, and no key goes.
-    if (usersReloadQuestion(search.dwProcessId))
-        return true;
+    if (usersReloadQuestion(search.dwProcessId)) {
+        m_sKeysHeldBack = "the IDE asks \"" + CString(kReloadFileTitle) +
+                          "\" about a file that the program did not write, and that question is yours to answer";
+        return false;
+    }
+    // The IDE is made active for its keys only in a pause of the user's
+    // input, and only as long as they go: the user's input meanwhile
+    // stops them.
+    if (autoActivate && !openGate())
+        return false;
     CKeystrokeEngine engine(keys);
     configure(engine, search.sTitle, autoActivate, search.dwProcessId);
-    engine.run(adjustShowState);
-    return true;
+    if (autoActivate)
+        engine.setKeyGuard([this] { return !m_gate.userCameBack(); });
+    const bool played = engine.run(adjustShowState);
+    m_focusOwner.programActed();
+    if (!played && autoActivate && m_gate.userCameBack()) {
+        m_sKeysHeldBack = "you went on working at the program while the keys went to the IDE: they were stopped";
+        m_bKeysHeldForUser = true;
+    }
+    return played;
+}
+
+bool CCompilerController::openGate()
+{
+    if (m_gate.awaitPause([this](DWORD ms) { pause(ms); })) {
+        m_focusOwner.programActed();
+        return true;
+    }
+    CString seconds;
+    seconds.Format("%u", static_cast<unsigned>((m_gate.m_dwMostWaitMs + 999) / 1000));
+    m_bKeysHeldForUser = true;
+    m_sKeysHeldBack = "you were working at the program without a pause for " + seconds +
+                      " s: the IDE is made active only in a pause of your typing and clicking, so that none of it "
+                      "lands in the IDE";
+    return false;
 }
 
 std::vector<IDEQuestion> CCompilerController::ideQuestions(int kind)
@@ -412,11 +452,17 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         // window, never to the editor behind it.
         const CString title = question.title;
         const std::vector<CString> texts = title == kReloadFileTitle ? questionTexts(window) : std::vector<CString>();
+        // Focused only in a pause of the user's input: while the user keeps
+        // on working at the program, the question waits.
+        if (!openGate())
+            break;
         desktop.setForegroundWindow(window);
         CKeystrokeEngine engine(question.answer);
         configure(engine, title, true, desktop.windowProcessId(window));
         engine.setExactTitle(true);
+        engine.setKeyGuard([this] { return !m_gate.userCameBack(); });
         const bool played = engine.run(false);
+        m_focusOwner.programActed();
         // The moment the answer needs: the question goes, and the IDE asks
         // for its main window as its question goes (Code::Blocks does, some
         // 50 ms later); handed back before that, the IDE would take the focus
@@ -429,6 +475,8 @@ int CCompilerController::answerIDEQuestions(DWORD processId, DWORD waitMs, DWORD
         returnForeground();
         if (!m_sKeptProject.IsEmpty())
             startForegroundWatch(m_sKeptProject, false);
+        if (!played && m_gate.userCameBack())
+            break;  // the user is back: the question waits for a pause
         if (!played && unplayed++ < kMostUnplayedAnswers) {
             // It did not take the focus yet: no key went anywhere.
             pause(kQuestionPollMs * 2);
@@ -467,7 +515,8 @@ void CCompilerController::holdForIDE(const CString& projectName, DWORD processId
     IDEWindowSearch search;
     search.sProjectName = projectName;
     while (GetTickCount() - start < most && searchIDEWindow(search)) {
-        if (done() || (GetTickCount() - start >= kIdeIdleMs && idle.quiet()))
+        // The user's input ends the moment at once: the keyboard goes back.
+        if (done() || m_gate.userCameBack() || (GetTickCount() - start >= kIdeIdleMs && idle.quiet()))
             return;
         quietPause(kMomentPollMs);
     }
@@ -478,12 +527,12 @@ void CCompilerController::awaitAnswerMoment(DesktopWindow question)
     IDesktop& desktop = GetDesktop();
     const DWORD answered = GetTickCount();
     while (desktop.windowExists(question)) {
-        if (GetTickCount() - answered >= kAnswerMomentMs)
+        if (GetTickCount() - answered >= kAnswerMomentMs || m_gate.userCameBack())
             return;
         quietPause(kMomentPollMs);
     }
     const DWORD gone = GetTickCount();
-    while (GetTickCount() - gone < m_dwAnswerSettleMs)
+    while (GetTickCount() - gone < m_dwAnswerSettleMs && !m_gate.userCameBack())
         quietPause(kMomentPollMs);
 }
 
@@ -502,6 +551,7 @@ void CCompilerController::watchProjectFolder(const CString& folder)
     rewrittenSources(m_seenSources);
     m_provenSave = m_seenSources;
     m_questionOwner.forget();
+    m_heldClaims.clear();
 }
 
 void CCompilerController::noteRewrite(const CString& path) { m_questionOwner.noteRewrite(path, GetTickCount()); }
@@ -589,6 +639,12 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     // long to ask: those questions are awaited longer, the program's window
     // answering meanwhile. Without a rewrite a question shown already is
     // answered (it would swallow the keys), and nothing is awaited.
+    // Rewrites the IDE was given no moment to look at (the user worked at
+    // the program meanwhile) stay the program's to have asked about until
+    // the IDE is made active for them, unless its editor shows text typed
+    // into it.
+    if (!m_heldClaims.empty() && !titleShowsModified(search.sTitle))
+        m_questionOwner.renewClaims(m_heldClaims, GetTickCount());
     SourceStamps now;
     const int rewritten = rewrittenSources(now);
     // Only the program's own fresh rewrites are its to have asked about: a
@@ -597,11 +653,29 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     const bool activating = activate && own > 0;
     int answered = 0;
     if (activating) {
+        // Made active only in a pause of the user's input: while the user
+        // keeps on working at the program, the IDE does not look now; the
+        // rewrites stay unseen, and the next command has it look (its keys
+        // wait for the same pause).
+        const std::vector<CString> claimed = m_questionOwner.freshClaims(GetTickCount());
+        if (!openGate()) {
+            // The IDE had no moment to look, and the user none to type into
+            // it (the program's window had the keyboard all the while): the
+            // rewrites stay the program's to have asked about, held for the
+            // next activation.
+            if (m_gate.programKeptKeyboard() && !titleShowsModified(search.sTitle)) {
+                m_questionOwner.renewClaims(claimed, GetTickCount());
+                m_heldClaims = claimed;
+            }
+            return false;
+        }
+        m_heldClaims.clear();
         // An IDE that holds the focus already (it took it back after an
         // earlier question) looks at nothing new until it is activated anew.
         if (desktop.foregroundWindow() == search.hWnd)
             returnForeground();
         desktop.setForegroundWindow(search.hWnd);
+        m_focusOwner.programActed();
         // It looks while it is the active window: it keeps the focus until
         // it asks or has handled its activation (a moment), then the
         // program's window has it back while further questions are awaited.
@@ -718,9 +792,17 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
         return times;
     };
     std::vector<long long> times = sourceTimes();
+    bool keysSent = false;
     {
         CWaitCursor wait;
-        runCommand(projectName, IDECommand::SaveAll);
+        keysSent = runCommand(projectName, IDECommand::SaveAll);
+    }
+    // Held back while the user worked at the program: no save can be
+    // proven, and none is awaited (a question of the user's is brought up
+    // below).
+    if (!keysSent && m_bKeysHeldForUser) {
+        reason = "Save All did not go to the IDE: " + m_sKeysHeldBack;
+        return false;
     }
     if (proofByFile && proofFile.IsEmpty()) {
         reason = "the IDE's configuration file, which it writes when it handles Save All, could not be found for "
@@ -743,8 +825,8 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             // (another program changed it): only the user may answer, as
             // "Yes" discards what was typed there. It is left in front.
             const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
-            if (const DesktopWindow users = usersReloadQuestion(ide)) {
-                GetDesktop().setForegroundWindow(users);
+            if (usersReloadQuestion(ide)) {
+                // Brought to the front once the user pauses.
                 followUserQuestion(ide);
                 reason = "the IDE asks \"" + CString(kReloadFileTitle) +
                          "\" about a file that the program did not write (another program changed it on disk); the "
@@ -956,29 +1038,59 @@ bool CCompilerController::waitForIDEToQuit(HANDLE process, DWORD processId, DWOR
 
 void CCompilerController::returnForeground()
 {
+    m_focusOwner.programActed();
     if (m_returnForeground) {
         m_returnForeground();
         return;
     }
-    CWnd* pMain = AfxGetMainWnd();
-    if (!pMain)
-        return;
-    // The window the user works in: a dialog open over the main window
-    // keeps the keyboard, never the IDE behind it.
-    const std::vector<DesktopWindow> own = ownWorkingWindows(AfxActivateWorkingWindow(pMain));
+    IDesktop& desktop = GetDesktop();
+    // The window that had the keyboard before the IDE was made active (a
+    // modeless dialog too, which the toolkit no longer counts as active
+    // once another program had the focus), unless a modal dialog is up.
+    const DesktopWindow before = m_gate.programWindowBefore();
+    std::vector<DesktopWindow> own;
+    if (CWnd* pMain = AfxGetMainWnd()) {
+        own = ownWorkingWindows(AfxActivateWorkingWindow(pMain, before ? desktop.windowText(before) : CString()));
+    } else if (before) {
+        // No window of the program's own toolkit: its windows as the
+        // desktop has them, the one that had the keyboard on top.
+        const DWORD self = static_cast<DWORD>(getpid());
+        const std::vector<DesktopWindow> windows = desktop.topLevelWindows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (*it != before && desktop.windowProcessId(*it) == self && desktop.isWindowShown(*it))
+                own.push_back(*it);
+        own.push_back(before);
+    }
     if (own.empty())
         return;
     // A window manager may refuse a program's own request for the focus
     // after keys went to another program: that window is also asked for
     // as a pager asks.
-    IDesktop& desktop = GetDesktop();
     if (desktop.foregroundWindow() != own.back())
         desktop.setForegroundWindow(own.back());
     // The focus alone leaves the IDE on top where the manager took the
     // program's own raise for a mere wish, or raised the IDE late: the
     // user's clicks would land in the IDE. The main window and the dialog
-    // over it go on top as the user's click would put them.
-    restackOwnWindows(own);
+    // over it go on top as the user's click would put them, and the
+    // manager's restack is awaited before the user's next click is taken.
+    if (restackOwnWindows(own))
+        awaitOwnWindowsOnTop(own);
+}
+
+void CCompilerController::awaitOwnWindowsOnTop(const std::vector<DesktopWindow>& own)
+{
+    const DWORD start = GetTickCount();
+    DWORD raisedAt = start;
+    while (GetTickCount() - start < kStackingWaitMs) {
+        quietPause(kMomentPollMs);
+        if (!ownWindowsCovered(own))
+            return;
+        // A raise of the IDE's own that came after the restack: once more.
+        if (GetTickCount() - raisedAt >= kRestackSettleMs / 2) {
+            restackOwnWindows(own);
+            raisedAt = GetTickCount();
+        }
+    }
 }
 
 std::vector<DesktopWindow> CCompilerController::ownWorkingWindows(const std::vector<CString>& titles)
@@ -1006,6 +1118,15 @@ std::vector<DesktopWindow> CCompilerController::ownWorkingWindows(const std::vec
 
 bool CCompilerController::restackOwnWindows(const std::vector<DesktopWindow>& own)
 {
+    if (!ownWindowsCovered(own))
+        return false;
+    for (DesktopWindow window : own)
+        GetDesktop().raiseWindow(window);
+    return true;
+}
+
+bool CCompilerController::ownWindowsCovered(const std::vector<DesktopWindow>& own)
+{
     IDesktop& desktop = GetDesktop();
     const DWORD self = static_cast<DWORD>(getpid());
     // Topmost first: another program's shown window before the lowest of
@@ -1021,11 +1142,7 @@ bool CCompilerController::restackOwnWindows(const std::vector<DesktopWindow>& ow
             break;
         }
     }
-    if (!covered)
-        return false;
-    for (DesktopWindow window : own)
-        desktop.raiseWindow(window);
-    return true;
+    return covered;
 }
 
 bool CCompilerController::keepProgramAboveIDE(DesktopWindow ideWindow, int& restacks)
@@ -1035,7 +1152,9 @@ bool CCompilerController::keepProgramAboveIDE(DesktopWindow ideWindow, int& rest
     CWnd* pMain = AfxGetMainWnd();
     if (!pMain)
         return false;
-    const std::vector<DesktopWindow> own = ownWorkingWindows(AfxWorkingWindowTitles(pMain));
+    const DesktopWindow before = m_gate.programWindowBefore();
+    const std::vector<DesktopWindow> own =
+        ownWorkingWindows(AfxWorkingWindowTitles(pMain, before ? GetDesktop().windowText(before) : CString()));
     IDesktop& desktop = GetDesktop();
     // Only while the program has the keyboard: a focus the user gives the
     // IDE (a click on it) raises the IDE, and it stays there.
@@ -1147,6 +1266,7 @@ bool CCompilerController::keepForegroundDuringBuild()
         m_nBuildRequestsSeen = requests;
         m_bBuildRequestPending = true;
         m_dwBuildRequestAt = GetTickCount();
+        m_bUserBusyAtRequest = !CIDEActivationGate::userPauses();
     }
     if (m_bBuildRequestPending) {
         // A window manager may carry the request out a moment later: the
@@ -1158,11 +1278,23 @@ bool CCompilerController::keepForegroundDuringBuild()
         const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
         if (ideHoldsFocus(m_sBuildProject)) {
             m_bBuildRequestPending = false;
-            if (!isUserQuestion(desktop.foregroundWindow(), ide, title))
+            // A user who paused and then acted after the request (a click
+            // on the IDE) chose the IDE: the request is not what gave it
+            // the focus. A user who was at work already when the IDE asked
+            // is typing at the program: the focus goes back.
+            if (!m_bUserBusyAtRequest && CIDEActivationGate::userInputSince(m_dwBuildRequestAt))
+                m_focusOwner.userChoseIDE();
+            // A user who went to the IDE before its request stays there.
+            if (m_focusOwner.mayTakeBack(true, true) && !isUserQuestion(desktop.foregroundWindow(), ide, title))
                 returnForeground();
         } else if (GetTickCount() - m_dwBuildRequestAt >= kRequestCarriedOutMs) {
             m_bBuildRequestPending = false;
         }
+    } else {
+        // A focus the IDE holds with no request of its own: the user's
+        // unless it follows from the program's own action; from then on
+        // the IDE's requests are left while the user stays there.
+        m_focusOwner.mayTakeBack(ideHoldsFocus(m_sBuildProject), false);
     }
     keepProgramAboveIDE(search.hWnd, m_nBuildRestacks);
     return true;
@@ -1217,14 +1349,19 @@ bool CCompilerController::followUserQuestion(DWORD processId)
         return false;
     }
     if (question != m_waitingQuestion || title != m_sWaitingQuestion) {
-        // Once: the user may go elsewhere and come back to it.
-        const bool shownBefore = question == m_waitingQuestion;
+        if (question != m_waitingQuestion)
+            m_bWaitingQuestionBroughtUp = false;
         m_waitingQuestion = question;
         m_sWaitingQuestion = title;
-        if (!shownBefore)
-            GetDesktop().setForegroundWindow(question);
         if (m_questionNotice)
             m_questionNotice(title);
+    }
+    // Once, and in a pause of the user's input (a key typed at the program
+    // would answer it): the user may go elsewhere and come back to it.
+    if (!m_bWaitingQuestionBroughtUp && m_gate.openIfPausing()) {
+        m_bWaitingQuestionBroughtUp = true;
+        m_focusOwner.programActed();
+        GetDesktop().setForegroundWindow(question);
     }
     return true;
 }
@@ -1234,6 +1371,7 @@ void CCompilerController::forgetWaitingQuestion()
     if (!m_waitingQuestion)
         return;
     m_waitingQuestion = 0;
+    m_bWaitingQuestionBroughtUp = false;
     m_sWaitingQuestion.Empty();
     if (m_questionNotice)
         m_questionNotice(CString());
@@ -1291,7 +1429,17 @@ bool CCompilerController::keepForeground()
         return false;
     }
     if (shown && desktop.foregroundWindow() == search.hWnd) {
+        // Only a focus that follows from the program's own action is taken
+        // back; one the user gave the IDE (a click, a pager, a key of the
+        // window manager) ends the watch at once and stays.
+        if (!m_focusOwner.followsProgramsAction()) {
+            m_bKeepingForeground = false;
+            return false;
+        }
         ++m_nForegroundReturns;
+        // A request of the IDE's that the manager carried out is undone by
+        // this hand-back as well: the build watch takes no later focus for it.
+        m_bBuildRequestPending = false;
         returnForeground();
     } else if (shown) {
         keepProgramAboveIDE(search.hWnd, m_nForegroundReturns);

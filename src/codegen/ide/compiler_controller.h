@@ -12,6 +12,8 @@
 #pragma once
 
 #include "codegen/ide/codeblocks_configuration.h"
+#include "codegen/ide/ide_activation_gate.h"
+#include "codegen/ide/ide_focus_owner.h"
 #include "codegen/ide/ide_question_owner.h"
 #include "codegen/ide/ide_quiet_end.h"
 #include "platform/cstring.h"
@@ -92,14 +94,25 @@ public:
     void prepareIDEWindow(const CString& projectName);
     bool closeExpressStartPage();
 
-    // False when the IDE window is not found; true otherwise, whatever the
-    // playing did. Before the keys, the questions that the IDE asks about
+    // True when the keys went to the IDE window; false when none (or not
+    // all) did: no IDE window, a question of the user's that would take
+    // them, the user at work at the program all the while (the IDE is made
+    // active only in a pause of the user's input: see CIDEActivationGate),
+    // or the user's input while they went (they stop there).
+    // keysHeldBackReason() then says why, when it was not the window.
+    // Before the keys, the questions that the IDE asks about
     // the sources rewritten since it last looked are had and answered (an
     // activation handed back at once makes it look; the questions are
     // awaited with the program's window in front), so that no key is
     // swallowed by a question. The IDE window is activated for the keys and
     // left in front: the commands hand the foreground back right after.
     bool sendKeys(const CString& projectName, const CString& keys, bool autoActivate, bool adjustShowState);
+    // Why the last keys that did not go were held back (the user's
+    // question, the user's typing); empty when they went or no IDE window
+    // was found.
+    const CString& keysHeldBackReason() const { return m_sKeysHeldBack; }
+    // The gate of every activation of the IDE's windows (tests set its bound).
+    CIDEActivationGate& activationGate() { return m_gate; }
     void saveAll(const CString& projectName);
     // Save All, the foreground handed back right after the keys, then a
     // bounded wait (the program's window in front) until the save is proven:
@@ -227,14 +240,22 @@ public:
     // The kind that the searches and commands follow now.
     int searchKind() const;
     // Makes the program's main window the foreground window again.
+    // The window that had the keyboard before the IDE was made active gets
+    // it back (a dialog included, when it is still shown; else the window
+    // the user works in), and the program's windows are put above the
+    // IDE's before the user can click (the stacking awaited, boundedly).
     void returnForeground();
     // After a command has handed the foreground back, the IDE may take it
-    // once more on its own: Code::Blocks re-activates its main window about
-    // a second after one of its questions has gone, and window managers let
-    // it. Polled by the window side (never waiting): while the IDE holds
-    // the focus within kKeepForegroundMs of the hand-back, the foreground is
-    // handed back again, kMostForegroundReturns times at most. False once
-    // that watch is over (or none runs): the poll can stop.
+    // once more: a window manager focuses a question's parent as the
+    // question goes. Polled by the window side (never waiting): while the
+    // IDE holds the focus as a consequence of the program's own action
+    // (CIDEFocusOwner: soon after it, with no input of the user's since),
+    // the foreground is handed back again, kMostForegroundReturns times at
+    // most; a focus the user gives the IDE ends the watch at once and is
+    // left there (the IDE's own requests are the build watch's to undo).
+    // Within kKeepForegroundMs of the hand-back the program's windows are
+    // kept above the IDE's while they have the keyboard. False once that
+    // watch is over (or none runs): the poll can stop.
     static constexpr DWORD kKeepForegroundMs = 4000;
     static constexpr int kMostForegroundReturns = 3;
     // Only the project's own IDE window is ever left for the program's: a
@@ -389,6 +410,8 @@ private:
     // program's window that lies over one of them, as the user's click on
     // them would; false when none lay under another's.
     static bool restackOwnWindows(const std::vector<DesktopWindow>& own);
+    // Whether another program's shown window lies above one of them.
+    static bool ownWindowsCovered(const std::vector<DesktopWindow>& own);
     // While the program's working window has the focus, the IDE's window
     // (ideWindow) may still lie over it: a window manager carries out the
     // IDE's own raise after the focus went back, and a focused window is
@@ -408,6 +431,8 @@ private:
     CIDEQuietEnd m_buildWatchEnd;
     // An IDE's request seen before the window manager gave it the focus.
     bool m_bBuildRequestPending = false;
+    // Whether the user was at work at the program when it was seen.
+    bool m_bUserBusyAtRequest = false;
     DWORD m_dwBuildRequestAt = 0;
     bool m_bBuildWatchEnding = false;
     // Follows the IDE's own requests for the front after a command, until
@@ -419,4 +444,21 @@ private:
     DesktopWindow m_waitingQuestion = 0;
     CString m_sWaitingQuestion;
     std::function<void(const CString&)> m_questionNotice;
+    // Whether the user's question that waits was brought to the front (it
+    // is, once, in a pause of the user's input).
+    bool m_bWaitingQuestionBroughtUp = false;
+
+    // Every activation of the IDE's windows passes it; false with the
+    // reason kept when the user kept on working at the program.
+    bool openGate();
+    CIDEActivationGate m_gate;
+    CIDEFocusOwner m_focusOwner;
+    CString m_sKeysHeldBack;
+    // The rewrites whose activation the user's work held back.
+    std::vector<CString> m_heldClaims;
+    bool m_bKeysHeldForUser = false;
+    // Waits (boundedly, repainting) until the program's windows lie above
+    // every other program's window that covers them.
+    void awaitOwnWindowsOnTop(const std::vector<DesktopWindow>& own);
+    static constexpr DWORD kStackingWaitMs = 1000;
 };

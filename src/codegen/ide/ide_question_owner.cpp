@@ -82,3 +82,20 @@ void CIDEQuestionOwner::questionAnswered(const std::vector<CString>& texts, DWOR
     if (answered >= 0)
         m_claims[static_cast<size_t>(answered)].answered = true;
 }
+
+std::vector<CString> CIDEQuestionOwner::freshClaims(DWORD now) const
+{
+    std::vector<CString> paths;
+    for (const Claim& claim : m_claims)
+        if (isFresh(claim, now))
+            paths.push_back(claim.path);
+    return paths;
+}
+
+void CIDEQuestionOwner::renewClaims(const std::vector<CString>& paths, DWORD now)
+{
+    for (Claim& claim : m_claims)
+        if (!claim.answered && fileStampOf(claim.path) == claim.stamp &&
+            std::find(paths.begin(), paths.end(), claim.path) != paths.end())
+            claim.writtenAt = now;
+}

@@ -42,6 +42,13 @@ public:
     // The program answered such a question: the rewrite it named (else the
     // oldest fresh one) is answered.
     void questionAnswered(const std::vector<CString>& texts, DWORD now);
+    // The files of the fresh claims now.
+    std::vector<CString> freshClaims(DWORD now) const;
+    // The IDE was given no moment to ask (the user worked at the program
+    // all the while, and the IDE never had the keyboard): those of the
+    // claims given that are still unanswered and as the program wrote them
+    // count from now.
+    void renewClaims(const std::vector<CString>& paths, DWORD now);
     // Every claim ends (the IDE has had its moment to ask).
     void forget() { m_claims.clear(); }
 

@@ -391,6 +391,8 @@ bool CKeystrokeEngine::playItem(const KeyItem& item, bool& ctrlLocked, bool& alt
 
 bool CKeystrokeEngine::sendKey(const KeyItem& item, bool ctrlLocked, bool altLocked, bool shiftLocked)
 {
+    if (m_keyGuard && !m_keyGuard())
+        return false;
     if (m_bCheckWindow && !checkTarget(m_bAutoActivate))
         return false;
     const bool sends = item.type != KEYITEM_DELAY && item.type != KEYITEM_REPEAT && item.type != KEYITEM_END_REPEAT;

@@ -9,6 +9,7 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <vector>
 
 // What a key item does with its key.
@@ -70,6 +71,10 @@ public:
     // Negative seconds switch the activation off and keep the wait.
     void setAutoActivate(bool on, int seconds);
 
+    // Asked before each key when set: false stops the playing there (the
+    // user came back to the keyboard), as a failed window check does.
+    void setKeyGuard(std::function<bool()> guard) { m_keyGuard = std::move(guard); }
+
     // Plays the list; false when a window check failed (the keys sent
     // before it stay sent).
     bool run(bool adjustShowState);
@@ -105,5 +110,6 @@ private:
     int m_nKeyDelayMs = 0;
     int m_nActivateWaitSec = 0;
     DWORD m_dwProcessId = 0;
+    std::function<bool()> m_keyGuard;
     std::vector<KeyItem> m_keyList;
 };

@@ -88,6 +88,14 @@ public:
     virtual void beginActivationWatch() = 0;
     virtual int activationRequests(DesktopWindow window) = 0;
     virtual void endActivationWatch() = 0;
+
+    // ---- the user's input ----
+    // How long the user has left the keyboard and the pointer alone, in
+    // milliseconds: the keys this desktop synthesises itself (sendKeyEvent)
+    // are not the user's and do not count. kIdleUnknown where the desktop
+    // cannot tell.
+    static constexpr DWORD kIdleUnknown = 0xFFFFFFFFu;
+    virtual DWORD userIdleMs() { return kIdleUnknown; }
 };
 
 // The desktop in use: the installed one, else the default (the X11 display

@@ -1,5 +1,7 @@
 #include "fake_desktop.h"
 
+#include "platform/sync_clock.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 std::string windowName(DesktopWindow window) { return std::to_string(window); }
 
 }  // namespace
+
+CFakeDesktop::CFakeDesktop() : m_dwUserInputAt(GetTickCount() - 3600000u) {}
 
 DesktopWindow CFakeDesktop::addWindow(const CString& text, const CString& className, DWORD processId,
                                       DesktopWindow parent)
@@ -255,3 +259,26 @@ void CFakeDesktop::requestActivation(DesktopWindow w)
     if (window(w) && window(w)->visible)
         m_foreground = w;
 }
+
+void CFakeDesktop::userTypes(BYTE vk)
+{
+    m_dwUserInputAt = GetTickCount();
+    for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+        FakeKeyEvent event{vk, 0, flags, m_foreground, true};
+        keyEvents.push_back(event);
+        if (afterKey)
+            afterKey(event);
+    }
+}
+
+void CFakeDesktop::userClicks(DesktopWindow w)
+{
+    m_dwUserInputAt = GetTickCount();
+    log.push_back("click " + windowName(w));
+    if (!window(w) || !window(w)->visible)
+        return;
+    m_foreground = w;
+    raiseOnItsOwn(w);
+}
+
+DWORD CFakeDesktop::userIdleMs() { return GetTickCount() - m_dwUserInputAt; }

@@ -30,12 +30,14 @@ struct FakeKeyEvent {
     BYTE scanCode = 0;
     DWORD flags = 0;
     DesktopWindow target = 0;  // the foreground window it went to
+    bool byUser = false;       // typed by the user (userTypes), not synthesised
 
     bool isRelease() const { return (flags & KEYEVENTF_KEYUP) != 0; }
 };
 
 class CFakeDesktop : public IDesktop {
 public:
+    CFakeDesktop();
     // A new window on top of the others (a child when parent is given).
     DesktopWindow addWindow(const CString& text, const CString& className = CString(), DWORD processId = 0,
                             DesktopWindow parent = 0);
@@ -95,6 +97,17 @@ public:
     // focus (a window manager carries such a raise out).
     void raiseOnItsOwn(DesktopWindow window);
 
+    // ---- the user ----
+    // The user types a key (press and release) at the window that has the
+    // focus: recorded as the user's, and the idle time starts anew.
+    void userTypes(BYTE vk);
+    // The user clicks a window (its title bar): the window manager gives it
+    // the focus and puts it on top; no program asked for it.
+    void userClicks(DesktopWindow window);
+    // Since the user's last key or click; an hour before the desktop was
+    // made when there was none. The synthesised keys do not count.
+    DWORD userIdleMs() override;
+
 private:
     std::map<DesktopWindow, FakeDesktopWindow> m_windows;
     std::vector<DesktopWindow> m_order;  // creation order; top-level stacking is m_stack
@@ -105,4 +118,5 @@ private:
     std::set<BYTE> m_pressed;
     bool m_bWatchingActivations = false;
     std::map<DesktopWindow, int> m_activationRequests;
+    DWORD m_dwUserInputAt;
 };

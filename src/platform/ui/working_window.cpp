@@ -12,13 +12,27 @@ struct WorkingWindows {
     QWidget* working = nullptr;
 };
 
-WorkingWindows workingWindows(CWnd* pMainWnd)
+// The program's shown top-level window of the title; none for no title.
+QWidget* shownWindowTitled(const CString& title)
+{
+    if (title.IsEmpty())
+        return nullptr;
+    const QString wanted = QString::fromUtf8(title.GetString());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == wanted)
+            return widget;
+    return nullptr;
+}
+
+WorkingWindows workingWindows(CWnd* pMainWnd, const CString& preferred)
 {
     WorkingWindows found;
     if (pMainWnd && pMainWnd->widget() && pMainWnd->widget()->window()->isVisible())
         found.main = pMainWnd->widget()->window();
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         found.working = modal;
+    else if (QWidget* before = shownWindowTitled(preferred))
+        found.working = before;
     else if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         found.working = active;
     else
@@ -41,11 +55,14 @@ std::vector<CString> titlesOf(const WorkingWindows& windows)
 
 }  // namespace
 
-std::vector<CString> AfxWorkingWindowTitles(CWnd* pMainWnd) { return titlesOf(workingWindows(pMainWnd)); }
-
-std::vector<CString> AfxActivateWorkingWindow(CWnd* pMainWnd)
+std::vector<CString> AfxWorkingWindowTitles(CWnd* pMainWnd, const CString& preferred)
 {
-    const WorkingWindows windows = workingWindows(pMainWnd);
+    return titlesOf(workingWindows(pMainWnd, preferred));
+}
+
+std::vector<CString> AfxActivateWorkingWindow(CWnd* pMainWnd, const CString& preferred)
+{
+    const WorkingWindows windows = workingWindows(pMainWnd, preferred);
     if (windows.working) {
         windows.working->raise();
         windows.working->activateWindow();

@@ -249,6 +249,12 @@ void CDesignerView::runRebuildStep()
         const bool sent = m_compiler.sendBuildKey(name);
         ++m_nBuildKeys;
         m_dwBuildKeyAt = GetTickCount();
+        // A key held back (the user's question, the user at work at the
+        // program all the while) built nothing: said so, never taken for a
+        // build.
+        if (!sent && !m_compiler.keysHeldBackReason().IsEmpty())
+            addStatusText("Rebuild: the build key did not go to the IDE, so nothing was built: " +
+                          m_compiler.keysHeldBackReason() + ". Click Rebuild again.");
         // Without an IDE that takes keys, or with a build log, there is no
         // build to await here.
         if (!sent || !m_bRebuildFollowsOutput || !isCodeBlocksKind(m_compiler.searchKind()))

@@ -146,8 +146,13 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
                 kBoundMs);
         };
 
-        // The IDE asks for its window as its build begins; the manager
-        // gives it the focus and puts it on top.
+        // The IDE asks for its window as its build begins, at the time of
+        // now (a request of an older time than the program's last focus
+        // change may be refused by the manager's focus rule); the manager
+        // gives it the focus and puts it on top. The toolkit's requests for
+        // the program's window are all sent and carried out first.
+        QGuiApplication::sync();
+        ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
         ide.activate();
         ASSERT_TRUE(pumpUntil([&] { return stacking.focused(ide.window()) && test.topmostClient() == ide.window(); },
                               kBoundMs))
@@ -162,7 +167,11 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
             // Its own raise comes late, once the focus has gone back and
             // the manager has carried out the hand-back's requests (a
             // loaded machine carries them out late, and a restack of the
-            // program's windows after the raise would hide the raise).
+            // program's windows after the raise would hide the raise). The
+            // toolkit's own raise and activation of the program's window
+            // are among them: it sends them when its event loop next runs,
+            // so they are sent first (the server has them), then awaited.
+            QGuiApplication::sync();
             ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
             ide.raise();
             ASSERT_TRUE(pumpUntil([&] { return test.topmostClient() == ide.window(); }, kBoundMs))
@@ -186,6 +195,7 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
                 velkari::test::pumpFor(50);
                 controller.keepForegroundDuringBuild();
             }
+            QGuiApplication::sync();
             ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
             ASSERT_TRUE(pollUntil(settled)) << "the program's windows stay in front; " << stacking.describe();
             // A focus the user gives the IDE (a click on it) is left there:
@@ -198,6 +208,7 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
                 velkari::test::pumpFor(50);
                 controller.keepForegroundDuringBuild();
             }
+            QGuiApplication::sync();
             ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
             EXPECT_TRUE(ideInFront()) << "the IDE the user chose stays in front; " << stacking.describe();
         }

@@ -114,6 +114,7 @@ public:
     void beginActivationWatch() override { m_inner.beginActivationWatch(); }
     int activationRequests(DesktopWindow w) override { return m_inner.activationRequests(w); }
     void endActivationWatch() override { m_inner.endActivationWatch(); }
+    DWORD userIdleMs() override { return m_inner.userIdleMs(); }
     bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override
     {
         const bool sent = m_inner.sendKeyEvent(vk, scanCode, flags);

@@ -1,5 +1,6 @@
 // The X11 desktop on a private Xvfb with windows of the test's own.
 #include "platform/desktop/x11_desktop.h"
+#include "platform/sync_clock.h"
 #include "x11_test_display.h"
 #include "xvfb_server.h"
 
@@ -195,6 +196,43 @@ TEST(DesktopWithoutDisplayTest, FindsNothingAndSendsNothing)
     EXPECT_TRUE(desktop.topLevelWindows().empty());
     EXPECT_EQ(desktop.foregroundWindow(), 0u);
     EXPECT_FALSE(desktop.sendKeyEvent('A', 0, 0));
+}
+
+// The user's idle time is the server's, less the keys this desktop
+// synthesises itself (the program's keys to the IDE are no input of the
+// user's); keys from another connection (the user's keyboard, a test that
+// types as the user) count. Each reading is bounded by the times around the
+// keys, whatever the machine's speed.
+TEST_F(X11DesktopTest, TheUsersIdleTimeLeavesOutTheDesktopsOwnKeys)
+{
+    const XWindowId probe = m_test->createWindow("Idle probe", "ProbeClass", {}, 10, 10, 200, 100);
+    m_test->focus(probe);
+    constexpr DWORD kSlackMs = 5;  // the two clocks' rounding
+
+    const DWORD beforeUser = GetTickCount();
+    m_test->typeKey("a");
+    const DWORD afterUser = GetTickCount();
+    DWORD idle = m_desktop->userIdleMs();
+    ASSERT_NE(idle, IDesktop::kIdleUnknown) << "Xvfb offers the XSync idle counter";
+    EXPECT_LE(idle, GetTickCount() - beforeUser + kSlackMs) << "the user's key counts";
+
+    Sleep(200);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, 0));
+        ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, KEYEVENTF_KEYUP));
+    }
+    idle = m_desktop->userIdleMs();
+    EXPECT_GE(idle + kSlackMs, GetTickCount() - afterUser) << "the desktop's own keys are not the user's";
+    EXPECT_GE(idle, 150u);
+
+    // The user's next key, later than the desktop's own by more than the
+    // clocks' rounding (no hand is that fast).
+    Sleep(20);
+    const DWORD beforeSecond = GetTickCount();
+    m_test->typeKey("c");
+    idle = m_desktop->userIdleMs();
+    EXPECT_LE(idle, GetTickCount() - beforeSecond + kSlackMs) << "the user's key after the desktop's own counts";
+    m_test->takeKeys();
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "test_environment.h"
 #include "window_manager.h"
 #include "x11_test_display.h"
+#include "x11_typist.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -1517,6 +1518,174 @@ TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesT
     EXPECT_FALSE(view->isSynchronizationOwed());
     EXPECT_EQ(itemText(view, view->slotNameId(2)), CString("Depth"));
     finish(s, prompts);
+}
+
+// The user's keys and clicks stay the user's. Rebuild; while the IDE
+// compiles, a slider is added (the change is kept for after the build), and
+// from that OK on the user types at the program's window without a pause
+// (say into its Open Project box) until well after the build and the
+// change's synchronisation after it: the IDE is never made active
+// meanwhile, so none of the keys reaches its editor (the editor is never
+// marked modified, and no source on disk holds them); the synchronisation
+// waits and says so. Once the user pauses, the next Rebuild takes the
+// change and builds it. Then, a few seconds after another slider's OK (its
+// synchronisation made the IDE active for its moment and handed the
+// keyboard back), the user clicks the IDE's title bar: the IDE keeps the
+// focus, and what the user types there goes to its editor.
+TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
+{
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
+    CDesignerView* view = m_pView;
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    const fs::path folder(pProject->m_sProjectFolder.GetString());
+    {
+        CString source;
+        const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
+        ASSERT_TRUE(readTextFile(sourcePath, source, false, 0));
+        source += kSlowToCompileUserCode;
+        ASSERT_TRUE(writeTextFile(sourcePath, source));
+    }
+    ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
+    // A loaded IDE may ask late: the user answers that too.
+    pumpFor(3000);
+    if (titled("Reload file?")) {
+        ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
+    }
+    const DesktopWindow ide = projectIDEWindow("Echo");
+    ASSERT_NE(ide, 0u) << windowTitles();
+    // The user's key: a run of it in a source or the IDE's editor marked
+    // modified is where the keys went.
+    const auto sourcesHoldKeys = [&folder] {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (CBuildOutputWatch::isSourceFile(entry.path()) &&
+                readBytes(entry.path()).find("kkk") != std::string::npos)
+                return true;
+        return false;
+    };
+    const auto ideModified = [&] { return m_desktop->windowText(ide).Find("*") == 0; };
+    ASSERT_FALSE(ideModified());
+
+    // Every key the program plays goes through this desktop.
+    HookedDesktop keys(*m_desktop);
+    CScopedDesktop scope(keys);
+    bool saveAllSent = false;
+    bool typing = false;
+    int programKeysWhileTyping = 0;
+    keys.afterKey = [&](BYTE vk, DWORD flags) {
+        if (typing)
+            ++programKeysWhileTyping;
+        if (vk == 'S' && (flags & KEYEVENTF_KEYUP))
+            saveAllSent = true;
+    };
+    X11Typist user(m_xvfb.displayName(), "k", 60);
+    auto typingStart = std::chrono::steady_clock::now();
+
+    // Rebuild; the IDE is caught compiling, and the slider's OK comes.
+    m_display->focus(m_program);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding && !view->isRebuilding(); },
+        120000))
+        << "the IDE began the build; LCD: " << view->getLCD().GetText().str()
+        << "; status: " << view->getStatusWindow().getLogText().str() << "; windows: " << windowTitles();
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(2, "Depth", "m_fDepth"));
+    EXPECT_TRUE(view->isSynchronizationOwed()) << "the change is kept for after the build";
+
+    // After the build the change's synchronisation saves (in a pause of the
+    // user's); the moment the keyboard is back at the program's window, the
+    // user types there without a pause, through the rewrite that follows
+    // and the program's wish to have the IDE look at it.
+    saveAllSent = false;
+    view->m_compiler.setForegroundReturn([&] {
+        m_desktop->setForegroundWindow(m_program);
+        if (saveAllSent && !typing) {
+            typing = true;
+            typingStart = std::chrono::steady_clock::now();
+            m_display->recordActivationRequests();
+            user.start();
+        }
+    });
+    ASSERT_TRUE(pumpUntil([&] { return typing; }, 300000))
+        << "the change's synchronisation after the build; LCD: " << view->getLCD().GetText().str();
+    bool modifiedMeanwhile = false;
+    pumpUntil(
+        [&] {
+            if (ideModified())
+                modifiedMeanwhile = true;
+            return false;
+        },
+        12000);
+    user.stop();
+    typing = false;
+    const auto typedFor = std::chrono::steady_clock::now() - typingStart;
+    EXPECT_GT(user.keys(), 100) << "the user typed all along";
+    EXPECT_EQ(programKeysWhileTyping, 0) << "the program played keys into the IDE while the user typed";
+    const auto requests = m_display->activationRequests();
+    EXPECT_FALSE(std::any_of(requests.begin(), requests.end(),
+                             [&](const X11ActivationRequest& r) { return r.window == ide && r.source == 2; }))
+        << "the program made the IDE active while the user typed";
+    EXPECT_FALSE(modifiedMeanwhile) << "the IDE's editor took keys of the user's; windows: " << windowTitles();
+    EXPECT_FALSE(ideModified());
+    EXPECT_FALSE(sourcesHoldKeys()) << "a source holds keys of the user's";
+    // The user pauses: the IDE is made active for its moment, and the
+    // question about the rewrite is answered by the program.
+    EXPECT_TRUE(pumpUntil([&] { return !titled("Reload file?") && !view->isSynchronizing(); }, 60000))
+        << "windows: " << windowTitles();
+    std::cout << "the user typed " << user.keys() << " keys at the program for "
+              << std::chrono::duration<double>(typedFor).count() << " s from the synchronisation's Save All on"
+              << std::endl;
+    view->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
+
+    // The user pauses: the next Rebuild takes the change and builds it.
+    const double nextRebuild = rebuildAndLoad("Echo", prompts);
+    ASSERT_GE(nextRebuild, 0.0);
+    EXPECT_FALSE(view->isSynchronizationOwed());
+    EXPECT_EQ(itemText(view, view->slotNameId(2)), CString("Depth"));
+    EXPECT_FALSE(sourcesHoldKeys());
+
+    // Another slider's OK, its synchronisation through the IDE, and a few
+    // seconds later the user's click on the IDE's title bar.
+    if (view->isProjectPlugInLoaded())
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    m_display->focus(m_program);
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(3, "Tone", "m_fTone"));
+    ASSERT_TRUE(pumpUntil([&] { return !view->isSynchronizationOwed() && !view->isSynchronizing(); }, 60000))
+        << "status: " << view->getStatusWindow().getLogText().str();
+    pumpFor(2500);
+    RECT frame{};
+    ASSERT_TRUE(m_desktop->getWindowRect(ide, frame));
+    // The manager's title bar lies just above the window's own area.
+    m_display->clickAt(static_cast<int>(frame.left) + 120, static_cast<int>(frame.top) - 8);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 10000))
+        << "the click gave the IDE the focus; windows: " << windowTitles();
+    bool keptFocus = true;
+    pumpUntil(
+        [&] {
+            if (m_desktop->foregroundWindow() != ide)
+                keptFocus = false;
+            return false;
+        },
+        5000);
+    EXPECT_TRUE(keptFocus) << "the program took the focus the user gave the IDE";
+    EXPECT_EQ(m_desktop->foregroundWindow(), ide);
+    for (int key = 0; key < 3; ++key)
+        m_display->typeKey("z");
+    EXPECT_TRUE(pumpUntil(ideModified, 10000)) << "the keys typed for the IDE went to its editor: "
+                                                 << m_desktop->windowText(ide).str();
+    // The plug-in stays unloaded (design mode): the IDE ends before the
+    // program closes.
+    for (const MessageBoxRequest& r : prompts.prompts())
+        ADD_FAILURE() << "prompt: " << r.text.str();
+    if (view->m_compiler.m_hProcess) {
+        TerminateProcess(view->m_compiler.m_hProcess, 1);
+        WaitForSingleObject(view->m_compiler.m_hProcess, 10000);
+        view->m_compiler.reset();
+    }
+    m_pView = nullptr;
+    s.close();
 }
 
 // Edit Project adds the reverb objects: the project file lists their
