@@ -185,11 +185,13 @@ TEST_F(AboutBoxTest, LooksFinished)
         d.ScreenToClient(&lcdRect);
         firstCell = about.m_lcdCredits.GetCellRect(0, 0);
         EXPECT_TRUE(AfxGrabWindowToPng(&d, path.c_str()));
-        EXPECT_TRUE(AfxGrabWindowToPng(&d, collected.c_str()));
         // Read back as the user reads it: each credit in its own row of
         // cells, whole, its dots no larger than the cells they stand in.
+        // Read before anything lets the display's scroll timer run (the
+        // next grab does): the lines are those of the picture.
         const QImage shown(QString::fromStdString(path));
         EXPECT_EQ(velkari::test::lcdPictureFaults(shown, &d, about.m_lcdCredits), "");
+        EXPECT_TRUE(AfxGrabWindowToPng(&d, collected.c_str()));
         velkari::test::lcdCloseUp(shown, &d, about.m_lcdCredits)
             .save(QString::fromStdString(velkari::test::screenshotFile("about_box_lcd.png", VELKARI_APP_SCREENSHOT_DIR)));
         d.EndDialog(IDOK);

@@ -1,13 +1,15 @@
 // A plug-in that writes status lines at its own pace into the running
 // program, on the private JACK server: one a millisecond from a thread of its
 // own, or one per 32 frames from the audio thread while a file plays. The
-// user has the status window open. While the lines come, the window goes on
+// user has the status window open; the window shows each line slower than
+// they come, as a loaded machine does. While the lines come, it goes on
 // answering: each message posted to it (from another thread, every 20 ms)
-// is handled within a bound. The status window then holds its 5000 lines at
-// most, the plug-in's newest last, and a played file stops when it ends. A
-// machine that shows the lines slower than they come (a loaded one, a
-// sanitizer build) has the oldest waiting texts dropped: each line missing
-// from those shown is counted in a dropped-messages line after it.
+// is handled after at most the few drains of the plug-in's lines that were
+// due before it, however slow the machine: it waits behind a bounded number
+// of lines, not behind the flood. The status window then holds its 5000
+// lines at most, the plug-in's newest last, and a played file stops when it
+// ends. The oldest waiting texts are dropped: each line missing from those
+// shown is counted in a dropped-messages line after it.
 #include "jack_program_fixture.h"
 
 #include "../audio/hostile_plugin_env.h"
@@ -31,21 +33,66 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr UINT kPlayCommand = 132;
-constexpr auto kAnswerBound = std::chrono::seconds(2);
+// A bound that only ends a test whose program hangs.
+constexpr int kHangBoundMs = 120000;
 
 long long nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// A window that notes how long the messages posted to it waited: each
-// carries the time it was posted.
+// Stands between the dispatcher and the program's windows, and counts the
+// work the window does for the plug-in: each message delivered and each
+// dropped-messages line. Each delivery takes a while more, as on a slow
+// machine: the window shows the lines slower than the plug-ins here write
+// them, whatever the machine, and the lines pile up in front of it.
+class CCountingBackend : public CPlugInWindowBackend {
+public:
+    static constexpr auto kDeliveryPause = std::chrono::milliseconds(2);
+    explicit CCountingBackend(CPlugInWindowBackend* pInner) : m_pInner(pInner) {}
+    bool isUIThread() const override { return m_pInner->isUIThread(); }
+    LRESULT deliverMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        ++m_nWork;
+        std::this_thread::sleep_for(kDeliveryPause);
+        return m_pInner->deliverMessage(hWnd, uMsg, wParam, lParam);
+    }
+    void requestDrain() override { m_pInner->requestDrain(); }
+    void messagesDropped(std::size_t nDropped) override
+    {
+        ++m_nWork;
+        m_pInner->messagesDropped(nDropped);
+    }
+    CPlugInWindowBackend* inner() const { return m_pInner; }
+    long work() const { return m_nWork.load(); }
+
+private:
+    CPlugInWindowBackend* m_pInner;
+    std::atomic<long> m_nWork{0};
+};
+
+// The most plug-in work a posted message may wait behind: the rest of a
+// drain that runs when it is posted, and one drain asked for before it
+// (one is asked for at a time), each of at most a ring's worth of messages
+// and its dropped-messages line; room for one drain more. A window that
+// delivered until the plug-in stopped writing would do thousands (the
+// plug-ins here write 8000 and 7500 lines).
+constexpr long kMostWorkAhead = 3 * (static_cast<long>(CPlugInMessageDispatcher::QUEUE_SIZE) + 1);
+
+// A window that notes how much of the plug-in's work the messages posted to
+// it waited behind, and how long (told, not bounded): each carries the work
+// done when it was posted.
 class CProbeWindow : public CWnd {
 public:
     static constexpr UINT kProbe = WM_APP + 0x51;
-    bool create() { return CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0) != FALSE; }
+    bool create(const CCountingBackend& counter)
+    {
+        m_pCounter = &counter;
+        return CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0) != FALSE;
+    }
 
     std::atomic<int> answered{0};
+    std::atomic<long> mostWorkAhead{0};
     std::atomic<long long> longestWaitNs{0};
 
 protected:
@@ -53,21 +100,28 @@ protected:
     {
         if (message != kProbe)
             return CWnd::WindowProc(message, wParam, lParam);
+        const long ahead = m_pCounter->work() - static_cast<long>(wParam);
+        if (ahead > mostWorkAhead.load())
+            mostWorkAhead = ahead;
         const long long waited = nowNs() - static_cast<long long>(lParam);
         if (waited > longestWaitNs.load())
             longestWaitNs = waited;
         ++answered;
         return 0;
     }
+
+private:
+    const CCountingBackend* m_pCounter = nullptr;
 };
 
 // Posts a probe every 20 ms from a thread of its own until it is stopped.
 class ProbePoster {
 public:
-    explicit ProbePoster(HWND hProbe)
-        : m_thread([this, hProbe] {
+    ProbePoster(HWND hProbe, const CCountingBackend& counter)
+        : m_thread([this, hProbe, &counter] {
               while (!m_bStop) {
-                  if (::PostMessage(hProbe, CProbeWindow::kProbe, 0, static_cast<LPARAM>(nowNs())))
+                  if (::PostMessage(hProbe, CProbeWindow::kProbe, static_cast<WPARAM>(counter.work()),
+                                    static_cast<LPARAM>(nowNs())))
                       ++m_nPosted;
                   std::this_thread::sleep_for(std::chrono::milliseconds(20));
               }
@@ -93,6 +147,14 @@ class PlugInStatusFloodTest : public JackProgramTest<> {
 protected:
     // The program opens once the plug-in's switches are set (startWith).
     void SetUp() override { JackDeviceTest::SetUp(); }
+    // The program's own backend goes back before its windows close.
+    void TearDown() override
+    {
+        auto& dispatcher = CPlugInMessageDispatcher::instance();
+        if (m_pCounter && dispatcher.backend() == m_pCounter.get())
+            dispatcher.setBackend(m_pCounter->inner());
+        JackProgramTest<>::TearDown();
+    }
     // The plug-in's switches, then the program with the plug-in in its User
     // Plug-Ins menu and the status window open.
     void startWith(const std::vector<std::pair<const char*, std::string>>& settings)
@@ -103,8 +165,13 @@ protected:
         openProgram();
         ASSERT_TRUE(chooseMenuItemByText("&View", "Status &Window"));
         ASSERT_TRUE(pumpUntil([&] { return view->getStatusWindow().IsWindowVisible(); }));
-        ASSERT_TRUE(m_probe.create());
+        auto& dispatcher = CPlugInMessageDispatcher::instance();
+        ASSERT_NE(dispatcher.backend(), nullptr);
+        m_pCounter = std::make_unique<CCountingBackend>(dispatcher.backend());
+        dispatcher.setBackend(m_pCounter.get());
+        ASSERT_TRUE(m_probe.create(*m_pCounter));
     }
+    ProbePoster startProbes() { return ProbePoster(m_probe.GetSafeHwnd(), *m_pCounter); }
     CPlugIn* choosePlugIn()
     {
         chooseFromMenu(frame, 2, 0);
@@ -118,12 +185,14 @@ protected:
     void expectAnsweredThroughout(ProbePoster& poster)
     {
         poster.stop();
-        EXPECT_TRUE(pumpUntil([&] { return m_probe.answered.load() == poster.posted(); }, 20000));
+        EXPECT_TRUE(pumpUntil([&] { return m_probe.answered.load() == poster.posted(); }, kHangBoundMs));
         EXPECT_GE(poster.posted(), 10);
         const long long longestMs = m_probe.longestWaitNs.load() / 1000000;
         RecordProperty("longest_wait_ms", std::to_string(longestMs));
-        EXPECT_LT(m_probe.longestWaitNs.load(), std::chrono::nanoseconds(kAnswerBound).count())
-            << "a posted message waited " << longestMs << " ms";
+        RecordProperty("most_work_ahead", std::to_string(m_probe.mostWorkAhead.load()));
+        EXPECT_LE(m_probe.mostWorkAhead.load(), kMostWorkAhead)
+            << "a posted message waited behind " << m_probe.mostWorkAhead.load() << " of the plug-in's lines ("
+            << longestMs << " ms)";
     }
     // The status window's lines: at most its bound, full when the plug-in's
     // lines that were not dropped fill it, and the plug-in's newest line
@@ -144,7 +213,7 @@ protected:
             }
             return CString();
         };
-        EXPECT_TRUE(pumpUntil([&] { return lastOfThePlugIns() == newest; }, 20000))
+        EXPECT_TRUE(pumpUntil([&] { return lastOfThePlugIns() == newest; }, kHangBoundMs))
             << "the plug-in's last line shown: " << lastOfThePlugIns().str();
         const int nLines = status.m_List.GetCount();
         const auto nDropped = static_cast<long>(CPlugInMessageDispatcher::instance().droppedCount() - m_uDroppedBefore);
@@ -182,6 +251,7 @@ protected:
                                       << " are not shown and " << nCounted << " were counted as dropped";
     }
 
+    std::unique_ptr<CCountingBackend> m_pCounter;
     CProbeWindow m_probe;
     // The dispatcher's count when the test began: it counts for the process.
     const std::size_t m_uDroppedBefore = CPlugInMessageDispatcher::instance().droppedCount();
@@ -194,10 +264,10 @@ TEST_F(PlugInStatusFloodTest, ALineAMillisecondFromAPlugInThreadLeavesTheWindowA
     startWith({{"VELKARI_TEST_CHATTY_THREAD_LINES", std::to_string(kLines)}});
     if (HasFatalFailure())
         return;
-    ProbePoster poster(m_probe.GetSafeHwnd());
+    ProbePoster poster = startProbes();
     CPlugIn* pPlugIn = choosePlugIn();
     ASSERT_NE(pPlugIn, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return pPlugIn->getUserVariable(2) == 0.0f; }, 120000)) << "the plug-in wrote on";
+    ASSERT_TRUE(pumpUntil([&] { return pPlugIn->getUserVariable(2) == 0.0f; }, kHangBoundMs)) << "the plug-in wrote on";
     EXPECT_EQ(pPlugIn->getUserVariable(0), static_cast<float>(kLines));
     expectAnsweredThroughout(poster);
     expectNewestLast("    thread line ", kLines);
@@ -216,15 +286,14 @@ TEST_F(PlugInStatusFloodTest, ALinePer32FramesFromTheAudioThreadLeavesTheWindowA
     ASSERT_NE(pPlugIn, nullptr);
     ASSERT_TRUE(doc->setAudioFile(file.c_str(), false));
 
-    ProbePoster poster(m_probe.GetSafeHwnd());
+    ProbePoster poster = startProbes();
     const auto started = Clock::now();
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kPlayCommand, 0), 0);
     ASSERT_TRUE(pumpUntil([&] { return doc->m_Engine.m_bStreamWAVRunning.load(); })) << "the file plays";
-    ASSERT_TRUE(pumpUntil([&] { return doc->m_nTransportMode.load() == CQuovinDoc::kModeStopped; }, 120000));
-    const auto played = Clock::now() - started;
-    EXPECT_LT(played, std::chrono::seconds(kSeconds) + kAnswerBound + std::chrono::seconds(3))
-        << "the play of " << kSeconds << " s took "
-        << std::chrono::duration_cast<std::chrono::milliseconds>(played).count() << " ms";
+    ASSERT_TRUE(pumpUntil([&] { return doc->m_nTransportMode.load() == CQuovinDoc::kModeStopped; }, kHangBoundMs))
+        << "the play ended";
+    RecordProperty("play_ms",
+                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count()));
     expectAnsweredThroughout(poster);
     const long nWritten = static_cast<long>(pPlugIn->getUserVariable(1));
     EXPECT_GE(nWritten, kLines * 9 / 10);

@@ -82,8 +82,15 @@ QImage* State::image()
         auto* b = selectedBitmap();
         return b ? &b->image : nullptr;
     }
-    if (target == Target::Info)
+    if (target == Target::Info) {
+        if (scratch.isNull()) {
+            scratch = QImage(scratchSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            scratch.fill(Qt::white);
+            if (scratchOf)
+                scratchOf->update();
+        }
         return &scratch;
+    }
     return nullptr;
 }
 
@@ -102,7 +109,7 @@ QRect State::surfaceRect() const
         auto* b = selectedBitmap();
         return b ? b->image.rect() : QRect();
     }
-    case Target::Info: return scratch.rect();
+    case Target::Info: return QRect(QPoint(0, 0), scratchSize.expandedTo(QSize(1, 1)));
     case Target::Device:
         if (!device || (widget.isNull() && device == nullptr))
             return QRect();
@@ -532,8 +539,6 @@ BOOL CDC::CreateDC(LPCTSTR, LPCTSTR, LPCTSTR, const void*)
         return FALSE;
     auto* s = new State;
     s->target = State::Target::Info;
-    s->scratch = QImage(1, 1, QImage::Format_RGB32);
-    s->scratch.fill(Qt::white);
     attachState(s, true);
     return TRUE;
 }

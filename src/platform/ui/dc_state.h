@@ -53,7 +53,12 @@ struct CDC::State {
     QPointer<QWidget> widget;          // the widget behind `device`, when it is one
     QPainter* external = nullptr;      // a painter already open on `device`
     std::optional<QRegion> visible;    // device DC: the area it may draw in (the update region)
-    QImage scratch;                    // the surface of an information DC
+    // The surface of an information DC, made (white) when something first
+    // draws on it or reads it: a DC that only measures text makes none. A
+    // window's client DC asks the window to repaint then (scratchOf).
+    QImage scratch;
+    QSize scratchSize{1, 1};
+    QPointer<QWidget> scratchOf;
 
     Attributes a;
     std::vector<Attributes> saved;

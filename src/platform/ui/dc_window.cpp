@@ -28,13 +28,15 @@ CDC::State* windowState(CWnd* pWnd, bool paintOnly, RECT* paintRect)
     } else {
         s = ui::dcState(CreateCompatibleDC(nullptr));
         s->target = CDC::State::Target::Info;
+        // The window's size of surface is made only when something draws
+        // on it (the window is asked to repaint then): a DC that measures
+        // text, as a list measures each line it is given, costs no image of
+        // the window's size.
         const QSize size = w ? w->size() : QSize(1, 1);
-        s->scratch = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        s->scratch.fill(Qt::white);
+        s->scratchSize = size;
+        s->scratchOf = w;
         if (paintRect)
             *paintRect = CRect(0, 0, size.width(), size.height());
-        if (w)
-            w->update();
     }
     // A window's DC starts with the window's font.
     if (pWnd && pWnd->GetFont() && pWnd->GetFont()->m_hObject) {

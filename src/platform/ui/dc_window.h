@@ -4,7 +4,8 @@
 // Drawing reaches the screen only while the window paints (Qt draws widgets
 // in their paint events): a client DC made during WM_PAINT draws on the
 // window; made at another time it measures text and draws on a scratch
-// surface of the window's size, and the window is asked to repaint.
+// surface of the window's size, made when it is first drawn on (the window
+// is then asked to repaint): one that only measures costs no surface.
 #pragma once
 
 #include "platform/ui/dc.h"

@@ -106,6 +106,38 @@ TEST_F(DcWindow, WindowGetDcMeasuresWithTheWindowFontAndIsGivenBack)
     EXPECT_EQ(none.GetDC(), nullptr);
 }
 
+// A client DC made outside WM_PAINT that only measures text leaves the
+// window alone: no surface of the window's size is made for it and the
+// window is not asked to repaint (a list measures each line it is given, and
+// a log adds thousands). One that draws asks for the repaint that shows the
+// window as it paints itself.
+TEST_F(DcWindow, ClientDcThatOnlyMeasuresAsksTheWindowForNoRepaint)
+{
+    PaintedPane pane;
+    ASSERT_TRUE(pane.CreateEx(0, nullptr, "pane", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(velkari::test::pumpUntil([&] { return pane.paints > 0; })) << "the shown window paints";
+    velkari::test::pumpEvents();
+    const int paintsBefore = pane.paints;
+    for (int line = 0; line < 20; ++line) {
+        CClientDC dc(&pane);
+        EXPECT_GT(dc.GetTextExtent("Echo: buffer 1602").cx, 0);
+        TEXTMETRIC tm;
+        EXPECT_TRUE(dc.GetTextMetrics(&tm));
+        CRect calc(0, 0, 100, 0);
+        dc.DrawText("Echo: buffer", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
+        EXPECT_GT(calc.Width(), 0);
+    }
+    velkari::test::pumpEvents();
+    EXPECT_EQ(pane.paints, paintsBefore) << "measuring asked the window to repaint";
+
+    {
+        CClientDC dc(&pane);
+        dc.FillSolidRect(0, 0, 10, 10, RGB(1, 2, 3));
+    }
+    EXPECT_TRUE(velkari::test::pumpUntil([&] { return pane.paints > paintsBefore; }))
+        << "a client DC that drew asks for the window's repaint";
+}
+
 class MaskedPane : public CWnd {
 public:
     DWORD rop = MAKEROP4(SRCCOPY, 0x00AA0029u);

@@ -60,9 +60,14 @@ protected:
         m_ide->type("Echo.cpp", readAll(folder() / "Echo.cpp") + "\nfloat userCode(float x) { return m_fGain * x; }\n");
         m_ide->userSaves("Echo.cpp");
     }
-    // Rebuild pressed, and the IDE seen to compile: an object written.
+    // Rebuild pressed, and the IDE seen to compile: an object written. The
+    // build then goes on, as one whose compiler runs long, until the test
+    // ends it (endBuild): the watch takes no quiet spell of the stand-in
+    // builder, however long the test's changes take, for the build's end.
     void startBuild()
     {
+        view->m_buildOutputWatch.m_dwBuildEndMs = kTestBoundMs;
+        view->m_buildOutputWatch.m_dwStallMs = kTestBoundMs;
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
         ASSERT_NO_FATAL_FAILURE(finishRebuildSteps());
         ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
@@ -301,6 +306,8 @@ protected:
     }
 
     CDSPProject* m_pEcho = nullptr;
+    // Longer than any run of the test.
+    static constexpr DWORD kTestBoundMs = 3600000;
 };
 
 // During a build: the changes wait; when the build has succeeded without
