@@ -425,9 +425,20 @@ TEST_F(IDELauncherTest, AnAdoptedIDEIsClosedThroughItsWindowAndNeverTerminated)
     // The user's Code::Blocks proves its saves as the program's does: its
     // configuration folder is the test's.
     fs::create_directories(configurationFile().parent_path());
+    std::ofstream(configurationFile()) << "<CodeBlocksConfig />\n";
     m_desktop.afterKey = [this](const FakeKeyEvent& e) { provesSaves(e); };
+    // Its process, once it runs its program (its environment is then its own).
+    const auto runsSleep = [](DWORD pid) {
+        return waitUntil(
+            [pid] {
+                const std::vector<CString> arguments = GetProcessArguments(pid);
+                return !arguments.empty() && arguments[0] == "/bin/sleep";
+            },
+            10000);
+    };
     PROCESS_INFORMATION user{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &user));
+    ASSERT_TRUE(runsSleep(user.dwProcessId));
     const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", user.dwProcessId);
     ASSERT_TRUE(m_ide.m_compiler.adoptIDE("Echo"));
     EXPECT_TRUE(m_ide.closeCompiler());
@@ -442,6 +453,7 @@ TEST_F(IDELauncherTest, AnAdoptedIDEIsClosedThroughItsWindowAndNeverTerminated)
     m_desktop.keyEvents.clear();
     PROCESS_INFORMATION second{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &second));
+    ASSERT_TRUE(runsSleep(second.dwProcessId));
     const DesktopWindow again = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", second.dwProcessId);
     EXPECT_TRUE(m_ide.closeCompiler());
     EXPECT_TRUE(m_desktop.keyEvents.empty());

@@ -719,6 +719,12 @@ TEST_F(OpenProjectTest, TheIDEShowingTheProjectIsTakenOverUnlessTheKindChanged)
         // writes its configuration, in the folder its environment names).
         PROCESS_INFORMATION shown{};
         ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &shown));
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                const std::vector<CString> arguments = GetProcessArguments(shown.dwProcessId);
+                return !arguments.empty() && arguments[0] == "/bin/sleep";
+            },
+            10000));
         const fs::path configuration = fs::path(testRoot()) / "config" / "codeblocks" / "default.conf";
         fs::create_directories(configuration.parent_path());
         std::ofstream(configuration) << "<CodeBlocksConfig />\n";
