@@ -162,7 +162,98 @@ std::vector<CString>::const_iterator findArgument(const std::vector<CString>& ar
     return arguments.empty() ? arguments.end() : std::find(arguments.begin() + 1, arguments.end(), CString(word));
 }
 
+// A toolchain program's name without the target it was made for
+// ("x86_64-linux-gnu-g++") and its version ("g++-12"): "g++".
+std::string toolName(std::string name)
+{
+    // The version after the last dash: digits and dots only.
+    const size_t dash = name.rfind('-');
+    if (dash != std::string::npos && dash + 1 < name.size() &&
+        name.find_first_not_of("0123456789.", dash + 1) == std::string::npos)
+        name.erase(dash);
+    return name;
+}
+
+// Whether the name is one of a build's programs, with or without a target
+// before it.
+bool isToolchainName(const std::string& name)
+{
+    static const char* const kBuildPrograms[] = {
+        // compilers, the drivers and what they run
+        "gcc", "g++", "cc", "c++", "cpp", "clang", "clang++", "cc1", "cc1plus", "cc1obj", "cc1objplus", "lto1",
+        "lto-wrapper", "gfortran", "f951", "icc", "icpc", "tcc", "sdcc",
+        // assembler, linkers, archivers, resources, make
+        "as", "collect2", "ld", "ld.bfd", "ld.gold", "ld.lld", "lld", "mold", "ar", "ranlib", "windres", "make",
+        "mingw32-make"};
+    const std::string tool = toolName(name);
+    return std::any_of(std::begin(kBuildPrograms), std::end(kBuildPrograms), [&](const char* program) {
+        const std::string known(program);
+        return tool == known || (tool.size() > known.size() + 1 && tool[tool.size() - known.size() - 1] == '-' &&
+                                 tool.compare(tool.size() - known.size(), known.size(), known) == 0);
+    });
+}
+
 }  // namespace
+
+bool CBuildOutputWatch::isBuildProgram(DWORD processId, CString& sName)
+{
+    const std::vector<CString> arguments = GetProcessArguments(processId);
+    // The name it was started by ("g++" for the link's "g++ -shared ..."),
+    // else the program file it runs.
+    std::string program = arguments.empty() ? std::string() : fs::path(arguments[0].str()).filename().string();
+    if (program.empty())
+        program = fs::path(GetProcessExecutablePath(processId).str()).filename().string();
+    if (program.empty())
+        return false;
+    sName = CString(program);
+    CompileCommand command;
+    return isToolchainName(program) || readCompileCommand(processId, command);
+}
+
+std::vector<CString> CBuildOutputWatch::runningBuildPrograms(DWORD builderProcess)
+{
+    std::vector<CString> names;
+    const auto add = [&](const CString& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    const auto note = [&](DWORD process) {
+        CString name;
+        if (!isBuildProgram(process, name))
+            return false;
+        add(name);
+        return true;
+    };
+    const CString builderProgram = GetProcessExecutablePath(builderProcess);
+    const std::vector<CString> builderArguments = GetProcessArguments(builderProcess);
+    for (DWORD child : GetChildProcessIds(builderProcess)) {
+        if (note(child))
+            continue;
+        const std::vector<CString> arguments = GetProcessArguments(child);
+        // Code::Blocks runs each command of a build through the shell: the
+        // compiler or the linker is the shell's child, and the command's
+        // first word names it (the child may not run it yet: between its
+        // start and the program's, it is still a copy of the shell). A
+        // shell that runs anything else (the program of its Run key, a tool
+        // of the user's) is no build.
+        if (runsShellCommand(arguments)) {
+            const std::vector<CString> words = CommandLineToArguments(arguments[2]);
+            const std::string first = words.empty() ? std::string() : fs::path(words[0].str()).filename().string();
+            if (isToolchainName(first))
+                add(CString(first));
+            for (DWORD grandchild : GetChildProcessIds(child))
+                note(grandchild);
+            continue;
+        }
+        // A copy of the builder (the same program with the same arguments)
+        // runs no program of its own yet, and may start one of the build's:
+        // it counts until it does.
+        if (!builderProgram.IsEmpty() && GetProcessExecutablePath(child) == builderProgram &&
+            arguments == builderArguments)
+            add(CString(fs::path(builderProgram.str()).filename().string()));
+    }
+    return names;
+}
 
 bool CBuildOutputWatch::builderRunsNewProcess()
 {

@@ -83,6 +83,15 @@ public:
     // The compile command of a running process: false when the process is
     // no compiler (no "-c", or no "-o" with its object) or has ended.
     static bool readCompileCommand(DWORD processId, CompileCommand& command);
+    // Whether a running process is a program of a build: a compiler (one
+    // whose compile command reads, or a compiler's program by its name), an
+    // assembler, a linker, an archiver or make. The program's name is told
+    // in sName. A program run or debugged from the IDE is none.
+    static bool isBuildProgram(DWORD processId, CString& sName);
+    // The names of the programs of a build that the builder (the IDE) runs
+    // now: its own children, and the children of the shells it runs its
+    // commands through ("sh -c <command>"). Empty when it builds nothing.
+    static std::vector<CString> runningBuildPrograms(DWORD builderProcess);
     // The stall time in use (kStallMs unless a test shortens it).
     DWORD m_dwStallMs = kStallMs;
     // How long a begun build may run no program of the builder's and write

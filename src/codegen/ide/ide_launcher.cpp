@@ -2,6 +2,7 @@
 
 #include "app/compiler_kinds.h"
 #include "app/settings_file.h"
+#include "codegen/ide/build_output_watch.h"
 #include "platform/path.h"
 #include "platform/process.h"
 #include "platform/prompt.h"
@@ -9,6 +10,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/sync_clock.h"
 #include "project/dsp_project.h"
+
+#include <string>
 
 namespace {
 
@@ -69,6 +72,17 @@ CString trimmed(CString text)
 {
     text.Trim();
     return text;
+}
+
+// A wait as the user reads it: "5 minutes", "1 minute", "90 seconds".
+CString durationText(DWORD ms)
+{
+    const DWORD seconds = (ms + 999) / 1000;
+    if (seconds >= 60 && seconds % 60 == 0) {
+        const DWORD minutes = seconds / 60;
+        return CString(std::to_string(minutes).c_str()) + (minutes == 1 ? " minute" : " minutes");
+    }
+    return CString(std::to_string(seconds).c_str()) + (seconds == 1 ? " second" : " seconds");
 }
 
 }  // namespace
@@ -223,6 +237,9 @@ bool CCodeCentralIDE::launchCompiler()
     m_compiler.m_dwProcessId = info.dwProcessId;
     m_compiler.m_dwThreadId = info.dwThreadId;
     m_compiler.m_nIDEKind = kind;
+    // The IDE a close left to the user is no longer the one the program drives.
+    m_sLeftOpenProject.Empty();
+    m_dwLeftOpenProcess = CCompilerController::kNoId;
     if (!m_pDoc->m_bShowCompiler)
         m_compiler.minimizeIDE(projectName());
     // The IDE's window shows once it has loaded, and takes the focus: the
@@ -274,8 +291,10 @@ bool CCodeCentralIDE::beginCloseCompiler()
         return true;
     }
     // Asked to close during its build, the IDE would ask whether to stop
-    // it, and the build's objects would be left half written.
-    if (ideRunsBuild()) {
+    // it, and the build's objects would be left half written. A program
+    // run or debugged from the IDE is no build: the IDE's own close deals
+    // with it.
+    if (ideRunsBuild(&m_sAwaitedPrograms)) {
         m_closePhase = ClosePhase::AwaitingBuild;
         return true;
     }
@@ -283,14 +302,23 @@ bool CCodeCentralIDE::beginCloseCompiler()
     return true;
 }
 
-bool CCodeCentralIDE::ideRunsBuild() const
+bool CCodeCentralIDE::ideRunsBuild(CString* pPrograms) const
 {
-    // Code::Blocks runs every program of its build (the shell, the
-    // compilers, the linker) as a child of its own; it runs none otherwise.
+    // Code::Blocks runs every program of its build (the compilers, the
+    // linker) as a child of its own or of a shell it runs. Its other
+    // children (the program its Run key starts, its debugger) are no build.
     const bool known = (m_compiler.m_bLaunched || m_compiler.isAdopted()) &&
                        m_compiler.m_dwProcessId != CCompilerController::kNoId &&
                        m_compiler.m_dwProcessId != CCompilerController::kUnknownProcess;
-    return known && !GetChildProcessIds(m_compiler.m_dwProcessId).empty();
+    if (!known)
+        return false;
+    const std::vector<CString> programs = CBuildOutputWatch::runningBuildPrograms(m_compiler.m_dwProcessId);
+    if (pPrograms) {
+        pPrograms->Empty();
+        for (const CString& program : programs)
+            *pPrograms += (pPrograms->IsEmpty() ? "" : ", ") + program;
+    }
+    return !programs.empty();
 }
 
 void CCodeCentralIDE::saveAndRequestClose()
@@ -319,6 +347,43 @@ CString CCodeCentralIDE::ideLeftBuildingText()
     return "The IDE was left open: its build did not end. Close it there yourself once the build is over.";
 }
 
+CString CCodeCentralIDE::ideLeftWaitStoppedText()
+{
+    return "The IDE was left open: you stopped the wait for its build. Nothing of it was saved or ended by this "
+           "program: save and close it there yourself once the build is over.";
+}
+
+CString CCodeCentralIDE::awaitingBuildText(const CString& stopCommand) const
+{
+    const CString programs = m_sAwaitedPrograms.IsEmpty() ? CString() : " (" + m_sAwaitedPrograms + ")";
+    return "The IDE of " + m_sClosingProject + " is building" + programs +
+           ": it is saved and closed once its build has ended, after at most " + durationText(m_dwBuildWaitMs) +
+           ". Choose " + stopCommand +
+           " again to stop waiting: the IDE is then left open, with its build and your text.";
+}
+
+bool CCodeCentralIDE::stopAwaitingIDEBuild()
+{
+    if (m_closePhase != ClosePhase::AwaitingBuild)
+        return false;
+    leaveIDEOpen(ideLeftWaitStoppedText());
+    return true;
+}
+
+bool CCodeCentralIDE::isIDELeftToUser(const CString& projectName)
+{
+    if (m_sLeftOpenProject.IsEmpty() || projectName != m_sLeftOpenProject || m_compiler.m_bLaunched ||
+        m_compiler.isAdopted())
+        return false;
+    // The user may have closed it since: its files are then nobody's.
+    const DWORD window = m_compiler.isIDEWindowOpen(projectName);
+    if (window == 0)
+        return false;
+    return window == m_dwLeftOpenProcess || window == CCompilerController::kUnknownProcess ||
+           m_dwLeftOpenProcess == CCompilerController::kNoId ||
+           m_dwLeftOpenProcess == CCompilerController::kUnknownProcess;
+}
+
 void CCodeCentralIDE::leaveIDEOpen(const CString& note)
 {
     // The IDE runs on, the user's: its question in front, never typed into,
@@ -328,6 +393,8 @@ void CCodeCentralIDE::leaveIDEOpen(const CString& note)
     if (const DesktopWindow question = m_compiler.userQuestion(processId, title))
         GetDesktop().setForegroundWindow(question);
     m_sLeftOpenNote = note;
+    m_sLeftOpenProject = m_sClosingProject;
+    m_dwLeftOpenProcess = processId;
     endClose();
 }
 
@@ -349,6 +416,20 @@ bool CCodeCentralIDE::stepCloseCompiler()
         saveAndRequestClose();
         return true;
     case ClosePhase::Saving:
+        if (!m_bSaveProven) {
+            // Its files were not proven saved: it may hold the user's text.
+            // Asked to close, it would ask (whether to save, whether to keep
+            // its layout) where no one may be left to answer: it is not asked.
+            CString question;
+            const DWORD processId = m_compiler.m_dwProcessId;
+            const bool knownProcess =
+                processId != CCompilerController::kNoId && processId != CCompilerController::kUnknownProcess;
+            if (knownProcess && m_compiler.userQuestion(processId, question))
+                leaveIDEOpen(ideLeftWithQuestionText(question));
+            else
+                leaveIDEOpen(ideLeftUnsavedText(m_sUnprovenReason));
+            return false;
+        }
         if (now - m_dwCloseStepAt < m_dwSaveWaitMs)
             return true;
         m_compiler.closeIDEWindow(m_sClosingProject);
@@ -445,7 +526,8 @@ bool CCodeCentralIDE::beginSaveAndCloseCompiler()
     if (!m_pDoc || !m_pDoc->m_bCloseCompiler || !m_pProject)
         return false;
     const CString name = projectName();
-    if (!m_compiler.isIDEWindowOpen(name))
+    // An IDE a close left to the user gets no key any more, not even Save All.
+    if (!m_compiler.isIDEWindowOpen(name) || isIDELeftToUser(name))
         return false;
     // The close saves first (after a build the IDE runs); an IDE that is
     // not the program's to close saves its files all the same.

@@ -4,11 +4,15 @@
 // for the chosen kind (the profile's registry keys for the Visual Studio
 // kinds, the Code::Blocks folder for Code::Blocks), names the project's IDE
 // project file and starts the program with an argument vector; closing
-// awaits a build the IDE runs, has the IDE save all files (the save proven),
-// asks its window to close and ends the process only when it has not gone
-// after a bounded wait, its save was proven and it asks the user nothing.
-// An IDE that may hold unsaved text, or that asks the user something the
-// program does not answer, is left running with its question in front.
+// awaits a build the IDE runs (its compilers and its linker, not a program
+// run or debugged from it; the user may stop the wait), has the IDE save
+// all files (the save proven), asks its window to close and ends the
+// process only when it has not gone after a bounded wait, its save was
+// proven and it asks the user nothing. An IDE whose save was not proven is
+// not asked to close at all: it may hold unsaved text. Such an IDE, or one
+// that asks the user something the program does not answer, is left
+// running with its question in front, and gets no key of the program's any
+// more.
 #pragma once
 
 #include "codegen/ide/compiler_controller.h"
@@ -42,6 +46,17 @@ public:
     bool beginSaveAndCloseCompiler();
     bool stepCloseCompiler();
     bool isClosingCompiler() const { return m_closePhase != ClosePhase::None; }
+    // Whether the close waits for the build the IDE runs.
+    bool isAwaitingIDEBuild() const { return m_closePhase == ClosePhase::AwaitingBuild; }
+    // The user stops that wait: the IDE is left open, its build and its
+    // text with it, and the close is over (the note says so). False when
+    // the close awaits no build.
+    bool stopAwaitingIDEBuild();
+    // Whether the last close left the project's IDE running, the user's
+    // now (it may hold text that is not saved, or ask the user something):
+    // its window is still open and the program has not taken an IDE over
+    // since. Such an IDE gets no key of the program's.
+    bool isIDELeftToUser(const CString& projectName);
     // The pace of the steps.
     static constexpr DWORD kCloseStepMs = 100;
 
@@ -89,7 +104,7 @@ public:
     DWORD m_dwSaveWaitMs = 1500;
     DWORD m_dwCloseWaitMs = 15000;
     DWORD m_dwTerminateWaitMs = 5000;
-    // A build counts as over once the IDE has run no program of its own
+    // A build counts as over once the IDE has run no program of its build
     // (its compilers, its linker) for this long.
     static constexpr DWORD kBuildQuietMs = 1500;
 
@@ -101,6 +116,10 @@ public:
     static CString ideLeftWithQuestionText(const CString& question);
     static CString ideLeftUnsavedText(const CString& reason);
     static CString ideLeftBuildingText();
+    static CString ideLeftWaitStoppedText();
+    // What the wait for the IDE's build tells the user: what it waits for,
+    // how long at most, and the command that stops it.
+    CString awaitingBuildText(const CString& stopCommand) const;
 
 private:
     enum class ClosePhase { None, AwaitingBuild, Saving, Quitting, Terminating };
@@ -119,8 +138,14 @@ private:
     // not answer has shown.
     int m_nUserQuestionSteps = 0;
     CString m_sLeftOpenNote;
-    // Whether the IDE runs a program of its build now.
-    bool ideRunsBuild() const;
+    // The names of the build's programs as the wait for it began ("g++").
+    CString m_sAwaitedPrograms;
+    // The IDE the last close left running: its project and its process.
+    CString m_sLeftOpenProject;
+    DWORD m_dwLeftOpenProcess = CCompilerController::kNoId;
+    // Whether the IDE runs a program of its build now; their names go to
+    // pPrograms.
+    bool ideRunsBuild(CString* pPrograms = nullptr) const;
     // Save All with its proof, then the close request; the phase that follows.
     void saveAndRequestClose();
     // The IDE is left running: its question (when it shows one) in front,

@@ -59,7 +59,7 @@ bool CCodeCentralServices::launchCompiler()
 {
     // An IDE that is open on the project already is taken over: a second
     // one is never started beside it.
-    if (m_pProject && m_compiler.adoptIDE(m_pProject->m_sProjectName))
+    if (m_pProject && !isIDELeftToUser(m_pProject->m_sProjectName) && m_compiler.adoptIDE(m_pProject->m_sProjectName))
         return true;
     return CCodeCentralIDE::launchCompiler();
 }

@@ -68,7 +68,8 @@ bool CCodeCentralServices::upgradePlugInSignatures(CDSPProject* pProject)
         m_compiler.reset();
     // An IDE that is open on the project is the one that saves: a second
     // one is never started beside it.
-    if (!m_compiler.m_bLaunched && !m_compiler.adoptIDE(name) && !CCodeCentralIDE::launchCompiler()) {
+    if (!m_compiler.m_bLaunched && (isIDELeftToUser(name) || !m_compiler.adoptIDE(name)) &&
+        !CCodeCentralIDE::launchCompiler()) {
         AfxMessageBox(ideStartFailureText(ideProgramName()), MB_OK);
         return false;
     }

@@ -200,7 +200,9 @@ public:
     // The program's close (the main frame's) waits for the IDE: true when
     // its close runs now in steps (timer 9), after which the main frame is
     // asked to close again; false when the IDE has nothing to close. A
-    // second close asked for meanwhile waits for the same steps.
+    // second close asked for meanwhile waits for the same steps, except
+    // while they await the IDE's build: that wait ends then, the IDE left
+    // open.
     bool closeIDEBeforeExit();
 
     // ---- what the wrapper export needs beside the program ----
@@ -1251,6 +1253,9 @@ public:
     static CString owedSynchronizationDoneText(const CString& projectName);
     static CString changeNotBuiltText(const CString& projectName);
     static CString owedSynchronizationLostText(const CString& projectName);
+    // The same for a change that waited when the program left the IDE open
+    // to the user: it may hold unsaved text of those files.
+    static CString owedSynchronizationLeftWithIDEText(const CString& projectName);
     // A change whose synchronisation could not write it (the IDE's save
     // unproven): kept in the project and owed to the next Rebuild.
     static CString changeOwedText(const CString& projectName);
@@ -1281,8 +1286,10 @@ protected:
     // started again for it). The project is saved after.
     void payOwedSynchronization();
     // The open project is about to go: what it owes is paid when the IDE is
-    // free, else the user is told that its code does not hold the change.
-    void payOwedSynchronizationBeforeProjectGoes();
+    // free, else the user is told that its code does not hold the change
+    // (the words are returned; empty when nothing was told). An IDE the
+    // program left open to the user gets no key for it.
+    CString payOwedSynchronizationBeforeProjectGoes();
     // A synchronisation left the change owed: the LCD and the status window
     // say that the code lacks it, and a build's success says so too.
     void changeLeftOwed() override;
@@ -1349,6 +1356,14 @@ protected:
     // LCD saying so.
     void startIDECloseSteps();
     bool m_bExitAfterIDEClose = false;
+    // While the close awaits the IDE's build, the LCD and the status window
+    // say so, with the command that stops the wait (said again when Exit
+    // takes over a project change's close).
+    void tellIDEBuildWait();
+    // Open Project or New Project chosen while the close before a project
+    // change awaits the IDE's build: the wait ends, the IDE is left open
+    // and the pending project opens. False when no such wait runs.
+    bool stopIDEBuildWaitForProjectChange();
     // The LCD's texts that wait behind one shown with a pause: a reset
     // (bReset) or a message.
     struct PendingLCDText {

@@ -144,11 +144,17 @@ bool CDesignerView::closeIDEBeforeExit()
 {
     // Asked again while the IDE closes (a second Exit, or one that came
     // while the close's Save All let the window's events run): the same
-    // close ends the program.
-    if (m_bExitAfterIDEClose)
+    // close ends the program. A second Exit while the close awaits the
+    // IDE's build ends that wait: the IDE is left open, and the close's
+    // next step ends the program.
+    if (m_bExitAfterIDEClose) {
+        stopAwaitingIDEBuild();
         return true;
+    }
     if (isClosingCompiler()) {
         m_bExitAfterIDEClose = true;
+        if (isAwaitingIDEBuild())
+            tellIDEBuildWait();
         return true;
     }
     m_bExitAfterIDEClose = true;
@@ -160,22 +166,53 @@ bool CDesignerView::closeIDEBeforeExit()
     return true;
 }
 
+bool CDesignerView::stopIDEBuildWaitForProjectChange()
+{
+    // The program's close keeps its own way out (Exit again).
+    if (m_bExitAfterIDEClose || !isAwaitingIDEBuild())
+        return false;
+    return stopAwaitingIDEBuild();
+}
+
 void CDesignerView::startIDECloseSteps()
 {
     stopViewTimer(kIDEStateTimer);
     stopViewTimer(kBuildLogTimer);
     stopViewTimer(kBuildOutputTimer);
     m_buildOutputWatch.stop();
-    resetLCDText();
-    showLCDMessage("Closing", false);
-    showLCDMessage("Compiler...", false);
+    if (isAwaitingIDEBuild()) {
+        tellIDEBuildWait();
+    } else {
+        resetLCDText();
+        showLCDMessage("Closing", false);
+        showLCDMessage("Compiler...", false);
+    }
     startViewTimer(kIDECloseTimer, CCodeCentralIDE::kCloseStepMs);
+}
+
+void CDesignerView::tellIDEBuildWait()
+{
+    const char* command = m_bExitAfterIDEClose ? "File > Exit" : m_pPendingNewProject ? "New Project" : "Open Project";
+    const char* lcdCommand = m_bExitAfterIDEClose ? "Exit: stop wait" : m_pPendingNewProject ? "New: stop wait"
+                                                                                            : "Open: stop wait";
+    addStatusText(awaitingBuildText(command));
+    resetLCDText();
+    showLCDMessage("Awaiting build", false);
+    showLCDMessage(lcdCommand, false);
 }
 
 void CDesignerView::stepIDEClose()
 {
-    if (stepCloseCompiler())
+    const bool bAwaitedBuild = isAwaitingIDEBuild();
+    if (stepCloseCompiler()) {
+        // The build over, the close goes on: the LCD says so again.
+        if (bAwaitedBuild && !isAwaitingIDEBuild()) {
+            resetLCDText();
+            showLCDMessage("Closing", false);
+            showLCDMessage("Compiler...", false);
+        }
         return;
+    }
     stopViewTimer(kIDECloseTimer);
     resetLCDText();
     const CString leftOpen = ideLeftOpenNote();
@@ -189,8 +226,12 @@ void CDesignerView::stepIDEClose()
         m_bExitAfterIDEClose = false;
         m_pPendingNewProject.reset();
         m_sPendingProjectPath.Empty();
-        if (!leftOpen.IsEmpty())
-            AfxMessageBox(leftOpen, MB_OK | MB_ICONINFORMATION);
+        if (!leftOpen.IsEmpty()) {
+            // A change that waited for the IDE goes with the project: the
+            // box says so too.
+            const CString owed = payOwedSynchronizationBeforeProjectGoes();
+            AfxMessageBox(owed.IsEmpty() ? leftOpen : leftOpen + "\n\n" + owed, MB_OK | MB_ICONINFORMATION);
+        }
         if (CWnd* pMain = AfxGetMainWnd())
             pMain->PostMessage(WM_CLOSE);
         return;
@@ -316,7 +357,10 @@ void CDesignerView::adoptOrLaunchIDE()
     m_compiler.m_nIDEKind = selectedKind;
     const bool bKindChanged = previousKind != 0 && previousKind != selectedKind;
 
-    const DWORD processId = m_compiler.isIDEWindowOpen(name);
+    // An IDE that a close left to the user (it may hold text that is not
+    // saved, of a project of the same name) is not taken over: another
+    // one is started.
+    const DWORD processId = isIDELeftToUser(name) ? 0 : m_compiler.isIDEWindowOpen(name);
     if (processId && bKindChanged) {
         // The IDE shown is of the old kind: the project follows the new
         // toolset, and the IDE is closed and started again.

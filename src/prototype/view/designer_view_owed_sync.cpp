@@ -59,6 +59,14 @@ CString CDesignerView::owedSynchronizationLostText(const CString& projectName)
            " but not in its code: open the project again and use PlugIn > Synchronize Code.";
 }
 
+CString CDesignerView::owedSynchronizationLeftWithIDEText(const CString& projectName)
+{
+    return "The change made while the IDE was busy is kept in the project file of " + projectName +
+           " but not in its code: the IDE was left open and may hold text of those files that is not saved, so "
+           "nothing was written into them. Open the project again and use PlugIn > Synchronize Code (the IDE "
+           "saves its files first).";
+}
+
 CString CDesignerView::changeOwedText(const CString& projectName)
 {
     return "Your change is kept in the project of " + projectName +
@@ -126,21 +134,33 @@ void CDesignerView::payOwedSynchronization()
     saveProject();
 }
 
-void CDesignerView::payOwedSynchronizationBeforeProjectGoes()
+CString CDesignerView::payOwedSynchronizationBeforeProjectGoes()
 {
     if (!m_pProject || !isSynchronizationOwed())
-        return;
+        return CString();
     stopViewTimer(kOwedSyncTimer);
+    const CString name = m_pProject->m_sProjectName;
+    // An IDE the program left open to the user gets no key (no Save All
+    // that could not be proven and no rewrite's question), and its editors
+    // may hold text of the files that is not saved: nothing is written.
+    if (isIDELeftToUser(name)) {
+        forgetOwedSynchronization();
+        const CString told = owedSynchronizationLeftWithIDEText(name);
+        addStatusText(told);
+        return told;
+    }
     // With its IDE gone nothing builds from the files any more, and nothing
     // holds them: they are written straight.
-    if (!isIDEWindowOpen(m_pProject->m_sProjectName) || ideBusyReason() == IDEBusyReason::None) {
+    if (!isIDEWindowOpen(name) || ideBusyReason() == IDEBusyReason::None) {
         payOwedSynchronization();
         // One that could not be written goes with its project: said.
         if (!isSynchronizationOwed())
-            return;
+            return CString();
     }
     forgetOwedSynchronization();
-    addStatusText(owedSynchronizationLostText(m_pProject->m_sProjectName));
+    const CString told = owedSynchronizationLostText(name);
+    addStatusText(told);
+    return told;
 }
 
 bool CDesignerView::closeCompiler()

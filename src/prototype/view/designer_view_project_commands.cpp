@@ -39,6 +39,10 @@ void copyList(const CStringArray& from, CStringArray& to)
 
 void CDesignerView::newProject()
 {
+    // Chosen again while the old project's IDE closes and awaits its
+    // build: the wait ends, and the project already chosen opens.
+    if (stopIDEBuildWaitForProjectChange())
+        return;
     if (refuseWhileIDEBusy())
         return;
     CQuovinDoc* pDoc = getQuovinDoc();
@@ -160,6 +164,8 @@ void CDesignerView::openNewProject()
 
 void CDesignerView::openProject()
 {
+    if (stopIDEBuildWaitForProjectChange())
+        return;
     if (refuseWhileIDEBusy())
         return;
     CString debugText;

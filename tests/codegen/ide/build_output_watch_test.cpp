@@ -336,3 +336,86 @@ TEST(FailedBuildTest, TheFirstErrorLineOfACompilersOutput)
 
 }  // namespace
 }  // namespace velkari::test
+
+namespace velkari::test {
+namespace {
+
+// The programs of a build, told from the other children of the IDE (a
+// program run or debugged from it) by the name they were started by, with
+// or without the target and version a toolchain names them with.
+TEST(BuildProgramsTest, AProgramOfTheBuildIsKnownByItsName)
+{
+    const fs::path root = fs::path(testRoot()) / "programs";
+    fs::create_directories(root);
+    const struct {
+        const char* name;
+        bool build;
+    } cases[] = {
+        {"g++", true},       {"x86_64-linux-gnu-g++-12", true}, {"cc1plus", true}, {"collect2", true},
+        {"ld.gold", true},   {"llvm-ar", true},                  {"clang-16", true}, {"make", true},
+        {"velkari", false},  {"gdb", false},                     {"sleep", false},   {"cmake", false},
+        {"gcc-wrapper", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path program = root / c.name;
+        fs::create_symlink("/bin/sleep", program);
+        PROCESS_INFORMATION info{};
+        ASSERT_TRUE(CreateProcessWithArguments(program.c_str(), {CString(program.c_str()), "60"}, &info));
+        const DWORD start = GetTickCount();
+        while (GetProcessArguments(info.dwProcessId).empty() && GetTickCount() - start < 10000)
+            Sleep(10);
+        CString name;
+        EXPECT_EQ(CBuildOutputWatch::isBuildProgram(info.dwProcessId, name), c.build);
+        EXPECT_EQ(name, CString(c.name));
+        TerminateProcess(info.hProcess, 1);
+        WaitForSingleObject(info.hProcess, 10000);
+        CloseHandle(info.hProcess);
+    }
+}
+
+// What the builder runs: the compiler of a command it runs through the
+// shell counts (whether the shell has started it yet or not: here the
+// shell is held still at once), a program run beside it does not.
+TEST(BuildProgramsTest, TheBuildersShellCommandsCountByTheirCompiler)
+{
+    const fs::path root = fs::path(testRoot()) / "builder";
+    fs::create_directories(root / "obj");
+    const fs::path source = root / "Held.cpp";
+    ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
+    PROCESS_INFORMATION run{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &run));
+    CompilerGroupGuard runGuard(run.dwProcessId);
+    const auto ownPrograms = [] { return CBuildOutputWatch::runningBuildPrograms(static_cast<DWORD>(getpid())); };
+    EXPECT_EQ(ownPrograms(), std::vector<CString>{}) << "a program run beside the build is none of it";
+
+    const CString command = CString("g++ -c ") + source.c_str() + " -o " + (root / "obj" / "Held.o").c_str();
+    PROCESS_INFORMATION shell{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", command}, &shell));
+    CompilerGroupGuard shellGuard(shell.dwProcessId);
+    ASSERT_EQ(kill(static_cast<pid_t>(shell.dwProcessId), SIGSTOP), 0);
+    EXPECT_EQ(ownPrograms(), std::vector<CString>{"g++"});
+    kill(static_cast<pid_t>(shell.dwProcessId), SIGCONT);
+    // Once the compiler runs, it counts all the same.
+    const DWORD start = GetTickCount();
+    bool compiling = false;
+    while (!compiling && GetTickCount() - start < 30000) {
+        for (DWORD child : GetChildProcessIds(shell.dwProcessId))
+            compiling = compiling || (!GetProcessArguments(child).empty() && GetProcessArguments(child)[0] == "g++");
+        Sleep(10);
+    }
+    ASSERT_TRUE(compiling);
+    EXPECT_EQ(ownPrograms(), std::vector<CString>{"g++"});
+    ASSERT_TRUE(feedFifo(source, "int held() { return 1; }\n"));
+    EXPECT_EQ(WaitForSingleObject(shell.hProcess, 60000), WAIT_OBJECT_0);
+    shellGuard.release();
+    CloseHandle(shell.hProcess);
+    EXPECT_EQ(ownPrograms(), std::vector<CString>{}) << "the build is over";
+    TerminateProcess(run.hProcess, 1);
+    WaitForSingleObject(run.hProcess, 10000);
+    runGuard.release();
+    CloseHandle(run.hProcess);
+}
+
+}  // namespace
+}  // namespace velkari::test

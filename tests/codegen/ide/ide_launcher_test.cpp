@@ -1,11 +1,13 @@
 // The IDE's program, project file and command line per kind, the start and
-// its failure message, and the close: a build awaited, Save All proven, a
+// its failure message, and the close: a build awaited (its compilers and
+// linker only, and only until the user stops the wait), Save All proven, a
 // bounded wait, a close request through the window, and termination only
 // after a further wait of an IDE whose save was proven and that asks the
-// user nothing; any other IDE is left running.
+// user nothing; any other IDE is left running and gets no key any more.
 #include "app/compiler_kinds.h"
 #include "app/settings_file.h"
 #include "codegen/ide/ide_launcher.h"
+#include "compile_test_support.h"
 #include "fake_codeblocks.h"
 #include "ide_test_support.h"
 #include "wait_until.h"
@@ -180,24 +182,35 @@ protected:
 
     // A stand-in IDE that sleeps until it is ended (it takes the project
     // file as its argument, as Code::Blocks does). Its configuration folder
-    // is the test's; with build given it runs a program of its build, which
-    // ends once the file "built" shows in the test's folder (or the folder
-    // has gone).
-    void installStandIn(bool build = false)
+    // is the test's; the shell's lines of children start the programs it
+    // runs beside itself (a build's, or one run from it), as its children.
+    void installStandIn(const std::string& children = std::string())
     {
         const fs::path program = m_root / "bin" / "codeblocks";
         fs::create_directories(configurationFile().parent_path());
         std::ofstream(configurationFile()) << "<CodeBlocksConfig />\n";
         std::ofstream out(program);
         out << "#!/bin/sh\nexport XDG_CONFIG_HOME='" << (m_root / "config").string() << "'\n";
-        if (build)
-            out << "(while [ ! -e '" << (m_root / "built").string() << "' ] && [ -d '" << m_root.string()
-                << "' ]; do sleep 0.05; done) &\nwait\n";
+        out << children << "\n";
         out << "exec sleep 600\n";
         out.close();
         fs::permissions(program, fs::perms::owner_all);
     }
     fs::path configurationFile() const { return m_root / "config" / "codeblocks" / "default.conf"; }
+    // A process below the given one (a child, a child's child...) started
+    // by the name given; 0 when none runs.
+    static DWORD descendantRunning(DWORD processId, const CString& name)
+    {
+        std::vector<DWORD> below = GetChildProcessIds(processId);
+        for (size_t i = 0; i < below.size(); ++i) {
+            const std::vector<CString> arguments = GetProcessArguments(below[i]);
+            if (!arguments.empty() && arguments[0] == name)
+                return below[i];
+            const std::vector<DWORD> more = GetChildProcessIds(below[i]);
+            below.insert(below.end(), more.begin(), more.end());
+        }
+        return 0;
+    }
     // The stand-in handles Save All as Code::Blocks does: it writes its
     // configuration file anew.
     void provesSaves(const FakeKeyEvent& e)
@@ -330,6 +343,7 @@ TEST_F(IDELauncherTest, TheUsersOwnCodeBlocksIsNeverTypedIntoOrClosed)
     const DesktopWindow usersQuestion = m_desktop.addWindow("Reload file?", "", user);
     ASSERT_EQ(m_desktop.topLevelWindows().front(), usersQuestion) << "the user's windows are on top";
     m_desktop.afterCloseRequest = [pid](DesktopWindow) { kill(static_cast<pid_t>(pid), SIGTERM); };
+    m_desktop.afterKey = [this](const FakeKeyEvent& e) { provesSaves(e); };
 
     EXPECT_EQ(m_ide.m_compiler.isIDEWindowOpen("Echo"), pid);
     EXPECT_TRUE(m_ide.m_compiler.sendKeys("Echo", "// typed<ENTER>", true, true));
@@ -358,6 +372,7 @@ TEST_F(IDELauncherTest, AnIDEThatEndsOnTheCloseRequestIsNotTerminated)
     m_desktop.window(window)->closesOnRequest = false;
     // The stand-in quits when its window is asked to close.
     m_desktop.afterCloseRequest = [pid](DesktopWindow) { kill(static_cast<pid_t>(pid), SIGTERM); };
+    m_desktop.afterKey = [this](const FakeKeyEvent& e) { provesSaves(e); };
     EXPECT_TRUE(m_ide.closeCompiler());
     DWORD code = 0;
     GetExitCodeProcess(watch, &code);
@@ -387,6 +402,7 @@ TEST_F(IDELauncherTest, TheLayoutQuestionOnQuittingIsAnsweredAndTheIDEQuitsByIts
     };
     bool answered = false;
     m_desktop.afterKey = [&](const FakeKeyEvent& e) {
+        provesSaves(e);
         if (e.vk != VK_RETURN || !e.isRelease() || !question || e.target != question)
             return;
         answered = true;
@@ -406,8 +422,23 @@ TEST_F(IDELauncherTest, TheLayoutQuestionOnQuittingIsAnsweredAndTheIDEQuitsByIts
 
 TEST_F(IDELauncherTest, AnAdoptedIDEIsClosedThroughItsWindowAndNeverTerminated)
 {
+    // The user's Code::Blocks proves its saves as the program's does: its
+    // configuration folder is the test's.
+    fs::create_directories(configurationFile().parent_path());
+    std::ofstream(configurationFile()) << "<CodeBlocksConfig />\n";
+    m_desktop.afterKey = [this](const FakeKeyEvent& e) { provesSaves(e); };
+    // Its process, once it runs its program (its environment is then its own).
+    const auto runsSleep = [](DWORD pid) {
+        return waitUntil(
+            [pid] {
+                const std::vector<CString> arguments = GetProcessArguments(pid);
+                return !arguments.empty() && arguments[0] == "/bin/sleep";
+            },
+            10000);
+    };
     PROCESS_INFORMATION user{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &user));
+    ASSERT_TRUE(runsSleep(user.dwProcessId));
     const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", user.dwProcessId);
     ASSERT_TRUE(m_ide.m_compiler.adoptIDE("Echo"));
     EXPECT_TRUE(m_ide.closeCompiler());
@@ -420,7 +451,10 @@ TEST_F(IDELauncherTest, AnAdoptedIDEIsClosedThroughItsWindowAndNeverTerminated)
 
     // Without adoption a hand-started IDE is not the program's to close.
     m_desktop.keyEvents.clear();
-    const DesktopWindow again = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 5);
+    PROCESS_INFORMATION second{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &second));
+    ASSERT_TRUE(runsSleep(second.dwProcessId));
+    const DesktopWindow again = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", second.dwProcessId);
     EXPECT_TRUE(m_ide.closeCompiler());
     EXPECT_TRUE(m_desktop.keyEvents.empty());
     EXPECT_EQ(m_desktop.window(again)->closeRequests, 0);
@@ -429,6 +463,8 @@ TEST_F(IDELauncherTest, AnAdoptedIDEIsClosedThroughItsWindowAndNeverTerminated)
     ASSERT_TRUE(m_ide.m_compiler.adoptIDE("Echo"));
     m_ide.saveAndCloseCompiler();
     EXPECT_EQ(m_desktop.window(again), nullptr);
+    TerminateProcess(second.hProcess, 0);
+    CloseHandle(second.hProcess);
 
     // With the close setting off nothing is closed.
     const DesktopWindow kept = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 6);
@@ -461,9 +497,12 @@ TEST_F(IDELauncherTest, StartingMinimisedMinimisesTheWindowOnceItIsThere)
 
 // The close never ends an IDE that may hold the user's text or waits for
 // the user's answer: its Save All was not proven (the keys were lost), or,
-// asked to close, it asks whether to save a file or to stop its build. It
-// is left running with its question in front, the note says why, and the
-// program lets it go.
+// asked to close, it asks whether to stop its build. One whose save was not
+// proven is not asked to close at all: it would ask its questions (whether
+// to save a file, whether to keep its layout) when the program may have
+// gone. It is left running with its question in front, the note says why,
+// the program lets it go, and sends it nothing more: the Save All of a
+// project change that follows gives it no key.
 TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
 {
     const struct {
@@ -473,12 +512,13 @@ TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
         bool building;   // a build of its runs (one the close did not see)
         const char* question;
     } cases[] = {
-        {"typed, Save All lost", true, true, false, FakeCodeBlocks::kSaveFileQuestion},
+        {"typed, Save All lost", true, true, false, nullptr},
         {"Save All lost, nothing asked", false, true, false, nullptr},
         {"its build runs", false, false, true, FakeCodeBlocks::kStopBuildQuestion},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);
+        m_desktop.keyEvents.clear();
         const fs::path folder = m_root / "Echo";
         std::ofstream(folder / "Echo.cpp") << "// Echo.cpp\n";
         FakeCodeBlocks ide(m_desktop, folder, m_root / c.road);
@@ -500,7 +540,8 @@ TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
         EXPECT_TRUE(m_ide.closeCompiler());
         EXPECT_TRUE(ide.isRunning()) << "never ended";
         ASSERT_TRUE(m_desktop.window(ide.window()));
-        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, 1) << "asked to close, as its close box would";
+        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, c.losesKeys ? 0 : 1)
+            << "asked to close (as its close box would) only after a proven save";
         if (c.typed) {
             EXPECT_TRUE(ide.isModified("Echo.cpp"));
             EXPECT_EQ(ide.editorText("Echo.cpp"), "// Echo.cpp\nint typed = 1;\n") << "the typed text is kept";
@@ -516,57 +557,152 @@ TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
         }
         EXPECT_FALSE(compiler.m_bLaunched) << "the program lets it go";
         EXPECT_FALSE(m_ide.isClosingCompiler());
+        EXPECT_TRUE(m_ide.isIDELeftToUser("Echo"));
+        const size_t keys = m_desktop.keyEvents.size();
+        m_ide.saveAndCloseCompiler();
+        EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "no key into the IDE left to the user";
+        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, c.losesKeys ? 0 : 1);
         if (ide.quitQuestion())
             m_desktop.removeWindow(ide.quitQuestion());
         m_desktop.removeWindow(ide.window());
     }
 }
 
-// Exit during a build: the build the IDE runs is awaited (asked to close
-// meanwhile, Code::Blocks would ask whether to stop it), then the proven
-// Save All and the close request, and the IDE quits by itself.
-TEST_F(IDELauncherTest, ABuildTheIDERunsIsAwaitedBeforeTheSaveAndTheClose)
+// A child of the IDE holds its close only when it is a program of the
+// IDE's build. Code::Blocks runs a compile as "sh -c <compiler's command>",
+// and the link the same way; the program its Run key starts (the host
+// program with the plug-in, here a sleep) and its debugger are children of
+// it too, and may run for hours. Exit during a build: the build is awaited
+// (asked to close meanwhile, Code::Blocks would ask whether to stop it),
+// then the proven Save All and the close request, and the IDE quits by
+// itself. Exit while a program runs from it: no wait.
+TEST_F(IDELauncherTest, OnlyACompilerOrLinkerOfTheIDEHoldsItsClose)
 {
-    installStandIn(true);
-    m_ide.m_dwCloseWaitMs = 30000;
+    const fs::path objects = m_root / "Echo" / "obj" / "Debug";
+    fs::create_directories(objects);
+    const fs::path source = m_root / "Echo" / "Echo.cpp";
+    // A linker by its name (a program that waits, as a long link does).
+    fs::create_symlink("/bin/sleep", m_root / "bin" / "ld");
+    const struct {
+        const char* road;
+        std::string children;
+        bool holds;
+    } cases[] = {
+        {"a program run from the IDE", "sleep 599 &", false},
+        {"a program run through the shell", "sh -c 'sleep 599; exit 0' &", false},
+        {"a compile through the shell", "sh -c 'g++ -c " + source.string() + " -o " + (objects / "Echo.o").string() + "' &",
+         true},
+        {"the linker", "'" + (m_root / "bin" / "ld").string() + "' 600 &", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove(source);
+        fs::remove(objects / "Echo.o");
+        ASSERT_EQ(mkfifo(source.c_str(), 0600), 0) << "the compiler waits for its source";
+        installStandIn(c.children);
+        m_ide.m_dwCloseWaitMs = 30000;
+        ASSERT_TRUE(m_ide.launchCompiler());
+        const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+        CompilerGroupGuard group(pid);  // the IDE and all it runs, at the end
+        HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
+        ASSERT_NE(watch, nullptr);
+        const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+        m_desktop.window(window)->closesOnRequest = false;
+        std::vector<std::string> order;
+        m_desktop.afterKey = [&](const FakeKeyEvent& e) {
+            provesSaves(e);
+            if (e.vk == 'S' && !e.isRelease())
+                order.push_back("save all");
+        };
+        m_desktop.afterCloseRequest = [&](DesktopWindow) {
+            order.push_back("close request");
+            kill(static_cast<pid_t>(pid), SIGTERM);  // it quits; what it ran goes with its group below
+        };
+        // What it runs has begun (a compiler at work on its source).
+        const bool compiles = c.children.find("g++") != std::string::npos;
+        const CString program = compiles ? CString("g++") : c.holds ? CString((m_root / "bin" / "ld").c_str()) : "sleep";
+        DWORD running = 0;
+        ASSERT_TRUE(waitUntil([&] { return (running = descendantRunning(pid, program)) != 0; }, 10000));
+
+        ASSERT_TRUE(m_ide.beginCloseCompiler());
+        EXPECT_EQ(m_ide.isAwaitingIDEBuild(), c.holds);
+        if (c.holds) {
+            for (int step = 0; step < 10; ++step) {
+                EXPECT_TRUE(m_ide.stepCloseCompiler());
+                Sleep(CCodeCentralIDE::kCloseStepMs);
+            }
+            EXPECT_TRUE(order.empty()) << "nothing is sent while the build runs";
+            EXPECT_TRUE(m_ide.isAwaitingIDEBuild());
+            // The wait says what it waits for.
+            const CString told = m_ide.awaitingBuildText("File > Exit");
+            EXPECT_GE(told.Find(compiles ? "building (g++)" : "building (ld)"), 0) << told.str();
+            EXPECT_GE(told.Find("File > Exit again"), 0) << told.str();
+            // The build ends.
+            if (compiles)
+                ASSERT_TRUE(feedFifo(source, "int echo() { return 1; }\n"));
+            else
+                kill(static_cast<pid_t>(running), SIGTERM);
+        }
+        for (int step = 0; step < 600 && m_ide.stepCloseCompiler(); ++step)
+            Sleep(CCodeCentralIDE::kCloseStepMs);
+        EXPECT_FALSE(m_ide.isClosingCompiler());
+        EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
+        EXPECT_EQ(WaitForSingleObject(watch, 10000), WAIT_OBJECT_0);
+        DWORD code = 0;
+        GetExitCodeProcess(watch, &code);
+        EXPECT_EQ(code, 128u + SIGTERM) << "it quit by itself, it was not terminated";
+        CloseHandle(watch);
+        EXPECT_TRUE(m_ide.ideLeftOpenNote().IsEmpty());
+        if (compiles) {
+            EXPECT_TRUE(fs::exists(objects / "Echo.o")) << "the compile was awaited to its end";
+        }
+        m_desktop.removeWindow(window);
+        m_desktop.afterKey = nullptr;
+        m_desktop.afterCloseRequest = nullptr;
+    }
+}
+
+// Exit (or the project change) during a long build, and Exit again: the
+// wait ends at once. The IDE is left open with its build running and the
+// user's text in it, nothing was sent to it, and the program sends it
+// nothing later either.
+TEST_F(IDELauncherTest, TheUserStopsTheWaitForTheBuildAndTheIDEIsLeftOpenUntouched)
+{
+    const fs::path objects = m_root / "Echo" / "obj" / "Debug";
+    fs::create_directories(objects);
+    const fs::path source = m_root / "Echo" / "Echo.cpp";
+    ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
+    installStandIn("sh -c 'g++ -c " + source.string() + " -o " + (objects / "Echo.o").string() + "' &");
     ASSERT_TRUE(m_ide.launchCompiler());
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
-    HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
-    ASSERT_NE(watch, nullptr);
-    const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
-    m_desktop.window(window)->closesOnRequest = false;
-    std::vector<std::string> order;
-    m_desktop.afterKey = [&](const FakeKeyEvent& e) {
-        provesSaves(e);
-        if (e.vk == 'S' && !e.isRelease())
-            order.push_back("save all");
-    };
-    m_desktop.afterCloseRequest = [&](DesktopWindow) {
-        order.push_back("close request");
-        kill(static_cast<pid_t>(pid), SIGTERM);
-    };
-    // Its build has begun.
-    ASSERT_TRUE(waitUntil([&] { return !GetChildProcessIds(pid).empty(); }, 10000));
+    CompilerGroupGuard group(pid);
+    const DesktopWindow window = m_desktop.addWindow("*Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+    ASSERT_TRUE(waitUntil([&] { return descendantRunning(pid, "g++") != 0; }, 10000));
 
     ASSERT_TRUE(m_ide.beginCloseCompiler());
-    for (int step = 0; step < 10; ++step) {
+    ASSERT_TRUE(m_ide.isAwaitingIDEBuild());
+    for (int step = 0; step < 5; ++step) {
         EXPECT_TRUE(m_ide.stepCloseCompiler());
         Sleep(CCodeCentralIDE::kCloseStepMs);
     }
-    EXPECT_TRUE(order.empty()) << "nothing is sent while the build runs";
-    EXPECT_TRUE(m_ide.isClosingCompiler());
+    EXPECT_TRUE(m_ide.stopAwaitingIDEBuild());
+    EXPECT_FALSE(m_ide.isClosingCompiler()) << "the wait ended at once";
+    EXPECT_FALSE(m_ide.stepCloseCompiler());
+    EXPECT_EQ(m_ide.ideLeftOpenNote(), CCodeCentralIDE::ideLeftWaitStoppedText());
+    EXPECT_FALSE(m_ide.m_compiler.m_bLaunched) << "the program lets it go";
+    EXPECT_TRUE(CCompilerController::isProcessAlive(pid)) << "nothing was ended";
+    EXPECT_NE(descendantRunning(pid, "g++"), 0u) << "its build goes on";
+    EXPECT_TRUE(m_desktop.keyEvents.empty());
+    EXPECT_EQ(m_desktop.window(window)->closeRequests, 0);
+    EXPECT_TRUE(m_ide.isIDELeftToUser("Echo"));
+    // Without a wait to stop, stopping does nothing.
+    EXPECT_FALSE(m_ide.stopAwaitingIDEBuild());
 
-    std::ofstream(m_root / "built") << "built\n";
-    for (int step = 0; step < 600 && m_ide.stepCloseCompiler(); ++step)
-        Sleep(CCodeCentralIDE::kCloseStepMs);
-    EXPECT_FALSE(m_ide.isClosingCompiler());
-    EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
-    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0);
-    DWORD code = 0;
-    GetExitCodeProcess(watch, &code);
-    EXPECT_EQ(code, 128u + SIGTERM) << "it quit by itself, it was not terminated";
-    CloseHandle(watch);
-    EXPECT_TRUE(m_ide.ideLeftOpenNote().IsEmpty());
+    // The project change that follows saves nothing into it.
+    m_ide.saveAndCloseCompiler();
+    EXPECT_TRUE(m_desktop.keyEvents.empty());
+    EXPECT_EQ(m_desktop.window(window)->closeRequests, 0);
+    ASSERT_TRUE(feedFifo(source, "int echo() { return 1; }\n"));
 }
 
 }  // namespace

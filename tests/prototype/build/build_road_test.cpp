@@ -1895,7 +1895,9 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
 // kept), the plug-in built whole. Exit after the user typed into the IDE while the IDE
 // handles no Save All (it is stopped, as a loaded machine may hold it): the
 // IDE is never ended, the program says it left it open and ends; once the
-// IDE goes on, the typed text reaches the file.
+// IDE goes on, the typed text reaches the file, and the IDE stays open on
+// its project: it was not asked to close, so no question of its ("Layout
+// changed") waits for a program that has gone.
 TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
 {
     ScopedPromptResponder prompts;
@@ -1961,11 +1963,127 @@ TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
             return readTextFile(path, text, false, 0) && text.Find("velkariTypedBeforeExit") >= 0;
         };
         EXPECT_TRUE(runsOn && pumpUntil(onDisk, 60000)) << "the typed text reached " << path.str();
+        // A while later it is all still so: the IDE runs on its project and
+        // asks nothing.
+        pumpUntil([] { return false; }, 5000);
+        EXPECT_FALSE(titled("Layout changed")) << windowTitles();
+        EXPECT_NE(projectIDEWindow("Tone"), 0u) << windowTitles();
+        EXPECT_EQ(WaitForSingleObject(ide, 0), WAIT_TIMEOUT) << "the IDE runs on";
         if (WaitForSingleObject(ide, 0) == WAIT_TIMEOUT)
             kill(pid, SIGTERM);
         WaitForSingleObject(ide, 10000);
         CloseHandle(ide);
     }
+}
+
+// Code::Blocks' Run key starts the host program with the plug-in (here a
+// stand-in that runs until it is ended, in the project's host program's
+// place): a child of the IDE that is no build. File > Exit while it runs
+// does not wait for it as for a build (a close that did would wait the
+// whole build wait, set far longer than the test's bound): the IDE saves
+// with proof and is asked to close. Code::Blocks then asks whether to end
+// the program it runs: that question is the user's, and the IDE is left
+// open with it in front, the user told; nothing is ended by the program.
+TEST_F(BuildRoadTest, ExitDoesNotWaitForAProgramRunFromTheIDE)
+{
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startProgram(s));
+    m_display = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+    ASSERT_TRUE(m_display->isOpen());
+    m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
+    m_pView->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
+    // The project is made before its IDE starts, so that the IDE reads
+    // the stand-in as the host program of both targets.
+    m_pDoc->m_bCodeControl = false;
+    newProject("Echo");
+    ASSERT_NE(m_pView->getProject(), nullptr);
+    const fs::path folder(m_pView->getProject()->m_sProjectFolder.str());
+    const fs::path host = fs::path(testRoot()) / "host" / "velkari-host";
+    const fs::path hostPid = fs::path(testRoot()) / "host" / "pid";
+    fs::create_directories(host.parent_path());
+    std::ofstream(host) << "#!/bin/sh\necho $$ > '" << hostPid.string() << ".new' && mv '" << hostPid.string()
+                        << ".new' '" << hostPid.string() << "'\nexec sleep 600\n";
+    fs::permissions(host, fs::perms::owner_all);
+    {
+        std::string project = readBytes(folder / "Echo.cbp");
+        const std::string attribute = "host_application=\"";
+        int replaced = 0;
+        for (size_t at = project.find(attribute); at != std::string::npos; at = project.find(attribute, at + 1)) {
+            const size_t value = at + attribute.size();
+            project.replace(value, project.find('"', value) - value, host.string());
+            ++replaced;
+        }
+        ASSERT_EQ(replaced, 2) << "both targets name the host program";
+        std::ofstream(folder / "Echo.cbp", std::ios::binary | std::ios::trunc) << project;
+    }
+    m_pDoc->m_bCodeControl = true;
+    ASSERT_TRUE(m_pView->launchCompiler());
+    ASSERT_NO_FATAL_FAILURE(waitForIde("Echo"));
+    const DWORD pid = m_pView->m_compiler.m_dwProcessId;
+    HANDLE ide = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(ide, nullptr);
+    struct EndIDE {
+        HANDLE process;
+        pid_t pid;
+        ~EndIDE()
+        {
+            if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
+                kill(pid, SIGTERM);
+            if (WaitForSingleObject(process, 10000) == WAIT_TIMEOUT)
+                kill(pid, SIGKILL);
+            WaitForSingleObject(process, 10000);
+            CloseHandle(process);
+        }
+    } endIDE{ide, static_cast<pid_t>(pid)};
+    // The plug-in is there, as after a build (the IDE would ask to build
+    // it first; the stand-in host never loads it).
+    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+    fs::create_directories(built.parent_path());
+    std::ofstream(built) << "built";
+
+    // Build > Run in the IDE.
+    const DesktopWindow window = projectIDEWindow("Echo");
+    ASSERT_NE(window, 0u) << windowTitles();
+    ASSERT_NO_FATAL_FAILURE(typeAtWindow(window, "<CTRL><F10>"));
+    pid_t running = 0;
+    const auto below = [](DWORD parent, DWORD child) {
+        std::vector<DWORD> all = GetChildProcessIds(parent);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i] == child)
+                return true;
+            const std::vector<DWORD> more = GetChildProcessIds(all[i]);
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        return false;
+    };
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            std::ifstream(hostPid) >> running;
+            return running > 0;
+        },
+        60000))
+        << "the IDE ran the host program: " << windowTitles();
+    struct EndHost {
+        pid_t pid;
+        ~EndHost() { kill(pid, SIGKILL); }
+    } endHost{running};
+    EXPECT_TRUE(below(pid, static_cast<DWORD>(running))) << "the host program runs below the IDE";
+    m_display->focus(m_program);
+
+    m_pView->m_dwBuildWaitMs = 3600000;
+    EXPECT_TRUE(exitProgram(s, 150000)) << "the close ended without waiting for the program run from the IDE";
+    EXPECT_EQ(kill(running, 0), 0) << "the program run from the IDE was not ended";
+    EXPECT_EQ(WaitForSingleObject(ide, 0), WAIT_TIMEOUT) << "the IDE that asks the user was not ended";
+    bool told = false;
+    for (const MessageBoxRequest& r : prompts.prompts()) {
+        EXPECT_EQ(r.text.Find(CCodeCentralIDE::ideLeftBuildingText()), -1) << r.text.str();
+        told = told || r.text.Find("The IDE was left open: it asks") == 0;
+    }
+    EXPECT_TRUE(told) << "the user was told of the IDE's question";
+    const DesktopWindow front = m_desktop->foregroundWindow();
+    EXPECT_TRUE(front != 0 && m_desktop->windowProcessId(front) == pid && front != projectIDEWindow("Echo"))
+        << "the IDE's question is in front: " << windowTitles();
 }
 
 }  // namespace velkari::test

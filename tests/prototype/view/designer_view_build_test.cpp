@@ -8,6 +8,7 @@
 // the LCD, while the IDE is busy.
 #define VELKARI_BUILD_CYCLE_FIXTURE_OWNER
 #include "build_cycle_fixture.h"
+#include "../../codegen/ide/compile_test_support.h"
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -469,10 +470,11 @@ TEST_F(BuildCycleTest, ExitWaitsForTheIDEsCloseWithTheWindowAnswering)
 }
 
 // File > Exit after the user typed into the IDE, its Save All lost on the
-// way: asked to close, the IDE asks whether to save the file. That question
-// is the user's: the program leaves the IDE running with it in front (the
-// typed text in its editor), says so in a box, and ends.
-TEST_F(BuildCycleTest, ExitLeavesTheIDEThatAsksToSaveTypedTextRunningAndSaysSo)
+// way: the IDE may hold the user's text. Asked to close, it would ask
+// whether to save the file, and then about its layout, with the program
+// gone: it is not asked. The program leaves the IDE running with the typed
+// text in its editor, says so in a box, and ends.
+TEST_F(BuildCycleTest, ExitLeavesTheIDEWhoseSaveIsNotProvenRunningUnaskedAndSaysSo)
 {
     ScopedUiResponder responder;
     openEcho();
@@ -497,12 +499,120 @@ TEST_F(BuildCycleTest, ExitLeavesTheIDEThatAsksToSaveTypedTextRunningAndSaysSo)
     doc = nullptr;
     view = nullptr;
     EXPECT_TRUE(m_ide->isRunning()) << "the IDE was not ended";
-    ASSERT_NE(m_ide->quitQuestion(), 0u);
-    EXPECT_EQ(m_desktop.foregroundWindow(), m_ide->quitQuestion()) << "its question in front";
+    EXPECT_EQ(m_desktop.window(ide)->closeRequests, 0) << "not asked to close";
+    EXPECT_EQ(m_ide->quitQuestion(), 0u) << "no question of its is left without the program";
     EXPECT_EQ(m_ide->editorText("Echo.cpp"), "// Echo.cpp\nint typed = 1;\n");
+    EXPECT_TRUE(m_ide->isModified("Echo.cpp"));
     const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, CCodeCentralIDE::ideLeftWithQuestionText(FakeCodeBlocks::kSaveFileQuestion));
+    EXPECT_EQ(boxes[0].text.Find("The IDE was left open: it may hold text that is not saved ("), 0)
+        << boxes[0].text.str();
+}
+
+// File > Exit, or Open Project, while the IDE compiles: the close awaits
+// the build, and the LCD and the status window say so (what runs, and how
+// to stop the wait); nothing goes to the IDE meanwhile. The same command
+// again stops the wait at once: the IDE is left open with its build and its
+// text, and the user is told (in a box at Exit, as the status window goes
+// with the program; in the status window when the other project opens).
+TEST_F(BuildCycleTest, TheCloseAwaitsTheIDEsCompileSaysSoAndTheCommandAgainStopsTheWait)
+{
+    openEcho();
+    // Open Project first (Other opens), then File > Exit (the program ends).
+    for (const bool bExit : {false, true}) {
+        SCOPED_TRACE(bExit ? "File > Exit" : "Open Project");
+        ScopedUiResponder responder;
+        const std::string name = view->getProject()->m_sProjectName.str();
+        CDSPProject other;
+        if (!bExit) {
+            ASSERT_NO_FATAL_FAILURE(makeOther(other));
+            other.m_uPlugInEx[0] = ProgramRelease::fromVersionText(view->productVersionText()).m_uStamp;
+            other.m_uPlugInEx[1] = kCurrentVSTGUILevel;
+            ASSERT_TRUE(other.saveProjectFile(other.m_sProjectFile));
+        }
+        // The IDE compiles Echo.cpp through the shell, as Code::Blocks does;
+        // the compiler waits for its source until the test gives it.
+        const fs::path source = folder() / "Wait.cpp";
+        fs::remove(source);
+        ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
+        fs::create_directories(folder() / "obj" / "Release");
+        const std::string compile = "g++ -c " + source.string() + " -o " + (folder() / "obj" / "Release" / "Wait.o").string();
+        PROCESS_INFORMATION ideProcess{};
+        ASSERT_TRUE(CreateProcessWithArguments(
+            "/bin/sh", {"/bin/sh", "-c", CString(("sh -c '" + compile + "' & exec sleep 600").c_str())}, &ideProcess));
+        CompilerGroupGuard group(ideProcess.dwProcessId);
+        const DWORD pid = ideProcess.dwProcessId;
+        const DesktopWindow ide =
+            m_desktop.addWindow(CString(("*" + name + ".cpp [" + name + "] - Code::Blocks 20.03").c_str()), "codeblocks", pid);
+        m_desktop.window(ide)->closesOnRequest = false;
+        const auto compiling = [pid] {
+            for (DWORD child : GetChildProcessIds(pid))
+                for (DWORD grandchild : GetChildProcessIds(child))
+                    if (const auto arguments = GetProcessArguments(grandchild); !arguments.empty() && arguments[0] == "g++")
+                        return true;
+            return false;
+        };
+        ASSERT_TRUE(pumpUntil(compiling, 10000));
+        CCompilerController& compiler = view->m_compiler;
+        compiler.m_bLaunched = true;
+        compiler.m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, pid);
+        compiler.m_dwProcessId = pid;
+        compiler.m_nIDEKind = kCompilerCodeBlocks;
+        doc->m_bCloseCompiler = true;
+        m_desktop.keyEvents.clear();
+
+        const auto choose = [&] {
+            if (bExit) {
+                frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
+            } else {
+                view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED), 0);
+                pumpEvents();
+            }
+        };
+        if (!bExit)
+            responder.answerFile(other.m_sProjectFile);
+        choose();
+        ASSERT_TRUE(pumpUntil([&] { return view->isAwaitingIDEBuild(); }, 10000));
+        EXPECT_EQ(view->getLCD().GetLineText(2), CString("Awaiting build"));
+        EXPECT_EQ(view->getLCD().GetLineText(3), CString(bExit ? "Exit: stop wait" : "Open: stop wait"));
+        const CString told = view->awaitingBuildText(bExit ? "File > Exit" : "Open Project");
+        EXPECT_GE(told.Find("is building (g++)"), 0) << told.str();
+        EXPECT_GE(view->getStatusWindow().getLogText().Find(told), 0) << view->getStatusWindow().getLogText().str();
+        // A while later it still waits, and has sent nothing.
+        pumpUntil([] { return false; }, 1500);
+        ASSERT_NE(AfxGetMainWnd(), nullptr);
+        EXPECT_TRUE(view->isAwaitingIDEBuild());
+        EXPECT_TRUE(m_desktop.keyEvents.empty());
+        EXPECT_EQ(m_desktop.window(ide)->closeRequests, 0);
+
+        // The same command again.
+        choose();
+        if (bExit) {
+            ASSERT_TRUE(pumpUntil([&] { return AfxGetMainWnd() == nullptr; }, 15000)) << "the program ends";
+            frame = nullptr;
+            doc = nullptr;
+            view = nullptr;
+            const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, CCodeCentralIDE::ideLeftWaitStoppedText());
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return view->getProject() && view->getProject()->m_sProjectName == "Other"; },
+                                  15000))
+                << "the project chosen first opens";
+            EXPECT_EQ(responder.promptsOf(ScopedUiResponder::Kind::FileDialog).size(), 1u)
+                << "the second Open Project asked for no file";
+            EXPECT_GE(view->getStatusWindow().getLogText().Find(CCodeCentralIDE::ideLeftWaitStoppedText()), 0);
+            EXPECT_FALSE(view->isClosingCompiler());
+        }
+        EXPECT_TRUE(CCompilerController::isProcessAlive(pid)) << "the IDE runs on";
+        EXPECT_TRUE(compiling()) << "its build goes on";
+        EXPECT_TRUE(m_desktop.keyEvents.empty()) << "no key went to the IDE";
+        EXPECT_EQ(m_desktop.window(ide)->closeRequests, 0);
+        ASSERT_TRUE(feedFifo(source, "int wait() { return 1; }\n"));
+        m_desktop.removeWindow(ide);
+        WaitForSingleObject(ideProcess.hProcess, 0);
+        CloseHandle(ideProcess.hProcess);
+    }
 }
 
 // A started IDE that asks the user something before its project's window

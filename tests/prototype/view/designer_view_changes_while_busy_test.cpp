@@ -444,6 +444,71 @@ TEST_F(ChangesWhileBusyTest, AChangeThatWaitsWhenTheProgramClosesReachesTheFiles
     }
 }
 
+// File > Exit while a change waits for the IDE's build, on a loaded machine:
+// the IDE takes no key for a while (the close's Save All is lost), so the
+// close leaves it open to the user, who may have typed into it. From then
+// on the program sends it nothing: the change that waited is not written
+// through it (no Save All, no rewrite that it would have to reload), nor
+// straight under its editors, and the box that tells of the IDE left open
+// tells that the code lacks the change and what to do.
+TEST_F(ChangesWhileBusyTest, AChangeThatWaitsWhenExitLeavesTheIDEOpenGivesItNoKeyAndIsTold)
+{
+    ScopedUiResponder responder;
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    const DesktopWindow ide = m_ide->window();
+    CCompilerController& compiler = view->m_compiler;
+    compiler.m_bLaunched = true;
+    compiler.m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, m_ide->processId());
+    compiler.m_dwProcessId = m_ide->processId();
+    compiler.m_nIDEKind = kCompilerCodeBlocks;
+    compiler.m_dwSaveConfirmMs = 500;
+    fs::remove_all(folder() / "obj");
+    ASSERT_NO_FATAL_FAILURE(startBuild());
+    const Change change = changes(responder)[0];
+    ASSERT_NO_FATAL_FAILURE(change.make());
+    ASSERT_TRUE(view->isSynchronizationOwed());
+    // The IDE stops taking keys (it is busy with something else), and does
+    // not quit on a close request either while busy; the build ends.
+    m_ide->losesKeys = true;
+    m_ide->quitsOnClose = false;
+    m_desktop.window(ide)->closesOnRequest = false;
+    ASSERT_NO_FATAL_FAILURE(endBuild(false));
+    ASSERT_TRUE(view->isSynchronizationOwed());
+    doc->m_bCloseCompiler = true;
+    view->m_dwCloseWaitMs = 500;
+    const auto before = sources();
+    const int saveAllsBefore = presses('S', ide);
+    // Keys into the IDE once the close has left it open (the box that says
+    // so shows at that moment).
+    int keysAfterTheClose = 0;
+    const auto keyHook = m_desktop.afterKey;
+    m_desktop.afterKey = [&, keyHook](const FakeKeyEvent& e) {
+        if (keyHook)
+            keyHook(e);
+        if (e.target == ide && !responder.promptsOf(ScopedUiResponder::Kind::MessageBox).empty())
+            ++keysAfterTheClose;
+    };
+
+    responder.clear();
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
+    ASSERT_TRUE(pumpUntil([&] { return AfxGetMainWnd() == nullptr; }, 30000)) << "the program ends";
+    frame = nullptr;
+    doc = nullptr;
+    view = nullptr;
+    m_pEcho = nullptr;
+    EXPECT_TRUE(m_ide->isRunning()) << "the IDE was left open";
+    m_desktop.afterKey = keyHook;
+    EXPECT_GT(presses('S', ide), saveAllsBefore) << "the close's own Save All";
+    EXPECT_EQ(keysAfterTheClose, 0) << "no key after the close left the IDE open";
+    EXPECT_EQ(changedSources(before), std::vector<std::string>{}) << "nothing written under the IDE's editors";
+    EXPECT_FALSE(change.inCode());
+    EXPECT_TRUE(change.kept(*echoOnDisk())) << "the project file keeps the change";
+    const auto boxes = responder.promptsOf(ScopedUiResponder::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.Find("The IDE was left open"), 0) << boxes[0].text.str();
+    EXPECT_GE(boxes[0].text.Find(CDesignerView::owedSynchronizationLeftWithIDEText("Echo")), 0) << boxes[0].text.str();
+}
+
 // A refused command's words stay on the LCD for a while: the build's
 // spinner and the IDE's state, which used to cover them at their next tick,
 // wait; then the spinner turns again.

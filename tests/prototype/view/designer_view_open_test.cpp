@@ -458,9 +458,10 @@ TEST_F(OpenProjectTest, NewProjectClosesTheOpenProjectsIDEInStepsWhileTheWindowA
 }
 
 // Open Project while the open project's IDE handles no Save All (it may
-// hold text the user typed) and does not end on its close request: it is
-// never ended. It is left running, the status window says why, and the
-// chosen project opens with an IDE of its own.
+// hold text the user typed): it is never ended, nor asked to close (it
+// would ask its questions with no one to answer them). It is left running,
+// the status window says why, and the chosen project, of the same name,
+// opens with an IDE of its own: the one left to the user is not taken over.
 TEST_F(OpenProjectTest, AnIDEWhoseSaveIsNotProvenIsLeftRunningWhenAnotherProjectOpens)
 {
     ASSERT_NO_FATAL_FAILURE(openEchoWithSlowIDE());
@@ -478,7 +479,8 @@ TEST_F(OpenProjectTest, AnIDEWhoseSaveIsNotProvenIsLeftRunningWhenAnotherProject
                           15000))
         << "the chosen project opened";
     EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_TIMEOUT) << "the old IDE was not ended";
-    EXPECT_FALSE(m_desktop.window(m_slowIDE.window)) << "its window was asked to close";
+    ASSERT_TRUE(m_desktop.window(m_slowIDE.window));
+    EXPECT_EQ(m_desktop.window(m_slowIDE.window)->closeRequests, 0) << "its window was not asked to close";
     EXPECT_GE(view->getStatusWindow().getLogText().Find("The IDE was left open: it may hold text that is not saved ("), 0)
         << view->getStatusWindow().getLogText().str();
     EXPECT_TRUE(view->m_compiler.m_bLaunched) << "the second project's IDE was started";
@@ -713,7 +715,26 @@ TEST_F(OpenProjectTest, TheIDEShowingTheProjectIsTakenOverUnlessTheKindChanged)
         view->m_compiler.reset();
         view->m_compiler.m_bAdopted = false;
         view->m_compiler.m_nIDEKind = c.previousKind;
-        const DesktopWindow ide = showIDE();
+        // The IDE to be closed proves its Save All as Code::Blocks does (it
+        // writes its configuration, in the folder its environment names).
+        PROCESS_INFORMATION shown{};
+        ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "600"}, &shown));
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                const std::vector<CString> arguments = GetProcessArguments(shown.dwProcessId);
+                return !arguments.empty() && arguments[0] == "/bin/sleep";
+            },
+            10000));
+        const fs::path configuration = fs::path(testRoot()) / "config" / "codeblocks" / "default.conf";
+        fs::create_directories(configuration.parent_path());
+        std::ofstream(configuration) << "<CodeBlocksConfig />\n";
+        m_desktop.afterKey = [configuration, saves = 0](const FakeKeyEvent& e) mutable {
+            if (e.vk == 'S' && !e.isRelease())
+                std::ofstream(configuration) << "<CodeBlocksConfig saves=\"" << ++saves << "\" />\n";
+        };
+        const DesktopWindow ide =
+            c.bRestarted ? m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", shown.dwProcessId)
+                         : showIDE();
         m_desktop.window(ide)->closesOnRequest = true;
 
         ScopedUiResponder responder;
@@ -738,6 +759,10 @@ TEST_F(OpenProjectTest, TheIDEShowingTheProjectIsTakenOverUnlessTheKindChanged)
         }
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kIDEStateTimer));
         EXPECT_TRUE(view->isTimerRunning(CDesignerView::kDisplayTimer));
+        m_desktop.afterKey = nullptr;
+        TerminateProcess(shown.hProcess, 1);
+        WaitForSingleObject(shown.hProcess, 10000);
+        CloseHandle(shown.hProcess);
     }
 }
 
