@@ -277,19 +277,30 @@ void CDesignerView::runRebuildStep()
     m_bInRebuildStep = false;
 }
 
+DWORD CDesignerView::projectIDEProcess()
+{
+    if (!m_pProject)
+        return 0;
+    const DWORD process = m_compiler.isIDEWindowOpen(m_pProject->m_sProjectName);
+    return process == CCompilerController::kUnknownProcess ? 0 : process;
+}
+
 bool CDesignerView::restoreIDEProjectEntries()
 {
     // The IDE's save that the synchronisation proved may have written the
     // IDE's older project over the entries Edit Project put there (the user
-    // declined its reload): they are written again, and nothing is built
-    // while the IDE holds the project without them.
+    // declined its reload): those are written again, and nothing is built
+    // while the IDE holds the project without them. Any other entry the
+    // file lacks was taken out by the user, and stays out.
     if (!m_pProject || !isCodeBlocksKind(compilerKind()))
         return false;
     const CString name = m_pProject->m_sProjectName;
-    const std::vector<CString> restored = CIDEProjectEntries::restoreCodeBlocksEntries(
-        *this, m_pProject->m_sProjectFolder, name, m_pProject->m_sHeaderFile, m_pProject->m_sSourceFile);
+    const std::vector<CString> restored = m_projectEntries.restoreOwedEntries(
+        m_pProject->m_sProjectFolder, name, m_pProject->m_sHeaderFile, m_pProject->m_sSourceFile, projectIDEProcess());
     if (restored.empty())
         return false;
+    // The program's own write, as its other rewrites are.
+    fileRewritten(joinPath(m_pProject->m_sProjectFolder, name + ".cbp"));
     m_rebuildStep = RebuildStep::None;
     stopViewTimer(kRebuildStepTimer);
     tellProjectReloadOwed(CIDEProjectEntries::restoredText(name, restored));

@@ -49,6 +49,7 @@
 #include "../dialogs/grid_editing.h"
 #include "../../platform/ui/ui_test_support.h"
 #include "codeblocks_session.h"
+#include "ide_project_tree.h"
 #include "file_bytes.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
@@ -1535,7 +1536,10 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     CDSPProject* pProject = view->getProject();
     ASSERT_NO_FATAL_FAILURE(rebuild("Echo"));
     const fs::path folder(pProject->m_sProjectFolder.str());
-    const auto listed = [&] { return readBytes(folder / "Echo.cbp").find("\"CombFilter.cpp\"") != std::string::npos; };
+    const auto lists = [&](const char* name) {
+        return readBytes(folder / "Echo.cbp").find("\"" + std::string(name) + "\"") != std::string::npos;
+    };
+    const auto listed = [&] { return lists("CombFilter.cpp") && lists("FFT.cpp"); };
     // Beside each object the compiler wrote the files it read: the next
     // Rebuild knows all that this build read.
     {
@@ -1560,6 +1564,7 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     {
         CDialog::ScopedModalDriver driver([&](CDialog& d) {
             d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_CHECKED);
+            d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_CHECKED);
             dynamic_cast<CEditProjectDialog&>(d).OnOK();
         });
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT_PROJECT, BN_CLICKED), 0);
@@ -1568,7 +1573,7 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     ASSERT_EQ(prompts.prompts().size(), 1u);
     EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
     prompts.clear();
-    ASSERT_TRUE(listed()) << "Edit Project listed the reverb objects";
+    ASSERT_TRUE(listed()) << "Edit Project listed the reverb and FFT objects";
     // The IDE, in front after the edit, asks about its project: No.
     ASSERT_TRUE(pumpUntil([&] { return projectReloadQuestion() != 0; }, 30000)) << windowTitles();
     bool declined = answerProjectReload("<ALT>n");
@@ -1633,6 +1638,61 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
         EXPECT_GE(view->getLCD().GetText().Find(CIDEProjectEntries::kLCDFirst), 0) << view->getLCD().GetText().str();
     EXPECT_TRUE(listed());
     // The plug-in on disk loads (the end of the road unloads it).
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
+
+    // The project is the user's: in Code::Blocks the user removes FFT.cpp
+    // from it (Project > Remove files..., with only FFT.cpp ticked through
+    // the list's wildcard, and confirmed) and saves it there. Two Rebuilds
+    // both build, and the entry stays removed.
+    pumpUntil([] { return false; }, 6000);  // the user takes a moment
+    const DesktopWindow ide = projectIDEWindow("Echo");
+    ASSERT_NE(ide, 0u) << windowTitles();
+    m_desktop->setForegroundWindow(ide);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 5000)) << windowTitles();
+    std::string reason;
+    ASSERT_TRUE(clickIDEProjectNode(m_xvfb.displayName(), static_cast<unsigned long>(ide), reason)) << reason;
+    pumpUntil([] { return false; }, 500);
+    ASSERT_TRUE(playKeysAt(ide, "<ALT>p<DELAY 800><DOWN><DELAY 300><DOWN><DELAY 300><ENTER>"));
+    const auto titledWindow = [&](const char* title) -> DesktopWindow {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w) == title)
+                return w;
+        return 0;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Multiple selection") != 0; }, 10000)) << windowTitles();
+    // Its OK has the focus; the list, "Wildcard select", "Toggle selection",
+    // "Select All" and "Deselect All" follow.
+    ASSERT_TRUE(playKeysAt(titledWindow("Multiple selection"),
+                           "<TAB><TAB><TAB><TAB><TAB><DELAY 300> <DELAY 300><SHIFT><TAB><SHIFT><TAB><SHIFT><TAB> "));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Wildcard selection") != 0; }, 10000)) << windowTitles();
+    ASSERT_TRUE(playKeysAt(titledWindow("Wildcard selection"), "FFT.cpp<ENTER>"));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Wildcard selection") == 0; }, 10000)) << windowTitles();
+    ASSERT_TRUE(playKeysAt(titledWindow("Multiple selection"), "<SHIFT><TAB><DELAY 300><ENTER>"));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Confirmation") != 0; }, 10000)) << windowTitles();
+    ASSERT_TRUE(playKeysAt(titledWindow("Confirmation"), "<ALT>y"));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Confirmation") == 0; }, 10000)) << windowTitles();
+    const DesktopWindow ideNow = projectIDEWindow("Echo");
+    ASSERT_NE(ideNow, 0u) << windowTitles();
+    ASSERT_TRUE(playKeysAt(ideNow, "<CTRL+SHIFT>s"));
+    ASSERT_TRUE(pumpUntil([&] { return !lists("FFT.cpp"); }, 15000)) << "the IDE saved the project without FFT.cpp";
+    ASSERT_TRUE(lists("CombFilter.cpp") && lists("FFT.h")) << readBytes(folder / "Echo.cbp");
+    const std::string saved = readBytes(folder / "Echo.cbp");
+    for (int rebuilds = 1; rebuilds <= 2; ++rebuilds) {
+        SCOPED_TRACE(rebuilds);
+        m_display->focus(m_program);
+        const CString logBeforeRemoval = view->getStatusWindow().getLogText();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
+        EXPECT_TRUE(pumpUntil(resultShown, 300000))
+            << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
+        const CString told = view->getStatusWindow().getLogText().Mid(logBeforeRemoval.GetLength());
+        EXPECT_GE(view->getLCD().GetText().Find("Succeeded!"), 0)
+            << "LCD: " << view->getLCD().GetText().str() << "; status: " << told.str();
+        EXPECT_EQ(told.Find("FFT.cpp"), -1) << told.str();
+        EXPECT_FALSE(lists("FFT.cpp")) << "the user's removal stands";
+        EXPECT_TRUE(readBytes(folder / "Echo.cbp") == saved) << "the project file is as the user saved it";
+    }
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
     EXPECT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
 
