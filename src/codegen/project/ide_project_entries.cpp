@@ -149,8 +149,9 @@ CString CIDEProjectEntries::restoredText(const CString& projectName, const std::
         list += (list.IsEmpty() ? "" : ", ") + name;
     return "Rebuild: " + projectName + " was not built. The IDE wrote its older project over " + projectName +
            ".cbp, without " + list +
-           ", which the project uses: they are in it again now. Answer the IDE's \"Reload Project?\" with Yes "
-           "(or close and open the project in it), then press Rebuild.";
+           ", which the project uses: they are in it again now. Go to the IDE and answer its \"Reload Project?\" "
+           "(it asks as it becomes the active window) with Yes, or close and open the project there; then press "
+           "Rebuild.";
 }
 
 std::vector<CString> CIDEProjectEntries::unbuiltSources(const CString& folder, const CString& projectName,

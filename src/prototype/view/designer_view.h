@@ -1300,7 +1300,7 @@ protected:
     // project); no "Succeeded" then.
     bool reportUnbuiltProjectSources();
     // The status window's text, and the LCD's words to reload the project
-    // in the IDE, which comes to the front.
+    // in the IDE (the user goes there: the IDE is not made active for it).
     void tellProjectReloadOwed(const CString& text);
     // After a build's result (built, or nothing to build): the files as the
     // library now holds them, for the next Rebuild (see m_lastBuild).

@@ -332,9 +332,12 @@ void CDesignerView::tellProjectReloadOwed(const CString& text)
     showLCDMessage(CIDEProjectEntries::kLCDSecond, false);
     m_bBuildResultShown = true;
     startViewTimer(kIDEStateTimer, kPollPeriodMs);
-    // The IDE asks about its project when it comes to the front.
-    if (m_pProject)
-        m_compiler.activateIDE(m_pProject->m_sProjectName);
+    // The IDE is not made active for its question, which is the user's:
+    // Code::Blocks asks about its project only once it has handled an
+    // activation, and the watch after the Rebuild's own keys hands such a
+    // focus back within a poll, the user's keys going to the IDE meanwhile.
+    // It asks when the user goes to it, or at the next Rebuild's Save All
+    // (whose question stops that Rebuild).
 }
 
 void CDesignerView::endRebuildSteps()

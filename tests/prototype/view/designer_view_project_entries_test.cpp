@@ -3,10 +3,11 @@
 // project there and saves the project: the IDE writes its older project,
 // without the reverb objects and without that header, over the file. The
 // Rebuild puts back the reverb objects' entries (the program's own) and
-// only those, says so in the status window, brings the IDE (and its new
-// question) to the front and builds nothing: no "Succeeded" for a project
-// without them. Once the user has let the IDE reload, the next Rebuild
-// builds; the header the user removed stays out throughout.
+// only those, says so in the status window and builds nothing: no
+// "Succeeded" for a project without them. The IDE is not made active for
+// its question: it asks when the user goes to it. Once the user has let the
+// IDE reload, the next Rebuild builds; the header the user removed stays
+// out throughout.
 #include "build_cycle_fixture.h"
 
 #include "codegen/project/ide_project_entries.h"
@@ -38,6 +39,8 @@ protected:
             m_desktop.topLevelWindows();
         return m_ide->asksToReloadProject();
     }
+    // The user goes to the IDE: it looks at its files.
+    void userGoesToIDE() { m_desktop.setForegroundWindow(m_ide->window()); }
     // Rebuild from the program's window; its steps end.
     void rebuild()
     {
@@ -80,9 +83,14 @@ TEST_F(ProjectEntriesTest, EntriesLostToADeclinedProjectReloadAreWrittenAgainAnd
     EXPECT_EQ(log.Find("pluginconstants.h"), -1) << log.GetString();
     EXPECT_GE(log.Find("\"Reload Project?\""), 0) << log.GetString();
 
-    // The IDE, brought to the front, asks about its project again. The LCD
-    // says to reload the project there, or (once the question is seen) to
-    // answer the IDE; the IDE's polls leave that as it is.
+    // The program's window keeps the focus: the IDE, not made active for
+    // it, asks nothing until the user goes there.
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_FALSE(ideAsksToReloadProject()) << "the IDE was made active for its question";
+    // There it asks about its project again. The LCD says to reload the
+    // project there, or (once the question is seen) to answer the IDE; the
+    // IDE's polls leave that as it is.
+    userGoesToIDE();
     EXPECT_TRUE(ideAsksToReloadProject());
     view->m_compiler.m_bLaunched = true;
     for (const UINT_PTR timer : {CDesignerView::kForegroundTimer, CDesignerView::kIDEStateTimer})
@@ -105,7 +113,9 @@ TEST_F(ProjectEntriesTest, EntriesLostToADeclinedProjectReloadAreWrittenAgainAnd
     EXPECT_EQ(buildKeys(), keys);
     EXPECT_GE(view->getStatusWindow().getLogText().Find("without CombFilter.cpp", logBefore.GetLength()), 0);
 
-    // The user lets it reload: the next Rebuild builds the whole project.
+    // The user goes to the IDE and lets it reload: the next Rebuild builds
+    // the whole project.
+    userGoesToIDE();
     ASSERT_TRUE(ideAsksToReloadProject());
     m_ide->userReloads();
     const CString logReloaded = view->getStatusWindow().getLogText();
