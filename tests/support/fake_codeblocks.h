@@ -18,7 +18,11 @@
 //     comes to it answers those questions the same way;
 //   - the user who answers "No" to "Reload Project?" leaves it holding its
 //     older project, marked modified: its next Save All writes that older
-//     project over the file (userDeclinesProjectReload);
+//     project over the file (userDeclinesProjectReload); "Yes" closes the
+//     project, which writes its layout file ("<project>.layout", as on
+//     quitting), and opens it again;
+//   - the user removes a file from its project there and saves the project
+//     (userRemovesFromProject);
 //   - plain keys that reach its windows are typed into the front editor.
 //   - its "Reload file?" names the file in a text of its own (a child
 //     window); "Yes" replaces what the editor holds, saved or not; modal,
@@ -318,8 +322,10 @@ public:
     {
         // Asked to close through its main window, it saves its settings and
         // quits, unless it asks the user first (see asksBeforeQuitting).
-        if (w == m_window && !asksBeforeQuitting() && quitsOnClose)
+        if (w == m_window && !asksBeforeQuitting() && quitsOnClose) {
+            writeLayout();
             end();
+        }
     }
     void onActivated(DesktopWindow w)
     {
@@ -349,6 +355,20 @@ public:
         ADD_FAILURE() << "it asked no \"Reload Project?\"";
     }
     int projectReloadsDeclined = 0;
+    // The user removes the file from the project it holds and saves the
+    // project: the project file lacks its entry.
+    void userRemovesFromProject(const std::string& fileName)
+    {
+        const std::string entry = "<Unit filename=\"" + fileName + "\" />";
+        const size_t at = m_heldProject.find(entry);
+        ASSERT_NE(at, std::string::npos) << fileName << " is in the project it holds";
+        const size_t lineStart = m_heldProject.rfind('\n', at);
+        const size_t from = lineStart == std::string::npos ? at : lineStart;
+        m_heldProject.erase(from, at + entry.size() - from);
+        m_bHeldProjectModified = true;
+        saveHeldProject();
+    }
+    std::filesystem::path layoutFile() const { return m_folder / (m_project + ".layout"); }
     // Whether a "Reload Project?" of it is on the desktop.
     bool asksToReloadProject() const
     {
@@ -529,6 +549,8 @@ private:
                 e->modified = false;
                 e->stamp = stampOf(m_folder / e->file);
             } else if (m_questions[i].second == projectFile().filename().string()) {
+                // It closes the project (writing its layout) and opens it again.
+                writeLayout();
                 m_projectStamp = stampOf(projectFile());
                 m_heldProject = readWhole(projectFile());
                 m_bHeldProjectModified = false;
@@ -569,6 +591,12 @@ private:
     // and whether it takes it for modified (its reload declined).
     std::string m_heldProject = readWhole(m_folder / (m_project + ".cbp"));
     bool m_bHeldProjectModified = false;
+    // On closing its project: the layout file, written anew each time.
+    int m_layoutsWritten = 0;
+    void writeLayout()
+    {
+        writeWhole(layoutFile(), "<CodeBlocks_layout_file closed=\"" + std::to_string(++m_layoutsWritten) + "\" />\n");
+    }
     // Save All writes a modified project it holds over the file.
     void saveHeldProject()
     {

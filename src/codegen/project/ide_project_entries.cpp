@@ -1,14 +1,17 @@
 #include "codegen/project/ide_project_entries.h"
 
 #include "codegen/ide/build_output_watch.h"
-#include "codegen/project/code_central_services.h"
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
+#include "codegen/source/ide_file_rewriter.h"
+#include "codegen/source/text_file.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
+#include <utility>
 
 std::vector<CString> CIDEProjectEntries::listedFiles(const CString& codeBlocksText)
 {
@@ -22,24 +25,119 @@ std::vector<CString> CIDEProjectEntries::listedFiles(const CString& codeBlocksTe
     return names;
 }
 
-std::vector<CString> CIDEProjectEntries::restoreCodeBlocksEntries(CCodeCentralServices& services,
-                                                                  const CString& folder, const CString& projectName,
-                                                                  const CString& headerFile,
-                                                                  const CString& sourceFile)
+CIDEProjectEntries::FileState CIDEProjectEntries::stateOf(const CString& path)
 {
+    FileState state;
+    std::error_code error;
+    const std::filesystem::path file(path.str());
+    state.time = std::filesystem::last_write_time(file, error);
+    if (error)
+        return FileState{};
+    state.size = std::filesystem::file_size(file, error);
+    state.exists = !error;
+    return error ? FileState{} : state;
+}
+
+void CIDEProjectEntries::forget()
+{
+    m_sProjectFile.Empty();
+    m_owed.clear();
+    m_layout = FileState{};
+    m_dwIDEProcess = 0;
+}
+
+void CIDEProjectEntries::beginEdit(const CString& folder, const CString& projectName)
+{
+    m_sEditFile.Empty();
+    m_editListed.clear();
+    CString text;
+    if (!isListableFileName(projectName))
+        return;
+    m_sEditFile = projectFilePath(folder, projectName + ".cbp");
+    readExistingFile(m_sEditFile, text);
+    m_editListed = listedFiles(text);
+    m_editLayout = stateOf(projectFilePath(folder, projectName + ".layout"));
+}
+
+void CIDEProjectEntries::endEdit(DWORD ideProcess)
+{
+    const CString path = std::exchange(m_sEditFile, CString());
+    if (path.IsEmpty())
+        return;
+    // What was owed before stays owed unless the IDE read the project since
+    // (before this edit began: the reference is the layout file as it was then).
+    std::vector<CString> owed;
+    const bool bOtherIDE = ideProcess && m_dwIDEProcess && ideProcess != m_dwIDEProcess;
+    if (path == m_sProjectFile && m_layout == m_editLayout && !bOtherIDE)
+        owed = m_owed;
+    CString text;
+    readExistingFile(path, text);
+    const std::vector<CString> listed = listedFiles(text);
+    const auto has = [](const std::vector<CString>& names, const CString& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::erase_if(owed, [&](const CString& name) { return has(m_editListed, name) && !has(listed, name); });
+    for (const CString& name : listed)
+        if (!has(m_editListed, name) && !has(owed, name))
+            owed.push_back(name);
+    m_editListed.clear();
+    if (owed.empty()) {
+        forget();
+        return;
+    }
+    m_sProjectFile = path;
+    m_owed = owed;
+    m_layout = m_editLayout;
+    m_dwIDEProcess = ideProcess;
+}
+
+std::vector<CString> CIDEProjectEntries::owedEntries(const CString& folder, const CString& projectName,
+                                                     DWORD ideProcess)
+{
+    if (m_owed.empty() || !isListableFileName(projectName) ||
+        projectFilePath(folder, projectName + ".cbp") != m_sProjectFile)
+        return {};
+    // The IDE closed the project since (its layout written), or another
+    // IDE runs: the project it holds was read from the file as it is.
+    if (stateOf(projectFilePath(folder, projectName + ".layout")) != m_layout ||
+        (ideProcess && m_dwIDEProcess && ideProcess != m_dwIDEProcess)) {
+        forget();
+        return {};
+    }
+    return m_owed;
+}
+
+std::vector<CString> CIDEProjectEntries::restoreOwedEntries(const CString& folder, const CString& projectName,
+                                                            const CString& headerFile, const CString& sourceFile,
+                                                            DWORD ideProcess)
+{
+    const std::vector<CString> owed = owedEntries(folder, projectName, ideProcess);
+    if (owed.empty())
+        return {};
     const CString path = projectFilePath(folder, projectName + ".cbp");
-    CString before;
-    if (!isListableFileName(projectName) || !readExistingFile(path, before))
+    CString text;
+    if (!readExistingFile(path, text))
         return {};
-    // The lists are brought into step as on opening: what the Visual Studio
-    // list names and the Code::Blocks project lacks goes into it.
-    if (services.syncIDEFileLists(folder, projectName, headerFile, sourceFile) == 0)
+    std::error_code error;
+    const auto before = std::filesystem::last_write_time(std::filesystem::path(path.str()), error);
+    const CString read = text;
+    for (const bool header : {false, true}) {
+        std::vector<CString> missing;
+        for (const CString& name : owed)
+            if (isHeaderFileName(name.str()) == header && !hasFileListEntry(text, FileListKind::CodeBlocks, header, name) &&
+                fileExists(projectFilePath(folder, name)))
+                missing.push_back(name);
+        if (!missing.empty() &&
+            !insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? headerFile : sourceFile, missing))
+            insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? "plugin.h" : "plugin.cpp", missing);
+    }
+    if (text == read || !writeProjectFile(path, text))
         return {};
-    CString after;
-    if (!readExistingFile(path, after))
-        return {};
-    const std::vector<CString> had = listedFiles(before);
-    std::vector<CString> restored = listedFiles(after);
+    if (!error)
+        makeWriteVisibleToIDE(path, before);
+    // The names put back, in the file's order.
+    const std::vector<CString> had = listedFiles(read);
+    std::vector<CString> restored = listedFiles(text);
     std::erase_if(restored, [&](const CString& name) { return std::find(had.begin(), had.end(), name) != had.end(); });
     return restored;
 }
@@ -51,8 +149,9 @@ CString CIDEProjectEntries::restoredText(const CString& projectName, const std::
         list += (list.IsEmpty() ? "" : ", ") + name;
     return "Rebuild: " + projectName + " was not built. The IDE wrote its older project over " + projectName +
            ".cbp, without " + list +
-           ", which the project uses: they are in it again now. Answer the IDE's \"Reload Project?\" with Yes "
-           "(or close and open the project in it), then press Rebuild.";
+           ", which the project uses: they are in it again now. Go to the IDE and answer its \"Reload Project?\" "
+           "(it asks as it becomes the active window) with Yes, or close and open the project there; then press "
+           "Rebuild.";
 }
 
 std::vector<CString> CIDEProjectEntries::unbuiltSources(const CString& folder, const CString& projectName,

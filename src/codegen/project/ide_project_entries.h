@@ -1,21 +1,31 @@
-// The entries of a plug-in's Code::Blocks project that Velkari put there:
-// the sources and headers of the objects and projects that Edit Project
-// adds, which the project's Visual Studio list (the one Velkari alone
-// writes) names as well. Code::Blocks keeps its own copy of the project in
-// memory: when the user declines its "Reload Project?" after such an edit,
-// its next save writes that older project over the file, and a build of it
-// leaves the added files out while the plug-in's header includes them.
+// The entries of a plug-in's Code::Blocks project that Velkari put there
+// itself: the sources and headers of the objects and projects that Edit
+// Project adds. Code::Blocks keeps its own copy of the project in memory:
+// when the user declines its "Reload Project?" after such an edit, its next
+// save writes that older project over the file, and a build of it leaves
+// the added files out while the plug-in's header includes them.
+//
+// The project is the user's too: an entry the user removes in the IDE (or
+// adds there) stands. So only the entries Edit Project wrote are owed, and
+// only until the IDE has read the project again. Code::Blocks writes the
+// project's layout file ("<name>.layout") whenever it closes the project:
+// when it reloads it (the question answered Yes), when the user closes it
+// and when it quits; a declined reload, a Save All and a build write none.
+// A layout file written after the edit, or another IDE process than the
+// one that held the project then, means the IDE holds the project as the
+// file is: nothing is owed any more.
 //
 // After a proven save of the IDE (its older project is on disk by then) the
-// Rebuild checks the file: entries it lacks are written again, and the user
-// is told to reload the project in the IDE before anything is built.
+// Rebuild puts back the owed entries the file lacks, and the user is told to
+// reload the project in the IDE before anything is built.
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/types.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <vector>
-
-class CCodeCentralServices;
 
 class CIDEProjectEntries {
 public:
@@ -23,13 +33,26 @@ public:
     // they stand, in their order.
     static std::vector<CString> listedFiles(const CString& codeBlocksText);
 
-    // Puts back into folder/projectName.cbp the entries of the Visual Studio
-    // list that it lacks (of files the folder holds), as the opening of a
-    // project does; the names put back, none when the file held them all,
-    // or has none, or could not be written.
-    static std::vector<CString> restoreCodeBlocksEntries(CCodeCentralServices& services, const CString& folder,
-                                                         const CString& projectName, const CString& headerFile,
-                                                         const CString& sourceFile);
+    // Around the program's own rewrites of folder/projectName.cbp (Edit
+    // Project): begin notes what the file lists and the project's layout
+    // file before them, end what they left. The entries they added are owed
+    // from then on (with those owed before), the ones they took out are not;
+    // ideProcess is the IDE that holds the project (0: not known).
+    void beginEdit(const CString& folder, const CString& projectName);
+    void endEdit(DWORD ideProcess);
+
+    // The entries owed for folder/projectName.cbp while ideProcess (0: not
+    // known) holds the project: none once the IDE has read it since the
+    // edit (see above), or for another project.
+    std::vector<CString> owedEntries(const CString& folder, const CString& projectName, DWORD ideProcess);
+
+    // Puts back into folder/projectName.cbp the owed entries that it lacks
+    // (of files the folder holds), under the plug-in's own source or header
+    // entry (else under the SDK's); the names put back, none when the file
+    // held them all or could not be written. They stay owed: the IDE must
+    // read the project again.
+    std::vector<CString> restoreOwedEntries(const CString& folder, const CString& projectName,
+                                            const CString& headerFile, const CString& sourceFile, DWORD ideProcess);
 
     // After a build of the IDE: the sources of folder/projectName.cbp
     // (those built for every target) that have no object under the object
@@ -43,4 +66,24 @@ public:
     static CString restoredText(const CString& projectName, const std::vector<CString>& names);
     static constexpr const char* kLCDFirst = "Reload project";
     static constexpr const char* kLCDSecond = "in IDE: Rebuild";
+
+private:
+    // A file as it stands: another write shows another time or size.
+    struct FileState {
+        bool exists = false;
+        std::filesystem::file_time_type time{};
+        std::uintmax_t size = 0;
+        bool operator==(const FileState&) const = default;
+    };
+    static FileState stateOf(const CString& path);
+    void forget();
+
+    CString m_sProjectFile;  // the ".cbp" the entries are owed to
+    std::vector<CString> m_owed;
+    FileState m_layout;     // the layout file as it was before the edit
+    DWORD m_dwIDEProcess = 0;
+
+    CString m_sEditFile;  // begun, not ended
+    std::vector<CString> m_editListed;
+    FileState m_editLayout;
 };

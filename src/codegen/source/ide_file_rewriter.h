@@ -17,6 +17,7 @@
 #include "codegen/source/code_sync_ide_link.h"
 #include "platform/cstring.h"
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -91,3 +92,9 @@ private:
     CString m_sFailedPath;
     CString m_sFailure;
 };
+
+// A file that the program wrote itself outside a rewrite, right after a
+// proven save of the IDE: it gets the write time a rewrite gives (at least
+// one whole second after "before", the time it had when it was read), so
+// that the IDE takes the write for a change of the file, not for its save.
+void makeWriteVisibleToIDE(const CString& path, std::filesystem::file_time_type before);

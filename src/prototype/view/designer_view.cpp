@@ -874,10 +874,33 @@ void CDesignerView::showIDEReady()
     m_sStarterSpinner.Empty();
 }
 
+CString CDesignerView::ideQuestionAnsweredText(const CString& title)
+{
+    return "The IDE's window \"" + title +
+           "\" has been answered: the IDE takes commands again. Press Rebuild to build the plug-in from what it "
+           "holds now.";
+}
+
 void CDesignerView::onIDEQuestion(const CString& title)
 {
-    if (title.IsEmpty() || !GetSafeHwnd())
+    if (!GetSafeHwnd())
         return;
+    if (title.IsEmpty()) {
+        // The question has gone: the status window's newest line no longer
+        // says that the IDE waits, nor does the LCD.
+        const CString answered = std::exchange(m_sAnnouncedIDEQuestion, CString());
+        if (answered.IsEmpty())
+            return;
+        addStatusText(ideQuestionAnsweredText(answered));
+        if (m_LCD.GetLineText(2) == kAnswerIDEFirstLine && m_LCD.GetLineText(3) == kAnswerIDESecondLine) {
+            resetLCDText();
+            m_bBuildResultShown = false;
+            if (m_pProject)
+                startViewTimer(kIDEStateTimer, 1000);
+        }
+        return;
+    }
+    m_sAnnouncedIDEQuestion = title;
     addStatusText("The IDE waits for your answer in its window \"" + title + "\": answer it there.");
     showIDEQuestionWaiting();
 }

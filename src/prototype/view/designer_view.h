@@ -18,6 +18,7 @@
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/compile_diagnosis.h"
 #include "codegen/project/code_central_services.h"
+#include "codegen/project/ide_project_entries.h"
 #include "audio/dialogs/sidechain_input_dlg.h"
 #include "controls/bitmap_slider.h"
 #include "controls/control_owner.h"
@@ -1309,16 +1310,21 @@ protected:
     // After the synchronisation: whether the last build seen holds every
     // file as it stands now (see m_lastBuild).
     bool isLastBuildCurrent() const;
-    // After the synchronisation: the entries that Edit Project put into the
-    // Code::Blocks project, written again when the IDE's save wrote its older
-    // project over them; true then (the user told, nothing built).
+    // The entries that Edit Project put into the Code::Blocks project, owed
+    // until the IDE has read the project again.
+    CIDEProjectEntries m_projectEntries;
+    // The process of the open project's IDE; 0 when it is not known.
+    DWORD projectIDEProcess();
+    // After the synchronisation: the owed entries, written again when the
+    // IDE's save wrote its older project over them; true then (the user
+    // told, nothing built). Entries the user removed in the IDE stay out.
     bool restoreIDEProjectEntries();
     // After a build's result: true, with the user told, when a source the
     // Code::Blocks project lists has no object (the IDE built its older
     // project); no "Succeeded" then.
     bool reportUnbuiltProjectSources();
     // The status window's text, and the LCD's words to reload the project
-    // in the IDE, which comes to the front.
+    // in the IDE (the user goes there: the IDE is not made active for it).
     void tellProjectReloadOwed(const CString& text);
     // After a build's result (built, or nothing to build): the files as the
     // library now holds them, for the next Rebuild (see m_lastBuild).
@@ -1378,6 +1384,11 @@ protected:
     void resetLCDLines();
     // A window of the IDE waits for the user (title), or no longer (empty).
     void onIDEQuestion(const CString& title);
+    // The question the status window last said the IDE waits for; empty
+    // once it was said to be answered.
+    CString m_sAnnouncedIDEQuestion;
+    // What the status window says when it has been answered.
+    static CString ideQuestionAnsweredText(const CString& title);
     // While one waits, the LCD says so (instead of the IDE's state): true.
     bool showIDEQuestionWaiting();
     // New Project's project, made and filled in, while the old project's

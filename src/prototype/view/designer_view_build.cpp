@@ -285,19 +285,30 @@ void CDesignerView::runRebuildStep()
     m_bInRebuildStep = false;
 }
 
+DWORD CDesignerView::projectIDEProcess()
+{
+    if (!m_pProject)
+        return 0;
+    const DWORD process = m_compiler.isIDEWindowOpen(m_pProject->m_sProjectName);
+    return process == CCompilerController::kUnknownProcess ? 0 : process;
+}
+
 bool CDesignerView::restoreIDEProjectEntries()
 {
     // The IDE's save that the synchronisation proved may have written the
     // IDE's older project over the entries Edit Project put there (the user
-    // declined its reload): they are written again, and nothing is built
-    // while the IDE holds the project without them.
+    // declined its reload): those are written again, and nothing is built
+    // while the IDE holds the project without them. Any other entry the
+    // file lacks was taken out by the user, and stays out.
     if (!m_pProject || !isCodeBlocksKind(compilerKind()))
         return false;
     const CString name = m_pProject->m_sProjectName;
-    const std::vector<CString> restored = CIDEProjectEntries::restoreCodeBlocksEntries(
-        *this, m_pProject->m_sProjectFolder, name, m_pProject->m_sHeaderFile, m_pProject->m_sSourceFile);
+    const std::vector<CString> restored = m_projectEntries.restoreOwedEntries(
+        m_pProject->m_sProjectFolder, name, m_pProject->m_sHeaderFile, m_pProject->m_sSourceFile, projectIDEProcess());
     if (restored.empty())
         return false;
+    // The program's own write, as its other rewrites are.
+    fileRewritten(joinPath(m_pProject->m_sProjectFolder, name + ".cbp"));
     m_rebuildStep = RebuildStep::None;
     stopViewTimer(kRebuildStepTimer);
     tellProjectReloadOwed(CIDEProjectEntries::restoredText(name, restored));
@@ -329,9 +340,12 @@ void CDesignerView::tellProjectReloadOwed(const CString& text)
     showLCDMessage(CIDEProjectEntries::kLCDSecond, false);
     m_bBuildResultShown = true;
     startViewTimer(kIDEStateTimer, kPollPeriodMs);
-    // The IDE asks about its project when it comes to the front.
-    if (m_pProject)
-        m_compiler.activateIDE(m_pProject->m_sProjectName);
+    // The IDE is not made active for its question, which is the user's:
+    // Code::Blocks asks about its project only once it has handled an
+    // activation, and the watch after the Rebuild's own keys hands such a
+    // focus back within a poll, the user's keys going to the IDE meanwhile.
+    // It asks when the user goes to it, or at the next Rebuild's Save All
+    // (whose question stops that Rebuild).
 }
 
 void CDesignerView::endRebuildSteps()

@@ -186,6 +186,9 @@ void CDesignerView::editProject()
             if (!fileExists(projectFilePath(folder, *pFile)))
                 fileFailures.add("missing: " + projectFilePath(folder, *pFile));
         m_compiler.minimizeIDE(project.m_sProjectName);
+        // The entries these rewrites put into the Code::Blocks project are
+        // owed until the IDE has read it again.
+        m_projectEntries.beginEdit(folder, project.m_sProjectName);
 
         if (bCompanyChanged)
             updateDLLModuleInfo(parentFolder, folderLeaf, project.m_sProjectName, oldCompanyName,
@@ -228,6 +231,7 @@ void CDesignerView::editProject()
             fileFailures.add("the project file could not be saved: " + project.m_sProjectFile);
         if (!synchronizeCode())
             fileFailures.add("the plug-in code could not be synchronized");
+        m_projectEntries.endEdit(projectIDEProcess());
         failures = fileFailures.failures();
     }
     // Later rewrites prove the IDE's save for themselves again.

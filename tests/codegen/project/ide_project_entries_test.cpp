@@ -1,13 +1,19 @@
 // The Code::Blocks project of a plug-in after Code::Blocks wrote its older
 // copy over it (the user declined its "Reload Project?" after Edit Project):
-// the entries the edit put there are written again, once, and named; a
-// project that holds them all, a fresh one among them, is left as it is.
+// the entries the edit put there are written again, and only those, until
+// the IDE has read the project again (its layout file written as it closes
+// the project, or another IDE process); an entry the user removed there
+// stays out.
 #include "codegen/project/ide_project_entries.h"
 #include "project_test_support.h"
+
+#include <thread>
 
 using namespace project_test;
 
 namespace {
+
+constexpr DWORD kIDE = 4242;
 
 class IDEProjectEntries : public ServicesFixture {
 protected:
@@ -16,39 +22,86 @@ protected:
         CString solution = m_projects.string().c_str();
         ASSERT_TRUE(createProject("Echo", solution));
     }
-    std::vector<CString> restore()
-    {
-        return CIDEProjectEntries::restoreCodeBlocksEntries(m_services, folderOf("Echo").string().c_str(), "Echo",
-                                                            "Echo.h", "Echo.cpp");
-    }
+    CString folder() { return folderOf("Echo").string().c_str(); }
     fs::path cbp() { return folderOf("Echo") / "Echo.cbp"; }
+    fs::path layout() { return folderOf("Echo") / "Echo.layout"; }
+    std::vector<CString> listed() { return CIDEProjectEntries::listedFiles(readBytes(cbp()).c_str()); }
+    std::vector<CString> restore(DWORD ide = kIDE)
+    {
+        return m_entries.restoreOwedEntries(folder(), "Echo", "Echo.h", "Echo.cpp", ide);
+    }
+    // Edit Project: the reverb objects named join, through the services'
+    // own rewrites (one proven save for all), the IDE being kIDE.
+    void addStockObjects(std::initializer_list<const char*> names)
+    {
+        CStringArray stock;
+        for (const char* name : names)
+            stock.Add(name);
+        m_services.copyStockObjectFiles(CCodeCentralServices::stockObjectsFolder(), folder(), &stock, false);
+        m_entries.beginEdit(folder(), "Echo");
+        m_services.addSourceFilesToProject(m_projects.string().c_str(), "Echo", "Echo", "Echo.h", "Echo.cpp",
+                                           nullptr, &stock, false, false);
+        m_entries.endEdit(kIDE);
+    }
+    // The IDE closes the project and opens it again: it writes its layout
+    // file anew (a later write time than any before).
+    void ideReloads()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        writeBytes(layout(), "<CodeBlocks_layout_file />\n");
+    }
+    // The IDE saves the project it holds: the text, without the names.
+    void ideSaves(std::string text, std::initializer_list<const char*> without)
+    {
+        for (const char* name : without) {
+            const std::string entry = "<Unit filename=\"" + std::string(name) + "\" />";
+            const size_t at = text.find(entry);
+            ASSERT_NE(at, std::string::npos) << name;
+            const size_t line = text.rfind('\n', at);
+            text.erase(line, at + entry.size() - line);
+        }
+        writeBytes(cbp(), text);
+    }
+    CIDEProjectEntries m_entries;
 };
 
-TEST_F(IDEProjectEntries, EntriesTheIDEWroteItsOlderProjectOverAreWrittenAgain)
+TEST_F(IDEProjectEntries, EntriesTheIDEWroteItsOlderProjectOverAreWrittenAgainUntilItReloads)
 {
     const std::string fresh = readBytes(cbp());
-    EXPECT_TRUE(restore().empty()) << "a new project holds every entry";
-    EXPECT_EQ(readBytes(cbp()), fresh) << "and is not written";
+    EXPECT_TRUE(restore().empty()) << "nothing is owed for a new project";
+    EXPECT_EQ(readBytes(cbp()), fresh) << "and it is not written";
 
-    // Edit Project: the reverb objects join.
-    CStringArray stock;
-    for (const char* name : {"CombFilter", "Delay"})
-        stock.Add(name);
-    const CString folder = folderOf("Echo").string().c_str();
-    m_services.copyStockObjectFiles(CCodeCentralServices::stockObjectsFolder(), folder, &stock, false);
-    m_services.addSourceFilesToProject(m_projects.string().c_str(), "Echo", "Echo", "Echo.h", "Echo.cpp", nullptr,
-                                       &stock, false, false);
+    addStockObjects({"CombFilter", "Delay"});
     const std::string edited = readBytes(cbp());
     ASSERT_NE(edited.find("\"CombFilter.cpp\""), std::string::npos);
+    EXPECT_EQ(m_entries.owedEntries(folder(), "Echo", kIDE),
+              (std::vector<CString>{"CombFilter.cpp", "Delay.cpp", "CombFilter.h", "Delay.h"}));
     EXPECT_TRUE(restore().empty()) << "the edited project holds them";
 
-    // Code::Blocks saves the project it held before the edit.
-    writeBytes(cbp(), fresh);
+    // Code::Blocks saves the project it held before the edit, with the
+    // user's own removal of a header of it.
+    ideSaves(fresh, {"pluginconstants.h"});
+    std::vector<CString> expected = CIDEProjectEntries::listedFiles(edited.c_str());
+    std::erase(expected, CString("pluginconstants.h"));
     const std::vector<CString> restored = restore();
     EXPECT_EQ(restored, (std::vector<CString>{"CombFilter.cpp", "Delay.cpp", "CombFilter.h", "Delay.h"}));
-    const std::vector<CString> listed = CIDEProjectEntries::listedFiles(readBytes(cbp()).c_str());
-    EXPECT_EQ(listed, CIDEProjectEntries::listedFiles(edited.c_str())) << "every entry as the edit left it";
+    EXPECT_EQ(listed(), expected) << "the edit's entries as the edit left them; the user's removal stands";
     EXPECT_TRUE(restore().empty()) << "once";
+
+    // Declined and saved once more: written again.
+    ideSaves(fresh, {"pluginconstants.h", "plugin_types.h"});
+    std::erase(expected, CString("plugin_types.h"));
+    EXPECT_EQ(restore().size(), 4u);
+    EXPECT_EQ(listed(), expected);
+
+    // The IDE reloads the project; the user then removes an object the
+    // edit added, and a header: both stay out.
+    ideReloads();
+    ideSaves(readBytes(cbp()), {"CombFilter.cpp", "Echo.h"});
+    EXPECT_TRUE(m_entries.owedEntries(folder(), "Echo", kIDE).empty());
+    const std::string saved = readBytes(cbp());
+    EXPECT_TRUE(restore().empty());
+    EXPECT_EQ(readBytes(cbp()), saved);
 
     const CString text = CIDEProjectEntries::restoredText("Echo", restored);
     EXPECT_GE(text.Find("without CombFilter.cpp, Delay.cpp, CombFilter.h, Delay.h,"), 0) << text.GetString();
@@ -57,9 +110,42 @@ TEST_F(IDEProjectEntries, EntriesTheIDEWroteItsOlderProjectOverAreWrittenAgain)
     EXPECT_LE(CString(CIDEProjectEntries::kLCDSecond).GetLength(), 16);
 }
 
+// What ends or limits the debt: another IDE process (it read the project
+// as the file is), another project, the edit's own removal of what it
+// added before, entries that were there before the edit, an owed file
+// that is no longer in the folder.
+TEST_F(IDEProjectEntries, OnlyTheEditsOwnAdditionsAreOwedAndOnlyToTheIDEThatHeldTheProject)
+{
+    const std::string fresh = readBytes(cbp());
+    addStockObjects({"CombFilter"});
+    ASSERT_EQ(m_entries.owedEntries(folder(), "Echo", kIDE).size(), 2u);
+    EXPECT_TRUE(m_entries.owedEntries(folderOf("Other").string().c_str(), "Other", kIDE).empty());
+    EXPECT_EQ(m_entries.owedEntries(folder(), "Echo", 0).size(), 2u) << "an IDE not known is no other one";
+
+    // The edit takes the objects out again and adds another: only that is owed.
+    m_entries.beginEdit(folder(), "Echo");
+    m_services.removeStockObjectsFromProject(m_projects.string().c_str(), "Echo", "Echo.h", true, false);
+    m_entries.endEdit(kIDE);
+    EXPECT_TRUE(m_entries.owedEntries(folder(), "Echo", kIDE).empty());
+    addStockObjects({"Delay"});
+    EXPECT_EQ(m_entries.owedEntries(folder(), "Echo", kIDE), (std::vector<CString>{"Delay.cpp", "Delay.h"}));
+
+    // A source removed from the folder is not listed again.
+    fs::remove(folderOf("Echo") / "Delay.cpp");
+    ideSaves(fresh, {});
+    EXPECT_EQ(restore(), std::vector<CString>{"Delay.h"});
+
+    // Another IDE holds the project: it read it as the file is.
+    ideSaves(fresh, {});
+    EXPECT_TRUE(restore(kIDE + 1).empty());
+    EXPECT_EQ(readBytes(cbp()), fresh);
+    EXPECT_TRUE(m_entries.owedEntries(folder(), "Echo", kIDE).empty()) << "forgotten";
+}
+
 TEST_F(IDEProjectEntries, AProjectWithoutACodeBlocksFileIsLeftAlone)
 {
     fs::remove(cbp());
+    addStockObjects({"CombFilter"});
     EXPECT_TRUE(restore().empty());
     EXPECT_FALSE(fs::exists(cbp()));
 }

@@ -49,6 +49,7 @@
 #include "../dialogs/grid_editing.h"
 #include "../../platform/ui/ui_test_support.h"
 #include "codeblocks_session.h"
+#include "ide_project_tree.h"
 #include "file_bytes.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
@@ -639,6 +640,17 @@ protected:
         return engine.run(false) && inFront;
     }
     void typeAtWindow(DesktopWindow window, const CString& keys) { ASSERT_TRUE(playKeysAt(window, keys)); }
+    // The user goes to the project's IDE (as a click on its window would),
+    // once the program is done with it: its watches over the IDE's own
+    // requests for the front after its last command are over.
+    void userGoesToIDE(const std::string& name)
+    {
+        pumpUntil([&] { return !m_pView->m_compiler.isWatchingForeground() && !m_pView->m_compiler.isWatchingBuild(); },
+                  60000);
+        const DesktopWindow ide = projectIDEWindow(name);
+        ASSERT_NE(ide, 0u) << windowTitles();
+        m_desktop->setForegroundWindow(ide);
+    }
     // The user changed a file that the IDE holds with another program: at
     // the IDE, which asks "Reload file?" about it (when an editor of it holds
     // the file), the user answers Yes (each question, while they come), then
@@ -1688,12 +1700,17 @@ TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeep
     s.close();
 }
 
-// Edit Project adds the reverb objects: the project file lists their
+// Edit Project adds the reverb and FFT objects: the project file lists their
 // sources. The user answers Code::Blocks' "Reload Project?" with No and
 // clicks Rebuild; the IDE's save writes its older project without them. The
 // Rebuild puts them back, says so on the LCD and in the status window, and
-// builds nothing from the older project: never "Succeeded!" without the
-// objects built. Once the user lets the IDE reload, Rebuild builds them.
+// builds nothing from the older project. So does a second Rebuild made
+// before the user has been to the IDE: never "Succeeded!" without the
+// objects built. The user goes to the IDE, which asks about its project
+// (the entries put back are a change to it), and answers Yes: the next
+// Rebuild builds the objects. Then the user removes FFT.cpp from the
+// project in Code::Blocks and saves it there: two Rebuilds both succeed,
+// and the entry stays removed.
 TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithoutThem)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -1704,7 +1721,10 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     CDSPProject* pProject = view->getProject();
     ASSERT_NO_FATAL_FAILURE(rebuild("Echo"));
     const fs::path folder(pProject->m_sProjectFolder.str());
-    const auto listed = [&] { return readBytes(folder / "Echo.cbp").find("\"CombFilter.cpp\"") != std::string::npos; };
+    const auto lists = [&](const char* name) {
+        return readBytes(folder / "Echo.cbp").find("\"" + std::string(name) + "\"") != std::string::npos;
+    };
+    const auto listed = [&] { return lists("CombFilter.cpp") && lists("FFT.cpp"); };
     // Beside each object the compiler wrote the files it read: the next
     // Rebuild knows all that this build read.
     {
@@ -1718,17 +1738,47 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
         EXPECT_TRUE(CBuildInputs::capture(folder.string().c_str(), CCodeCentralServices::plugInsFolder() + "/Echo.so")
                         .knowsEveryInput());
     }
-    const auto combFilterBuilt = [&] {
+    const auto objectBuilt = [&](const std::string& stem) {
         for (const auto& entry : fs::recursive_directory_iterator(folder / "obj"))
-            if (entry.path().filename() == "CombFilter.o")
+            if (entry.path().filename() == stem + ".o")
                 return true;
         return false;
+    };
+    const auto addedObjectsBuilt = [&] { return objectBuilt("CombFilter") && objectBuilt("FFT"); };
+    const auto lcdSays = [&](const char* first, const char* second) {
+        return view->getLCD().GetLineText(2) == CString(first) && view->getLCD().GetLineText(3) == CString(second);
+    };
+    // The LCD sends the user to the IDE: to reload the project there, or to
+    // answer the IDE's question.
+    const auto lcdSendsToIDE = [&] {
+        return lcdSays(CIDEProjectEntries::kLCDFirst, CIDEProjectEntries::kLCDSecond) ||
+               lcdSays(CDesignerView::kAnswerIDEFirstLine, CDesignerView::kAnswerIDESecondLine);
+    };
+    // Rebuild from the program's window, until its steps and its build (if
+    // any) are over and the LCD shows how it went; what it told the status
+    // window.
+    const auto rebuildFromProgram = [&]() -> CString {
+        m_display->focus(m_program);
+        const CString logBefore = view->getStatusWindow().getLogText();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
+                       GetChildProcessIds(view->m_compiler.m_dwProcessId).empty() &&
+                       (view->getLCD().GetText().Find("Succeeded!") >= 0 || lcdSendsToIDE() ||
+                        view->getLCD().GetText().Find("Not built") >= 0);
+            },
+            300000))
+            << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
+        return view->getStatusWindow().getLogText().Mid(logBefore.GetLength());
     };
 
     m_display->focus(m_program);
     {
         CDialog::ScopedModalDriver driver([&](CDialog& d) {
             d.CheckDlgButton(IDC_EDITPROJ_REVERB, BST_CHECKED);
+            d.CheckDlgButton(IDC_EDITPROJ_FFT, BST_CHECKED);
             dynamic_cast<CEditProjectDialog&>(d).OnOK();
         });
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT_PROJECT, BN_CLICKED), 0);
@@ -1737,7 +1787,7 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     ASSERT_EQ(prompts.prompts().size(), 1u);
     EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
     prompts.clear();
-    ASSERT_TRUE(listed()) << "Edit Project listed the reverb objects";
+    ASSERT_TRUE(listed()) << "Edit Project listed the reverb and FFT objects";
     // The IDE, in front after the edit, asks about its project: No.
     ASSERT_TRUE(pumpUntil([&] { return projectReloadQuestion() != 0; }, 30000)) << windowTitles();
     bool declined = answerProjectReload("<ALT>n");
@@ -1745,63 +1795,121 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
         declined = answerProjectReload("<ESC>");
     ASSERT_TRUE(declined) << "the question took the user's No: " << windowTitles();
 
-    // Rebuild from the program's window.
-    m_display->focus(m_program);
-    const CString logBefore = view->getStatusWindow().getLogText();
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-    EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
-    EXPECT_TRUE(pumpUntil(
-        [&] { return !view->m_buildOutputWatch.isActive() && GetChildProcessIds(view->m_compiler.m_dwProcessId).empty(); },
-        240000));
+    // Rebuild from the program's window: the IDE holds its older project,
+    // so nothing is built from it, and the LCD sends the user to the IDE.
+    const CString firstLog = rebuildFromProgram();
     EXPECT_TRUE(listed()) << "the entries are in the project file";
-    const CString log = view->getStatusWindow().getLogText().Mid(logBefore.GetLength());
-    const bool restored = log.Find("without CombFilter.cpp") >= 0;
+    const bool restored = firstLog.Find("without CombFilter.cpp") >= 0;
     std::cout << "declined reload road: the IDE " << (restored ? "wrote" : "did not write")
               << " its older project on the Rebuild's save" << std::endl;
-    if (restored) {
-        EXPECT_EQ(view->getLCD().GetLineText(2), CString(CIDEProjectEntries::kLCDFirst))
-            << view->getLCD().GetText().str();
-        EXPECT_EQ(view->getLCD().GetLineText(3), CString(CIDEProjectEntries::kLCDSecond));
-    }
-    if (view->getLCD().GetText().Find("Succeeded!") >= 0) {
-        EXPECT_TRUE(combFilterBuilt()) << "\"Succeeded!\" without the reverb objects built";
-    }
+    EXPECT_EQ(view->getLCD().GetText().Find("Succeeded!"), -1) << view->getLCD().GetText().str();
+    EXPECT_TRUE(lcdSendsToIDE()) << view->getLCD().GetText().str();
+    EXPECT_FALSE(objectBuilt("CombFilter")) << "the IDE holds its older project";
+    EXPECT_GE(firstLog.Find("\"Reload Project?\""), 0) << firstLog.str();
 
-    // The user lets the IDE reload its project, then rebuilds: either the
-    // objects are built, or (the IDE kept its older project) the LCD says to
-    // reload it; never "Succeeded!" without them.
-    const bool asked = pumpUntil([&] { return projectReloadQuestion() != 0; }, 15000);
-    if (asked) {
-        EXPECT_TRUE(answerProjectReload("<ENTER>")) << windowTitles();
+    // The user clicks Rebuild once more without going to the IDE: the IDE,
+    // made active for the Save All, finds its project file newer than the
+    // project it holds and asks about it (the question is the user's), or
+    // builds its older project. Either way nothing is said to have
+    // succeeded and the objects are not built.
+    const CString secondLog = rebuildFromProgram();
+    std::cout << "declined reload road: a Rebuild before the user went to the IDE: LCD "
+              << view->getLCD().GetText().str() << ", the IDE " << (projectReloadQuestion() ? "asks" : "does not ask")
+              << " about its project" << std::endl;
+    EXPECT_EQ(view->getLCD().GetText().Find("Succeeded!"), -1) << view->getLCD().GetText().str();
+    EXPECT_FALSE(objectBuilt("CombFilter")) << "the IDE holds its older project";
+    EXPECT_TRUE(listed());
+
+    // The user goes to the IDE, as the LCD and the status window say. Its
+    // question is up already (asked at the Save All), or it asks as it
+    // becomes the active window. Yes: it closes the project (writing its
+    // layout file) and opens it again, with its editor.
+    const fs::path layout = folder / "Echo.layout";
+    const auto layoutTime = [&] {
+        std::error_code error;
+        const auto time = fs::last_write_time(layout, error);
+        return error ? fs::file_time_type{} : time;
+    };
+    const auto layoutBefore = layoutTime();
+    if (!projectReloadQuestion()) {
+        ASSERT_NO_FATAL_FAILURE(userGoesToIDE("Echo"));
     }
-    // The reload closes the project and opens it again; the user waits for
-    // the IDE to show it with its editor.
-    pumpUntil([&] { return !titled("Echo.cpp [Echo] - Code::Blocks"); }, 10000);
+    ASSERT_TRUE(pumpUntil([&] { return projectReloadQuestion() != 0; }, 30000))
+        << "the IDE asks about its project: " << windowTitles();
+    ASSERT_TRUE(answerProjectReload("<ENTER>")) << windowTitles();
+    EXPECT_TRUE(pumpUntil([&] { return layoutTime() != layoutBefore; }, 30000))
+        << "the IDE closed the project, writing its layout file";
+    pumpUntil([&] { return !titled("[Echo] - Code::Blocks"); }, 10000);
     ASSERT_TRUE(pumpUntil([&] { return titled("Echo.cpp [Echo] - Code::Blocks") || titled("Echo.h [Echo] - Code::Blocks"); },
                           60000))
         << windowTitles();
     EXPECT_EQ(projectReloadQuestion(), 0u) << windowTitles();
-    m_display->focus(m_program);
-    const CString logBeforeSecond = view->getStatusWindow().getLogText();
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-    EXPECT_TRUE(pumpUntil([&] { return !view->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
-    const auto resultShown = [&] {
-        const CString lcd = view->getLCD().GetText();
-        return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
-               (lcd.Find("Succeeded!") >= 0 || lcd.Find(CIDEProjectEntries::kLCDFirst) >= 0 || lcd.Find("Not built") >= 0);
-    };
-    EXPECT_TRUE(pumpUntil(resultShown, 300000))
-        << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
-    const CString secondLog = view->getStatusWindow().getLogText().Mid(logBeforeSecond.GetLength());
-    const bool succeeded = view->getLCD().GetText().Find("Succeeded!") >= 0;
-    std::cout << "declined reload road: after " << (asked ? "a" : "no") << " question answered Yes, the Rebuild "
-              << (succeeded ? "succeeded" : "said: " + secondLog.str()) << std::endl;
-    if (succeeded)
-        EXPECT_TRUE(combFilterBuilt()) << "\"Succeeded!\" without the reverb objects built";
-    else
-        EXPECT_GE(view->getLCD().GetText().Find(CIDEProjectEntries::kLCDFirst), 0) << view->getLCD().GetText().str();
+
+    // The next Rebuild builds the objects, with nothing put back.
+    const CString thirdLog = rebuildFromProgram();
+    EXPECT_GE(view->getLCD().GetText().Find("Succeeded!"), 0)
+        << "LCD: " << view->getLCD().GetText().str() << "; status: " << thirdLog.str();
+    EXPECT_TRUE(addedObjectsBuilt()) << "the reverb and FFT objects are built";
+    EXPECT_EQ(thirdLog.Find("without"), -1) << thirdLog.str();
     EXPECT_TRUE(listed());
-    // The plug-in on disk loads (the end of the road unloads it).
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    EXPECT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
+
+    // The project is the user's: in Code::Blocks the user removes FFT.cpp
+    // from it (Project > Remove files..., with only FFT.cpp ticked through
+    // the list's wildcard, and confirmed) and saves it there. Two Rebuilds
+    // both succeed, and the entry stays removed.
+    std::vector<CString> withoutFFT = CIDEProjectEntries::listedFiles(readBytes(folder / "Echo.cbp").c_str());
+    ASSERT_EQ(std::erase(withoutFFT, CString("FFT.cpp")), 1u);
+    ASSERT_NO_FATAL_FAILURE(userGoesToIDE("Echo"));
+    const DesktopWindow ide = projectIDEWindow("Echo");
+    ASSERT_NE(ide, 0u) << windowTitles();
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 10000)) << windowTitles();
+    std::string reason;
+    ASSERT_TRUE(clickIDEProjectNode(m_xvfb.displayName(), static_cast<unsigned long>(ide), reason)) << reason;
+    pumpUntil([] { return false; }, 500);
+    ASSERT_TRUE(playKeysAt(ide, "<ALT>p<DELAY 800><DOWN><DELAY 300><DOWN><DELAY 300><ENTER>"));
+    const auto titledWindow = [&](const char* title) -> DesktopWindow {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w) == title)
+                return w;
+        return 0;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Multiple selection") != 0; }, 10000)) << windowTitles();
+    // Every file of the project is ticked there at first: "Deselect All",
+    // then "Wildcard select" with FFT.cpp ticks that one alone; OK.
+    ASSERT_TRUE(playKeysAt(titledWindow("Multiple selection"), "<ALT>d<DELAY 300><ALT>w"));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Wildcard selection") != 0; }, 10000)) << windowTitles();
+    ASSERT_TRUE(playKeysAt(titledWindow("Wildcard selection"), "FFT.cpp<ENTER>"));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Wildcard selection") == 0; }, 10000)) << windowTitles();
+    ASSERT_TRUE(playKeysAt(titledWindow("Multiple selection"), "<ALT>o"));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Confirmation") != 0; }, 10000)) << windowTitles();
+    ASSERT_TRUE(playKeysAt(titledWindow("Confirmation"), "<ALT>y"));
+    ASSERT_TRUE(pumpUntil([&] { return titledWindow("Confirmation") == 0; }, 10000)) << windowTitles();
+    // The user saves there (Save All), again when the IDE, still busy with
+    // the removal, dropped the key.
+    const DesktopWindow ideNow = projectIDEWindow("Echo");
+    ASSERT_NE(ideNow, 0u) << windowTitles();
+    bool savedThere = false;
+    for (int saves = 0; saves < 3 && !savedThere; ++saves) {
+        ASSERT_TRUE(playKeysAt(ideNow, "<CTRL+SHIFT>s"));
+        savedThere = pumpUntil([&] { return !lists("FFT.cpp"); }, 10000);
+    }
+    ASSERT_TRUE(savedThere) << "the IDE saved the project without FFT.cpp";
+    std::vector<CString> listedNow = CIDEProjectEntries::listedFiles(readBytes(folder / "Echo.cbp").c_str());
+    std::sort(listedNow.begin(), listedNow.end());
+    std::sort(withoutFFT.begin(), withoutFFT.end());
+    ASSERT_EQ(listedNow, withoutFFT) << "only FFT.cpp was removed";
+    const std::string saved = readBytes(folder / "Echo.cbp");
+    for (int rebuilds = 1; rebuilds <= 2; ++rebuilds) {
+        SCOPED_TRACE(rebuilds);
+        const CString told = rebuildFromProgram();
+        EXPECT_GE(view->getLCD().GetText().Find("Succeeded!"), 0)
+            << "LCD: " << view->getLCD().GetText().str() << "; status: " << told.str();
+        EXPECT_EQ(told.Find("FFT.cpp"), -1) << told.str();
+        EXPECT_FALSE(lists("FFT.cpp")) << "the user's removal stands";
+        EXPECT_TRUE(readBytes(folder / "Echo.cbp") == saved) << "the project file is as the user saved it";
+    }
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
     EXPECT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
 

@@ -48,6 +48,24 @@ TEST_F(ReloadQuestionTest, ARebuildLeavesAReloadQuestionAboutAFileItDidNotWriteT
     EXPECT_GE(status.Find("\"Reload file?\""), 0) << status.str();
     EXPECT_EQ(status.Find("no text typed in the IDE is lost"), -1) << status.str();
     EXPECT_TRUE(responder.prompts().empty());
+
+    // The user answers the question there: the status window's newest line
+    // and the LCD no longer say that the IDE waits.
+    m_ide->userReloads();
+    ASSERT_EQ(m_ide->questionsShown(), 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+            return view->m_compiler.waitingQuestion().IsEmpty();
+        },
+        10000));
+    posted();
+    CString newest = view->getStatusWindow().getLogText();
+    newest.TrimRight();
+    newest = newest.Mid(newest.ReverseFind('\n') + 1);
+    EXPECT_EQ(newest.Find("waits for your answer"), -1) << newest.str();
+    EXPECT_GE(newest.Find("\"Reload file?\" has been answered"), 0) << newest.str();
+    EXPECT_NE(view->getLCD().GetLineText(2), CString(CDesignerView::kAnswerIDEFirstLine)) << view->getLCD().GetText().str();
 }
 
 }  // namespace
