@@ -9,10 +9,15 @@
 //     configuration file first, every time (a new file renamed over the
 //     old one), then every modified editor; a busy IDE handles the keys
 //     only after some looks at the desktop; keys can be lost on their way;
+//   - its build key (Ctrl+F9) saves every modified editor before it
+//     builds, as Save All does;
 //   - activated while a file it holds has changed on disk, it asks "Reload
 //     file?" (a window of its process, not focused: the program's window
-//     keeps the focus) a few looks later, once per file, and "Reload
-//     Project?" for its project file ("<project>.cbp"); the focused "Yes"
+//     keeps the focus) a few looks later (askAfterLooks), once per file,
+//     and "Reload Project?" for its project file ("<project>.cbp"); a Save
+//     All or build key that reaches it before that look saves its editors
+//     over the changed files, and then it has nothing to ask; while the
+//     look is due it works (cpuReader); the focused "Yes"
 //     (Enter into the question) reloads the editor or the project; a moment later
 //     it may activate its main window again on its own; the user who
 //     comes to it answers those questions the same way;
@@ -205,15 +210,17 @@ public:
     bool savesNoEditor = false;
     // A close request to its main window ends it.
     bool quitsOnClose = true;
-    // Its questions show this many looks after the activation.
-    int askAfterLooks = 2;
+    // Its questions show this many looks after the activation: later than
+    // the keys of a command sent right after it, which it handles first.
+    int askAfterLooks = 8;
     // A moment after a question has gone it activates its main window on
     // its own, this many looks later (0: it does not).
     int reactivateAfterLooks = 0;
 
     // How often Save All's keys reached it, how many Save Alls it handled,
-    // and questions it asked.
+    // and questions it asked; how often its build key reached it.
     int saveAllKeys = 0;
+    int buildKeys = 0;
     int savesHandled = 0;
     int questionsAsked = 0;
     int projectReloads = 0;
@@ -248,6 +255,18 @@ public:
     }
     // The questions it shows now.
     int questionsShown() const { return static_cast<int>(m_questions.size()); }
+    // Its processor time as the program reads it (a reader for the
+    // controller's idle watches): it works while its look at its files is
+    // due, and is idle otherwise.
+    std::function<bool(DWORD, unsigned long long&)> cpuReader()
+    {
+        return [this](DWORD, unsigned long long& ms) {
+            if (m_askIn > 0)
+                m_cpuMs += 50;
+            ms = m_cpuMs;
+            return true;
+        };
+    }
 
     // ---- the desktop's hooks ----
     void onKey(const FakeKeyEvent& e)
@@ -271,6 +290,11 @@ public:
         if (e.vk == 'S' && ctrl && shift && !alt && dropSaveAlls > 0) {
             --dropSaveAlls;
             ++saveAllsDropped;
+            return;
+        }
+        if (e.vk == VK_F9 && ctrl && !shift && !alt) {
+            ++buildKeys;
+            saveEditors();
             return;
         }
         if (e.vk == 'S' && ctrl && shift && !alt) {
@@ -496,6 +520,10 @@ private:
         saveHeldProject();
         if (savesNoEditor)
             return;
+        saveEditors();
+    }
+    void saveEditors()
+    {
         for (Editor& e : m_editors) {
             if (!e.modified)
                 continue;
@@ -579,6 +607,7 @@ private:
     std::string m_projectStamp;  // of the project file as it last read it; empty: it has none
     int m_saveIn = -1;
     int m_askIn = -1;
+    unsigned long long m_cpuMs = 0;
     int m_reactivateIn = -1;
     std::vector<std::pair<DesktopWindow, std::string>> m_questions;
     bool m_bAttached = false;

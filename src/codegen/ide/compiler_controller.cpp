@@ -556,26 +556,14 @@ void CCompilerController::watchProjectFolder(const CString& folder)
 
 void CCompilerController::noteRewrite(const CString& path) { m_questionOwner.noteRewrite(path, GetTickCount()); }
 
-bool CCompilerController::foreignSourceChange() const
+std::vector<std::string> CCompilerController::foreignChanges() const
 {
     SourceStamps now;
     rewrittenSources(now);
-    const DWORD tick = GetTickCount();
-    for (const auto& [path, stamp] : now) {
-        const auto seen = m_seenSources.find(path);
-        const auto saved = m_provenSave.find(path);
-        // A file that was in neither look is new (a stock object copied in):
-        // no editor of the IDE holds it, so it makes the IDE ask nothing.
-        if (seen == m_seenSources.end() && saved == m_provenSave.end())
-            continue;
-        if ((seen != m_seenSources.end() && seen->second == stamp) ||
-            (saved != m_provenSave.end() && saved->second == stamp))
-            continue;
-        if (!m_questionOwner.isOwnRewrite(path.c_str(), stamp, tick))
-            return true;
-    }
-    return false;
+    return CIDESaveCheck::changedByAnotherHand(now, m_seenSources, m_provenSave, m_questionOwner, GetTickCount());
 }
+
+bool CCompilerController::foreignSourceChange() const { return !foreignChanges().empty(); }
 
 bool CCompilerController::isOwnReloadQuestion(DesktopWindow window) const
 {
@@ -625,11 +613,27 @@ int CCompilerController::rewrittenSources(SourceStamps& now) const
     return count;
 }
 
+void CCompilerController::haveIDELook(const IDEWindowSearch& search, const std::function<bool()>& asked)
+{
+    IDesktop& desktop = GetDesktop();
+    // An IDE that holds the focus already (it took it back after an
+    // earlier question) looks at nothing new until it is activated anew.
+    if (desktop.foregroundWindow() == search.hWnd)
+        returnForeground();
+    desktop.setForegroundWindow(search.hWnd);
+    m_focusOwner.programActed();
+    // It looks while it is the active window: it keeps the focus until
+    // it asks or has handled its activation (a moment), then the
+    // program's window has it back while further questions are awaited.
+    holdForIDE(search.sProjectName, search.dwProcessId, asked);
+    if (!asked())
+        handBackForeground(search.sProjectName);
+}
+
 bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool activate)
 {
     if (ideQuestions(searchKind()).empty())
         return false;
-    IDesktop& desktop = GetDesktop();
     // The IDE looks at the files it holds when it becomes the active window,
     // and asks once per file that changed on disk. For the sources rewritten
     // since it last looked it is activated for the moment it needs to look
@@ -670,20 +674,8 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
             return false;
         }
         m_heldClaims.clear();
-        // An IDE that holds the focus already (it took it back after an
-        // earlier question) looks at nothing new until it is activated anew.
-        if (desktop.foregroundWindow() == search.hWnd)
-            returnForeground();
-        desktop.setForegroundWindow(search.hWnd);
-        m_focusOwner.programActed();
-        // It looks while it is the active window: it keeps the focus until
-        // it asks or has handled its activation (a moment), then the
-        // program's window has it back while further questions are awaited.
         IDEQuestion shown{};
-        holdForIDE(search.sProjectName, search.dwProcessId,
-                   [&] { return findIDEQuestion(search.dwProcessId, shown) != 0; });
-        if (!findIDEQuestion(search.dwProcessId, shown))
-            handBackForeground(search.sProjectName);
+        haveIDELook(search, [&] { return findIDEQuestion(search.dwProcessId, shown) != 0; });
         // Awaited while the rewrites are fresh: a question asked later is
         // the user's.
         const DWORD wait = std::min(m_dwRewriteQuestionWaitMs, m_questionOwner.m_dwClaimMs);
@@ -748,9 +740,61 @@ DWORD CCompilerController::ideProcessId(const CString& projectName) const
     return isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0;
 }
 
+bool CCompilerController::lookBeforeSaving(const IDEWindowSearch& search, const CString& what, CString& reason)
+{
+    if (ideQuestions(searchKind()).empty())
+        return true;
+    SourceStamps now;
+    rewrittenSources(now);
+    const std::vector<std::string> changed =
+        CIDESaveCheck::changedByAnotherHand(now, m_seenSources, m_provenSave, m_questionOwner, GetTickCount());
+    if (changed.empty())
+        return true;
+    // The IDE looks at its files only a moment after it is made active: a
+    // key that reached it first would save its editor over the other
+    // hand's change, unasked. So it looks first, and the key waits for its
+    // question or its idle (a question shown already needs no look).
+    const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
+    const auto usersQuestion = [&] { return usersReloadQuestion(ide) != 0; };
+    // The look makes the IDE active: only in a pause of the user's input.
+    if (!usersQuestion() && !openGate()) {
+        reason = m_sKeysHeldBack;
+        return false;
+    }
+    m_saveCheck.begin(changed, ide, GetTickCount());
+    if (!usersQuestion())
+        haveIDELook(search, usersQuestion);
+    CIDESaveCheck::Verdict verdict;
+    while ((verdict = m_saveCheck.poll(usersQuestion(), GetTickCount())) == CIDESaveCheck::Verdict::Looking)
+        pause(kQuestionPollMs);
+    if (verdict == CIDESaveCheck::Verdict::Looked) {
+        // It asked nothing: it holds those files as they are on disk.
+        for (const std::string& path : changed)
+            m_seenSources[path] = now[path];
+        return true;
+    }
+    if (usersReloadQuestion(ide))
+        leaveToUser(search.sProjectName, ide);
+    reason = m_saveCheck.reason(verdict, what);
+    return false;
+}
+
+void CCompilerController::leaveToUser(const CString& projectName, DWORD processId)
+{
+    // The watch follows it until it has gone (keepForeground); it is
+    // brought up in a pause of the user's input.
+    startForegroundWatch(projectName, false);
+    followUserQuestion(processId);
+}
+
 void CCompilerController::saveAll(const CString& projectName)
 {
     CWaitCursor wait;
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    CString reason;
+    if (searchIDEWindow(search) && !lookBeforeSaving(search, "Save All", reason))
+        return;
     runCommand(projectName, IDECommand::SaveAll);
 }
 
@@ -773,6 +817,8 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return true;  // no IDE window: no editor holds unsaved text
+    if (!lookBeforeSaving(search, "Save All", reason))
+        return false;
     // Code::Blocks writes its configuration file first whenever it handles
     // Save All, then saves every modified editor (also those behind other
     // tabs, which its title does not mark): that file written after the
@@ -826,12 +872,8 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             // "Yes" discards what was typed there. It is left in front.
             const DWORD ide = isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
             if (usersReloadQuestion(ide)) {
-                // Brought to the front once the user pauses.
-                followUserQuestion(ide);
-                reason = "the IDE asks \"" + CString(kReloadFileTitle) +
-                         "\" about a file that the program did not write (another program changed it on disk); the "
-                         "question is yours: \"Yes\" replaces the text in the IDE's editor with the file on disk, "
-                         "\"No\" keeps the editor's text";
+                leaveToUser(projectName, ide);
+                reason = CIDESaveCheck::usersQuestionReason(foreignChanges());
                 return false;
             }
         }
@@ -841,6 +883,8 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             // a file rewritten earlier) has swallowed the keys: it is
             // answered, and Save All goes once more.
             answerIDEQuestions(search.dwProcessId, 0);
+            if (!lookBeforeSaving(search, "Save All", reason))
+                return false;
             before = fileStampOf(proofFile);
             runCommand(projectName, IDECommand::SaveAll);
             ++saveKeys;
@@ -854,6 +898,8 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             // No proof and no question in sight: the keys were dropped
             // (they came while the IDE finished an answer). Sent again; a
             // save of the first keys that lands late proves it all the same.
+            if (!lookBeforeSaving(search, "Save All", reason))
+                return false;
             runCommand(projectName, IDECommand::SaveAll);
             ++saveKeys;
             sent = settled = GetTickCount();
@@ -896,6 +942,12 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
 
 bool CCompilerController::sendBuildKey(const CString& projectName)
 {
+    // Code::Blocks' build key saves every modified editor before it builds.
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    CString reason;
+    if (searchIDEWindow(search) && !lookBeforeSaving(search, "the build key", reason))
+        return false;
     // A source rewritten in the second its object was written in would not
     // be compiled (Code::Blocks counts whole seconds): that object goes.
     if (isCodeBlocksKind(searchKind()) && !m_sWatchedFolder.IsEmpty())

@@ -16,6 +16,7 @@
 #include "codegen/ide/ide_focus_owner.h"
 #include "codegen/ide/ide_question_owner.h"
 #include "codegen/ide/ide_quiet_end.h"
+#include "codegen/ide/ide_save_check.h"
 #include "platform/cstring.h"
 #include "platform/desktop/desktop.h"
 #include "platform/types.h"
@@ -113,6 +114,7 @@ public:
     const CString& keysHeldBackReason() const { return m_sKeysHeldBack; }
     // The gate of every activation of the IDE's windows (tests set its bound).
     CIDEActivationGate& activationGate() { return m_gate; }
+    // Save All, unless the look before it (see lookBeforeSaving) holds it.
     void saveAll(const CString& projectName);
     // Save All, the foreground handed back right after the keys, then a
     // bounded wait (the program's window in front) until the save is proven:
@@ -141,7 +143,9 @@ public:
     static bool titleShowsModified(const CString& title);
     // The build key alone (for Code::Blocks with a watched project folder,
     // the objects of a source's rewrite second go first); false when no
-    // IDE window took it. The caller follows the build.
+    // IDE window took it, or the look before it (Code::Blocks' build key
+    // saves every modified editor first) held it. The caller follows the
+    // build.
     bool sendBuildKey(const CString& projectName);
     // The build key; for an IDE that writes no build log (Code::Blocks) with
     // a project folder watched, the build is then awaited (bounded): a key
@@ -288,8 +292,13 @@ public:
     // way, from its hand-back until the IDE is idle after it.
     void beginBuildWatch(const CString& projectName);
     void endBuildWatchAfter(DWORD ms);
-    // Reads the IDE process's processor time for that end (tests).
-    void setIdleCpuReader(CIDEQuietEnd::CpuReader reader) { m_buildWatchEnd.setCpuReader(std::move(reader)); }
+    // Reads the IDE process's processor time for that end, and for the
+    // look before a key that saves (tests).
+    void setIdleCpuReader(CIDEQuietEnd::CpuReader reader)
+    {
+        m_buildWatchEnd.setCpuReader(reader);
+        m_saveCheck.setCpuReader(std::move(reader));
+    }
     // False once the watch is over (or none runs): the poll can stop.
     bool keepForegroundDuringBuild();
     bool isWatchingBuild() const { return m_bWatchingBuild; }
@@ -360,13 +369,27 @@ private:
 
     // Whether a source the IDE holds was changed by another hand since the
     // program last saw it (neither the IDE's proven save nor a fresh
-    // rewrite of the program's).
+    // rewrite of the program's), and those sources.
     bool foreignSourceChange() const;
+    std::vector<std::string> foreignChanges() const;
     // Whether a shown "Reload file?" window is the program's to answer.
     bool isOwnReloadQuestion(DesktopWindow window) const;
     // A "Reload file?" of the IDE's process that is the user's; 0 when none.
     DesktopWindow usersReloadQuestion(DWORD processId) const;
     CIDEQuestionOwner m_questionOwner;
+    // Before a key that makes the IDE save (Save All, the build key): a
+    // source the IDE holds that another hand changed has the IDE look at it
+    // first (see CIDESaveCheck). False with the reason when no key may go:
+    // the IDE asks the user about it (the question is left in front and
+    // announced), or it did not show that it looked. what: the key's name.
+    bool lookBeforeSaving(const IDEWindowSearch& search, const CString& what, CString& reason);
+    CIDESaveCheck m_saveCheck;
+    // Makes the IDE the active window for the moment in which it looks at
+    // its files: it keeps the focus until asked() or it has handled the
+    // activation, and the program's window has it back unless it asked.
+    void haveIDELook(const IDEWindowSearch& search, const std::function<bool()>& asked);
+    // A question of the user's: left in front, announced and followed.
+    void leaveToUser(const CString& projectName, DWORD processId);
     // The sources as the last proven save left them.
     std::map<std::string, FileStamp> m_provenSave;
 

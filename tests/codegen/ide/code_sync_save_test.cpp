@@ -110,6 +110,22 @@ protected:
         services.m_compiler.watchProjectFolder(folder.c_str());
     }
     CString location() const { return folder.parent_path().c_str(); }
+    // A fresh IDE on the files as they are now, Echo.cpp open in front; the
+    // program's window has the focus, and the controller looks at the
+    // folder anew.
+    void restartIDE()
+    {
+        for (DesktopWindow w : m_desktop.topLevelWindows())
+            if (m_desktop.windowProcessId(w) == ide->processId())
+                m_desktop.removeWindow(w);
+        ide.reset();
+        ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder, folder.parent_path() / "SyncWithIDEConfig");
+        ide->attach();
+        ide->open("Echo.cpp");
+        m_desktop.focus(m_program);
+        m_desktop.keyEvents.clear();
+        controller.watchProjectFolder(folder.c_str());
+    }
 
     CFakeDesktop m_desktop;
     CScopedDesktop m_scope{m_desktop};
@@ -442,17 +458,8 @@ TEST_F(SynchronizeWithIDETest, AReloadQuestionAboutAFileAnotherProgramChangedIsL
     for (const bool named : {true, false}) {
         SCOPED_TRACE(named ? "the question names its file" : "the question's text cannot be read");
         // A fresh IDE on the files as the project made them.
-        for (DesktopWindow w : m_desktop.topLevelWindows())
-            if (m_desktop.windowProcessId(w) == ide->processId())
-                m_desktop.removeWindow(w);
-        ide.reset();
         std::ofstream(folder / "Echo.cpp", std::ios::binary) << original;
-        ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder, folder.parent_path() / "SyncWithIDEConfig");
-        ide->attach();
-        ide->open("Echo.cpp");
-        m_desktop.focus(m_program);
-        m_desktop.keyEvents.clear();
-        controller.watchProjectFolder(folder.c_str());
+        restartIDE();
         ide->questionsSwallowKeys = true;
         ide->questionsNameTheirFile = named;
         const std::string typed = typedSource("int typedInTheIDE = 7;");
@@ -482,6 +489,111 @@ TEST_F(SynchronizeWithIDETest, AReloadQuestionAboutAFileAnotherProgramChangedIsL
         EXPECT_NE(link.reports[0].find("Nothing was written"), std::string::npos) << link.reports[0];
         EXPECT_EQ(link.reports[0].find("no text typed in the IDE is lost"), std::string::npos)
             << "nothing says the text is safe: " << link.reports[0];
+    }
+}
+
+// The user typed a line into Echo.cpp in the IDE and left it unsaved; another
+// program (a pull) has just appended a line to the file. The IDE is busy: it
+// looks at its files only some looks after it is made active, and a key that
+// saves (Save All, or the build key, which saves every modified editor
+// first) reaching it before that look would save its editor over the pulled
+// line, unasked. So the key waits for the IDE's look: the question it asks
+// then is the user's, left in front and announced; the pulled line stays on
+// disk and the typed one in the editor, and nothing is written. The user
+// answers at the IDE ("Yes") and types on: the same key goes, the IDE (made
+// active again) asking nothing. Then the user saves in the IDE (Ctrl+S) and
+// types on: that change on disk is the IDE's own, and the key goes again.
+TEST_F(SynchronizeWithIDETest, NoKeyThatSavesGoesBeforeTheIDEHasLookedAtAFileAnotherProgramChanged)
+{
+    const std::string original = readBytes(folder / "Echo.cpp");
+    enum class Key { Synchronisation, BuildKey, SaveAll };
+    const struct {
+        const char* what;
+        Key key;
+    } cases[] = {
+        {"the synchronisation's Save All", Key::Synchronisation},
+        {"the build key", Key::BuildKey},
+        {"a plain Save All", Key::SaveAll},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(folder / "Echo.cpp", original);
+        restartIDE();
+        ide->askAfterLooks = 8;  // after the keys of a command sent with the activation
+        controller.setIdleCpuReader(ide->cpuReader());
+        std::vector<std::string> notices;
+        controller.setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
+        ScopedPromptResponder prompts;
+        ControllerLink link(controller);
+        // The key; what a synchronisation reports; the keys that reached the IDE.
+        const auto send = [&] {
+            switch (c.key) {
+            case Key::Synchronisation:
+                synchronizeCode(&project, link);
+                break;
+            case Key::BuildKey:
+                controller.sendBuildKey("Echo");
+                break;
+            case Key::SaveAll:
+                controller.saveAll("Echo");
+                break;
+            }
+            return ide->saveAllKeys + ide->buildKeys;
+        };
+
+        const std::string typed = typedSource("int typedInTheIDE = 7;");
+        ide->type("Echo.cpp", typed);
+        ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");
+        const std::string pulled = readBytes(folder / "Echo.cpp");
+        const std::string header = readBytes(folder / "Echo.h");
+        EXPECT_EQ(send(), 0) << "no key that saves reached the IDE";
+        EXPECT_TRUE(readBytes(folder / "Echo.cpp") == pulled) << "the pulled line is on disk";
+        EXPECT_TRUE(readBytes(folder / "Echo.h") == header) << "nothing was written";
+        EXPECT_EQ(ide->editorText("Echo.cpp"), typed) << "the typed line is in the editor";
+        EXPECT_TRUE(ide->isModified("Echo.cpp"));
+        ASSERT_EQ(ide->questionsShown(), 1) << "the IDE asks";
+        const DesktopWindow front = m_desktop.foregroundWindow();
+        EXPECT_EQ(m_desktop.windowText(front), CString("Reload file?")) << "its question is left in front";
+        EXPECT_EQ(m_desktop.windowProcessId(front), ide->processId());
+        for (const FakeKeyEvent& e : m_desktop.keyEvents)
+            EXPECT_NE(e.vk, VK_RETURN) << "no answer was played";
+        EXPECT_EQ(notices, std::vector<std::string>{"Reload file?"}) << "the user is told";
+        if (c.key == Key::Synchronisation) {
+            ASSERT_EQ(link.reports.size(), 1u);
+            const std::string& report = link.reports[0];
+            EXPECT_NE(report.find("Reload file?"), std::string::npos) << report;
+            EXPECT_NE(report.find((folder / "Echo.cpp").string()), std::string::npos) << report;
+            EXPECT_NE(report.find("Nothing was written"), std::string::npos) << report;
+        }
+
+        // The user answers at the IDE and types on there.
+        ide->userReloads();
+        ASSERT_EQ(ide->questionsShown(), 0);
+        ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "int typedAfterThePull = 8;\n");
+        m_desktop.focus(m_program);
+        EXPECT_EQ(send(), 1) << "the key went";
+        std::string source = readBytes(folder / "Echo.cpp");
+        EXPECT_NE(source.find("// pulled"), std::string::npos) << "the pulled line is kept";
+        EXPECT_NE(source.find("int typedAfterThePull = 8;"), std::string::npos) << "the typed line is saved";
+        if (c.key == Key::Synchronisation) {
+            EXPECT_NE(source.find("m_fGain"), std::string::npos) << "the controls' code is written";
+            EXPECT_EQ(link.reports.size(), 1u);
+            ide->userReloads();  // the rewritten files
+        }
+
+        // The user saves in the IDE and types on there.
+        ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "int typedAndSaved = 9;\n");
+        ide->userSaves("Echo.cpp");
+        ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "int typedAfterTheSave = 10;\n");
+        m_desktop.focus(m_program);
+        EXPECT_EQ(send(), 2) << "the key went";
+        source = readBytes(folder / "Echo.cpp");
+        EXPECT_NE(source.find("int typedAfterTheSave = 10;"), std::string::npos) << "the typed line is saved";
+        EXPECT_EQ(ide->questionsAsked, c.key == Key::Synchronisation ? 2 : 1)
+            << "the IDE asked about the pulled file (and the program's rewrite of it) only";
+        EXPECT_EQ(m_desktop.foregroundWindow(), m_program) << "the program's window is in front";
+        EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
+        EXPECT_TRUE(prompts.prompts().empty());
     }
 }
 

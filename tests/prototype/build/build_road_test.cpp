@@ -1920,11 +1920,18 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
 
 // The user typed a line into Echo.cpp in Code::Blocks and left it unsaved;
 // a pull (another program) appended a line to the same file; the user clicks
-// Rebuild. Code::Blocks asks "Reload file?", whose "Yes" would throw the
-// typed line away: the question is the user's. It is left in front, the LCD
-// says to answer the IDE, nothing is written and nothing said to be
-// built. The user keeps the editor's text ("No"); the next Rebuild saves
-// the typed line and builds it.
+// Rebuild at once. Code::Blocks looks for changed files only a moment after
+// it is made active: a Save All (or the build key, which saves too) reaching
+// it first would save its editor over the pulled line, unasked. So the IDE
+// looks first and asks "Reload file?", whose "Yes" would throw the typed
+// line away: the question is the user's. It is left in front, the LCD says
+// to answer the IDE, no key goes to the IDE, the pulled line stays on disk,
+// the editor keeps the typed text, nothing is built and nothing says
+// "Succeeded". The race is the IDE's: the round is walked a few times, the
+// user keeping the editor's text ("No") each time. Then the user saves in
+// the IDE (Ctrl+S) and types one more line: that change on disk is the
+// IDE's own, it asks nothing, and the next Rebuild saves the line and
+// builds every typed line.
 TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedTextIsKept)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -1935,7 +1942,6 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
     const fs::path source = fs::path(joinPath(pProject->m_sProjectFolder, "Echo.cpp").str());
     const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
 
-    // The typed line, unsaved, in the source's editor.
     DesktopWindow ide = projectIDEWindow("Echo");
     ASSERT_NE(ide, 0u) << windowTitles();
     if (m_desktop->windowText(ide).Find("Echo.cpp [Echo]") < 0) {
@@ -1943,52 +1949,77 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
         ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("Echo.cpp [Echo]") >= 0; }, 10000))
             << m_desktop->windowText(ide).str();
     }
-    const CString typed = "int velkariTypedBeforeThePull = 1;";
-    ASSERT_NO_FATAL_FAILURE(typeAtWindow(ide, "<CTRL><END><ENTER>" + typed + "<ENTER>"));
-    ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
-        << "the editor holds unsaved text: " << m_desktop->windowText(ide).str();
-    m_display->focus(m_program);
-
-    // The pull: the file on disk gets a line, a whole second later than the
-    // IDE read it.
-    std::ofstream(source, std::ios::app) << "// pulled from the team's repository\n";
-    fs::last_write_time(source, fs::file_time_type::clock::now() + std::chrono::seconds(2));
-    const std::string pulled = readBytes(source);
-
-    m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-    ASSERT_TRUE(pumpUntil([&] { return titled("Reload file?"); }, 60000)) << windowTitles();
-    EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
     const auto lcdAsksForTheAnswer = [&] {
         const CString lcd = m_pView->getLCD().GetText();
         return lcd.Find(CDesignerView::kAnswerIDEFirstLine) >= 0 && lcd.Find(CDesignerView::kAnswerIDESecondLine) >= 0;
     };
-    EXPECT_TRUE(pumpUntil(lcdAsksForTheAnswer, 10000)) << "LCD: " << m_pView->getLCD().GetText().str();
-    // A while later it is all still so: the question waits for the user.
-    pumpUntil([] { return false; }, 3000);
-    EXPECT_TRUE(titled("Reload file?")) << "the question was not answered: " << windowTitles();
-    const DesktopWindow question = m_desktop->foregroundWindow();
-    EXPECT_EQ(m_desktop->windowText(question), CString("Reload file?")) << "it is in front: " << windowTitles();
-    EXPECT_TRUE(lcdAsksForTheAnswer()) << "LCD: " << m_pView->getLCD().GetText().str();
-    EXPECT_EQ(m_pView->getLCD().GetText().Find("Succeeded"), -1) << m_pView->getLCD().GetText().str();
-    EXPECT_EQ(m_desktop->windowText(ide).Find("*Echo.cpp [Echo]"), 0)
-        << "the editor still holds the typed text: " << m_desktop->windowText(ide).str();
-    EXPECT_TRUE(readBytes(source) == pulled) << "nothing was written over the pulled file";
-    EXPECT_FALSE(fs::exists(built)) << "nothing was built";
-    const CString status = m_pView->getStatusWindow().getLogText();
-    EXPECT_GE(status.Find("Reload file?"), 0) << status.str();
-    EXPECT_EQ(status.Find("no text typed in the IDE is lost"), -1) << status.str();
+    // Every key the program plays goes through this desktop.
+    HookedDesktop keys(*m_desktop);
+    std::string keysSent;
+    keys.afterKey = [&](BYTE vk, DWORD flags) { keysSent += ((flags & KEYEVENTF_KEYUP) ? " -" : " +") + keyName(vk); };
+    CScopedDesktop scope(keys);
 
-    // The user keeps the editor's text ("No", Alt+N), and clicks Rebuild
-    // again: the typed line is saved and built.
-    ASSERT_NE(question, 0u);
-    ASSERT_NO_FATAL_FAILURE(typeAtWindow(question, "<ALT>n"));
-    ASSERT_TRUE(pumpUntil([&] { return !titled("Reload file?"); }, 10000)) << windowTitles();
-    EXPECT_EQ(m_desktop->windowText(ide).Find("*Echo.cpp [Echo]"), 0)
-        << "the typed text is still there: " << m_desktop->windowText(ide).str();
+    constexpr int kRounds = 3;
+    std::vector<std::string> typedNames;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // The typed line, unsaved, in the source's editor.
+        const std::string name = "velkariTypedBeforeThePull" + std::to_string(round);
+        typedNames.push_back(name);
+        ASSERT_NO_FATAL_FAILURE(typeAtWindow(ide, ("<CTRL><END><ENTER>int " + name + " = 1;<ENTER>").c_str()));
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
+            << "the editor holds unsaved text: " << m_desktop->windowText(ide).str();
+        m_display->focus(m_program);
+
+        // The pull: the file on disk gets a line, a whole second later than
+        // the IDE read it; Rebuild at once.
+        std::ofstream(source, std::ios::app) << "// pulled from the team's repository, " << round << "\n";
+        fs::last_write_time(source, fs::file_time_type::clock::now() + std::chrono::seconds(2));
+        const std::string pulled = readBytes(source);
+        keysSent.clear();
+        m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        EXPECT_TRUE(pumpUntil([&] { return titled("Reload file?"); }, 60000)) << windowTitles();
+        EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
+        EXPECT_TRUE(pumpUntil(lcdAsksForTheAnswer, 10000)) << "LCD: " << m_pView->getLCD().GetText().str();
+        // A while later it is all still so: the question waits for the user.
+        pumpUntil([] { return false; }, 3000);
+        EXPECT_TRUE(titled("Reload file?")) << "the question was not answered: " << windowTitles();
+        const DesktopWindow question = m_desktop->foregroundWindow();
+        EXPECT_EQ(m_desktop->windowText(question), CString("Reload file?")) << "it is in front: " << windowTitles();
+        EXPECT_TRUE(lcdAsksForTheAnswer()) << "LCD: " << m_pView->getLCD().GetText().str();
+        EXPECT_EQ(m_pView->getLCD().GetText().Find("Succeeded"), -1) << m_pView->getLCD().GetText().str();
+        EXPECT_EQ(keysSent, "") << "no key went to the IDE (no Save All, no build key)";
+        EXPECT_EQ(m_desktop->windowText(ide).Find("*Echo.cpp [Echo]"), 0)
+            << "the editor still holds the typed text: " << m_desktop->windowText(ide).str();
+        EXPECT_TRUE(readBytes(source) == pulled) << "nothing was written over the pulled file";
+        EXPECT_FALSE(fs::exists(built)) << "nothing was built";
+        const CString status = m_pView->getStatusWindow().getLogText();
+        EXPECT_GE(status.Find("Reload file?"), 0) << status.str();
+        EXPECT_EQ(status.Find("no text typed in the IDE is lost"), -1) << status.str();
+
+        // The user keeps the editor's text ("No", Alt+N).
+        ASSERT_EQ(m_desktop->windowText(question), CString("Reload file?")) << windowTitles();
+        ASSERT_NO_FATAL_FAILURE(typeAtWindow(question, "<ALT>n"));
+        ASSERT_TRUE(pumpUntil([&] { return !titled("Reload file?"); }, 10000)) << windowTitles();
+        EXPECT_EQ(m_desktop->windowText(ide).Find("*Echo.cpp [Echo]"), 0)
+            << "the typed text is still there: " << m_desktop->windowText(ide).str();
+    }
+
+    // The user saves in the IDE (Ctrl+S), types one more line, and clicks
+    // Rebuild: every typed line is saved and built.
+    ASSERT_NO_FATAL_FAILURE(typeAtWindow(ide, "<CTRL>s"));
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("Echo.cpp [Echo]") == 0; }, 10000))
+        << "saved: " << m_desktop->windowText(ide).str();
+    typedNames.push_back("velkariTypedAfterTheSave");
+    ASSERT_NO_FATAL_FAILURE(typeAtWindow(ide, "<CTRL><END><ENTER>int velkariTypedAfterTheSave = 1;<ENTER>"));
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
+        << m_desktop->windowText(ide).str();
     const double seconds = rebuildAndLoad("Echo", prompts);
     EXPECT_GE(seconds, 0.0);
-    EXPECT_NE(readBytes(source).find(typed.str()), std::string::npos) << "the typed line was saved";
-    EXPECT_NE(readBytes(built).find("velkariTypedBeforeThePull"), std::string::npos) << "and built";
+    for (const std::string& name : typedNames) {
+        EXPECT_NE(readBytes(source).find("int " + name + " = 1;"), std::string::npos) << name << " was saved";
+        EXPECT_NE(readBytes(built).find(name), std::string::npos) << name << " was built";
+    }
 
     const auto end = std::chrono::steady_clock::now();
     std::cout << "pulled file road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;

@@ -1024,6 +1024,16 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
     std::ofstream(sharedHeader()) << "#pragma once\n";
     setTime(sharedHeader(), -60);
     setTime(builtPlugIn(), -10);
+    // The run begins: its IDE opens the project as that build left it, and
+    // the program takes it and looks at the folder as it does when it
+    // starts the IDE.
+    for (DesktopWindow w : m_desktop.topLevelWindows())
+        if (m_desktop.windowProcessId(w) == m_ide->processId())
+            m_desktop.removeWindow(w);
+    m_ide.reset();
+    openIDE();
+    view->m_compiler.reset();
+    view->m_compiler.watchProjectFolder(folder().c_str());
     posted();
 
     const auto keys = buildKeys();
@@ -1064,7 +1074,7 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
     view->stopViewTimer(CDesignerView::kBuildOutputTimer);
 
     // A source saved in the IDE since that build: the IDE is asked to build.
-    setTime(folder() / "Echo.cpp", -20);
+    m_ide->userSaves("Echo.cpp");
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
     EXPECT_GT(buildKeys(), keys) << "the IDE is asked to build";

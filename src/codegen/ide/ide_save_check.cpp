@@ -1,0 +1,98 @@
+#include "codegen/ide/ide_save_check.h"
+
+#include "platform/process.h"
+
+namespace {
+
+CString fileList(const std::vector<std::string>& files)
+{
+    CString list;
+    for (size_t i = 0; i < files.size(); ++i)
+        list += CString(i == 0 ? "" : (i + 1 == files.size() ? " and " : ", ")) + files[i].c_str();
+    return list;
+}
+
+}  // namespace
+
+std::vector<std::string> CIDESaveCheck::changedByAnotherHand(const Stamps& now, const Stamps& seen,
+                                                             const Stamps& proven, const CIDEQuestionOwner& owner,
+                                                             DWORD tick)
+{
+    std::vector<std::string> changed;
+    for (const auto& [path, stamp] : now) {
+        const auto seenStamp = seen.find(path);
+        const auto provenStamp = proven.find(path);
+        if (seenStamp == seen.end() && provenStamp == proven.end())
+            continue;
+        if ((seenStamp != seen.end() && seenStamp->second == stamp) ||
+            (provenStamp != proven.end() && provenStamp->second == stamp))
+            continue;
+        if (!owner.isOwnRewrite(path.c_str(), stamp, tick))
+            changed.push_back(path);
+    }
+    return changed;
+}
+
+bool CIDESaveCheck::readCpu(unsigned long long& ms) const
+{
+    if (m_process == 0)
+        return false;
+    return m_reader ? m_reader(m_process, ms) : GetProcessCpuTimeMs(m_process, ms);
+}
+
+void CIDESaveCheck::begin(const std::vector<std::string>& changed, DWORD processId, DWORD nowMs)
+{
+    m_changed = changed;
+    m_process = processId;
+    m_begun = nowMs;
+    m_quietSince = nowMs;
+    m_bCpuKnown = readCpu(m_cpuAtQuietStart);
+}
+
+CIDESaveCheck::Verdict CIDESaveCheck::poll(bool usersQuestionShown, DWORD nowMs)
+{
+    if (usersQuestionShown)
+        return Verdict::UsersQuestion;
+    unsigned long long cpu = 0;
+    if (!m_bCpuKnown || !readCpu(cpu)) {
+        m_bCpuKnown = false;
+        return nowMs - m_begun >= m_dwUnseenLookMs ? Verdict::Looked : Verdict::Looking;
+    }
+    if (cpu - m_cpuAtQuietStart > kIdleCpuMs) {
+        // Busy: a new quiet span begins.
+        m_cpuAtQuietStart = cpu;
+        m_quietSince = nowMs;
+    } else if (nowMs - m_quietSince >= kQuietMs) {
+        return Verdict::Looked;
+    }
+    return nowMs - m_begun >= m_dwLookMs ? Verdict::NotSeen : Verdict::Looking;
+}
+
+CString CIDESaveCheck::usersQuestionReason(const std::vector<std::string>& changed)
+{
+    const CString which = changed.empty() ? CString("it") : fileList(changed);
+    return "the IDE asks \"Reload file?\" about a file that the program did not write (another program changed " +
+           which +
+           " on disk); the question is yours: \"Yes\" replaces the text in the IDE's editor with the file on disk, "
+           "\"No\" keeps the editor's text";
+}
+
+CString CIDESaveCheck::reason(Verdict verdict, const CString& what) const
+{
+    switch (verdict) {
+    case Verdict::UsersQuestion:
+        return usersQuestionReason(m_changed);
+    case Verdict::NotSeen: {
+        CString seconds;
+        seconds.Format("%u", static_cast<unsigned>(m_dwLookMs / 1000));
+        return "another program changed " + fileList(m_changed) + " on disk, and the IDE did not show within " +
+               seconds + " s that it had looked at it: " + what +
+               " was not sent, as it could save the IDE's editor over that change; bring the IDE to the front (it "
+               "asks about the file there), then try again";
+    }
+    case Verdict::Looking:
+    case Verdict::Looked:
+        break;
+    }
+    return CString();
+}
