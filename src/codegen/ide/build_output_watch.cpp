@@ -174,23 +174,51 @@ std::string toolName(std::string name)
     return name;
 }
 
-// Whether the name is one of a build's programs, with or without a target
-// before it.
-bool isToolchainName(const std::string& name)
+// Whether the name is one of the programs, with or without a target before
+// it and a version after it.
+template <size_t N>
+bool isNamedAmong(const std::string& name, const char* const (&programs)[N])
 {
-    static const char* const kBuildPrograms[] = {
-        // compilers, the drivers and what they run
-        "gcc", "g++", "cc", "c++", "cpp", "clang", "clang++", "cc1", "cc1plus", "cc1obj", "cc1objplus", "lto1",
-        "lto-wrapper", "gfortran", "f951", "icc", "icpc", "tcc", "sdcc",
-        // assembler, linkers, archivers, resources, make
-        "as", "collect2", "ld", "ld.bfd", "ld.gold", "ld.lld", "lld", "mold", "ar", "ranlib", "windres", "make",
-        "mingw32-make"};
     const std::string tool = toolName(name);
-    return std::any_of(std::begin(kBuildPrograms), std::end(kBuildPrograms), [&](const char* program) {
+    return std::any_of(std::begin(programs), std::end(programs), [&](const char* program) {
         const std::string known(program);
         return tool == known || (tool.size() > known.size() + 1 && tool[tool.size() - known.size() - 1] == '-' &&
                                  tool.compare(tool.size() - known.size(), known.size(), known) == 0);
     });
+}
+
+// The compiler drivers: they compile ("-c") or link.
+const char* const kCompilerDrivers[] = {"gcc", "g++", "cc", "c++", "clang", "clang++", "icc", "icpc", "tcc"};
+// The linkers, and what a driver runs to link.
+const char* const kLinkers[] = {"collect2", "ld", "ld.bfd", "ld.gold", "ld.lld", "lld", "mold"};
+
+// Whether the name is one of a build's programs.
+bool isToolchainName(const std::string& name)
+{
+    static const char* const kBuildPrograms[] = {
+        // what the drivers run, other compilers
+        "cpp", "cc1", "cc1plus", "cc1obj", "cc1objplus", "lto1", "lto-wrapper", "gfortran", "f951", "sdcc",
+        // assembler, archivers, resources, make
+        "as", "ar", "ranlib", "windres", "make", "mingw32-make"};
+    return isNamedAmong(name, kCompilerDrivers) || isNamedAmong(name, kLinkers) || isNamedAmong(name, kBuildPrograms);
+}
+
+// Whether a build program's argument vector (the program first) is a link,
+// a target's last step: a linker, or a driver that compiles nothing
+// ("g++ -shared -o Echo.so obj/Debug/Echo.o").
+bool isLinkStep(const std::vector<CString>& words)
+{
+    if (words.empty())
+        return false;
+    const std::string program = fs::path(words[0].str()).filename().string();
+    if (isNamedAmong(program, kLinkers))
+        return true;
+    if (!isNamedAmong(program, kCompilerDrivers))
+        return false;
+    for (const char* compiles : {"-c", "-S", "-E"})
+        if (findArgument(words, compiles) != words.end())
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -210,10 +238,13 @@ bool CBuildOutputWatch::isBuildProgram(DWORD processId, CString& sName)
     return isToolchainName(program) || readCompileCommand(processId, command);
 }
 
-std::vector<CString> CBuildOutputWatch::runningBuildPrograms(DWORD builderProcess)
+std::vector<CString> CBuildOutputWatch::runningBuildPrograms(DWORD builderProcess, bool* pOnlyLinks)
 {
     std::vector<CString> names;
-    const auto add = [&](const CString& name) {
+    bool onlyLinks = true;
+    const auto add = [&](const CString& name, const std::vector<CString>& words) {
+        if (!isLinkStep(words))
+            onlyLinks = false;
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     };
@@ -221,7 +252,7 @@ std::vector<CString> CBuildOutputWatch::runningBuildPrograms(DWORD builderProces
         CString name;
         if (!isBuildProgram(process, name))
             return false;
-        add(name);
+        add(name, GetProcessArguments(process));
         return true;
     };
     const CString builderProgram = GetProcessExecutablePath(builderProcess);
@@ -240,7 +271,7 @@ std::vector<CString> CBuildOutputWatch::runningBuildPrograms(DWORD builderProces
             const std::vector<CString> words = CommandLineToArguments(arguments[2]);
             const std::string first = words.empty() ? std::string() : fs::path(words[0].str()).filename().string();
             if (isToolchainName(first))
-                add(CString(first));
+                add(CString(first), words);
             for (DWORD grandchild : GetChildProcessIds(child))
                 note(grandchild);
             continue;
@@ -250,8 +281,10 @@ std::vector<CString> CBuildOutputWatch::runningBuildPrograms(DWORD builderProces
         // it counts until it does.
         if (!builderProgram.IsEmpty() && GetProcessExecutablePath(child) == builderProgram &&
             arguments == builderArguments)
-            add(CString(fs::path(builderProgram.str()).filename().string()));
+            add(CString(fs::path(builderProgram.str()).filename().string()), arguments);
     }
+    if (pOnlyLinks)
+        *pOnlyLinks = !names.empty() && onlyLinks;
     return names;
 }
 

@@ -91,7 +91,9 @@ public:
     // The names of the programs of a build that the builder (the IDE) runs
     // now: its own children, and the children of the shells it runs its
     // commands through ("sh -c <command>"). Empty when it builds nothing.
-    static std::vector<CString> runningBuildPrograms(DWORD builderProcess);
+    // pOnlyLinks tells whether they are all links (a linker, or a compiler
+    // driver that compiles nothing): the last step of a target's build.
+    static std::vector<CString> runningBuildPrograms(DWORD builderProcess, bool* pOnlyLinks = nullptr);
     // The stall time in use (kStallMs unless a test shortens it).
     DWORD m_dwStallMs = kStallMs;
     // How long a begun build may run no program of the builder's and write

@@ -294,7 +294,7 @@ bool CCodeCentralIDE::beginCloseCompiler()
     // it, and the build's objects would be left half written. A program
     // run or debugged from the IDE is no build: the IDE's own close deals
     // with it.
-    if (ideRunsBuild(&m_sAwaitedPrograms)) {
+    if (ideRunsBuild(&m_sAwaitedPrograms, &m_bLinkSeenLast)) {
         m_closePhase = ClosePhase::AwaitingBuild;
         return true;
     }
@@ -302,7 +302,7 @@ bool CCodeCentralIDE::beginCloseCompiler()
     return true;
 }
 
-bool CCodeCentralIDE::ideRunsBuild(CString* pPrograms) const
+bool CCodeCentralIDE::ideRunsBuild(CString* pPrograms, bool* pOnlyLinks) const
 {
     // Code::Blocks runs every program of its build (the compilers, the
     // linker) as a child of its own or of a shell it runs. Its other
@@ -312,7 +312,10 @@ bool CCodeCentralIDE::ideRunsBuild(CString* pPrograms) const
                        m_compiler.m_dwProcessId != CCompilerController::kUnknownProcess;
     if (!known)
         return false;
-    const std::vector<CString> programs = CBuildOutputWatch::runningBuildPrograms(m_compiler.m_dwProcessId);
+    bool onlyLinks = false;
+    const std::vector<CString> programs = CBuildOutputWatch::runningBuildPrograms(m_compiler.m_dwProcessId, &onlyLinks);
+    if (pOnlyLinks && !programs.empty())
+        *pOnlyLinks = onlyLinks;
     if (pPrograms) {
         pPrograms->Empty();
         for (const CString& program : programs)
@@ -405,9 +408,9 @@ bool CCodeCentralIDE::stepCloseCompiler()
     case ClosePhase::None:
         return false;
     case ClosePhase::AwaitingBuild:
-        if (ideRunsBuild())
+        if (ideRunsBuild(nullptr, &m_bLinkSeenLast))
             m_dwBuildSeenAt = now;
-        if (now - m_dwBuildSeenAt < kBuildQuietMs) {
+        if (now - m_dwBuildSeenAt < (m_bLinkSeenLast ? m_dwLinkQuietMs : m_dwBuildQuietMs)) {
             if (now - m_dwCloseBegunAt < m_dwBuildWaitMs)
                 return true;
             leaveIDEOpen(ideLeftBuildingText());

@@ -105,8 +105,16 @@ public:
     DWORD m_dwCloseWaitMs = 15000;
     DWORD m_dwTerminateWaitMs = 5000;
     // A build counts as over once the IDE has run no program of its build
-    // (its compilers, its linker) for this long.
-    static constexpr DWORD kBuildQuietMs = 1500;
+    // (its compilers, its linker) for a while. After a compile the next
+    // step comes: between two steps Code::Blocks reads the last one's
+    // output and starts the next in its own window's events, which a loaded
+    // machine (and a loaded X server) may hold for seconds, and asked to
+    // close in such a gap it asks whether to stop its build. A link is a
+    // target's last step: after it the IDE starts nothing more.
+    static constexpr DWORD kBuildQuietMs = 5000;
+    static constexpr DWORD kLinkQuietMs = 1500;
+    DWORD m_dwBuildQuietMs = kBuildQuietMs;
+    DWORD m_dwLinkQuietMs = kLinkQuietMs;
 
     // Why the last close left the IDE running (it asks the user something,
     // or may hold text that was not saved); empty when it closed, or when
@@ -130,6 +138,8 @@ private:
     DWORD m_dwAnswersForgottenAt = 0;
     DWORD m_dwCloseBegunAt = 0;
     DWORD m_dwBuildSeenAt = 0;
+    // The programs of the build seen last were all links.
+    bool m_bLinkSeenLast = false;
     // The save before the close request was proven: nothing typed in the
     // IDE is lost if it has to be ended.
     bool m_bSaveProven = false;
@@ -144,8 +154,8 @@ private:
     CString m_sLeftOpenProject;
     DWORD m_dwLeftOpenProcess = CCompilerController::kNoId;
     // Whether the IDE runs a program of its build now; their names go to
-    // pPrograms.
-    bool ideRunsBuild(CString* pPrograms = nullptr) const;
+    // pPrograms, and whether they are all links to pOnlyLinks.
+    bool ideRunsBuild(CString* pPrograms = nullptr, bool* pOnlyLinks = nullptr) const;
     // Save All with its proof, then the close request; the phase that follows.
     void saveAndRequestClose();
     // The IDE is left running: its question (when it shows one) in front,

@@ -417,5 +417,62 @@ TEST(BuildProgramsTest, TheBuildersShellCommandsCountByTheirCompiler)
     CloseHandle(run.hProcess);
 }
 
+// Whether what the builder runs is only a link, a target's last step: a
+// compiler driver links when it compiles nothing, whether the builder runs
+// it or a shell of the builder's does. Each program waits on a FIFO, as a
+// long compile or link does.
+TEST(BuildProgramsTest, ALinkIsToldFromACompile)
+{
+    const fs::path root = fs::path(testRoot()) / "links";
+    fs::create_directories(root / "obj");
+    const std::string source = (root / "Held.cpp").string();
+    const std::string object = (root / "obj" / "Held.o").string();
+    ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(object.c_str(), 0600), 0);
+    const struct {
+        const char* road;
+        const char* program;
+        std::string command;
+        bool shell;  // run as a shell's command, else in the place of the builder's child
+        bool onlyLinks;
+    } cases[] = {
+        {"a link by the driver", "g++", "g++ -shared -o Held.so " + object, false, true},
+        {"a link by the driver through the shell", "g++", "g++ -shared -o Held.so " + object, true, true},
+        {"the linker", "ld", "ld -shared -o Held.so " + object, false, true},
+        {"a compile", "g++", "g++ -c " + source + " -o " + (root / "obj" / "Other.o").string(), false, false},
+        {"a compile through the shell", "g++", "g++ -c " + source + " -o " + (root / "obj" / "Other.o").string(),
+         true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        // "exec" puts the program in the shell's place; a command that
+        // goes on after it keeps the shell as its parent.
+        const CString command = c.shell ? CString((c.command + "; exit 0").c_str()) : CString(("exec " + c.command).c_str());
+        PROCESS_INFORMATION info{};
+        ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", command}, &info));
+        CompilerGroupGuard guard(info.dwProcessId);
+        const auto runs = [&] {
+            std::vector<DWORD> processes = GetChildProcessIds(info.dwProcessId);
+            processes.push_back(info.dwProcessId);
+            return std::any_of(processes.begin(), processes.end(), [&](DWORD process) {
+                const std::vector<CString> arguments = GetProcessArguments(process);
+                return !arguments.empty() && arguments[0] == c.program;
+            });
+        };
+        const DWORD start = GetTickCount();
+        while (!runs() && GetTickCount() - start < 30000)
+            Sleep(10);
+        ASSERT_TRUE(runs());
+        bool onlyLinks = !c.onlyLinks;
+        const std::vector<CString> running =
+            CBuildOutputWatch::runningBuildPrograms(static_cast<DWORD>(getpid()), &onlyLinks);
+        EXPECT_EQ(running, std::vector<CString>{c.program});
+        EXPECT_EQ(onlyLinks, c.onlyLinks);
+        TerminateProcess(info.hProcess, 1);
+        WaitForSingleObject(info.hProcess, 10000);
+        CloseHandle(info.hProcess);
+    }
+}
+
 }  // namespace
 }  // namespace velkari::test

@@ -662,6 +662,102 @@ TEST_F(IDELauncherTest, OnlyACompilerOrLinkerOfTheIDEHoldsItsClose)
     }
 }
 
+// Exit during a build whose programs come one after the other: after a
+// compile the IDE starts its next step a moment later (longer on a loaded
+// machine), and asked to close in that gap it would ask whether to stop
+// its build, so the close waits on; after the link, a target's last step,
+// the IDE starts nothing more, and the close goes on. (The quiet time after
+// a compile is made longer than the test here, so that only the link's end
+// can let the close go on.)
+TEST_F(IDELauncherTest, TheCloseGoesOnAfterTheLinkNotInTheGapAfterACompile)
+{
+    const fs::path objects = m_root / "Echo" / "obj" / "Debug";
+    fs::create_directories(objects);
+    const fs::path source = m_root / "Echo" / "Echo.cpp";
+    fs::create_symlink("/bin/sleep", m_root / "bin" / "ld");
+    const CString linker((m_root / "bin" / "ld").c_str());
+    const struct {
+        const char* road;
+        bool linkEndsLast;
+    } cases[] = {
+        {"the link ends after the compile", true},
+        {"a compile ends after the link", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove(source);
+        fs::remove(objects / "Echo.o");
+        ASSERT_EQ(mkfifo(source.c_str(), 0600), 0) << "the compiler waits for its source";
+        installStandIn("sh -c 'g++ -c " + source.string() + " -o " + (objects / "Echo.o").string() + "; exit 0' &\n'" +
+                       linker.str() + "' 600 &");
+        m_ide.m_dwCloseWaitMs = 30000;
+        m_ide.m_dwBuildQuietMs = 600000;
+        ASSERT_TRUE(m_ide.launchCompiler());
+        const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+        CompilerGroupGuard group(pid);
+        const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+        m_desktop.window(window)->closesOnRequest = false;
+        std::vector<std::string> order;
+        m_desktop.afterKey = [&](const FakeKeyEvent& e) {
+            provesSaves(e);
+            if (e.vk == 'S' && !e.isRelease())
+                order.push_back("save all");
+        };
+        m_desktop.afterCloseRequest = [&](DesktopWindow) {
+            order.push_back("close request");
+            kill(static_cast<pid_t>(pid), SIGTERM);
+        };
+        DWORD link = 0;
+        ASSERT_TRUE(waitUntil(
+            [&] { return descendantRunning(pid, "g++") != 0 && (link = descendantRunning(pid, linker)) != 0; }, 10000));
+
+        ASSERT_TRUE(m_ide.beginCloseCompiler());
+        ASSERT_TRUE(m_ide.isAwaitingIDEBuild());
+        const auto endCompile = [&] {
+            ASSERT_TRUE(feedFifo(source, "int echo() { return 1; }\n"));
+            ASSERT_TRUE(waitUntil([&] { return fs::exists(objects / "Echo.o") && descendantRunning(pid, "g++") == 0; },
+                                  60000));
+        };
+        const auto endLink = [&] {
+            kill(static_cast<pid_t>(link), SIGTERM);
+            ASSERT_TRUE(waitUntil([&] { return descendantRunning(pid, linker) == 0; }, 10000));
+        };
+        // The first step ends; the close sees the other one run on.
+        if (c.linkEndsLast)
+            endCompile();
+        else
+            endLink();
+        for (int step = 0; step < 10; ++step) {
+            EXPECT_TRUE(m_ide.stepCloseCompiler());
+            Sleep(CCodeCentralIDE::kCloseStepMs);
+        }
+        EXPECT_TRUE(m_ide.isAwaitingIDEBuild());
+        // The second ends: nothing of the build runs any more.
+        if (c.linkEndsLast)
+            endLink();
+        else
+            endCompile();
+        if (c.linkEndsLast) {
+            for (int step = 0; step < 600 && m_ide.stepCloseCompiler(); ++step)
+                Sleep(CCodeCentralIDE::kCloseStepMs);
+            EXPECT_FALSE(m_ide.isClosingCompiler());
+            EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
+            EXPECT_TRUE(m_ide.ideLeftOpenNote().IsEmpty());
+        } else {
+            for (int step = 0; step < 30; ++step) {
+                EXPECT_TRUE(m_ide.stepCloseCompiler());
+                Sleep(CCodeCentralIDE::kCloseStepMs);
+            }
+            EXPECT_TRUE(m_ide.isAwaitingIDEBuild()) << "the next step of the build may still come";
+            EXPECT_TRUE(order.empty()) << "nothing is sent while the build may go on";
+            EXPECT_TRUE(m_ide.stopAwaitingIDEBuild());
+        }
+        m_desktop.removeWindow(window);
+        m_desktop.afterKey = nullptr;
+        m_desktop.afterCloseRequest = nullptr;
+    }
+}
+
 // Exit (or the project change) during a long build, and Exit again: the
 // wait ends at once. The IDE is left open with its build running and the
 // user's text in it, nothing was sent to it, and the program sends it
