@@ -196,6 +196,21 @@ protected:
         out.close();
         fs::permissions(program, fs::perms::owner_all);
     }
+    // Launches the stand-in IDE and waits until it runs its own program:
+    // only then does its environment name the configuration that proves its
+    // saves (before, the close could not prove one and leaves it open).
+    bool launchStandIn()
+    {
+        if (!m_ide.launchCompiler())
+            return false;
+        const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+        return waitUntil(
+            [pid] {
+                const std::vector<CString> arguments = GetProcessArguments(pid);
+                return !arguments.empty() && arguments[0] == "sleep";
+            },
+            10000);
+    }
     fs::path configurationFile() const { return m_root / "config" / "codeblocks" / "default.conf"; }
     // A process below the given one (a child, a child's child...) started
     // by the name given; 0 when none runs.
@@ -281,7 +296,7 @@ TEST_F(IDELauncherTest, CppControlOffStartsAndClosesNothing)
 TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWait)
 {
     installStandIn();
-    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(launchStandIn());
     ASSERT_TRUE(m_ide.m_compiler.m_bLaunched);
     EXPECT_EQ(m_ide.m_compiler.m_nIDEKind, kCompilerCodeBlocks);
     EXPECT_TRUE(m_ide.m_bCompilerStarted);
@@ -333,7 +348,7 @@ TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWai
 TEST_F(IDELauncherTest, TheUsersOwnCodeBlocksIsNeverTypedIntoOrClosed)
 {
     installStandIn();
-    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(launchStandIn());
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     const DesktopWindow own = m_desktop.addWindow("echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", pid);
     m_desktop.window(own)->closesOnRequest = false;
@@ -365,7 +380,7 @@ TEST_F(IDELauncherTest, AnIDEThatEndsOnTheCloseRequestIsNotTerminated)
 {
     installStandIn();
     m_ide.m_dwCloseWaitMs = 30000;
-    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(launchStandIn());
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
     const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
@@ -388,7 +403,7 @@ TEST_F(IDELauncherTest, TheLayoutQuestionOnQuittingIsAnsweredAndTheIDEQuitsByIts
 {
     installStandIn();
     m_ide.m_dwCloseWaitMs = 5000;
-    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(launchStandIn());
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
     ASSERT_NE(watch, nullptr);
@@ -601,7 +616,7 @@ TEST_F(IDELauncherTest, OnlyACompilerOrLinkerOfTheIDEHoldsItsClose)
         ASSERT_EQ(mkfifo(source.c_str(), 0600), 0) << "the compiler waits for its source";
         installStandIn(c.children);
         m_ide.m_dwCloseWaitMs = 30000;
-        ASSERT_TRUE(m_ide.launchCompiler());
+        ASSERT_TRUE(launchStandIn());
         const DWORD pid = m_ide.m_compiler.m_dwProcessId;
         CompilerGroupGuard group(pid);  // the IDE and all it runs, at the end
         HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
@@ -692,7 +707,7 @@ TEST_F(IDELauncherTest, TheCloseGoesOnAfterTheLinkNotInTheGapAfterACompile)
                        linker.str() + "' 600 &");
         m_ide.m_dwCloseWaitMs = 30000;
         m_ide.m_dwBuildQuietMs = 600000;
-        ASSERT_TRUE(m_ide.launchCompiler());
+        ASSERT_TRUE(launchStandIn());
         const DWORD pid = m_ide.m_compiler.m_dwProcessId;
         CompilerGroupGuard group(pid);
         const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
@@ -769,7 +784,7 @@ TEST_F(IDELauncherTest, TheUserStopsTheWaitForTheBuildAndTheIDEIsLeftOpenUntouch
     const fs::path source = m_root / "Echo" / "Echo.cpp";
     ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
     installStandIn("sh -c 'g++ -c " + source.string() + " -o " + (objects / "Echo.o").string() + "' &");
-    ASSERT_TRUE(m_ide.launchCompiler());
+    ASSERT_TRUE(launchStandIn());
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     CompilerGroupGuard group(pid);
     const DesktopWindow window = m_desktop.addWindow("*Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", pid);
