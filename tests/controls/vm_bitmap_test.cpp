@@ -89,4 +89,37 @@ TEST_F(VmBitmapTest, TilesFromTheAreasCornerAndStopsAtItsEdges)
     mem.SelectObject(old);
 }
 
+// A paint of part of the area draws that part only, with the tiles where a
+// paint of the whole area puts them: clips inside one tile, across tiles,
+// reaching out of the area, and outside it.
+TEST_F(VmBitmapTest, AClippedTilingDrawsOnlyInsideTheClipWithTheTilesInPlace)
+{
+    CBitmap owner;
+    const uint32_t bits[6] = {0x000010, 0x000020, 0x000030, 0x000040, 0x000050, 0x000060};
+    ASSERT_TRUE(owner.CreateBitmap(3, 2, 1, 32, bits));
+    CVMBitmap tile;
+    ASSERT_TRUE(tile.Attach(owner));
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
+    CBitmap surface;
+    surface.CreateCompatibleBitmap(&mem, 12, 8);
+    CBitmap* old = mem.SelectObject(&surface);
+    const CRect area(1, 1, 10, 7);
+    const CRect clips[] = {CRect(5, 4, 6, 5), CRect(3, 2, 8, 6), CRect(0, 0, 5, 3), CRect(8, 5, 12, 8),
+                           CRect(10, 0, 12, 8)};
+    for (const CRect& clip : clips) {
+        SCOPED_TRACE(testing::Message() << clip.left << ',' << clip.top << ' ' << clip.right << ',' << clip.bottom);
+        mem.FillSolidRect(0, 0, 12, 8, RGB(9, 9, 9));
+        ASSERT_TRUE(tile.DrawTiled(&mem, area, &clip));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const bool inside = area.PtInRect(CPoint(x, y)) && clip.PtInRect(CPoint(x, y));
+                const uint32_t v = inside ? bits[((y - 1) % 2) * 3 + (x - 1) % 3] : 0;
+                const COLORREF expected = inside ? RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) : RGB(9, 9, 9);
+                EXPECT_EQ(mem.GetPixel(x, y), expected) << x << "," << y;
+            }
+    }
+    mem.SelectObject(old);
+}
+
 }  // namespace

@@ -91,20 +91,30 @@ BOOL CVMBitmap::DrawTransparent(CDC* pDC, int x, int y, COLORREF crTransparent)
     return done;
 }
 
-BOOL CVMBitmap::DrawTiled(CDC* pDC, const CRect& rcArea)
+BOOL CVMBitmap::DrawTiled(CDC* pDC, const CRect& rcArea, const CRect* pClip)
 {
     int cx = 0;
     int cy = 0;
     if (!pDC || !GetSize(cx, cy) || rcArea.IsRectEmpty())
         return FALSE;
+    CRect drawn = rcArea;
+    if (pClip && !drawn.IntersectRect(rcArea, *pClip))
+        return TRUE;
     CDC mem;
     if (!mem.CreateCompatibleDC(pDC))
         return FALSE;
     CBitmap* pOld = mem.SelectObject(this);
-    for (int y = rcArea.top; y < rcArea.bottom; y += cy) {
-        const int h = std::min(cy, rcArea.bottom - y);
-        for (int x = rcArea.left; x < rcArea.right; x += cx)
-            pDC->BitBlt(x, y, std::min(cx, rcArea.right - x), h, &mem, 0, 0, SRCCOPY);
+    // The first tile that reaches into the drawn part, in the area's grid.
+    const int firstX = rcArea.left + (drawn.left - rcArea.left) / cx * cx;
+    const int firstY = rcArea.top + (drawn.top - rcArea.top) / cy * cy;
+    for (int y = firstY; y < drawn.bottom; y += cy) {
+        const int top = std::max(y, static_cast<int>(drawn.top));
+        const int bottom = std::min(y + cy, static_cast<int>(drawn.bottom));
+        for (int x = firstX; x < drawn.right; x += cx) {
+            const int left = std::max(x, static_cast<int>(drawn.left));
+            const int right = std::min(x + cx, static_cast<int>(drawn.right));
+            pDC->BitBlt(left, top, right - left, bottom - top, &mem, left - x, top - y, SRCCOPY);
+        }
     }
     mem.SelectObject(pOld);
     return TRUE;

@@ -26,7 +26,9 @@ public:
     BOOL DrawTransparent(CDC* pDC, int x, int y, COLORREF crTransparent);
     // Repeats the bitmap at its own width and height over rcArea, starting
     // at the area's top-left corner; pixels outside the area are left alone.
-    BOOL DrawTiled(CDC* pDC, const CRect& rcArea);
+    // With pClip, only the part of the area inside it is drawn (the tiles
+    // keep their places), so a paint of a small region copies no more.
+    BOOL DrawTiled(CDC* pDC, const CRect& rcArea, const CRect* pClip = nullptr);
     // Whether the mask for the current handle and colour is built (for tests).
     bool hasMask() const { return m_mask.GetSafeHandle() != nullptr; }
 

@@ -1475,9 +1475,11 @@ public:
     // The document's skin onto every control of the panel.
     void applySkin(bool keepSliderLooks);
     void applyTextColors();
-    // A fresh off-screen copy of the background, from which every transparent
-    // control takes the pixels under itself.
-    void captureControlBackgrounds();
+    // Every transparent control reaching into rcPaint takes the pixels under
+    // itself from the off-screen copy of the background (made again when the
+    // client's size or the background changed). A control that moves, shows
+    // or changes size has the panel paint its place, so it is retaken there.
+    void captureControlBackgrounds(const CRect& rcPaint);
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnBlackAndWhiteSkin();
@@ -1526,6 +1528,8 @@ protected:
     CDC m_OffscreenDC;
     CBitmap m_OffscreenBitmap;
     CBitmap* m_pOffscreenOld = nullptr;
+    CSize m_OffscreenSize{0, 0};     // the client size the off-screen copy was made for
+    bool m_bOffscreenStale = true;  // the background changed since
     // ==== end of panel layout and skins =====================================
 
     DECLARE_MESSAGE_MAP()

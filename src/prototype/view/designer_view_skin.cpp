@@ -6,6 +6,7 @@
 #include "app/quovin_doc.h"
 #include "app/utilities.h"
 #include "platform/path.h"
+#include "controls/parent_background.h"
 #include "platform/ui/dc_window.h"
 #include "platform/ui/text_metrics.h"
 #include "prototype/dialogs/customize_skin_dialog.h"
@@ -99,6 +100,7 @@ void CDesignerView::setBackground(HBITMAP hBitmap)
     m_pBackgroundImage2 = std::make_unique<CVMBitmap>();
     m_pBackgroundImage->Attach(hBitmap);
     m_pBackgroundImage2->Attach(hBitmap);
+    m_bOffscreenStale = true;
 }
 
 void CDesignerView::takeBackgroundFromSettings()
@@ -177,33 +179,42 @@ void CDesignerView::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
+    // Only the part asked for: a control's repaint has the panel paint the
+    // control's place, and the whole client each time is many times the work.
+    const CRect rcPaint = dc.m_ps.rcPaint;
     if (m_pBackgroundImage)
-        m_pBackgroundImage->DrawTiled(&dc, client);
-    captureControlBackgrounds();
+        m_pBackgroundImage->DrawTiled(&dc, client, &rcPaint);
+    captureControlBackgrounds(rcPaint);
     layoutMeters();
     if (m_VectorJoystick.GetSafeHwnd())
         m_VectorJoystick.Invalidate(FALSE);
 }
 
-void CDesignerView::captureControlBackgrounds()
+void CDesignerView::captureControlBackgrounds(const CRect& rcPaint)
 {
-    if (m_OffscreenDC.GetSafeHdc()) {
-        m_OffscreenDC.SelectObject(m_pOffscreenOld);
-        m_OffscreenDC.DeleteDC();
-    }
-    m_OffscreenBitmap.DeleteObject();
-    m_pOffscreenOld = nullptr;
     CRect client;
     GetClientRect(&client);
-    CClientDC dc(this);
-    if (!m_pBackgroundImage2 || client.IsRectEmpty() || !m_OffscreenDC.CreateCompatibleDC(&dc) ||
-        !m_OffscreenBitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height()))
-        return;
-    m_pOffscreenOld = m_OffscreenDC.SelectObject(&m_OffscreenBitmap);
-    m_pBackgroundImage2->DrawTiled(&m_OffscreenDC, client);
+    if (m_bOffscreenStale || !m_OffscreenDC.GetSafeHdc() || m_OffscreenSize != client.Size()) {
+        if (m_OffscreenDC.GetSafeHdc()) {
+            m_OffscreenDC.SelectObject(m_pOffscreenOld);
+            m_OffscreenDC.DeleteDC();
+        }
+        m_OffscreenBitmap.DeleteObject();
+        m_pOffscreenOld = nullptr;
+        m_OffscreenSize = CSize(0, 0);
+        CClientDC dc(this);
+        if (!m_pBackgroundImage2 || client.IsRectEmpty() || !m_OffscreenDC.CreateCompatibleDC(&dc) ||
+            !m_OffscreenBitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height()))
+            return;
+        m_pOffscreenOld = m_OffscreenDC.SelectObject(&m_OffscreenBitmap);
+        m_pBackgroundImage2->DrawTiled(&m_OffscreenDC, client);
+        m_OffscreenSize = client.Size();
+        m_bOffscreenStale = false;
+    }
 
-    auto capture = [this](auto& control) {
-        if (control.GetSafeHwnd())
+    auto capture = [this, &rcPaint](auto& control) {
+        CRect overlap;
+        if (control.GetSafeHwnd() && overlap.IntersectRect(velkari::controls::rectInParent(&control), rcPaint))
             control.captureParentBackground(&m_OffscreenDC, 0, 0);
     };
     for (CTransparentStatic& label : m_PanelLabels)
