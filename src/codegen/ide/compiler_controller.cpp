@@ -647,8 +647,7 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     // the program meanwhile) stay the program's to have asked about until
     // the IDE is made active for them, unless its editor shows text typed
     // into it.
-    if (!m_heldClaims.empty() && !titleShowsModified(search.sTitle))
-        m_questionOwner.renewClaims(m_heldClaims, GetTickCount());
+    renewHeldClaims(search);
     SourceStamps now;
     const int rewritten = rewrittenSources(now);
     // Only the program's own fresh rewrites are its to have asked about: a
@@ -740,10 +739,19 @@ DWORD CCompilerController::ideProcessId(const CString& projectName) const
     return isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0;
 }
 
+void CCompilerController::renewHeldClaims(const IDEWindowSearch& search)
+{
+    if (!m_heldClaims.empty() && !titleShowsModified(search.sTitle))
+        m_questionOwner.renewClaims(m_heldClaims, GetTickCount());
+}
+
 bool CCompilerController::lookBeforeSaving(const IDEWindowSearch& search, const CString& what, CString& reason)
 {
     if (ideQuestions(searchKind()).empty())
         return true;
+    // The program's own rewrites that the IDE had no moment to look at are
+    // no other hand's: the keys' own activation has it look at them.
+    renewHeldClaims(search);
     SourceStamps now;
     rewrittenSources(now);
     const std::vector<std::string> changed =

@@ -383,6 +383,11 @@ private:
     // the IDE asks the user about it (the question is left in front and
     // announced), or it did not show that it looked. what: the key's name.
     bool lookBeforeSaving(const IDEWindowSearch& search, const CString& what, CString& reason);
+    // Rewrites the IDE was given no moment to look at (the user worked at
+    // the program meanwhile) stay the program's to have asked about until
+    // the IDE is made active for them, unless its editor shows text typed
+    // into it.
+    void renewHeldClaims(const IDEWindowSearch& search);
     CIDESaveCheck m_saveCheck;
     // Makes the IDE the active window for the moment in which it looks at
     // its files: it keeps the focus until asked() or it has handled the

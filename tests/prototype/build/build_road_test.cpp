@@ -655,8 +655,10 @@ protected:
     // the IDE, which asks "Reload file?" about it (when an editor of it holds
     // the file), the user answers Yes (each question, while they come), then
     // clicks back in the program.
-    void userReloadsInIDE(const std::string& name)
+    void userReloadsInIDE(const std::string& name, int* answered = nullptr)
     {
+        if (answered)
+            *answered = 0;
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
         m_desktop->setForegroundWindow(ide);
@@ -670,6 +672,8 @@ protected:
         while (const DesktopWindow asked = question()) {
             ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
             ASSERT_TRUE(pumpUntil([&] { return question() != asked; }, 10000)) << windowTitles();
+            if (answered)
+                ++*answered;
             pumpUntil([&] { return question() != 0; }, 1000);
         }
         if (m_display && m_program)
@@ -1560,11 +1564,14 @@ TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeep
         source += kSlowToCompileUserCode;
         ASSERT_TRUE(writeTextFile(sourcePath, source));
     }
-    ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
-    // A loaded IDE may ask late: the user answers that too.
-    pumpFor(3000);
-    if (titled("Reload file?")) {
-        ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
+    // A loaded IDE may ask late, or again at the user's next visit: the
+    // user goes back to it until it asks nothing more (the program would
+    // leave such a question to the user and build nothing).
+    for (int visit = 0; visit < 4; ++visit) {
+        int answered = 0;
+        ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo", &answered));
+        if (visit > 0 && answered == 0)
+            break;
     }
     const DesktopWindow ide = projectIDEWindow("Echo");
     ASSERT_NE(ide, 0u) << windowTitles();
