@@ -1,5 +1,7 @@
 #include "codeblocks_session.h"
 
+#include "x11_errors_ignored.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 
@@ -281,20 +283,24 @@ std::vector<std::string> CodeBlocksBystander::titles()
     Display* display = XOpenDisplay(m_xvfb.displayName().c_str());
     if (!display)
         return found;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
-                const std::string title = windowTitle(display, children[i]);
-                if (!title.empty())
-                    found.push_back(title);
+    {
+        // The IDE's windows come and go meanwhile.
+        const ScopedX11ErrorsIgnored ignored(display);
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i) {
+                XWindowAttributes attributes{};
+                if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
+                    const std::string title = windowTitle(display, children[i]);
+                    if (!title.empty())
+                        found.push_back(title);
+                }
             }
+            if (children)
+                XFree(children);
         }
-        if (children)
-            XFree(children);
     }
     XCloseDisplay(display);
     return found;

@@ -1,5 +1,7 @@
 #include "window_manager.h"
 
+#include "x11_errors_ignored.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -36,6 +38,10 @@ bool managed(Display* display)
             XFree(data);
         return result;
     };
+    // The window the root names may be gone already (a manager that is
+    // just starting, or one that ended): the server's refusal only means
+    // "not yet", where Xlib's own handler would end the test.
+    const ScopedX11ErrorsIgnored ignored(display);
     const Window onRoot = windowOf(DefaultRootWindow(display));
     return onRoot && windowOf(onRoot) == onRoot;
 }
