@@ -25,24 +25,11 @@ std::vector<CString> CIDEProjectEntries::listedFiles(const CString& codeBlocksTe
     return names;
 }
 
-CIDEProjectEntries::FileState CIDEProjectEntries::stateOf(const CString& path)
-{
-    FileState state;
-    std::error_code error;
-    const std::filesystem::path file(path.str());
-    state.time = std::filesystem::last_write_time(file, error);
-    if (error)
-        return FileState{};
-    state.size = std::filesystem::file_size(file, error);
-    state.exists = !error;
-    return error ? FileState{} : state;
-}
-
 void CIDEProjectEntries::forget()
 {
     m_sProjectFile.Empty();
     m_owed.clear();
-    m_layout = FileState{};
+    m_layout = FileStamp{};
     m_dwIDEProcess = 0;
 }
 
@@ -56,7 +43,7 @@ void CIDEProjectEntries::beginEdit(const CString& folder, const CString& project
     m_sEditFile = projectFilePath(folder, projectName + ".cbp");
     readExistingFile(m_sEditFile, text);
     m_editListed = listedFiles(text);
-    m_editLayout = stateOf(projectFilePath(folder, projectName + ".layout"));
+    m_editLayout = fileStampOf(projectFilePath(folder, projectName + ".layout"));
 }
 
 void CIDEProjectEntries::endEdit(DWORD ideProcess)
@@ -99,7 +86,7 @@ std::vector<CString> CIDEProjectEntries::owedEntries(const CString& folder, cons
         return {};
     // The IDE closed the project since (its layout written), or another
     // IDE runs: the project it holds was read from the file as it is.
-    if (stateOf(projectFilePath(folder, projectName + ".layout")) != m_layout ||
+    if (fileStampOf(projectFilePath(folder, projectName + ".layout")) != m_layout ||
         (ideProcess && m_dwIDEProcess && ideProcess != m_dwIDEProcess)) {
         forget();
         return {};

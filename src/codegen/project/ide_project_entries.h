@@ -20,11 +20,11 @@
 // reload the project in the IDE before anything is built.
 #pragma once
 
+#include "codegen/ide/codeblocks_configuration.h"
+
 #include "platform/cstring.h"
 #include "platform/types.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <vector>
 
 class CIDEProjectEntries {
@@ -68,22 +68,14 @@ public:
     static constexpr const char* kLCDSecond = "in IDE: Rebuild";
 
 private:
-    // A file as it stands: another write shows another time or size.
-    struct FileState {
-        bool exists = false;
-        std::filesystem::file_time_type time{};
-        std::uintmax_t size = 0;
-        bool operator==(const FileState&) const = default;
-    };
-    static FileState stateOf(const CString& path);
     void forget();
 
     CString m_sProjectFile;  // the ".cbp" the entries are owed to
     std::vector<CString> m_owed;
-    FileState m_layout;     // the layout file as it was before the edit
+    FileStamp m_layout;     // the layout file as it was before the edit
     DWORD m_dwIDEProcess = 0;
 
     CString m_sEditFile;  // begun, not ended
     std::vector<CString> m_editListed;
-    FileState m_editLayout;
+    FileStamp m_editLayout;
 };
