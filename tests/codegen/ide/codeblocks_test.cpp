@@ -352,8 +352,22 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
     const auto firstBuild = fs::last_write_time(m_output);
 
     // The user works in the program; the program rewrites the open file.
-    display.focus(program);
-    ASSERT_TRUE(waitUntil([&] { return m_desktop->foregroundWindow() == program; }, 10000));
+    // Code::Blocks raises its own window when its build ends, which on a
+    // loaded machine comes after the object is written: the user, seeing
+    // the IDE in front, clicks in the program's window again, until it
+    // keeps the front.
+    int keptPolls = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (m_desktop->foregroundWindow() != program) {
+                keptPolls = 0;
+                display.focus(program);
+                return false;
+            }
+            return ++keptPolls >= 8;
+        },
+        60000))
+        << "the program's window never kept the front; windows: " << windowTitles();
     std::ofstream(m_folder / "echo.cpp") << "extern \"C\" int echoValue() { return 43; }\n";
     m_ide.m_compiler.noteRewrite((m_folder / "echo.cpp").c_str());
     display.recordActivationRequests();
