@@ -8,6 +8,7 @@
 
 #include "codegen/source/code_synchronizer.h"
 #include "codegen/source/marker_text.h"
+#include "codegen/source/text_changes.h"
 #include "codegen/source/text_file.h"
 #include "project/dsp_project.h"
 
@@ -65,7 +66,20 @@ void requireKept(const std::string& was, const std::string& now, const char* sta
 void spliceAlone(const std::string& text, const char* start, const char* end, const char* prefix)
 {
     CString edited(text);
-    const bool bFound = spliceMarkedRegion(edited, start, end, "\tint m_nNew;", prefix);
+    CTextChanges changes;
+    const bool bFound = spliceMarkedRegion(edited, start, end, "\tint m_nNew;", prefix, &changes);
+    // The recorded change and the text around it make the edited text.
+    std::string rebuilt;
+    size_t readAt = 0;
+    for (const TextChange& change : changes.changes()) {
+        if (change.readBegin < readAt || change.readEnd > text.size() || change.newEnd > edited.str().size())
+            std::abort();  // a change outside the texts
+        rebuilt += text.substr(readAt, change.readBegin - readAt);
+        rebuilt += edited.str().substr(change.newBegin, change.newEnd - change.newBegin);
+        readAt = change.readEnd;
+    }
+    if (rebuilt + text.substr(readAt) != edited.str())
+        std::abort();  // the recorded change is not the splice
     std::string before, after;
     // The splice may refuse more than a start before an end (a marker that
     // occurs twice, or inside another region), never less.

@@ -176,13 +176,17 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
                 return false;
             }
 
+            // Where the regions were spliced is kept with each text: the
+            // user's lines around them keep their own bytes on disk.
+            CTextChanges& headerChanges = files[0].changes.emplace();
+            CTextChanges& sourceChanges = files[1].changes.emplace();
             const bool bSpliced =
                 spliceMarkedRegion(header, kDeclarationsStartMarker, kDeclarationsEndMarker,
-                                   buildDeclarationBlock(project), kCodeEndMarkerPrefix) &&
+                                   buildDeclarationBlock(project), kCodeEndMarkerPrefix, &headerChanges) &&
                 spliceMarkedRegion(source, kControlCreationStartMarker, kControlCreationEndMarker,
-                                   buildControlCreationBlock(project), kCodeEndMarkerPrefix) &&
+                                   buildControlCreationBlock(project), kCodeEndMarkerPrefix, &sourceChanges) &&
                 spliceMarkedRegion(source, kIndexTableStartMarker, kIndexTableEndMarker,
-                                   buildVariableIndexTable(project), kTableEndMarkerPrefix);
+                                   buildVariableIndexTable(project), kTableEndMarkerPrefix, &sourceChanges);
             if (!bSpliced) {
                 showMessage(CString("The marked regions of ") + headerPath + " and " + sourcePath +
                             " could not be rewritten.\n\n" + writtenBeforeStop(rewriter));

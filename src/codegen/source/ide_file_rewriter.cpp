@@ -116,7 +116,8 @@ RewriteOutcome CIDEFileRewriter::rewrite(const std::vector<CString>& paths, int 
             if ((!file.readable && !file.bReplace) || (!file.exists && !file.bCreate) || file.text == read[i].text)
                 continue;  // nothing new: the IDE has nothing to reload
             CString reason;
-            if (!writeTextFile(file.path, file.text, &reason, TextLineEnds::asTheFileHas)) {
+            if (!writeTextFile(file.path, file.text, &reason, TextLineEnds::asTheFileHas,
+                               file.changes ? &file.changes->changes() : nullptr)) {
                 m_sFailedPath = file.path;
                 m_sFailure = reason;
                 return RewriteOutcome::WriteFailed;

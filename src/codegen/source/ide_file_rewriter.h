@@ -15,10 +15,12 @@
 #pragma once
 
 #include "codegen/source/code_sync_ide_link.h"
+#include "codegen/source/text_changes.h"
 #include "platform/cstring.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One file of a rewrite: as read, and as the edit leaves it.
@@ -35,6 +37,9 @@ struct RewriteFile {
     // does not matter): written even when it could not be read.
     bool bReplace = false;
     CString text;
+    // Set by an edit that records where it changed the text: the lines
+    // between those changes are written with the file's own bytes for them.
+    std::optional<CTextChanges> changes;
 };
 
 enum class RewriteOutcome {

@@ -145,7 +145,7 @@ bool checkMarkerPairs(const CString& text, std::initializer_list<MarkerPair> pai
 }
 
 bool spliceMarkedRegion(CString& text, const CString& startMarker, const CString& endMarker, const CString& block,
-                        const CString& endMarkerPrefix)
+                        const CString& endMarkerPrefix, CTextChanges* pChanges)
 {
     std::string& s = text.str();
     MarkerPlaces pair;
@@ -153,7 +153,10 @@ bool spliceMarkedRegion(CString& text, const CString& startMarker, const CString
         !findMarkers(s, startMarker.str(), endMarker.str(), false, pair))
         return false;
     const size_t nAfterStart = pair.nStart + startMarker.str().size();
-    s.replace(nAfterStart, pair.nEnd - nAfterStart, "\n\n" + block.str() + "\n" + endMarkerPrefix.str());
+    const std::string region = "\n\n" + block.str() + "\n" + endMarkerPrefix.str();
+    s.replace(nAfterStart, pair.nEnd - nAfterStart, region);
+    if (pChanges)
+        pChanges->replaced(nAfterStart, pair.nEnd, region.size());
     return true;
 }
 

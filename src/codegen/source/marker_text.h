@@ -6,6 +6,7 @@
 // and the result is false.
 #pragma once
 
+#include "codegen/source/text_changes.h"
 #include "platform/cstring.h"
 
 #include <initializer_list>
@@ -32,8 +33,9 @@ bool checkMarkerPairs(const CString& text, std::initializer_list<MarkerPair> pai
 // between the markers (on the end marker's line too) is replaced. Only a
 // text that holds each of the two markers exactly once, the end after the
 // start, is changed.
+// The replaced stretch is recorded in *pChanges when given.
 bool spliceMarkedRegion(CString& text, const CString& startMarker, const CString& endMarker, const CString& block,
-                        const CString& endMarkerPrefix);
+                        const CString& endMarkerPrefix, CTextChanges* pChanges = nullptr);
 
 // Adds the item to (add true) or removes it from (add false) the list
 // separated by ";" that stands between the markers, white space trimmed

@@ -1,5 +1,7 @@
 #include "codegen/source/text_file.h"
 
+#include "codegen/source/text_changes.h"
+
 #include "platform/file_atomic.h"
 #include "platform/file_find.h"
 #include "platform/folder.h"
@@ -260,13 +262,100 @@ bool endsIn(std::string_view text, std::string_view tail)
 // marker that stays) keeps that line's end too, and a line whose text ends
 // in a carriage return takes CR LF, the one end after which it reads back
 // as written.
-std::string keepingLineEnds(std::string_view current, std::string_view text)
+// What the changes of an edit tell about the new text's lines: the lines
+// that lie whole in a stretch the edit kept (between its changes), paired
+// with the file's lines at the same place of the text as read, in order; and
+// for each line whose line feed lies in a kept stretch, the file line that
+// line feed ends (its bytes are the file's: the end of a marker's line whose
+// start was rewritten), else -1. Nothing when the changes do not fit the
+// file (it is not the text they were made on).
+struct KeptLines {
+    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<long> endOf;
+};
+
+KeptLines keptLines(std::string_view current, const std::vector<DiskLine>& o, const std::vector<DiskLine>& n,
+                    std::string_view text, const std::vector<TextChange>& changes)
+{
+    const std::string read = linesOf(std::string(current));
+    // The kept stretches: (read begin, new begin, length), each the same
+    // bytes in both texts.
+    struct Kept {
+        size_t read, fresh, length;
+    };
+    std::vector<Kept> kept;
+    size_t readAt = 0, freshAt = 0;
+    for (const TextChange& change : changes) {
+        if (change.readBegin < readAt || change.newBegin < freshAt || change.readEnd < change.readBegin ||
+            change.newEnd < change.newBegin || change.readEnd > read.size() || change.newEnd > text.size() ||
+            change.readBegin - readAt != change.newBegin - freshAt)
+            return {};
+        kept.push_back({readAt, freshAt, change.readBegin - readAt});
+        readAt = change.readEnd;
+        freshAt = change.newEnd;
+    }
+    if (read.size() - readAt != text.size() - freshAt)
+        return {};
+    kept.push_back({readAt, freshAt, read.size() - readAt});
+    for (const Kept& stretch : kept)
+        if (read.compare(stretch.read, stretch.length, text.substr(stretch.fresh, stretch.length)) != 0)
+            return {};
+
+    // Where each file line starts, and where its line feed stands, in the
+    // text as read.
+    std::vector<size_t> oStart, oFeed;
+    size_t at = 0;
+    for (const DiskLine& line : o) {
+        oStart.push_back(at);
+        oFeed.push_back(at + line.text.size());
+        at += line.text.size() + 1;
+    }
+    const auto fileLineAt = [](const std::vector<size_t>& places, size_t place) -> long {
+        const auto found = std::lower_bound(places.begin(), places.end(), place);
+        return found != places.end() && *found == place ? static_cast<long>(found - places.begin()) : -1;
+    };
+
+    KeptLines result;
+    result.endOf.assign(n.size(), -1);
+    size_t k = 0;
+    for (size_t j = 0; j < n.size(); ++j) {
+        if (n[j].end.empty())
+            break;  // the text's last piece, without a line end
+        const size_t begin = static_cast<size_t>(n[j].text.data() - text.data());
+        const size_t feed = begin + n[j].text.size();
+        while (k < kept.size() && kept[k].fresh + kept[k].length <= feed)
+            ++k;
+        if (k == kept.size())
+            break;
+        if (feed < kept[k].fresh)
+            continue;  // the line feed is the edit's
+        const long i = fileLineAt(oFeed, kept[k].read + (feed - kept[k].fresh));
+        if (i < 0)
+            continue;
+        result.endOf[j] = i;
+        if (begin >= kept[k].fresh && fileLineAt(oStart, kept[k].read + (begin - kept[k].fresh)) == i)
+            result.pairs.emplace_back(static_cast<size_t>(i), j);
+    }
+    return result;
+}
+
+std::string keepingLineEnds(std::string_view current, std::string_view text, const std::vector<TextChange>* pChanges)
 {
     const std::vector<DiskLine> o = diskLinesOf(current);
     const std::vector<DiskLine> n = textLinesOf(text);
     std::vector<long> match(n.size(), -1);
     size_t budget = kEveryLineBudget;
-    matchLines(o, 0, o.size(), n, 0, n.size(), match, kMatchDepth, budget);
+    // The lines the edit kept are the file's own; only the stretches
+    // between them are compared.
+    const KeptLines kept = pChanges ? keptLines(current, o, n, text, *pChanges) : KeptLines{};
+    size_t oFrom = 0, nFrom = 0;
+    for (const auto& [i, j] : kept.pairs) {
+        matchLines(o, oFrom, i, n, nFrom, j, match, kMatchDepth, budget);
+        match[j] = static_cast<long>(i);
+        oFrom = i + 1;
+        nFrom = j + 1;
+    }
+    matchLines(o, oFrom, o.size(), n, nFrom, n.size(), match, kMatchDepth, budget);
 
     const std::string_view fileEnd = !o.empty() && o.front().end == std::string_view("\n") ? "\n" : "\r\n";
     auto newEnd = [&](std::string_view line) { return endsIn(line, "\r") ? std::string_view("\r\n") : fileEnd; };
@@ -281,7 +370,16 @@ std::string keepingLineEnds(std::string_view current, std::string_view text)
             continue;  // the text's last piece, without a line end
         const bool bLast = j + 1 == n.size();
         std::string_view end;
-        if (match[j] >= 0) {
+        if (!kept.endOf.empty() && kept.endOf[j] >= 0) {
+            // A line feed the edit kept: the file's bytes for it, after a
+            // text that still reads back as written.
+            const DiskLine& ended = o[static_cast<size_t>(kept.endOf[j])];
+            end = ended.end.empty() && !bLast ? newEnd(line.text) : ended.end;
+            if (endsIn(line.text, "\r") && end == std::string_view("\n"))
+                end = "\r\n";
+            if (match[j] >= 0)
+                oNext = static_cast<size_t>(match[j]) + 1;
+        } else if (match[j] >= 0) {
             const DiskLine& kept = o[static_cast<size_t>(match[j])];
             // A last line that had no line end keeps having none.
             end = !kept.end.empty() ? kept.end : bLast ? std::string_view() : newEnd(line.text);
@@ -323,12 +421,13 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
     return true;
 }
 
-bool writeTextFile(const CString& path, const CString& text, CString* pError, TextLineEnds lineEnds)
+bool writeTextFile(const CString& path, const CString& text, CString* pError, TextLineEnds lineEnds,
+                   const std::vector<TextChange>* pChanges)
 {
     std::string current;
     const bool bExisting = fileExists(path) && readBytes(path, current);
     const std::string bytes = lineEnds == TextLineEnds::asTheFileHas && bExisting
-                                  ? keepingLineEnds(current, text.str())
+                                  ? keepingLineEnds(current, text.str(), pChanges)
                                   : diskBytesOf(text.str());
     if (bExisting && current == bytes)
         return true;

@@ -11,9 +11,11 @@
 // alone. Reading never creates a file.
 #pragma once
 
+#include "codegen/source/text_changes.h"
 #include "platform/cstring.h"
 
 #include <functional>
+#include <vector>
 
 // Reads the whole file at the path into text, each line followed by "\n"
 // (a carriage return before a line feed is dropped, and a last line without
@@ -39,10 +41,14 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
 // file line it replaces ends (the text after a region's end marker, kept)
 // keeps that line's end, and a line whose text ends in a carriage return is
 // written with CR LF, so that it reads back as it was written.
+// Given the changes an edit made to the file's text as read (for a file
+// the write keeps the line ends of), every line between them keeps its own
+// bytes, and only the changed stretches are compared with the file's lines;
+// changes that do not fit the file are not used.
 enum class TextLineEnds { crlf, asTheFileHas };
 
 bool writeTextFile(const CString& path, const CString& text, CString* pError = nullptr,
-                   TextLineEnds lineEnds = TextLineEnds::crlf);
+                   TextLineEnds lineEnds = TextLineEnds::crlf, const std::vector<TextChange>* pChanges = nullptr);
 
 // Whether anything matches the path (a file or a folder; wildcards allowed).
 bool fileExists(const CString& path);

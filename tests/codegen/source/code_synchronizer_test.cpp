@@ -433,6 +433,29 @@ TEST_F(CodeSynchronizerTest, EveryByteOutsideTheRegionsIsKeptWhateverItsLineEnds
     }
 }
 
+// A source whose regions stand close together, the user's few lines between
+// them ("}", an empty line, "}"; one of them ends in CR LF in a file of LF
+// lines), and a line in the old index table that the control-creation region
+// will hold too: the user's lines keep their bytes, however alike the
+// regions' old and new lines are.
+TEST_F(CodeSynchronizerTest, TheUsersLinesBetweenCloseRegionsKeepTheirBytes)
+{
+    const std::string sourceBefore = "#include \"SyncTest.h\"\n\nCSyncTest::CSyncTest()\n{\n\t// **--0xDEA7--**\n"
+                                     "// **--0xEDA5--** mine\r\n}\r\n\n}\n\n/*\t**--0x2983--** the old table\n"
+                                     "\tdelete ui0;\n\t**--0xFFDD--**\n*/\n";
+    writeBytes(source, sourceBefore);
+    ASSERT_TRUE(synchronizeCode(&project));
+    const std::string sourceAfter = readBytes(source);
+    ASSERT_EQ(countOf(sourceAfter, "\tdelete ui0;\n"), 1);
+    ASSERT_LT(sourceAfter.find("\tdelete ui0;\n"), sourceAfter.find(kControlCreationEndMarker))
+        << "the line stands in the new control creation, no longer in the table";
+    const std::vector<std::pair<const char*, const char*>> regions = {
+        {kControlCreationStartMarker, kControlCreationEndMarker}, {kIndexTableStartMarker, kIndexTableEndMarker}};
+    EXPECT_EQ(outsideRegions(sourceAfter, regions), outsideRegions(sourceBefore, regions));
+    EXPECT_NE(sourceAfter.find("\t// **--0xEDA5--** mine\r\n}\r\n\n}\n\n"), std::string::npos)
+        << "the end marker's line and the user's lines end as they did";
+}
+
 TEST_F(CodeSynchronizerTest, FilesThatCannotBeReadStopItWithNothingWritten)
 {
     const std::string headerPath = header.string();

@@ -2,6 +2,8 @@
 // and the existence test.
 #include "codegen/source/text_file.h"
 
+#include "codegen/source/marker_text.h"
+
 #include "codegen_test_support.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +194,47 @@ TEST(TextFileTest, ARewriteKeepsTheBytesOfEveryLineItDoesNotChange)
         CString text;
         ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
         EXPECT_EQ(text, c.text) << c.what << ": it reads back as written";
+    }
+}
+
+// Two regions spliced into an LF file: the user's CR LF line between them
+// keeps its bytes though a line of the first region's new text stands, alike,
+// in the second region's old text (a comparison of the lines alone would pair
+// the two and leave the user's line to the rewritten part), and so does the
+// CR LF of a line whose start the splice rewrote (the end marker's, with the
+// user's text after it). Changes that do not fit the file (it is not the text
+// they were made on) are not used.
+TEST(TextFileTest, TheLinesAnEditKeptBetweenItsChangesKeepTheirBytes)
+{
+    const fs::path file = testFolder("keptchanges") / "f.cpp";
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"a line between the regions", "f()\n{\n// <S>\n// <E>\n}\r\n\n}\n\n/* <T> old\nX\n<U>\n*/\n",
+         "f()\n{\n// <S>\n\nX\n\t// <E>\n}\r\n\n}\n\n/* <T>\n\nrow\n\t<U>\n*/\n"},
+        {"the end marker's line, the next one the start marker's", "f()\n// <S>\nold\n// <E> mine}\r\n<T> cut\nX\n<U>\n",
+         "f()\n// <S>\n\nX\n\t// <E> mine}\r\n<T>\n\nrow\n\t<U>\n"},
+    };
+    for (const Case& c : cases) {
+        CString read;
+        writeBytes(file, c.before);
+        ASSERT_TRUE(readTextFile(file.c_str(), read, false, 0));
+        CTextChanges changes;
+        CString text = read;
+        ASSERT_TRUE(spliceMarkedRegion(text, "<S>", "<E>", "X", "\t// ", &changes)) << c.what;
+        ASSERT_TRUE(spliceMarkedRegion(text, "<T>", "<U>", "row", "\t", &changes)) << c.what;
+        ASSERT_TRUE(writeTextFile(file.c_str(), text, nullptr, TextLineEnds::asTheFileHas, &changes.changes()));
+        EXPECT_EQ(readBytes(file), c.after) << c.what;
+
+        // The file changed after it was read: the changes are not used, the
+        // text is written all the same.
+        writeBytes(file, "g()\n" + std::string(c.before));
+        ASSERT_TRUE(writeTextFile(file.c_str(), text, nullptr, TextLineEnds::asTheFileHas, &changes.changes()));
+        CString back;
+        ASSERT_TRUE(readTextFile(file.c_str(), back, false, 0));
+        EXPECT_EQ(back, text) << c.what;
     }
 }
 
