@@ -64,6 +64,14 @@ protected:
     }
     fs::path file() const { return m_data / "zuvovu.log"; }
     std::vector<std::string> fileLines() const { return crlfLines(readBytes(file())); }
+    // The file as these lines, each ended by CR LF.
+    void writeFileLines(const std::vector<std::string>& lines) const
+    {
+        std::string bytes;
+        for (const std::string& line : lines)
+            bytes += line + "\r\n";
+        writeText(file(), bytes);
+    }
 
     fs::path m_data;
 };
@@ -290,10 +298,7 @@ TEST_F(SettingsFileTest, ReplacedLinesGetTheirDefaultsOnDiskAndOneReportNamesThe
     lines[9] = "-1";
     lines[11] = "twice";
     lines[58] = "fast";
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    writeText(file(), bytes);
+    writeFileLines(lines);
 
     CSettingsFile settings(m_data.c_str());
     ASSERT_TRUE(settings.readSettingsFile());
@@ -333,10 +338,7 @@ TEST_F(SettingsFileTest, ALineWithANulInsideIsRefusedWholeAndWrittenBackAsItsDef
     std::vector<std::string> lines = fileLines();
     lines[19] = std::string("grey\0junk", 9);
     lines[7] = std::string("false\0junk", 10);
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    writeText(file(), bytes);
+    writeFileLines(lines);
 
     CSettingsFile settings(m_data.c_str());
     ASSERT_TRUE(settings.readSettingsFile());

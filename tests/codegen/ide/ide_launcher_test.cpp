@@ -235,6 +235,47 @@ protected:
     }
     int m_saves = 0;
 
+    // The stand-in's window, which a close request does not close: its Save
+    // All and the close request are recorded in order, and the request ends
+    // the stand-in (what it runs goes with its group).
+    DesktopWindow addQuittingWindow(DWORD pid, std::vector<std::string>& order)
+    {
+        const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
+        m_desktop.window(window)->closesOnRequest = false;
+        m_desktop.afterKey = [this, &order](const FakeKeyEvent& e) {
+            provesSaves(e);
+            if (e.vk == 'S' && !e.isRelease())
+                order.push_back("save all");
+        };
+        m_desktop.afterCloseRequest = [&order, pid](DesktopWindow) {
+            order.push_back("close request");
+            kill(static_cast<pid_t>(pid), SIGTERM);
+        };
+        return window;
+    }
+    void removeQuittingWindow(DesktopWindow window)
+    {
+        m_desktop.removeWindow(window);
+        m_desktop.afterKey = nullptr;
+        m_desktop.afterCloseRequest = nullptr;
+    }
+
+    // The close's steps, as the program's timer makes them: a number of
+    // steps that each leave it going on, or steps until it has ended.
+    void stepCloseGoingOn(int steps)
+    {
+        for (int step = 0; step < steps; ++step) {
+            EXPECT_TRUE(m_ide.stepCloseCompiler());
+            Sleep(CCodeCentralIDE::kCloseStepMs);
+        }
+    }
+    void stepCloseToItsEnd()
+    {
+        for (int step = 0; step < 600 && m_ide.stepCloseCompiler(); ++step)
+            Sleep(CCodeCentralIDE::kCloseStepMs);
+        EXPECT_FALSE(m_ide.isClosingCompiler());
+    }
+
     fs::path m_root;
     std::unique_ptr<CSettingsFile> m_settings;
     CDSPProject m_project;
@@ -621,18 +662,8 @@ TEST_F(IDELauncherTest, OnlyACompilerOrLinkerOfTheIDEHoldsItsClose)
         CompilerGroupGuard group(pid);  // the IDE and all it runs, at the end
         HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
         ASSERT_NE(watch, nullptr);
-        const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
-        m_desktop.window(window)->closesOnRequest = false;
         std::vector<std::string> order;
-        m_desktop.afterKey = [&](const FakeKeyEvent& e) {
-            provesSaves(e);
-            if (e.vk == 'S' && !e.isRelease())
-                order.push_back("save all");
-        };
-        m_desktop.afterCloseRequest = [&](DesktopWindow) {
-            order.push_back("close request");
-            kill(static_cast<pid_t>(pid), SIGTERM);  // it quits; what it ran goes with its group below
-        };
+        const DesktopWindow window = addQuittingWindow(pid, order);
         // What it runs has begun (a compiler at work on its source).
         const bool compiles = c.children.find("g++") != std::string::npos;
         const CString program = compiles ? CString("g++") : c.holds ? CString((m_root / "bin" / "ld").c_str()) : "sleep";
@@ -642,10 +673,7 @@ TEST_F(IDELauncherTest, OnlyACompilerOrLinkerOfTheIDEHoldsItsClose)
         ASSERT_TRUE(m_ide.beginCloseCompiler());
         EXPECT_EQ(m_ide.isAwaitingIDEBuild(), c.holds);
         if (c.holds) {
-            for (int step = 0; step < 10; ++step) {
-                EXPECT_TRUE(m_ide.stepCloseCompiler());
-                Sleep(CCodeCentralIDE::kCloseStepMs);
-            }
+            stepCloseGoingOn(10);
             EXPECT_TRUE(order.empty()) << "nothing is sent while the build runs";
             EXPECT_TRUE(m_ide.isAwaitingIDEBuild());
             // The wait says what it waits for.
@@ -658,9 +686,7 @@ TEST_F(IDELauncherTest, OnlyACompilerOrLinkerOfTheIDEHoldsItsClose)
             else
                 kill(static_cast<pid_t>(running), SIGTERM);
         }
-        for (int step = 0; step < 600 && m_ide.stepCloseCompiler(); ++step)
-            Sleep(CCodeCentralIDE::kCloseStepMs);
-        EXPECT_FALSE(m_ide.isClosingCompiler());
+        stepCloseToItsEnd();
         EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
         EXPECT_EQ(WaitForSingleObject(watch, 10000), WAIT_OBJECT_0);
         DWORD code = 0;
@@ -671,9 +697,7 @@ TEST_F(IDELauncherTest, OnlyACompilerOrLinkerOfTheIDEHoldsItsClose)
         if (compiles) {
             EXPECT_TRUE(fs::exists(objects / "Echo.o")) << "the compile was awaited to its end";
         }
-        m_desktop.removeWindow(window);
-        m_desktop.afterKey = nullptr;
-        m_desktop.afterCloseRequest = nullptr;
+        removeQuittingWindow(window);
     }
 }
 
@@ -710,18 +734,8 @@ TEST_F(IDELauncherTest, TheCloseGoesOnAfterTheLinkNotInTheGapAfterACompile)
         ASSERT_TRUE(launchStandIn());
         const DWORD pid = m_ide.m_compiler.m_dwProcessId;
         CompilerGroupGuard group(pid);
-        const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);
-        m_desktop.window(window)->closesOnRequest = false;
         std::vector<std::string> order;
-        m_desktop.afterKey = [&](const FakeKeyEvent& e) {
-            provesSaves(e);
-            if (e.vk == 'S' && !e.isRelease())
-                order.push_back("save all");
-        };
-        m_desktop.afterCloseRequest = [&](DesktopWindow) {
-            order.push_back("close request");
-            kill(static_cast<pid_t>(pid), SIGTERM);
-        };
+        const DesktopWindow window = addQuittingWindow(pid, order);
         DWORD link = 0;
         ASSERT_TRUE(waitUntil(
             [&] { return descendantRunning(pid, "g++") != 0 && (link = descendantRunning(pid, linker)) != 0; }, 10000));
@@ -742,10 +756,7 @@ TEST_F(IDELauncherTest, TheCloseGoesOnAfterTheLinkNotInTheGapAfterACompile)
             endCompile();
         else
             endLink();
-        for (int step = 0; step < 10; ++step) {
-            EXPECT_TRUE(m_ide.stepCloseCompiler());
-            Sleep(CCodeCentralIDE::kCloseStepMs);
-        }
+        stepCloseGoingOn(10);
         EXPECT_TRUE(m_ide.isAwaitingIDEBuild());
         // The second ends: nothing of the build runs any more.
         if (c.linkEndsLast)
@@ -753,23 +764,16 @@ TEST_F(IDELauncherTest, TheCloseGoesOnAfterTheLinkNotInTheGapAfterACompile)
         else
             endCompile();
         if (c.linkEndsLast) {
-            for (int step = 0; step < 600 && m_ide.stepCloseCompiler(); ++step)
-                Sleep(CCodeCentralIDE::kCloseStepMs);
-            EXPECT_FALSE(m_ide.isClosingCompiler());
+            stepCloseToItsEnd();
             EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
             EXPECT_TRUE(m_ide.ideLeftOpenNote().IsEmpty());
         } else {
-            for (int step = 0; step < 30; ++step) {
-                EXPECT_TRUE(m_ide.stepCloseCompiler());
-                Sleep(CCodeCentralIDE::kCloseStepMs);
-            }
+            stepCloseGoingOn(30);
             EXPECT_TRUE(m_ide.isAwaitingIDEBuild()) << "the next step of the build may still come";
             EXPECT_TRUE(order.empty()) << "nothing is sent while the build may go on";
             EXPECT_TRUE(m_ide.stopAwaitingIDEBuild());
         }
-        m_desktop.removeWindow(window);
-        m_desktop.afterKey = nullptr;
-        m_desktop.afterCloseRequest = nullptr;
+        removeQuittingWindow(window);
     }
 }
 
@@ -792,10 +796,7 @@ TEST_F(IDELauncherTest, TheUserStopsTheWaitForTheBuildAndTheIDEIsLeftOpenUntouch
 
     ASSERT_TRUE(m_ide.beginCloseCompiler());
     ASSERT_TRUE(m_ide.isAwaitingIDEBuild());
-    for (int step = 0; step < 5; ++step) {
-        EXPECT_TRUE(m_ide.stepCloseCompiler());
-        Sleep(CCodeCentralIDE::kCloseStepMs);
-    }
+    stepCloseGoingOn(5);
     EXPECT_TRUE(m_ide.stopAwaitingIDEBuild());
     EXPECT_FALSE(m_ide.isClosingCompiler()) << "the wait ended at once";
     EXPECT_FALSE(m_ide.stepCloseCompiler());

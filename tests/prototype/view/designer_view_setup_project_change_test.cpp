@@ -30,8 +30,13 @@ using velkari::dialogs::setRecordText;
 class SetupProjectChangeRoadTest : public BuildCycleTest {
 protected:
     // The IDE open on Echo, the program's own, taking its time to quit once
-    // asked (it saves, it asks about its layout).
-    void slowIDE()
+    // asked (it saves, it asks about its layout); it ends when the returned
+    // guard goes, whatever the test did.
+    struct EndsIDE {
+        FakeCodeBlocks& ide;
+        ~EndsIDE() { ide.end(); }
+    };
+    [[nodiscard]] EndsIDE slowIDE()
     {
         openIDE();
         view->m_compiler.m_dwQuestionWaitMs = 0;
@@ -40,6 +45,7 @@ protected:
         m_desktop.window(m_ide->window())->closesOnRequest = false;
         doc->m_bCloseCompiler = true;
         view->m_dwCloseWaitMs = 600000;
+        return EndsIDE{*m_ide};
     }
     void quitIDE()
     {
@@ -127,11 +133,7 @@ protected:
         CDSPProject other;
         ASSERT_NO_FATAL_FAILURE(saveOther(other));
         openEcho();
-        slowIDE();
-        struct EndIDE {
-            FakeCodeBlocks& ide;
-            ~EndIDE() { ide.end(); }
-        } endIDE{*m_ide};
+        const EndsIDE endIDE = slowIDE();
         responder.answerFile(other.m_sProjectFile);
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OPEN_PROJECT, BN_CLICKED), 0);
         ASSERT_TRUE(pumpUntil([&] { return view->isClosingCompiler(); }, 10000));
@@ -170,11 +172,7 @@ protected:
     {
         ScopedUiResponder responder;
         openEcho();
-        slowIDE();
-        struct EndIDE {
-            FakeCodeBlocks& ide;
-            ~EndIDE() { ide.end(); }
-        } endIDE{*m_ide};
+        const EndsIDE endIDE = slowIDE();
         doc->m_bCloseCompiler = bIDECloses;
         CWnd* pDialog = modelessSetups()[0].open();
         ASSERT_NE(pDialog, nullptr);
