@@ -655,38 +655,29 @@ protected:
     // the IDE, which asks "Reload file?" about it (when an editor of it holds
     // the file), the user answers Yes (each question, while they come), then
     // clicks back in the program.
-    // The user, having changed an open source outside the IDE, goes to the
-    // IDE and answers its "Reload file?" with Yes. A loaded IDE may ask late
-    // (seconds after it was made active), or again at the user's next visit:
-    // the user waits for the question, and goes back to the IDE until it
-    // asks nothing more (the program would leave such a question to the user
-    // and build nothing).
-    void userReloadsInIDE(const std::string& name)
+    void userReloadsInIDE(const std::string& name, int* answered = nullptr)
     {
+        if (answered)
+            *answered = 0;
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
+        m_desktop->setForegroundWindow(ide);
         const auto question = [&]() -> DesktopWindow {
             for (DesktopWindow w : m_desktop->topLevelWindows())
                 if (m_desktop->windowText(w).Find("Reload file?") >= 0)
                     return w;
             return 0;
         };
-        for (int visit = 0; visit < 4; ++visit) {
-            m_desktop->setForegroundWindow(ide);
-            pumpUntil([&] { return question() != 0; }, visit == 0 ? 60000 : 3000);
-            int answeredNow = 0;
-            while (const DesktopWindow asked = question()) {
-                ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
-                ASSERT_TRUE(pumpUntil([&] { return question() != asked; }, 10000)) << windowTitles();
-                ++answeredNow;
-                pumpUntil([&] { return question() != 0; }, 1000);
-            }
-            if (m_display && m_program)
-                m_display->focus(m_program);
-            if (answeredNow == 0)
-                break;
-            pumpUntil([] { return false; }, 500);
+        pumpUntil([&] { return question() != 0; }, 10000);
+        while (const DesktopWindow asked = question()) {
+            ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
+            ASSERT_TRUE(pumpUntil([&] { return question() != asked; }, 10000)) << windowTitles();
+            if (answered)
+                ++*answered;
+            pumpUntil([&] { return question() != 0; }, 1000);
         }
+        if (m_display && m_program)
+            m_display->focus(m_program);
     }
 
     // The program started, a new project of the name made, its IDE up; the
@@ -1573,7 +1564,15 @@ TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeep
         source += kSlowToCompileUserCode;
         ASSERT_TRUE(writeTextFile(sourcePath, source));
     }
-    ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
+    // A loaded IDE may ask late, or again at the user's next visit: the
+    // user goes back to it until it asks nothing more (the program would
+    // leave such a question to the user and build nothing).
+    for (int visit = 0; visit < 4; ++visit) {
+        int answered = 0;
+        ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo", &answered));
+        if (visit > 0 && answered == 0)
+            break;
+    }
     const DesktopWindow ide = projectIDEWindow("Echo");
     ASSERT_NE(ide, 0u) << windowTitles();
     // The user's key: a run of it in a source or the IDE's editor marked
