@@ -633,8 +633,10 @@ protected:
     {
         m_desktop->setForegroundWindow(window);
         const bool inFront = pumpUntil([&] { return m_desktop->foregroundWindow() == window; }, 5000);
+        // The engine keeps the title's pointer: the text lives as long as it.
+        const CString title = m_desktop->windowText(window);
         CKeystrokeEngine engine(keys);
-        engine.setWindowTitle(m_desktop->windowText(window).GetString());
+        engine.setWindowTitle(title.GetString());
         engine.setCheckWindow(false);
         engine.setKeyDelay(true, 20);
         return engine.run(false) && inFront;
@@ -1029,16 +1031,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     };
     // Keys typed into the IDE as a user types them (through the X server
     // into its window); the user has gone to the IDE's window first.
-    const auto typeKeysIntoIDE = [&](DesktopWindow ide, const CString& keys) {
-        m_desktop->setForegroundWindow(ide);
-        ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 5000));
-        const CString title = m_desktop->windowText(ide);
-        CKeystrokeEngine engine(keys);
-        engine.setWindowTitle(title.GetString());
-        engine.setCheckWindow(false);
-        engine.setKeyDelay(true, 20);
-        ASSERT_TRUE(engine.run(false));
-    };
+    const auto typeKeysIntoIDE = [&](DesktopWindow ide, const CString& keys) { typeAtWindow(ide, keys); };
     // The user switches the IDE's editor between the source and the header
     // (Code::Blocks' "Swap header/source" key, F11).
     const auto showInIDE = [&](const char* file) {
