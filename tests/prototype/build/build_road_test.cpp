@@ -657,6 +657,13 @@ protected:
     // the IDE, which asks "Reload file?" about it (when an editor of it holds
     // the file), the user answers Yes (each question, while they come), then
     // clicks back in the program.
+    DesktopWindow reloadFileQuestion() const
+    {
+        for (DesktopWindow w : m_desktop->topLevelWindows())
+            if (m_desktop->windowText(w).Find("Reload file?") >= 0)
+                return w;
+        return 0;
+    }
     void userReloadsInIDE(const std::string& name, int* answered = nullptr)
     {
         if (answered)
@@ -664,12 +671,7 @@ protected:
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
         m_desktop->setForegroundWindow(ide);
-        const auto question = [&]() -> DesktopWindow {
-            for (DesktopWindow w : m_desktop->topLevelWindows())
-                if (m_desktop->windowText(w).Find("Reload file?") >= 0)
-                    return w;
-            return 0;
-        };
+        const auto question = [&] { return reloadFileQuestion(); };
         pumpUntil([&] { return question() != 0; }, 10000);
         while (const DesktopWindow asked = question()) {
             ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
@@ -680,6 +682,31 @@ protected:
         }
         if (m_display && m_program)
             m_display->focus(m_program);
+    }
+    // The user clicks Rebuild at the program until the IDE has begun its
+    // build ('begun' tells). A loaded Code::Blocks may ask "Reload file?"
+    // about a file changed outside it only now, after the user's visits:
+    // the program leaves that question to the user and builds nothing, and
+    // the user answers it at the IDE and clicks Rebuild again.
+    bool userRebuildsUntilBegun(const std::string& name, const std::function<bool()>& begun, int ms)
+    {
+        const auto leftToUser = [&] {
+            return !m_pView->isRebuilding() && m_pView->getLCD().GetText().Find("Answer") >= 0 &&
+                   reloadFileQuestion() != 0;
+        };
+        for (int click = 0; click < 3; ++click) {
+            m_display->focus(m_program);
+            m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+            pumpUntil([&] { return begun() || leftToUser(); }, ms);
+            if (begun())
+                return true;
+            if (!leftToUser())
+                return false;
+            userReloadsInIDE(name);
+            if (HasFatalFailure())
+                return false;
+        }
+        return false;
     }
 
     // The program started, a new project of the name made, its IDE up; the
@@ -1482,10 +1509,9 @@ TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesT
         CScopedDesktop scope(keys);
         // Rebuild from the program's window; near the build's end (the slow
         // source compiled) the slider is added.
-        m_display->focus(m_program);
         const auto clicked = fs::file_time_type::clock::now();
-        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-        ASSERT_TRUE(pumpUntil([&] { return objectWrittenSince(folder, "Echo", clicked); }, 300000))
+        ASSERT_TRUE(userRebuildsUntilBegun(
+            "Echo", [&] { return objectWrittenSince(folder, "Echo", clicked); }, 240000))
             << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
         const bool bDuringBuild = view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding;
         keys.dropsLeft = 1;
@@ -1596,9 +1622,8 @@ TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeep
     auto typingStart = std::chrono::steady_clock::now();
 
     // Rebuild; the IDE is caught compiling, and the slider's OK comes.
-    m_display->focus(m_program);
-    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-    ASSERT_TRUE(pumpUntil(
+    ASSERT_TRUE(userRebuildsUntilBegun(
+        "Echo",
         [&] { return view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding && !view->isRebuilding(); },
         120000))
         << "the IDE began the build; LCD: " << view->getLCD().GetText().str()
