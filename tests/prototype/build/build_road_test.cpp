@@ -653,10 +653,7 @@ protected:
         ASSERT_NE(ide, 0u) << windowTitles();
         m_desktop->setForegroundWindow(ide);
     }
-    // The user changed a file that the IDE holds with another program: at
-    // the IDE, which asks "Reload file?" about it (when an editor of it holds
-    // the file), the user answers Yes (each question, while they come), then
-    // clicks back in the program.
+    // The IDE's "Reload file?" on the desktop, if it asks.
     DesktopWindow reloadFileQuestion() const
     {
         for (DesktopWindow w : m_desktop->topLevelWindows())
@@ -664,6 +661,10 @@ protected:
                 return w;
         return 0;
     }
+    // The user changed a file that the IDE holds with another program: at
+    // the IDE, which asks "Reload file?" about it (when an editor of it holds
+    // the file), the user answers Yes (each question, while they come), then
+    // clicks back in the program.
     void userReloadsInIDE(const std::string& name, int* answered = nullptr)
     {
         if (answered)
@@ -671,14 +672,13 @@ protected:
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
         m_desktop->setForegroundWindow(ide);
-        const auto question = [&] { return reloadFileQuestion(); };
-        pumpUntil([&] { return question() != 0; }, 10000);
-        while (const DesktopWindow asked = question()) {
+        pumpUntil([&] { return reloadFileQuestion() != 0; }, 10000);
+        while (const DesktopWindow asked = reloadFileQuestion()) {
             ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
-            ASSERT_TRUE(pumpUntil([&] { return question() != asked; }, 10000)) << windowTitles();
+            ASSERT_TRUE(pumpUntil([&] { return reloadFileQuestion() != asked; }, 10000)) << windowTitles();
             if (answered)
                 ++*answered;
-            pumpUntil([&] { return question() != 0; }, 1000);
+            pumpUntil([&] { return reloadFileQuestion() != 0; }, 1000);
         }
         if (m_display && m_program)
             m_display->focus(m_program);
@@ -687,14 +687,21 @@ protected:
     // build ('begun' tells). A loaded Code::Blocks may ask "Reload file?"
     // about a file changed outside it only now, after the user's visits:
     // the program leaves that question to the user and builds nothing, and
-    // the user answers it at the IDE and clicks Rebuild again.
+    // the user answers it at the IDE and clicks Rebuild again. A question
+    // the program left for any other reason (one about its own rewrite is
+    // the program's to settle) ends the clicks.
     bool userRebuildsUntilBegun(const std::string& name, const std::function<bool()>& begun, int ms)
     {
+        size_t logBefore = 0;
         const auto leftToUser = [&] {
+            const std::string log = m_pView->getStatusWindow().getLogText().str();
             return !m_pView->isRebuilding() && m_pView->getLCD().GetText().Find("Answer") >= 0 &&
-                   reloadFileQuestion() != 0;
+                   reloadFileQuestion() != 0 &&
+                   log.find("a file that the program did not write", std::min(logBefore, log.size())) !=
+                       std::string::npos;
         };
         for (int click = 0; click < 3; ++click) {
+            logBefore = m_pView->getStatusWindow().getLogText().str().size();
             m_display->focus(m_program);
             m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
             pumpUntil([&] { return begun() || leftToUser(); }, ms);
