@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -73,19 +74,30 @@ protected:
         openProgram();
     }
     // The user chooses the plug-in, then View > Custom PlugIn GUI; true when
-    // the program told what it should and shows the GUI as it should.
+    // the program told what it should and shows the GUI as it should. (Run
+    // in a copy of the process, it writes what it met otherwise to the error
+    // output: nothing else of the copy comes back.)
     bool chooseItsGUI()
     {
         chooseFromMenu(frame, 2, 0);
         pumpEvents();
-        if (!doc->m_pCurrentModule || doc->m_pCurrentModule->m_sFilterName != kPlugIn)
+        if (!doc->m_pCurrentModule || doc->m_pCurrentModule->m_sFilterName != kPlugIn) {
+            std::cerr << "the plug-in was not chosen; told: " << ::testing::PrintToString(promptTexts(*prompts))
+                      << "\n";
             return false;
+        }
         prompts->clear();
-        if (!chooseMenuItemByText("&View", "Custom PlugIn GUI"))
+        if (!chooseMenuItemByText("&View", "Custom PlugIn GUI")) {
+            std::cerr << "the View menu has no Custom PlugIn GUI\n";
             return false;
+        }
         pumpEvents();
-        return promptTexts(*prompts) == std::vector<std::string>{toldText(GetParam())} &&
-               view->isCustomGUIVisible() == GetParam().bGUIShown;
+        const std::vector<std::string> told = promptTexts(*prompts);
+        const bool shown = view->isCustomGUIVisible();
+        if (told == std::vector<std::string>{toldText(GetParam())} && shown == GetParam().bGUIShown)
+            return true;
+        std::cerr << "told: " << ::testing::PrintToString(told) << "; GUI shown: " << shown << "\n";
+        return false;
     }
 
     ScopedEnvironmentVariable m_Description;
