@@ -118,7 +118,7 @@ std::vector<CString> CIDEProjectEntries::restoreOwedEntries(const CString& folde
             !insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? headerFile : sourceFile, missing))
             insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? "plugin.h" : "plugin.cpp", missing);
     }
-    if (text == read || !writeProjectFile(path, text))
+    if (text == read || !writeKeepingLineEnds(path, text))
         return {};
     if (!error)
         makeWriteVisibleToIDE(path, before);

@@ -43,6 +43,14 @@ bool writeProjectFile(const CString& path, const CString& text)
     return false;
 }
 
+bool writeKeepingLineEnds(const CString& path, const CString& text)
+{
+    if (writeTextFile(path, text, nullptr, TextLineEnds::asTheFileHas))
+        return true;
+    ScopedProjectFileFailures::note("could not be written: " + path);
+    return false;
+}
+
 bool copyProjectFile(const CString& from, const CString& to, bool bKeepExisting)
 {
     if (bKeepExisting && fileExists(to))

@@ -17,6 +17,10 @@ bool readExistingFile(const CString& path, CString& text);
 
 // True when the file exists and holds the text (written or already so).
 bool writeProjectFile(const CString& path, const CString& text);
+// The same for a rewrite of a file that the IDE also writes (its project):
+// the lines keep the line ends the file has (Code::Blocks writes line
+// feeds), new lines take the file's own.
+bool writeKeepingLineEnds(const CString& path, const CString& text);
 
 // Reads the file, lets the edit change the text and writes it back when the
 // text changed. False when the file is missing or unreadable or the write

@@ -75,7 +75,7 @@ int editIDEFile(const CString& path, Edit&& edit)
         return 0;
     const CString before = text;
     edit(text);
-    return text != before && writeProjectFile(path, text) ? 1 : 0;
+    return text != before && writeKeepingLineEnds(path, text) ? 1 : 0;
 }
 
 // The longest plain file name, in bytes (NAME_MAX); a ".\" prefix may stand before it.
@@ -279,11 +279,11 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
 
     int written = 0;
     if (vcproj.bRead && vcproj.text != vcprojBefore)
-        written += writeProjectFile(vcproj.path, vcproj.text) ? 1 : 0;
+        written += writeKeepingLineEnds(vcproj.path, vcproj.text) ? 1 : 0;
     if (vcxproj.bRead && vcxproj.text != vcxprojBefore)
-        written += writeProjectFile(vcxproj.path, vcxproj.text) ? 1 : 0;
+        written += writeKeepingLineEnds(vcxproj.path, vcxproj.text) ? 1 : 0;
     if (cbp.bRead && cbp.text != cbpBefore)
-        written += writeProjectFile(cbp.path, cbp.text) ? 1 : 0;
+        written += writeKeepingLineEnds(cbp.path, cbp.text) ? 1 : 0;
     return written;
 }
 

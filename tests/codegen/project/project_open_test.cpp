@@ -320,6 +320,47 @@ TEST_F(ProjectOpenFiles, SourceListsAreBroughtInStepFromTheMasterAndFromCodeBloc
     EXPECT_NE(vcxproj.find("<ClCompile Include=\"Echo.cpp\" />\n"), std::string::npos);
 }
 
+// The IDE files the program rewrites keep the line ends they have: a
+// project Code::Blocks saved (line feeds) is not turned into carriage
+// returns and line feeds, nor the other way round, when the program aims it
+// here again or adds the entries another project lists.
+TEST_F(ProjectOpenFiles, EachIDEFileKeepsItsOwnLineEnds)
+{
+    const auto lineFeedsOnly = [](const std::string& text) { return text.find('\r') == std::string::npos; };
+    const auto everyLineEndsInCRLF = [](const std::string& text) {
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            if (at == 0 || text[at - 1] != '\r')
+                return false;
+        return text.find('\n') != std::string::npos;
+    };
+    m_settings.m_nCompiler = kCompilerCodeBlocks;
+    CString solution;
+    ASSERT_TRUE(createProject("Echo", solution));
+    // Saved by Code::Blocks: line feeds, and aimed at another installation.
+    // The Visual Studio project (the master, without a solution) keeps
+    // carriage returns and lists one more file.
+    fs::remove(m_folder / "Echo.sln");
+    const std::string plugIns = xmlAttributeText(CCodeCentralServices::plugInsFolder()).str();
+    const fs::path cbp = m_folder / "Echo.cbp", vcxproj = m_folder / "Echo.vcxproj";
+    writeBytes(cbp, replaced(textOf(cbp), plugIns, "/elsewhere/PlugIns"));
+    std::string master = textOf(vcxproj);
+    const size_t group = master.find("<ClCompile Include=");
+    ASSERT_NE(group, std::string::npos);
+    master.insert(group, "<ClCompile Include=\"Delay.cpp\" />\n    ");
+    writeBytes(vcxproj, replaced(master, "\n", "\r\n"));
+    writeBytes(m_folder / "Delay.cpp", "// file\n");
+
+    EXPECT_EQ(m_services.rewriteIDEOutputPaths(m_folder.string().c_str(), "Echo"), 1);
+    // The other Visual Studio project and the Code::Blocks one.
+    EXPECT_EQ(m_services.syncIDEFileLists(m_folder.string().c_str(), "Echo", "Echo.h", "Echo.cpp"), 2);
+    const std::string cbpBytes = readBytes(cbp);
+    EXPECT_EQ(countOf(cbpBytes, "<Unit filename=\"Delay.cpp\" />"), 1);
+    EXPECT_EQ(cbpBytes.find("/elsewhere/"), std::string::npos);
+    EXPECT_TRUE(lineFeedsOnly(cbpBytes)) << "the Code::Blocks project was given carriage returns";
+    EXPECT_TRUE(everyLineEndsInCRLF(readBytes(vcxproj)));
+    EXPECT_TRUE(everyLineEndsInCRLF(readBytes(m_folder / "Echo.vcproj")));
+}
+
 // A crafted Visual Studio project of one quote before 100000 ".cpp" (400 kB)
 // once made opening the project take hours and tens of gigabytes: a name
 // from the quote to every suffix, each copied and checked. Now the names are
