@@ -363,6 +363,26 @@ bool GetProcessCpuTimeMs(DWORD dwProcessId, unsigned long long& ms)
     return true;
 }
 
+bool IsProcessRunnable(DWORD dwProcessId)
+{
+    const auto pid = static_cast<pid_t>(dwProcessId);
+    if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId)
+        return false;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/task", error), end;
+         !error && it != end; it.increment(error)) {
+        std::ifstream stat(it->path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // The state follows the name, which ends with the last ')'.
+        const size_t close = line.rfind(')');
+        if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'R')
+            return true;
+    }
+    return false;
+}
+
 std::vector<CString> GetProcessArguments(DWORD dwProcessId)
 {
     std::vector<CString> arguments;

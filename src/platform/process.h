@@ -63,6 +63,10 @@ std::vector<DWORD> GetChildProcessIds(DWORD dwProcessId);
 // The processor time the process has used so far (user and system), in
 // milliseconds; false for a process that is not running.
 bool GetProcessCpuTimeMs(DWORD dwProcessId, unsigned long long& ms);
+// Whether a thread of the process is running or waits for a processor now
+// (a process starved by a loaded machine uses no processor time, yet it is
+// not idle). False for a process that is not running or not readable.
+bool IsProcessRunnable(DWORD dwProcessId);
 // The arguments the process was started with, and its current folder;
 // empty for a process that is not running (or not readable).
 std::vector<CString> GetProcessArguments(DWORD dwProcessId);

@@ -212,6 +212,33 @@ TEST(ProcessTest, TheChildrenOfAProcessAreTheProcessesItStartedThatRun)
     CloseHandle(info.hProcess);
 }
 
+// A process that sleeps waits for no processor; one that computes, and this
+// one while it asks, runs or waits for one; nothing runs that does not exist.
+TEST(ProcessTest, ARunningOrWaitingProcessIsToldFromASleepingOne)
+{
+    EXPECT_TRUE(IsProcessRunnable(static_cast<DWORD>(getpid()))) << "the asking thread runs";
+    EXPECT_FALSE(IsProcessRunnable(0));
+    EXPECT_FALSE(IsProcessRunnable(0xFFFFFFFFu));
+    PROCESS_INFORMATION sleeping{}, computing{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &sleeping));
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", "while :; do :; done"}, &computing));
+    // Each is seen as it lasts: the sleep after its start, the loop always.
+    bool slept = false;
+    for (int i = 0; i < 400 && !slept; ++i) {
+        slept = !IsProcessRunnable(sleeping.dwProcessId);
+        if (!slept)
+            Sleep(25);
+    }
+    EXPECT_TRUE(slept);
+    EXPECT_TRUE(IsProcessRunnable(computing.dwProcessId));
+    for (const PROCESS_INFORMATION* info : {&sleeping, &computing}) {
+        TerminateProcess(info->hProcess, 1);
+        WaitForSingleObject(info->hProcess, 10000);
+        CloseHandle(info->hProcess);
+    }
+    EXPECT_FALSE(IsProcessRunnable(sleeping.dwProcessId)) << "an ended process runs no more";
+}
+
 // What a running process was started with, read as another program reads
 // it: its arguments, a variable of its own environment (not the caller's),
 // its current folder and the program file it runs; nothing for a process

@@ -40,6 +40,11 @@ bool CIDESaveCheck::readCpu(unsigned long long& ms) const
     return m_reader ? m_reader(m_process, ms) : GetProcessCpuTimeMs(m_process, ms);
 }
 
+bool CIDESaveCheck::runnable() const
+{
+    return m_runnable ? m_runnable(m_process) : IsProcessRunnable(m_process);
+}
+
 void CIDESaveCheck::begin(const std::vector<std::string>& changed, DWORD processId, DWORD nowMs)
 {
     m_changed = changed;
@@ -58,8 +63,10 @@ CIDESaveCheck::Verdict CIDESaveCheck::poll(bool usersQuestionShown, DWORD nowMs)
         m_bCpuKnown = false;
         return nowMs - m_begun >= m_dwUnseenLookMs ? Verdict::Looked : Verdict::Looking;
     }
-    if (cpu - m_cpuAtQuietStart > kIdleCpuMs) {
-        // Busy: a new quiet span begins.
+    // Busy, or waiting for a processor (on a loaded machine an IDE that has
+    // not yet handled its activation may get no processor time for a
+    // while): a new quiet span begins.
+    if (cpu - m_cpuAtQuietStart > kIdleCpuMs || runnable()) {
         m_cpuAtQuietStart = cpu;
         m_quietSince = nowMs;
     } else if (nowMs - m_quietSince >= kQuietMs) {

@@ -27,6 +27,7 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ public:
     const std::vector<std::string>& changed() const { return m_changed; }
 
     // Idle: at most kIdleCpuMs of processor time in kQuietMs (a blinking
-    // caret costs a little). An IDE whose time cannot be read has looked
+    // caret costs a little), and at no poll of them running or waiting for
+    // a processor. An IDE whose time cannot be read has looked
     // once m_dwUnseenLookMs have passed (its work cannot be seen).
     static constexpr DWORD kQuietMs = 400;
     static constexpr unsigned long long kIdleCpuMs = 20;
@@ -66,6 +68,11 @@ public:
     // Reads a process's processor time (the system's unless a test gives
     // its own).
     void setCpuReader(CIDEQuietEnd::CpuReader reader) { m_reader = std::move(reader); }
+    // Tells whether a process runs or waits for a processor now (the
+    // system's unless a test gives its own): an IDE starved by a loaded
+    // machine uses no processor time but has not handled its activation yet.
+    using RunnableReader = std::function<bool(DWORD processId)>;
+    void setRunnableReader(RunnableReader reader) { m_runnable = std::move(reader); }
 
     // Why no key went, for a verdict other than Looked; what names the
     // project or the key.
@@ -76,7 +83,9 @@ public:
 
 private:
     bool readCpu(unsigned long long& ms) const;
+    bool runnable() const;
     CIDEQuietEnd::CpuReader m_reader;
+    RunnableReader m_runnable;
     std::vector<std::string> m_changed;
     DWORD m_process = 0;
     DWORD m_begun = 0;

@@ -73,17 +73,25 @@ TEST(IDESaveCheckTest, TheLookEndsWithTheIDEsQuestionOrItsIdleOrTheBound)
         DWORD process;
         DWORD busyUntil;   // processor time used at every poll before this
         DWORD askedAt;     // it shows its question from this on (0: never)
+        DWORD waitingUntil;  // waits for a processor, using none, at every poll before this
         CIDESaveCheck::Verdict verdict;
         DWORD at;          // the first poll (every 50 ms) with a verdict
     } cases[] = {
-        {"asks at once", 42, 0xFFFFFFFFu, kStart, CIDESaveCheck::Verdict::UsersQuestion, kStart},
-        {"asks while busy", 42, 0xFFFFFFFFu, kStart + 700, CIDESaveCheck::Verdict::UsersQuestion, kStart + 700},
-        {"idle all along", 42, 0, 0, CIDESaveCheck::Verdict::Looked, kStart + CIDESaveCheck::kQuietMs},
+        {"asks at once", 42, 0xFFFFFFFFu, kStart, 0, CIDESaveCheck::Verdict::UsersQuestion, kStart},
+        {"asks while busy", 42, 0xFFFFFFFFu, kStart + 700, 0, CIDESaveCheck::Verdict::UsersQuestion, kStart + 700},
+        {"idle all along", 42, 0, 0, 0, CIDESaveCheck::Verdict::Looked, kStart + CIDESaveCheck::kQuietMs},
         // Its last busy poll is at 1.45 s after the start.
-        {"busy a while, then idle", 42, kStart + 1500, 0, CIDESaveCheck::Verdict::Looked,
+        {"busy a while, then idle", 42, kStart + 1500, 0, 0, CIDESaveCheck::Verdict::Looked,
          kStart + 1450 + CIDESaveCheck::kQuietMs},
-        {"never idle", 42, 0xFFFFFFFFu, 0, CIDESaveCheck::Verdict::NotSeen, kStart + 10000},
-        {"its work cannot be seen", 0, 0xFFFFFFFFu, 0, CIDESaveCheck::Verdict::Looked, kStart + 500},
+        {"never idle", 42, 0xFFFFFFFFu, 0, 0, CIDESaveCheck::Verdict::NotSeen, kStart + 10000},
+        // On a loaded machine: it gets no processor for a while, then
+        // handles its activation and asks, or finds nothing to ask.
+        {"starved a while, then asks", 42, 0, kStart + 1600, kStart + 1500, CIDESaveCheck::Verdict::UsersQuestion,
+         kStart + 1600},
+        {"starved a while, then idle", 42, 0, 0, kStart + 1500, CIDESaveCheck::Verdict::Looked,
+         kStart + 1450 + CIDESaveCheck::kQuietMs},
+        {"starved all along", 42, 0, 0, 0xFFFFFFFFu, CIDESaveCheck::Verdict::NotSeen, kStart + 10000},
+        {"its work cannot be seen", 0, 0xFFFFFFFFu, 0, 0, CIDESaveCheck::Verdict::Looked, kStart + 500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ide);
@@ -96,6 +104,10 @@ TEST(IDESaveCheckTest, TheLookEndsWithTheIDEsQuestionOrItsIdleOrTheBound)
                 cpu += 50;
             ms = cpu;
             return true;
+        });
+        check.setRunnableReader([&](DWORD process) {
+            EXPECT_EQ(process, c.process);
+            return now < c.waitingUntil;
         });
         check.begin({"/p/Echo.cpp"}, c.process, now);
         CIDESaveCheck::Verdict verdict = CIDESaveCheck::Verdict::Looking;
