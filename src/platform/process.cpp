@@ -38,14 +38,25 @@ struct ProcessState {
 std::mutex g_processMutex;
 std::map<pid_t, std::shared_ptr<ProcessState>> g_children;
 
+// The fields of a process's (or thread's) stat file after its program name,
+// which may hold blanks and ")": the state first. Empty when it cannot be
+// read (the process has ended meanwhile).
+std::string statFieldsAfterName(const std::filesystem::path& statFile)
+{
+    std::ifstream stat(statFile);
+    std::string line;
+    if (!std::getline(stat, line))
+        return std::string();
+    const size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() ? std::string() : line.substr(close + 2);
+}
+
+std::filesystem::path statFileOf(pid_t pid) { return "/proc/" + std::to_string(pid) + "/stat"; }
+
 // A process that is a zombie of another parent has ended all the same.
 bool isZombie(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const auto close = text.rfind(')');
-    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+    return statFieldsAfterName(statFileOf(pid)).starts_with('Z');
 }
 
 // Brings the state up to date without waiting. Holds g_processMutex.
@@ -319,14 +330,7 @@ std::vector<DWORD> GetChildProcessIds(DWORD dwProcessId)
         const std::string name = it->path().filename().string();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::ifstream stat(it->path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            continue;  // ended meanwhile
-        const size_t close = line.rfind(')');
-        if (close == std::string::npos)
-            continue;
-        std::istringstream fields(line.substr(close + 1));
+        std::istringstream fields(statFieldsAfterName(it->path() / "stat"));
         std::string state;
         long ppid = 0;
         // A zombie has ended: only its parent's wait is missing.
@@ -342,15 +346,8 @@ bool GetProcessCpuTimeMs(DWORD dwProcessId, unsigned long long& ms)
     const auto pid = static_cast<pid_t>(dwProcessId);
     if (pid <= 0 || static_cast<DWORD>(pid) != dwProcessId)
         return false;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return false;
-    const size_t close = line.rfind(')');
-    if (close == std::string::npos)
-        return false;
     // After the name: state (3), ..., utime (14) and stime (15).
-    std::istringstream fields(line.substr(close + 1));
+    std::istringstream fields(statFieldsAfterName(statFileOf(pid)));
     std::string field;
     unsigned long long utime = 0, stime = 0;
     for (int index = 3; index <= 13; ++index)
@@ -371,13 +368,7 @@ bool IsProcessRunnable(DWORD dwProcessId)
     std::error_code error;
     for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/task", error), end;
          !error && it != end; it.increment(error)) {
-        std::ifstream stat(it->path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            continue;
-        // The state follows the name, which ends with the last ')'.
-        const size_t close = line.rfind(')');
-        if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'R')
+        if (statFieldsAfterName(it->path() / "stat").starts_with('R'))
             return true;
     }
     return false;
