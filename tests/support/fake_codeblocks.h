@@ -45,8 +45,19 @@
 // The test wires the desktop's hooks to onKey, onLook, onActivated and
 // onCloseRequest (or calls attach(), which chains them after the hooks set
 // before).
+// Published on an accessibility bus (publish()), it shows there what the
+// real one shows: its main window as a frame named by its title, its menu
+// bar's items ("File" > "Save everything", "Build" > "Build", "Build" >
+// "Run", "Debug" > "Stop debugger") with the action "click", and each
+// "Reload file?" / "Reload Project?" as a frame with a label that names the
+// file's full path and the push buttons "Yes" and "No". An item done through
+// its action works as its key would: a busy IDE handles it some looks
+// later, and while a question shows (questionsSwallowKeys) it does nothing.
+// Every activation of its windows through the desktop is counted
+// (activations), whoever made it.
 #pragma once
 
+#include "platform/desktop/fake_accessibility.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
@@ -148,6 +159,65 @@ public:
                 closing(w);
             onCloseRequest(w);
         };
+    }
+
+    // ---- its accessibility ----
+    // Publishes its windows on the bus from now on.
+    void publish(CFakeAccessibility& bus)
+    {
+        m_bus = &bus;
+        m_frame = bus.addFrame(m_process.dwProcessId, title().c_str());
+        bus.addMenuItem(m_frame, {"File", "Save everything"}, [this] {
+            ++saveAllActions;
+            if (refusesActions())
+                return;
+            m_saveIn = busyLooks;
+            if (m_saveIn == 0)
+                handleSaveAll();
+        });
+        bus.addMenuItem(m_frame, {"Build", "Build"}, [this] {
+            ++buildActions;
+            if (refusesActions())
+                return;
+            saveEditors();
+        });
+        bus.addMenuItem(m_frame, {"Build", "Run"}, [this] { ++runActions; });
+        bus.addMenuItem(m_frame, {"Debug", "Stop debugger"}, [this] { ++stopActions; });
+    }
+    AccessibleElement frame() const { return m_frame; }
+    // What reached it through its menu items.
+    int saveAllActions = 0;
+    int buildActions = 0;
+    int runActions = 0;
+    int stopActions = 0;
+    // How many times one of its windows was made the active window
+    // through the desktop (by the program or by the user's stand-in).
+    int activations = 0;
+    // The user answers its question about the file through the button
+    // ("Yes" or "No"); false when it asks nothing about it.
+    bool userAnswers(const std::string& fileName, const char* button)
+    {
+        for (auto& q : m_questions) {
+            if (q.second != fileName)
+                continue;
+            const DesktopWindow question = q.first;
+            if (std::string(button) == "Yes")
+                answer(question);
+            else
+                decline(question);
+            return true;
+        }
+        return false;
+    }
+
+    // The user goes to it (a click on its window): it looks at its files
+    // a few looks later, as on any activation, and asks about those changed
+    // on disk; the user answers nothing yet.
+    void userGoesToIt()
+    {
+        m_desktop.userClicks(m_window);
+        if (m_questions.empty() && m_askIn < 0 && !changedFiles().empty())
+            m_askIn = askAfterLooks;
     }
 
     // ---- what the user does in it ----
@@ -353,6 +423,8 @@ public:
     }
     void onActivated(DesktopWindow w)
     {
+        if (ownsWindow(w))
+            ++activations;
         // It looks at its files when it becomes the active program.
         if (w == m_window && m_questions.empty() && m_askIn < 0 && !changedFiles().empty())
             m_askIn = askAfterLooks;
@@ -510,6 +582,46 @@ private:
     {
         if (FakeDesktopWindow* w = m_desktop.window(m_window))
             w->text = title().c_str();
+        if (m_bus)
+            m_bus->setTitle(m_frame, title().c_str());
+    }
+    // A menu item done while a question shows does nothing (the question
+    // is modal), as a key would.
+    bool refusesActions() const { return questionsSwallowKeys && !m_questions.empty(); }
+    CFakeAccessibility* m_bus = nullptr;
+    AccessibleElement m_frame = 0;
+    std::vector<std::pair<DesktopWindow, AccessibleElement>> m_questionFrames;
+    void unpublishQuestion(DesktopWindow question)
+    {
+        for (auto it = m_questionFrames.begin(); it != m_questionFrames.end(); ++it) {
+            if (it->first != question)
+                continue;
+            if (m_bus)
+                m_bus->remove(it->second);
+            m_questionFrames.erase(it);
+            return;
+        }
+    }
+    // "No": the editor keeps its text, now taken for modified; the project
+    // it holds likewise.
+    void decline(DesktopWindow question)
+    {
+        for (size_t i = 0; i < m_questions.size(); ++i) {
+            if (m_questions[i].first != question)
+                continue;
+            if (Editor* e = editor(m_questions[i].second)) {
+                e->modified = true;
+                e->stamp = stampOf(m_folder / e->file);
+            } else {
+                m_projectStamp = stampOf(projectFile());
+                m_bHeldProjectModified = true;
+            }
+            m_questions.erase(m_questions.begin() + static_cast<long>(i));
+            m_desktop.removeWindow(question);
+            unpublishQuestion(question);
+            retitle();
+            return;
+        }
     }
     void handleSaveAll()
     {
@@ -551,13 +663,20 @@ private:
             const bool project = file == projectFile().filename().string();
             const DesktopWindow question =
                 m_desktop.addWindow(project ? "Reload Project?" : "Reload file?", "", m_process.dwProcessId);
-            if (questionsNameTheirFile) {
-                std::error_code error;
-                const std::filesystem::path named = std::filesystem::weakly_canonical(m_folder / file, error);
-                const std::string text = "File " + (error ? (m_folder / file) : named).string() +
-                                         " is modified outside the IDE...\nDo you want to reload it (you will lose "
-                                         "any unsaved work)?";
+            std::error_code error;
+            const std::filesystem::path named = std::filesystem::weakly_canonical(m_folder / file, error);
+            const std::string text = "File " + (error ? (m_folder / file) : named).string() +
+                                     " is modified outside the IDE...\nDo you want to reload it (you will lose "
+                                     "any unsaved work)?";
+            if (questionsNameTheirFile)
                 m_desktop.addWindow(text.c_str(), "", m_process.dwProcessId, question);
+            if (m_bus) {
+                const AccessibleElement frame =
+                    m_bus->addFrame(m_process.dwProcessId, project ? "Reload Project?" : "Reload file?");
+                m_bus->addLabel(frame, text.c_str());
+                m_bus->addButton(frame, "Yes", [this, question] { answer(question); });
+                m_bus->addButton(frame, "No", [this, question] { decline(question); });
+                m_questionFrames.push_back({question, frame});
             }
             // Shown behind the window that has the focus, unless that is
             // the IDE's own.
@@ -587,6 +706,7 @@ private:
             m_questions.erase(m_questions.begin() + static_cast<long>(i));
             const bool focused = m_desktop.foregroundWindow() == question;
             m_desktop.removeWindow(question);
+            unpublishQuestion(question);
             if (focused && !m_questions.empty())
                 m_desktop.focus(m_questions.front().first);
             if (m_questions.empty() && reactivateAfterLooks > 0)

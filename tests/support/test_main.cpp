@@ -102,6 +102,11 @@ int main(int argc, char** argv)
     static const std::string platform = "offscreen:configfile=" + screenConfig;
     setenv("QT_QPA_PLATFORM", screenConfig.empty() ? "offscreen" : platform.c_str(), 1);
     unsetenv("DISPLAY");
+    // Nor the user's session bus, through which the user's desktop's
+    // accessibility bus is found: the tests that reach programs there start
+    // a bus of their own (accessibility_bus.h).
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("AT_SPI_BUS_ADDRESS");
     // Text is measured in the project's own fonts only.
     velkari::test::useProjectFontConfig();
     unsetenv("WAYLAND_DISPLAY");

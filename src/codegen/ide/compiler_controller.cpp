@@ -3,6 +3,7 @@
 #include "app/compiler_kinds.h"
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/codeblocks_configuration.h"
+#include "codegen/ide/codeblocks_project_units.h"
 #include "codegen/ide/keystroke_engine.h"
 #include "codegen/ide/window_engine.h"
 #include "platform/path.h"
@@ -32,6 +33,8 @@ constexpr int kMostUnplayedAnswers = 5;
 // How long a quitting IDE's question stays answered before it is answered
 // again.
 constexpr DWORD kAnswerAgainMs = 8000;
+// How deep below the project's folder its sources are looked for.
+constexpr int kMostSourceDepth = 4;
 // Code::Blocks' question about a file it holds that changed on disk.
 const char* const kReloadFileTitle = "Reload file?";
 
@@ -114,7 +117,12 @@ void configure(CKeystrokeEngine& engine, const CString& title, bool autoActivate
 
 }  // namespace
 
-CCompilerController::CCompilerController() : m_hProcess(nullptr), m_hThread(nullptr) { reset(); }
+CCompilerController::CCompilerController()
+    : m_hProcess(nullptr), m_hThread(nullptr),
+      m_route([this](const CString& title) { return isIDEMainTitle(searchKind(), title); })
+{
+    reset();
+}
 
 CCompilerController::~CCompilerController()
 {
@@ -133,6 +141,9 @@ void CCompilerController::reset()
     m_hThread = nullptr;
     m_dwProcessId = kNoId;
     m_dwThreadId = kNoId;
+    m_route.forget();
+    m_bUserVisiting = false;
+    m_visitStamps.clear();
     endForegroundWatch();
     if (m_bWatchingBuild) {
         GetDesktop().endActivationWatch();
@@ -252,6 +263,18 @@ bool CCompilerController::settleRewriteQuestions(const CString& projectName)
     search.sProjectName = projectName;
     if (!searchIDEWindow(search))
         return false;
+    if (usesActions(search)) {
+        // The IDE looks at the rewrites when the user goes to it: its
+        // questions are answered then (followIDEQuestions), as long as it
+        // shows no text typed since the proven save. Until then a clean
+        // editor that holds the older text costs nothing: Save All writes
+        // only editors with unsaved text, and a build reads the disk.
+        const std::vector<CString> fresh = m_questionOwner.freshClaims(GetTickCount());
+        for (const CString& path : fresh)
+            if (std::find(m_heldClaims.begin(), m_heldClaims.end(), path) == m_heldClaims.end())
+                m_heldClaims.push_back(path);
+        return answerQuestionsOnBus(routeProcess(search), false) > 0;
+    }
     return settleIDEQuestions(search, true);
 }
 
@@ -262,6 +285,10 @@ void CCompilerController::activateIDE(const CString& projectName)
     // Left to the user, a "No" would keep the old text in the IDE, and its
     // next save would write it over the new.
     settleRewriteQuestions(projectName);
+    // Driven through its menus, the IDE is never made active for the
+    // program: the user goes to it when the user wants it.
+    if (drivesByActions(projectName))
+        return;
     // Made active only in a pause of the user's work at the program.
     if (!openGate())
         return;
@@ -597,18 +624,31 @@ int CCompilerController::rewrittenSources(SourceStamps& now) const
     // told by its own stamp: a rewrite that keeps the time of an earlier
     // write (times are moved to whole seconds) is a rewrite all the same.
     int count = 0;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(std::filesystem::path(m_sWatchedFolder.str()), error), end;
-         !error && it != end; it.increment(error)) {
-        std::error_code fileError;
-        if (!it->is_regular_file(fileError) || !CBuildOutputWatch::isSourceFile(it->path()))
-            continue;
-        const std::string path = it->path().string();
+    const auto note = [&](const std::filesystem::path& file) {
+        const std::string path = file.string();
+        if (now.count(path))
+            return;
         const FileStamp stamp = fileStampOf(path.c_str());
         now[path] = stamp;
         const auto seen = m_seenSources.find(path);
         if (seen == m_seenSources.end() || !(seen->second == stamp))
             ++count;
+    };
+    std::error_code error;
+    const std::filesystem::path folder(m_sWatchedFolder.str());
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || !CBuildOutputWatch::isSourceFile(it->path()))
+            continue;
+        note(it->path());
+    }
+    // The project's units that lie elsewhere (in a folder of their own, or
+    // beside the project's folder) are held by the IDE as well.
+    for (const std::filesystem::path& unit : codeBlocksProjectUnits(folder)) {
+        std::error_code fileError;
+        if (CBuildOutputWatch::isSourceFile(unit) && std::filesystem::is_regular_file(unit, fileError) &&
+            unit.parent_path() != folder)
+            note(unit);
     }
     return count;
 }
@@ -719,8 +759,88 @@ std::vector<IDEKeyScript> CCompilerController::commandScripts(int kind, IDEComma
     return {};
 }
 
+std::vector<CString> CCompilerController::commandMenuPath(int kind, IDECommand command)
+{
+    if (!isCodeBlocksKind(kind))
+        return {};
+    switch (command) {
+    case IDECommand::SaveAll:
+        return {"File", "Save everything"};
+    case IDECommand::Build:
+        return {"Build", "Build"};
+    case IDECommand::StartDebugging:
+        return {"Build", "Run"};
+    case IDECommand::StopDebugging:
+        return {"Debug", "Stop debugger"};
+    }
+    return {};
+}
+
+DWORD CCompilerController::routeProcess(const IDEWindowSearch& search) const
+{
+    return isKnownProcess(search.dwProcessId) ? search.dwProcessId : ownIDEProcess();
+}
+
+bool CCompilerController::usesActions(const IDEWindowSearch& search)
+{
+    if (!isCodeBlocksKind(searchKind()))
+        return false;
+    const DWORD process = routeProcess(search);
+    if (process && m_route.reaches(process))
+        return true;
+    // Keys are the way in: the user hears it once for each IDE.
+    if (process && m_dwKeyRouteToldFor != process) {
+        m_dwKeyRouteToldFor = process;
+        if (m_keyRouteNotice)
+            m_keyRouteNotice(CIDEAccessibleRoute::busAvailable()
+                                 ? "The IDE does not publish its windows on the desktop's accessibility bus: it is "
+                                   "driven by keys, and it is made the active window for a moment for each command "
+                                   "(only in a pause of your typing)."
+                                 : "The desktop has no accessibility bus: the IDE is driven by keys, and it is made "
+                                   "the active window for a moment for each command (only in a pause of your "
+                                   "typing).");
+    }
+    return false;
+}
+
+bool CCompilerController::drivesByActions(const CString& projectName)
+{
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    return searchIDEWindow(search) && usesActions(search);
+}
+
 bool CCompilerController::runCommand(const CString& projectName, IDECommand command)
 {
+    {
+        IDEWindowSearch search;
+        search.sProjectName = projectName;
+        if (searchIDEWindow(search) && usesActions(search)) {
+            // Through the IDE's menu: nothing is made active, and nothing
+            // has to be handed back.
+            m_sKeysHeldBack.Empty();
+            m_bKeysHeldForUser = false;
+            const DWORD process = routeProcess(search);
+            bool usersShown = false;
+            answerQuestionsOnBus(process, false, &usersShown);
+            if (usersShown) {
+                // A modal question of the user's is up: a command done
+                // under it could save over the file it asks about.
+                m_sKeysHeldBack = "the IDE asks \"" + CString(kReloadFileTitle) +
+                                  "\" about a file that the program did not write, and that question is yours to "
+                                  "answer";
+                return false;
+            }
+            const std::vector<CString> path = commandMenuPath(searchKind(), command);
+            if (m_route.doMenuItem(process, path))
+                return true;
+            CString item;
+            for (const CString& step : path)
+                item += (item.IsEmpty() ? "" : " > ") + step;
+            m_sKeysHeldBack = "the IDE did not take its menu item \"" + item + "\"";
+            return false;
+        }
+    }
     bool sent = false;
     for (const IDEKeyScript& script : commandScripts(searchKind(), command))
         sent = sendKeys(projectName, script.keys, script.autoActivate, script.adjustShowState) || sent;
@@ -745,10 +865,69 @@ void CCompilerController::renewHeldClaims(const IDEWindowSearch& search)
         m_questionOwner.renewClaims(m_heldClaims, GetTickCount());
 }
 
+int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bool* usersShown)
+{
+    if (usersShown)
+        *usersShown = false;
+    int answered = 0;
+    for (const CIDEAccessibleRoute::Question& question : m_route.questions(processId)) {
+        const DWORD now = GetTickCount();
+        if (question.title == kReloadFileTitle) {
+            // Text typed into the IDE since the proven save (its title marks
+            // the editor modified) would be reloaded away: the user's.
+            if (titleShowsModified(m_route.mainTitle(processId)) ||
+                !m_questionOwner.isProgramsQuestion(question.texts, foreignSourceChange(), now)) {
+                if (usersShown)
+                    *usersShown = true;
+                continue;
+            }
+            if (!m_route.answer(question, "Yes"))
+                continue;
+            m_questionOwner.questionAnswered(question.texts, now);
+            // The IDE holds the rewrite now.
+            for (auto it = m_heldClaims.begin(); it != m_heldClaims.end();) {
+                const bool named = std::any_of(question.texts.begin(), question.texts.end(),
+                                               [&](const CString& text) { return text.Find(*it) >= 0; });
+                if (named) {
+                    const std::string path = it->str();
+                    m_seenSources[path] = fileStampOf(path.c_str());
+                    it = m_heldClaims.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            ++answered;
+        } else if (quitting && question.title == "Layout changed") {
+            // The user's saved layout stays as it was; the IDE quits.
+            if (m_route.answer(question, "No"))
+                ++answered;
+        }
+    }
+    return answered;
+}
+
+bool CCompilerController::checkBeforeSavingByActions(const IDEWindowSearch& search, const CString& what,
+                                                     CString& reason)
+{
+    renewHeldClaims(search);
+    bool usersShown = false;
+    answerQuestionsOnBus(routeProcess(search), false, &usersShown);
+    const std::vector<std::string> changed = foreignChanges();
+    if (changed.empty() && !usersShown)
+        return true;
+    // The IDE has not re-read a file another program changed: a save now
+    // could write its editor over that change. Nothing is made active:
+    // the user goes to the IDE, which asks about the file there.
+    reason = CIDESaveCheck::notReReadReason(changed, what);
+    return false;
+}
+
 bool CCompilerController::lookBeforeSaving(const IDEWindowSearch& search, const CString& what, CString& reason)
 {
     if (ideQuestions(searchKind()).empty())
         return true;
+    if (usesActions(search))
+        return checkBeforeSavingByActions(search, what, reason);
     // The program's own rewrites that the IDE had no moment to look at are
     // no other hand's: the keys' own activation has it look at them.
     renewHeldClaims(search);
@@ -846,10 +1025,15 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
         return times;
     };
     std::vector<long long> times = sourceTimes();
+    const bool byActions = usesActions(search);
     bool keysSent = false;
     {
         CWaitCursor wait;
         keysSent = runCommand(projectName, IDECommand::SaveAll);
+    }
+    if (!keysSent && byActions) {
+        reason = "Save All did not reach the IDE: " + m_sKeysHeldBack;
+        return false;
     }
     // Held back while the user worked at the program: no save can be
     // proven, and none is awaited (a question of the user's is brought up
@@ -886,7 +1070,7 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             }
         }
         IDEQuestion question{};
-        if (!handled && saveKeys < kMostSaveKeys && findIDEQuestion(search.dwProcessId, question)) {
+        if (!handled && saveKeys < kMostSaveKeys && !byActions && findIDEQuestion(search.dwProcessId, question)) {
             // A question that the IDE shows now (a busy IDE asks late about
             // a file rewritten earlier) has swallowed the keys: it is
             // answered, and Save All goes once more.
@@ -1080,6 +1264,12 @@ void CCompilerController::answerQuittingIDE(DWORD processId, DWORD& answersForgo
         m_answeredQuestions.clear();
         answersForgottenAt = GetTickCount();
     }
+    // On its bus its questions are answered through their buttons, with
+    // nothing made active.
+    if (isCodeBlocksKind(searchKind()) && isKnownProcess(processId) && m_route.reaches(processId)) {
+        answerQuestionsOnBus(processId, true);
+        return;
+    }
     answerIDEQuestions(processId, 0);
 }
 
@@ -1234,6 +1424,12 @@ bool CCompilerController::keepProgramAboveIDE(DesktopWindow ideWindow, int& rest
 
 void CCompilerController::handBackForeground(const CString& projectName)
 {
+    // Driven through its menus, the IDE never had the front from the
+    // program: only its own requests (its build's end) are followed.
+    if (drivesByActions(projectName)) {
+        watchRequestsAfterCommand(projectName);
+        return;
+    }
     returnForeground();
     startForegroundWatch(projectName, false);
     watchRequestsAfterCommand(projectName);
@@ -1418,6 +1614,10 @@ bool CCompilerController::followUserQuestion(DWORD processId)
     }
     // Once, and in a pause of the user's input (a key typed at the program
     // would answer it): the user may go elsewhere and come back to it.
+    // An IDE driven through its menus is left where it is: the user is
+    // told, and goes to it.
+    if (isCodeBlocksKind(searchKind()) && m_route.reaches(processId))
+        return true;
     if (!m_bWaitingQuestionBroughtUp && m_gate.openIfPausing()) {
         m_bWaitingQuestionBroughtUp = true;
         m_focusOwner.programActed();
@@ -1505,4 +1705,44 @@ bool CCompilerController::keepForeground()
         keepProgramAboveIDE(search.hWnd, m_nForegroundReturns);
     }
     return true;
+}
+
+void CCompilerController::followIDEQuestions(const CString& projectName)
+{
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    if (!searchIDEWindow(search) || !usesActions(search))
+        return;
+    const DWORD process = routeProcess(search);
+    // The program's rewrites stay its own to have asked about while the
+    // IDE shows no text typed since the proven save.
+    renewHeldClaims(search);
+    bool usersShown = false;
+    answerQuestionsOnBus(process, false, &usersShown);
+    // The IDE looks at its files as it becomes the active window: the
+    // user's visit. Once it has been there a moment and asks nothing more,
+    // it holds the files as they were when the visit began: those another
+    // program changed before are re-read (or kept by the user's answer).
+    const DWORD now = GetTickCount();
+    const bool ideActive = ideHoldsFocus(projectName);
+    if (ideActive && !m_bUserVisiting) {
+        m_bUserVisiting = true;
+        m_dwUserVisitAt = now;
+        rewrittenSources(m_visitStamps);
+    }
+    if (m_bUserVisiting && !m_visitStamps.empty() && !usersShown && now - m_dwUserVisitAt >= m_dwUserLookMs) {
+        SourceStamps current;
+        rewrittenSources(current);
+        for (const auto& [path, stamp] : m_visitStamps) {
+            const auto it = current.find(path);
+            if (it != current.end() && it->second == stamp)
+                m_seenSources[path] = stamp;
+        }
+        m_visitStamps.clear();
+    }
+    if (!ideActive)
+        m_bUserVisiting = false;
+    // A question of the user's is announced (LCD, status window), not
+    // brought up.
+    followUserQuestion(process);
 }

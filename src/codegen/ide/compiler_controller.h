@@ -3,7 +3,11 @@
 // the open project by its title, reads the IDE's state from that title, and
 // sends the IDE Save All, Build, Start Debugging and Stop Debugging as
 // keystroke scripts, handing the foreground back to the program's main
-// window after each command.
+// window after each command. A Code::Blocks that publishes its windows on
+// the desktop's accessibility bus is driven there instead (see
+// CIDEAccessibleRoute): its commands are its menu items' actions, its
+// questions are answered through their buttons, and it is never made the
+// active window for the program's own work.
 //
 // The searches and commands follow the kind of the IDE that the program
 // started; for an IDE it did not start they follow the kind the document
@@ -12,6 +16,7 @@
 #pragma once
 
 #include "codegen/ide/codeblocks_configuration.h"
+#include "codegen/ide/ide_accessible_route.h"
 #include "codegen/ide/ide_activation_gate.h"
 #include "codegen/ide/ide_focus_owner.h"
 #include "codegen/ide/ide_question_owner.h"
@@ -333,6 +338,37 @@ public:
     static bool isIDEMainTitle(int kind, const CString& title);
     // The scripts that a command plays for a kind, in order.
     static std::vector<IDEKeyScript> commandScripts(int kind, IDECommand command);
+    // The menu item (its labels from the menu bar) that does the command in
+    // a kind's IDE; empty for a kind that is not driven through its menus.
+    static std::vector<CString> commandMenuPath(int kind, IDECommand command);
+
+    // ---- the accessibility route ----
+    // Whether the project's IDE is driven through its accessibility
+    // interface now: a Code::Blocks whose process publishes its main window
+    // on the desktop's bus. Otherwise its keys are the way in, with the
+    // activation gate and the foreground watches.
+    bool drivesByActions(const CString& projectName);
+    CIDEAccessibleRoute& accessibleRoute() { return m_route; }
+    // Told once per IDE process driven by keys where it could have been
+    // driven through its menus (a Code::Blocks with no accessibility bus,
+    // or one that does not publish its windows there).
+    void setKeyRouteNotice(std::function<void(const CString&)> notice) { m_keyRouteNotice = std::move(notice); }
+    // Polled by the window side (never waiting) while the project's IDE is
+    // open: on the accessibility route, a "Reload file?" about a file the
+    // program rewrote after a proven save is answered through its "Yes"
+    // when the IDE asks it (as the user goes to it), unless the IDE shows
+    // text typed since; a question of the user's is announced, never
+    // brought up; and a file another program changed counts as re-read
+    // once the IDE has been the user's active window and asks nothing more
+    // about it. Does nothing on the key route.
+    void followIDEQuestions(const CString& projectName);
+    // The files another program changed that the IDE has not re-read: no
+    // key or action that saves goes while there is one (the reason names
+    // them, and what to do).
+    std::vector<std::string> filesNotReRead() const { return foreignChanges(); }
+    // How long the IDE must have been the user's window, or asked nothing
+    // more after it was, before it counts as having looked at its files.
+    DWORD m_dwUserLookMs = 1500;
 
     int m_nIDEKind;
     bool m_bLaunched;
@@ -374,6 +410,28 @@ private:
     std::vector<std::string> foreignChanges() const;
     // Whether a shown "Reload file?" window is the program's to answer.
     bool isOwnReloadQuestion(DesktopWindow window) const;
+
+    // The accessibility route (see drivesByActions).
+    bool usesActions(const IDEWindowSearch& search);
+    DWORD routeProcess(const IDEWindowSearch& search) const;
+    // Answers the questions the bus shows about the program's rewrites (and,
+    // quitting, "Layout changed"); the number answered. The user's
+    // "Reload file?" shown: true in usersShown.
+    int answerQuestionsOnBus(DWORD processId, bool quitting, bool* usersShown = nullptr);
+    // The look before a save on the accessibility route: nothing is made
+    // active; a file another program changed that the IDE has not re-read
+    // holds the save (the user is told which and to answer the IDE).
+    bool checkBeforeSavingByActions(const IDEWindowSearch& search, const CString& what, CString& reason);
+    CIDEAccessibleRoute m_route;
+    std::function<void(const CString&)> m_keyRouteNotice;
+    DWORD m_dwKeyRouteToldFor = 0;
+    // The user's own visit to the IDE, which makes it look at its files:
+    // when it began, and the sources as they were then.
+    DWORD m_dwUserVisitAt = 0;
+    bool m_bUserVisiting = false;
+    SourceStamps m_visitStamps;
+    // The user's question last announced on the route (its title).
+    CString m_sAnnouncedQuestion;
     // A "Reload file?" of the IDE's process that is the user's; 0 when none.
     DesktopWindow usersReloadQuestion(DWORD processId) const;
     CIDEQuestionOwner m_questionOwner;

@@ -84,6 +84,17 @@ CString CIDESaveCheck::usersQuestionReason(const std::vector<std::string>& chang
            "\"No\" keeps the editor's text";
 }
 
+CString CIDESaveCheck::notReReadReason(const std::vector<std::string>& changed, const CString& what)
+{
+    if (changed.empty())
+        return what + " did not go to the IDE: " + usersQuestionReason(changed) +
+               ". Go to the IDE and answer the IDE's question, then try again";
+    return "another program changed " + fileList(changed) + " on disk, and the IDE has not re-read it: " + what +
+           " did not go, as it could save the IDE's editor over that change. Go to the IDE and answer the IDE's "
+           "question about it (\"Yes\" takes the file as it is on disk, \"No\" keeps the editor's text), then try "
+           "again";
+}
+
 CString CIDESaveCheck::reason(Verdict verdict, const CString& what) const
 {
     switch (verdict) {

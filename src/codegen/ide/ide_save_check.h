@@ -80,6 +80,10 @@ public:
     // Why no key went while the IDE asks "Reload file?" about a file that
     // the program did not write (the files, when known).
     static CString usersQuestionReason(const std::vector<std::string>& changed);
+    // Why nothing that saves went to an IDE driven through its menus that
+    // has not re-read the files another program changed (none known: it
+    // asks about one already): it asks about them once the user goes to it.
+    static CString notReReadReason(const std::vector<std::string>& changed, const CString& what);
 
 private:
     bool readCpu(unsigned long long& ms) const;

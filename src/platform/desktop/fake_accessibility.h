@@ -1,0 +1,69 @@
+// An accessibility bus held in memory, for tests: programs (by process id)
+// publish frames named by their titles, menu bars with menus and items,
+// labels and push buttons; every element's action runs a function of the
+// test's (the program's response), and every action done is logged.
+#pragma once
+
+#include "accessibility.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CFakeAccessibility : public IAccessibility {
+public:
+    enum class Role { Frame, MenuBar, Menu, MenuItem, Label, PushButton };
+
+    // Whether a bus is there (without one nothing is published).
+    bool busAvailable = true;
+
+    // A frame of the process, newest last.
+    AccessibleElement addFrame(DWORD processId, const CString& title);
+    // The menu item at the path under the frame's menu bar, made with the
+    // menus on its way as needed; its "click" runs onClick.
+    AccessibleElement addMenuItem(AccessibleElement frame, const std::vector<CString>& path,
+                                  std::function<void()> onClick);
+    AccessibleElement addLabel(AccessibleElement frame, const CString& text);
+    AccessibleElement addButton(AccessibleElement frame, const CString& name, std::function<void()> onClick);
+    // Removes the element with everything under it.
+    void remove(AccessibleElement element);
+    void setTitle(AccessibleElement frame, const CString& title);
+    // Its action refuses (a program busy or frozen): doAction gives false.
+    void setRefusing(AccessibleElement element, bool refusing);
+
+    // Every action done, e.g. "click File/Save everything", "click Reload file?/Yes".
+    std::vector<std::string> log;
+    // How many times a menu item or a button was searched for (the tree
+    // walked).
+    int searches = 0;
+    // Runs before every action is done (a test plays the program's or the
+    // user's work there).
+    std::function<void(AccessibleElement)> beforeAction;
+
+    bool available() override { return busAvailable; }
+    std::vector<AccessibleFrame> frames(DWORD processId) override;
+    AccessibleElement findMenuItem(AccessibleElement frame, const std::vector<CString>& path) override;
+    std::vector<CString> labels(AccessibleElement frame) override;
+    AccessibleElement findButton(AccessibleElement frame, const CString& name) override;
+    bool doAction(AccessibleElement element, const CString& action) override;
+    bool exists(AccessibleElement element) override;
+
+private:
+    struct Element {
+        Role role = Role::Frame;
+        CString name;
+        DWORD processId = 0;
+        AccessibleElement parent = 0;
+        std::vector<AccessibleElement> children;
+        std::function<void()> onClick;
+        bool refusing = false;
+    };
+    AccessibleElement add(AccessibleElement parent, Role role, const CString& name, DWORD processId);
+    AccessibleElement child(AccessibleElement parent, Role role, const CString& name) const;
+    // The frame's title and the names on the way to the element, "/"-joined.
+    std::string pathOf(AccessibleElement element) const;
+    std::map<AccessibleElement, Element> m_elements;
+    std::vector<AccessibleElement> m_frames;
+    AccessibleElement m_next = 0x1000;
+};

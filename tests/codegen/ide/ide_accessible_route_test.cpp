@@ -1,0 +1,258 @@
+// Code::Blocks driven through its accessibility interface: the program's
+// commands are the IDE's menu items done through their actions, its
+// questions about the program's rewrites are answered through their
+// buttons once the user goes to it, and none of its windows is ever made
+// active for the program's own work, so nothing the user types at the
+// program lands in it. The IDE is the fake Code::Blocks on a desktop and a
+// bus held in memory, driven by the real controller and code services.
+#include "app/compiler_kinds.h"
+#include "codegen/ide/compiler_controller.h"
+#include "codegen/project/code_central_services.h"
+#include "../source/codegen_test_support.h"
+#include "fake_codeblocks.h"
+#include "platform/prompt.h"
+
+#include <gtest/gtest.h>
+
+using namespace codegen_test;
+
+namespace velkari::test {
+namespace {
+
+class RouteServices : public CCodeCentralServices {
+public:
+    void beforeRewrite(const CString&) override
+    {
+        if (rewriteStep)
+            rewriteStep();
+    }
+    std::function<void()> rewriteStep;
+};
+
+class AccessibleRouteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testFolder("AccessibleRoute") / "Echo";
+        makePlugInFolder(project, folder, "Echo");
+        addEveryControlKind(project);
+        m_program = m_desktop.addWindow("Velkari", "", static_cast<DWORD>(getpid()));
+        ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder, folder.parent_path() / "AccessibleRouteConfig");
+        ide->attach();
+        ide->publish(m_bus);
+        ide->open("Echo.cpp");
+        m_desktop.focus(m_program);
+        services.setProject(&project);
+        services.m_dwSaveWaitMs = 0;
+        compiler().setDocumentKind(&m_kind);
+        compiler().m_dwUserLookMs = 0;
+        compiler().setForegroundReturn([this] { m_desktop.focus(m_program); });
+        compiler().setKeyRouteNotice([this](const CString& text) { keyRouteNotices.push_back(text.str()); });
+        compiler().watchProjectFolder(folder.c_str());
+    }
+    CCompilerController& compiler() { return services.m_compiler; }
+    // The IDE's late work lands (the looks at the desktop are its clock).
+    void letTheIDEWork()
+    {
+        for (int i = 0; i < 4 * ide->askAfterLooks + 4; ++i)
+            m_desktop.topLevelWindows();
+    }
+    // The user types a word at the program's window, key by key.
+    void userTypesAtTheProgram(const std::string& word)
+    {
+        for (char c : word)
+            m_desktop.userTypes(static_cast<BYTE>(std::toupper(static_cast<unsigned char>(c))));
+    }
+    bool anyKeySynthesised() const
+    {
+        return std::any_of(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
+                           [](const FakeKeyEvent& e) { return !e.byUser; });
+    }
+
+    CFakeDesktop m_desktop;
+    CScopedDesktop m_scope{m_desktop};
+    CFakeAccessibility m_bus;
+    CScopedAccessibility m_busScope{m_bus};
+    int m_kind = kCompilerCodeBlocks;
+    DesktopWindow m_program = 0;
+    RouteServices services;
+    CDSPProject project;
+    fs::path folder;
+    std::unique_ptr<FakeCodeBlocks> ide;
+    std::vector<std::string> keyRouteNotices;
+};
+
+// Each command reaches the IDE as its menu item while the user types at the
+// program all the while: it goes at once (no pause of the user's is awaited),
+// no key is synthesised, the IDE is never made active, and the item is
+// looked for in the IDE's tree once and kept.
+TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeverActivateIt)
+{
+    ide->type("Echo.cpp", readBytes(folder / "Echo.cpp") + "// typed in the IDE\n");
+    const struct {
+        const char* name;
+        std::function<bool()> command;
+        std::function<int()> reached;
+    } cases[] = {
+        {"Save All", [&] { CString reason; return compiler().saveAllConfirmed("Echo", 0, reason); },
+         [&] { return ide->saveAllActions; }},
+        {"the build", [&] { return compiler().sendBuildKey("Echo"); }, [&] { return ide->buildActions; }},
+        {"Run", [&] { compiler().startDebugging("Echo"); return true; }, [&] { return ide->runActions; }},
+        {"Stop", [&] { compiler().stopDebugging("Echo"); return true; }, [&] { return ide->stopActions; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 1; round <= 2; ++round) {
+            const int searchesBefore = compiler().accessibleRoute().searches();
+            userTypesAtTheProgram("Wet");
+            EXPECT_TRUE(c.command());
+            EXPECT_EQ(c.reached(), round);
+            EXPECT_EQ(compiler().accessibleRoute().searches(), searchesBefore + (round == 1 ? 1 : 0))
+                << "the menu item is kept after it was found";
+            userTypesAtTheProgram("Wet");
+        }
+    }
+    EXPECT_EQ(ide->activations, 0) << "the IDE was made active";
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    EXPECT_FALSE(anyKeySynthesised());
+    EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
+    EXPECT_EQ(readBytes(folder / "Echo.cpp").find("wet"), std::string::npos);
+    EXPECT_NE(readBytes(folder / "Echo.cpp").find("// typed in the IDE"), std::string::npos)
+        << "Save All through the menu saved the editor";
+    EXPECT_TRUE(keyRouteNotices.empty());
+}
+
+// A slider change: the IDE's text is saved through its menu and the
+// sources rewritten while the user types at the program; the IDE does not
+// look at the rewrites until the user goes to it. Then it asks, and the
+// program answers its question through "Yes" as it shows: the editor holds
+// the rewrite. Where the user has typed into the IDE since (its title marks
+// the editor modified), the question is the user's and left alone.
+TEST_F(AccessibleRouteTest, TheRewritesQuestionIsAnsweredWhenTheUserGoesToTheIDE)
+{
+    UINT id = 90;
+    for (const bool typedSince : {false, true}) {
+        SCOPED_TRACE(typedSince ? "the user typed into the IDE first" : "a clean editor");
+        // A new control: its variable is written into the sources.
+        const std::string variable = "m_nExtra" + std::to_string(id);
+        project.m_UIControlList.append(control(FILTER_CONTROL_USER_VARIABLE, id++, intData, "Extra", variable));
+        services.rewriteStep = [&] { userTypesAtTheProgram("Pan"); };
+        const int askedBefore = ide->questionsAsked;
+        ScopedPromptResponder prompts;
+        ASSERT_TRUE(services.synchronizeCode());
+        letTheIDEWork();
+        EXPECT_EQ(ide->questionsAsked, askedBefore) << "the IDE was not made to look";
+        EXPECT_EQ(ide->activations, 0);
+        EXPECT_FALSE(anyKeySynthesised());
+        const std::string rewritten = readBytes(folder / "Echo.cpp");
+        EXPECT_NE(readBytes(folder / "Echo.h").find(variable), std::string::npos) << "the sources were rewritten";
+        EXPECT_EQ(rewritten.find("pan"), std::string::npos);
+
+        if (typedSince)
+            ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// kept\n");
+        ide->userGoesToIt();
+        letTheIDEWork();
+        ASSERT_EQ(ide->questionsShown(), 1);
+        compiler().followIDEQuestions("Echo");
+        if (typedSince) {
+            EXPECT_EQ(ide->questionsShown(), 1) << "the user's question was answered";
+            EXPECT_NE(ide->editorText("Echo.cpp").find("// kept"), std::string::npos);
+            EXPECT_TRUE(ide->userAnswers("Echo.cpp", "Yes"));
+        } else {
+            EXPECT_EQ(ide->questionsShown(), 0);
+            EXPECT_EQ(ide->editorText("Echo.cpp"), rewritten) << "the editor holds the rewrite";
+            EXPECT_FALSE(ide->isModified("Echo.cpp"));
+        }
+        EXPECT_EQ(ide->activations, 0);
+        m_desktop.focus(m_program);
+        compiler().followIDEQuestions("Echo");
+    }
+}
+
+// Another program changed a file the IDE holds: nothing that saves goes
+// (the IDE could save its editor over the change), the IDE is not brought
+// up, and the reason names the file and says to answer the IDE's question.
+// Once the user has been to the IDE and answered, the save goes.
+TEST_F(AccessibleRouteTest, AFileAnotherProgramChangedHoldsTheSaveUntilTheUserAnswersAtTheIDE)
+{
+    for (const char* answer : {"Yes", "No"}) {
+        SCOPED_TRACE(answer);
+        ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// typed\n");
+        ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");
+        const std::string pulled = readBytes(folder / "Echo.cpp");
+        const int savesBefore = ide->saveAllActions;
+        CString reason;
+        EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason));
+        EXPECT_FALSE(compiler().sendBuildKey("Echo"));
+        EXPECT_EQ(ide->saveAllActions, savesBefore);
+        EXPECT_EQ(ide->buildActions, 0);
+        EXPECT_EQ(readBytes(folder / "Echo.cpp"), pulled) << "the pulled line stays on disk";
+        EXPECT_NE(reason.Find("Echo.cpp"), -1) << reason.str();
+        EXPECT_NE(reason.Find("answer the IDE's question"), -1) << reason.str();
+        EXPECT_EQ(ide->activations, 0);
+        EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+
+        ide->userGoesToIt();
+        letTheIDEWork();
+        compiler().followIDEQuestions("Echo");
+        EXPECT_EQ(ide->questionsShown(), 1) << "the user's question is left to the user";
+        EXPECT_TRUE(ide->userAnswers("Echo.cpp", answer));
+        compiler().followIDEQuestions("Echo");
+        m_desktop.focus(m_program);
+        compiler().followIDEQuestions("Echo");
+        EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+        EXPECT_EQ(ide->saveAllActions, savesBefore + 1);
+        if (std::string(answer) == "Yes") {
+            EXPECT_EQ(readBytes(folder / "Echo.cpp"), pulled) << "the user took the pulled file";
+        } else {
+            EXPECT_NE(readBytes(folder / "Echo.cpp").find("// typed"), std::string::npos) << "the user kept the text";
+        }
+        ide->userSaves("Echo.cpp");
+        compiler().watchProjectFolder(folder.c_str());
+    }
+    EXPECT_EQ(ide->activations, 0);
+}
+
+// Without an accessibility bus, or with an IDE that does not publish its
+// windows there, keys are the way in (the IDE is made active for them), and
+// the status window hears so once per IDE.
+TEST_F(AccessibleRouteTest, WithoutTheBusKeysAreTheWayInAndTheUserIsToldOnce)
+{
+    for (const bool bus : {false, true}) {
+        SCOPED_TRACE(bus ? "the IDE is not on the bus" : "no bus");
+        m_bus.busAvailable = bus;
+        if (bus)
+            m_bus.remove(ide->frame());
+        keyRouteNotices.clear();
+        compiler().reset();
+        const int keysBefore = ide->saveAllKeys;
+        compiler().saveAll("Echo");
+        compiler().saveAll("Echo");
+        EXPECT_EQ(ide->saveAllKeys, keysBefore + 2);
+        ASSERT_EQ(keyRouteNotices.size(), bus ? 0u : 1u);
+        if (!bus) {
+            EXPECT_NE(keyRouteNotices[0].find("driven by keys"), std::string::npos) << keyRouteNotices[0];
+        }
+    }
+    EXPECT_GT(ide->activations, 0);
+}
+
+// On its way out the IDE asks whether to save its changed layout: the
+// question is answered through its "No" button (the user's saved layout
+// stays), with nothing made active.
+TEST_F(AccessibleRouteTest, TheQuittingIDEsLayoutQuestionIsAnsweredThroughItsButton)
+{
+    const AccessibleElement question = m_bus.addFrame(ide->processId(), "Layout changed");
+    m_bus.addLabel(question, "The perspective 'Code::Blocks default' has changed. Do you want to save it?");
+    std::string answered;
+    m_bus.addButton(question, "Yes", [&] { answered = "Yes"; m_bus.remove(question); });
+    m_bus.addButton(question, "No", [&] { answered = "No"; m_bus.remove(question); });
+    DWORD forgotten = GetTickCount();
+    compiler().answerQuittingIDE(ide->processId(), forgotten);
+    EXPECT_EQ(answered, "No");
+    EXPECT_EQ(ide->activations, 0);
+    EXPECT_FALSE(anyKeySynthesised());
+}
+
+}  // namespace
+}  // namespace velkari::test
