@@ -20,6 +20,10 @@ PACKAGES=(
   # A window manager on the tests' Xvfb: the focus handed back to the
   # program's window is tested under one, as users have one.
   openbox
+  # The desktop's accessibility interface (AT-SPI 2): libatspi to build
+  # against; the bus launcher and registry, and a D-Bus daemon, for the
+  # tests' own session bus.
+  libatspi2.0-dev at-spi2-core dbus-daemon
 )
 
 # The tests of numbers in files run under a locale whose decimal separator is

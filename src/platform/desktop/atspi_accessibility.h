@@ -1,0 +1,70 @@
+// The accessibility interface on the session's AT-SPI 2 bus, through
+// libatspi (at-spi2-core).
+//
+// libatspi holds one connection per process: the first instance that finds
+// a session bus connects it (to the accessibility bus the session's
+// org.a11y.Bus names) and every later one shares it. Without a named bus
+// (neither DBUS_SESSION_BUS_ADDRESS nor AT_SPI_BUS_ADDRESS) it never tries:
+// the instance is unavailable at once.
+//
+// A program that does not answer (frozen, or busy in a long task) costs an
+// operation about one call's timeout (1.5 s), then the operation gives up:
+// nothing is found, doAction() says false (the program may still do the
+// action when it wakes: the request was sent), and its elements still
+// exist (exists() true: the program has not said they went).
+//
+// Toolkits publish differently, and both are understood: GTK (wxWidgets,
+// so Code::Blocks) names its menu bar's entries as menus holding their
+// items, with the action "click"; Qt names them as menu items holding a
+// popup menu of the items, the accelerator after a tab in the item's name,
+// with the action "Press". A question is a dialog or an alert.
+#pragma once
+
+#include "platform/desktop/accessibility.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+struct _AtspiAccessible;
+
+class CAtspiAccessibility : public IAccessibility {
+public:
+    // Connects when the session has a bus (the process's connection at the
+    // first time); available() tells whether it is there.
+    CAtspiAccessibility();
+    ~CAtspiAccessibility() override;
+    CAtspiAccessibility(const CAtspiAccessibility&) = delete;
+    CAtspiAccessibility& operator=(const CAtspiAccessibility&) = delete;
+
+    bool available() override;
+    std::vector<AccessibleFrame> frames(DWORD processId) override;
+    AccessibleElement findMenuItem(AccessibleElement frame, const std::vector<CString>& path) override;
+    std::vector<CString> labels(AccessibleElement frame) override;
+    AccessibleElement findButton(AccessibleElement frame, const CString& name) override;
+    bool doAction(AccessibleElement element, const CString& action) override;
+    bool exists(AccessibleElement element) override;
+
+    // A label as a path step compares it: without its accelerator (what
+    // follows a tab), its mnemonic marks ("&" or "_" before a letter; "&&"
+    // and "__" stand for the character) and the spaces around it.
+    static std::string plainLabel(const std::string& label);
+    // Whether the session has a bus to look for the accessibility bus on.
+    static bool sessionHasBus();
+
+private:
+    // The element's id, the same for the same object (its program's bus
+    // name and its path); the object is held until the instance ends.
+    AccessibleElement idOf(_AtspiAccessible* object);
+    _AtspiAccessible* objectOf(AccessibleElement element) const;
+    // Runs an operation on a known element (under the library's lock, with
+    // the bus's news dispatched first); none when the element is unknown or
+    // there is no bus.
+    template <class Result, class Body>
+    Result onElement(AccessibleElement element, Result none, Body body);
+
+    bool m_connected = false;
+    std::map<std::string, AccessibleElement> m_ids;
+    std::unordered_map<AccessibleElement, _AtspiAccessible*> m_objects;
+    AccessibleElement m_nextId = 1;
+};
