@@ -167,8 +167,9 @@ public:
     void fitLastColumn();
 
     // ---- in-place editing ----
-    // Opens the edit box over the cell, typing firstChar into it (0: none);
-    // NULL when nothing was opened (a drop-list cell opens its list instead).
+    // Opens the edit box over the cell, typing firstChar into it before it
+    // returns (0: none); NULL when nothing was opened (a drop-list cell opens
+    // its list instead) or firstChar ended the edit at once.
     CEdit* editCell(int row, int column, UINT firstChar);
     void showDropList(int row, int column, CGridCellProps* record);
     CComboBox* openInPlaceCombo(int row, int column, CStringList* items, CRect rect, CString text, int selection);

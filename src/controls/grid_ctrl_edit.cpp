@@ -121,18 +121,25 @@ void CGridCtrl::onOdStateChanged(NMHDR*, LRESULT* pResult) { *pResult = 0; }
 
 void CGridCtrl::OnChar(UINT nChar, UINT, UINT)
 {
-    // More of what was typed while an edit box is open goes to it (the
-    // further bytes of a character, keys that were already queued).
+    // More of what was typed while an edit box is open goes to it now (the
+    // further bytes of a character, keys that were already queued): a key
+    // typed after it, which goes to the edit box directly, comes after it.
     if (CEdit* open = getInPlaceEdit(); open && open->GetSafeHwnd()) {
-        open->PostMessage(WM_CHAR, nChar);
+        open->SendMessage(WM_CHAR, nChar);
         return;
     }
     m_nFocusRow = GetNextItem(-1, LVNI_SELECTED);
     m_rcOldFocusCell = getCellRect(m_nFocusRow, m_nFocusColumn);
     if (ctrlDown())
         return;
-    if (GetStyle() & LVS_EDITLABELS)
+    if (GetStyle() & LVS_EDITLABELS) {
+        // The character may end the edit at once (Enter, Tab, Escape), and
+        // the owner may close the grid when it hears of the commit.
+        std::weak_ptr<bool> alive = lifeToken();
         editCell(m_nFocusRow, m_nFocusColumn, nChar);
+        if (alive.expired())
+            return;
+    }
     selectRow(m_nFocusRow);
     InvalidateRect(&m_rcOldFocusCell, TRUE);
     if (GetNextItem(-1, LVNI_SELECTED) != m_nFocusRow)
@@ -313,14 +320,21 @@ CEdit* CGridCtrl::editCell(int row, int column, UINT firstChar)
         m_bEditing = false;
         return nullptr;
     }
-    // A typed character replaces the selected text.
-    if (firstChar)
-        edit->PostMessage(WM_CHAR, firstChar);
     m_pEditor = edit;
     m_editorLife = edit->lifeToken();
     if (m_bCaretAtEndOnEdit) {
         edit->SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), -1);
         edit->SendMessage(EM_SCROLLCARET);
+    }
+    // A typed character replaces the selected text (or follows the text with
+    // the caret at the end). It goes in before this returns: the edit box has
+    // the focus already, and the keys typed after it go there directly.
+    if (firstChar) {
+        std::weak_ptr<bool> open = m_editorLife;
+        edit->SendMessage(WM_CHAR, firstChar);
+        // Enter, Tab or Escape has ended the edit and the box has gone.
+        if (open.expired())
+            return nullptr;
     }
     return edit;
 }

@@ -1,7 +1,10 @@
 // Using the grid: keys move the focus cell, typing opens the edit box with
-// the character typed, Enter, Tab, Escape and the arrows end the edit, the
-// drop list of a drop-list cell, and what the owner hears of it all.
+// the character typed (the keys typed fast after it follow it in order),
+// Enter, Tab, Escape and the arrows end the edit, the drop list of a
+// drop-list cell, and what the owner hears of it all.
 #include "grid_test_support.h"
+
+#include "../prototype/dialogs/grid_editing.h"
 
 #include "platform/prompt.h"
 #include "platform/clipboard.h"
@@ -13,6 +16,7 @@ namespace {
 using velkari::test::GridTest;
 using velkari::test::pumpEvents;
 using velkari::test::pumpUntil;
+using velkari::test::typeWhereFocused;
 
 struct Move {
     int row;
@@ -87,6 +91,42 @@ TEST_F(GridTest, TypingOpensTheEditBoxWithTheCharacterTyped)
     EXPECT_EQ(owner.cellAtCommit[0], "5");
     EXPECT_EQ(grid.getFocusRow(), 3);
     EXPECT_FALSE(grid.isEditing());
+}
+
+// A word typed fast into the selected cell (see typeWhereFocused), and the
+// cell's text after the commit.
+struct FastTyping {
+    const char* word;
+    int sliceMs;  // -1: nothing processed between the keys
+    bool caretAtEnd;
+    const char* committed;
+};
+
+TEST_F(GridTest, KeysTypedIntoASelectedCellLandInTheOrderTyped)
+{
+    makePropertyGrid();
+    const FastTyping typings[] = {
+        {"Pan", -1, false, "Pan"},    {"Mix", -1, false, "Mix"},     {"Kept", -1, false, "Kept"},
+        {"Pan", 0, false, "Pan"},     {"Mix", 2, false, "Mix"},      {"Mix", -1, true, "GainMix"},
+        {"Kept", 2, true, "GainKept"},
+    };
+    for (const FastTyping& t : typings) {
+        grid.setCellText(2, 1, "Gain", -1);
+        grid.setCaretAtEndOnEdit(t.caretAtEnd);
+        grid.setFocusCell(2, 1);
+        grid.SetFocus();
+        pumpEvents();
+        typeWhereFocused(t.word, t.sliceMs);
+        pumpEvents();
+        const CString committed = t.committed;
+        EXPECT_EQ(editText(), committed) << t.word << " slice " << t.sliceMs;
+        keyInFocus(Qt::Key_Tab);
+        ASSERT_EQ(grid.getInPlaceEdit(), nullptr) << t.word;
+        EXPECT_EQ(grid.getCellText(2, 1), committed) << t.word << " slice " << t.sliceMs;
+        const auto commits = owner.of(WM_GRID_CELL_COMMITTED);
+        ASSERT_FALSE(commits.empty());
+        EXPECT_EQ(commits.back().text, std::string(t.committed)) << t.word << " slice " << t.sliceMs;
+    }
 }
 
 TEST_F(GridTest, EscapeCommitsNothing)

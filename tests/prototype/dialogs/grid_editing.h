@@ -80,6 +80,22 @@ inline void typeKeys(QWidget* widget, const QString& text)
     }
 }
 
+// A word typed key after key, each key going where the keyboard focus is
+// when it comes (as the window system hands keys on): with sliceMs < 0
+// nothing is processed between the keys (they waited while the program was
+// busy), else the event loop runs for that slice after each key (a fast
+// typist). ASCII only.
+inline void typeWhereFocused(const std::string& word, int sliceMs)
+{
+    for (const char ch : word) {
+        QPointer<QWidget> target = QApplication::focusWidget();
+        ASSERT_TRUE(target) << "nothing has the keyboard focus for '" << ch << "' of " << word;
+        QTest::keyClick(target, ch);
+        if (sliceMs >= 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, sliceMs);
+    }
+}
+
 // Click, the text typed, Enter: the cell's edit box opens with the first
 // character (replacing the text unless the grid keeps the caret at the end)
 // and Enter commits it. An empty text is a character typed and taken back.

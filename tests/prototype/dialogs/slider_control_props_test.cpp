@@ -2,8 +2,8 @@
 // edited through the grid's own in-place editors: a new slider's rows and
 // look (with pictures of the dialog cut below the grid and grown for an
 // enumerated list), the enum part growing and shrinking the dialog, the
-// preview trackbar both ways, OK's checks in their order, copying another
-// slider, learning the MIDI binding (Cancel and Remove end it), and the
+// preview trackbar both ways, OK's checks in their order, a name typed fast
+// into its cell, copying another slider, learning the MIDI binding (Cancel and Remove end it), and the
 // messages to the owner.
 #include "prototype/dialogs/slider_control_props.h"
 
@@ -340,6 +340,28 @@ TEST_F(SliderControlPropsTest, OkChecksInOrderAndKeepsTheDialogOpen)
     EXPECT_EQ(dlg.m_UICtrl.fInitUserIntValue, 100.0f) << "150 held to the high limit";
     EXPECT_TRUE(dlg.m_UICtrl.bExpSlider);
     EXPECT_STREQ(dlg.m_UICtrl.cVariableName, "m_nSpeed");
+}
+
+TEST_F(SliderControlPropsTest, ANameTypedFastIntoTheSelectedCellKeepsItsKeysInOrder)
+{
+    open(rack::newSliderRecord(6, false, 0), false, 6);
+    activateGridWindow(dlg.m_Grid);
+    const struct {
+        const char* name;
+        int sliceMs;  // -1: no event processing between the keys
+    } typings[] = {{"Pan", -1}, {"Mix", -1}, {"Pan", 1}, {"Kept", 3}};
+    for (const auto& t : typings) {
+        clickGridCell(dlg.m_Grid, Row::kNameRow, 1);
+        ASSERT_EQ(dlg.m_Grid.getInPlaceEdit(), nullptr) << "the cell is selected, not edited";
+        typeWhereFocused(t.name, t.sliceMs);
+        pumpEvents();
+        keyInFocus(Qt::Key_Return);
+        ASSERT_TRUE(pumpUntil([&] { return dlg.m_Grid.getInPlaceEdit() == nullptr; })) << t.name;
+        closeOpenList();
+        const CString name = t.name;
+        EXPECT_EQ(dlg.m_Grid.getCellText(Row::kNameRow, 1), name) << "slice " << t.sliceMs;
+        EXPECT_EQ(itemText(dlg, IDC_SLIDER_PREVIEW_GROUP), name) << "slice " << t.sliceMs;
+    }
 }
 
 TEST_F(SliderControlPropsTest, CopyingAnotherSliderTakesItsSettingsAndOkRefusesItsName)
