@@ -1,8 +1,11 @@
 #include "atspi_accessibility.h"
 
-#include <atspi/atspi.h>
+#include <atspi/atspi-constants.h>
+#include <gio/gio.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -39,173 +42,233 @@ constexpr int kWalkBudget = 3000;
 // place for a label or a menu item).
 constexpr int kMaxChildren = 1000;
 
-// Every libatspi call of the process goes through this lock: the library
-// keeps one connection and its tables for the whole process.
-std::mutex g_atspiMutex;
+const char* const kAccessible = "org.a11y.atspi.Accessible";
+const char* const kRegistry = "org.a11y.atspi.Registry";
+const char* const kRootPath = "/org/a11y/atspi/accessible/root";
+
+// The bus is reached with plain method calls on a connection of its own,
+// and nothing is ever subscribed to: no program's event is dispatched
+// into the middle of a call (a client that listens for them, as the
+// library of at-spi2-core does for its cache, can be made to wait for
+// itself for ever while a program such as Code::Blocks sends its events).
+// Every call goes through this lock.
+std::mutex g_busMutex;
 // 0 not tried yet, 1 connected, -1 no accessibility bus.
 int g_connection = 0;
-// The library's own main context: the bus's messages (the programs' events
-// and the library's deferred work) are dispatched there, at each call,
-// whatever runs the process's default context.
-GMainContext* g_context = nullptr;
-// The desktop (the registry's root), held for the process's life.
-AtspiAccessible* g_desktop = nullptr;
+GDBusConnection* g_bus = nullptr;
+// The process of each program's bus name, once asked.
+std::map<std::string, guint32> g_processOfName;
 // The running operation's end, and whether a program did not answer it.
 Clock::time_point g_deadline;
 bool g_unanswered = false;
 
-struct GObjectUnref {
-    void operator()(gpointer object) const
+// An element on the bus: its program's bus name and its object path.
+struct Node {
+    std::string name;
+    std::string path;
+    explicit operator bool() const { return !name.empty() && !path.empty(); }
+};
+using Ref = Node;
+
+struct VariantUnref {
+    void operator()(GVariant* v) const
     {
-        if (object)
-            g_object_unref(object);
+        if (v)
+            g_variant_unref(v);
     }
 };
-template <class T>
-using GRef = std::unique_ptr<T, GObjectUnref>;
-using Ref = GRef<AtspiAccessible>;
-
-// A call's error, freed when the next call reuses it or it goes.
-class Error {
-public:
-    Error() = default;
-    ~Error() { clear(); }
-    Error(const Error&) = delete;
-    Error& operator=(const Error&) = delete;
-    GError** out()
-    {
-        clear();
-        return &m_error;
-    }
-    explicit operator bool() const { return m_error != nullptr; }
-
-private:
-    void clear()
-    {
-        if (m_error) {
-            g_error_free(m_error);
-            m_error = nullptr;
-        }
-    }
-    GError* m_error = nullptr;
-};
-
-std::string takeString(gchar* text)
-{
-    std::string result = text ? text : "";
-    g_free(text);
-    return result;
-}
-
-// Connects the process, once; under g_atspiMutex.
-bool connectProcess()
-{
-    if (g_connection != 0)
-        return g_connection > 0;
-    g_connection = -1;
-    const int result = atspi_init();
-    // 1: the process had already connected it.
-    if (result != 0 && result != 1)
-        return false;
-    g_context = g_main_context_new();
-    atspi_set_main_context(g_context);
-    // No longer wait for a program in its first seconds on the bus.
-    atspi_set_timeout(kCallTimeoutMs, -1);
-    // The library's cache stays as it is made: without it, the library's
-    // own handling of an event that arrives during a call (it looks at the
-    // element's states) makes a call of its own there, and the connection
-    // waits for itself for ever.
-    g_desktop = atspi_get_desktop(0);
-    if (!g_desktop)
-        return false;
-    g_connection = 1;
-    return true;
-}
-
-// Begins an operation of the interface: dispatches what the bus has
-// brought since the last one (bounded: a program that floods the bus does
-// not hold the caller) and sets its time.
-void beginOperation()
-{
-    for (int i = 0; i < 10000 && g_main_context_iteration(g_context, FALSE); ++i) {
-    }
-    g_deadline = Clock::now() + kOperationTime;
-    g_unanswered = false;
-}
+using Variant = std::unique_ptr<GVariant, VariantUnref>;
 
 // Whether the operation reads no more: its time is up or a program did
 // not answer it.
 bool givenUp() { return g_unanswered || Clock::now() >= g_deadline; }
 
-// Times a call: one that waited (nearly) its whole timeout marks the
-// operation as unanswered (the library does not always say so: a name or
-// a child then reads as none).
-class CallTime {
-public:
-    CallTime() : m_start(Clock::now()) {}
-    ~CallTime()
-    {
-        if (Clock::now() - m_start >= kSlowCall)
-            g_unanswered = true;
+// One method call, timed: one that waited (nearly) its whole timeout marks
+// the operation as unanswered. None on an error.
+Variant call(const Node& node, const char* interface, const char* method, GVariant* parameters,
+             const char* replyType)
+{
+    if (givenUp() || !node) {
+        if (parameters)
+            g_variant_unref(g_variant_ref_sink(parameters));
+        return {};
     }
-    CallTime(const CallTime&) = delete;
-    CallTime& operator=(const CallTime&) = delete;
-
-private:
-    Clock::time_point m_start;
-};
-
-std::string nameOf(AtspiAccessible* object)
-{
-    if (givenUp())
+    const Clock::time_point start = Clock::now();
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_sync(g_bus, node.name.c_str(), node.path.c_str(), interface, method,
+                                                  parameters, replyType ? G_VARIANT_TYPE(replyType) : nullptr,
+                                                  G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
+    if (Clock::now() - start >= kSlowCall)
+        g_unanswered = true;
+    if (error) {
+        g_error_free(error);
         return {};
-    const CallTime time;
-    Error error;
-    std::string name = takeString(atspi_accessible_get_name(object, error.out()));
-    return error ? std::string() : name;
+    }
+    return Variant(reply);
 }
 
-AtspiRole roleOf(AtspiAccessible* object)
+// A property of the element's interface, as its variant; none on an error.
+Variant property(const Node& node, const char* interface, const char* name)
 {
-    if (givenUp())
+    Variant reply = call(node, "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", interface, name), "(v)");
+    if (!reply)
+        return {};
+    GVariant* value = nullptr;
+    g_variant_get(reply.get(), "(v)", &value);
+    return Variant(value);
+}
+
+std::string nameOf(const Node& node)
+{
+    Variant value = property(node, kAccessible, "Name");
+    if (!value || !g_variant_is_of_type(value.get(), G_VARIANT_TYPE_STRING))
+        return {};
+    return g_variant_get_string(value.get(), nullptr);
+}
+
+AtspiRole roleOf(const Node& node)
+{
+    Variant reply = call(node, kAccessible, "GetRole", nullptr, "(u)");
+    if (!reply)
         return ATSPI_ROLE_INVALID;
-    const CallTime time;
-    Error error;
-    const AtspiRole role = atspi_accessible_get_role(object, error.out());
-    return error ? ATSPI_ROLE_INVALID : role;
+    guint32 role = 0;
+    g_variant_get(reply.get(), "(u)", &role);
+    return static_cast<AtspiRole>(role);
 }
 
-int childCount(AtspiAccessible* object)
+std::vector<Node> childrenOf(const Node& node)
 {
-    if (givenUp())
-        return 0;
-    const CallTime time;
-    Error error;
-    const int count = atspi_accessible_get_child_count(object, error.out());
-    return error || count < 0 ? 0 : std::min(count, kMaxChildren);
+    std::vector<Node> children;
+    Variant reply = call(node, kAccessible, "GetChildren", nullptr, "(a(so))");
+    if (!reply)
+        return children;
+    GVariantIter* iter = nullptr;
+    g_variant_get(reply.get(), "(a(so))", &iter);
+    const gchar* name = nullptr;
+    const gchar* path = nullptr;
+    while (g_variant_iter_loop(iter, "(&s&o)", &name, &path)) {
+        if (static_cast<int>(children.size()) >= kMaxChildren)
+            break;
+        children.push_back({name, path});
+    }
+    g_variant_iter_free(iter);
+    return children;
 }
 
-Ref childAt(AtspiAccessible* object, int index)
+// The process behind a program's bus name, as the bus itself knows it;
+// 0 when it cannot tell.
+guint32 processOf(const std::string& busName)
 {
-    if (givenUp())
+    const auto known = g_processOfName.find(busName);
+    if (known != g_processOfName.end())
+        return known->second;
+    Variant reply = call({"org.freedesktop.DBus", "/org/freedesktop/DBus"}, "org.freedesktop.DBus",
+                         "GetConnectionUnixProcessID", g_variant_new("(s)", busName.c_str()), "(u)");
+    guint32 pid = 0;
+    if (reply)
+        g_variant_get(reply.get(), "(u)", &pid);
+    if (pid != 0)
+        g_processOfName[busName] = pid;
+    return pid;
+}
+
+// The address of the session's accessibility bus: AT_SPI_BUS_ADDRESS where
+// it names one, else what the session bus's org.a11y.Bus says. Empty when
+// there is none.
+std::string accessibilityBusAddress()
+{
+    if (const char* direct = std::getenv("AT_SPI_BUS_ADDRESS"); direct && *direct)
+        return direct;
+    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!session || !*session)
         return {};
-    const CallTime time;
-    Error error;
-    Ref child(atspi_accessible_get_child_at_index(object, index, error.out()));
-    return error ? Ref() : std::move(child);
+    GError* error = nullptr;
+    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+        session,
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    if (error) {
+        g_error_free(error);
+        return {};
+    }
+    std::string address;
+    GVariant* reply = g_dbus_connection_call_sync(bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                                  nullptr, G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
+                                                  kCallTimeoutMs * 2, nullptr, &error);
+    if (error) {
+        g_error_free(error);
+    } else {
+        const gchar* text = nullptr;
+        g_variant_get(reply, "(&s)", &text);
+        address = text ? text : "";
+        g_variant_unref(reply);
+    }
+    g_dbus_connection_close_sync(bus, nullptr, nullptr);
+    g_object_unref(bus);
+    return address;
 }
 
-Ref reference(AtspiAccessible* object) { return Ref(object ? static_cast<AtspiAccessible*>(g_object_ref(object)) : nullptr); }
-
-// Whether the program has marked the element as gone; false when it does
-// not answer.
-bool isDefunct(AtspiAccessible* object)
+// Connects the process, once; under g_busMutex.
+bool connectProcess()
 {
-    if (givenUp())
+    if (g_connection != 0)
+        return g_connection > 0;
+    g_connection = -1;
+    const std::string address = accessibilityBusAddress();
+    if (address.empty())
         return false;
-    const CallTime time;
-    GRef<AtspiStateSet> states(atspi_accessible_get_state_set(object));
-    return !states || atspi_state_set_contains(states.get(), ATSPI_STATE_DEFUNCT);
+    GError* error = nullptr;
+    g_bus = g_dbus_connection_new_for_address_sync(
+        address.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    if (error) {
+        g_error_free(error);
+        g_bus = nullptr;
+        return false;
+    }
+    // The connection outlives a bus that goes: its calls then fail.
+    g_dbus_connection_set_exit_on_close(g_bus, FALSE);
+    g_connection = 1;
+    return true;
+}
+
+// Begins an operation of the interface and sets its time.
+void beginOperation()
+{
+    g_deadline = Clock::now() + kOperationTime;
+    g_unanswered = false;
+}
+
+// The desktop: the registry's root, whose children are the programs.
+const Node& desktop()
+{
+    static const Node root{kRegistry, kRootPath};
+    return root;
+}
+
+// Whether the program has marked the element as gone, or no longer knows
+// it; false when it does not answer.
+bool isDefunct(const Node& node)
+{
+    Variant reply = call(node, kAccessible, "GetState", nullptr, "(au)");
+    if (!reply)
+        return !g_unanswered;
+    GVariantIter* iter = nullptr;
+    g_variant_get(reply.get(), "(au)", &iter);
+    guint32 word = 0;
+    int index = 0;
+    bool defunct = false;
+    while (g_variant_iter_next(iter, "u", &word)) {
+        const int bit = static_cast<int>(ATSPI_STATE_DEFUNCT) - 32 * index;
+        if (bit >= 0 && bit < 32 && (word & (1u << bit)) != 0)
+            defunct = true;
+        ++index;
+    }
+    g_variant_iter_free(iter);
+    return defunct;
 }
 
 bool isTopLevelRole(AtspiRole role)
@@ -254,22 +317,18 @@ bool mayHoldMenuBar(AtspiRole role)
 }
 
 // The frame's menu bar: breadth-first, the nearest one.
-Ref findMenuBar(AtspiAccessible* frame)
+Node findMenuBar(const Node& frame)
 {
-    std::deque<std::pair<Ref, int>> queue;
-    queue.emplace_back(reference(frame), 0);
+    std::deque<std::pair<Node, int>> queue;
+    queue.emplace_back(frame, 0);
     int budget = kMenuBarBudget;
     while (!queue.empty()) {
         auto [node, depth] = std::move(queue.front());
         queue.pop_front();
-        const int count = childCount(node.get());
-        for (int i = 0; i < count; ++i) {
+        for (Node& child : childrenOf(node)) {
             if (--budget < 0)
                 return {};
-            Ref child = childAt(node.get(), i);
-            if (!child)
-                continue;
-            const AtspiRole role = roleOf(child.get());
+            const AtspiRole role = roleOf(child);
             if (role == ATSPI_ROLE_MENU_BAR)
                 return child;
             if (depth + 1 < kMenuBarDepth && mayHoldMenuBar(role))
@@ -282,23 +341,19 @@ Ref findMenuBar(AtspiAccessible* frame)
 // The entry of a menu (or the menu bar) with that plain label. The entries
 // are the menu's children (GTK), or the children of a popup menu that the
 // menu's entry holds (Qt).
-Ref findMenuEntry(AtspiAccessible* menu, const std::string& label, bool inPopup = false)
+Node findMenuEntry(const Node& menu, const std::string& label, bool inPopup = false)
 {
-    const int count = childCount(menu);
-    for (int i = 0; i < count; ++i) {
-        Ref child = childAt(menu, i);
-        if (!child)
-            continue;
-        const std::string name = nameOf(child.get());
+    for (const Node& child : childrenOf(menu)) {
+        const std::string name = nameOf(child);
         if (name.empty()) {
-            const AtspiRole role = roleOf(child.get());
+            const AtspiRole role = roleOf(child);
             if (!inPopup && (role == ATSPI_ROLE_POPUP_MENU || role == ATSPI_ROLE_MENU)) {
-                if (Ref entry = findMenuEntry(child.get(), label, true))
+                if (Node entry = findMenuEntry(child, label, true))
                     return entry;
             }
             continue;
         }
-        if (CAtspiAccessibility::plainLabel(name) == label && isMenuEntryRole(roleOf(child.get())))
+        if (CAtspiAccessibility::plainLabel(name) == label && isMenuEntryRole(roleOf(child)))
             return child;
     }
     return {};
@@ -306,7 +361,7 @@ Ref findMenuEntry(AtspiAccessible* menu, const std::string& label, bool inPopup 
 
 // Visits the element and its descendants in tree order (bounded) until
 // visit() returns true; true when it did.
-bool walk(AtspiAccessible* node, int depth, int& budget, const std::function<bool(AtspiAccessible*)>& visit)
+bool walk(const Node& node, int depth, int& budget, const std::function<bool(const Node&)>& visit)
 {
     if (--budget < 0)
         return false;
@@ -314,10 +369,10 @@ bool walk(AtspiAccessible* node, int depth, int& budget, const std::function<boo
         return true;
     if (depth >= kWalkDepth)
         return false;
-    const int count = childCount(node);
-    for (int i = 0; i < count && budget >= 0; ++i) {
-        Ref child = childAt(node, i);
-        if (child && walk(child.get(), depth + 1, budget, visit))
+    for (const Node& child : childrenOf(node)) {
+        if (budget < 0)
+            break;
+        if (walk(child, depth + 1, budget, visit))
             return true;
     }
     return false;
@@ -373,79 +428,53 @@ CAtspiAccessibility::CAtspiAccessibility()
 {
     if (!sessionHasBus())
         return;
-    std::lock_guard<std::mutex> lock(g_atspiMutex);
+    std::lock_guard<std::mutex> lock(g_busMutex);
     m_connected = connectProcess();
 }
 
-CAtspiAccessibility::~CAtspiAccessibility()
-{
-    std::lock_guard<std::mutex> lock(g_atspiMutex);
-    for (auto& [id, object] : m_objects)
-        g_object_unref(object);
-}
+CAtspiAccessibility::~CAtspiAccessibility() = default;
 
-AccessibleElement CAtspiAccessibility::idOf(AtspiAccessible* object)
+AccessibleElement CAtspiAccessibility::idOf(const std::string& busName, const std::string& path)
 {
-    if (!object)
+    if (busName.empty() || path.empty())
         return 0;
-    const AtspiObject* base = ATSPI_OBJECT(object);
-    std::string key = base->app && base->app->bus_name ? base->app->bus_name : "";
-    key += '\n';
-    key += base->path ? base->path : "";
+    std::string key = busName + '\n' + path;
     const auto known = m_ids.find(key);
     if (known != m_ids.end())
         return known->second;
     const AccessibleElement id = m_nextId++;
     m_ids.emplace(std::move(key), id);
-    m_objects.emplace(id, static_cast<AtspiAccessible*>(g_object_ref(object)));
+    m_objects.emplace(id, std::make_pair(busName, path));
     return id;
-}
-
-AtspiAccessible* CAtspiAccessibility::objectOf(AccessibleElement element) const
-{
-    const auto found = m_objects.find(element);
-    return found == m_objects.end() ? nullptr : found->second;
 }
 
 bool CAtspiAccessibility::available()
 {
     if (!m_connected)
         return false;
-    std::lock_guard<std::mutex> lock(g_atspiMutex);
+    std::lock_guard<std::mutex> lock(g_busMutex);
     beginOperation();
-    Error error;
-    atspi_accessible_get_child_count(g_desktop, error.out());
-    return !error;
+    return call(desktop(), kAccessible, "GetRole", nullptr, "(u)") != nullptr;
 }
 
 std::vector<AccessibleFrame> CAtspiAccessibility::frames(DWORD processId)
 {
     std::vector<AccessibleFrame> found;
-    if (!m_connected)
+    if (!m_connected || processId == 0)
         return found;
-    std::lock_guard<std::mutex> lock(g_atspiMutex);
+    std::lock_guard<std::mutex> lock(g_busMutex);
     beginOperation();
-    const int applications = childCount(g_desktop);
-    for (int i = 0; i < applications; ++i) {
-        Ref application = childAt(g_desktop, i);
-        if (!application)
+    for (const Node& application : childrenOf(desktop())) {
+        // The bus tells the process behind a name: the program itself is
+        // asked nothing (this program's own windows are never read).
+        if (processOf(application.name) != processId)
             continue;
-        Error error;
-        guint pid = 0;
-        {
-            const CallTime time;
-            pid = atspi_accessible_get_process_id(application.get(), error.out());
-        }
-        if (error || pid != processId)
-            continue;
-        const int windows = childCount(application.get());
-        for (int j = 0; j < windows; ++j) {
-            Ref window = childAt(application.get(), j);
-            if (!window || !isTopLevelRole(roleOf(window.get())) || isDefunct(window.get()))
+        for (const Node& window : childrenOf(application)) {
+            if (!isTopLevelRole(roleOf(window)) || isDefunct(window))
                 continue;
-            const std::string title = nameOf(window.get());
+            const std::string title = nameOf(window);
             if (!title.empty())
-                found.push_back({idOf(window.get()), CString(title)});
+                found.push_back({idOf(window.name, window.path), CString(title)});
         }
     }
     return found;
@@ -456,49 +485,45 @@ Result CAtspiAccessibility::onElement(AccessibleElement element, Result none, Bo
 {
     if (!m_connected)
         return none;
-    std::lock_guard<std::mutex> lock(g_atspiMutex);
-    AtspiAccessible* object = objectOf(element);
-    if (!object)
+    std::lock_guard<std::mutex> lock(g_busMutex);
+    const auto found = m_objects.find(element);
+    if (found == m_objects.end())
         return none;
     beginOperation();
-    return body(object);
+    return body(Node{found->second.first, found->second.second});
 }
 
 AccessibleElement CAtspiAccessibility::findMenuItem(AccessibleElement frame, const std::vector<CString>& path)
 {
     if (path.empty())
         return 0;
-    return onElement(frame, AccessibleElement(0), [&](AtspiAccessible* object) -> AccessibleElement {
-        Ref node = findMenuBar(object);
+    return onElement(frame, AccessibleElement(0), [&](const Node& object) -> AccessibleElement {
+        Node node = findMenuBar(object);
         for (const CString& step : path) {
             if (!node)
                 return 0;
-            node = findMenuEntry(node.get(), plainLabel(step.str()));
+            node = findMenuEntry(node, plainLabel(step.str()));
         }
-        return node ? idOf(node.get()) : 0;
+        return node ? idOf(node.name, node.path) : 0;
     });
 }
 
 std::vector<CString> CAtspiAccessibility::labels(AccessibleElement frame)
 {
-    return onElement(frame, std::vector<CString>(), [](AtspiAccessible* object) {
+    return onElement(frame, std::vector<CString>(), [](const Node& object) {
         std::vector<CString> texts;
         int budget = kWalkBudget;
-        walk(object, 0, budget, [&texts](AtspiAccessible* node) {
+        walk(object, 0, budget, [&texts](const Node& node) {
             const AtspiRole role = roleOf(node);
             if (role != ATSPI_ROLE_LABEL && role != ATSPI_ROLE_STATIC && role != ATSPI_ROLE_TEXT)
                 return false;
             std::string text = nameOf(node);
             // A label that names nothing may still show a text.
             if (text.empty() && role != ATSPI_ROLE_TEXT && !givenUp()) {
-                const CallTime time;
-                if (GRef<AtspiText> textInterface{atspi_accessible_get_text_iface(node)}) {
-                    Error error;
-                    const int length = atspi_text_get_character_count(textInterface.get(), error.out());
-                    if (!error && length > 0)
-                        text = takeString(atspi_text_get_text(textInterface.get(), 0, length, error.out()));
-                    if (error)
-                        text.clear();
+                if (Variant reply = call(node, "org.a11y.atspi.Text", "GetText", g_variant_new("(ii)", 0, -1), "(s)")) {
+                    const gchar* shown = nullptr;
+                    g_variant_get(reply.get(), "(&s)", &shown);
+                    text = shown ? shown : "";
                 }
             }
             if (!text.empty())
@@ -512,19 +537,19 @@ std::vector<CString> CAtspiAccessibility::labels(AccessibleElement frame)
 AccessibleElement CAtspiAccessibility::findButton(AccessibleElement frame, const CString& name)
 {
     const std::string wanted = plainLabel(name.str());
-    return onElement(frame, AccessibleElement(0), [&](AtspiAccessible* object) -> AccessibleElement {
-        Ref button;
+    return onElement(frame, AccessibleElement(0), [&](const Node& object) -> AccessibleElement {
+        Node button;
         int budget = kWalkBudget;
-        walk(object, 0, budget, [&](AtspiAccessible* node) {
+        walk(object, 0, budget, [&](const Node& node) {
             const AtspiRole role = roleOf(node);
             if ((role == ATSPI_ROLE_PUSH_BUTTON || role == ATSPI_ROLE_TOGGLE_BUTTON) &&
                 plainLabel(nameOf(node)) == wanted) {
-                button = reference(node);
+                button = node;
                 return true;
             }
             return false;
         });
-        return button ? idOf(button.get()) : 0;
+        return button ? idOf(button.name, button.path) : 0;
     });
 }
 
@@ -533,22 +558,20 @@ bool CAtspiAccessibility::doAction(AccessibleElement element, const CString& act
     // GTK calls a button's or menu item's action "click", Qt "Press": the
     // one stands for the other where the asked name is missing.
     const std::string wanted = lowered(action.str());
-    return onElement(element, false, [&](AtspiAccessible* object) {
+    return onElement(element, false, [&](const Node& object) {
         std::vector<std::string> names;
-        GRef<AtspiAction> actions;
         {
-            const CallTime time;
-            actions.reset(atspi_accessible_get_action_iface(object));
-            if (!actions)
+            Variant reply = call(object, "org.a11y.atspi.Action", "GetActions", nullptr, "(a(sss))");
+            if (!reply)
                 return false;
-            Error error;
-            const int count = atspi_action_get_n_actions(actions.get(), error.out());
-            if (error)
-                return false;
-            for (int i = 0; i < count; ++i) {
-                std::string actionName = takeString(atspi_action_get_action_name(actions.get(), i, error.out()));
-                names.push_back(error ? std::string() : lowered(std::move(actionName)));
-            }
+            GVariantIter* iter = nullptr;
+            g_variant_get(reply.get(), "(a(sss))", &iter);
+            const gchar* actionName = nullptr;
+            const gchar* description = nullptr;
+            const gchar* keys = nullptr;
+            while (g_variant_iter_loop(iter, "(&s&s&s)", &actionName, &description, &keys))
+                names.push_back(lowered(actionName ? actionName : ""));
+            g_variant_iter_free(iter);
         }
         // A program that did not answer is not asked to do anything (it
         // could do it when it wakes, long after).
@@ -559,16 +582,19 @@ bool CAtspiAccessibility::doAction(AccessibleElement element, const CString& act
             index = std::find(names.begin(), names.end(), wanted == "click" ? "press" : "click");
         if (index == names.end())
             return false;
-        Error error;
-        const gboolean done =
-            atspi_action_do_action(actions.get(), static_cast<gint>(index - names.begin()), error.out());
-        return !error && done;
+        Variant done = call(object, "org.a11y.atspi.Action", "DoAction",
+                            g_variant_new("(i)", static_cast<gint32>(index - names.begin())), "(b)");
+        if (!done)
+            return false;
+        gboolean result = FALSE;
+        g_variant_get(done.get(), "(b)", &result);
+        return result != FALSE;
     });
 }
 
 bool CAtspiAccessibility::exists(AccessibleElement element)
 {
-    return onElement(element, false, [](AtspiAccessible* object) {
+    return onElement(element, false, [](const Node& object) {
         const AtspiRole role = roleOf(object);
         // A program that does not answer has not said that the element went.
         if (g_unanswered)

@@ -1,11 +1,13 @@
-// The accessibility interface on the session's AT-SPI 2 bus, through
-// libatspi (at-spi2-core).
+// The accessibility interface on the session's AT-SPI 2 bus, reached with
+// the protocol's plain method calls (GDBus, and at-spi2-core's names of
+// roles and states) on a connection of the process's own that listens for
+// no event: no program's event can come into the middle of a call.
 //
-// libatspi holds one connection per process: the first instance that finds
-// a session bus connects it (to the accessibility bus the session's
-// org.a11y.Bus names) and every later one shares it. Without a named bus
-// (neither DBUS_SESSION_BUS_ADDRESS nor AT_SPI_BUS_ADDRESS) it never tries:
-// the instance is unavailable at once.
+// The process holds one connection: the first instance that finds a
+// session bus connects it (to the accessibility bus the session's
+// org.a11y.Bus names, or AT_SPI_BUS_ADDRESS) and every later one shares it.
+// Without a named bus (neither DBUS_SESSION_BUS_ADDRESS nor
+// AT_SPI_BUS_ADDRESS) it never tries: the instance is unavailable at once.
 //
 // A program that does not answer (frozen, or busy in a long task) costs an
 // operation about one call's timeout (1.5 s), then the operation gives up:
@@ -25,8 +27,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-
-struct _AtspiAccessible;
+#include <utility>
 
 class CAtspiAccessibility : public IAccessibility {
 public:
@@ -54,9 +55,8 @@ public:
 
 private:
     // The element's id, the same for the same object (its program's bus
-    // name and its path); the object is held until the instance ends.
-    AccessibleElement idOf(_AtspiAccessible* object);
-    _AtspiAccessible* objectOf(AccessibleElement element) const;
+    // name and its path).
+    AccessibleElement idOf(const std::string& busName, const std::string& path);
     // Runs an operation on a known element (under the library's lock, with
     // the bus's news dispatched first); none when the element is unknown or
     // there is no bus.
@@ -65,6 +65,6 @@ private:
 
     bool m_connected = false;
     std::map<std::string, AccessibleElement> m_ids;
-    std::unordered_map<AccessibleElement, _AtspiAccessible*> m_objects;
+    std::unordered_map<AccessibleElement, std::pair<std::string, std::string>> m_objects;
     AccessibleElement m_nextId = 1;
 };
