@@ -240,13 +240,24 @@ bool CCodeCentralIDE::launchCompiler()
     // The IDE a close left to the user is no longer the one the program drives.
     m_sLeftOpenProject.Empty();
     m_dwLeftOpenProcess = CCompilerController::kNoId;
+    // The IDE's window shows once it has loaded, and takes the focus: the
+    // user's window gets it back then too, and the IDE's lies behind it.
+    // Watched from now on: the hand-back below may let a posted message
+    // run a modal loop (a message box) before it returns.
+    m_launchWatch.begin(projectName(), info.dwProcessId);
+    if (m_launchWatchStarted)
+        m_launchWatchStarted();
     if (!m_pDoc->m_bShowCompiler)
         m_compiler.minimizeIDE(projectName());
-    // The IDE's window shows once it has loaded, and takes the focus: the
-    // user's window gets it back then too.
     m_compiler.watchLaunchedIDE(projectName());
     m_bCompilerStarted = TRUE;
     return true;
+}
+
+void CCodeCentralIDE::endIDEFocusWatches()
+{
+    m_launchWatch.end();
+    m_compiler.endForegroundWatch();
 }
 
 bool CCodeCentralIDE::closeCompiler()
@@ -517,6 +528,7 @@ void CCodeCentralIDE::endClose()
     m_compiler.m_hProcess = nullptr;
     m_compiler.m_hThread = nullptr;
     m_compiler.endForegroundWatch();
+    m_launchWatch.end();
     m_closePhase = ClosePhase::None;
     m_sClosingProject.Empty();
 }

@@ -16,9 +16,11 @@
 #pragma once
 
 #include "codegen/ide/compiler_controller.h"
+#include "codegen/ide/ide_launch_watch.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <vector>
 
 class CDSPProject;
@@ -32,8 +34,18 @@ public:
     CCodeCentralIDE& operator=(const CCodeCentralIDE&) = delete;
 
     // True when the IDE was started or starting is switched off; false
-    // (after the start message) when the program could not be started.
+    // (after the start message) when the program could not be started. A
+    // started IDE comes up behind the program's windows (CIDELaunchWatch,
+    // begun before the keyboard is handed back, so that a modal loop the
+    // hand-back lets run is watched too).
     bool launchCompiler();
+    // One look of that watch, polled by the window side with the
+    // controller's keepForeground; false once it is over.
+    bool keepLaunchedIDEBehind() { return m_launchWatch.poll(m_compiler); }
+    // Called whenever that watch begins: the window side polls it.
+    void setLaunchWatchStarted(std::function<void()> started) { m_launchWatchStarted = std::move(started); }
+    // The user asked for the IDE: it keeps the focus, now and when it shows.
+    void endIDEFocusWatches();
     // Always true. Runs the steps of a close one after the other, with the
     // controller's pauses between them.
     bool closeCompiler();
@@ -130,6 +142,8 @@ public:
     CString awaitingBuildText(const CString& stopCommand) const;
 
 private:
+    CIDELaunchWatch m_launchWatch;
+    std::function<void()> m_launchWatchStarted;
     enum class ClosePhase { None, AwaitingBuild, Saving, Quitting, Terminating };
     ClosePhase m_closePhase = ClosePhase::None;
     CString m_sClosingProject;

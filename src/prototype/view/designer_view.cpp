@@ -190,10 +190,13 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
     m_strTabTitle = "Prototype";
     // Whatever command typed into the IDE or started it, the view's timer
     // watches that the IDE does not keep the focus.
-    m_compiler.setForegroundWatchStarted([this] {
+    const auto pollForeground = [this] {
         if (GetSafeHwnd())
             startViewTimer(kForegroundTimer, kForegroundPollMs);
-    });
+    };
+    m_compiler.setForegroundWatchStarted(pollForeground);
+    // The IDE it starts comes up behind the program's windows.
+    setLaunchWatchStarted(pollForeground);
     // The waits for the IDE let the window repaint and answer; in the moment
     // an IDE's question takes its answer (the IDE has the keyboard) it only
     // repaints.

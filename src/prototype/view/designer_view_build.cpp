@@ -92,7 +92,7 @@ void CDesignerView::onSwitchToIDE()
     }
     m_compiler.sendKeys(name, CString(), true, true);
     // The user asked for the IDE: it keeps the focus, now and when it shows.
-    m_compiler.endForegroundWatch();
+    endIDEFocusWatches();
 }
 
 bool CDesignerView::startCompiler()
@@ -102,14 +102,14 @@ bool CDesignerView::startCompiler()
     const CString name = m_pProject->m_sProjectName;
     if (m_compiler.isIDEWindowOpen(name)) {
         m_compiler.sendKeys(name, CString(), true, true);
-        m_compiler.endForegroundWatch();
+        endIDEFocusWatches();
         return true;
     }
     const bool bLaunched = launchCompiler();
     addStatusText(kStartingCompiler);
     startViewTimer(kIDEStateTimer, kPollPeriodMs);
     m_compiler.sendKeys(name, CString(), true, true);
-    m_compiler.endForegroundWatch();
+    endIDEFocusWatches();
     return bLaunched;
 }
 

@@ -41,9 +41,10 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
     else if (nIDEvent == kBuildDiagnosisTimer)
         checkBuildDiagnosis();
     else if (nIDEvent == kForegroundTimer) {
-        // Both watches run on this timer: it stops once neither does.
+        // The watches run on this timer: it stops once none does.
+        const bool launching = keepLaunchedIDEBehind();
         const bool keeping = m_compiler.keepForeground();
-        if (!m_compiler.keepForegroundDuringBuild() && !keeping)
+        if (!m_compiler.keepForegroundDuringBuild() && !keeping && !launching)
             stopViewTimer(kForegroundTimer);
     }
     else if (nIDEvent == kIDECloseTimer)

@@ -1,0 +1,94 @@
+// The watch of a started IDE on a desktop held in memory: what the IDE does
+// by itself as its project's window shows is undone a bounded number of
+// times; its splash is left alone; the watch ends with the IDE's process.
+#include "app/compiler_kinds.h"
+#include "codegen/ide/compiler_controller.h"
+#include "codegen/ide/ide_launch_watch.h"
+#include "platform/desktop/fake_desktop.h"
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace velkari::test {
+namespace {
+
+TEST(IDELaunchWatchTest, WhatTheShowingIDEDoesByItselfIsUndoneAFewTimesAndTheWatchEndsWithItsProcess)
+{
+    CFakeDesktop desktop;
+    CScopedDesktop scope(desktop);
+    const DesktopWindow program = desktop.addWindow("Echo - Velkari(tm)", "velkari", static_cast<DWORD>(getpid()));
+    desktop.focus(program);
+    int kind = kCompilerCodeBlocks;
+    CCompilerController controller;
+    controller.setDocumentKind(&kind);
+    int handBacks = 0;
+    // The hand-back as the program's window side gives it.
+    controller.setForegroundReturn([&] {
+        ++handBacks;
+        desktop.setForegroundWindow(program);
+    });
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &process));
+    controller.m_bLaunched = true;
+    controller.m_dwProcessId = process.dwProcessId;
+    controller.m_nIDEKind = kind;
+    CIDELaunchWatch watch;
+    watch.begin("Echo", process.dwProcessId);
+
+    // Loading, its splash takes the keyboard: left to it.
+    const DesktopWindow splash = desktop.addWindow("", "codeblocks", process.dwProcessId);
+    desktop.focus(splash);
+    EXPECT_TRUE(watch.poll(controller));
+    EXPECT_EQ(handBacks, 0);
+    desktop.removeWindow(splash);
+    desktop.focus(program);
+    // Another program's window of the project's title is none of the IDE's.
+    const DesktopWindow stranger = desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", 999999);
+    desktop.focus(stranger);
+    EXPECT_TRUE(watch.poll(controller));
+    EXPECT_EQ(handBacks, 0);
+    desktop.removeWindow(stranger);
+    desktop.focus(program);
+
+    // Its window is listed over the program's, not mapped yet: awaited.
+    const DesktopWindow ide = desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", process.dwProcessId);
+    desktop.window(ide)->visible = false;
+    EXPECT_TRUE(watch.poll(controller));
+    EXPECT_EQ(handBacks, 0);
+    // Shown over the program's window: the program's goes on top.
+    desktop.window(ide)->visible = true;
+    EXPECT_TRUE(watch.poll(controller));
+    EXPECT_EQ(handBacks, 1);
+    EXPECT_EQ(desktop.topLevelWindows().front(), program);
+    // The manager gives it the keyboard, again and again: handed back a
+    // few times, then left to it.
+    for (int turn = 1; turn < CIDELaunchWatch::kMostHandBacks; ++turn) {
+        desktop.requestActivation(ide);
+        desktop.raiseOnItsOwn(ide);
+        EXPECT_TRUE(watch.poll(controller));
+        EXPECT_EQ(handBacks, turn + 1);
+        EXPECT_EQ(desktop.foregroundWindow(), program);
+    }
+    desktop.requestActivation(ide);
+    EXPECT_FALSE(watch.poll(controller));
+    EXPECT_EQ(desktop.foregroundWindow(), ide);
+    EXPECT_EQ(handBacks, CIDELaunchWatch::kMostHandBacks);
+
+    // Started again, it ends before its window shows: so does the watch.
+    desktop.removeWindow(ide);
+    desktop.focus(program);
+    watch.begin("Echo", process.dwProcessId);
+    EXPECT_TRUE(watch.poll(controller));
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hProcess);
+    EXPECT_FALSE(watch.poll(controller));
+    EXPECT_FALSE(watch.isWatching());
+    controller.m_bLaunched = false;
+    controller.m_dwProcessId = CCompilerController::kNoId;
+}
+
+}  // namespace
+}  // namespace velkari::test
