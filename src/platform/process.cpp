@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,16 +40,15 @@ std::mutex g_processMutex;
 std::map<pid_t, std::shared_ptr<ProcessState>> g_children;
 
 // The fields of a process's (or thread's) stat file after its program name,
-// which may hold blanks and ")": the state first. Empty when it cannot be
-// read (the process has ended meanwhile).
+// which may hold blanks, ")" and line feeds: the state first. The whole file
+// is read, and the name ends at its last ")". Empty when it cannot be read
+// (the process has ended meanwhile).
 std::string statFieldsAfterName(const std::filesystem::path& statFile)
 {
     std::ifstream stat(statFile);
-    std::string line;
-    if (!std::getline(stat, line))
-        return std::string();
-    const size_t close = line.rfind(')');
-    return close == std::string::npos || close + 2 >= line.size() ? std::string() : line.substr(close + 2);
+    const std::string text{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+    const size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? std::string() : text.substr(close + 2);
 }
 
 std::filesystem::path statFileOf(pid_t pid) { return "/proc/" + std::to_string(pid) + "/stat"; }
@@ -323,8 +323,8 @@ std::vector<DWORD> GetChildProcessIds(DWORD dwProcessId)
     const auto parent = static_cast<pid_t>(dwProcessId);
     if (parent <= 0 || static_cast<DWORD>(parent) != dwProcessId)
         return children;
-    // Every process's parent is the fourth field of its stat line, after
-    // the program name in parentheses (which may hold blanks and ")").
+    // Every process's parent is the fourth field of its stat file, after
+    // the program name in parentheses (which may hold blanks, ")" and line feeds).
     std::error_code error;
     for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <string>
 #include <unistd.h>
@@ -237,6 +239,83 @@ TEST(ProcessTest, ARunningOrWaitingProcessIsToldFromASleepingOne)
         CloseHandle(info->hProcess);
     }
     EXPECT_FALSE(IsProcessRunnable(sleeping.dwProcessId)) << "an ended process runs no more";
+}
+
+// A program may name itself anything, line feeds included: its stat file
+// is read whole and its name ends at the file's last ")". Each child here
+// names itself so that the first line alone would read as fields of its
+// own: a state it is not in, and a parent that is not the test.
+TEST(ProcessTest, AProgramNameThatHoldsALineFeedHidesNoField)
+{
+    enum class Life { sleeps, computes, ended };
+    struct Case {
+        const char* what;
+        const char* name;  // at most 15 bytes
+        Life life;
+    };
+    const Case cases[] = {
+        {"a sleeping child", "v) R 1 1\nw", Life::sleeps},
+        {"a computing child", "v) S 1 1\nw", Life::computes},
+        {"an ended child no one waited for", "v) S 1 1\nw", Life::ended},
+    };
+    for (const Case& c : cases) {
+        // The child says through the pipe that it has taken its name.
+        int named[2];
+        ASSERT_EQ(pipe(named), 0) << c.what;
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0) << c.what;
+        if (pid == 0) {
+            prctl(PR_SET_NAME, c.name);
+            if (c.life == Life::ended)
+                _exit(0);
+            const char told = 'n';
+            if (write(named[1], &told, 1) != 1)
+                _exit(1);
+            volatile unsigned long spins = 0;
+            for (;;) {
+                if (c.life == Life::sleeps)
+                    pause();
+                else
+                    spins = spins + 1;
+            }
+        }
+        close(named[1]);
+        const DWORD id = static_cast<DWORD>(pid);
+        if (c.life == Life::ended) {
+            // Ended, not reaped: a zombie, which has ended all the same.
+            siginfo_t info{};
+            ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0) << c.what;
+            EXPECT_EQ(OpenProcess(SYNCHRONIZE, FALSE, id), nullptr) << c.what;
+            const std::vector<DWORD> children = GetChildProcessIds(static_cast<DWORD>(getpid()));
+            EXPECT_EQ(std::find(children.begin(), children.end(), id), children.end()) << c.what;
+        } else {
+            char told = 0;
+            EXPECT_EQ(read(named[0], &told, 1), 1) << c.what;
+            const std::vector<DWORD> children = GetChildProcessIds(static_cast<DWORD>(getpid()));
+            EXPECT_NE(std::find(children.begin(), children.end(), id), children.end()) << c.what;
+            unsigned long long ms = 0;
+            EXPECT_TRUE(GetProcessCpuTimeMs(id, ms)) << c.what;
+            // Seen as it lasts: the sleep once it sleeps, the loop always.
+            const bool bRunnable = c.life == Life::computes;
+            bool bSeen = false;
+            for (int i = 0; i < 400 && !bSeen; ++i) {
+                bSeen = IsProcessRunnable(id) == bRunnable;
+                if (!bSeen)
+                    Sleep(25);
+            }
+            EXPECT_TRUE(bSeen) << c.what;
+            HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+            EXPECT_NE(process, nullptr) << c.what;
+            if (process) {
+                EXPECT_EQ(WaitForSingleObject(process, 0), WAIT_TIMEOUT) << c.what;
+                CloseHandle(process);
+            }
+            kill(pid, SIGKILL);
+        }
+        close(named[0]);
+        int status = 0;
+        EXPECT_EQ(waitpid(pid, &status, 0), pid) << c.what;
+    }
 }
 
 // What a running process was started with, read as another program reads
