@@ -372,9 +372,11 @@ std::string keepingLineEnds(std::string_view current, std::string_view text, con
         std::string_view end;
         if (!kept.endOf.empty() && kept.endOf[j] >= 0) {
             // A line feed the edit kept: the file's bytes for it, after a
-            // text that still reads back as written.
+            // text that still reads back as written. Where the file's last
+            // line had none, the text's last line has none either, unless
+            // the edit emptied it: without a line end it would be no line.
             const DiskLine& ended = o[static_cast<size_t>(kept.endOf[j])];
-            end = ended.end.empty() && !bLast ? newEnd(line.text) : ended.end;
+            end = ended.end.empty() && (!bLast || line.text.empty()) ? newEnd(line.text) : ended.end;
             if (endsIn(line.text, "\r") && end == std::string_view("\n"))
                 end = "\r\n";
             if (match[j] >= 0)

@@ -35,12 +35,14 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
 // owns: IDE files, exported and generated trees), or as the file there has
 // them (a user's own sources, rewritten in place): each line of the text
 // that the file holds unchanged is written with the file's own bytes for it
-// (its line end, a carriage return before it, a missing last line end), and
-// each new or changed line takes the line end of the file's first line (CR
-// LF for a file that has none or no file). A changed line that ends as the
-// file line it replaces ends (the text after a region's end marker, kept)
-// keeps that line's end, and a line whose text ends in a carriage return is
-// written with CR LF, so that it reads back as it was written.
+// (its line end, a carriage return before it, a missing last line end),
+// and each new or changed line takes the line end of the file's first line
+// (CR LF for a file that has none or no file); a last line that an edit
+// emptied takes one too, though the file's last line had none, or it would
+// not read back. A changed line that ends as the file line it replaces
+// ends (the text after a region's end marker, kept) keeps that line's end,
+// and a line whose text ends in a carriage return is written with CR LF, so
+// that it reads back as it was written.
 // Given the changes an edit made to the file's text as read (for a file
 // the write keeps the line ends of), every line between them keeps its own
 // bytes, and only the changed stretches are compared with the file's lines;

@@ -238,6 +238,45 @@ TEST(TextFileTest, TheLinesAnEditKeptBetweenItsChangesKeepTheirBytes)
     }
 }
 
+// A file whose last line has no line end, edited where that line stands:
+// the write gives the edited text, read back as it was written. A last line
+// that still holds something keeps having no line end; one that the edit
+// emptied gets the file's line end, without which it would be no line.
+TEST(TextFileTest, AnEditOfTheLastLineWithoutALineEndReadsBackAsEdited)
+{
+    const fs::path file = testFolder("lastline") / "f.cpp";
+    struct Case {
+        const char* what;
+        const char* before;
+        size_t begin, end;  // the stretch of the text as read that the edit replaced
+        const char* by;
+        const char* after;
+    } cases[] = {
+        {"the last line emptied", "abc\nlast", 4, 8, "", "abc\n\n"},
+        {"the last line emptied, CR LF file", "abc\r\nlast", 4, 8, "", "abc\r\n\r\n"},
+        {"the only line emptied", "last", 0, 4, "", "\r\n"},
+        {"everything emptied but the last line feed", "abc\nlast", 0, 8, "", "\n"},
+        {"the last line rewritten", "abc\nlast", 4, 8, "next", "abc\nnext"},
+        {"the last line taken out with its line feed", "abc\nlast", 4, 9, "", "abc\n"},
+        {"a line put after the last line", "abc\nlast", 9, 9, "more\n", "abc\nlast\nmore\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(file, c.before);
+        CString text;
+        ASSERT_TRUE(readTextFile(file.c_str(), text, false, 0));
+        const std::string by = c.by;
+        text.str().replace(c.begin, c.end - c.begin, by);
+        CTextChanges changes;
+        changes.replaced(c.begin, c.end, by.size());
+        ASSERT_TRUE(writeTextFile(file.c_str(), text, nullptr, TextLineEnds::asTheFileHas, &changes.changes()))
+            << c.what;
+        EXPECT_EQ(readBytes(file), c.after) << c.what;
+        CString back;
+        ASSERT_TRUE(readTextFile(file.c_str(), back, false, 0));
+        EXPECT_EQ(back, text) << c.what << ": it reads back as written";
+    }
+}
+
 TEST(TextFileTest, FailedWriteLeavesTheOldFileAndSaysWhy)
 {
     const fs::path folder = testFolder("failwrite");
