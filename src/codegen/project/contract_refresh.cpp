@@ -80,17 +80,21 @@ bool CCodeCentralServices::upgradePlugInSignatures(CDSPProject* pProject)
         !readSource(pProject->m_sProjectFolder, pProject->m_sSourceFile, "009B", source))
         return false;
     const CString oldHeader = header;
-    const PlugInSignatureResult result = upgradePlugInSignatureTexts(header, source);
+    // Where the signatures were rewritten is kept with each text: the
+    // user's lines around them keep their own bytes on disk.
+    CTextChanges headerChanges, sourceChanges;
+    const PlugInSignatureResult result = upgradePlugInSignatureTexts(header, source, &headerChanges, &sourceChanges);
     if (result.bFrameMismatch || result.bBufferMismatch)
         AfxMessageBox(CString(kMismatchText) + pProject->m_sHeaderFile + " / " + pProject->m_sSourceFile, MB_OK);
     if (result.changed()) {
         // Both files or neither: a header written without its source is put back.
         const CString headerPath = joinPath(pProject->m_sProjectFolder, pProject->m_sHeaderFile);
-        if (!writeTextFile(headerPath, header, nullptr, TextLineEnds::asTheFileHas))
+        if (!writeTextFile(headerPath, header, nullptr, TextLineEnds::asTheFileHas, &headerChanges.changes()))
             return false;
         if (!writeTextFile(joinPath(pProject->m_sProjectFolder, pProject->m_sSourceFile), source, nullptr,
-                           TextLineEnds::asTheFileHas)) {
-            writeTextFile(headerPath, oldHeader, nullptr, TextLineEnds::asTheFileHas);
+                           TextLineEnds::asTheFileHas, &sourceChanges.changes())) {
+            const std::vector<TextChange> undo = headerChanges.undoing();
+            writeTextFile(headerPath, oldHeader, nullptr, TextLineEnds::asTheFileHas, &undo);
             return false;
         }
     }

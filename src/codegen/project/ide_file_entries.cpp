@@ -312,7 +312,7 @@ bool isListableFileName(const CString& name, const char* suffix)
 }
 
 bool insertFileListEntries(CString& text, FileListKind kind, bool header, const CString& plugInFile,
-                           const std::vector<CString>& names)
+                           const std::vector<CString>& names, CTextChanges* pChanges)
 {
     const int anchorEnd = findFileListAnchorEnd(text, kind, header, plugInFile);
     if (anchorEnd < 0)
@@ -328,15 +328,18 @@ bool insertFileListEntries(CString& text, FileListKind kind, bool header, const 
     if (added.IsEmpty())
         return true;
     // The line end after the anchor makes way for the entries' own.
-    const CString head = text.Left(anchorEnd);
-    const bool bLineEnd = text[anchorEnd] == '\n';
-    const CString tail = text.Mid(anchorEnd + (bLineEnd ? 1 : 0));
+    const size_t at = static_cast<size_t>(anchorEnd);
+    const size_t lineEnd = text.str().compare(at, 1, "\n") == 0 ? 1 : 0;
+    std::string inserted = added.str();
     switch (kind) {
-    case FileListKind::PlugInHeader: text = head + added + "\n" + tail; break;
-    case FileListKind::VS2008: text = head + added + tail; break;
+    case FileListKind::PlugInHeader: inserted += "\n"; break;
+    case FileListKind::VS2008: break;
     case FileListKind::VS2010:
-    case FileListKind::CodeBlocks: text = head + "\n" + added + tail; break;
+    case FileListKind::CodeBlocks: inserted.insert(0, "\n"); break;
     }
+    text.str().replace(at, lineEnd, inserted);
+    if (pChanges)
+        pChanges->replaced(at, at + lineEnd, inserted.size());
     return true;
 }
 

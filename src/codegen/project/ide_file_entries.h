@@ -7,6 +7,7 @@
 // and case-sensitive.
 #pragma once
 
+#include "codegen/source/text_changes.h"
 #include "platform/cstring.h"
 
 #include <functional>
@@ -104,9 +105,10 @@ bool isListableFileName(const CString& name, const char* suffix = nullptr);
 // Puts the entries of the names right under the anchor, in the order given,
 // each line under the one before; a name already in the text (or earlier in
 // the same call) is left out. False, with the text unchanged, when the text
-// has no anchor; true otherwise, also when nothing was added.
+// has no anchor; true otherwise, also when nothing was added. Where the text
+// was changed is recorded in *pChanges when given.
 bool insertFileListEntries(CString& text, FileListKind kind, bool header, const CString& plugInFile,
-                           const std::vector<CString>& names);
+                           const std::vector<CString>& names, CTextChanges* pChanges = nullptr);
 
 // Replaces every occurrence of the markers in one pass from left to right:
 // at each place the first marker of the list that starts there is taken, and

@@ -108,17 +108,19 @@ std::vector<CString> CIDEProjectEntries::restoreOwedEntries(const CString& folde
     std::error_code error;
     const auto before = std::filesystem::last_write_time(std::filesystem::path(path.str()), error);
     const CString read = text;
+    CTextChanges changes;
     for (const bool header : {false, true}) {
         std::vector<CString> missing;
         for (const CString& name : owed)
             if (isHeaderFileName(name.str()) == header && !hasFileListEntry(text, FileListKind::CodeBlocks, header, name) &&
                 fileExists(projectFilePath(folder, name)))
                 missing.push_back(name);
-        if (!missing.empty() &&
-            !insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? headerFile : sourceFile, missing))
-            insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? "plugin.h" : "plugin.cpp", missing);
+        if (!missing.empty() && !insertFileListEntries(text, FileListKind::CodeBlocks, header,
+                                                       header ? headerFile : sourceFile, missing, &changes))
+            insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? "plugin.h" : "plugin.cpp", missing,
+                                  &changes);
     }
-    if (text == read || !writeKeepingLineEnds(path, text))
+    if (text == read || !writeKeepingLineEnds(path, text, changes))
         return {};
     if (!error)
         makeWriteVisibleToIDE(path, before);

@@ -26,7 +26,8 @@ bool holds(const CString& text, const char* part) { return text.Find(part) >= 0;
 
 }  // namespace
 
-PlugInSignatureResult upgradePlugInSignatureTexts(CString& header, CString& source)
+PlugInSignatureResult upgradePlugInSignatureTexts(CString& header, CString& source, CTextChanges* pHeaderChanges,
+                                                  CTextChanges* pSourceChanges)
 {
     PlugInSignatureResult result;
 
@@ -34,8 +35,8 @@ PlugInSignatureResult upgradePlugInSignatureTexts(CString& header, CString& sour
     const bool bFrameInSource = holds(source, kOldFrameDefinition);
     if (bFrameInHeader && bFrameInSource) {
         for (const char* old : kOldFrameDeclarations)
-            header.Replace(old, kNewFrameDeclaration);
-        source.Replace(kOldFrameDefinition, kNewFrameDefinition);
+            replaceAll(header.str(), old, kNewFrameDeclaration, pHeaderChanges);
+        replaceAll(source.str(), kOldFrameDefinition, kNewFrameDefinition, pSourceChanges);
         result.bFrameUpgraded = true;
     } else {
         result.bFrameMismatch = bFrameInHeader != bFrameInSource;
@@ -44,8 +45,8 @@ PlugInSignatureResult upgradePlugInSignatureTexts(CString& header, CString& sour
     const bool bBufferInHeader = holds(header, kOldBufferDeclaration);
     const bool bBufferInSource = holds(source, kOldBufferDefinition);
     if (bBufferInHeader && bBufferInSource) {
-        header.Replace(kOldBufferDeclaration, kNewBufferDeclaration);
-        source.Replace(kOldBufferDefinition, kNewBufferDefinition);
+        replaceAll(header.str(), kOldBufferDeclaration, kNewBufferDeclaration, pHeaderChanges);
+        replaceAll(source.str(), kOldBufferDefinition, kNewBufferDefinition, pSourceChanges);
         result.bBufferUpgraded = true;
     } else {
         result.bBufferMismatch = bBufferInHeader != bBufferInSource;

@@ -9,6 +9,7 @@
 // projects have it) and its old definition head in the source.
 #pragma once
 
+#include "codegen/source/text_changes.h"
 #include "platform/cstring.h"
 
 struct PlugInSignatureResult {
@@ -23,4 +24,8 @@ struct PlugInSignatureResult {
 
 // Rewrites the header and source texts in place (every occurrence, plain
 // case-sensitive search). Running it again on its result changes nothing.
-PlugInSignatureResult upgradePlugInSignatureTexts(CString& header, CString& source);
+// Where each text was changed is recorded in *pHeaderChanges and
+// *pSourceChanges when given.
+PlugInSignatureResult upgradePlugInSignatureTexts(CString& header, CString& source,
+                                                  CTextChanges* pHeaderChanges = nullptr,
+                                                  CTextChanges* pSourceChanges = nullptr);

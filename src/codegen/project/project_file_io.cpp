@@ -43,9 +43,9 @@ bool writeProjectFile(const CString& path, const CString& text)
     return false;
 }
 
-bool writeKeepingLineEnds(const CString& path, const CString& text)
+bool writeKeepingLineEnds(const CString& path, const CString& text, const CTextChanges& changes)
 {
-    if (writeTextFile(path, text, nullptr, TextLineEnds::asTheFileHas))
+    if (writeTextFile(path, text, nullptr, TextLineEnds::asTheFileHas, &changes.changes()))
         return true;
     ScopedProjectFileFailures::note("could not be written: " + path);
     return false;

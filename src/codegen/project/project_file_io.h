@@ -4,6 +4,7 @@
 // through a temporary file.
 #pragma once
 
+#include "codegen/source/text_changes.h"
 #include "platform/cstring.h"
 
 #include <vector>
@@ -19,8 +20,9 @@ bool readExistingFile(const CString& path, CString& text);
 bool writeProjectFile(const CString& path, const CString& text);
 // The same for a rewrite of a file that the IDE also writes (its project):
 // the lines keep the line ends the file has (Code::Blocks writes line
-// feeds), new lines take the file's own.
-bool writeKeepingLineEnds(const CString& path, const CString& text);
+// feeds), new lines take the file's own. The changes are those the edit
+// made to the text as read: every line between them keeps its own bytes.
+bool writeKeepingLineEnds(const CString& path, const CString& text, const CTextChanges& changes);
 
 // Reads the file, lets the edit change the text and writes it back when the
 // text changed. False when the file is missing or unreadable or the write

@@ -39,8 +39,9 @@ struct ElementRewrite {
 enum class RewriteResult { NoStart, NoEnd, Same, Changed };
 
 // afterAt receives the position right after the element as the text holds
-// it afterwards.
-RewriteResult rewriteElement(CString& text, int from, const ElementRewrite& item, int* afterAt = nullptr)
+// it afterwards. Each replacement is recorded in changes.
+RewriteResult rewriteElement(CString& text, CTextChanges& changes, int from, const ElementRewrite& item,
+                             int* afterAt = nullptr)
 {
     if (from < 0)
         return RewriteResult::NoStart;
@@ -59,14 +60,15 @@ RewriteResult rewriteElement(CString& text, int from, const ElementRewrite& item
     // The first occurrence from the search start is the first of the text
     // or stands after every earlier one, so the wanted text takes its place.
     const int earlier = text.Left(start).Replace(element, item.wanted);
-    text.Replace(element, item.wanted);
+    replaceAll(text.str(), element.str(), item.wanted.str(), &changes);
     if (afterAt)
         *afterAt = start + earlier * (item.wanted.GetLength() - element.GetLength()) + item.wanted.GetLength();
     return RewriteResult::Changed;
 }
 
-// Reads an IDE file that exists, runs the edit and writes it back when it
-// changed: 1 when written, else 0.
+// Reads an IDE file that exists, runs the edit (given the text and the
+// record of its changes) and writes it back when it changed: 1 when
+// written, else 0.
 template <class Edit>
 int editIDEFile(const CString& path, Edit&& edit)
 {
@@ -74,8 +76,9 @@ int editIDEFile(const CString& path, Edit&& edit)
     if (!readExistingFile(path, text))
         return 0;
     const CString before = text;
-    edit(text);
-    return text != before && writeKeepingLineEnds(path, text) ? 1 : 0;
+    CTextChanges changes;
+    edit(text, changes);
+    return text != before && writeKeepingLineEnds(path, text, changes) ? 1 : 0;
 }
 
 // The longest plain file name, in bytes (NAME_MAX); a ".\" prefix may stand before it.
@@ -133,6 +136,7 @@ struct ListedFile {
     FileListKind kind;
     CString text;
     bool bRead = false;
+    CTextChanges changes{};  // where the text was changed since it was read
 };
 
 // The header lines of a new solution for a kind: {format line, product
@@ -170,50 +174,51 @@ int CCodeCentralServices::rewriteIDEOutputPaths(const CString& folder, const CSt
 
     // Visual Studio 2008: the output file's folder, and the debugger's
     // program of the first Debug configuration.
-    written += editIDEFile(base + ".vcproj", [&](CString& text) {
-        rewriteElement(text, 0, {"OutputFile=", "$(ProjectName).dll", false, "OutputFile=\"" + plugInsOutputFolderText()});
+    written += editIDEFile(base + ".vcproj", [&](CString& text, CTextChanges& changes) {
+        rewriteElement(text, changes, 0,
+                       {"OutputFile=", "$(ProjectName).dll", false, "OutputFile=\"" + plugInsOutputFolderText()});
     });
-    written += editIDEFile(base + ".vcproj.user", [&](CString& text) {
-        rewriteElement(text, text.Find("Debug|Win32"),
+    written += editIDEFile(base + ".vcproj.user", [&](CString& text, CTextChanges& changes) {
+        rewriteElement(text, changes, text.Find("Debug|Win32"),
                        {"Command=\"", "\"", true, "Command=\"" + executable + "\""});
     });
 
     // Visual Studio 2010 and later: the output folders of Debug and
     // Release and the output file; the plain output folders and the output
     // file once more for the 2012-2015 kinds. One text, written once.
-    written += editIDEFile(base + ".vcxproj", [&](CString& text) {
+    written += editIDEFile(base + ".vcxproj", [&](CString& text, CTextChanges& changes) {
         const CString debugDir = "<OutDir Condition=\"'$(Configuration)|$(Platform)'=='Debug|Win32'\">";
         const CString releaseDir = "<OutDir Condition=\"'$(Configuration)|$(Platform)'=='Release|Win32'\">";
         const ElementRewrite outputFile = {"<OutputFile>", "$(ProjectName).dll</OutputFile>", true,
                                            "<OutputFile>" + plugInsOutputFolderText() +
                                                "$(ProjectName).dll</OutputFile>"};
-        if (rewriteElement(text, 0, {debugDir, "</OutDir>", true, debugDir + plugIns + "\\</OutDir>"}) !=
+        if (rewriteElement(text, changes, 0, {debugDir, "</OutDir>", true, debugDir + plugIns + "\\</OutDir>"}) !=
             RewriteResult::NoStart) {
-            rewriteElement(text, 0, {releaseDir, "</OutDir>", true, releaseDir + plugIns + "\\</OutDir>"});
-            rewriteElement(text, 0, outputFile);
+            rewriteElement(text, changes, 0, {releaseDir, "</OutDir>", true, releaseDir + plugIns + "\\</OutDir>"});
+            rewriteElement(text, changes, 0, outputFile);
         }
         if (isLaterVisualStudioKind(kind)) {
             const ElementRewrite plainDir = {"<OutDir>", "</OutDir>", true, "<OutDir>" + plugIns + "\\</OutDir>"};
             int firstEnd = -1;
-            if (rewriteElement(text, 0, plainDir, &firstEnd) != RewriteResult::NoStart) {
+            if (rewriteElement(text, changes, 0, plainDir, &firstEnd) != RewriteResult::NoStart) {
                 // The second plain folder is searched after the first one.
-                rewriteElement(text, firstEnd, plainDir);
-                rewriteElement(text, 0, outputFile);
+                rewriteElement(text, changes, firstEnd, plainDir);
+                rewriteElement(text, changes, 0, outputFile);
             }
         }
     });
-    written += editIDEFile(base + ".vcxproj.user", [&](CString& text) {
-        rewriteElement(text, 0,
+    written += editIDEFile(base + ".vcxproj.user", [&](CString& text, CTextChanges& changes) {
+        rewriteElement(text, changes, 0,
                        {"<LocalDebuggerCommand>", "</LocalDebuggerCommand>", true,
                         "<LocalDebuggerCommand>" + executable + "</LocalDebuggerCommand>"});
     });
 
     // Code::Blocks: the shared object of each target, and the program that
     // its run and debug keys start.
-    written += editIDEFile(base + ".cbp", [&](CString& text) {
+    written += editIDEFile(base + ".cbp", [&](CString& text, CTextChanges& changes) {
         const CString object = "/" + projectName + ".so\"";
-        rewriteElement(text, 0, {"<Option output=\"", object, true, "<Option output=\"" + plugIns + object});
-        rewriteElement(text, 0,
+        rewriteElement(text, changes, 0, {"<Option output=\"", object, true, "<Option output=\"" + plugIns + object});
+        rewriteElement(text, changes, 0,
                        {"<Option host_application=\"", "\"", true, "<Option host_application=\"" + executable + "\""});
     });
     return written;
@@ -261,7 +266,7 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
             std::erase_if(missing, [&](const CString& name) { return !fileExists(projectFilePath(folder, name)); });
         }
         if (!missing.empty())
-            insertFileListEntries(file.text, file.kind, header, anchorOf(file, header), missing);
+            insertFileListEntries(file.text, file.kind, header, anchorOf(file, header), missing, &file.changes);
     };
 
     for (const bool header : {true, false}) {
@@ -279,11 +284,11 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
 
     int written = 0;
     if (vcproj.bRead && vcproj.text != vcprojBefore)
-        written += writeKeepingLineEnds(vcproj.path, vcproj.text) ? 1 : 0;
+        written += writeKeepingLineEnds(vcproj.path, vcproj.text, vcproj.changes) ? 1 : 0;
     if (vcxproj.bRead && vcxproj.text != vcxprojBefore)
-        written += writeKeepingLineEnds(vcxproj.path, vcxproj.text) ? 1 : 0;
+        written += writeKeepingLineEnds(vcxproj.path, vcxproj.text, vcxproj.changes) ? 1 : 0;
     if (cbp.bRead && cbp.text != cbpBefore)
-        written += writeKeepingLineEnds(cbp.path, cbp.text) ? 1 : 0;
+        written += writeKeepingLineEnds(cbp.path, cbp.text, cbp.changes) ? 1 : 0;
     return written;
 }
 

@@ -53,14 +53,6 @@ void removeAll(std::string& text, const std::string& what)
         text.erase(at, what.size());
 }
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 bool editList(CString& text, const CString& startMarker, const CString& endMarker, const CString& item, bool add,
               char separator, bool bEndAfterStart)
 {
@@ -85,7 +77,7 @@ bool editList(CString& text, const CString& startMarker, const CString& endMarke
             removeAll(list, entry);
     }
     list = trimmed(list);
-    replaceAll(s, region, startMarker.str() + list + endMarker.str());
+    replaceAll(s, region, startMarker.str() + list + endMarker.str(), nullptr);
     return true;
 }
 

@@ -41,3 +41,26 @@ void CTextChanges::replaced(size_t begin, size_t end, size_t length)
         later->newEnd = static_cast<size_t>(static_cast<long>(later->newEnd) + growth);
     }
 }
+
+std::vector<TextChange> CTextChanges::undoing() const
+{
+    std::vector<TextChange> undo;
+    undo.reserve(m_changes.size());
+    for (const TextChange& change : m_changes)
+        undo.push_back({change.newBegin, change.newEnd, change.readBegin, change.readEnd});
+    return undo;
+}
+
+int replaceAll(std::string& text, std::string_view from, std::string_view to, CTextChanges* pChanges)
+{
+    if (from.empty())
+        return 0;
+    int count = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+        if (pChanges)
+            pChanges->replaced(at, at + from.size(), to.size());
+        ++count;
+    }
+    return count;
+}

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct TextChange {
@@ -24,6 +26,15 @@ public:
     // The changes in the order of the text, none touching another.
     const std::vector<TextChange>& changes() const { return m_changes; }
 
+    // The changes that take the edited text back to the text as read (to
+    // put a file back as it was): each one with its two sides swapped.
+    std::vector<TextChange> undoing() const;
+
 private:
     std::vector<TextChange> m_changes;
 };
+
+// Replaces every occurrence of from in the text by to, from left to right
+// (a replacement is not searched again), and records each replacement in
+// *pChanges when given. The number of replacements; none for an empty from.
+int replaceAll(std::string& text, std::string_view from, std::string_view to, CTextChanges* pChanges);

@@ -139,6 +139,41 @@ TEST_F(ContractRefreshTest, TheRunningIDESavesTheUpgradeAndNoSecondOneStarts)
     EXPECT_EQ(readBytes(m_folder / "Echo.cpp"), dosText(source(kNewFrameDef, kNewBufferDef)));
 }
 
+// A header and source whose lines end in both ways (the user's editor wrote
+// some with line feeds): every line keeps its own end, the rewritten ones
+// too, also where two of them stand together (a comparison of the lines
+// alone gave the first of them the end of the file's first line).
+TEST_F(ContractRefreshTest, EveryLineKeepsItsOwnLineEnd)
+{
+    m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
+    struct Case {
+        const char* what;
+        const char* first;      // the end of the lines around the signatures
+        const char* signature;  // the end of the signatures' lines
+    };
+    const Case cases[] = {
+        {"line feeds after the signatures in a file of CR LF", "\r\n", "\n"},
+        {"CR LF after the signatures in a file of line feeds", "\n", "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string a = c.first, b = c.signature;
+        const auto headerBytes = [&](const std::string& frame, const std::string& buffer) {
+            return "class CEcho : public CPlugIn {" + a + "public:" + a + "\tvirtual bool " + frame + b +
+                   "\tvirtual bool " + buffer + b + "};" + a;
+        };
+        // Each definition on one line, the two together.
+        const auto sourceBytes = [&](const std::string& frame, const std::string& buffer) {
+            return "// Echo" + a + frame + " { return true; }" + b + buffer + " { return true; }" + b + "// end" + a;
+        };
+        writeBytes(m_folder / "Echo.h", headerBytes(kOldFrameDecl2, kOldBufferDecl));
+        writeBytes(m_folder / "Echo.cpp", sourceBytes(kOldFrameDef, kOldBufferDef));
+        EXPECT_TRUE(m_services.upgradePlugInSignatures(&m_project));
+        EXPECT_EQ(readBytes(m_folder / "Echo.h"), headerBytes(kNewFrameDecl, kNewBufferDecl));
+        EXPECT_EQ(readBytes(m_folder / "Echo.cpp"), sourceBytes(kNewFrameDef, kNewBufferDef));
+    }
+}
+
 TEST_F(ContractRefreshTest, FailuresAreReportedAndLeaveTheFilesAlone)
 {
     // No IDE open and none can start: the start failure, then its own message.

@@ -361,6 +361,47 @@ TEST_F(ProjectOpenFiles, EachIDEFileKeepsItsOwnLineEnds)
     EXPECT_TRUE(everyLineEndsInCRLF(readBytes(m_folder / "Echo.vcproj")));
 }
 
+// An IDE file whose lines end in both ways (a user's editor wrote some with
+// line feeds, the program others with carriage returns and line feeds)
+// keeps each line's own end when the program aims it here, the rewritten
+// lines' too: they stand together, and a comparison of the lines alone gave
+// the first of them the end of the file's first line.
+TEST_F(ProjectOpenFiles, EachLineOfAnIDEFileWithMixedLineEndsKeepsItsOwn)
+{
+    struct Case {
+        const char* what;
+        const char* extension;
+        std::string before, after;
+    };
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
+    const Case cases[] = {
+        {"Code::Blocks project, its targets' lines with line feeds", ".cbp",
+         xml + "\r\n<Option output=\"/old/Echo.so\" />\n<Option host_application=\"/old/velkari\" />\n"
+               "<Option output=\"/old/Echo.so\" />\n</CodeBlocks_project_file>\r\n",
+         xml + "\r\n<Option output=\"@P/Echo.so\" />\n<Option host_application=\"@X\" />\n"
+               "<Option output=\"@P/Echo.so\" />\n</CodeBlocks_project_file>\r\n"},
+        {"Code::Blocks project, its targets' lines with carriage returns", ".cbp",
+         xml + "\n<Option output=\"/old/Echo.so\" />\r\n<Option host_application=\"/old/velkari\" />\r\n"
+               "</CodeBlocks_project_file>\n",
+         xml + "\n<Option output=\"@P/Echo.so\" />\r\n<Option host_application=\"@X\" />\r\n"
+               "</CodeBlocks_project_file>\n"},
+        {"Visual Studio user file, its debuggers with line feeds", ".vcxproj.user",
+         xml + "\r\n<LocalDebuggerCommand>C:\\v.exe</LocalDebuggerCommand>\n"
+               "<LocalDebuggerCommand>C:\\v.exe</LocalDebuggerCommand>\n</Project>\r\n",
+         xml + "\r\n<LocalDebuggerCommand>@X</LocalDebuggerCommand>\n<LocalDebuggerCommand>@X</LocalDebuggerCommand>\n"
+               "</Project>\r\n"},
+    };
+    m_settings.m_nCompiler = kCompilerCodeBlocks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_folder);
+        const fs::path file = m_folder / (std::string("Echo") + c.extension);
+        writeBytes(file, c.before);
+        EXPECT_EQ(m_services.rewriteIDEOutputPaths(m_folder.string().c_str(), "Echo"), 1);
+        EXPECT_EQ(readBytes(file), here(c.after));
+    }
+}
+
 // A crafted Visual Studio project of one quote before 100000 ".cpp" (400 kB)
 // once made opening the project take hours and tens of gigabytes: a name
 // from the quote to every suffix, each copied and checked. Now the names are
