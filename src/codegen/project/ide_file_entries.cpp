@@ -24,6 +24,51 @@ CString entryTag(FileListKind kind, bool header)
     return CString();
 }
 
+// The XML comments of a project file's text, found in one pass: each from
+// its "<!--" to the end of the next "-->". A "<!--" that nothing closes
+// comments out nothing (the file is no XML then: what follows it is taken
+// as it stands). The plug-in header, C++, has none.
+class CXmlComments {
+public:
+    CXmlComments(std::string_view text, FileListKind kind) : m_text(text)
+    {
+        if (kind == FileListKind::PlugInHeader)
+            return;
+        for (size_t open = text.find("<!--"); open != std::string_view::npos;) {
+            const size_t close = text.find("-->", open + 4);
+            if (close == std::string_view::npos)
+                break;
+            m_comments.emplace_back(open, close + 3);
+            open = text.find("<!--", close + 3);
+        }
+    }
+
+    // The end of the comment that holds the byte at the place; 0 when none does.
+    size_t endOfCommentAt(size_t at) const
+    {
+        const auto after = std::upper_bound(m_comments.begin(), m_comments.end(), at,
+                                            [](size_t place, const auto& comment) { return place < comment.first; });
+        return after != m_comments.begin() && at < (after - 1)->second ? (after - 1)->second : 0;
+    }
+
+    // Where what first starts outside every comment, from the place on;
+    // npos when nowhere. A comment is passed over whole.
+    size_t find(std::string_view what, size_t from = 0) const
+    {
+        for (size_t at = m_text.find(what, from); at != std::string_view::npos; at = m_text.find(what, from)) {
+            const size_t commentEnd = endOfCommentAt(at);
+            if (commentEnd == 0)
+                return at;
+            from = commentEnd;
+        }
+        return std::string_view::npos;
+    }
+
+private:
+    std::string_view m_text;
+    std::vector<std::pair<size_t, size_t>> m_comments;  // [begin, end), in order
+};
+
 }  // namespace
 
 CString fileListEntry(FileListKind kind, bool header, const CString& name)
@@ -59,8 +104,9 @@ std::vector<CString> listedForms(FileListKind kind, const CString& name)
 bool holdsEntry(std::string_view text, FileListKind kind, bool header, const CString& name)
 {
     const CString lead = entryLead(kind, header);
+    const CXmlComments comments(text, kind);
     for (const CString& form : listedForms(kind, name))
-        if (text.find((lead + form + "\"").str()) != std::string_view::npos)
+        if (comments.find((lead + form + "\"").str()) != std::string_view::npos)
             return true;
     return false;
 }
@@ -79,7 +125,8 @@ CFileListEntries::CFileListEntries(std::string_view text, FileListKind kind, boo
     // quote, at the latest the one that ends the next lead: every byte is
     // looked at once.
     const std::string lead = entryLead(kind, header).str();
-    for (size_t at = text.find(lead); at != std::string_view::npos; at = text.find(lead, at + 1)) {
+    const CXmlComments comments(text, kind);
+    for (size_t at = comments.find(lead); at != std::string_view::npos; at = comments.find(lead, at + 1)) {
         const size_t nameAt = at + lead.size();
         const size_t close = text.find('"', nameAt);
         if (close == std::string_view::npos)
@@ -116,17 +163,17 @@ void CFileListEntries::add(const CString& name)
 
 int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, const CString& plugInFile)
 {
+    constexpr size_t npos = std::string_view::npos;
+    const CXmlComments comments(text.str(), kind);
     CString anchor;
     switch (kind) {
     case FileListKind::PlugInHeader:
         anchor = kPlugInInclude;
         break;
     case FileListKind::VS2008: {
-        const int named = text.Find("RelativePath=\"" + plugInFile + "\"");
-        if (named < 0)
-            return -1;
-        const int end = text.Find("</File>", named);
-        return end < 0 ? -1 : end + 7;
+        const size_t named = comments.find(("RelativePath=\"" + plugInFile + "\"").str());
+        const size_t end = named == npos ? npos : comments.find("</File>", named);
+        return end == npos ? -1 : static_cast<int>(end) + 7;
     }
     case FileListKind::VS2010:
         anchor = CString(header ? "<ClInclude Include=\"" : "<ClCompile Include=\"") + plugInFile + "\" />";
@@ -135,8 +182,8 @@ int findFileListAnchorEnd(const CString& text, FileListKind kind, bool header, c
         anchor = "<Unit filename=\"" + plugInFile + "\" />";
         break;
     }
-    const int at = text.Find(anchor);
-    return at < 0 ? -1 : at + anchor.GetLength();
+    const size_t at = comments.find(anchor.str());
+    return at == npos ? -1 : static_cast<int>(at) + anchor.GetLength();
 }
 
 namespace {
@@ -256,10 +303,12 @@ std::pair<size_t, size_t> entryExtent(std::string_view text, FileListKind kind, 
 std::vector<std::string_view> listedFileNames(std::string_view text, FileListKind kind, bool header)
 {
     const std::string_view attribute = fileAttributeOf(kind);
+    const CXmlComments comments(text, kind);
     std::vector<std::string_view> names = header ? quotedHeaderNames(text) : quotedFileNames(text, ".cpp");
     std::erase_if(names, [&](std::string_view name) {
         const size_t at = static_cast<size_t>(name.data() - text.data());
-        return at < attribute.size() || text.substr(at - attribute.size(), attribute.size()) != attribute;
+        return at < attribute.size() || text.substr(at - attribute.size(), attribute.size()) != attribute ||
+               comments.endOfCommentAt(at) != 0;
     });
     return names;
 }

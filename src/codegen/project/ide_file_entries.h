@@ -4,7 +4,9 @@
 // 2010 and later ".vcxproj", Code::Blocks ".cbp"). Entries go in right
 // under an anchor: the include of "plugin.h" in the header, the entry of the
 // plug-in's own source or header in a project file. All searches are plain
-// and case-sensitive.
+// and case-sensitive. In a project file, an entry or anchor that stands in an
+// XML comment ("<!-- ... -->") is none: the IDE does not build what a comment
+// names, so a name listed only there is not listed, and no entry goes there.
 #pragma once
 
 #include "codegen/source/text_changes.h"

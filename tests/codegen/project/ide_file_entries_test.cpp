@@ -17,8 +17,17 @@ namespace {
 
 using Names = std::vector<std::string_view>;
 
+// A Code::Blocks project with entries in XML comments, which name nothing:
+// "Echo.cpp", "Live.h" and (after a "<!--" that nothing closes) "Open.cpp"
+// are listed, "Old.cpp" and "Gone.h" are not.
+const char* const kCommentedCodeBlocks =
+    "<Unit filename=\"Echo.cpp\" />\n<!-- <Unit filename=\"Old.cpp\" /> -->\n"
+    "\t\t<!--\n\t\t<Unit filename=\"Gone.h\" />\n\t\t-->\n<Unit filename=\"Live.h\" />\n"
+    "<!-- <Unit filename=\"Open.cpp\" />\n";
+
 // The entries of each kind list their files; options, folders and other
-// attributes that quote a header or source name are no entries.
+// attributes that quote a header or source name are no entries, nor is an
+// entry in an XML comment.
 TEST(IDEFileEntries, ListedNamesAreTheFileAttributesOfEntries)
 {
     struct Case {
@@ -45,6 +54,8 @@ TEST(IDEFileEntries, ListedNamesAreTheFileAttributesOfEntries)
          "<Unit filename=\"dsp/Filter.cpp\">\n\t<Option compilerVar=\"CPP\" />\n</Unit>\n",
          {"Miil.cpper.h"},
          {"dsp/Filter.cpp"}},
+        {"Code::Blocks, entries in XML comments", FileListKind::CodeBlocks, kCommentedCodeBlocks, {"Live.h"},
+         {"Echo.cpp", "Open.cpp"}},
         {"plug-in header", FileListKind::PlugInHeader,
          "#include \"plugin.h\"\n#include \"v1.hints.h\"\nconst char* p = \"not.h\";\n", {"plugin.h", "v1.hints.h"}, {}},
     };
@@ -143,13 +154,19 @@ TEST(IDEFileEntries, ManyEntriesAreTakenOutInOnePass)
 
 // A list looked up by name answers as a search of its text: a name listed
 // as it stands or (in a project file) with a ".\" or "./" prefix, in the
-// list asked for, whole; a name added counts from then on.
+// list asked for, whole, outside the XML comments; a name added counts from
+// then on.
 TEST(IDEFileEntries, AListLookedUpByNameAnswersAsItsTextIsSearched)
 {
     const std::string vcxproj = "<ClCompile Include=\"Echo.cpp\" />\n<ClCompile Include=\".\\Delay.cpp\" />\n"
                                 "<ClInclude Include=\"./Util.h\" />\n<ClCompile Include=\"Long.cpp.bak\" />\n"
                                 "<ClCompile Include=\"Open.cpp";
     const std::string header = "#include \"plugin.h\"\n#include \"Tone.h\"\n  #include \"Indented.h\"\n";
+    // In a project file an entry in an XML comment is none; a "<!--" that
+    // nothing closes comments out nothing, and C++ has no XML comments.
+    const std::string cbp = kCommentedCodeBlocks;
+    const std::string vcxprojComment = "<!--<ClCompile Include=\"A.cpp\" />--><ClCompile Include=\"B.cpp\" />\n";
+    const std::string headerComment = "#include \"plugin.h\"\n// <!--\n#include \"Tone.h\"\n// -->\n";
     struct Case {
         const char* what;
         const std::string* text;
@@ -173,6 +190,15 @@ TEST(IDEFileEntries, AListLookedUpByNameAnswersAsItsTextIsSearched)
         {"an include of the plug-in header", &header, FileListKind::PlugInHeader, true, "Tone.h", true},
         {"an include not at a line's start", &header, FileListKind::PlugInHeader, true, "Indented.h", false},
         {"no prefix in the plug-in header", &header, FileListKind::PlugInHeader, true, ".\\Tone.h", false},
+        {"before the comments", &cbp, FileListKind::CodeBlocks, false, "Echo.cpp", true},
+        {"in a comment", &cbp, FileListKind::CodeBlocks, false, "Old.cpp", false},
+        {"in a comment over lines", &cbp, FileListKind::CodeBlocks, true, "Gone.h", false},
+        {"between the comments", &cbp, FileListKind::CodeBlocks, true, "Live.h", true},
+        {"after a \"<!--\" never closed", &cbp, FileListKind::CodeBlocks, false, "Open.cpp", true},
+        {"in a comment right before a listed one", &vcxprojComment, FileListKind::VS2010, false, "A.cpp", false},
+        {"right after a comment", &vcxprojComment, FileListKind::VS2010, false, "B.cpp", true},
+        {"between the plug-in header's comment marks", &headerComment, FileListKind::PlugInHeader, true, "Tone.h",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,6 +212,49 @@ TEST(IDEFileEntries, AListLookedUpByNameAnswersAsItsTextIsSearched)
     listed.add(".\\New.cpp");
     EXPECT_TRUE(listed.has("New.cpp"));
     EXPECT_FALSE(listed.has("New.c"));
+}
+
+// Edit Project's entries go under an anchor outside the comments: a name
+// that only a comment names is added, and an anchor in a comment is none.
+// The one change the insertion makes is recorded: outside it the text is
+// the text as it was.
+TEST(IDEFileEntries, EntriesGoInOutsideTheXMLComments)
+{
+    struct Case {
+        const char* what;
+        FileListKind kind;
+        const char* anchor;
+        std::string text;
+        bool anchored;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a unit commented out is added", FileListKind::CodeBlocks, "Echo.cpp",
+         "<Unit filename=\"Echo.cpp\" />\n<!-- <Unit filename=\"New.cpp\" /> -->\n", true,
+         "<Unit filename=\"Echo.cpp\" />\n\t\t<Unit filename=\"New.cpp\" />\n<!-- <Unit filename=\"New.cpp\" /> -->\n"},
+        {"the anchor only in a comment", FileListKind::CodeBlocks, "Echo.cpp",
+         "<!-- <Unit filename=\"Echo.cpp\" /> -->\n", false, "<!-- <Unit filename=\"Echo.cpp\" /> -->\n"},
+        {"the anchor in a comment and after it", FileListKind::CodeBlocks, "Echo.cpp",
+         "<!-- <Unit filename=\"Echo.cpp\" /> -->\n<Unit filename=\"Echo.cpp\" />\n", true,
+         "<!-- <Unit filename=\"Echo.cpp\" /> -->\n<Unit filename=\"Echo.cpp\" />\n\t\t<Unit filename=\"New.cpp\" />\n"},
+        {"a Visual Studio 2008 anchor in a comment and after it", FileListKind::VS2008, "plugin.cpp",
+         "<!-- <File RelativePath=\"plugin.cpp\"></File> -->\n<File RelativePath=\"plugin.cpp\"></File>\n", true,
+         "<!-- <File RelativePath=\"plugin.cpp\"></File> -->\n<File RelativePath=\"plugin.cpp\"></File>\n\t\t\t"
+         "<File RelativePath=\"New.cpp\"></File>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CString text(c.text);
+        CTextChanges changes;
+        EXPECT_EQ(insertFileListEntries(text, c.kind, false, c.anchor, {"New.cpp"}, &changes), c.anchored);
+        EXPECT_EQ(text.str(), c.after);
+        EXPECT_EQ(hasFileListEntry(text, c.kind, false, "New.cpp"), c.anchored);
+        ASSERT_EQ(changes.changes().size(), c.anchored ? 1u : 0u);
+        for (const TextChange& change : changes.changes()) {
+            EXPECT_EQ(text.str().substr(0, change.newBegin), c.text.substr(0, change.readBegin));
+            EXPECT_EQ(text.str().substr(change.newEnd), c.text.substr(change.readEnd));
+        }
+    }
 }
 
 TEST(IDEFileEntries, AttributeTextsReadBackToTheNamesTheyStandFor)
