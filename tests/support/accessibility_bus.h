@@ -1,19 +1,29 @@
 // A private desktop accessibility bus for the tests that reach programs
-// through it: a D-Bus session daemon of the test's own and the AT-SPI bus
-// launcher on it, tied to the test's own X display. The test's process (and
-// every program it starts afterwards) uses it through
-// DBUS_SESSION_BUS_ADDRESS, which start() sets and stop() puts back; the
-// user's session bus is never touched.
+// through it: a D-Bus session daemon of the test's own (with a configuration
+// of its own: it listens in a private folder and starts no service by itself)
+// and the AT-SPI bus launcher on it, tied to the test's own X display (the
+// launcher publishes the accessibility bus on that display's root window).
+//
+// While it runs, the test's process names the session in its environment
+// (DISPLAY and DBUS_SESSION_BUS_ADDRESS, and no other accessibility bus or
+// Wayland display); stop() gives the previous values back. The programs the
+// process starts afterwards inherit that; startProgram() gives a program the
+// session's environment explicitly. The user's display and session bus are
+// never touched, and every program it starts ends when the test program ends.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 namespace velkari::test {
 
 class AccessibilityBus {
 public:
     AccessibilityBus() = default;
+    // Ends what it started, the launcher before the bus.
     ~AccessibilityBus() { stop(); }
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
@@ -21,21 +31,46 @@ public:
     // Whether the programs it needs are installed.
     static bool isInstalled();
     // Starts the session daemon and the accessibility bus for the display
-    // and waits (bounded) until the bus answers; false with error().
-    bool start(const std::string& displayName);
+    // and waits (bounded) until the launcher serves on the bus; false with
+    // error(). The variables ("NAME=value", e.g. private HOME or XDG
+    // folders) go to the daemon, the launcher and every program of
+    // startProgram(), on top of the session's.
+    bool start(const std::string& displayName, const std::vector<std::string>& variables = {});
     void stop();
 
     const std::string& sessionAddress() const { return m_address; }
     const std::string& error() const { return m_error; }
 
+    // The environment of the session's programs: this process's without
+    // what names another session, then the display, the bus, a runtime
+    // folder of the bus's own and start()'s variables, then the given ones
+    // (the later of two of the same name wins).
+    std::vector<std::string> environment(const std::vector<std::string>& variables = {}) const;
+
+    // Starts a program of the session (argument vector, no shell), its
+    // output appended to the log (or dropped without one), with the
+    // session's environment and the given variables on top; it ends when
+    // the test program ends. Its process id, or -1.
+    pid_t startProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& variables,
+                       const std::filesystem::path& log) const;
+
 private:
+    // Whether the launcher answers on the bus with the accessibility bus's
+    // address.
+    bool launcherServes() const;
+    // Fails start(): ends what was started, with the reason.
+    bool fail(const std::string& reason);
+
+    std::filesystem::path m_folder;
+    std::string m_displayName;
+    std::vector<std::string> m_variables;
     pid_t m_daemon = -1;
     pid_t m_launcher = -1;
     std::string m_address;
     std::string m_error;
-    bool m_hadAddress = false;
-    std::string m_oldAddress;
-    bool m_bSet = false;
+    // The variables this process had before, to give back.
+    std::vector<std::pair<std::string, std::string>> m_saved;
+    std::vector<std::string> m_unset;
 };
 
 }  // namespace velkari::test
