@@ -16,7 +16,7 @@ PACKAGES=(
   # and Courier New. DejaVu for characters they lack.
   fonts-liberation2 fonts-dejavu-core
   locales
-  xvfb libx11-dev libxtst-dev libxext-dev codeblocks
+  xvfb libx11-dev libxtst-dev libxext-dev libxi-dev codeblocks
   # A window manager on the tests' Xvfb: the focus handed back to the
   # program's window is tested under one, as users have one.
   openbox

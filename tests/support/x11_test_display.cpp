@@ -101,6 +101,20 @@ void X11TestDisplay::clickAt(int x, int y)
     XSync(m_display, False);
 }
 
+void X11TestDisplay::movePointer(int x, int y)
+{
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
+    XSync(m_display, False);
+}
+
+void X11TestDisplay::pointerPosition(int& x, int& y)
+{
+    Window root = 0, child = 0;
+    int windowX = 0, windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &x, &y, &windowX, &windowY, &mask);
+}
+
 void X11TestDisplay::pump()
 {
     XSync(m_display, False);

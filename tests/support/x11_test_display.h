@@ -58,6 +58,13 @@ public:
     // window manager's title bar); the server has had it when this returns.
     void clickAt(int x, int y);
 
+    // The user moves the pointer to the screen's point, as the mouse would
+    // (through XTest on this connection); the server has had it when this
+    // returns.
+    void movePointer(int x, int y);
+    // Where the pointer is on the screen.
+    void pointerPosition(int& x, int& y);
+
     // Reads every event that has arrived.
     void pump();
     // The key events so far (pumped first), and forgets them.

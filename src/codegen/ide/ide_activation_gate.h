@@ -2,7 +2,8 @@
 // (its main window or one of its question windows) the active window.
 // Whatever window is active gets the user's next key and click, so an
 // activation is made only in a pause of the user's input (the desktop's
-// idle time; the program's own keys are not the user's), awaited boundedly
+// idle time: keys and buttons; the pointer's motion types into no window,
+// and the program's own keys are not the user's), awaited boundedly
 // while the program's window keeps answering the user. While the user keeps
 // typing or clicking, the gate stays shut and the activation does not
 // happen: the command says so instead of typing into the IDE. An open gate
@@ -30,14 +31,14 @@ public:
     DWORD m_dwMostWaitMs = 15000;
 
     // Waits (through pause, bounded by m_dwMostWaitMs) until the user has
-    // left the keyboard and the pointer alone for kUserPauseMs, then opens:
+    // pressed no key and no button for kUserPauseMs, then opens:
     // true. At once where the desktop cannot tell the user's input (the
     // activation is made as before). False when the user kept on: nothing
     // may be activated now.
     bool awaitPause(const std::function<void(DWORD)>& pause);
     // The same without waiting (a poll that comes back later).
     bool openIfPausing();
-    // Whether the user leaves the keyboard and the pointer alone now (for
+    // Whether the user presses no key and no button now (none for
     // kUserPauseMs; always where the desktop cannot tell).
     static bool userPauses();
     // Whether the user's input came after the given tick, or since the gate

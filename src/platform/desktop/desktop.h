@@ -90,10 +90,10 @@ public:
     virtual void endActivationWatch() = 0;
 
     // ---- the user's input ----
-    // How long the user has left the keyboard and the pointer alone, in
-    // milliseconds: the keys this desktop synthesises itself (sendKeyEvent)
-    // are not the user's and do not count. kIdleUnknown where the desktop
-    // cannot tell.
+    // How long the user has pressed no key and no button, in milliseconds:
+    // moving the pointer types into no window and does not count, nor do
+    // the keys this desktop synthesises itself (sendKeyEvent), which are not
+    // the user's. kIdleUnknown where the desktop cannot tell.
     static constexpr DWORD kIdleUnknown = 0xFFFFFFFFu;
     virtual DWORD userIdleMs() { return kIdleUnknown; }
 };

@@ -281,4 +281,10 @@ void CFakeDesktop::userClicks(DesktopWindow w)
     raiseOnItsOwn(w);
 }
 
+void CFakeDesktop::userMovesPointer(int x, int y)
+{
+    // No window action: nothing for the log, and no input that counts.
+    m_pointer = {x, y};
+}
+
 DWORD CFakeDesktop::userIdleMs() { return GetTickCount() - m_dwUserInputAt; }

@@ -104,8 +104,15 @@ public:
     // The user clicks a window (its title bar): the window manager gives it
     // the focus and puts it on top; no program asked for it.
     void userClicks(DesktopWindow window);
+    // The user moves the pointer to the screen's point (over whatever
+    // window lies there): no window gets the focus, and the idle time goes
+    // on (moving the pointer types into no window).
+    void userMovesPointer(int x, int y);
+    // Where the user last moved the pointer.
+    POINT pointer() const { return m_pointer; }
     // Since the user's last key or click; an hour before the desktop was
-    // made when there was none. The synthesised keys do not count.
+    // made when there was none. The synthesised keys and the pointer's
+    // motion do not count.
     DWORD userIdleMs() override;
 
 private:
@@ -119,4 +126,5 @@ private:
     bool m_bWatchingActivations = false;
     std::map<DesktopWindow, int> m_activationRequests;
     DWORD m_dwUserInputAt;
+    POINT m_pointer{0, 0};
 };

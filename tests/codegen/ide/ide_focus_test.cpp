@@ -35,34 +35,6 @@ namespace fs = std::filesystem;
 
 const DWORD kSelf = static_cast<DWORD>(getpid());
 
-// The user at the keyboard: while typing, a key at least every kGapMs at the
-// window that has the focus, through every wait of the program's.
-class TypingUser {
-public:
-    static constexpr DWORD kGapMs = 100;
-    explicit TypingUser(CFakeDesktop& desktop) : m_desktop(desktop) {}
-    bool typing = false;
-    int keys = 0;
-    void pass(DWORD ms)
-    {
-        const DWORD start = GetTickCount();
-        for (;;) {
-            if (typing && GetTickCount() - m_lastKeyAt >= kGapMs) {
-                m_desktop.userTypes(static_cast<BYTE>('A' + keys++ % 26));
-                m_lastKeyAt = GetTickCount();
-            }
-            const DWORD spent = GetTickCount() - start;
-            if (spent >= ms)
-                return;
-            Sleep(std::min<DWORD>(10, ms - spent));
-        }
-    }
-
-private:
-    CFakeDesktop& m_desktop;
-    DWORD m_lastKeyAt = 0;
-};
-
 // ---- the gate -------------------------------------------------------------
 
 TEST(IDEActivationGateTest, ItOpensOnlyInAPauseOfTheUsersInputAndRemembersTheProgramsWindow)
@@ -107,6 +79,36 @@ TEST(IDEActivationGateTest, ItOpensOnlyInAPauseOfTheUsersInputAndRemembersThePro
     desktop.removeWindow(dialog);
     EXPECT_EQ(gate.programWindowBefore(), 0u);
     (void)main;
+}
+
+// The user moves the pointer over the program's window all the while (every
+// 50 ms, through the gate's wait and after it) but types nothing: the gate
+// opens once the last key is a pause old, and the moving pointer is no
+// return of the user's.
+TEST(IDEActivationGateTest, APointerMovedAllTheWhileDoesNotHoldItShut)
+{
+    CFakeDesktop desktop;
+    CScopedDesktop scope(desktop);
+    const DesktopWindow main = desktop.addWindow("Echo - Velkari(tm)", "", kSelf);
+    desktop.focus(main);
+    TypingUser user(desktop);
+    user.movingPointer = true;
+    desktop.userTypes('A');
+    const DWORD lastKey = GetTickCount();
+    CIDEActivationGate gate;
+    gate.m_dwMostWaitMs = 5000;
+
+    EXPECT_TRUE(gate.awaitPause([&](DWORD ms) { user.pass(ms); }));
+    EXPECT_FALSE(gate.heldBack());
+    EXPECT_GE(GetTickCount() - lastKey, CIDEActivationGate::kUserPauseMs);
+    EXPECT_GE(user.moves, static_cast<int>(CIDEActivationGate::kUserPauseMs / TypingUser::kMoveGapMs / 2))
+        << "the pointer moved all along";
+    EXPECT_EQ(gate.programWindowBefore(), main);
+    const POINT before = desktop.pointer();
+    user.pass(200);
+    EXPECT_TRUE(desktop.pointer().x != before.x || desktop.pointer().y != before.y) << "it moved on";
+    EXPECT_FALSE(gate.userCameBack()) << "a moving pointer is no input that ends the activation";
+    EXPECT_TRUE(gate.openIfPausing());
 }
 
 // ---- whose a focus is -----------------------------------------------------

@@ -1,10 +1,13 @@
 // Shared pieces of the remote-control tests: key lists and key events as
-// short texts, and a desktop that runs a test's step after every key.
+// short texts, a desktop that runs a test's step after every key, and the
+// user at a desktop held in memory.
 #pragma once
 
 #include "codegen/ide/keystroke_engine.h"
 #include "platform/desktop/fake_desktop.h"
+#include "platform/sync_clock.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,6 +129,44 @@ public:
 
 private:
     IDesktop& m_inner;
+};
+
+// The user at the keyboard: while typing, a key at least every kGapMs at the
+// window that has the focus, through every wait of the program's; while
+// moving the pointer, a move at least every kMoveGapMs.
+class TypingUser {
+public:
+    static constexpr DWORD kGapMs = 100;
+    static constexpr DWORD kMoveGapMs = 50;
+    explicit TypingUser(CFakeDesktop& desktop) : m_desktop(desktop) {}
+    bool typing = false;
+    bool movingPointer = false;
+    int keys = 0;
+    int moves = 0;
+    void pass(DWORD ms)
+    {
+        const DWORD start = GetTickCount();
+        for (;;) {
+            if (typing && GetTickCount() - m_lastKeyAt >= kGapMs) {
+                m_desktop.userTypes(static_cast<BYTE>('A' + keys++ % 26));
+                m_lastKeyAt = GetTickCount();
+            }
+            if (movingPointer && GetTickCount() - m_lastMoveAt >= kMoveGapMs) {
+                m_desktop.userMovesPointer(20 + moves % 7 * 10, 30 + moves % 5 * 10);
+                ++moves;
+                m_lastMoveAt = GetTickCount();
+            }
+            const DWORD spent = GetTickCount() - start;
+            if (spent >= ms)
+                return;
+            Sleep(std::min<DWORD>(10, ms - spent));
+        }
+    }
+
+private:
+    CFakeDesktop& m_desktop;
+    DWORD m_lastKeyAt = 0;
+    DWORD m_lastMoveAt = 0;
 };
 
 }  // namespace velkari::test

@@ -2,11 +2,13 @@
 #include "platform/desktop/x11_desktop.h"
 #include "platform/sync_clock.h"
 #include "x11_test_display.h"
+#include "wait_until.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -190,6 +192,7 @@ TEST(DesktopWithoutDisplayTest, FindsNothingAndSendsNothing)
     EXPECT_TRUE(missing.topLevelWindows().empty());
     EXPECT_FALSE(missing.sendKeyEvent('A', 0, 0));
     EXPECT_EQ(missing.vkKeyScan(U'a'), -1);
+    EXPECT_EQ(missing.userIdleMs(), IDesktop::kIdleUnknown);
 
     // The tests run without DISPLAY: the program's desktop is then empty.
     IDesktop& desktop = GetDesktop();
@@ -198,40 +201,100 @@ TEST(DesktopWithoutDisplayTest, FindsNothingAndSendsNothing)
     EXPECT_FALSE(desktop.sendKeyEvent('A', 0, 0));
 }
 
-// The user's idle time is the server's, less the keys this desktop
-// synthesises itself (the program's keys to the IDE are no input of the
-// user's); keys from another connection (the user's keyboard, a test that
-// types as the user) count. Each reading is bounded by the times around the
-// keys, whatever the machine's speed.
-TEST_F(X11DesktopTest, TheUsersIdleTimeLeavesOutTheDesktopsOwnKeys)
+// The user's idle time counts the keys and buttons of the user's: the keys
+// of another connection (the user's keyboard, a test that types as the
+// user) and its clicks; not the keys this desktop synthesises itself (the
+// program's keys to the IDE), and not the pointer's motion (moving the
+// pointer types into no window). Each input comes after a quiet while, so
+// that a reading tells whether it counted; each reading is bounded by the
+// times around the input and the reading, whatever the machine's speed.
+TEST_F(X11DesktopTest, TheUsersIdleTimeCountsTheUsersKeysAndButtonsOnly)
 {
     const XWindowId probe = m_test->createWindow("Idle probe", "ProbeClass", {}, 10, 10, 200, 100);
     m_test->focus(probe);
-    constexpr DWORD kSlackMs = 5;  // the two clocks' rounding
+    constexpr DWORD kSlackMs = 5;    // the two clocks' rounding
+    constexpr DWORD kQuietMs = 150;  // the quiet before each input
+    ASSERT_NE(m_desktop->userIdleMs(), IDesktop::kIdleUnknown) << "Xvfb offers XInput2";
 
-    const DWORD beforeUser = GetTickCount();
-    m_test->typeKey("a");
-    const DWORD afterUser = GetTickCount();
-    DWORD idle = m_desktop->userIdleMs();
-    ASSERT_NE(idle, IDesktop::kIdleUnknown) << "Xvfb offers the XSync idle counter";
-    EXPECT_LE(idle, GetTickCount() - beforeUser + kSlackMs) << "the user's key counts";
-
-    Sleep(200);
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, 0));
-        ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, KEYEVENTF_KEYUP));
+    struct Case {
+        const char* input;
+        std::function<void()> make;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"the user's key", [&] { m_test->typeKey("a"); }, true},
+        {"the desktop's own keys",
+         [&] {
+             for (int i = 0; i < 3; ++i) {
+                 ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, 0));
+                 ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, KEYEVENTF_KEYUP));
+             }
+         },
+         false},
+        {"the pointer's motion", [&] { m_test->movePointer(150, 60); }, false},
+        {"the user's key after the desktop's own", [&] { m_test->typeKey("b"); }, true},
+        {"the pointer's motion over the desktop's own keys",
+         [&] {
+             m_test->movePointer(40, 40);
+             ASSERT_TRUE(m_desktop->sendKeyEvent('C', 0, 0));
+             m_test->movePointer(60, 50);
+             ASSERT_TRUE(m_desktop->sendKeyEvent('C', 0, KEYEVENTF_KEYUP));
+         },
+         false},
+        {"the user's click", [&] { m_test->clickAt(50, 50); }, true},
+    };
+    DWORD lastCountedAt = 0;
+    bool counted = false;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(waitUntil([&] { return m_desktop->userIdleMs() >= kQuietMs; }, 10000)) << c.input;
+        const DWORD before = GetTickCount();
+        c.make();
+        const DWORD after = GetTickCount();
+        const DWORD readFrom = GetTickCount();
+        const DWORD idle = m_desktop->userIdleMs();
+        const DWORD readTo = GetTickCount();
+        if (c.counts) {
+            EXPECT_LE(idle, readTo - before + kSlackMs) << c.input << " counts";
+            lastCountedAt = after;
+            counted = true;
+        } else {
+            EXPECT_GE(idle, kQuietMs) << c.input << " does not count";
+            if (counted)
+                EXPECT_GE(idle + kSlackMs, readFrom - lastCountedAt) << c.input << " does not count";
+        }
     }
-    idle = m_desktop->userIdleMs();
-    EXPECT_GE(idle + kSlackMs, GetTickCount() - afterUser) << "the desktop's own keys are not the user's";
-    EXPECT_GE(idle, 150u);
+    m_test->takeKeys();
+}
 
-    // The user's next key, later than the desktop's own by more than the
-    // clocks' rounding (no hand is that fast).
-    Sleep(20);
-    const DWORD beforeSecond = GetTickCount();
-    m_test->typeKey("c");
-    idle = m_desktop->userIdleMs();
-    EXPECT_LE(idle, GetTickCount() - beforeSecond + kSlackMs) << "the user's key after the desktop's own counts";
+// A user moves the pointer over the program's window all the while (every
+// 50 ms) after a last key: the idle time grows from that key on, and goes
+// past the pause that the IDE's activation waits for.
+TEST_F(X11DesktopTest, APointerMovedEvery50MsLeavesTheIdleTimeGrowing)
+{
+    constexpr DWORD kSlackMs = 5;
+    constexpr DWORD kPauseMs = 1000;  // longer than the activation's pause
+    m_test->typeKey("a");
+    const DWORD afterKey = GetTickCount();
+    int moves = 0;
+    int x = 0, y = 0;
+    DWORD idle = 0;
+    const DWORD start = GetTickCount();
+    while (idle < kPauseMs && GetTickCount() - start < 30000) {
+        x = 100 + (moves % 2) * 50;
+        y = 100 + (moves % 3) * 20;
+        m_test->movePointer(x, y);
+        ++moves;
+        const DWORD readFrom = GetTickCount();
+        idle = m_desktop->userIdleMs();
+        ASSERT_GE(idle + kSlackMs, readFrom - afterKey) << "after " << moves << " moves of the pointer";
+        Sleep(50);  // the pace of the user's hand
+    }
+    EXPECT_GE(idle, kPauseMs);
+    EXPECT_GE(moves, 10) << "the pointer moved all the while";
+    int atX = -1, atY = -1;
+    m_test->pointerPosition(atX, atY);
+    EXPECT_EQ(atX, x);
+    EXPECT_EQ(atY, y);
     m_test->takeKeys();
 }
 
