@@ -66,7 +66,17 @@ bool CCodeCentralServices::launchCompiler()
 
 bool CCodeCentralServices::saveAll(const CString& projectName, CString& reason)
 {
-    return m_compiler.saveAllConfirmed(projectName, m_dwSaveWaitMs, reason);
+    const bool saved = m_compiler.saveAllConfirmed(projectName, m_dwSaveWaitMs, reason);
+    m_bSaveHeldForUsersInput = !saved && keysHeldForUsersInput(reason);
+    return saved;
+}
+
+bool CCodeCentralServices::keysHeldForUsersInput(const CString& reason)
+{
+    // The gate's last wait ended with the user still at work, and that is
+    // why the keys were held back.
+    const CString& heldBack = m_compiler.keysHeldBackReason();
+    return m_compiler.activationGate().heldBack() && !heldBack.IsEmpty() && reason.Find(heldBack) >= 0;
 }
 
 void CCodeCentralServices::reportNotSynchronized(const CString& reason) { AfxMessageBox(reason, MB_OK); }

@@ -47,6 +47,13 @@ public:
     // IDE kind that gives no proof of its handling, at least the pause of
     // m_dwSaveWaitMs.
     bool saveAll(const CString& projectName, CString& reason) override;
+    // The keys of the last Save All that failed waited in vain for a pause
+    // of the user's input (see CIDEActivationGate).
+    bool saveHeldForUsersInput() override { return m_bSaveHeldForUsersInput; }
+    // Whether the IDE's keys that were held back for the reason given
+    // (the controller's keysHeldBackReason, or a text that holds it) waited
+    // in vain for a pause of the user's input.
+    bool keysHeldForUsersInput(const CString& reason);
     // In a message box (the prototype view says it on its LCD and in its
     // status window instead).
     void reportNotSynchronized(const CString& reason) override;
@@ -351,6 +358,7 @@ public:
     CString plugInClassName(const CString& baseName) const;
 
 private:
+    bool m_bSaveHeldForUsersInput = false;
     bool m_bSynchronizing = false;
     bool m_bSynchronizationOwed = false;
     bool m_bOwedAfterFailure = false;

@@ -26,6 +26,12 @@ public:
     // the reason when that cannot be confirmed: the files on disk may then
     // lack text that the IDE holds, and nothing may be rewritten.
     virtual bool saveAll(const CString& projectName, CString& reason) = 0;
+    // Whether the last saveAll that failed was held back by the user's own
+    // work at the program: the IDE is made active for its keys only in a
+    // pause of the user's typing and clicking, and the user gave none. Then
+    // nothing is wrong with the IDE or its files, and the same command in a
+    // pause goes through.
+    virtual bool saveHeldForUsersInput() { return false; }
     // The files were not rewritten for the reason given: said where the user
     // follows the program's work with the IDE.
     virtual void reportNotSynchronized(const CString& reason) = 0;

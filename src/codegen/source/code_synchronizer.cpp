@@ -44,8 +44,14 @@ CString markerMessage(const char* error, const CString& problem, const CString& 
     return CString(error) + "\n\n" + problem + "\nFile: " + path + "\n\n" + writtenBeforeStop(rewriter);
 }
 
-CString notSavedText(const CString& reason)
+// Why nothing was written, and what to do: where the user's own typing or
+// clicking at the program held the IDE's Save All back, a pause is all it
+// takes, and the IDE and its files need nothing.
+CString notSavedText(const CString& reason, bool heldForUsersInput)
 {
+    if (heldForUsersInput)
+        return "The plug-in code was not synchronized: " + reason +
+               ". Nothing was written by the program. Pause your typing and clicking a moment, then try again.";
     return "The plug-in code was not synchronized: the IDE's Save All could not be confirmed (" + reason +
            "). Nothing was written by the program. Save the files in the IDE and try again.";
 }
@@ -62,7 +68,7 @@ bool reportRewrite(CIDEFileRewriter& rewriter, RewriteOutcome result, const CStr
     case RewriteOutcome::NotSaved: {
         CString reason;
         rewriter.proveSaved(reason);
-        rewriter.ide().reportNotSynchronized(notSavedText(reason));
+        rewriter.ide().reportNotSynchronized(notSavedText(reason, rewriter.ide().saveHeldForUsersInput()));
         return false;
     }
     case RewriteOutcome::WriteFailed:
@@ -121,7 +127,7 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
     // rewrote other files first has had the save proven already.
     CString notSaved;
     if (!rewriter.proveSaved(notSaved)) {
-        ide.reportNotSynchronized(notSavedText(notSaved));
+        ide.reportNotSynchronized(notSavedText(notSaved, ide.saveHeldForUsersInput()));
         return false;
     }
 

@@ -1148,6 +1148,11 @@ public:
     static CString buildNotSeenText(const CString& libraryFile, DWORD seconds);
     // What the status window says of a build the IDE had nothing to do for.
     static CString upToDateText(const CString& libraryFile);
+    // What a Rebuild held back by the user's own typing or clicking at the
+    // program (the IDE is made active for its keys only in a pause of it)
+    // says to do.
+    static constexpr const char* kPauseAndRebuildText =
+        "Pause your typing and clicking a moment and click Rebuild again.";
     // The message of a project folder that takes no file.
     static CString readOnlyProjectText(const CString& folder);
     // The build log of a kind (empty for kinds without one, Code::Blocks
@@ -1326,6 +1331,9 @@ protected:
     // The status window's text, and the LCD's words to reload the project
     // in the IDE (the user goes there: the IDE is not made active for it).
     void tellProjectReloadOwed(const CString& text);
+    // The LCD says that the Rebuild built nothing ("Rebuild", "Not built"),
+    // over the IDE's polls, as a build's result does.
+    void showNothingBuilt();
     // After a build's result (built, or nothing to build): the files as the
     // library now holds them, for the next Rebuild (see m_lastBuild).
     void recordLastBuild();

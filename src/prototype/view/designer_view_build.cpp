@@ -202,6 +202,12 @@ void CDesignerView::runRebuildStep()
             m_rebuildStep = RebuildStep::None;
             stopViewTimer(kRebuildStepTimer);
             startViewTimer(kIDEStateTimer, kPollPeriodMs);
+            // Held back by the user's own work at the program: nothing is
+            // wrong, and the same Rebuild in a pause builds.
+            if (saveHeldForUsersInput() && !showIDEQuestionWaiting()) {
+                addStatusText(CString("Rebuild: nothing was built. ") + kPauseAndRebuildText);
+                showNothingBuilt();
+            }
             break;
         }
         if (restoreIDEProjectEntries())
@@ -251,10 +257,14 @@ void CDesignerView::runRebuildStep()
         m_dwBuildKeyAt = GetTickCount();
         // A key held back (the user's question, the user at work at the
         // program all the while) built nothing: said so, never taken for a
-        // build.
-        if (!sent && !m_compiler.keysHeldBackReason().IsEmpty())
-            addStatusText("Rebuild: the build key did not go to the IDE, so nothing was built: " +
-                          m_compiler.keysHeldBackReason() + ". Click Rebuild again.");
+        // build, and the LCD says so too (or the question it waits for).
+        if (!sent && !m_compiler.keysHeldBackReason().IsEmpty()) {
+            const CString& reason = m_compiler.keysHeldBackReason();
+            addStatusText("Rebuild: the build key did not go to the IDE, so nothing was built: " + reason + ". " +
+                          (keysHeldForUsersInput(reason) ? kPauseAndRebuildText : "Click Rebuild again."));
+            if (!showIDEQuestionWaiting())
+                showNothingBuilt();
+        }
         // Without an IDE that takes keys, or with a build log, there is no
         // build to await here.
         if (!sent || !m_bRebuildFollowsOutput || !isCodeBlocksKind(m_compiler.searchKind()))
@@ -346,6 +356,14 @@ void CDesignerView::tellProjectReloadOwed(const CString& text)
     // focus back within a poll, the user's keys going to the IDE meanwhile.
     // It asks when the user goes to it, or at the next Rebuild's Save All
     // (whose question stops that Rebuild).
+}
+
+void CDesignerView::showNothingBuilt()
+{
+    resetLCDText();
+    showLCDMessage("Rebuild", false);
+    showLCDMessage("Not built", false);
+    m_bBuildResultShown = true;
 }
 
 void CDesignerView::endRebuildSteps()
@@ -632,10 +650,7 @@ void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
         // Said in the status window, and the LCD keeps saying it (the IDE
         // poll does not turn it back into "Ready").
         stopViewTimer(kBuildOutputTimer);
-        resetLCDText();
-        showLCDMessage("Rebuild", false);
-        showLCDMessage("Not built", false);
-        m_bBuildResultShown = true;
+        showNothingBuilt();
         // Nothing was built: the user rebuilds, and that build takes every change.
         m_bChangeMissedByBuild = false;
         addStatusText(buildNotSeenText(m_buildOutputWatch.libraryFile(), m_buildOutputWatch.m_dwStallMs / 1000));

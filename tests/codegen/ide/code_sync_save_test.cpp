@@ -13,6 +13,7 @@
 #include "codegen/source/code_synchronizer.h"
 #include "../source/codegen_test_support.h"
 #include "fake_codeblocks.h"
+#include "ide_test_support.h"
 #include "platform/prompt.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,56 @@ TEST_F(SynchronizeWithIDETest, ASaveNotProvenWritesNothingAndSaysWhy)
                 << "the file that was awaited: " << link.reports[0];
         }
         EXPECT_TRUE(prompts.prompts().empty());
+    }
+}
+
+// A synchronisation whose Save All found the user at work at the program
+// all the while (the IDE is made active for its keys only in a pause of the
+// user's typing and clicking) writes nothing, and says to pause and try
+// again: nothing is wrong with the IDE or its files. An IDE that loses its
+// keys is told apart: its files are to be saved there.
+TEST_F(SynchronizeWithIDETest, ASaveHeldBackByTheUsersTypingSaysToPauseNotToSaveInTheIDE)
+{
+    const struct {
+        const char* what;
+        bool userTypes;
+        const char* advice;
+        const char* notSaid;
+    } cases[] = {
+        {"keys that never arrive", false, "Save the files in the IDE and try again.", "Pause your typing"},
+        {"the user typing all the while", true, "Pause your typing and clicking a moment, then try again.",
+         "Save the files in the IDE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditingServices services;
+        setUpServices(services);
+        services.m_compiler.m_dwSaveConfirmMs = 300;
+        services.m_compiler.activationGate().m_dwMostWaitMs = 600;
+        // The user types at the program's window whenever the program
+        // waits, and is typing when the synchronisation begins.
+        TypingUser user(m_desktop);
+        user.typing = c.userTypes;
+        user.pass(0);
+        services.m_compiler.setPause([&](DWORD ms) { user.pass(ms); });
+        services.m_compiler.setQuietPause([&](DWORD ms) { user.pass(ms); });
+        ide->losesKeys = !c.userTypes;
+        const std::string source = readBytes(folder / "Echo.cpp");
+        ScopedPromptResponder prompts;
+        EXPECT_FALSE(services.synchronizeCode());
+        EXPECT_TRUE(readBytes(folder / "Echo.cpp") == source) << "nothing was written";
+        EXPECT_EQ(services.saveHeldForUsersInput(), c.userTypes);
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        const std::string text = prompts.prompts()[0].text.str();
+        EXPECT_NE(text.find("Nothing was written"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.advice), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.notSaid), std::string::npos) << text;
+        if (c.userTypes) {
+            EXPECT_NE(text.find("without a pause"), std::string::npos) << text;
+            EXPECT_GT(user.keys, 3) << "the user typed all along";
+            EXPECT_EQ(ide->keysTyped, "") << "no key of the user's reached the IDE";
+        }
+        ide->losesKeys = false;
     }
 }
 

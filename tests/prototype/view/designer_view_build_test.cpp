@@ -731,6 +731,71 @@ TEST_F(BuildCycleTest, WhatTheUserTypesDuringARebuildGoesToTheProgram)
     EXPECT_TRUE(responder.prompts().empty());
 }
 
+// The user works at the program without a pause all through a Rebuild (a
+// key into its window every 20 ms, on the route that makes the IDE active
+// for its keys, which it does only in a pause of the user's input): from
+// the click on, or from the proven save of its synchronisation on. Nothing
+// is built, and the Rebuild says why and what to do: pause and click
+// Rebuild again (nothing is wrong with the IDE's files). The LCD says that
+// nothing was built, over the IDE's polls: never "Building".
+TEST_F(BuildCycleTest, ARebuildHeldBackByTheUsersTypingSaysToPauseAndClickRebuildAgain)
+{
+    struct Case {
+        const char* heldBack;
+        bool typingFromTheSave;  // else from the click
+    };
+    const Case cases[] = {
+        {"its build key", true},
+        {"the Save All of its synchronisation", false},
+    };
+    ScopedUiResponder responder;
+    openEcho();
+    openIDE();
+    const DesktopWindow program = openProgramWindow();
+    view->m_compiler.activationGate().m_dwMostWaitMs = 600;
+    bool fromTheSave = false;
+    int savesBefore = 0;
+    int keys = 0;
+    QTimer typist;
+    typist.setInterval(20);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (fromTheSave && m_ide->savesHandled == savesBefore)
+            return;
+        m_desktop.userTypes('K');
+        ++keys;
+    });
+    for (const Case& c : cases) {
+        const std::ptrdiff_t buildKeysBefore = buildKeys();
+        savesBefore = m_ide->savesHandled;
+        const int logBefore = view->getStatusWindow().getLogText().GetLength();
+        fromTheSave = c.typingFromTheSave;
+        keys = 0;
+        typist.start();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+        finishRebuildSteps();
+        typist.stop();
+
+        EXPECT_GT(keys, 10) << c.heldBack << ": the user typed all through";
+        EXPECT_EQ(m_ide->savesHandled - savesBefore, c.typingFromTheSave ? 1 : 0) << c.heldBack;
+        EXPECT_EQ(buildKeys(), buildKeysBefore) << c.heldBack << ": no build key went";
+        EXPECT_EQ(m_desktop.foregroundWindow(), program) << c.heldBack;
+        const CString log = view->getStatusWindow().getLogText().Mid(logBefore);
+        EXPECT_GE(log.Find("without a pause"), 0) << c.heldBack << ": " << log.str();
+        EXPECT_GE(log.Find("Pause your typing and clicking a moment and click Rebuild again."), 0)
+            << c.heldBack << ": " << log.str();
+        EXPECT_LT(log.Find("Save the files in the IDE"), 0) << c.heldBack << ": " << log.str();
+        for (int poll = 0; poll < 3; ++poll) {
+            pumpEvents();
+            view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);
+            EXPECT_LT(view->getLCD().GetText().Find("Building"), 0) << c.heldBack << ": " << view->getLCD().GetText().str();
+            EXPECT_EQ(view->getLCD().GetLineText(2), CString("Rebuild")) << c.heldBack << " " << poll;
+            EXPECT_EQ(view->getLCD().GetLineText(3), CString("Not built")) << c.heldBack << " " << poll;
+        }
+    }
+    EXPECT_TRUE(m_ide->keysTyped.empty()) << "none of the user's keys reached the IDE";
+    EXPECT_TRUE(responder.prompts().empty());
+}
+
 // Rebuild's waits for a slow IDE (here one whose build never shows) run as
 // steps of a timer: the click returns at once, a message posted to the
 // window meanwhile is handled while the Rebuild still waits, and a second
