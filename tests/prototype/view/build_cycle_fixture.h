@@ -227,6 +227,15 @@ protected:
         return s;
     }
     bool enabled(int id) { return view->GetDlgItem(id) && view->GetDlgItem(id)->IsWindowEnabled(); }
+    // The centre of a control of the view, where the user's click on it
+    // lands (the view's client coordinates).
+    CPoint centreOf(int id)
+    {
+        CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r.CenterPoint();
+    }
     // How often Code::Blocks' build key (F9) went down, into any window.
     std::ptrdiff_t buildKeys() const
     {

@@ -118,13 +118,6 @@ protected:
         }
         BuildCycleTest::TearDown();
     }
-    CPoint centreOf(int id)
-    {
-        CRect r;
-        view->GetDlgItem(id)->GetWindowRect(&r);
-        view->ScreenToClient(&r);
-        return r.CenterPoint();
-    }
     // Until the program has looked at the desktop a few times (its watches
     // poll on its timer), boundedly.
     void awaitLooks()

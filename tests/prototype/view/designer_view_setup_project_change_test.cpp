@@ -52,13 +52,6 @@ protected:
         m_desktop.removeWindow(m_ide->window());
         m_ide->end();
     }
-    CPoint centreOf(int id)
-    {
-        CRect r;
-        view->GetDlgItem(id)->GetWindowRect(&r);
-        view->ScreenToClient(&r);
-        return r.CenterPoint();
-    }
     CPoint joystickCentre()
     {
         CRect r;
