@@ -143,7 +143,9 @@ void CCompilerController::reset()
     m_dwThreadId = kNoId;
     m_route.forget();
     m_bUserVisiting = false;
+    m_bIDEWasActive = false;
     m_visitStamps.clear();
+    m_askedOfUser.clear();
     endForegroundWatch();
     if (m_bWatchingBuild) {
         GetDesktop().endActivationWatch();
@@ -879,6 +881,13 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
                 !m_questionOwner.isProgramsQuestion(question.texts, foreignSourceChange(), now)) {
                 if (usersShown)
                     *usersShown = true;
+                // The files it names are the user's to have re-read: once
+                // the question has gone, the IDE holds them as the user
+                // chose.
+                for (const std::string& path : foreignChanges())
+                    if (std::any_of(question.texts.begin(), question.texts.end(),
+                                    [&](const CString& text) { return text.Find(path.c_str()) >= 0; }))
+                        m_askedOfUser[path] = {question.frame, fileStampOf(path.c_str())};
                 continue;
             }
             if (!m_route.answer(question, "Yes"))
@@ -1719,18 +1728,36 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     renewHeldClaims(search);
     bool usersShown = false;
     answerQuestionsOnBus(process, false, &usersShown);
+    // A question of the user's about a file that has gone was answered:
+    // the IDE holds the file as the user chose (re-read, or its own text
+    // kept), unless the file changed again meanwhile.
+    for (auto it = m_askedOfUser.begin(); it != m_askedOfUser.end();) {
+        if (m_route.isShown({it->second.first, CString(), {}})) {
+            ++it;
+            continue;
+        }
+        if (fileStampOf(it->first.c_str()) == it->second.second)
+            m_seenSources[it->first] = it->second.second;
+        it = m_askedOfUser.erase(it);
+    }
     // The IDE looks at its files as it becomes the active window: the
     // user's visit. Once it has been there a moment and asks nothing more,
     // it holds the files as they were when the visit began: those another
     // program changed before are re-read (or kept by the user's answer).
     const DWORD now = GetTickCount();
     const bool ideActive = ideHoldsFocus(projectName);
-    if (ideActive && !m_bUserVisiting) {
+    // A visit begins with the IDE's activation: while the user stays, it
+    // looks at nothing new.
+    const bool activated = ideActive && !m_bIDEWasActive;
+    m_bIDEWasActive = ideActive;
+    if (activated && !m_bUserVisiting) {
         m_bUserVisiting = true;
         m_dwUserVisitAt = now;
         rewrittenSources(m_visitStamps);
     }
-    if (m_bUserVisiting && !m_visitStamps.empty() && !usersShown && now - m_dwUserVisitAt >= m_dwUserLookMs) {
+    // (A visit seen at one poll counts once the IDE has had its moment and
+    // asks the user nothing more, wherever the user went since.)
+    if (m_bUserVisiting && !usersShown && now - m_dwUserVisitAt >= m_dwUserLookMs) {
         SourceStamps current;
         rewrittenSources(current);
         for (const auto& [path, stamp] : m_visitStamps) {
@@ -1739,9 +1766,8 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
                 m_seenSources[path] = stamp;
         }
         m_visitStamps.clear();
-    }
-    if (!ideActive)
         m_bUserVisiting = false;
+    }
     // A question of the user's is announced (LCD, status window), not
     // brought up.
     followUserQuestion(process);

@@ -117,6 +117,9 @@ public:
     // question, the user's typing); empty when they went or no IDE window
     // was found.
     const CString& keysHeldBackReason() const { return m_sKeysHeldBack; }
+    // Whether the last keys were held back by the user's own work at the
+    // program (not by a question or a lost key).
+    bool keysHeldForUser() const { return m_bKeysHeldForUser; }
     // The gate of every activation of the IDE's windows (tests set its bound).
     CIDEActivationGate& activationGate() { return m_gate; }
     // Save All, unless the look before it (see lookBeforeSaving) holds it.
@@ -429,9 +432,11 @@ private:
     // when it began, and the sources as they were then.
     DWORD m_dwUserVisitAt = 0;
     bool m_bUserVisiting = false;
+    bool m_bIDEWasActive = false;
     SourceStamps m_visitStamps;
-    // The user's question last announced on the route (its title).
-    CString m_sAnnouncedQuestion;
+    // The files that a question of the user's on the bus names: the
+    // question, and the file as it was when it asked.
+    std::map<std::string, std::pair<AccessibleElement, FileStamp>> m_askedOfUser;
     // A "Reload file?" of the IDE's process that is the user's; 0 when none.
     DesktopWindow usersReloadQuestion(DWORD processId) const;
     CIDEQuestionOwner m_questionOwner;

@@ -73,10 +73,10 @@ bool CCodeCentralServices::saveAll(const CString& projectName, CString& reason)
 
 bool CCodeCentralServices::keysHeldForUsersInput(const CString& reason)
 {
-    // The gate's last wait ended with the user still at work, and that is
-    // why the keys were held back.
+    // The user's work at the program held the keys back (no pause came, or
+    // the user's input stopped them), and that is why nothing went.
     const CString& heldBack = m_compiler.keysHeldBackReason();
-    return m_compiler.activationGate().heldBack() && !heldBack.IsEmpty() && reason.Find(heldBack) >= 0;
+    return m_compiler.keysHeldForUser() && !heldBack.IsEmpty() && reason.Find(heldBack) >= 0;
 }
 
 void CCodeCentralServices::reportNotSynchronized(const CString& reason) { AfxMessageBox(reason, MB_OK); }

@@ -205,6 +205,9 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
     // A window of the IDE that waits for the user's answer is the user's:
     // the LCD and the status window say which.
     m_compiler.setIDEQuestionNotice([this](const CString& title) { onIDEQuestion(title); });
+    // Where the IDE cannot be reached through its menus, the status window
+    // says once that it is driven by keys.
+    m_compiler.setKeyRouteNotice([this](const CString& text) { addStatusText(text); });
 }
 
 CDesignerView::~CDesignerView()

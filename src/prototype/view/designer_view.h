@@ -108,6 +108,11 @@ public:
     // While a change of the project waits for the IDE to finish its build
     // or its close: its synchronisation runs at the first tick that finds
     // the IDE free.
+    // Every 250 ms while the project's IDE is open: its questions on the
+    // accessibility bus about the program's rewrites are answered as the
+    // user goes to it, and the user's visits there are seen.
+    static constexpr UINT_PTR kIDEQuestionTimer = 14;
+    static constexpr UINT kIDEQuestionPollMs = 250;
     static constexpr UINT_PTR kOwedSyncTimer = 12;
     static constexpr UINT kOwedSyncPollMs = 200;
     // The pace of the build watch of timer 6 (a failing compiler may run
@@ -1140,6 +1145,8 @@ public:
     // A project is open and its IDE window is there.
     bool isCompilerRunning() override;
     void pollCompilerState();
+    // One look of the IDE's questions on the accessibility bus (kIDEQuestionTimer).
+    void followIDEQuestions();
     void checkBuildLog();
     // Timer 6: the built library of a build without a log; a build that
     // cannot be seen is reported in the status window.

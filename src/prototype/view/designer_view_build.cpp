@@ -549,6 +549,11 @@ void CDesignerView::closeStartPageAfterLaunch()
         return;
     int state = CCompilerController::kStateIdle;
     m_compiler.getIDEState(m_pProject->m_sProjectName, state);
+    // The IDE's questions about the program's rewrites are answered as the
+    // user goes to it (on the accessibility route; nothing there is made
+    // active), at a pace of their own.
+    if (m_compiler.drivesByActions(m_pProject->m_sProjectName))
+        startViewTimer(kIDEQuestionTimer, kIDEQuestionPollMs);
     if (m_bCompilerStarted && isVS2012Kind(compilerKind()) && m_compiler.closeExpressStartPage())
         m_bCompilerStarted = FALSE;
 }
@@ -561,6 +566,11 @@ void CDesignerView::pollCompilerState()
         PostMessage(WM_VIEW_IDE_DEAD);
     int state = CCompilerController::kStateIdle;
     m_compiler.getIDEState(m_pProject->m_sProjectName, state);
+    // The IDE's questions about the program's rewrites are answered as the
+    // user goes to it (on the accessibility route; nothing there is made
+    // active), at a pace of their own.
+    if (m_compiler.drivesByActions(m_pProject->m_sProjectName))
+        startViewTimer(kIDEQuestionTimer, kIDEQuestionPollMs);
     switch (state) {
     case CCompilerController::kStateRunning:
         PostMessage(WM_VIEW_IDE_RUNNING);
@@ -578,6 +588,19 @@ void CDesignerView::pollCompilerState()
         PostMessage(WM_VIEW_IDE_READY);
         break;
     }
+}
+
+void CDesignerView::followIDEQuestions()
+{
+    // Not in the middle of a step that waits for the IDE (its own look
+    // decides there).
+    if (m_bInRebuildStep || isSynchronizing())
+        return;
+    if (!m_pProject || !m_compiler.isIDEWindowOpen(m_pProject->m_sProjectName)) {
+        stopViewTimer(kIDEQuestionTimer);
+        return;
+    }
+    m_compiler.followIDEQuestions(m_pProject->m_sProjectName);
 }
 
 CString CDesignerView::buildNotSeenText(const CString& libraryFile, DWORD seconds)

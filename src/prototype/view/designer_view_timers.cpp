@@ -28,6 +28,8 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         runDisplayTick();
     else if (nIDEvent == kIDEStateTimer)
         pollCompilerState();
+    else if (nIDEvent == kIDEQuestionTimer)
+        followIDEQuestions();
     else if (nIDEvent == kBuildLogTimer)
         checkBuildLog();
     else if (nIDEvent == kBuildOutputTimer)

@@ -48,6 +48,7 @@
 #include "../../codegen/ide/ide_test_support.h"
 #include "../dialogs/grid_editing.h"
 #include "../../platform/ui/ui_test_support.h"
+#include "accessibility_bus.h"
 #include "codeblocks_session.h"
 #include "ide_project_tree.h"
 #include "file_bytes.h"
@@ -187,6 +188,11 @@ protected:
             ASSERT_TRUE(m_manager.start(m_xvfb.displayName())) << m_manager.error();
         else
             std::cout << "openbox is not installed: the road runs without a window manager" << std::endl;
+        // The desktop's accessibility bus, as users' desktops have it: the
+        // program drives its Code::Blocks through the IDE's menus there.
+        if (withAccessibilityBus()) {
+            ASSERT_TRUE(m_bus.start(m_xvfb.displayName())) << m_bus.error();
+        }
         m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
         ASSERT_TRUE(m_desktop->isOpen());
         m_scope = std::make_unique<CScopedDesktop>(*m_desktop);
@@ -200,6 +206,7 @@ protected:
             m_pView->m_compiler.reset();
         }
         m_scope.reset();
+        m_bus.stop();
         if (m_bystander.processId() > 0) {
             EXPECT_EQ(m_bystander.changes(), "") << "the user's own Code::Blocks was not left as it was";
         }
@@ -536,9 +543,13 @@ protected:
         s.close();
     }
 
+    // Whether the road's desktop has an accessibility bus.
+    virtual bool withAccessibilityBus() const { return true; }
+
     CodeBlocksSession m_session;
     CodeBlocksBystander m_bystander;
     XvfbServer m_xvfb;
+    AccessibilityBus m_bus;
     WindowManager m_manager;
     std::unique_ptr<X11TestDisplay> m_display;
     XWindowId m_program = 0;
@@ -1410,11 +1421,19 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     finish(s, prompts);
 }
 
+// The road on a desktop without an accessibility bus: the IDE is driven by
+// its keys, and the status window says so once.
+class BuildRoadByKeysTest : public BuildRoadTest {
+protected:
+    bool withAccessibilityBus() const override { return false; }
+};
+
 // A project folder made by New Project, moved to another folder and opened
 // there: the opening records the new folder, makes the missing solution,
 // starts the real Code::Blocks on the moved ".cbp", and Rebuild and Load
-// give the plug-in again.
-TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
+// give the plug-in again. The desktop has no accessibility bus: the IDE's
+// keys are the way in.
+TEST_F(BuildRoadByKeysTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 {
     const auto start = std::chrono::steady_clock::now();
     StartedApp s;
@@ -1469,6 +1488,10 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
     ASSERT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
     EXPECT_EQ(itemText(view, IDC_LOAD_PLUGIN), CString("Unload"));
+    const CString status = view->getStatusWindow().getLogText();
+    const int told = status.Find("driven by keys");
+    EXPECT_GE(told, 0) << status.str();
+    EXPECT_LT(status.Find("driven by keys", told + 1), 0) << "said once: " << status.str();
 
     const auto end = std::chrono::steady_clock::now();
     std::cout << "moved project road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;
