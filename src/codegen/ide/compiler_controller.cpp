@@ -918,9 +918,7 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
 bool CCompilerController::checkBeforeSavingByActions(const IDEWindowSearch& search, const CString& what,
                                                      CString& reason)
 {
-    renewHeldClaims(search);
-    bool usersShown = false;
-    answerQuestionsOnBus(routeProcess(search), false, &usersShown);
+    const bool usersShown = followQuestionsOnBus(search);
     const std::vector<std::string> changed = foreignChanges();
     if (changed.empty() && !usersShown)
         return true;
@@ -1722,6 +1720,12 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     search.sProjectName = projectName;
     if (!searchIDEWindow(search) || !usesActions(search))
         return;
+    followQuestionsOnBus(search);
+}
+
+bool CCompilerController::followQuestionsOnBus(const IDEWindowSearch& search)
+{
+    const CString& projectName = search.sProjectName;
     const DWORD process = routeProcess(search);
     // The program's rewrites stay its own to have asked about while the
     // IDE shows no text typed since the proven save.
@@ -1732,7 +1736,7 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     // the IDE holds the file as the user chose (re-read, or its own text
     // kept), unless the file changed again meanwhile.
     for (auto it = m_askedOfUser.begin(); it != m_askedOfUser.end();) {
-        if (m_route.isShown({it->second.first, CString(), {}})) {
+        if (m_route.isShown(process, it->second.first)) {
             ++it;
             continue;
         }
@@ -1771,4 +1775,5 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     // A question of the user's is announced (LCD, status window), not
     // brought up.
     followUserQuestion(process);
+    return usersShown;
 }

@@ -425,6 +425,9 @@ private:
     // active; a file another program changed that the IDE has not re-read
     // holds the save (the user is told which and to answer the IDE).
     bool checkBeforeSavingByActions(const IDEWindowSearch& search, const CString& what, CString& reason);
+    // One look of the route at the IDE's questions and the user's visits
+    // (see followIDEQuestions); true while a question of the user's shows.
+    bool followQuestionsOnBus(const IDEWindowSearch& search);
     CIDEAccessibleRoute m_route;
     std::function<void(const CString&)> m_keyRouteNotice;
     DWORD m_dwKeyRouteToldFor = 0;

@@ -87,4 +87,10 @@ bool CIDEAccessibleRoute::answer(const Question& question, const CString& button
     return element != 0 && bus.doAction(element, "click");
 }
 
-bool CIDEAccessibleRoute::isShown(const Question& question) { return GetAccessibility().exists(question.frame); }
+bool CIDEAccessibleRoute::isShown(DWORD processId, AccessibleElement frame)
+{
+    for (const AccessibleFrame& shown : GetAccessibility().frames(processId))
+        if (shown.element == frame)
+            return true;
+    return false;
+}

@@ -46,8 +46,9 @@ public:
     // Clicks the question's button of that name; false when it has no such
     // button or the IDE refused.
     bool answer(const Question& question, const CString& button);
-    // Whether the question is still shown.
-    bool isShown(const Question& question);
+    // Whether the question (its frame) is still among the IDE's windows: a
+    // dialog that has gone may still answer on the bus for a while.
+    bool isShown(DWORD processId, AccessibleElement frame);
 
     // The menu items kept for every process are forgotten.
     void forget() { m_items.clear(); }
