@@ -543,8 +543,9 @@ protected:
         s.close();
     }
 
-    // Whether the road's desktop has an accessibility bus.
-    virtual bool withAccessibilityBus() const { return true; }
+    // Whether the road's desktop has an accessibility bus (the roads below
+    // walk the desktop without one: the IDE is driven by its keys).
+    virtual bool withAccessibilityBus() const { return false; }
 
     CodeBlocksSession m_session;
     CodeBlocksBystander m_bystander;
@@ -1421,19 +1422,12 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     finish(s, prompts);
 }
 
-// The road on a desktop without an accessibility bus: the IDE is driven by
-// its keys, and the status window says so once.
-class BuildRoadByKeysTest : public BuildRoadTest {
-protected:
-    bool withAccessibilityBus() const override { return false; }
-};
-
 // A project folder made by New Project, moved to another folder and opened
 // there: the opening records the new folder, makes the missing solution,
 // starts the real Code::Blocks on the moved ".cbp", and Rebuild and Load
 // give the plug-in again. The desktop has no accessibility bus: the IDE's
-// keys are the way in.
-TEST_F(BuildRoadByKeysTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
+// keys are the way in, and the status window says so once.
+TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 {
     const auto start = std::chrono::steady_clock::now();
     StartedApp s;
