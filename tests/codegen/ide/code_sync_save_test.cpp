@@ -55,19 +55,6 @@ private:
     CCompilerController& m_controller;
 };
 
-// The code services as the prototype view has them: their Save All proven
-// by their own controller; the test may change a file between a read and
-// its write.
-class EditingServices : public CCodeCentralServices {
-public:
-    void beforeRewrite(const CString&) override
-    {
-        if (rewriteStep)
-            rewriteStep();
-    }
-    std::function<void()> rewriteStep;
-};
-
 class SynchronizeWithIDETest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -10,6 +10,7 @@
 #include "codegen/project/code_central_services.h"
 #include "../source/codegen_test_support.h"
 #include "fake_codeblocks.h"
+#include "ide_test_support.h"
 #include "platform/prompt.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,6 @@ using namespace codegen_test;
 
 namespace velkari::test {
 namespace {
-
-class RouteServices : public CCodeCentralServices {
-public:
-    void beforeRewrite(const CString&) override
-    {
-        if (rewriteStep)
-            rewriteStep();
-    }
-    std::function<void()> rewriteStep;
-};
 
 class AccessibleRouteTest : public ::testing::Test {
 protected:
@@ -75,7 +66,7 @@ protected:
     CScopedAccessibility m_busScope{m_bus};
     int m_kind = kCompilerCodeBlocks;
     DesktopWindow m_program = 0;
-    RouteServices services;
+    EditingServices services;
     CDSPProject project;
     fs::path folder;
     std::unique_ptr<FakeCodeBlocks> ide;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "codegen/ide/keystroke_engine.h"
+#include "codegen/project/code_central_services.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/sync_clock.h"
 
@@ -13,6 +14,20 @@
 #include <vector>
 
 namespace velkari::test {
+
+// The code services as the prototype view has them: their Save All proven
+// by their own controller; the test may act (change a file, type at the
+// program) between a read and its write.
+class EditingServices : public CCodeCentralServices {
+public:
+    void beforeRewrite(const CString&) override
+    {
+        if (rewriteStep)
+            rewriteStep();
+    }
+    std::function<void()> rewriteStep;
+};
+
 
 inline std::string keyName(BYTE vk)
 {
