@@ -45,8 +45,26 @@ std::map<pid_t, std::shared_ptr<ProcessState>> g_children;
 // (the process has ended meanwhile).
 std::string statFieldsAfterName(const std::filesystem::path& statFile)
 {
-    std::ifstream stat(statFile);
-    const std::string text{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+    // Read with the system's calls: a process that ends between the open
+    // and the read makes the read fail (ESRCH), which a stream buffer read
+    // through its iterators throws instead of reporting.
+    std::string text;
+    const int fd = ::open(statFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::string();
+    char buffer[1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n < 0)
+                text.clear();
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
     const size_t close = text.rfind(')');
     return close == std::string::npos || close + 2 >= text.size() ? std::string() : text.substr(close + 2);
 }
