@@ -33,8 +33,6 @@ constexpr int kMostUnplayedAnswers = 5;
 // How long a quitting IDE's question stays answered before it is answered
 // again.
 constexpr DWORD kAnswerAgainMs = 8000;
-// How deep below the project's folder its sources are looked for.
-constexpr int kMostSourceDepth = 4;
 // Code::Blocks' question about a file it holds that changed on disk.
 const char* const kReloadFileTitle = "Reload file?";
 

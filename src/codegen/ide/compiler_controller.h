@@ -365,10 +365,6 @@ public:
     // once the IDE has been the user's active window and asks nothing more
     // about it. Does nothing on the key route.
     void followIDEQuestions(const CString& projectName);
-    // The files another program changed that the IDE has not re-read: no
-    // key or action that saves goes while there is one (the reason names
-    // them, and what to do).
-    std::vector<std::string> filesNotReRead() const { return foreignChanges(); }
     // How long the IDE must have been the user's window, or asked nothing
     // more after it was, before it counts as having looked at its files.
     DWORD m_dwUserLookMs = 1500;

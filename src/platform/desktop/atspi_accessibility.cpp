@@ -68,7 +68,6 @@ struct Node {
     std::string path;
     explicit operator bool() const { return !name.empty() && !path.empty(); }
 };
-using Ref = Node;
 
 struct VariantUnref {
     void operator()(GVariant* v) const

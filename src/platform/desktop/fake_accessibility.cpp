@@ -91,12 +91,6 @@ void CFakeAccessibility::setTitle(AccessibleElement frame, const CString& title)
         m_elements[frame].name = title;
 }
 
-void CFakeAccessibility::setRefusing(AccessibleElement element, bool refusing)
-{
-    if (exists(element))
-        m_elements[element].refusing = refusing;
-}
-
 std::vector<AccessibleFrame> CFakeAccessibility::frames(DWORD processId)
 {
     std::vector<AccessibleFrame> result;
@@ -158,7 +152,7 @@ bool CFakeAccessibility::doAction(AccessibleElement element, const CString& acti
     if (!busAvailable || !exists(element) || action != "click")
         return false;
     const Element& e = m_elements.at(element);
-    if (e.refusing || (e.role != Role::MenuItem && e.role != Role::PushButton))
+    if (e.role != Role::MenuItem && e.role != Role::PushButton)
         return false;
     log.push_back("click " + pathOf(element));
     if (beforeAction)

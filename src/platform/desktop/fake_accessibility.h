@@ -29,8 +29,6 @@ public:
     // Removes the element with everything under it.
     void remove(AccessibleElement element);
     void setTitle(AccessibleElement frame, const CString& title);
-    // Its action refuses (a program busy or frozen): doAction gives false.
-    void setRefusing(AccessibleElement element, bool refusing);
 
     // Every action done, e.g. "click File/Save everything", "click Reload file?/Yes".
     std::vector<std::string> log;
@@ -57,7 +55,6 @@ private:
         AccessibleElement parent = 0;
         std::vector<AccessibleElement> children;
         std::function<void()> onClick;
-        bool refusing = false;
     };
     AccessibleElement add(AccessibleElement parent, Role role, const CString& name, DWORD processId);
     AccessibleElement child(AccessibleElement parent, Role role, const CString& name) const;
