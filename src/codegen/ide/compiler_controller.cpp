@@ -1714,11 +1714,21 @@ bool CCompilerController::keepForeground()
 
 void CCompilerController::followIDEQuestions(const CString& projectName)
 {
+    // A look at an IDE that does not answer on the bus costs up to a call's
+    // bound on the window's thread: after a slow look the next ones wait, so
+    // that the window keeps answering the user.
+    const DWORD start = GetTickCount();
+    if (m_bQuestionLooksPaused && start - m_dwQuestionLooksPausedAt < kQuestionLookPauseMs)
+        return;
+    m_bQuestionLooksPaused = false;
     IDEWindowSearch search;
     search.sProjectName = projectName;
-    if (!searchIDEWindow(search) || !usesActions(search))
-        return;
-    followQuestionsOnBus(search);
+    if (searchIDEWindow(search) && usesActions(search))
+        followQuestionsOnBus(search);
+    if (GetTickCount() - start >= kSlowQuestionLookMs) {
+        m_bQuestionLooksPaused = true;
+        m_dwQuestionLooksPausedAt = GetTickCount();
+    }
 }
 
 bool CCompilerController::followQuestionsOnBus(const IDEWindowSearch& search)

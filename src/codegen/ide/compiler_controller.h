@@ -365,6 +365,10 @@ public:
     // once the IDE has been the user's active window and asks nothing more
     // about it. Does nothing on the key route.
     void followIDEQuestions(const CString& projectName);
+    // A look that took this long met an IDE that does not answer on the
+    // bus: the next look comes only this much later.
+    static constexpr DWORD kSlowQuestionLookMs = 300;
+    static constexpr DWORD kQuestionLookPauseMs = 5000;
     // How long the IDE must have been the user's window, or asked nothing
     // more after it was, before it counts as having looked at its files.
     DWORD m_dwUserLookMs = 1500;
@@ -432,6 +436,8 @@ private:
     DWORD m_dwUserVisitAt = 0;
     bool m_bUserVisiting = false;
     bool m_bIDEWasActive = false;
+    bool m_bQuestionLooksPaused = false;
+    DWORD m_dwQuestionLooksPausedAt = 0;
     SourceStamps m_visitStamps;
     // The files that a question of the user's on the bus names: the
     // question, and the file as it was when it asked.

@@ -1,5 +1,7 @@
 #include "fake_accessibility.h"
 
+#include "platform/sync_clock.h"
+
 #include <algorithm>
 
 AccessibleElement CFakeAccessibility::add(AccessibleElement parent, Role role, const CString& name, DWORD processId)
@@ -96,6 +98,9 @@ std::vector<AccessibleFrame> CFakeAccessibility::frames(DWORD processId)
     std::vector<AccessibleFrame> result;
     if (!busAvailable)
         return result;
+    ++frameReads;
+    if (frameReadMs)
+        Sleep(frameReadMs);
     for (AccessibleElement frame : m_frames) {
         const Element& e = m_elements.at(frame);
         if (e.processId == processId)

@@ -33,8 +33,12 @@ public:
     // Every action done, e.g. "click File/Save everything", "click Reload file?/Yes".
     std::vector<std::string> log;
     // How many times a menu item or a button was searched for (the tree
-    // walked).
+    // walked), and a program's frames were read.
     int searches = 0;
+    int frameReads = 0;
+    // How long each read of a program's frames takes (a program that does
+    // not answer makes the caller wait for the call's bound).
+    DWORD frameReadMs = 0;
     // Runs before every action is done (a test plays the program's or the
     // user's work there).
     std::function<void(AccessibleElement)> beforeAction;

@@ -228,6 +228,27 @@ TEST_F(AccessibleRouteTest, WithoutTheBusKeysAreTheWayInAndTheUserIsToldOnce)
     EXPECT_GT(ide->activations, 0);
 }
 
+// An IDE that does not answer on the bus makes a look wait for the call's
+// bound on the window's thread: after such a look, the looks of the poll
+// pause a while, and a command still goes.
+TEST_F(AccessibleRouteTest, AnIDEThatDoesNotAnswerOnTheBusPausesTheLooks)
+{
+    for (int poll = 0; poll < 3; ++poll)
+        compiler().followIDEQuestions("Echo");
+    const int quickReads = m_bus.frameReads;
+    EXPECT_GT(quickReads, 0);
+    m_bus.frameReadMs = CCompilerController::kSlowQuestionLookMs;
+    compiler().followIDEQuestions("Echo");
+    const int slowReads = m_bus.frameReads;
+    EXPECT_GT(slowReads, quickReads);
+    for (int poll = 0; poll < 10; ++poll)
+        compiler().followIDEQuestions("Echo");
+    EXPECT_EQ(m_bus.frameReads, slowReads) << "the polls after a slow look read nothing";
+    m_bus.frameReadMs = 0;
+    EXPECT_TRUE(compiler().sendBuildKey("Echo"));
+    EXPECT_EQ(ide->buildActions, 1);
+}
+
 // On its way out the IDE asks whether to save its changed layout: the
 // question is answered through its "No" button (the user's saved layout
 // stays), with nothing made active.
