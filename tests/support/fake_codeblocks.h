@@ -180,6 +180,8 @@ public:
             if (refusesActions())
                 return;
             saveEditors();
+            // Its build log comes up, and with it the IDE asks for the front.
+            askForTheFront();
         });
         bus.addMenuItem(m_frame, {"Build", "Run"}, [this] { ++runActions; });
         bus.addMenuItem(m_frame, {"Debug", "Stop debugger"}, [this] { ++stopActions; });
@@ -521,6 +523,18 @@ public:
     }
     bool raisePending() const { return m_bRaisePending; }
     int ownRaises = 0;
+    // It asks the window manager for the front at once, as it does when it
+    // shows a window of its own through a menu action (its build log, an
+    // editor it reloaded), and the window manager gives it; as it becomes
+    // the active program it looks at its files.
+    void askForTheFront()
+    {
+        ++frontRequests;
+        m_desktop.requestActivation(m_window);
+        if (m_questions.empty() && m_askIn < 0 && !changedFiles().empty())
+            m_askIn = askAfterLooks;
+    }
+    int frontRequests = 0;
 
 private:
     DesktopWindow m_quitQuestion = 0;
@@ -674,7 +688,11 @@ private:
                 const AccessibleElement frame =
                     m_bus->addFrame(m_process.dwProcessId, project ? "Reload Project?" : "Reload file?");
                 m_bus->addLabel(frame, text.c_str());
-                m_bus->addButton(frame, "Yes", [this, question] { answer(question); });
+                m_bus->addButton(frame, "Yes", [this, question] {
+                    answer(question);
+                    // The reloaded editor is shown, and the IDE asks for the front.
+                    askForTheFront();
+                });
                 m_bus->addButton(frame, "No", [this, question] { decline(question); });
                 m_questionFrames.push_back({question, frame});
             }

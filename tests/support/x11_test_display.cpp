@@ -83,6 +83,19 @@ void X11TestDisplay::focus(Window window)
     XSync(m_display, False);
 }
 
+bool X11TestDisplay::holdKeyboard(Window window)
+{
+    const int status = XGrabKeyboard(m_display, window, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XSync(m_display, False);
+    return status == GrabSuccess;
+}
+
+void X11TestDisplay::releaseKeyboard()
+{
+    XUngrabKeyboard(m_display, CurrentTime);
+    XSync(m_display, False);
+}
+
 void X11TestDisplay::typeKey(const char* keysymName)
 {
     const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keysymName));

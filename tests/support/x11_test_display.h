@@ -50,6 +50,11 @@ public:
     void destroyWindow(XWindowId window);
     // Gives the window the input focus, as a user's click would.
     void focus(XWindowId window);
+    // Holds the keyboard for the window (every key goes to it, wherever the
+    // focus is), as a program's window does that grabs it; false when the
+    // server refused. release lets it go.
+    bool holdKeyboard(XWindowId window);
+    void releaseKeyboard();
     // The user presses and releases the key of the keysym ("a", "Return")
     // on the keyboard (through XTest on this connection, not the
     // program's); the server has had it when this returns.

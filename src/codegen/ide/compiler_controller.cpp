@@ -124,6 +124,7 @@ CCompilerController::CCompilerController()
 
 CCompilerController::~CCompilerController()
 {
+    releaseKeyboard();
     if (m_hProcess)
         CloseHandle(m_hProcess);
 }
@@ -144,6 +145,7 @@ void CCompilerController::reset()
     m_bIDEWasActive = false;
     m_visitStamps.clear();
     m_askedOfUser.clear();
+    releaseKeyboard();
     endForegroundWatch();
     if (m_bWatchingBuild) {
         GetDesktop().endActivationWatch();
@@ -831,6 +833,10 @@ bool CCompilerController::runCommand(const CString& projectName, IDECommand comm
                                   "answer";
                 return false;
             }
+            // A build shows the IDE's build log, and with it the IDE asks
+            // for the front: the user's typing stays the program's.
+            if (command != IDECommand::SaveAll)
+                holdKeyboard();
             const std::vector<CString> path = commandMenuPath(searchKind(), command);
             if (m_route.doMenuItem(process, path))
                 return true;
@@ -888,6 +894,11 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
                         m_askedOfUser[path] = {question.frame, fileStampOf(path.c_str())};
                 continue;
             }
+            // The reload makes the IDE show its editor and ask for the
+            // front: while the user is elsewhere, the keys stay the user's.
+            IDesktop& desktop = GetDesktop();
+            if (!quitting && desktop.windowProcessId(desktop.foregroundWindow()) != processId)
+                holdKeyboard();
             if (!m_route.answer(question, "Yes"))
                 continue;
             m_questionOwner.questionAnswered(question.texts, now);
@@ -1712,12 +1723,55 @@ bool CCompilerController::keepForeground()
     return true;
 }
 
+void CCompilerController::holdKeyboard()
+{
+    m_dwKeyboardHeldAt = GetTickCount();
+    if (m_bKeyboardHeld || !m_keyboardHold)
+        return;
+    m_bKeyboardHeld = m_keyboardHold(true);
+}
+
+void CCompilerController::releaseKeyboard()
+{
+    if (!m_bKeyboardHeld)
+        return;
+    m_bKeyboardHeld = false;
+    if (m_keyboardHold)
+        m_keyboardHold(false);
+}
+
+void CCompilerController::followKeyboardHold(const CString& projectName)
+{
+    if (!m_bKeyboardHeld)
+        return;
+    const DWORD held = GetTickCount() - m_dwKeyboardHeldAt;
+    // A click of the user's that put another program's window in front is
+    // the user's choice of where the keys go (one in the program's own
+    // windows keeps them here).
+    IDesktop& desktop = GetDesktop();
+    const DWORD sinceClick = desktop.userButtonIdleMs();
+    const bool clickedAway = sinceClick != IDesktop::kIdleUnknown && sinceClick <= held &&
+                             desktop.windowProcessId(desktop.foregroundWindow()) != static_cast<DWORD>(getpid());
+    if (clickedAway || held >= kKeyboardHoldMostMs) {
+        releaseKeyboard();
+        return;
+    }
+    // The IDE asks for the front again as its build ends, and one it took
+    // is handed back first.
+    if (held < m_dwKeyboardHoldMs || m_bWatchingBuild || ideHoldsFocus(projectName))
+        return;
+    releaseKeyboard();
+}
+
 void CCompilerController::followIDEQuestions(const CString& projectName)
 {
     // A look at an IDE that does not answer on the bus costs up to a call's
     // bound on the window's thread: after a slow look the next ones wait, so
     // that the window keeps answering the user.
     const DWORD start = GetTickCount();
+    // The user's visits are seen on the desktop, however slow the bus: one
+    // that begins while the looks wait is not missed.
+    noteIDEActivation(projectName);
     if (m_bQuestionLooksPaused && start - m_dwQuestionLooksPausedAt < kQuestionLookPauseMs)
         return;
     m_bQuestionLooksPaused = false;
@@ -1728,6 +1782,20 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     if (GetTickCount() - start >= kSlowQuestionLookMs) {
         m_bQuestionLooksPaused = true;
         m_dwQuestionLooksPausedAt = GetTickCount();
+    }
+}
+
+void CCompilerController::noteIDEActivation(const CString& projectName)
+{
+    const bool ideActive = ideHoldsFocus(projectName);
+    // A visit begins with the IDE's activation: while the user stays, it
+    // looks at nothing new.
+    const bool activated = ideActive && !m_bIDEWasActive;
+    m_bIDEWasActive = ideActive;
+    if (activated && !m_bUserVisiting) {
+        m_bUserVisiting = true;
+        m_dwUserVisitAt = GetTickCount();
+        rewrittenSources(m_visitStamps);
     }
 }
 
@@ -1757,16 +1825,7 @@ bool CCompilerController::followQuestionsOnBus(const IDEWindowSearch& search)
     // it holds the files as they were when the visit began: those another
     // program changed before are re-read (or kept by the user's answer).
     const DWORD now = GetTickCount();
-    const bool ideActive = ideHoldsFocus(projectName);
-    // A visit begins with the IDE's activation: while the user stays, it
-    // looks at nothing new.
-    const bool activated = ideActive && !m_bIDEWasActive;
-    m_bIDEWasActive = ideActive;
-    if (activated && !m_bUserVisiting) {
-        m_bUserVisiting = true;
-        m_dwUserVisitAt = now;
-        rewrittenSources(m_visitStamps);
-    }
+    noteIDEActivation(projectName);
     // (A visit seen at one poll counts once the IDE has had its moment and
     // asks the user nothing more, wherever the user went since.)
     if (m_bUserVisiting && !usersShown && now - m_dwUserVisitAt >= m_dwUserLookMs) {

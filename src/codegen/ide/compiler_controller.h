@@ -332,6 +332,23 @@ public:
     void setIDEQuestionNotice(std::function<void(const CString&)> notice) { m_questionNotice = std::move(notice); }
     // Replaces the hand-back of the foreground to the main window (tests).
     void setForegroundReturn(std::function<void()> handBack) { m_returnForeground = std::move(handBack); }
+    // How the user's keys are kept at the program's window (true) and let go
+    // again (false); it returns whether that was done. Code::Blocks asks for
+    // the front by itself as it shows its build log at a build's start, as
+    // its build ends and as it reloads a file: the window manager may give
+    // it, and what the user types at the program meanwhile would go into
+    // the IDE's editor. So while a command or an answer of the program's
+    // may bring such a request about, the keyboard is held for the program.
+    void setKeyboardHold(std::function<bool(bool)> hold) { m_keyboardHold = std::move(hold); }
+    bool isHoldingKeyboard() const { return m_bKeyboardHeld; }
+    // Lets the keyboard go (polled): at once after a click of the user's
+    // that put another program's window in front (the user chooses where
+    // the keys go), else once the IDE neither
+    // builds nor holds the front and m_dwKeyboardHoldMs have passed, and in
+    // any case after kKeyboardHoldMostMs.
+    void followKeyboardHold(const CString& projectName);
+    DWORD m_dwKeyboardHoldMs = 1500;
+    static constexpr DWORD kKeyboardHoldMostMs = 600000;
 
     // Whether a window title shows the project's IDE of a kind, with the
     // state it reads.
@@ -552,6 +569,15 @@ private:
     CString m_sKeysHeldBack;
     // The rewrites whose activation the user's work held back.
     std::vector<CString> m_heldClaims;
+    // The keyboard held for the program (setKeyboardHold) since when.
+    // Notes the IDE's activation (the start of a visit, in which it looks at
+    // its files) from the desktop's focus.
+    void noteIDEActivation(const CString& projectName);
+    void holdKeyboard();
+    void releaseKeyboard();
+    std::function<bool(bool)> m_keyboardHold;
+    bool m_bKeyboardHeld = false;
+    DWORD m_dwKeyboardHeldAt = 0;
     bool m_bKeysHeldForUser = false;
     // Waits (boundedly, repainting) until the program's windows lie above
     // every other program's window that covers them.

@@ -96,6 +96,9 @@ public:
     // the user's. kIdleUnknown where the desktop cannot tell.
     static constexpr DWORD kIdleUnknown = 0xFFFFFFFFu;
     virtual DWORD userIdleMs() { return kIdleUnknown; }
+    // How long the user has pressed no button (a click anywhere), keys left
+    // out; kIdleUnknown where the desktop cannot tell.
+    virtual DWORD userButtonIdleMs() { return kIdleUnknown; }
 };
 
 // The desktop in use: the installed one, else the default (the X11 display

@@ -10,7 +10,7 @@ std::string windowName(DesktopWindow window) { return std::to_string(window); }
 
 }  // namespace
 
-CFakeDesktop::CFakeDesktop() : m_dwUserInputAt(GetTickCount() - 3600000u) {}
+CFakeDesktop::CFakeDesktop() : m_dwUserInputAt(GetTickCount() - 3600000u), m_dwUserClickAt(m_dwUserInputAt) {}
 
 DesktopWindow CFakeDesktop::addWindow(const CString& text, const CString& className, DWORD processId,
                                       DesktopWindow parent)
@@ -264,7 +264,7 @@ void CFakeDesktop::userTypes(BYTE vk)
 {
     m_dwUserInputAt = GetTickCount();
     for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-        FakeKeyEvent event{vk, 0, flags, m_foreground, true};
+        FakeKeyEvent event{vk, 0, flags, m_keyboardHolder ? m_keyboardHolder : m_foreground, true};
         keyEvents.push_back(event);
         if (afterKey)
             afterKey(event);
@@ -274,6 +274,7 @@ void CFakeDesktop::userTypes(BYTE vk)
 void CFakeDesktop::userClicks(DesktopWindow w)
 {
     m_dwUserInputAt = GetTickCount();
+    m_dwUserClickAt = m_dwUserInputAt;
     log.push_back("click " + windowName(w));
     if (!window(w) || !window(w)->visible)
         return;
@@ -288,3 +289,5 @@ void CFakeDesktop::userMovesPointer(int x, int y)
 }
 
 DWORD CFakeDesktop::userIdleMs() { return GetTickCount() - m_dwUserInputAt; }
+
+DWORD CFakeDesktop::userButtonIdleMs() { return GetTickCount() - m_dwUserClickAt; }

@@ -99,8 +99,12 @@ public:
 
     // ---- the user ----
     // The user types a key (press and release) at the window that has the
-    // focus: recorded as the user's, and the idle time starts anew.
+    // focus (or that holds the keyboard): recorded as the user's, and the
+    // idle time starts anew.
     void userTypes(BYTE vk);
+    // A program holds the keyboard for its window (0: lets it go): the
+    // user's keys go there wherever the focus is.
+    void holdKeyboardFor(DesktopWindow window) { m_keyboardHolder = window; }
     // The user clicks a window (its title bar): the window manager gives it
     // the focus and puts it on top; no program asked for it.
     void userClicks(DesktopWindow window);
@@ -114,6 +118,9 @@ public:
     // made when there was none. The synthesised keys and the pointer's
     // motion do not count.
     DWORD userIdleMs() override;
+    // Since the user's last click (an hour before the desktop was made when
+    // there was none).
+    DWORD userButtonIdleMs() override;
 
 private:
     std::map<DesktopWindow, FakeDesktopWindow> m_windows;
@@ -126,5 +133,7 @@ private:
     bool m_bWatchingActivations = false;
     std::map<DesktopWindow, int> m_activationRequests;
     DWORD m_dwUserInputAt;
+    DWORD m_dwUserClickAt;
+    DesktopWindow m_keyboardHolder = 0;
     POINT m_pointer{0, 0};
 };

@@ -42,6 +42,9 @@ public:
     // Milliseconds since the user's last key or button (IDesktop::userIdleMs);
     // IDesktop::kIdleUnknown when it is not watched.
     DWORD idleMs();
+    // Milliseconds since the user last pressed a button (the pointer's
+    // buttons and wheel), keys left out (IDesktop::userButtonIdleMs).
+    DWORD buttonIdleMs();
     // Synthesises one of the program's own keys through send (which returns
     // once the server has had it, true when it was sent): its press or
     // release of keycode is not the user's input.

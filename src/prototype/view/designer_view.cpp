@@ -1,5 +1,6 @@
 #include "prototype/view/designer_view.h"
 
+#include "platform/ui/keyboard_hold.h"
 #include "platform/ui/message_pump.h"
 
 #include "app/main_frame.h"
@@ -208,6 +209,9 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
     // Where the IDE cannot be reached through its menus, the status window
     // says once that it is driven by keys.
     m_compiler.setKeyRouteNotice([this](const CString& text) { addStatusText(text); });
+    // While the IDE may ask for the front by itself, the user's keys stay
+    // at the program's window.
+    m_compiler.setKeyboardHold([](bool hold) { return AfxHoldKeyboard(hold ? TRUE : FALSE) != FALSE; });
 }
 
 CDesignerView::~CDesignerView()

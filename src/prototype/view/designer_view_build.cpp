@@ -592,6 +592,8 @@ void CDesignerView::pollCompilerState()
 
 void CDesignerView::followIDEQuestions()
 {
+    if (m_pProject)
+        m_compiler.followKeyboardHold(m_pProject->m_sProjectName);
     // Not in the middle of a step that waits for the IDE (its own look
     // decides there).
     if (m_bInRebuildStep || isSynchronizing())

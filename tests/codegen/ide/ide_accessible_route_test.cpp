@@ -12,6 +12,7 @@
 #include "fake_codeblocks.h"
 #include "ide_test_support.h"
 #include "platform/prompt.h"
+#include "wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,11 @@ protected:
         compiler().m_dwUserLookMs = 0;
         compiler().setForegroundReturn([this] { m_desktop.focus(m_program); });
         compiler().setKeyRouteNotice([this](const CString& text) { keyRouteNotices.push_back(text.str()); });
+        // The program's window holds the keyboard as the view has it held.
+        compiler().setKeyboardHold([this](bool hold) {
+            m_desktop.holdKeyboardFor(hold ? m_program : 0);
+            return true;
+        });
         compiler().watchProjectFolder(folder.c_str());
     }
     CCompilerController& compiler() { return services.m_compiler; }
@@ -104,13 +110,82 @@ TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeverActivateIt)
         }
     }
     EXPECT_EQ(ide->activations, 0) << "the IDE was made active";
-    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    // (The IDE asked for the front by itself as it showed its build log:
+    // the keys typed meanwhile stayed the program's.)
+    EXPECT_EQ(ide->frontRequests, 2);
     EXPECT_FALSE(anyKeySynthesised());
     EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
     EXPECT_EQ(readBytes(folder / "Echo.cpp").find("wet"), std::string::npos);
     EXPECT_NE(readBytes(folder / "Echo.cpp").find("// typed in the IDE"), std::string::npos)
         << "Save All through the menu saved the editor";
     EXPECT_TRUE(keyRouteNotices.empty());
+}
+
+// Code::Blocks asks for the front by itself as a build shows its log and as
+// a reload shows its editor, and the window manager gives it. The program
+// holds the keyboard for its window before it does what brings that about:
+// the user typing on at the program meanwhile loses no key to the IDE. The
+// keyboard goes again once the front is back with the program (the build
+// over), or at once when the user clicks the IDE; Save All holds nothing.
+TEST_F(AccessibleRouteTest, TheKeyboardStaysTheProgramsWhileTheIDEAsksForTheFrontByItself)
+{
+    compiler().m_dwKeyboardHoldMs = 0;
+    CString reason;
+    ASSERT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_FALSE(compiler().isHoldingKeyboard()) << "Save All shows nothing of the IDE's";
+
+    // A build: the IDE comes to the front; the user types on.
+    ASSERT_TRUE(compiler().sendBuildKey("Echo"));
+    EXPECT_EQ(ide->frontRequests, 1);
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide->window());
+    EXPECT_TRUE(compiler().isHoldingKeyboard());
+    userTypesAtTheProgram("Wet");
+    compiler().followKeyboardHold("Echo");
+    EXPECT_TRUE(compiler().isHoldingKeyboard()) << "held while the IDE has the front it asked for";
+    userTypesAtTheProgram("Wet");
+    EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
+    // The front is handed back: the keyboard goes.
+    m_desktop.focus(m_program);
+    compiler().followKeyboardHold("Echo");
+    EXPECT_FALSE(compiler().isHoldingKeyboard());
+
+    // Another build, and the user clicks the IDE to work there.
+    ASSERT_TRUE(compiler().sendBuildKey("Echo"));
+    EXPECT_TRUE(compiler().isHoldingKeyboard());
+    m_desktop.userClicks(ide->window());
+    compiler().followKeyboardHold("Echo");
+    EXPECT_FALSE(compiler().isHoldingKeyboard()) << "the user's click chose the IDE";
+    m_desktop.userTypes('Z');
+    EXPECT_EQ(ide->keysTyped, "z") << "the user's key went where the user chose";
+
+    // The program's rewrite, and its question answered while the user is
+    // at the program: the reload brings the IDE to the front.
+    m_desktop.focus(m_program);
+    compiler().followKeyboardHold("Echo");
+    project.m_UIControlList.append(control(FILTER_CONTROL_USER_VARIABLE, 77, intData, "Extra", "m_nExtra77"));
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(services.synchronizeCode());
+    // The IDE looks at its files as it comes up for its next build.
+    ASSERT_TRUE(compiler().sendBuildKey("Echo"));
+    letTheIDEWork();
+    m_desktop.focus(m_program);
+    compiler().followKeyboardHold("Echo");
+    EXPECT_TRUE(compiler().isHoldingKeyboard()) << "held while the IDE's build is followed";
+    compiler().endBuildWatchAfter(0);
+    compiler().setIdleCpuReader([](DWORD, unsigned long long& ms) {
+        ms = 0;
+        return true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return !compiler().keepForegroundDuringBuild(); }, 5000));
+    compiler().followKeyboardHold("Echo");
+    EXPECT_FALSE(compiler().isHoldingKeyboard());
+    const int requests = ide->frontRequests;
+    compiler().followIDEQuestions("Echo");
+    EXPECT_GT(ide->frontRequests, requests) << "the program's question was answered: the IDE reloaded";
+    EXPECT_TRUE(compiler().isHoldingKeyboard()) << "held for the reload's front";
+    userTypesAtTheProgram("Pan");
+    EXPECT_EQ(ide->keysTyped, "z");
+    EXPECT_NE(readBytes(folder / "Echo.h").find("m_nExtra77"), std::string::npos);
 }
 
 // A slider change: the IDE's text is saved through its menu and the

@@ -133,6 +133,7 @@ public:
     int activationRequests(DesktopWindow w) override { return m_inner.activationRequests(w); }
     void endActivationWatch() override { m_inner.endActivationWatch(); }
     DWORD userIdleMs() override { return m_inner.userIdleMs(); }
+    DWORD userButtonIdleMs() override { return m_inner.userButtonIdleMs(); }
     bool sendKeyEvent(BYTE vk, BYTE scanCode, DWORD flags) override
     {
         const bool sent = m_inner.sendKeyEvent(vk, scanCode, flags);

@@ -308,8 +308,11 @@ protected:
     // A right click on a slot of the rack in design mode opens "Slider
     // Properties"; the control is typed into its grid and OK stores it
     // (the plug-in's files are rewritten).
+    // onShown runs as the dialog has come up, before anything is typed into
+    // its grid.
     void addSliderInDesignMode(UINT slot, const char* name, const char* variable,
-                               const std::function<void()>& beforeOK = nullptr)
+                               const std::function<void()>& beforeOK = nullptr,
+                               const std::function<void()>& onShown = nullptr)
     {
         m_pFrame->ShowWindow(SW_SHOW);
         pumpEvents();
@@ -320,6 +323,8 @@ protected:
             [&] { return m_pView->getSliderPropsDialog() && m_pView->getSliderPropsDialog()->IsWindowVisible(); }))
             << "the right click opened the slider dialog";
         CSliderControlProps& dialog = *m_pView->getSliderPropsDialog();
+        if (onShown)
+            onShown();
         activateGridWindow(dialog.m_Grid);
         const auto type = [&](int row, const std::string& text) {
             typeIntoGridCell(dialog.m_Grid, row, text);
@@ -364,11 +369,15 @@ protected:
             beforeClick();
         const auto clicked = std::chrono::steady_clock::now();
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-        // The Rebuild's steps answer what the IDE asks about the files the
-        // program wrote (a question the IDE raised late, after an earlier
-        // command, among them): none is left once they have run.
+        // By keys, the Rebuild's steps answer what the IDE asks about the
+        // files the program wrote (a question the IDE raised late, after an
+        // earlier command, among them): none is left once they have run. On
+        // the bus the IDE looks at its files as it comes up by itself for
+        // its build, and the program answers its question there.
         EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
-        EXPECT_FALSE(titled("Reload file?")) << "the IDE's question was answered";
+        if (!withAccessibilityBus()) {
+            EXPECT_FALSE(titled("Reload file?")) << "the IDE's question was answered";
+        }
         const bool seen = pumpUntil(
             [&] {
                 std::error_code e;
@@ -386,6 +395,8 @@ protected:
                           << "; windows: " << windowTitles();
         if (!seen)
             return -1.0;
+        EXPECT_TRUE(pumpUntil([&] { return !titled("Reload file?"); }, 10000))
+            << "the IDE's question about the program's files was answered";
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
         EXPECT_TRUE(m_pView->isProjectPlugInLoaded())
             << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
@@ -458,7 +469,8 @@ protected:
         const bool caught = pumpUntil(
             [&] { return view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding && !view->isRebuilding(); },
             120000);
-        EXPECT_TRUE(caught) << "the IDE began the build; LCD: " << view->getLCD().GetText().str();
+        EXPECT_TRUE(caught) << "the IDE began the build; LCD: " << view->getLCD().GetText().str()
+                            << "; status: " << view->getStatusWindow().getLogText().str();
         if (!caught)
             return -1.0;
         const auto caughtAt = std::chrono::steady_clock::now();
@@ -543,9 +555,9 @@ protected:
         s.close();
     }
 
-    // Whether the road's desktop has an accessibility bus (the roads below
-    // walk the desktop without one: the IDE is driven by its keys).
-    virtual bool withAccessibilityBus() const { return false; }
+    // Whether the road's desktop has an accessibility bus, as users'
+    // desktops do: the program drives its IDE through the IDE's menus.
+    virtual bool withAccessibilityBus() const { return true; }
 
     CodeBlocksSession m_session;
     CodeBlocksBystander m_bystander;
@@ -728,6 +740,18 @@ protected:
         return false;
     }
 
+    // The program's keyboard hold is that of its stand-in window (the
+    // program itself draws offscreen).
+    void holdKeyboardForTheProgram()
+    {
+        m_pView->m_compiler.setKeyboardHold([this](bool hold) {
+            if (!hold) {
+                m_display->releaseKeyboard();
+                return true;
+            }
+            return m_display->holdKeyboard(m_program);
+        });
+    }
     // The program started, a new project of the name made, its IDE up; the
     // program's window stands in the display as a window of the test's own.
     void startWithNewProject(StartedApp& s, const char* name)
@@ -738,6 +762,7 @@ protected:
         ASSERT_TRUE(m_display->isOpen());
         m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
         m_pView->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
+        holdKeyboardForTheProgram();
         m_pDoc->m_bCodeControl = true;
         newProject(name);
         ASSERT_NE(m_pView->getProject(), nullptr);
@@ -777,6 +802,13 @@ protected:
     }
 };
 
+// The roads of a desktop without an accessibility bus: the IDE is driven by
+// its keys.
+class BuildRoadByKeysTest : public BuildRoadTest {
+protected:
+    bool withAccessibilityBus() const override { return false; }
+};
+
 TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -795,6 +827,7 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     ASSERT_TRUE(m_display->isOpen());
     m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
     view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
+    holdKeyboardForTheProgram();
 
     // New Project "Echo": Code::Blocks starts on it at once and opens its files.
     doc->m_bCodeControl = true;
@@ -912,6 +945,22 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     prompts.clear();  // "Plug-In GUI Code has been updated!"
     const double thirdRebuild = rebuildAndLoad("Echo", prompts);
     ASSERT_FALSE(HasFatalFailure());
+    // Rebuild again with nothing changed: the plug-in is up to date, and
+    // the loaded one stays.
+    const size_t logBefore = static_cast<size_t>(view->getStatusWindow().getLogText().GetLength());
+    const auto unchangedClick = std::chrono::steady_clock::now();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            const std::string log = view->getStatusWindow().getLogText().str();
+            return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
+                   log.find("is up to date", std::min(logBefore, log.size())) != std::string::npos;
+        },
+        60000))
+        << "status: " << view->getStatusWindow().getLogText().str();
+    const double unchangedRebuild =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - unchangedClick).count();
+    EXPECT_TRUE(view->isProjectPlugInLoaded());
 
     // A slider added while the IDE compiles reaches the next build.
     const double afterBusyOK = sliderPropertiesOKDuringABuild(prompts);
@@ -923,7 +972,7 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
               << duration<double>(ideUp - start).count() << " s, first plug-in loaded after "
               << duration<double>(builtAt - ideUp).count() << " s); Rebuild to the loaded new plug-in: "
               << firstRebuild << " s, " << secondRebuild << " s, " << thirdRebuild << " s, " << afterBusyOK
-              << " s" << std::endl;
+              << " s; a Rebuild with nothing changed: " << unchangedRebuild << " s" << std::endl;
     RecordProperty("build_road_seconds", static_cast<int>(duration<double>(end - start).count()));
     RecordProperty("rebuild_to_loaded_ms", static_cast<int>(firstRebuild * 1000.0));
 
@@ -1059,6 +1108,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     ASSERT_TRUE(m_display->isOpen());
     m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
     view->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
+    holdKeyboardForTheProgram();
     m_pDoc->m_bCodeControl = true;
     newProject("Echo");
     CDSPProject* pProject = view->getProject();
@@ -1076,8 +1126,20 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         return ide;
     };
     // Keys typed into the IDE as a user types them (through the X server
-    // into its window); the user has gone to the IDE's window first.
-    const auto typeKeysIntoIDE = [&](DesktopWindow ide, const CString& keys) { typeAtWindow(ide, keys); };
+    // into its window); the user has gone to the IDE's window first. As the
+    // IDE comes up it looks at its files and may ask about the program's
+    // rewrite: the user sees the question and waits while the program
+    // answers it.
+    const auto typeKeysIntoIDE = [&](DesktopWindow ide, const CString& keys) {
+        if (withAccessibilityBus() && m_desktop->foregroundWindow() != ide) {
+            m_desktop->setForegroundWindow(ide);
+            pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 5000);
+            pumpFor(700);
+            EXPECT_TRUE(pumpUntil([&] { return reloadFileQuestion() == 0; }, 10000))
+                << "the program answered the question about its rewrite";
+        }
+        typeAtWindow(ide, keys);
+    };
     // The user switches the IDE's editor between the source and the header
     // (Code::Blocks' "Swap header/source" key, F11).
     const auto showInIDE = [&](const char* file) {
@@ -1427,7 +1489,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
 // starts the real Code::Blocks on the moved ".cbp", and Rebuild and Load
 // give the plug-in again. The desktop has no accessibility bus: the IDE's
 // keys are the way in, and the status window says so once.
-TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
+TEST_F(BuildRoadByKeysTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 {
     const auto start = std::chrono::steady_clock::now();
     StartedApp s;
@@ -1497,7 +1559,7 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 // of the synchronisation that takes the change once the build is over: no
 // "Succeeded" shows while the code lacks the change, the LCD says it is not
 // built, and the next Rebuild builds it in.
-TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesTheNextBuild)
+TEST_F(BuildRoadByKeysTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesTheNextBuild)
 {
     ScopedPromptResponder prompts;
     StartedApp s;
@@ -1507,6 +1569,7 @@ TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesT
     ASSERT_TRUE(m_display->isOpen());
     m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
     view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
+    holdKeyboardForTheProgram();
     m_pDoc->m_bCodeControl = true;
     newProject("Echo");
     CDSPProject* pProject = view->getProject();
@@ -1591,7 +1654,7 @@ TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesT
 // synchronisation made the IDE active for its moment and handed the
 // keyboard back), the user clicks the IDE's title bar: the IDE keeps the
 // focus, and what the user types there goes to its editor.
-TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
+TEST_F(BuildRoadByKeysTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
 {
     ScopedPromptResponder prompts;
     StartedApp s;
@@ -1738,6 +1801,192 @@ TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeep
                                                  << m_desktop->windowText(ide).str();
     // The plug-in stays unloaded (design mode): the IDE ends before the
     // program closes.
+    for (const MessageBoxRequest& r : prompts.prompts())
+        ADD_FAILURE() << "prompt: " << r.text.str();
+    if (view->m_compiler.m_hProcess) {
+        TerminateProcess(view->m_compiler.m_hProcess, 1);
+        WaitForSingleObject(view->m_compiler.m_hProcess, 10000);
+        view->m_compiler.reset();
+    }
+    m_pView = nullptr;
+    s.close();
+}
+
+// A user at the program's window on a desktop with an accessibility bus
+// types on with pauses (a key every 1.4 s) all through a Rebuild, a slider's
+// OK while the IDE compiles (the change kept for after the build), the
+// rewrite that takes it once the build is over, and the next Rebuild made
+// while the pointer moves over the program's window every 50 ms; as Slider
+// Properties comes up after its wait, the user types a word at once. Every
+// key reaches the program's window: none lands in the IDE's editor or on
+// disk, the program never asks for the IDE to be made active, and both
+// Rebuilds build (the IDE asks for the front by itself as its build log
+// comes up, and the program keeps the keyboard meanwhile). Then, after
+// another slider's OK, the user clicks the IDE's
+// title bar: the IDE keeps the focus, and what the user types there goes to
+// its editor.
+TEST_F(BuildRoadTest, ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
+{
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
+    CDesignerView* view = m_pView;
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    const fs::path folder(pProject->m_sProjectFolder.GetString());
+    {
+        CString source;
+        const CString sourcePath = joinPath(pProject->m_sProjectFolder, "Echo.cpp");
+        ASSERT_TRUE(readTextFile(sourcePath, source, false, 0));
+        source += kSlowToCompileUserCode;
+        ASSERT_TRUE(writeTextFile(sourcePath, source));
+    }
+    // A loaded IDE may ask late, or again at the user's next visit: the
+    // user goes back to it until it asks nothing more.
+    for (int visit = 0; visit < 4; ++visit) {
+        int answered = 0;
+        ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo", &answered));
+        if (visit > 0 && answered == 0)
+            break;
+    }
+    const DesktopWindow ide = projectIDEWindow("Echo");
+    ASSERT_NE(ide, 0u) << windowTitles();
+    const DWORD idePid = view->m_compiler.m_dwProcessId;
+    // Where the user's keys went: a run of the typed letters in a source, or
+    // the IDE's editor marked modified.
+    const auto sourcesHold = [&folder](const std::string& text) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (CBuildOutputWatch::isSourceFile(entry.path()) &&
+                readBytes(entry.path()).find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    const auto ideModified = [&] { return m_desktop->windowText(ide).Find("*") == 0; };
+    ASSERT_FALSE(ideModified());
+    bool modifiedMeanwhile = false;
+    const auto watching = [&](const std::function<bool()>& until) {
+        return [&, until] {
+            if (ideModified())
+                modifiedMeanwhile = true;
+            return until();
+        };
+    };
+
+    // From here on the user types at the program's window.
+    m_display->focus(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000));
+    m_display->takeKeys();
+    m_display->recordActivationRequests();
+    ForegroundClock ideFocus(m_xvfb.displayName(), idePid);
+    X11Typist user(m_xvfb.displayName(), "k", 1400);
+    int typed = 0;
+    std::string programKeys;
+    const auto collectKeys = [&] {
+        for (const X11KeyRecord& key : m_display->takeKeys())
+            if (key.press && key.window == m_program)
+                programKeys += key.key;
+    };
+    user.start();
+
+    // Rebuild; the IDE is caught compiling.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    ASSERT_TRUE(pumpUntil(watching([&] {
+                              return view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding &&
+                                     !view->isRebuilding();
+                          }),
+                          120000))
+        << "the IDE began the build; LCD: " << view->getLCD().GetText().str()
+        << "; status: " << view->getStatusWindow().getLogText().str() << "; windows: " << windowTitles();
+    // A right click on a slot; as Slider Properties comes up, the user types
+    // a word at once (at the program, where the dialog is).
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(2, "Depth", "m_fDepth", nullptr, [&] {
+        for (const char* key : {"w", "e", "t"})
+            m_display->typeKey(key);
+        typed += 3;
+    }));
+    EXPECT_TRUE(view->isSynchronizationOwed()) << "the change is kept for after the build";
+    // The build ends; the change's synchronisation rewrites the sources.
+    EXPECT_TRUE(pumpUntil(watching([&] {
+                              return !view->m_buildOutputWatch.isActive() && !view->isSynchronizationOwed() &&
+                                     !view->isSynchronizing();
+                          }),
+                          300000))
+        << "the change's synchronisation after the build; LCD: " << view->getLCD().GetText().str()
+        << "; status: " << view->getStatusWindow().getLogText().str();
+    CString header;
+    EXPECT_TRUE(readTextFile(joinPath(pProject->m_sProjectFolder, "Echo.h"), header, false, 0));
+    EXPECT_GE(header.Find("m_fDepth"), 0) << "the slider's variable is declared once the build has ended";
+    // The user types on through the rewrite for a few keys.
+    pumpUntil(watching([] { return false; }), 5000);
+
+    // The next Rebuild, the pointer moving over the program's window.
+    RECT programRect{};
+    ASSERT_TRUE(m_desktop->getWindowRect(m_program, programRect));
+    X11PointerMover pointer(m_xvfb.displayName(), static_cast<int>(programRect.left) + 100,
+                            static_cast<int>(programRect.top) + 100, 50);
+    pointer.start();
+    const double nextRebuild = rebuildAndLoad("Echo", prompts, [&] { pumpUntil([] { return false; }, 300); });
+    pointer.stop();
+    ASSERT_GE(nextRebuild, 0.0);
+    EXPECT_GT(pointer.moves(), 10) << "the pointer moved all through the Rebuild";
+    EXPECT_EQ(itemText(view, view->slotNameId(2)), CString("Depth"));
+    EXPECT_FALSE(view->isSynchronizationOwed());
+    pumpUntil(watching([] { return false; }), 1500);
+    user.stop();
+    typed += user.keys();
+    const double ideFocusSeconds = ideFocus.stop();
+    collectKeys();
+
+    EXPECT_FALSE(modifiedMeanwhile) << "the IDE's editor took keys of the user's; windows: " << windowTitles();
+    EXPECT_FALSE(ideModified());
+    EXPECT_FALSE(sourcesHold("kk") || sourcesHold("wet")) << "a source holds keys of the user's";
+    EXPECT_EQ(static_cast<int>(programKeys.size()), typed)
+        << "every key the user typed reached the program's window: " << programKeys;
+    EXPECT_NE(programKeys.find("wet"), std::string::npos) << programKeys;
+    const auto requests = m_display->activationRequests();
+    EXPECT_FALSE(std::any_of(requests.begin(), requests.end(),
+                             [&](const X11ActivationRequest& r) { return r.window == ide && r.source == 2; }))
+        << "the program asked for the IDE to be made active";
+    // (Code::Blocks asks for the front by itself as its build log comes up
+    // and as it reloads a file; the window manager gives it, the program
+    // hands it back and holds the keyboard meanwhile.)
+    std::cout << "the user typed " << typed << " keys at the program; the pointer moved " << pointer.moves()
+              << " times; the Rebuild with the moving pointer to the loaded plug-in: " << nextRebuild
+              << " s; the IDE held the front it asked for " << ideFocusSeconds << " s in all" << std::endl;
+
+    // Another slider's OK, and a few seconds later the user's click on the
+    // IDE's title bar.
+    if (view->isProjectPlugInLoaded())
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
+    m_display->focus(m_program);
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(3, "Tone", "m_fTone"));
+    ASSERT_TRUE(pumpUntil([&] { return !view->isSynchronizationOwed() && !view->isSynchronizing(); }, 60000))
+        << "status: " << view->getStatusWindow().getLogText().str();
+    pumpFor(2500);
+    RECT frame{};
+    ASSERT_TRUE(m_desktop->getWindowRect(ide, frame));
+    // The manager's title bar lies just above the window's own area.
+    m_display->clickAt(static_cast<int>(frame.left) + 120, static_cast<int>(frame.top) - 8);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 10000))
+        << "the click gave the IDE the focus; windows: " << windowTitles();
+    // The IDE looks at the rewrite as it comes up: the program answers its
+    // question, and the IDE keeps the focus.
+    bool keptFocus = true;
+    pumpUntil(
+        [&] {
+            const DesktopWindow focus = m_desktop->foregroundWindow();
+            if (focus != ide && m_desktop->windowProcessId(focus) != idePid)
+                keptFocus = false;
+            return false;
+        },
+        5000);
+    EXPECT_TRUE(keptFocus) << "the program took the focus the user gave the IDE";
+    EXPECT_FALSE(titled("Reload file?")) << "the program answered the IDE's question about its rewrite";
+    EXPECT_EQ(m_desktop->foregroundWindow(), ide);
+    for (int key = 0; key < 3; ++key)
+        m_display->typeKey("z");
+    EXPECT_TRUE(pumpUntil(ideModified, 10000)) << "the keys typed for the IDE went to its editor: "
+                                                 << m_desktop->windowText(ide).str();
     for (const MessageBoxRequest& r : prompts.prompts())
         ADD_FAILURE() << "prompt: " << r.text.str();
     if (view->m_compiler.m_hProcess) {
