@@ -1750,7 +1750,11 @@ void CCompilerController::followKeyboardHold(const CString& projectName)
     // windows keeps them here).
     IDesktop& desktop = GetDesktop();
     const DWORD sinceClick = desktop.userButtonIdleMs();
+    // (The click is given a moment, so that the window manager has put the
+    // window clicked in front: a click back at the program while the IDE
+    // holds the front it asked for is no click away.)
     const bool clickedAway = sinceClick != IDesktop::kIdleUnknown && sinceClick <= held &&
+                             sinceClick >= m_dwClickSettleMs &&
                              desktop.windowProcessId(desktop.foregroundWindow()) != static_cast<DWORD>(getpid());
     if (clickedAway || held >= kKeyboardHoldMostMs) {
         releaseKeyboard();

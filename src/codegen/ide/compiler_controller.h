@@ -348,6 +348,7 @@ public:
     // any case after kKeyboardHoldMostMs.
     void followKeyboardHold(const CString& projectName);
     DWORD m_dwKeyboardHoldMs = 1500;
+    DWORD m_dwClickSettleMs = 300;
     static constexpr DWORD kKeyboardHoldMostMs = 600000;
 
     // Whether a window title shows the project's IDE of a kind, with the

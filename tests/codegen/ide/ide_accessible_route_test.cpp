@@ -130,6 +130,7 @@ TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeverActivateIt)
 TEST_F(AccessibleRouteTest, TheKeyboardStaysTheProgramsWhileTheIDEAsksForTheFrontByItself)
 {
     compiler().m_dwKeyboardHoldMs = 0;
+    compiler().m_dwClickSettleMs = 0;
     CString reason;
     ASSERT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
     EXPECT_FALSE(compiler().isHoldingKeyboard()) << "Save All shows nothing of the IDE's";
