@@ -51,6 +51,8 @@ public:
     bool sendOwnKey(unsigned keycode, bool press, const std::function<bool()>& send);
 
 private:
+    // Milliseconds since the last key or button, or the last button alone.
+    DWORD idleSince(bool buttonsOnly);
     struct Impl;
     std::unique_ptr<Impl> m;
 };

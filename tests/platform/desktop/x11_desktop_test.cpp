@@ -220,6 +220,7 @@ TEST_F(X11DesktopTest, TheUsersIdleTimeCountsTheUsersKeysAndButtonsOnly)
         const char* input;
         std::function<void()> make;
         bool counts;
+        bool click = false;  // a button: the time since the last click starts anew
     };
     const Case cases[] = {
         {"the user's key", [&] { m_test->typeKey("a"); }, true},
@@ -241,7 +242,8 @@ TEST_F(X11DesktopTest, TheUsersIdleTimeCountsTheUsersKeysAndButtonsOnly)
              ASSERT_TRUE(m_desktop->sendKeyEvent('C', 0, KEYEVENTF_KEYUP));
          },
          false},
-        {"the user's click", [&] { m_test->clickAt(50, 50); }, true},
+        {"the user's click", [&] { m_test->clickAt(50, 50); }, true, true},
+        {"the user's key after the click", [&] { m_test->typeKey("d"); }, true},
     };
     DWORD lastCountedAt = 0;
     bool counted = false;
@@ -253,14 +255,21 @@ TEST_F(X11DesktopTest, TheUsersIdleTimeCountsTheUsersKeysAndButtonsOnly)
         const DWORD readFrom = GetTickCount();
         const DWORD idle = m_desktop->userIdleMs();
         const DWORD readTo = GetTickCount();
+        // Only a button counts for the time since the user's last click.
+        const DWORD sinceClick = m_desktop->userButtonIdleMs();
+        if (c.click)
+            EXPECT_LE(sinceClick, GetTickCount() - before + kSlackMs) << c.input << " is a click";
+        else
+            EXPECT_GE(sinceClick, kQuietMs) << c.input << " is no click";
         if (c.counts) {
             EXPECT_LE(idle, readTo - before + kSlackMs) << c.input << " counts";
             lastCountedAt = after;
             counted = true;
         } else {
             EXPECT_GE(idle, kQuietMs) << c.input << " does not count";
-            if (counted)
+            if (counted) {
                 EXPECT_GE(idle + kSlackMs, readFrom - lastCountedAt) << c.input << " does not count";
+            }
         }
     }
     m_test->takeKeys();
