@@ -1729,6 +1729,8 @@ void CCompilerController::holdKeyboard()
     if (m_bKeyboardHeld || !m_keyboardHold)
         return;
     m_bKeyboardHeld = m_keyboardHold(true);
+    if (m_bKeyboardHeld && m_keyboardHoldStarted)
+        m_keyboardHoldStarted();
 }
 
 void CCompilerController::releaseKeyboard()

@@ -340,6 +340,9 @@ public:
     // the IDE's editor. So while a command or an answer of the program's
     // may bring such a request about, the keyboard is held for the program.
     void setKeyboardHold(std::function<bool(bool)> hold) { m_keyboardHold = std::move(hold); }
+    // Told when the keyboard has been held: followKeyboardHold is to be
+    // polled from then on until it has gone.
+    void setKeyboardHoldStarted(std::function<void()> started) { m_keyboardHoldStarted = std::move(started); }
     bool isHoldingKeyboard() const { return m_bKeyboardHeld; }
     // Lets the keyboard go (polled): at once after a click of the user's
     // that put another program's window in front (the user chooses where
@@ -577,6 +580,7 @@ private:
     void holdKeyboard();
     void releaseKeyboard();
     std::function<bool(bool)> m_keyboardHold;
+    std::function<void()> m_keyboardHoldStarted;
     bool m_bKeyboardHeld = false;
     DWORD m_dwKeyboardHeldAt = 0;
     bool m_bKeysHeldForUser = false;

@@ -212,6 +212,11 @@ CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
     // While the IDE may ask for the front by itself, the user's keys stay
     // at the program's window.
     m_compiler.setKeyboardHold([](bool hold) { return AfxHoldKeyboard(hold ? TRUE : FALSE) != FALSE; });
+    // A held keyboard is looked after until it can go.
+    m_compiler.setKeyboardHoldStarted([this] {
+        if (GetSafeHwnd())
+            startViewTimer(kKeyboardHoldTimer, kForegroundPollMs);
+    });
 }
 
 CDesignerView::~CDesignerView()

@@ -113,6 +113,9 @@ public:
     // user goes to it, and the user's visits there are seen.
     static constexpr UINT_PTR kIDEQuestionTimer = 14;
     static constexpr UINT kIDEQuestionPollMs = 250;
+    // Every 100 ms while the keyboard is held for the program's window (the
+    // IDE may ask for the front by itself): whether it can go.
+    static constexpr UINT_PTR kKeyboardHoldTimer = 15;
     static constexpr UINT_PTR kOwedSyncTimer = 12;
     static constexpr UINT kOwedSyncPollMs = 200;
     // The pace of the build watch of timer 6 (a failing compiler may run
@@ -1147,6 +1150,8 @@ public:
     void pollCompilerState();
     // One look of the IDE's questions on the accessibility bus (kIDEQuestionTimer).
     void followIDEQuestions();
+    // One look whether the keyboard held for the program can go (kKeyboardHoldTimer).
+    void followKeyboardHold();
     void checkBuildLog();
     // Timer 6: the built library of a build without a log; a build that
     // cannot be seen is reported in the status window.

@@ -590,10 +590,15 @@ void CDesignerView::pollCompilerState()
     }
 }
 
+void CDesignerView::followKeyboardHold()
+{
+    m_compiler.followKeyboardHold(m_pProject ? m_pProject->m_sProjectName : CString());
+    if (!m_compiler.isHoldingKeyboard())
+        stopViewTimer(kKeyboardHoldTimer);
+}
+
 void CDesignerView::followIDEQuestions()
 {
-    if (m_pProject)
-        m_compiler.followKeyboardHold(m_pProject->m_sProjectName);
     // Not in the middle of a step that waits for the IDE (its own look
     // decides there).
     if (m_bInRebuildStep || isSynchronizing())

@@ -30,6 +30,8 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         pollCompilerState();
     else if (nIDEvent == kIDEQuestionTimer)
         followIDEQuestions();
+    else if (nIDEvent == kKeyboardHoldTimer)
+        followKeyboardHold();
     else if (nIDEvent == kBuildLogTimer)
         checkBuildLog();
     else if (nIDEvent == kBuildOutputTimer)

@@ -131,6 +131,8 @@ TEST_F(AccessibleRouteTest, TheKeyboardStaysTheProgramsWhileTheIDEAsksForTheFron
 {
     compiler().m_dwKeyboardHoldMs = 0;
     compiler().m_dwClickSettleMs = 0;
+    int holdsToFollow = 0;
+    compiler().setKeyboardHoldStarted([&] { ++holdsToFollow; });
     CString reason;
     ASSERT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
     EXPECT_FALSE(compiler().isHoldingKeyboard()) << "Save All shows nothing of the IDE's";
@@ -140,6 +142,7 @@ TEST_F(AccessibleRouteTest, TheKeyboardStaysTheProgramsWhileTheIDEAsksForTheFron
     EXPECT_EQ(ide->frontRequests, 1);
     EXPECT_EQ(m_desktop.foregroundWindow(), ide->window());
     EXPECT_TRUE(compiler().isHoldingKeyboard());
+    EXPECT_EQ(holdsToFollow, 1) << "the hold is followed until it goes";
     userTypesAtTheProgram("Wet");
     compiler().followKeyboardHold("Echo");
     EXPECT_TRUE(compiler().isHoldingKeyboard()) << "held while the IDE has the front it asked for";

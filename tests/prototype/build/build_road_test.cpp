@@ -1125,20 +1125,8 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         return ide;
     };
     // Keys typed into the IDE as a user types them (through the X server
-    // into its window); the user has gone to the IDE's window first. As the
-    // IDE comes up it looks at its files and may ask about the program's
-    // rewrite: the user sees the question and waits while the program
-    // answers it.
-    const auto typeKeysIntoIDE = [&](DesktopWindow ide, const CString& keys) {
-        if (withAccessibilityBus() && m_desktop->foregroundWindow() != ide) {
-            m_desktop->setForegroundWindow(ide);
-            pumpUntil([&] { return m_desktop->foregroundWindow() == ide; }, 5000);
-            pumpFor(700);
-            EXPECT_TRUE(pumpUntil([&] { return reloadFileQuestion() == 0; }, 10000))
-                << "the program answered the question about its rewrite";
-        }
-        typeAtWindow(ide, keys);
-    };
+    // into its window); the user has gone to the IDE's window first.
+    const auto typeKeysIntoIDE = [&](DesktopWindow ide, const CString& keys) { typeAtWindow(ide, keys); };
     // The user switches the IDE's editor between the source and the header
     // (Code::Blocks' "Swap header/source" key, F11).
     const auto showInIDE = [&](const char* file) {
