@@ -678,6 +678,22 @@ protected:
         ASSERT_NE(ide, 0u) << windowTitles();
         m_desktop->setForegroundWindow(ide);
     }
+    // The user goes to the IDE. On a desktop with a bus, by a click on its
+    // title bar, as users do (the program tells the user's click from the
+    // IDE's own coming up, which it undoes while the IDE starts); the roads
+    // by keys ask the window manager for it, as a pager does.
+    void goToIDE(DesktopWindow ide)
+    {
+        RECT frame{};
+        if (withAccessibilityBus() && m_display && m_desktop->getWindowRect(ide, frame)) {
+            m_display->clickAt(static_cast<int>(frame.left) + 120, static_cast<int>(frame.top) - 8);
+            pumpUntil([&] { return m_desktop->windowProcessId(m_desktop->foregroundWindow()) ==
+                                   m_desktop->windowProcessId(ide); },
+                      5000);
+            return;
+        }
+        m_desktop->setForegroundWindow(ide);
+    }
     // The IDE's "Reload file?" on the desktop, if it asks.
     DesktopWindow reloadFileQuestion() const
     {
@@ -696,7 +712,7 @@ protected:
             *answered = 0;
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
-        m_desktop->setForegroundWindow(ide);
+        goToIDE(ide);
         pumpUntil([&] { return reloadFileQuestion() != 0; }, 10000);
         while (const DesktopWindow asked = reloadFileQuestion()) {
             ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
@@ -1812,14 +1828,7 @@ TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeep
 // another slider's OK, the user clicks the IDE's
 // title bar: the IDE keeps the focus, and what the user types there goes to
 // its editor.
-//
-// Disabled while an open fault stands: on some runs the program follows none
-// of the IDE's windows on the bus after New Project (no question seen, no
-// visit of the user's noted), so the file another program changed before
-// the Rebuild stays counted as unread and the Rebuild stops with
-// "Synchronize / Not saved". Where it gets past that, every key reaches the
-// program's window.
-TEST_F(BuildRoadOnBusTest, DISABLED_ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
+TEST_F(BuildRoadOnBusTest, ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
 {
     ScopedPromptResponder prompts;
     StartedApp s;
