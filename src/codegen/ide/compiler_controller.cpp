@@ -812,11 +812,6 @@ bool CCompilerController::drivesByActions(const CString& projectName)
     return searchIDEWindow(search) && usesActions(search);
 }
 
-bool CCompilerController::followsIDEOnBus(const CString& projectName)
-{
-    return drivesByActions(projectName) || (isCodeBlocksKind(searchKind()) && CIDEAccessibleRoute::busAvailable());
-}
-
 bool CCompilerController::runCommand(const CString& projectName, IDECommand command)
 {
     {
@@ -1788,9 +1783,7 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     m_bQuestionLooksPaused = false;
     IDEWindowSearch search;
     search.sProjectName = projectName;
-    // (An IDE that has not joined the bus yet is looked at again at the
-    // next poll: the notice of the keys' road waits for a command.)
-    if (searchIDEWindow(search) && isCodeBlocksKind(searchKind()) && m_route.reaches(routeProcess(search)))
+    if (searchIDEWindow(search) && usesActions(search))
         followQuestionsOnBus(search);
     if (GetTickCount() - start >= kSlowQuestionLookMs) {
         m_bQuestionLooksPaused = true;

@@ -372,11 +372,6 @@ public:
     // on the desktop's bus. Otherwise its keys are the way in, with the
     // activation gate and the foreground watches.
     bool drivesByActions(const CString& projectName);
-    // Whether its questions and the user's visits are to be followed: it
-    // is driven through the bus, or it is a Code::Blocks on a desktop with
-    // a bus that it has not joined yet (it joins a few seconds after its
-    // window shows, and the user may have been to it meanwhile).
-    bool followsIDEOnBus(const CString& projectName);
     CIDEAccessibleRoute& accessibleRoute() { return m_route; }
     // Told once per IDE process driven by keys where it could have been
     // driven through its menus (a Code::Blocks with no accessibility bus,

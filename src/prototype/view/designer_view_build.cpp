@@ -552,7 +552,7 @@ void CDesignerView::closeStartPageAfterLaunch()
     // The IDE's questions about the program's rewrites are answered as the
     // user goes to it (on the accessibility route; nothing there is made
     // active), at a pace of their own.
-    if (m_compiler.followsIDEOnBus(m_pProject->m_sProjectName))
+    if (m_compiler.drivesByActions(m_pProject->m_sProjectName))
         startViewTimer(kIDEQuestionTimer, kIDEQuestionPollMs);
     if (m_bCompilerStarted && isVS2012Kind(compilerKind()) && m_compiler.closeExpressStartPage())
         m_bCompilerStarted = FALSE;
@@ -569,7 +569,7 @@ void CDesignerView::pollCompilerState()
     // The IDE's questions about the program's rewrites are answered as the
     // user goes to it (on the accessibility route; nothing there is made
     // active), at a pace of their own.
-    if (m_compiler.followsIDEOnBus(m_pProject->m_sProjectName))
+    if (m_compiler.drivesByActions(m_pProject->m_sProjectName))
         startViewTimer(kIDEQuestionTimer, kIDEQuestionPollMs);
     switch (state) {
     case CCompilerController::kStateRunning:
