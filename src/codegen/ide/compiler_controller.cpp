@@ -896,8 +896,11 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
             }
             // The reload makes the IDE show its editor and ask for the
             // front: while the user is elsewhere, the keys stay the user's.
+            // (Code::Blocks' questions name no process on the desktop: the
+            // question in front is the IDE in front.)
             IDesktop& desktop = GetDesktop();
-            if (!quitting && desktop.windowProcessId(desktop.foregroundWindow()) != processId)
+            const DesktopWindow front = desktop.foregroundWindow();
+            if (!quitting && desktop.windowProcessId(front) != processId && desktop.windowText(front) != question.title)
                 holdKeyboard();
             if (!m_route.answer(question, "Yes"))
                 continue;

@@ -1974,16 +1974,18 @@ TEST_F(BuildRoadOnBusTest, ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEA
         << "the click gave the IDE the focus; windows: " << windowTitles();
     // The IDE looks at the rewrite as it comes up: the program answers its
     // question, and the IDE keeps the focus.
-    bool keptFocus = true;
+    // (Its questions name no process on the desktop.)
+    std::string tookFocus;
     pumpUntil(
         [&] {
             const DesktopWindow focus = m_desktop->foregroundWindow();
-            if (focus != ide && m_desktop->windowProcessId(focus) != idePid)
-                keptFocus = false;
+            const CString title = m_desktop->windowText(focus);
+            if (focus != ide && m_desktop->windowProcessId(focus) != idePid && title != "Reload file?")
+                tookFocus = title.str();
             return false;
         },
         5000);
-    EXPECT_TRUE(keptFocus) << "the program took the focus the user gave the IDE";
+    EXPECT_EQ(tookFocus, "") << "the program took the focus the user gave the IDE";
     EXPECT_FALSE(titled("Reload file?")) << "the program answered the IDE's question about its rewrite";
     EXPECT_EQ(m_desktop->foregroundWindow(), ide);
     for (int key = 0; key < 3; ++key)
