@@ -3,6 +3,7 @@
 #include "platform/process.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -115,4 +116,11 @@ FileStamp fileStampOf(const CString& path)
     stamp.changedNs = static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
     stamp.size = static_cast<long long>(info.st_size);
     return stamp;
+}
+
+long long fileClockNowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }

@@ -60,3 +60,6 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp fileStampOf(const CString& path);
+// Now, on the clock that the file system stamps status changes with (the
+// coarse real-time clock), in the nanoseconds of FileStamp::changedNs.
+long long fileClockNowNs();

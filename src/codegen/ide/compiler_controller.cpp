@@ -930,7 +930,16 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
 bool CCompilerController::checkBeforeSavingByActions(const IDEWindowSearch& search, const CString& what,
                                                      CString& reason)
 {
-    const bool usersShown = followQuestionsOnBus(search);
+    bool usersShown = followQuestionsOnBus(search);
+    // A visit that has just begun (the user was at the IDE a moment ago,
+    // and saved there perhaps) is given its moment to settle.
+    while (m_bUserVisiting && !usersShown && GetTickCount() - m_dwUserVisitAt < m_dwUserLookMs + kQuestionPollMs) {
+        if (m_pause)
+            m_pause(kQuestionPollMs);
+        else
+            Sleep(kQuestionPollMs);
+        usersShown = followQuestionsOnBus(search);
+    }
     const std::vector<std::string> changed = foreignChanges();
     if (changed.empty() && !usersShown)
         return true;
@@ -1557,7 +1566,12 @@ bool CCompilerController::keepForegroundDuringBuild()
             // on the IDE) chose the IDE: the request is not what gave it
             // the focus. A user who was at work already when the IDE asked
             // is typing at the program: the focus goes back.
-            if (!m_bUserBusyAtRequest && CIDEActivationGate::userInputSince(m_dwBuildRequestAt))
+            // So did a user who clicked a window other than the program's
+            // a moment ago (the pointer is still over it): the IDE's request
+            // that came with the visit (after a reload, say) is no reason to
+            // take the front back from the user.
+            if ((!m_bUserBusyAtRequest && CIDEActivationGate::userInputSince(m_dwBuildRequestAt)) ||
+                userClickedAwayWithin(kRequestCarriedOutMs))
                 m_focusOwner.userChoseIDE();
             // A user who went to the IDE before its request stays there.
             if (m_focusOwner.mayTakeBack(true, true) && !isUserQuestion(desktop.foregroundWindow(), ide, title))
@@ -1758,8 +1772,10 @@ void CCompilerController::followKeyboardHold(const CString& projectName)
     // (The click is given a moment, so that the window manager has put the
     // window clicked in front: a click back at the program while the IDE
     // holds the front it asked for is no click away.)
+    // The pointer tells where the click went: the IDE that takes the front
+    // by itself just as the user clicks into the program is no click away.
     const bool clickedAway = sinceClick != IDesktop::kIdleUnknown && sinceClick <= held &&
-                             sinceClick >= m_dwClickSettleMs &&
+                             sinceClick >= m_dwClickSettleMs && !pointerAtProgram() &&
                              desktop.windowProcessId(desktop.foregroundWindow()) != static_cast<DWORD>(getpid());
     if (clickedAway || held >= kKeyboardHoldMostMs) {
         releaseKeyboard();
@@ -1772,6 +1788,23 @@ void CCompilerController::followKeyboardHold(const CString& projectName)
     releaseKeyboard();
 }
 
+bool CCompilerController::pointerAtProgram() const
+{
+    IDesktop& desktop = GetDesktop();
+    const DesktopWindow under = desktop.windowUnderPointer();
+    return under != 0 && desktop.windowProcessId(under) == static_cast<DWORD>(getpid());
+}
+
+bool CCompilerController::userClickedAwayWithin(DWORD ms) const
+{
+    IDesktop& desktop = GetDesktop();
+    const DWORD sinceClick = desktop.userButtonIdleMs();
+    if (sinceClick == IDesktop::kIdleUnknown || sinceClick > ms)
+        return false;
+    const DesktopWindow under = desktop.windowUnderPointer();
+    return under != 0 && desktop.windowProcessId(under) != static_cast<DWORD>(getpid());
+}
+
 void CCompilerController::followIDEQuestions(const CString& projectName)
 {
     // A look at an IDE that does not answer on the bus costs up to a call's
@@ -1781,12 +1814,16 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     // The user's visits are seen on the desktop, however slow the bus: one
     // that begins while the looks wait is not missed.
     noteIDEActivation(projectName);
+    IDEWindowSearch search;
+    search.sProjectName = projectName;
+    // (The title is the desktop's: read however slow the bus.)
+    const bool found = searchIDEWindow(search);
+    if (found && isCodeBlocksKind(searchKind()))
+        noteIDESave(search);
     if (m_bQuestionLooksPaused && start - m_dwQuestionLooksPausedAt < kQuestionLookPauseMs)
         return;
     m_bQuestionLooksPaused = false;
-    IDEWindowSearch search;
-    search.sProjectName = projectName;
-    if (searchIDEWindow(search) && usesActions(search))
+    if (found && usesActions(search))
         followQuestionsOnBus(search);
     if (GetTickCount() - start >= kSlowQuestionLookMs) {
         m_bQuestionLooksPaused = true;
@@ -1798,13 +1835,49 @@ void CCompilerController::noteIDEActivation(const CString& projectName)
 {
     const bool ideActive = ideHoldsFocus(projectName);
     // A visit begins with the IDE's activation: while the user stays, it
-    // looks at nothing new.
+    // looks at nothing new. Each activation is a look of its own: one that
+    // comes while an earlier visit is still unsettled begins it anew, with
+    // the files as they are now (a file another program changed between
+    // the two is looked at by the later one).
     const bool activated = ideActive && !m_bIDEWasActive;
     m_bIDEWasActive = ideActive;
-    if (activated && !m_bUserVisiting) {
+    if (activated) {
         m_bUserVisiting = true;
         m_dwUserVisitAt = GetTickCount();
         rewrittenSources(m_visitStamps);
+    }
+}
+
+void CCompilerController::noteIDESave(const IDEWindowSearch& search)
+{
+    // Code::Blocks asks nothing about the files it saved itself, and its
+    // title names the editor in front, marked while it holds unsaved text:
+    // "*Echo.cpp [Echo] - Code::Blocks". The mark seen, then gone from the
+    // same editor, is its save; the file is the IDE's own if it was written
+    // between the two looks (another program's change at that very moment
+    // aside, which the IDE would ask about on its next activation).
+    const long long now = fileClockNowNs();
+    const CString& title = search.sTitle;
+    const bool modified = titleShowsModified(title);
+    const int bracket = title.Find(" [");
+    const CString editor = bracket > 0 ? title.Mid(modified ? 1 : 0, bracket - (modified ? 1 : 0)) : CString();
+    if (modified) {
+        m_sEditorSeenModified = editor;
+        m_llEditorSeenModifiedNs = now;
+        return;
+    }
+    const CString saved = std::exchange(m_sEditorSeenModified, CString());
+    if (saved.IsEmpty() || editor != saved)
+        return;
+    SourceStamps current;
+    rewrittenSources(current);
+    for (const auto& [path, stamp] : current) {
+        const std::string::size_type slash = path.find_last_of('/');
+        if (path.substr(slash == std::string::npos ? 0 : slash + 1) != saved.str())
+            continue;
+        if (stamp.exists && stamp.changedNs >= m_llEditorSeenModifiedNs && stamp.changedNs <= now &&
+            !m_questionOwner.isOwnRewrite(path.c_str(), stamp, GetTickCount()))
+            m_seenSources[path] = stamp;
     }
 }
 
@@ -1812,6 +1885,7 @@ bool CCompilerController::followQuestionsOnBus(const IDEWindowSearch& search)
 {
     const CString& projectName = search.sProjectName;
     const DWORD process = routeProcess(search);
+    noteIDESave(search);
     // The program's rewrites stay its own to have asked about while the
     // IDE shows no text typed since the proven save.
     renewHeldClaims(search);

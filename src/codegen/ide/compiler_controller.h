@@ -449,6 +449,15 @@ private:
     // One look of the route at the IDE's questions and the user's visits
     // (see followIDEQuestions); true while a question of the user's shows.
     bool followQuestionsOnBus(const IDEWindowSearch& search);
+    // Whether the pointer is over one of the program's own windows now.
+    bool pointerAtProgram() const;
+    // Whether the user clicked, at most ms ago, a window that is not the
+    // program's (the pointer is over it still).
+    bool userClickedAwayWithin(DWORD ms) const;
+    // Follows the IDE's title: an editor seen modified and then unmarked
+    // was saved by the IDE (the user's save there), and its file as written
+    // then is one the IDE holds.
+    void noteIDESave(const IDEWindowSearch& search);
     CIDEAccessibleRoute m_route;
     std::function<void(const CString&)> m_keyRouteNotice;
     DWORD m_dwKeyRouteToldFor = 0;
@@ -456,6 +465,11 @@ private:
     // when it began, and the sources as they were then.
     DWORD m_dwUserVisitAt = 0;
     bool m_bUserVisiting = false;
+    // The editor that the IDE's title last showed modified ("" when none),
+    // and when it was seen so, on the file system's clock (status change
+    // times): the title seen unmarked next is the IDE's save of it.
+    CString m_sEditorSeenModified;
+    long long m_llEditorSeenModifiedNs = 0;
     bool m_bIDEWasActive = false;
     bool m_bQuestionLooksPaused = false;
     DWORD m_dwQuestionLooksPausedAt = 0;

@@ -99,6 +99,10 @@ public:
     // How long the user has pressed no button (a click anywhere), keys left
     // out; kIdleUnknown where the desktop cannot tell.
     virtual DWORD userButtonIdleMs() { return kIdleUnknown; }
+    // The top-level window under the pointer now (its frame included: a
+    // click on its title bar is a click on it); 0 over none, or where the
+    // desktop cannot tell.
+    virtual DesktopWindow windowUnderPointer() { return 0; }
 };
 
 // The desktop in use: the installed one, else the default (the X11 display

@@ -278,6 +278,9 @@ void CFakeDesktop::userClicks(DesktopWindow w)
     log.push_back("click " + windowName(w));
     if (!window(w) || !window(w)->visible)
         return;
+    // The click lands in the middle of the window.
+    const RECT& r = window(w)->rect;
+    m_pointer = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     m_foreground = w;
     raiseOnItsOwn(w);
 }
@@ -291,3 +294,15 @@ void CFakeDesktop::userMovesPointer(int x, int y)
 DWORD CFakeDesktop::userIdleMs() { return GetTickCount() - m_dwUserInputAt; }
 
 DWORD CFakeDesktop::userButtonIdleMs() { return GetTickCount() - m_dwUserClickAt; }
+
+DesktopWindow CFakeDesktop::windowUnderPointer()
+{
+    // The topmost shown window whose rectangle holds the pointer.
+    for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
+        const FakeDesktopWindow* w = window(*it);
+        if (w && w->visible && m_pointer.x >= w->rect.left && m_pointer.x < w->rect.right &&
+            m_pointer.y >= w->rect.top && m_pointer.y < w->rect.bottom)
+            return *it;
+    }
+    return 0;
+}

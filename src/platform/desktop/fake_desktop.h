@@ -114,6 +114,7 @@ public:
     void userMovesPointer(int x, int y);
     // Where the user last moved the pointer.
     POINT pointer() const { return m_pointer; }
+    DesktopWindow windowUnderPointer() override;
     // Since the user's last key or click; an hour before the desktop was
     // made when there was none. The synthesised keys and the pointer's
     // motion do not count.

@@ -283,6 +283,59 @@ TEST_F(AccessibleRouteTest, AFileAnotherProgramChangedHoldsTheSaveUntilTheUserAn
     EXPECT_EQ(ide->activations, 0);
 }
 
+// The user goes to the IDE and back before it has had its moment to look;
+// another program then changes a file no editor holds, and the user goes to
+// the IDE again: that later visit looks at the file as it is now, and once
+// it has had its moment the save goes (the earlier, unsettled visit knew the
+// file only as it was before).
+TEST_F(AccessibleRouteTest, AVisitThatBeginsBeforeAnEarlierOneHasSettledLooksAtTheFilesAsTheyAreThen)
+{
+    compiler().m_dwUserLookMs = 1000;
+    ide->userGoesToIt();
+    compiler().followIDEQuestions("Echo");
+    m_desktop.focus(m_program);
+    compiler().followIDEQuestions("Echo");
+    ide->changedByAnotherProgram("Echo.h", "// pulled\n");
+    CString reason;
+    EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason)) << "the IDE has not looked at Echo.h yet";
+    EXPECT_NE(reason.Find("Echo.h"), -1) << reason.str();
+
+    ide->userGoesToIt();
+    letTheIDEWork();
+    compiler().followIDEQuestions("Echo");
+    EXPECT_EQ(ide->questionsShown(), 0) << "no editor holds Echo.h: the IDE asks nothing";
+    Sleep(compiler().m_dwUserLookMs + 100);
+    compiler().followIDEQuestions("Echo");
+    m_desktop.focus(m_program);
+    EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_NE(readBytes(folder / "Echo.h").find("// pulled"), std::string::npos);
+    EXPECT_EQ(ide->activations, 0);
+}
+
+// The user goes to the IDE, types and saves there, and clicks Rebuild at
+// the program a moment later, before the visit has had its moment: the
+// IDE's own save (its title was seen marked, then unmarked) is no other
+// program's change, and the save goes.
+TEST_F(AccessibleRouteTest, AFileTheUserSavedAtTheIDEIsTheIDEsOwnAndTheSaveGoesAtOnce)
+{
+    compiler().m_dwUserLookMs = 1000;
+    ide->userGoesToIt();
+    compiler().followIDEQuestions("Echo");
+    ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// saved at the IDE\n");
+    compiler().followIDEQuestions("Echo");
+    ide->userSaves("Echo.cpp");
+    m_desktop.focus(m_program);
+    CString reason;
+    EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_NE(readBytes(folder / "Echo.cpp").find("// saved at the IDE"), std::string::npos);
+
+    // Another program's change after the user has left is still held.
+    ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");
+    EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason));
+    EXPECT_NE(reason.Find("Echo.cpp"), -1) << reason.str();
+    EXPECT_EQ(ide->activations, 0);
+}
+
 // Without an accessibility bus, or with an IDE that does not publish its
 // windows there, keys are the way in (the IDE is made active for them), and
 // the status window hears so once per IDE.

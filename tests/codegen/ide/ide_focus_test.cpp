@@ -341,6 +341,32 @@ TEST_F(UserAtTheProgramTest, AFocusTheUserGivesTheIDEStaysAndOnlyTheIDEsOwnReque
     }
 }
 
+// The user clicks the IDE during the watch after a command, and the IDE,
+// coming up, asks for the front itself at once (as Code::Blocks does after
+// it reloads a file): the user is at work, yet the click was on the IDE (the
+// pointer is over it), so the focus stays there. A click into the program
+// just as the IDE's request lands is no visit: the front is handed back.
+TEST_F(UserAtTheProgramTest, TheIDEsRequestThatComesWithTheUsersClickOnItIsLeft)
+{
+    m_controller.setForegroundReturn([this] { m_fake.focus(m_main); });
+    m_fake.focus(m_main);
+    ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
+    pollWatches(2);
+    m_fake.userClicks(m_ide->window());
+    m_fake.requestActivation(m_ide->window());
+    pollWatches(10);
+    EXPECT_EQ(m_fake.foregroundWindow(), m_ide->window()) << "the user's click on the IDE stands";
+
+    m_fake.userClicks(m_main);
+    pollWatches(2);
+    ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
+    pollWatches(2);
+    m_fake.userClicks(m_main);
+    m_fake.requestActivation(m_ide->window());
+    pollWatches(10);
+    EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the click was the program's: the IDE's request is undone";
+}
+
 // A question of the user's that would take the keys: no key goes, and the
 // command says so instead of taking them for sent.
 TEST_F(UserAtTheProgramTest, KeysBlockedByTheUsersQuestionAreReportedNotSent)

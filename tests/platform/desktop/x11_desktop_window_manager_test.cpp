@@ -69,6 +69,46 @@ TEST_F(X11DesktopUnderWindowManagerTest, TheForegroundIsAskedForAsTheUsersChoice
     EXPECT_NE(requests[0].time, 0u) << "a request with no time counts as older than any input";
 }
 
+// The window under the pointer is the managed window whose frame holds it:
+// over its own area and over the title bar the manager draws for it (a
+// click there is a click on it); over the bare root, none.
+TEST_F(X11DesktopUnderWindowManagerTest, TheWindowUnderThePointerIncludesItsTitleBar)
+{
+    const XWindowId left = m_test->createWindow("Echo - Velkari(tm)", "velkari", {}, 0, 0, 300, 200);
+    const XWindowId right = m_test->createWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", {}, 500, 300,
+                                                 300, 200);
+    RECT leftFrame{}, rightFrame{};
+    // Placed apart (the manager places new windows by its own rules).
+    ASSERT_TRUE(waitUntil([&] { return m_desktop->getWindowRect(left, leftFrame) && leftFrame.top > 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return m_desktop->getWindowRect(right, rightFrame) && rightFrame.top > 0; }, 10000));
+    ASSERT_TRUE(m_desktop->moveWindow(left, 20, 40, 300, 200));
+    ASSERT_TRUE(m_desktop->moveWindow(right, 500, 400, 300, 200));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return m_desktop->getWindowRect(left, leftFrame) && m_desktop->getWindowRect(right, rightFrame) &&
+                   leftFrame.top > 0 && rightFrame.top > 0 &&
+                   (rightFrame.left >= leftFrame.right || rightFrame.top - 40 >= leftFrame.bottom);
+        },
+        10000))
+        << "the manager placed both";
+    const struct {
+        int x, y;
+        XWindowId expected;
+        const char* where;
+    } points[] = {
+        {static_cast<int>(leftFrame.left) + 50, static_cast<int>(leftFrame.top) + 50, left, "inside the first"},
+        {static_cast<int>(rightFrame.left) + 50, static_cast<int>(rightFrame.top) + 50, right, "inside the second"},
+        {static_cast<int>(rightFrame.left) + 50, static_cast<int>(rightFrame.top) - 8, right, "on its title bar"},
+        {1275, 1019, 0, "over the root, in the screen's corner"},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.where);
+        m_test->movePointer(p.x, p.y);
+        EXPECT_TRUE(waitUntil([&] { return m_desktop->windowUnderPointer() == p.expected; }, 5000))
+            << "under the pointer: " << m_desktop->windowUnderPointer();
+    }
+}
+
 // While the watch runs, the requests another application makes for its
 // window (as the window manager gets them) are counted per window; the
 // requests made on behalf of the user (a pager's, the program's own hand

@@ -555,10 +555,11 @@ protected:
         s.close();
     }
 
-    // Whether the road's desktop has an accessibility bus (the program then
-    // drives its IDE through the IDE's menus); the roads of this fixture
-    // walk one without: the IDE is driven by its keys.
-    virtual bool withAccessibilityBus() const { return false; }
+    // Whether the road's desktop has an accessibility bus (its own D-Bus
+    // session and at-spi-bus-launcher beside the test's Xvfb), as users'
+    // desktops have: the program drives its IDE through the IDE's menus
+    // there. The roads by keys walk a desktop without one.
+    virtual bool withAccessibilityBus() const { return true; }
 
     CodeBlocksSession m_session;
     CodeBlocksBystander m_bystander;
@@ -656,8 +657,39 @@ protected:
     // could not all be played.
     bool playKeysAt(DesktopWindow window, const CString& keys)
     {
-        m_desktop->setForegroundWindow(window);
-        const bool inFront = pumpUntil([&] { return m_desktop->foregroundWindow() == window; }, 5000);
+        bool inFront = goTo(window);
+        // On a desktop with a bus the IDE looks at its files as it comes up,
+        // and asks about the program's rewrites then (the program answers):
+        // the user types into its editor once it stays in front with no
+        // question up, as one waits for a window that has just asked
+        // something.
+        if (inFront && withAccessibilityBus() && m_desktop->windowText(window).Find("Code::Blocks") >= 0) {
+            std::string fronts;
+            DesktopWindow lastFront = 0;
+            const auto settled = [&] {
+                const DesktopWindow front = m_desktop->foregroundWindow();
+                if (front != lastFront) {
+                    lastFront = front;
+                    fronts += " \"" + m_desktop->windowText(front).str() + "\"";
+                }
+                return front == window && !titled("Reload file?");
+            };
+            inFront = pumpUntil(
+                [&] {
+                    if (!settled())
+                        return false;
+                    const auto since = std::chrono::steady_clock::now();
+                    while (settled() && std::chrono::steady_clock::now() - since < std::chrono::milliseconds(1500))
+                        pumpFor(50);
+                    return settled();
+                },
+                20000);
+            EXPECT_TRUE(inFront) << "the IDE stays in front with nothing asked: " << windowTitles()
+                                 << "; in front by turns:" << fronts << "; watching the front "
+                                 << m_pView->m_compiler.isWatchingForeground() << ", the build "
+                                 << m_pView->m_compiler.isWatchingBuild() << ", keyboard held "
+                                 << m_pView->m_compiler.isHoldingKeyboard();
+        }
         // The engine keeps the title's pointer: the text lives as long as it.
         const CString title = m_desktop->windowText(window);
         CKeystrokeEngine engine(keys);
@@ -676,23 +708,42 @@ protected:
                   60000);
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
-        m_desktop->setForegroundWindow(ide);
+        goTo(ide);
     }
-    // The user goes to the IDE. On a desktop with a bus, by a click on its
-    // title bar, as users do (the program tells the user's click from the
-    // IDE's own coming up, which it undoes while the IDE starts); the roads
-    // by keys ask the window manager for it, as a pager does.
-    void goToIDE(DesktopWindow ide)
+    // The user goes to a window; true once it is in front and the keys
+    // typed next reach it. On a desktop with a bus, by a click on its title
+    // bar, as users do (the program tells the user's click from the IDE's
+    // own coming up, which it undoes while the IDE starts, and lets go of
+    // the keyboard it held through its build for the program); the roads by
+    // keys ask the window manager for it, as a pager does.
+    bool goTo(DesktopWindow window)
     {
         RECT frame{};
-        if (withAccessibilityBus() && m_display && m_desktop->getWindowRect(ide, frame)) {
-            m_display->clickAt(static_cast<int>(frame.left) + 120, static_cast<int>(frame.top) - 8);
-            pumpUntil([&] { return m_desktop->windowProcessId(m_desktop->foregroundWindow()) ==
-                                   m_desktop->windowProcessId(ide); },
-                      5000);
-            return;
+        if (withAccessibilityBus() && m_display && m_desktop->getWindowRect(window, frame)) {
+            const int width = static_cast<int>(frame.right - frame.left);
+            // The manager's title bar lies just above the window's own area.
+            m_display->clickAt(static_cast<int>(frame.left) + std::min(120, width / 2),
+                               static_cast<int>(frame.top) - 8);
+            // (The IDE may ask something at once as it comes up: its
+            // question is in front then.)
+            const DWORD owner = m_desktop->windowProcessId(window);
+            const bool inFront = pumpUntil(
+                [&] {
+                    const DesktopWindow front = m_desktop->foregroundWindow();
+                    return front == window || (owner != 0 && m_desktop->windowProcessId(front) == owner) ||
+                           (front != 0 && (front == reloadFileQuestion() || front == projectReloadQuestion()));
+                },
+                5000);
+            EXPECT_TRUE(inFront) << "the click at " << frame.left << "," << frame.top << " put \""
+                                 << m_desktop->windowText(m_desktop->foregroundWindow()).str() << "\" in front, not \""
+                                 << m_desktop->windowText(window).str() << "\"";
+            const bool keysFree =
+                pumpUntil([&] { return !m_pView || !m_pView->m_compiler.isHoldingKeyboard(); }, 5000);
+            EXPECT_TRUE(keysFree) << "the program let go of the keyboard at the user's click on another window";
+            return inFront && keysFree;
         }
-        m_desktop->setForegroundWindow(ide);
+        m_desktop->setForegroundWindow(window);
+        return pumpUntil([&] { return m_desktop->foregroundWindow() == window; }, 5000);
     }
     // The IDE's "Reload file?" on the desktop, if it asks.
     DesktopWindow reloadFileQuestion() const
@@ -712,7 +763,7 @@ protected:
             *answered = 0;
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
-        goToIDE(ide);
+        goTo(ide);
         pumpUntil([&] { return reloadFileQuestion() != 0; }, 10000);
         while (const DesktopWindow asked = reloadFileQuestion()) {
             ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
@@ -819,11 +870,11 @@ protected:
     }
 };
 
-// The roads of a desktop with an accessibility bus (its own D-Bus session
-// and at-spi-bus-launcher beside the test's Xvfb), as users' desktops have.
-class BuildRoadOnBusTest : public BuildRoadTest {
+// The roads of a desktop without an accessibility bus: the program drives
+// its IDE by the IDE's keys, and guards them.
+class BuildRoadByKeysTest : public BuildRoadTest {
 protected:
-    bool withAccessibilityBus() const override { return true; }
+    bool withAccessibilityBus() const override { return false; }
 };
 
 TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
@@ -977,6 +1028,30 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     const double unchangedRebuild =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - unchangedClick).count();
 
+    // The user edits the source in the IDE, saves it there (Ctrl+S) and
+    // clicks Rebuild at once: the IDE's own save holds nothing back, and
+    // the edit is built and loaded.
+    double savedInIDE = -1.0;
+    {
+        const DesktopWindow ideWindow = projectIDEWindow("Echo");
+        ASSERT_NE(ideWindow, 0u) << windowTitles();
+        if (m_desktop->windowText(ideWindow).Find("Echo.cpp [Echo]") < 0) {
+            ASSERT_TRUE(playKeysAt(ideWindow, "<F11>"));  // Code::Blocks' swap header/source
+            ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ideWindow).Find("Echo.cpp [Echo]") >= 0; }, 10000))
+                << m_desktop->windowText(ideWindow).str();
+        }
+        ASSERT_TRUE(playKeysAt(ideWindow, "<CTRL><END><ENTER>int velkariSavedInTheIDE = 1;<ENTER>"));
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ideWindow).Find("*Echo.cpp [Echo]") == 0; }, 10000))
+            << m_desktop->windowText(ideWindow).str();
+        ASSERT_TRUE(playKeysAt(ideWindow, "<CTRL>s"));
+        ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ideWindow).Find("Echo.cpp [Echo]") == 0; }, 10000))
+            << "saved: " << m_desktop->windowText(ideWindow).str();
+        savedInIDE = rebuildAndLoad("Echo", prompts);
+        ASSERT_FALSE(HasFatalFailure());
+        const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+        EXPECT_NE(readBytes(built).find("velkariSavedInTheIDE"), std::string::npos) << "the saved edit was built";
+    }
+
     // A slider added while the IDE compiles reaches the next build.
     const double afterBusyOK = sliderPropertiesOKDuringABuild(prompts);
     ASSERT_FALSE(HasFatalFailure());
@@ -987,7 +1062,8 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
               << duration<double>(ideUp - start).count() << " s, first plug-in loaded after "
               << duration<double>(builtAt - ideUp).count() << " s); Rebuild to the loaded new plug-in: "
               << firstRebuild << " s, " << secondRebuild << " s, " << thirdRebuild << " s, " << afterBusyOK
-              << " s; a Rebuild with nothing changed: " << unchangedRebuild << " s" << std::endl;
+              << " s; a Rebuild with nothing changed: " << unchangedRebuild
+              << " s; a Rebuild just after a save in the IDE: " << savedInIDE << " s" << std::endl;
     RecordProperty("build_road_seconds", static_cast<int>(duration<double>(end - start).count()));
     RecordProperty("rebuild_to_loaded_ms", static_cast<int>(firstRebuild * 1000.0));
 
@@ -1547,10 +1623,16 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
     ASSERT_TRUE(view->isProjectPlugInLoaded()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text.str());
     EXPECT_EQ(itemText(view, IDC_LOAD_PLUGIN), CString("Unload"));
+    // Without a bus the status window says once that the IDE is driven by
+    // its keys; with one it has nothing to say about it.
     const CString status = view->getStatusWindow().getLogText();
     const int told = status.Find("driven by keys");
-    EXPECT_GE(told, 0) << status.str();
-    EXPECT_LT(status.Find("driven by keys", told + 1), 0) << "said once: " << status.str();
+    if (withAccessibilityBus()) {
+        EXPECT_LT(told, 0) << status.str();
+    } else {
+        EXPECT_GE(told, 0) << status.str();
+        EXPECT_LT(status.Find("driven by keys", told + 1), 0) << "said once: " << status.str();
+    }
 
     const auto end = std::chrono::steady_clock::now();
     std::cout << "moved project road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;
@@ -1562,7 +1644,7 @@ TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 // of the synchronisation that takes the change once the build is over: no
 // "Succeeded" shows while the code lacks the change, the LCD says it is not
 // built, and the next Rebuild builds it in.
-TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesTheNextBuild)
+TEST_F(BuildRoadByKeysTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesTheNextBuild)
 {
     ScopedPromptResponder prompts;
     StartedApp s;
@@ -1657,7 +1739,7 @@ TEST_F(BuildRoadTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllReachesT
 // synchronisation made the IDE active for its moment and handed the
 // keyboard back), the user clicks the IDE's title bar: the IDE keeps the
 // focus, and what the user types there goes to its editor.
-TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
+TEST_F(BuildRoadByKeysTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
 {
     ScopedPromptResponder prompts;
     StartedApp s;
@@ -1828,7 +1910,7 @@ TEST_F(BuildRoadTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeep
 // another slider's OK, the user clicks the IDE's
 // title bar: the IDE keeps the focus, and what the user types there goes to
 // its editor.
-TEST_F(BuildRoadOnBusTest, ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
+TEST_F(BuildRoadTest, ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEAndAClickOnTheIDEKeepsTheFocusThere)
 {
     ScopedPromptResponder prompts;
     StartedApp s;
@@ -2091,7 +2173,11 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     EXPECT_EQ(prompts.prompts()[0].text, CDesignerView::editProjectClosingText({}));
     prompts.clear();
     ASSERT_TRUE(listed()) << "Edit Project listed the reverb and FFT objects";
-    // The IDE, in front after the edit, asks about its project: No.
+    // The IDE asks about its project (by keys it is in front after the
+    // edit; on the bus the user goes to it): No.
+    if (withAccessibilityBus()) {
+        ASSERT_NO_FATAL_FAILURE(userGoesToIDE("Echo"));
+    }
     ASSERT_TRUE(pumpUntil([&] { return projectReloadQuestion() != 0; }, 30000)) << windowTitles();
     bool declined = answerProjectReload("<ALT>n");
     if (!declined)
@@ -2281,10 +2367,22 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
         const std::string pulled = readBytes(source);
         keysSent.clear();
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-        EXPECT_TRUE(pumpUntil([&] { return titled("Reload file?"); }, 60000)) << windowTitles();
-        EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
-        EXPECT_TRUE(pumpUntil(lcdAsksForTheAnswer, 10000)) << "LCD: " << m_pView->getLCD().GetText().str();
-        // A while later it is all still so: the question waits for the user.
+        if (withAccessibilityBus()) {
+            // The program makes nothing active: the IDE has not looked at
+            // the pulled file, and the Rebuild stops before any save, saying
+            // which file it is and to answer the IDE's question there.
+            EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
+            EXPECT_EQ(m_pView->getLCD().GetLineText(3), CString("Not saved")) << m_pView->getLCD().GetText().str();
+            const CString told = m_pView->getStatusWindow().getLogText();
+            const int reason = told.Find("another program changed " + CString(source.string().c_str()));
+            EXPECT_GE(reason, 0) << told.str();
+            EXPECT_GE(told.Find("answer the IDE's question", reason), 0) << told.str();
+            EXPECT_EQ(m_desktop->foregroundWindow(), m_program) << windowTitles();
+            EXPECT_FALSE(titled("Reload file?")) << "the IDE was not made active: " << windowTitles();
+            // The user goes to the IDE, which looks at the file and asks.
+            ASSERT_TRUE(goTo(ide));
+        }
+        EXPECT_TRUE(pumpUntil([&] { return titled("Reload file?"); }, 60000)) << windowTitles();        // A while later it is all still so: the question waits for the user.
         pumpUntil([] { return false; }, 3000);
         EXPECT_TRUE(titled("Reload file?")) << "the question was not answered: " << windowTitles();
         const DesktopWindow question = m_desktop->foregroundWindow();
