@@ -68,6 +68,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -1152,13 +1153,19 @@ public:
     ~SlowedIDE() { resume(); }
     SlowedIDE(const SlowedIDE&) = delete;
     SlowedIDE& operator=(const SlowedIDE&) = delete;
-    void stopFor(std::chrono::milliseconds span)
+    // False when the process has ended already (a build's short-lived
+    // program may end between its listing and the stop).
+    bool stopFor(std::chrono::milliseconds span)
     {
-        ASSERT_EQ(kill(m_process, SIGSTOP), 0);
+        if (kill(m_process, SIGSTOP) != 0) {
+            EXPECT_EQ(errno, ESRCH) << "the process " << m_process << " could not be stopped";
+            return false;
+        }
         m_thread = std::thread([this, span] {
             std::this_thread::sleep_for(span);
             kill(m_process, SIGCONT);
         });
+        return true;
     }
     void resume()
     {
@@ -1264,7 +1271,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         // The user goes back to the program's window.
         m_display->focus(m_program);
         SlowedIDE slowed(static_cast<pid_t>(idePid));
-        const std::function<void()> slowIDE = [&] { slowed.stopFor(std::chrono::milliseconds(3000)); };
+        const std::function<void()> slowIDE = [&] { EXPECT_TRUE(slowed.stopFor(std::chrono::milliseconds(3000))); };
         const std::function<void()> none;
         CString name, variable;
         name.Format("Tone%d", round);
@@ -2182,7 +2189,8 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
     bool declined = answerProjectReload("<ALT>n");
     if (!declined)
         declined = answerProjectReload("<ESC>");
-    ASSERT_TRUE(declined) << "the question took the user's No: " << windowTitles();
+    ASSERT_TRUE(declined) << "the question took the user's No: " << windowTitles() << "; in front: \""
+                          << m_desktop->windowText(m_desktop->foregroundWindow()).str() << "\"";
 
     // Rebuild from the program's window: the IDE holds its older project,
     // so nothing is built from it, and the LCD sends the user to the IDE.
@@ -2459,10 +2467,12 @@ TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
             const std::vector<DWORD> below = GetChildProcessIds(builders[i]);
             builders.insert(builders.end(), below.begin(), below.end());
         }
+        int stopped = 0;
         for (DWORD builder : builders) {
             slowed.push_back(std::make_unique<SlowedIDE>(static_cast<pid_t>(builder)));
-            slowed.back()->stopFor(std::chrono::seconds(25));
+            stopped += slowed.back()->stopFor(std::chrono::seconds(25)) ? 1 : 0;
         }
+        EXPECT_GT(stopped, 0) << "the build's programs stand still";
         EXPECT_TRUE(exitProgram(s, 300000)) << "the close ended";
         slowed.clear();
         EXPECT_EQ(WaitForSingleObject(ide, 0), WAIT_OBJECT_0) << "Code::Blocks has ended with the program";
