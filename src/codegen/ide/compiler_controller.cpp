@@ -1570,7 +1570,7 @@ bool CCompilerController::keepForegroundDuringBuild()
             // a moment ago (the pointer is still over it): the IDE's request
             // that came with the visit (after a reload, say) is no reason to
             // take the front back from the user.
-            if ((!m_bUserBusyAtRequest && CIDEActivationGate::userInputSince(m_dwBuildRequestAt)) ||
+            if ((!m_bUserBusyAtRequest && CIDEActivationGate::userClickSince(m_dwBuildRequestAt)) ||
                 userClickedAwayWithin(kRequestCarriedOutMs))
                 m_focusOwner.userChoseIDE();
             // A user who went to the IDE before its request stays there.

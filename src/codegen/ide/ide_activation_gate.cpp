@@ -20,6 +20,14 @@ bool CIDEActivationGate::userInputSince(DWORD tick)
     return idle <= GetTickCount() - tick;
 }
 
+bool CIDEActivationGate::userClickSince(DWORD tick)
+{
+    const DWORD idle = GetDesktop().userButtonIdleMs();
+    if (idle == IDesktop::kIdleUnknown)
+        return userInputSince(tick);
+    return idle <= GetTickCount() - tick;
+}
+
 void CIDEActivationGate::open()
 {
     m_bOpened = true;

@@ -44,6 +44,9 @@ public:
     // Whether the user's input came after the given tick, or since the gate
     // last opened.
     static bool userInputSince(DWORD tick);
+    // Whether the user pressed a button (a click anywhere) since the tick;
+    // where the desktop cannot tell buttons from keys, any input counts.
+    static bool userClickSince(DWORD tick);
     bool userCameBack() const { return m_bOpened && userInputSince(m_dwOpenedAt); }
     DWORD openedAt() const { return m_dwOpenedAt; }
     // Whether the last wait ended with the user still at work, and whether

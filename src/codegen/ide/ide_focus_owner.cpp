@@ -12,8 +12,12 @@ void CIDEFocusOwner::programActed()
 
 bool CIDEFocusOwner::followsProgramsAction() const
 {
+    // Only a click tells that the user went to the IDE: keys typed since
+    // are typed where the user was (into the IDE, if the program's action
+    // put it in front), and go on being typed at the program once the
+    // focus is handed back.
     return m_bActed && GetTickCount() - m_dwActedAt < kOwnActionFocusMs &&
-           !CIDEActivationGate::userInputSince(m_dwActedAt);
+           !CIDEActivationGate::userClickSince(m_dwActedAt);
 }
 
 bool CIDEFocusOwner::mayTakeBack(bool ideHoldsFocus, bool requestPending)

@@ -341,6 +341,22 @@ TEST_F(UserAtTheProgramTest, AFocusTheUserGivesTheIDEStaysAndOnlyTheIDEsOwnReque
     }
 }
 
+// The manager focuses the IDE after the program's own action while the user
+// types on at what they take for the program: keys are no choice of the
+// IDE's window, and the focus is taken back (a click on the IDE would be).
+TEST_F(UserAtTheProgramTest, KeysTypedAfterTheProgramsActionAreNoVisitToTheIDE)
+{
+    m_controller.setForegroundReturn([this] { m_fake.focus(m_main); });
+    m_fake.focus(m_main);
+    ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
+    pollWatches(1);
+    m_fake.focus(m_ide->window());
+    m_fake.userTypes('Q');
+    pollWatches(2);
+    EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the typist's focus is handed back";
+    EXPECT_TRUE(m_controller.isWatchingForeground());
+}
+
 // The user clicks the IDE during the watch after a command, and the IDE,
 // coming up, asks for the front itself at once (as Code::Blocks does after
 // it reloads a file): the user is at work, yet the click was on the IDE (the

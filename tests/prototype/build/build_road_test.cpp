@@ -69,6 +69,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -721,20 +722,37 @@ protected:
     {
         RECT frame{};
         if (withAccessibilityBus() && m_display && m_desktop->getWindowRect(window, frame)) {
-            const int width = static_cast<int>(frame.right - frame.left);
-            // The manager's title bar lies just above the window's own area.
-            m_display->clickAt(static_cast<int>(frame.left) + std::min(120, width / 2),
-                               static_cast<int>(frame.top) - 8);
+            // A question is answered where the user sees it: once the
+            // manager has placed it (it centres it over the IDE after it
+            // shows), and only when it is the window in front.
+            const bool question = window == reloadFileQuestion() || window == projectReloadQuestion();
             // (The IDE may ask something at once as it comes up: its
             // question is in front then.)
             const DWORD owner = m_desktop->windowProcessId(window);
-            const bool inFront = pumpUntil(
-                [&] {
-                    const DesktopWindow front = m_desktop->foregroundWindow();
-                    return front == window || (owner != 0 && m_desktop->windowProcessId(front) == owner) ||
-                           (front != 0 && (front == reloadFileQuestion() || front == projectReloadQuestion()));
-                },
-                5000);
+            const auto arrived = [&] {
+                const DesktopWindow front = m_desktop->foregroundWindow();
+                if (question)
+                    return front == window;
+                return front == window || (owner != 0 && m_desktop->windowProcessId(front) == owner) ||
+                       (front != 0 && (front == reloadFileQuestion() || front == projectReloadQuestion()));
+            };
+            bool inFront = false;
+            for (int click = 0; click < 3 && !inFront; ++click) {
+                RECT placed{};
+                pumpUntil(
+                    [&] {
+                        const RECT before = frame;
+                        pumpFor(200);
+                        return m_desktop->getWindowRect(window, frame) && std::memcmp(&before, &frame, sizeof frame) == 0;
+                    },
+                    3000);
+                placed = frame;
+                const int width = static_cast<int>(placed.right - placed.left);
+                // The manager's title bar lies just above the window's own area.
+                m_display->clickAt(static_cast<int>(placed.left) + std::min(120, width / 2),
+                                   static_cast<int>(placed.top) - 8);
+                inFront = pumpUntil(arrived, 5000);
+            }
             EXPECT_TRUE(inFront) << "the click at " << frame.left << "," << frame.top << " put \""
                                  << m_desktop->windowText(m_desktop->foregroundWindow()).str() << "\" in front, not \""
                                  << m_desktop->windowText(window).str() << "\"";
