@@ -738,7 +738,6 @@ protected:
             };
             bool inFront = false;
             for (int click = 0; click < 3 && !inFront; ++click) {
-                RECT placed{};
                 pumpUntil(
                     [&] {
                         const RECT before = frame;
@@ -746,11 +745,10 @@ protected:
                         return m_desktop->getWindowRect(window, frame) && std::memcmp(&before, &frame, sizeof frame) == 0;
                     },
                     3000);
-                placed = frame;
-                const int width = static_cast<int>(placed.right - placed.left);
+                const int width = static_cast<int>(frame.right - frame.left);
                 // The manager's title bar lies just above the window's own area.
-                m_display->clickAt(static_cast<int>(placed.left) + std::min(120, width / 2),
-                                   static_cast<int>(placed.top) - 8);
+                m_display->clickAt(static_cast<int>(frame.left) + std::min(120, width / 2),
+                                   static_cast<int>(frame.top) - 8);
                 inFront = pumpUntil(arrived, 5000);
             }
             EXPECT_TRUE(inFront) << "the click at " << frame.left << "," << frame.top << " put \""
