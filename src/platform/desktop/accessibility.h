@@ -54,8 +54,8 @@ public:
 };
 
 // The accessibility interface in use: the installed one, else the default
-// (the session's AT-SPI bus, reached at the first call; unavailable
-// without one).
+// (the session's AT-SPI bus, reached at the first call and again when it
+// could not be or has gone; unavailable without one).
 IAccessibility& GetAccessibility();
 // Installs one (not owned) and returns the one installed before; NULL goes
 // back to the default.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -22,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 // How long a call waits for a program (or the registry) that does not
 // answer.
 constexpr int kCallTimeoutMs = 1500;
+// How long after a failed try to reach the bus the next one waits.
+constexpr auto kRetryInterval = std::chrono::seconds(2);
 // A call that took this long waited for a program that does not answer (a
 // frozen or busy one): the rest of the operation is given up, so that the
 // operation costs about one call's timeout, not one per element it reads.
@@ -53,9 +56,15 @@ const char* const kRootPath = "/org/a11y/atspi/accessible/root";
 // itself for ever while a program such as Code::Blocks sends its events).
 // Every call goes through this lock.
 std::mutex g_busMutex;
-// 0 not tried yet, 1 connected, -1 no accessibility bus.
-int g_connection = 0;
+// The process's connection, none while there is no bus. Each new one has
+// a number of its own: what was known of the programs on an earlier bus
+// (their names, their elements) means nothing on it.
 GDBusConnection* g_bus = nullptr;
+unsigned g_connectionNumber = 0;
+// The session's names of its buses that the connection was made for, or
+// that the last try was; and when that try failed (unset: none failed).
+std::string g_sessionNamesTried;
+std::optional<Clock::time_point> g_failedAt;
 // The process of each program's bus name, once asked.
 std::map<std::string, guint32> g_processOfName;
 // The running operation's end, and whether a program did not answer it.
@@ -208,29 +217,64 @@ std::string accessibilityBusAddress()
     return address;
 }
 
-// Connects the process, once; under g_busMutex.
+// The session's names of its buses, as its environment gives them now.
+std::string sessionNames()
+{
+    std::string names;
+    for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"}) {
+        if (const char* value = std::getenv(variable))
+            names += value;
+        names += '\n';
+    }
+    return names;
+}
+
+// Connects the process; under g_busMutex. A connection that has closed
+// (the bus went: the session's bus launcher was started again), or that
+// was made for buses the session no longer names, is replaced. A bus that
+// could not be reached is tried again a while later: one that is slow to
+// come up at the session's start, or that comes back, is found, and one
+// that is not there costs each operation nothing.
 bool connectProcess()
 {
-    if (g_connection != 0)
-        return g_connection > 0;
-    g_connection = -1;
+    const std::string names = sessionNames();
+    if (g_bus) {
+        if (!g_dbus_connection_is_closed(g_bus)) {
+            if (names == g_sessionNamesTried)
+                return true;
+            g_dbus_connection_close_sync(g_bus, nullptr, nullptr);
+        }
+        g_object_unref(g_bus);
+        g_bus = nullptr;
+        g_processOfName.clear();
+    }
+    if (!CAtspiAccessibility::sessionHasBus())
+        return false;
+    if (g_failedAt && names == g_sessionNamesTried && Clock::now() - *g_failedAt < kRetryInterval)
+        return false;
+    g_sessionNamesTried = names;
+    g_failedAt = Clock::now();
     const std::string address = accessibilityBusAddress();
     if (address.empty())
         return false;
     GError* error = nullptr;
-    g_bus = g_dbus_connection_new_for_address_sync(
+    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
         address.c_str(),
         static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
     if (error) {
         g_error_free(error);
-        g_bus = nullptr;
+        if (bus)
+            g_object_unref(bus);
         return false;
     }
-    // The connection outlives a bus that goes: its calls then fail.
-    g_dbus_connection_set_exit_on_close(g_bus, FALSE);
-    g_connection = 1;
+    // The connection outlives a bus that goes: it is then closed, and
+    // replaced at the next operation.
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    g_bus = bus;
+    g_failedAt.reset();
+    ++g_connectionNumber;
     return true;
 }
 
@@ -428,7 +472,21 @@ CAtspiAccessibility::CAtspiAccessibility()
     if (!sessionHasBus())
         return;
     std::lock_guard<std::mutex> lock(g_busMutex);
-    m_connected = connectProcess();
+    connected();
+}
+
+bool CAtspiAccessibility::connected()
+{
+    if (!connectProcess())
+        return false;
+    // Elements of an earlier connection are gone with its bus; their ids
+    // are never given again.
+    if (m_connectionNumber != g_connectionNumber) {
+        m_connectionNumber = g_connectionNumber;
+        m_ids.clear();
+        m_objects.clear();
+    }
+    return true;
 }
 
 CAtspiAccessibility::~CAtspiAccessibility() = default;
@@ -449,9 +507,9 @@ AccessibleElement CAtspiAccessibility::idOf(const std::string& busName, const st
 
 bool CAtspiAccessibility::available()
 {
-    if (!m_connected)
-        return false;
     std::lock_guard<std::mutex> lock(g_busMutex);
+    if (!connected())
+        return false;
     beginOperation();
     return call(desktop(), kAccessible, "GetRole", nullptr, "(u)") != nullptr;
 }
@@ -459,9 +517,11 @@ bool CAtspiAccessibility::available()
 std::vector<AccessibleFrame> CAtspiAccessibility::frames(DWORD processId)
 {
     std::vector<AccessibleFrame> found;
-    if (!m_connected || processId == 0)
+    if (processId == 0)
         return found;
     std::lock_guard<std::mutex> lock(g_busMutex);
+    if (!connected())
+        return found;
     beginOperation();
     for (const Node& application : childrenOf(desktop())) {
         // The bus tells the process behind a name: the program itself is
@@ -482,9 +542,9 @@ std::vector<AccessibleFrame> CAtspiAccessibility::frames(DWORD processId)
 template <class Result, class Body>
 Result CAtspiAccessibility::onElement(AccessibleElement element, Result none, Body body)
 {
-    if (!m_connected)
-        return none;
     std::lock_guard<std::mutex> lock(g_busMutex);
+    if (!connected())
+        return none;
     const auto found = m_objects.find(element);
     if (found == m_objects.end())
         return none;

@@ -3,10 +3,12 @@
 // roles and states) on a connection of the process's own that listens for
 // no event: no program's event can come into the middle of a call.
 //
-// The process holds one connection: the first instance that finds a
-// session bus connects it (to the accessibility bus the session's
-// org.a11y.Bus names, or AT_SPI_BUS_ADDRESS) and every later one shares it.
-// Without a named bus (neither DBUS_SESSION_BUS_ADDRESS nor
+// The process holds one connection, shared by every instance, to the
+// accessibility bus the session's org.a11y.Bus names (or
+// AT_SPI_BUS_ADDRESS). It is made at the first use; a bus that could not
+// be reached is tried again at a later use (2 s on at the soonest), and a
+// connection whose bus has gone is replaced, the elements read through it
+// then gone. Without a named bus (neither DBUS_SESSION_BUS_ADDRESS nor
 // AT_SPI_BUS_ADDRESS) it never tries: the instance is unavailable at once.
 //
 // A program that does not answer (frozen, or busy in a long task) costs an
@@ -31,8 +33,8 @@
 
 class CAtspiAccessibility : public IAccessibility {
 public:
-    // Connects when the session has a bus (the process's connection at the
-    // first time); available() tells whether it is there.
+    // Connects when the session has a bus (the process's connection, made
+    // at the first time); available() tells whether it is there.
     CAtspiAccessibility();
     ~CAtspiAccessibility() override;
     CAtspiAccessibility(const CAtspiAccessibility&) = delete;
@@ -63,7 +65,11 @@ private:
     template <class Result, class Body>
     Result onElement(AccessibleElement element, Result none, Body body);
 
-    bool m_connected = false;
+    // Whether the process is connected, (re)connecting it as it can; under
+    // the bus lock. Forgets the elements of an earlier connection.
+    bool connected();
+
+    unsigned m_connectionNumber = 0;
     std::map<std::string, AccessibleElement> m_ids;
     std::unordered_map<AccessibleElement, std::pair<std::string, std::string>> m_objects;
     AccessibleElement m_nextId = 1;

@@ -30,19 +30,25 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Unsets a variable of this process for as long as the object lives.
-class ScopedUnsetVariable {
+// Sets (or, without a value, unsets) a variable of this process for as
+// long as the object lives.
+class ScopedVariable {
 public:
-    explicit ScopedUnsetVariable(const char* name) : m_name(name)
+    explicit ScopedVariable(const char* name, const char* value = nullptr) : m_name(name)
     {
-        if (const char* value = std::getenv(name))
-            m_value = value, m_had = true;
-        unsetenv(name);
+        if (const char* old = std::getenv(name))
+            m_value = old, m_had = true;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
-    ~ScopedUnsetVariable()
+    ~ScopedVariable()
     {
         if (m_had)
             setenv(m_name.c_str(), m_value.c_str(), 1);
+        else
+            unsetenv(m_name.c_str());
     }
 
 private:
@@ -51,10 +57,43 @@ private:
     bool m_had = false;
 };
 
+// Starts the Qt peer on the session, recording into the file, and waits
+// (bounded) for its main window on the bus: that window's element, 0 when
+// it did not come.
+AccessibleElement startPeer(const AtspiTestSession& session, IAccessibility& accessibility, const fs::path& record,
+                            pid_t& peer)
+{
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "accessible_peer";
+    peer = session.startProgram({program.string(), record.string()},
+                                {"QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
+                                fs::path(testRoot()) / "peer.log");
+    if (peer <= 0)
+        return 0;
+    AccessibleElement frame = 0;
+    waitUntil(
+        [&] {
+            const auto frames = accessibility.frames(static_cast<DWORD>(peer));
+            frame = frames.empty() ? 0 : frames.front().element;
+            return frame != 0;
+        },
+        60000);
+    return frame;
+}
+
+void endPeer(pid_t& peer)
+{
+    if (peer <= 0)
+        return;
+    kill(peer, SIGTERM);
+    kill(peer, SIGCONT);
+    waitpid(peer, nullptr, 0);
+    peer = -1;
+}
+
 TEST(AtspiAccessibilityWithoutBus, IsUnavailableAtOnceAndFindsNothing)
 {
-    const ScopedUnsetVariable session("DBUS_SESSION_BUS_ADDRESS");
-    const ScopedUnsetVariable accessibility("AT_SPI_BUS_ADDRESS");
+    const ScopedVariable session("DBUS_SESSION_BUS_ADDRESS");
+    const ScopedVariable accessibility("AT_SPI_BUS_ADDRESS");
     const auto started = Clock::now();
     CAtspiAccessibility none;
     EXPECT_FALSE(none.available());
@@ -87,8 +126,7 @@ TEST(AtspiAccessibilityLabels, LoseTheirAcceleratorAndMnemonicMarks)
 }
 
 // The session of the tests' own, with a window manager on its display:
-// started at the first test that needs it and ended when the program ends
-// (libatspi connects the process once, to the session it finds first).
+// started at the first test that needs it and ended when the program ends.
 struct TestDesktop {
     TestDesktop()
     {
@@ -130,34 +168,9 @@ protected:
     }
 
     // Starts the peer and waits (bounded) for its main window on the bus.
-    AccessibleElement startPeer()
-    {
-        const fs::path peer = fs::read_symlink("/proc/self/exe").parent_path() / "accessible_peer";
-        m_peer = desktop().session.startProgram({peer.string(), m_record.string()},
-                                     {"QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
-                                     fs::path(testRoot()) / "peer.log");
-        if (m_peer <= 0)
-            return 0;
-        AccessibleElement frame = 0;
-        waitUntil(
-            [&] {
-                const auto frames = m_accessibility->frames(static_cast<DWORD>(m_peer));
-                frame = frames.empty() ? 0 : frames.front().element;
-                return frame != 0;
-            },
-            60000);
-        return frame;
-    }
+    AccessibleElement startPeer() { return test::startPeer(desktop().session, *m_accessibility, m_record, m_peer); }
 
-    void endPeer()
-    {
-        if (m_peer <= 0)
-            return;
-        kill(m_peer, SIGTERM);
-        kill(m_peer, SIGCONT);
-        waitpid(m_peer, nullptr, 0);
-        m_peer = -1;
-    }
+    void endPeer() { test::endPeer(m_peer); }
 
     std::vector<std::string> recorded() const
     {
@@ -302,6 +315,47 @@ TEST_F(AtspiAccessibilityTest, ReadsAQuestionAndAnswersItThroughItsButton)
     EXPECT_TRUE(m_accessibility->exists(frame));
     EXPECT_FALSE(m_accessibility->doAction(yes, "click")) << "the button went with its question";
     EXPECT_EQ(recorded(), (std::vector<std::string>{"started", "Yes"}));
+}
+
+// A session whose bus is not there at the first use (it comes up after the
+// program, or is too busy to answer), and whose bus later goes and comes
+// back under another address: each use reaches the bus the session names
+// then, and what was read on a bus that went is gone.
+TEST(AtspiAccessibilitySession, ABusThatComesLateOrComesBackIsReachedAndOneThatWentLeavesNothing)
+{
+    const fs::path nowhere = fs::path(testRoot()) / "no-bus";
+    const std::string unreachable = "unix:path=" + nowhere.string();
+    const ScopedVariable session("DBUS_SESSION_BUS_ADDRESS", unreachable.c_str());
+    const ScopedVariable direct("AT_SPI_BUS_ADDRESS");
+    CAtspiAccessibility accessibility;
+    EXPECT_FALSE(accessibility.available());
+
+    // The bus comes up: it is reached without a new instance.
+    AtspiTestSession first;
+    ASSERT_TRUE(first.start()) << first.error();
+    EXPECT_TRUE(waitUntil([&] { return accessibility.available(); }, 20000)) << "the bus that came up";
+    pid_t peer = -1;
+    const AccessibleElement frame = startPeer(first, accessibility, fs::path(testRoot()) / "first.txt", peer);
+    ASSERT_NE(frame, 0u) << "the peer's main window on the first bus (see peer.log)";
+    EXPECT_TRUE(accessibility.exists(frame));
+    endPeer(peer);
+
+    // The bus goes (the session names the unreachable one again), and
+    // another comes under another address.
+    first.stop();
+    EXPECT_FALSE(accessibility.available());
+    EXPECT_FALSE(accessibility.exists(frame));
+    AtspiTestSession second;
+    ASSERT_TRUE(second.start()) << second.error();
+    ASSERT_NE(second.busAddress(), unreachable);
+    EXPECT_TRUE(waitUntil([&] { return accessibility.available(); }, 20000)) << "the bus that came back";
+    const AccessibleElement again = startPeer(second, accessibility, fs::path(testRoot()) / "second.txt", peer);
+    ASSERT_NE(again, 0u) << "the peer's main window on the second bus (see peer.log)";
+    EXPECT_NE(again, frame) << "an id is never given twice";
+    EXPECT_FALSE(accessibility.exists(frame)) << "an element of the bus that went";
+    EXPECT_TRUE(accessibility.exists(again));
+    EXPECT_NE(accessibility.findMenuItem(again, {"File", "Save everything"}), 0u);
+    endPeer(peer);
 }
 
 }  // namespace

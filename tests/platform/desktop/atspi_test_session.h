@@ -5,8 +5,7 @@
 // this session in its own environment while the object lives (and gives the
 // previous values back), and its children get it explicitly.
 //
-// libatspi connects once per process, to the session it finds at its first
-// use: one of these serves a whole test program.
+// One of these may serve a whole test program: starting one costs seconds.
 #pragma once
 
 #include "accessibility_bus.h"

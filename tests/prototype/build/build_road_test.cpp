@@ -194,6 +194,13 @@ protected:
         // program drives its Code::Blocks through the IDE's menus there.
         if (withAccessibilityBus()) {
             ASSERT_TRUE(m_bus.start(m_xvfb.displayName())) << m_bus.error();
+        } else {
+            // Nor does the IDE reach the bus of the desktop the tests run on.
+            for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"}) {
+                const char* old = std::getenv(name);
+                m_environment[name] = {old ? old : "", old != nullptr};
+                unsetenv(name);
+            }
         }
         m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
         ASSERT_TRUE(m_desktop->isOpen());
@@ -1589,8 +1596,8 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
 // A project folder made by New Project, moved to another folder and opened
 // there: the opening records the new folder, makes the missing solution,
 // starts the real Code::Blocks on the moved ".cbp", and Rebuild and Load
-// give the plug-in again. The desktop has no accessibility bus: the IDE's
-// keys are the way in, and the status window says so once.
+// give the plug-in again. Without an accessibility bus the IDE's keys are
+// the way in, and the status window says so once.
 TEST_F(BuildRoadTest, AMovedNewProjectOpensBuildsAndLoadsAgain)
 {
     const auto start = std::chrono::steady_clock::now();
