@@ -6,7 +6,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -51,12 +53,23 @@ std::string findJackDevice()
     return found;
 }
 
+// How a process ended, from its wait status.
+std::string describeStatus(int status)
+{
+    if (WIFSIGNALED(status))
+        return std::string("killed by signal ") + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+    if (WIFEXITED(status))
+        return "exit code " + std::to_string(WEXITSTATUS(status));
+    return "status " + std::to_string(status);
+}
+
 }  // namespace
 
 JackServer::~JackServer() { stop(); }
 
 bool JackServer::start()
 {
+    m_bCrashed = false;
     // JACK keeps a small, machine-wide table of running servers: while other
     // test programs hold its places, a new server exits at once. It is then
     // started again, until a place frees up or a minute has passed.
@@ -134,6 +147,7 @@ bool JackServer::startOnce()
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    const std::string logPath = this->logPath();
     // The server must not outlive the test program, even one that crashes:
     // a stray server would hold one of JACK's few machine-wide places.
     pid_t parent = getpid();
@@ -146,10 +160,13 @@ bool JackServer::startOnce()
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) {
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
+        // What the server says goes to its log, shown when a test fails.
+        int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (log < 0)
+            log = open("/dev/null", O_WRONLY);
+        if (log >= 0) {
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
         }
         execv(jackd.c_str(), argv.data());
         _exit(127);
@@ -162,7 +179,7 @@ bool JackServer::startOnce()
         if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
             m_bExitedWhileStarting = true;
-            m_error = "jackd exited while starting (status " + std::to_string(status) + ")";
+            m_error = "jackd exited while starting (" + describeStatus(status) + ")";
             return false;
         }
         m_deviceName = findJackDevice();
@@ -192,8 +209,24 @@ void JackServer::stop()
         m_pid = -1;
     }
     // The server is gone, and with it the process threads of its clients.
+    if (m_bEndedUnasked) {
+        static auto* kept = new std::vector<std::shared_ptr<void>>;
+        kept->insert(kept->end(), m_keptUntilStopped.begin(), m_keptUntilStopped.end());
+    }
     m_keptUntilStopped.clear();
+    m_bEndedUnasked = false;
     releaseName();
+}
+
+void JackServer::crash()
+{
+    if (m_pid <= 0)
+        return;
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+    m_bEndedUnasked = true;
+    m_bCrashed = true;
 }
 
 void JackAudioTest::SetUp()
@@ -207,16 +240,36 @@ bool JackServer::alive()
     int status = 0;
     if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
         m_pid = -1;
-        m_error = "jackd exited while the test ran (status " + std::to_string(status) + ")";
+        m_bEndedUnasked = true;
+        m_error = "jackd exited while the test ran (" + describeStatus(status) + ")";
         return false;
     }
     return true;
 }
 
+std::string JackServer::logPath() const { return "/tmp/" + m_name + ".log"; }
+
+std::string JackServer::logTail(size_t maxBytes) const
+{
+    // Late cycles ("XRun") are many on a busy machine, and harmless with
+    // the long time-out: they are left out.
+    std::ifstream in(logPath(), std::ios::binary);
+    std::string text;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("XRun") == std::string::npos)
+            text += line + '\n';
+    if (text.size() > maxBytes)
+        text = "..." + text.substr(text.size() - maxBytes);
+    return text;
+}
+
 void JackAudioTest::TearDown()
 {
     // A server that died under the test explains any device the test missed.
-    if (!m_jack.alive()) ADD_FAILURE() << m_jack.error();
+    if (!m_jack.crashed() && !m_jack.alive()) ADD_FAILURE() << m_jack.error();
+    // What the server said explains a device that stopped answering.
+    if (HasFailure() && !m_jack.name().empty())
+        std::fprintf(stderr, "What the JACK server %s said:\n%s\n", m_jack.name().c_str(), m_jack.logTail(4000).c_str());
     m_jack.stop();
 }
 

@@ -26,18 +26,29 @@ public:
     bool start();
     void stop();
 
+    // Ends the server as a crash does, without a word to its clients. The
+    // test is not failed for it.
+    void crash();
+
     bool running() const { return m_pid > 0; }
     // False when the server was started and has exited since.
     bool alive();
+    // Whether crash() ended it.
+    bool crashed() const { return m_bCrashed; }
     const std::string& name() const { return m_name; }
     const std::string& error() const { return m_error; }
+    // The server's own output but its late cycles, at most the last
+    // maxBytes of it.
+    std::string logTail(size_t maxBytes) const;
     // The PortAudio name of the server's device ("system").
     const std::string& deviceName() const { return m_deviceName; }
 
     // Keeps a client object of this server until the server has stopped, and
     // deletes it then. For RtMidi's JACK output: it frees its message buffer
     // before it closes its JACK client, so deleting it while the server runs
-    // lets the client's process thread read freed memory.
+    // lets the client's process thread read freed memory. Clients of a
+    // server that ended unasked are never deleted: the JACK library crashes
+    // closing them.
     template <class T>
     T& keepUntilStopped(std::unique_ptr<T> client)
     {
@@ -47,6 +58,7 @@ public:
     }
 
 private:
+    std::string logPath() const;
     bool startOnce();
     bool claimName();
     void releaseName();
@@ -54,6 +66,8 @@ private:
     pid_t m_pid = -1;
     int m_nameLock = -1;
     bool m_bExitedWhileStarting = false;
+    bool m_bEndedUnasked = false;
+    bool m_bCrashed = false;
     std::string m_name;
     std::string m_error;
     std::string m_deviceName;

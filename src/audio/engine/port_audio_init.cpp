@@ -1,8 +1,8 @@
 #include "port_audio_init.h"
 
+#include "platform/jack/jack_probe.h"
 #include "platform/sound_client.h"
 
-#include <jack/jack.h>
 #include <pa_jack.h>
 
 #include <atomic>
@@ -29,43 +29,13 @@ PaError startOnce()
     return start ? start() : Pa_Initialize();
 }
 
-// A short-lived client of the JACK server that the program's clients talk
-// to, under a name of its own; null when no server answers.
-jack_client_t* openProbeClient()
-{
-    const std::string name = std::string(soundClientName()) + " probe";
-    return jack_client_open(name.c_str(), JackNoStartServer, nullptr);
-}
-
-bool jackServerAnswers()
-{
-    jack_client_t* probe = openProbeClient();
-    if (!probe)
-        return false;
-    jack_client_close(probe);
-    return true;
-}
-
-// Whether the JACK server still lists PortAudio's client. A probe that is
-// refused once is tried again: a refusal alone does not prove the server
-// gone.
+// Whether the JACK server still lists PortAudio's client.
 bool portAudioJackClientServed()
 {
     const char* pszName = nullptr;
     if (PaJack_GetClientName(&pszName) != paNoError || !pszName)
         return false;
-    const std::string name = pszName;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        jack_client_t* probe = openProbeClient();
-        if (!probe)
-            continue;
-        char* uuid = jack_get_uuid_for_client_name(probe, name.c_str());
-        const bool bListed = uuid != nullptr;
-        jack_free(uuid);
-        jack_client_close(probe);
-        return bListed;
-    }
-    return false;
+    return jackClientServed(pszName);
 }
 
 // One start, as initializePortAudio makes it. The start that begins

@@ -1,5 +1,6 @@
 #include "platform/midi/midi_in_device.h"
 
+#include "platform/jack/jack_probe.h"
 #include "platform/midi/short_msg.h"
 #include "platform/sound_client.h"
 
@@ -80,6 +81,15 @@ std::unique_ptr<RtMidiIn> createScanInput()
     std::lock_guard lock(g_scanLock);
     g_sScanError = in ? std::string() : error;
     return in;
+}
+
+// Keeps an input for the rest of the process, never deleting it.
+void keepForGood(std::unique_ptr<RtMidiIn> in)
+{
+    static std::mutex lock;
+    static auto* kept = new std::vector<std::unique_ptr<RtMidiIn>>;
+    std::lock_guard guard(lock);
+    kept->push_back(std::move(in));
 }
 
 }  // namespace
@@ -237,6 +247,14 @@ bool CMIDIInDevice::Open(UINT nDeviceId)
 void CMIDIInDevice::Close()
 {
     StopRecording();
+    if (m_pIn && m_openSystem == MIDISystem::JACK && !jackPortOfClientServed(midiClientName(), kPortName)) {
+        // The JACK server no longer serves the input (it was killed, or it
+        // crashed): closing its client through the JACK library would
+        // crash the program. The input is left, its callback taken away;
+        // with no server its client never runs again.
+        m_pIn->cancelCallback();
+        keepForGood(std::move(m_pIn));
+    }
     // Deleting the input ends the library's thread (or its JACK client), so
     // no callback runs once this returns.
     m_pIn.reset();

@@ -239,6 +239,42 @@ TEST_F(MIDIInDeviceTest, NothingArrivesBeforeStartAfterStopOrAfterClose)
     EXPECT_FALSE(device.IsRecording());
 }
 
+// The JACK server is killed (or crashes) while a device is open: closing
+// the device costs no crash, two devices open at once included (JACK gives
+// the second client another name), and opening again fails with a reason.
+// A device closed while the server runs is closed for real: its port goes.
+TEST_F(MIDIInDeviceTest, ADeviceWhoseServerWasKilledClosesWithoutACrash)
+{
+    RecordingReceiver receiver;
+    CMIDIInDevice first;
+    ASSERT_NO_FATAL_FAILURE(openKeys(first, receiver));
+    const int keys = first.GetDevID();
+    CMIDIInDevice second;
+    ASSERT_TRUE(second.Open(static_cast<UINT>(keys))) << second.GetErrorText().GetString();
+    CMIDIInDevice closedEarly;
+    ASSERT_TRUE(closedEarly.Open(static_cast<UINT>(keys))) << closedEarly.GetErrorText().GetString();
+    const auto inputPorts = [&] {
+        int n = 0;
+        for (unsigned i = 0; i < m_out->getPortCount(); ++i)
+            n += m_out->getPortName(i).find(":Velkari MIDI In") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(inputPorts(), 3);
+    closedEarly.Close();
+    EXPECT_TRUE(waitFor([&] { return inputPorts() == 2; })) << inputPorts();
+
+    m_jack.crash();
+    // The user looks at the devices again (the scan finds none), then
+    // closes.
+    EXPECT_EQ(CMIDIInDevice::GetNumDevs(), 0u);
+    second.Close();
+    first.Close();
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_FALSE(first.Open(static_cast<UINT>(keys)));
+    EXPECT_FALSE(first.GetErrorText().IsEmpty());
+}
+
 // No JACK server and the JACK system chosen: no devices, and opening fails
 // with a reason.
 TEST(MIDIInDeviceNoSystemTest, WithoutAMIDISystemThereAreNoDevicesAndOpeningFails)
