@@ -203,8 +203,11 @@ void JackServer::stop()
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (!ended) {
+            // A server that does not answer its end has told its clients
+            // nothing either.
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
+            m_bEndedUnasked = true;
         }
         m_pid = -1;
     }
