@@ -118,9 +118,17 @@ FileStamp fileStampOf(const CString& path)
     return stamp;
 }
 
-long long fileClockNowNs()
+namespace {
+
+long long realTimeNs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    clock_gettime(clock, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
+
+}  // namespace
+
+long long fileClockFloorNs() { return realTimeNs(CLOCK_REALTIME_COARSE); }
+
+long long fileClockCeilingNs() { return realTimeNs(CLOCK_REALTIME); }

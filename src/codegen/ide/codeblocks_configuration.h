@@ -60,6 +60,11 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp fileStampOf(const CString& path);
-// Now, on the clock that the file system stamps status changes with (the
-// coarse real-time clock), in the nanoseconds of FileStamp::changedNs.
-long long fileClockNowNs();
+// Now, in the nanoseconds of FileStamp::changedNs, as the file system's
+// stamps of status changes bound it: a file changed after the floor never
+// has an earlier stamp (the coarse real-time clock, the one file systems
+// stamp with), and one changed before the ceiling never has a later stamp
+// (the precise real-time clock, which some file systems stamp with once
+// the file's stamp has been read).
+long long fileClockFloorNs();
+long long fileClockCeilingNs();

@@ -1567,10 +1567,13 @@ bool CCompilerController::keepForegroundDuringBuild()
             // the focus. A user who was at work already when the IDE asked
             // is typing at the program: the focus goes back.
             // So did a user who clicked a window other than the program's
-            // a moment ago (the pointer is still over it): the IDE's request
-            // that came with the visit (after a reload, say) is no reason to
-            // take the front back from the user.
-            if ((!m_bUserBusyAtRequest && CIDEActivationGate::userClickSince(m_dwBuildRequestAt)) ||
+            // a moment ago: the IDE's request that came with the visit
+            // (after a reload, say) is no reason to take the front back
+            // from the user. A click into the program (its Rebuild, say)
+            // is no visit, even where the IDE has come over the place
+            // clicked since.
+            if ((!m_bUserBusyAtRequest && CIDEActivationGate::userClickSince(m_dwBuildRequestAt) &&
+                 !lastClickAtProgram()) ||
                 userClickedAwayWithin(kRequestCarriedOutMs))
                 m_focusOwner.userChoseIDE();
             // A user who went to the IDE before its request stays there.
@@ -1775,7 +1778,7 @@ void CCompilerController::followKeyboardHold(const CString& projectName)
     // The pointer tells where the click went: the IDE that takes the front
     // by itself just as the user clicks into the program is no click away.
     const bool clickedAway = sinceClick != IDesktop::kIdleUnknown && sinceClick <= held &&
-                             sinceClick >= m_dwClickSettleMs && !pointerAtProgram() &&
+                             sinceClick >= m_dwClickSettleMs && !lastClickAtProgram() &&
                              desktop.windowProcessId(desktop.foregroundWindow()) != static_cast<DWORD>(getpid());
     if (clickedAway || held >= kKeyboardHoldMostMs) {
         releaseKeyboard();
@@ -1788,11 +1791,17 @@ void CCompilerController::followKeyboardHold(const CString& projectName)
     releaseKeyboard();
 }
 
-bool CCompilerController::pointerAtProgram() const
+DesktopWindow CCompilerController::windowOfLastClick()
 {
     IDesktop& desktop = GetDesktop();
-    const DesktopWindow under = desktop.windowUnderPointer();
-    return under != 0 && desktop.windowProcessId(under) == static_cast<DWORD>(getpid());
+    const DesktopWindow clicked = desktop.windowClicked();
+    return clicked != 0 ? clicked : desktop.windowUnderPointer();
+}
+
+bool CCompilerController::lastClickAtProgram() const
+{
+    const DesktopWindow clicked = windowOfLastClick();
+    return clicked != 0 && GetDesktop().windowProcessId(clicked) == static_cast<DWORD>(getpid());
 }
 
 bool CCompilerController::userClickedAwayWithin(DWORD ms) const
@@ -1801,8 +1810,8 @@ bool CCompilerController::userClickedAwayWithin(DWORD ms) const
     const DWORD sinceClick = desktop.userButtonIdleMs();
     if (sinceClick == IDesktop::kIdleUnknown || sinceClick > ms)
         return false;
-    const DesktopWindow under = desktop.windowUnderPointer();
-    return under != 0 && desktop.windowProcessId(under) != static_cast<DWORD>(getpid());
+    const DesktopWindow clicked = windowOfLastClick();
+    return clicked != 0 && desktop.windowProcessId(clicked) != static_cast<DWORD>(getpid());
 }
 
 void CCompilerController::followIDEQuestions(const CString& projectName)
@@ -1856,16 +1865,16 @@ void CCompilerController::noteIDESave(const IDEWindowSearch& search)
     // same editor, is its save; the file is the IDE's own if it was written
     // between the two looks (another program's change at that very moment
     // aside, which the IDE would ask about on its next activation).
-    const long long now = fileClockNowNs();
     const CString& title = search.sTitle;
     const bool modified = titleShowsModified(title);
     const int bracket = title.Find(" [");
     const CString editor = bracket > 0 ? title.Mid(modified ? 1 : 0, bracket - (modified ? 1 : 0)) : CString();
     if (modified) {
         m_sEditorSeenModified = editor;
-        m_llEditorSeenModifiedNs = now;
+        m_llEditorSeenModifiedNs = fileClockFloorNs();
         return;
     }
+    const long long now = fileClockCeilingNs();
     const CString saved = std::exchange(m_sEditorSeenModified, CString());
     if (saved.IsEmpty() || editor != saved)
         return;

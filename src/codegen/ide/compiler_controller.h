@@ -449,10 +449,16 @@ private:
     // One look of the route at the IDE's questions and the user's visits
     // (see followIDEQuestions); true while a question of the user's shows.
     bool followQuestionsOnBus(const IDEWindowSearch& search);
-    // Whether the pointer is over one of the program's own windows now.
-    bool pointerAtProgram() const;
+    // The window the user's last click went to: the one under the pointer
+    // as the click came, else (where the desktop cannot tell) the one
+    // under it now. A window that took the front by itself and came over
+    // the place clicked is not it.
+    static DesktopWindow windowOfLastClick();
+    // Whether the user's last click went into one of the program's own
+    // windows.
+    bool lastClickAtProgram() const;
     // Whether the user clicked, at most ms ago, a window that is not the
-    // program's (the pointer is over it still).
+    // program's.
     bool userClickedAwayWithin(DWORD ms) const;
     // Follows the IDE's title: an editor seen modified and then unmarked
     // was saved by the IDE (the user's save there), and its file as written

@@ -103,6 +103,10 @@ public:
     // click on its title bar is a click on it); 0 over none, or where the
     // desktop cannot tell.
     virtual DesktopWindow windowUnderPointer() { return 0; }
+    // The top-level window that was under the pointer as the user last
+    // pressed a button (its frame included), whatever has come over that
+    // place since; 0 over none, or where the desktop cannot tell.
+    virtual DesktopWindow windowClicked() { return 0; }
 };
 
 // The desktop in use: the installed one, else the default (the X11 display

@@ -276,11 +276,14 @@ void CFakeDesktop::userClicks(DesktopWindow w)
     m_dwUserInputAt = GetTickCount();
     m_dwUserClickAt = m_dwUserInputAt;
     log.push_back("click " + windowName(w));
-    if (!window(w) || !window(w)->visible)
+    if (!window(w) || !window(w)->visible) {
+        m_clicked = 0;
         return;
+    }
     // The click lands in the middle of the window.
     const RECT& r = window(w)->rect;
     m_pointer = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    m_clicked = w;
     m_foreground = w;
     raiseOnItsOwn(w);
 }

@@ -115,6 +115,7 @@ public:
     // Where the user last moved the pointer.
     POINT pointer() const { return m_pointer; }
     DesktopWindow windowUnderPointer() override;
+    DesktopWindow windowClicked() override { return m_clicked; }
     // Since the user's last key or click; an hour before the desktop was
     // made when there was none. The synthesised keys and the pointer's
     // motion do not count.
@@ -137,4 +138,5 @@ private:
     DWORD m_dwUserClickAt;
     DesktopWindow m_keyboardHolder = 0;
     POINT m_pointer{0, 0};
+    DesktopWindow m_clicked = 0;
 };

@@ -45,6 +45,10 @@ public:
     // Milliseconds since the user last pressed a button (the pointer's
     // buttons and wheel), keys left out (IDesktop::userButtonIdleMs).
     DWORD buttonIdleMs();
+    // The window of the root's children (a managed window's frame, or an
+    // unmanaged window) that the pointer was over as the user last pressed
+    // a button, asked as the press came in; 0 over none or before any.
+    unsigned long clickedRootChild();
     // Synthesises one of the program's own keys through send (which returns
     // once the server has had it, true when it was sent): its press or
     // release of keycode is not the user's input.

@@ -139,5 +139,24 @@ TEST(CodeBlocksConfigurationTest, AFileWrittenAnewHasAnotherStamp)
     EXPECT_FALSE(fileStampOf("").exists);
 }
 
+// A file changed between a floor and a ceiling of the file clock has its
+// status change stamped between them, whether the file system stamps with
+// the coarse clock or (once the file's stamp was read) the precise one; a
+// file changed again at once, its stamp read in between, included.
+TEST(CodeBlocksConfigurationTest, AFileChangedBetweenTheFloorAndTheCeilingIsStampedBetweenThem)
+{
+    const fs::path file = fs::path(testRoot()) / "Echo.cpp";
+    std::ofstream(file) << "// Echo\n";
+    for (int round = 0; round < 200; ++round) {
+        const long long floor = fileClockFloorNs();
+        fileStampOf(file.c_str());
+        std::ofstream(file, std::ios::trunc) << "// Echo " << round << "\n";
+        const long long ceiling = fileClockCeilingNs();
+        const FileStamp stamp = fileStampOf(file.c_str());
+        ASSERT_LE(floor, stamp.changedNs) << "round " << round;
+        ASSERT_GE(ceiling, stamp.changedNs) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace velkari::test

@@ -359,9 +359,10 @@ TEST_F(UserAtTheProgramTest, KeysTypedAfterTheProgramsActionAreNoVisitToTheIDE)
 
 // The user clicks the IDE during the watch after a command, and the IDE,
 // coming up, asks for the front itself at once (as Code::Blocks does after
-// it reloads a file): the user is at work, yet the click was on the IDE (the
-// pointer is over it), so the focus stays there. A click into the program
-// just as the IDE's request lands is no visit: the front is handed back.
+// it reloads a file): the user is at work, yet the click was on the IDE, so
+// the focus stays there. A click into the program just as the IDE's request
+// lands is no visit, nor is one that the IDE's window has come over since:
+// the front is handed back.
 TEST_F(UserAtTheProgramTest, TheIDEsRequestThatComesWithTheUsersClickOnItIsLeft)
 {
     m_controller.setForegroundReturn([this] { m_fake.focus(m_main); });
@@ -381,6 +382,23 @@ TEST_F(UserAtTheProgramTest, TheIDEsRequestThatComesWithTheUsersClickOnItIsLeft)
     m_fake.requestActivation(m_ide->window());
     pollWatches(10);
     EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the click was the program's: the IDE's request is undone";
+
+    // The IDE fills the screen. The user clicks the program's Rebuild, and
+    // the build goes through the IDE's menu (nothing is made active); a
+    // moment later the IDE takes the front on its own as it builds and
+    // comes over the place clicked, under the pointer: the click was still
+    // the program's.
+    RECT program{};
+    ASSERT_TRUE(m_fake.getWindowRect(m_main, program));
+    m_fake.moveWindow(m_ide->window(), 0, 0, program.right + 100, program.bottom + 100);
+    m_fake.userClicks(m_main);
+    m_controller.beginBuildWatch("Echo");
+    pollWatches(2);
+    m_fake.requestActivation(m_ide->window());
+    m_fake.raiseOnItsOwn(m_ide->window());
+    ASSERT_EQ(m_fake.windowUnderPointer(), m_ide->window());
+    pollWatches(10);
+    EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the IDE's own request is undone";
 }
 
 // A question of the user's that would take the keys: no key goes, and the

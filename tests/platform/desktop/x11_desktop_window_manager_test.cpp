@@ -107,6 +107,20 @@ TEST_F(X11DesktopUnderWindowManagerTest, TheWindowUnderThePointerIncludesItsTitl
         EXPECT_TRUE(waitUntil([&] { return m_desktop->windowUnderPointer() == p.expected; }, 5000))
             << "under the pointer: " << m_desktop->windowUnderPointer();
     }
+
+    // A click on the first; the second then comes over the place clicked
+    // (it takes the front by itself): the window clicked is still the
+    // first, the one under the pointer now the second.
+    EXPECT_EQ(m_desktop->windowClicked(), 0u) << "no click yet";
+    const int x = static_cast<int>(leftFrame.left) + 50, y = static_cast<int>(leftFrame.top) + 50;
+    m_test->clickAt(x, y);
+    EXPECT_TRUE(waitUntil([&] { return m_desktop->windowClicked() == left; }, 5000))
+        << "clicked: " << m_desktop->windowClicked();
+    ASSERT_TRUE(m_desktop->moveWindow(right, x - 100, y - 100, 300, 200));
+    m_test->focus(right);
+    EXPECT_TRUE(waitUntil([&] { return m_desktop->windowUnderPointer() == right; }, 5000))
+        << "under the pointer: " << m_desktop->windowUnderPointer();
+    EXPECT_EQ(m_desktop->windowClicked(), left);
 }
 
 // While the watch runs, the requests another application makes for its

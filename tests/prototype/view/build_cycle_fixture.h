@@ -113,7 +113,7 @@ namespace fs = std::filesystem;
     return c;
 }
 
-std::string readAll(const fs::path& path)
+inline std::string readAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
