@@ -40,22 +40,28 @@ function(velkari_test target)
   if(NOT sources)
     return()
   endif()
+  # Each test's bound. A sanitized build runs several times slower: its
+  # tests (the real-IDE roads above all) are given three times as long.
+  set(timeout 300)
+  if(VELKARI_SANITIZE)
+    set(timeout 900)
+  endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE velkari_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(NOT ARG_REAL_IDE)
     gtest_discover_tests(${target}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
     return()
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "-${ARG_REAL_IDE}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "${ARG_REAL_IDE}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RESOURCE_LOCK velkari_real_ide)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout} RESOURCE_LOCK velkari_real_ide)
 endfunction()
 
 # velkari_data_beside_program(<target> <root>)
