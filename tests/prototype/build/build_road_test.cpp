@@ -667,6 +667,9 @@ protected:
     bool playKeysAt(DesktopWindow window, const CString& keys)
     {
         bool inFront = goTo(window);
+        // Nothing is typed at a window that went before the user reached it.
+        if (!inFront && !m_desktop->windowExists(window))
+            return false;
         // On a desktop with a bus the IDE looks at its files as it comes up,
         // and asks about the program's rewrites then (the program answers):
         // the user types into its editor once it stays in front with no
@@ -758,6 +761,11 @@ protected:
                                    static_cast<int>(frame.top) - 8);
                 inFront = pumpUntil(arrived, 5000);
             }
+            // A question that went meanwhile (the program answered it as
+            // its own as the user came, and the IDE may ask the next) is
+            // no window to go to: the caller looks again.
+            if (!inFront && question && !m_desktop->windowExists(window))
+                return false;
             EXPECT_TRUE(inFront) << "the click at " << frame.left << "," << frame.top << " put \""
                                  << m_desktop->windowText(m_desktop->foregroundWindow()).str() << "\" in front, not \""
                                  << m_desktop->windowText(window).str() << "\"";
@@ -790,7 +798,11 @@ protected:
         goTo(ide);
         pumpUntil([&] { return reloadFileQuestion() != 0; }, 10000);
         while (const DesktopWindow asked = reloadFileQuestion()) {
-            ASSERT_TRUE(playKeysAt(asked, "<ENTER>"));
+            if (!playKeysAt(asked, "<ENTER>")) {
+                // It went before the user's answer: the next one is taken.
+                ASSERT_FALSE(m_desktop->windowExists(asked)) << "the question stands: " << windowTitles();
+                continue;
+            }
             ASSERT_TRUE(pumpUntil([&] { return reloadFileQuestion() != asked; }, 10000)) << windowTitles();
             if (answered)
                 ++*answered;
