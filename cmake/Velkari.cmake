@@ -29,7 +29,10 @@ endfunction()
 # REAL_IDE names (as a GoogleTest filter, patterns joined by ":") the tests
 # that start the real IDE. CTest runs those one at a time, across all test
 # programs: two IDEs side by side, each with its build, starve each other
-# on a loaded machine. The program's other tests stay parallel.
+# on a loaded machine. The program's other tests stay parallel. One after
+# another they take longer than all the other tests together, so they are
+# given the highest cost: CTest starts them first and starts the next as
+# soon as one ends, and the others fill the remaining places around them.
 function(velkari_test target)
   cmake_parse_arguments(ARG "" "REAL_IDE" "DIRS;LIBS" ${ARGN})
   set(sources)
@@ -61,7 +64,8 @@ function(velkari_test target)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "${ARG_REAL_IDE}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout} RESOURCE_LOCK velkari_real_ide)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout} RESOURCE_LOCK velkari_real_ide
+      COST 100000)
 endfunction()
 
 # velkari_data_beside_program(<target> <root>)
