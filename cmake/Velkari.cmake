@@ -22,6 +22,17 @@ function(velkari_library target)
   endif()
 endfunction()
 
+# velkari_test_timeout(<variable>)
+# Each test's bound in seconds. A sanitized build runs several times slower:
+# its tests (the real-IDE roads above all) are given three times as long.
+function(velkari_test_timeout variable)
+  if(VELKARI_SANITIZE)
+    set(${variable} 900 PARENT_SCOPE)
+  else()
+    set(${variable} 300 PARENT_SCOPE)
+  endif()
+endfunction()
+
 # velkari_test(<target> DIRS <dir>... [LIBS <lib>...] [REAL_IDE <filter>])
 # A GoogleTest executable of every .cpp in the given folders (relative to the
 # calling CMakeLists), with the shared test main that gives every test fresh
@@ -43,12 +54,7 @@ function(velkari_test target)
   if(NOT sources)
     return()
   endif()
-  # Each test's bound. A sanitized build runs several times slower: its
-  # tests (the real-IDE roads above all) are given three times as long.
-  set(timeout 300)
-  if(VELKARI_SANITIZE)
-    set(timeout 900)
-  endif()
+  velkari_test_timeout(timeout)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE velkari_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(NOT ARG_REAL_IDE)

@@ -19,7 +19,7 @@ PACKAGES=(
   xvfb libx11-dev libxtst-dev libxext-dev libxi-dev codeblocks
   # A window manager on the tests' Xvfb: the focus handed back to the
   # program's window is tested under one, as users have one.
-  openbox
+  openbox gdb
   # The desktop's accessibility interface (AT-SPI 2): libatspi to build
   # against; the bus launcher and registry, and a D-Bus daemon, for the
   # tests' own session bus.

@@ -1,3 +1,4 @@
+#include "hang_report.h"
 #include "test_environment.h"
 #include "test_fonts.h"
 
@@ -121,5 +122,7 @@ int main(int argc, char** argv)
     PaJack_SetClientName(portAudioName.c_str());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new velkari::test::IsolationListener);
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        velkari::test::makeHangReportListener(VELKARI_TEST_TIMEOUT_SECONDS));
     return RUN_ALL_TESTS();
 }

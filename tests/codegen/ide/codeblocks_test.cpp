@@ -478,10 +478,13 @@ TEST_F(CodeBlocksTest, TheFirstStartsQuestionIsLeftToTheUserAndAnsweredTheProjec
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
     ASSERT_NE(watch, nullptr);
-    // The program's window polls the watch on its timer.
+    // The program's window polls the watches on its timer: the launch's
+    // (the IDE's window, once shown, comes up behind the program's) and
+    // the foreground's.
     const auto polled = [&](const std::function<bool()>& done, DWORD timeoutMs) {
         return waitUntil(
             [&] {
+                m_ide.keepLaunchedIDEBehind();
                 m_ide.m_compiler.keepForeground();
                 return done();
             },
