@@ -315,16 +315,21 @@ public:
     // Its questions name their file in a text the desktop gives (false: as
     // on an X11 desktop, whose toolkit draws its texts in no window).
     bool questionsNameTheirFile = true;
-    // The user saves the editor (Ctrl+S): the file holds its text.
-    void userSaves(const std::string& fileName)
+    // The user saves the editor (Ctrl+S): the file holds its text. The
+    // title shows it unmarked at once, or (titleLags) only once
+    // showSavedTitle is called: a loaded toolkit passes the title on to the
+    // desktop a while after the file has been written.
+    void userSaves(const std::string& fileName, bool titleLags = false)
     {
         Editor* e = editor(fileName);
         ASSERT_NE(e, nullptr) << fileName << " is open";
         writeWhole(m_folder / e->file, e->text);
         e->modified = false;
         e->stamp = stampOf(m_folder / e->file);
-        retitle();
+        if (!titleLags)
+            retitle();
     }
+    void showSavedTitle() { retitle(); }
     // The questions it shows now.
     int questionsShown() const { return static_cast<int>(m_questions.size()); }
     // Its processor time as the program reads it (a reader for the

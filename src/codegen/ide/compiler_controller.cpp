@@ -1863,15 +1863,20 @@ void CCompilerController::noteIDESave(const IDEWindowSearch& search)
     // title names the editor in front, marked while it holds unsaved text:
     // "*Echo.cpp [Echo] - Code::Blocks". The mark seen, then gone from the
     // same editor, is its save; the file is the IDE's own if it was written
-    // between the two looks (another program's change at that very moment
-    // aside, which the IDE would ask about on its next activation).
+    // after the mark was first seen (another program's change while the
+    // editor held unsaved text aside, which the IDE's save overwrote or
+    // would ask about on its next activation). A loaded IDE passes its new
+    // title on a while after it has written the file: looks in between
+    // still see the mark, and they move the bound back no later.
     const CString& title = search.sTitle;
     const bool modified = titleShowsModified(title);
     const int bracket = title.Find(" [");
     const CString editor = bracket > 0 ? title.Mid(modified ? 1 : 0, bracket - (modified ? 1 : 0)) : CString();
     if (modified) {
-        m_sEditorSeenModified = editor;
-        m_llEditorSeenModifiedNs = fileClockFloorNs();
+        if (editor != m_sEditorSeenModified) {
+            m_sEditorSeenModified = editor;
+            m_llEditorSeenModifiedNs = fileClockFloorNs();
+        }
         return;
     }
     const long long now = fileClockCeilingNs();

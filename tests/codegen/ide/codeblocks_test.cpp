@@ -575,7 +575,7 @@ TEST_F(CodeBlocksTest, CodeBlocksBuildsANewProjectIntoThePlugInsFolder)
             library = fs::exists(output) ? dlopen(output.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
             return library != nullptr;
         },
-        300000))
+        150000))
         << "no " << output;
     if (library) {
         using CreateObject = CPlugIn* (*)();

@@ -6,6 +6,7 @@
 // program lands in it. The IDE is the fake Code::Blocks on a desktop and a
 // bus held in memory, driven by the real controller and code services.
 #include "app/compiler_kinds.h"
+#include "codegen/ide/codeblocks_configuration.h"
 #include "codegen/ide/compiler_controller.h"
 #include "codegen/project/code_central_services.h"
 #include "../source/codegen_test_support.h"
@@ -315,7 +316,9 @@ TEST_F(AccessibleRouteTest, AVisitThatBeginsBeforeAnEarlierOneHasSettledLooksAtT
 // The user goes to the IDE, types and saves there, and clicks Rebuild at
 // the program a moment later, before the visit has had its moment: the
 // IDE's own save (its title was seen marked, then unmarked) is no other
-// program's change, and the save goes.
+// program's change, and the save goes. So it is when the title still showed
+// the mark at a look after the file was written (a loaded IDE retitles its
+// window late).
 TEST_F(AccessibleRouteTest, AFileTheUserSavedAtTheIDEIsTheIDEsOwnAndTheSaveGoesAtOnce)
 {
     compiler().m_dwUserLookMs = 1000;
@@ -328,6 +331,20 @@ TEST_F(AccessibleRouteTest, AFileTheUserSavedAtTheIDEIsTheIDEsOwnAndTheSaveGoesA
     CString reason;
     EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
     EXPECT_NE(readBytes(folder / "Echo.cpp").find("// saved at the IDE"), std::string::npos);
+
+    ide->userGoesToIt();
+    ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// saved again, retitled late\n");
+    compiler().followIDEQuestions("Echo");
+    ide->userSaves("Echo.cpp", true);
+    // The file system's clock moves on past the write before the next look.
+    const long long written = fileClockCeilingNs();
+    while (fileClockFloorNs() <= written)
+        Sleep(1);
+    compiler().followIDEQuestions("Echo");
+    ide->showSavedTitle();
+    m_desktop.focus(m_program);
+    EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_NE(readBytes(folder / "Echo.cpp").find("retitled late"), std::string::npos);
 
     // Another program's change after the user has left is still held.
     ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");

@@ -88,6 +88,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The most one build (a Rebuild to its result, a close that awaits one) is
+// waited for: far longer than a build takes on a loaded machine, and well
+// within the test's own bound, so that a build that never comes fails with
+// what the program showed rather than with the test killed.
+constexpr int kOneBuildMs = 150000;
 constexpr UINT kPlayCommand = 132;
 constexpr UINT kStopCommand = 134;
 
@@ -301,7 +306,7 @@ protected:
         const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / (name + ".so");
         ASSERT_FALSE(fs::exists(built));
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
-        ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, 240000))
+        ASSERT_TRUE(pumpUntil([&] { return fs::exists(built) && fs::file_size(built) > 0; }, kOneBuildMs))
             << "no " << built << "; windows: " << windowTitles();
         // The linker writes the file whole before the IDE is idle again: the
         // view's build watch has ended (it saw the file unchanged), and the
@@ -398,7 +403,7 @@ protected:
                        !m_pView->m_buildOutputWatch.isActive() &&
                        m_pView->getLCD().GetText().Find("Succeeded!") >= 0;
             },
-            300000);
+            kOneBuildMs);
         EXPECT_TRUE(seen) << "no new " << built << "; LCD: " << m_pView->getLCD().GetText().str()
                           << "; status: " << m_pView->getStatusWindow().getLogText().str()
                           << "; windows: " << windowTitles();
@@ -517,7 +522,7 @@ protected:
                 return !view->m_buildOutputWatch.isActive() &&
                        view->ideBusyReason() != CDesignerView::IDEBusyReason::Rebuilding;
             },
-            300000);
+            kOneBuildMs);
         EXPECT_TRUE(ended) << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
         EXPECT_FALSE(writtenUnderCompiler) << "a source was written while the compiler ran";
         const double buildSeconds = seconds(clicked, std::chrono::steady_clock::now());
@@ -1725,7 +1730,7 @@ TEST_F(BuildRoadByKeysTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllRe
         // source compiled) the slider is added.
         const auto clicked = fs::file_time_type::clock::now();
         ASSERT_TRUE(userRebuildsUntilBegun(
-            "Echo", [&] { return objectWrittenSince(folder, "Echo", clicked); }, 240000))
+            "Echo", [&] { return objectWrittenSince(folder, "Echo", clicked); }, kOneBuildMs))
             << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
         const bool bDuringBuild = view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding;
         keys.dropsLeft = 1;
@@ -1744,7 +1749,7 @@ TEST_F(BuildRoadByKeysTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllRe
                        !view->isViewTimerRunning(CDesignerView::kOwedSyncTimer) &&
                        lcd(2) == CString("Change not built");
             },
-            300000);
+            kOneBuildMs);
         EXPECT_TRUE(settled) << "LCD: " << view->getLCD().GetText().str()
                              << "; status: " << view->getStatusWindow().getLogText().str();
         EXPECT_EQ(keys.dropped, 1) << "one Save All was dropped";
@@ -1859,7 +1864,7 @@ TEST_F(BuildRoadByKeysTest, KeysTypedAtTheProgramNeverReachTheIDEAndAClickOnTheI
             user.start();
         }
     });
-    ASSERT_TRUE(pumpUntil([&] { return typing; }, 300000))
+    ASSERT_TRUE(pumpUntil([&] { return typing; }, kOneBuildMs))
         << "the change's synchronisation after the build; LCD: " << view->getLCD().GetText().str();
     bool modifiedMeanwhile = false;
     pumpUntil(
@@ -2037,7 +2042,7 @@ TEST_F(BuildRoadTest, ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEAndACl
                               return !view->m_buildOutputWatch.isActive() && !view->isSynchronizationOwed() &&
                                      !view->isSynchronizing();
                           }),
-                          300000))
+                          kOneBuildMs))
         << "the change's synchronisation after the build; LCD: " << view->getLCD().GetText().str()
         << "; status: " << view->getStatusWindow().getLogText().str();
     CString header;
@@ -2196,7 +2201,7 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
                        (view->getLCD().GetText().Find("Succeeded!") >= 0 || lcdSendsToIDE() ||
                         view->getLCD().GetText().Find("Not built") >= 0);
             },
-            300000))
+            kOneBuildMs))
             << "LCD: " << view->getLCD().GetText().str() << "; windows: " << windowTitles();
         return view->getStatusWindow().getLogText().Mid(logBefore.GetLength());
     };
@@ -2508,7 +2513,7 @@ TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
             stopped += slowed.back()->stopFor(std::chrono::seconds(25)) ? 1 : 0;
         }
         EXPECT_GT(stopped, 0) << "the build's programs stand still";
-        EXPECT_TRUE(exitProgram(s, 300000)) << "the close ended";
+        EXPECT_TRUE(exitProgram(s, kOneBuildMs)) << "the close ended";
         slowed.clear();
         EXPECT_EQ(WaitForSingleObject(ide, 0), WAIT_OBJECT_0) << "Code::Blocks has ended with the program";
         DWORD code = STILL_ACTIVE;
