@@ -21,5 +21,12 @@ cmake --build "$BUILD_DIR" -j "${VELKARI_JOBS:-4}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1:intercept_strndup=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+root="$PWD"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "${VELKARI_JOBS:-4}" "$@"
+# A failed run ends with why each failed test failed.
+status=0
+ctest --output-on-failure -j "${VELKARI_JOBS:-4}" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  "$root/scripts/failure-digest.sh" .
+fi
+exit "$status"
