@@ -33,7 +33,18 @@ AccessibleElement CIDEAccessibleRoute::mainFrame(DWORD processId, CString* title
 bool CIDEAccessibleRoute::reaches(DWORD processId)
 {
     IAccessibility& bus = GetAccessibility();
-    return processId != 0 && bus.available() && mainFrame(processId) != 0;
+    if (processId == 0 || !bus.available())
+        return false;
+    if (const AccessibleElement frame = mainFrame(processId)) {
+        m_mainFrames[processId] = frame;
+        return true;
+    }
+    const auto seen = m_mainFrames.find(processId);
+    if (seen != m_mainFrames.end() && bus.exists(seen->second))
+        return true;
+    if (seen != m_mainFrames.end())
+        m_mainFrames.erase(seen);
+    return false;
 }
 
 CString CIDEAccessibleRoute::mainTitle(DWORD processId)

@@ -353,6 +353,33 @@ TEST_F(AccessibleRouteTest, AFileTheUserSavedAtTheIDEIsTheIDEsOwnAndTheSaveGoesA
     EXPECT_EQ(ide->activations, 0);
 }
 
+// A loaded IDE answers the bus late: a look at its windows gives up before
+// it reaches them. An IDE whose main window was seen on the bus is still
+// driven through its menus then (nothing made active, no key, nothing said
+// about keys); one whose main window has gone from the bus is driven by
+// keys, and the user is told so.
+TEST_F(AccessibleRouteTest, AnIDEThatAnswersLateIsStillDrivenThroughItsMenus)
+{
+    EXPECT_TRUE(compiler().sendBuildKey("Echo"));
+    EXPECT_EQ(ide->buildActions, 1);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        m_bus.readsGivenUp = 4;
+        userTypesAtTheProgram("Wet");
+        EXPECT_TRUE(compiler().sendBuildKey("Echo"));
+        EXPECT_EQ(ide->buildActions, round + 2);
+        compiler().followIDEQuestions("Echo");
+    }
+    EXPECT_EQ(ide->activations, 0);
+    EXPECT_FALSE(anyKeySynthesised());
+    EXPECT_TRUE(keyRouteNotices.empty()) << keyRouteNotices.front();
+
+    m_bus.remove(ide->frame());
+    EXPECT_TRUE(compiler().sendBuildKey("Echo"));
+    ASSERT_EQ(keyRouteNotices.size(), 1u);
+    EXPECT_NE(keyRouteNotices[0].find("does not publish its windows"), std::string::npos) << keyRouteNotices[0];
+}
+
 // Without an accessibility bus, or with an IDE that does not publish its
 // windows there, keys are the way in (the IDE is made active for them), and
 // the status window hears so once per IDE.

@@ -317,6 +317,26 @@ TEST_F(AtspiAccessibilityTest, ReadsAQuestionAndAnswersItThroughItsButton)
     EXPECT_EQ(recorded(), (std::vector<std::string>{"started", "Yes"}));
 }
 
+// A program that stops answering (stopped, as a loaded one answers late) is
+// still on the bus: a look at its windows gives up within its bound and
+// finds none, but the window read before still exists and the bus is still
+// there. Going on, it answers again.
+TEST_F(AtspiAccessibilityTest, AProgramThatStopsAnsweringIsStillThere)
+{
+    const AccessibleElement frame = startPeer();
+    ASSERT_NE(frame, 0u) << "the peer's main window on the bus (see peer.log)";
+    ASSERT_EQ(kill(m_peer, SIGSTOP), 0);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(titles(m_peer).empty()) << "a look at a program that does not answer";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10)) << "the look gave up";
+    EXPECT_TRUE(m_accessibility->exists(frame));
+    EXPECT_TRUE(m_accessibility->available());
+    ASSERT_EQ(kill(m_peer, SIGCONT), 0);
+    EXPECT_TRUE(waitUntil([&] { return titles(m_peer) == std::vector<std::string>{"Peer [Echo] - Code::Blocks 20.03"}; },
+                          20000));
+    EXPECT_TRUE(m_accessibility->exists(frame));
+}
+
 // A session whose bus is not there at the first use (it comes up after the
 // program, or is too busy to answer), and whose bus later goes and comes
 // back under another address: each use reaches the bus the session names
