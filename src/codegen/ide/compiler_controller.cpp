@@ -366,6 +366,7 @@ bool CCompilerController::sendKeys(const CString& projectName, const CString& ke
     // stops them.
     if (autoActivate && !openGate())
         return false;
+    noteKeyRoute(routeProcess(search));
     CKeystrokeEngine engine(keys);
     configure(engine, search.sTitle, autoActivate, search.dwProcessId);
     if (autoActivate)
@@ -788,21 +789,25 @@ bool CCompilerController::usesActions(const IDEWindowSearch& search)
     if (!isCodeBlocksKind(searchKind()))
         return false;
     const DWORD process = routeProcess(search);
-    if (process && m_route.reaches(process))
-        return true;
-    // Keys are the way in: the user hears it once for each IDE.
-    if (process && m_dwKeyRouteToldFor != process) {
-        m_dwKeyRouteToldFor = process;
-        if (m_keyRouteNotice)
-            m_keyRouteNotice(CIDEAccessibleRoute::busAvailable()
-                                 ? "The IDE does not publish its windows on the desktop's accessibility bus: it is "
-                                   "driven by keys, and it is made the active window for a moment for each command "
-                                   "(only in a pause of your typing)."
-                                 : "The desktop has no accessibility bus: the IDE is driven by keys, and it is made "
-                                   "the active window for a moment for each command (only in a pause of your "
-                                   "typing).");
-    }
-    return false;
+    return process && m_route.reaches(process);
+}
+
+void CCompilerController::noteKeyRoute(DWORD process)
+{
+    // Keys are the way in: the user hears it once for each IDE, as its
+    // first keys go (an IDE that has not joined the bus yet as its window
+    // shows, on a loaded desktop, may still join it before it is sent any).
+    if (!isCodeBlocksKind(searchKind()) || !process || m_dwKeyRouteToldFor == process)
+        return;
+    m_dwKeyRouteToldFor = process;
+    if (m_keyRouteNotice)
+        m_keyRouteNotice(CIDEAccessibleRoute::busAvailable()
+                             ? "The IDE does not publish its windows on the desktop's accessibility bus: it is "
+                               "driven by keys, and it is made the active window for a moment for each command "
+                               "(only in a pause of your typing)."
+                             : "The desktop has no accessibility bus: the IDE is driven by keys, and it is made "
+                               "the active window for a moment for each command (only in a pause of your "
+                               "typing).");
 }
 
 bool CCompilerController::drivesByActions(const CString& projectName)

@@ -375,7 +375,7 @@ public:
     CIDEAccessibleRoute& accessibleRoute() { return m_route; }
     // Told once per IDE process driven by keys where it could have been
     // driven through its menus (a Code::Blocks with no accessibility bus,
-    // or one that does not publish its windows there).
+    // or one that does not publish its windows there), as its first keys go.
     void setKeyRouteNotice(std::function<void(const CString&)> notice) { m_keyRouteNotice = std::move(notice); }
     // Polled by the window side (never waiting) while the project's IDE is
     // open: on the accessibility route, a "Reload file?" about a file the
@@ -438,6 +438,9 @@ private:
     // The accessibility route (see drivesByActions).
     bool usesActions(const IDEWindowSearch& search);
     DWORD routeProcess(const IDEWindowSearch& search) const;
+    // Tells the user (setKeyRouteNotice) once per IDE process that it is
+    // driven by keys; called as keys go to it.
+    void noteKeyRoute(DWORD process);
     // Answers the questions the bus shows about the program's rewrites (and,
     // quitting, "Layout changed"); the number answered. The user's
     // "Reload file?" shown: true in usersShown.

@@ -356,8 +356,9 @@ TEST_F(AccessibleRouteTest, AFileTheUserSavedAtTheIDEIsTheIDEsOwnAndTheSaveGoesA
 // A loaded IDE answers the bus late: a look at its windows gives up before
 // it reaches them. An IDE whose main window was seen on the bus is still
 // driven through its menus then (nothing made active, no key, nothing said
-// about keys); one whose main window has gone from the bus is driven by
-// keys, and the user is told so.
+// about keys); so is one whose window showed before it joined the bus; one
+// whose main window has gone from the bus is driven by keys, and the user
+// is told so as the keys go.
 TEST_F(AccessibleRouteTest, AnIDEThatAnswersLateIsStillDrivenThroughItsMenus)
 {
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));
@@ -374,7 +375,23 @@ TEST_F(AccessibleRouteTest, AnIDEThatAnswersLateIsStillDrivenThroughItsMenus)
     EXPECT_FALSE(anyKeySynthesised());
     EXPECT_TRUE(keyRouteNotices.empty()) << keyRouteNotices.front();
 
+    // Its window shows before it has joined the bus (a loaded IDE joins it
+    // late): the polls meanwhile say nothing about keys, and the command
+    // after it has joined goes through its menu.
     m_bus.remove(ide->frame());
+    for (int poll = 0; poll < 3; ++poll)
+        compiler().drivesByActions("Echo");
+    EXPECT_TRUE(keyRouteNotices.empty()) << keyRouteNotices.front();
+    const int built = ide->buildActions;
+    ide->publish(m_bus);
+    EXPECT_TRUE(compiler().sendBuildKey("Echo"));
+    EXPECT_EQ(ide->buildActions, built + 1);
+    EXPECT_TRUE(keyRouteNotices.empty()) << keyRouteNotices.front();
+
+    // Gone from the bus for good: the next command goes by keys, and the
+    // user is told so once.
+    m_bus.remove(ide->frame());
+    EXPECT_TRUE(compiler().sendBuildKey("Echo"));
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));
     ASSERT_EQ(keyRouteNotices.size(), 1u);
     EXPECT_NE(keyRouteNotices[0].find("does not publish its windows"), std::string::npos) << keyRouteNotices[0];
