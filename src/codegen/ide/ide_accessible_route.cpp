@@ -33,18 +33,7 @@ AccessibleElement CIDEAccessibleRoute::mainFrame(DWORD processId, CString* title
 bool CIDEAccessibleRoute::reaches(DWORD processId)
 {
     IAccessibility& bus = GetAccessibility();
-    if (processId == 0 || !bus.available())
-        return false;
-    if (const AccessibleElement frame = mainFrame(processId)) {
-        m_mainFrames[processId] = frame;
-        return true;
-    }
-    const auto seen = m_mainFrames.find(processId);
-    if (seen != m_mainFrames.end() && bus.exists(seen->second))
-        return true;
-    if (seen != m_mainFrames.end())
-        m_mainFrames.erase(seen);
-    return false;
+    return processId != 0 && bus.available() && mainFrame(processId) != 0;
 }
 
 CString CIDEAccessibleRoute::mainTitle(DWORD processId)

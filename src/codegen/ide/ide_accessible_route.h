@@ -27,10 +27,7 @@ public:
 
     // Whether the desktop has an accessibility bus at all.
     static bool busAvailable();
-    // Whether the IDE process publishes its main window on the bus. A look
-    // at a loaded IDE may give up before it reaches its windows (the bus's
-    // calls are bounded): an IDE whose main window was seen is reached as
-    // long as that window is still published, however late the look.
+    // Whether the IDE process publishes its main window on the bus.
     bool reaches(DWORD processId);
     // The title of the IDE's main window as the bus has it; empty when none.
     CString mainTitle(DWORD processId);
@@ -53,12 +50,8 @@ public:
     // dialog that has gone may still answer on the bus for a while.
     bool isShown(DWORD processId, AccessibleElement frame);
 
-    // The menu items and main windows kept for every process are forgotten.
-    void forget()
-    {
-        m_items.clear();
-        m_mainFrames.clear();
-    }
+    // The menu items kept for every process are forgotten.
+    void forget() { m_items.clear(); }
     // How many times a menu item was looked for in the IDE's tree (tests).
     int searches() const { return m_nSearches; }
 
@@ -66,6 +59,5 @@ private:
     AccessibleElement mainFrame(DWORD processId, CString* title = nullptr);
     MainTitleTest m_isMainTitle;
     std::map<std::string, AccessibleElement> m_items;  // "<process>:<path>"
-    std::map<DWORD, AccessibleElement> m_mainFrames;   // the main window last seen
     int m_nSearches = 0;
 };

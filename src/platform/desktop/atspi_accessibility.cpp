@@ -70,9 +70,6 @@ std::map<std::string, guint32> g_processOfName;
 // The running operation's end, and whether a program did not answer it.
 Clock::time_point g_deadline;
 bool g_unanswered = false;
-// Whether a call of the operation went unanswered for its whole bound (the
-// peer is there, but slow), as against one refused at once.
-bool g_timedOut = false;
 
 // An element on the bus: its program's bus name and its object path.
 struct Node {
@@ -112,8 +109,6 @@ Variant call(const Node& node, const char* interface, const char* method, GVaria
     if (Clock::now() - start >= kSlowCall)
         g_unanswered = true;
     if (error) {
-        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT))
-            g_timedOut = true;
         g_error_free(error);
         return {};
     }
@@ -288,7 +283,6 @@ void beginOperation()
 {
     g_deadline = Clock::now() + kOperationTime;
     g_unanswered = false;
-    g_timedOut = false;
 }
 
 // The desktop: the registry's root, whose children are the programs.
@@ -517,11 +511,7 @@ bool CAtspiAccessibility::available()
     if (!connected())
         return false;
     beginOperation();
-    if (call(desktop(), kAccessible, "GetRole", nullptr, "(u)"))
-        return true;
-    // A registry that answers late on a loaded desktop is still there; one
-    // that refuses, or a bus that closed, is not.
-    return g_timedOut && !g_dbus_connection_is_closed(g_bus);
+    return call(desktop(), kAccessible, "GetRole", nullptr, "(u)") != nullptr;
 }
 
 std::vector<AccessibleFrame> CAtspiAccessibility::frames(DWORD processId)

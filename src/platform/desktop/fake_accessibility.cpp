@@ -101,10 +101,6 @@ std::vector<AccessibleFrame> CFakeAccessibility::frames(DWORD processId)
     ++frameReads;
     if (frameReadMs)
         Sleep(frameReadMs);
-    if (readsGivenUp > 0) {
-        --readsGivenUp;
-        return result;
-    }
     for (AccessibleElement frame : m_frames) {
         const Element& e = m_elements.at(frame);
         if (e.processId == processId)

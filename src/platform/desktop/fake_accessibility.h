@@ -39,10 +39,6 @@ public:
     // How long each read of a program's frames takes (a program that does
     // not answer makes the caller wait for the call's bound).
     DWORD frameReadMs = 0;
-    // How many of the next reads of a program's frames give up before they
-    // reach its windows and find none (a loaded program answers later than
-    // a call's bound).
-    int readsGivenUp = 0;
     // Runs before every action is done (a test plays the program's or the
     // user's work there).
     std::function<void(AccessibleElement)> beforeAction;

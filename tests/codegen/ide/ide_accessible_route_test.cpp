@@ -353,28 +353,15 @@ TEST_F(AccessibleRouteTest, AFileTheUserSavedAtTheIDEIsTheIDEsOwnAndTheSaveGoesA
     EXPECT_EQ(ide->activations, 0);
 }
 
-// A loaded IDE answers the bus late: a look at its windows gives up before
-// it reaches them. An IDE whose main window was seen on the bus is still
-// driven through its menus then (nothing made active, no key, nothing said
-// about keys); so is one whose window showed before it joined the bus; one
-// whose main window has gone from the bus is driven by keys, and the user
-// is told so as the keys go.
-TEST_F(AccessibleRouteTest, AnIDEThatAnswersLateIsStillDrivenThroughItsMenus)
+// An IDE whose window shows before it has joined the bus (a loaded IDE
+// joins it late): the polls meanwhile say nothing about keys, and the
+// command after it has joined goes through its menu. One whose main window
+// has gone from the bus is driven by keys, and the user is told so as the
+// keys go, once.
+TEST_F(AccessibleRouteTest, TheUserHearsOfTheKeyRouteAsKeysGoNotWhileTheIDEJoinsTheBus)
 {
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));
     EXPECT_EQ(ide->buildActions, 1);
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        m_bus.readsGivenUp = 4;
-        userTypesAtTheProgram("Wet");
-        EXPECT_TRUE(compiler().sendBuildKey("Echo"));
-        EXPECT_EQ(ide->buildActions, round + 2);
-        compiler().followIDEQuestions("Echo");
-    }
-    EXPECT_EQ(ide->activations, 0);
-    EXPECT_FALSE(anyKeySynthesised());
-    EXPECT_TRUE(keyRouteNotices.empty()) << keyRouteNotices.front();
-
     // Its window shows before it has joined the bus (a loaded IDE joins it
     // late): the polls meanwhile say nothing about keys, and the command
     // after it has joined goes through its menu.
