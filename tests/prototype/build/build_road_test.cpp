@@ -1284,7 +1284,9 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         const DesktopWindow ide = ideWindow();
         ASSERT_NO_FATAL_FAILURE(typeKeysIntoIDE(ide, keys));
         ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
-            << "the editor holds unsaved text: " << m_desktop->windowText(ide).str();
+            << "the editor holds unsaved text: \"" << m_desktop->windowText(ide).str() << "\"; the IDE "
+            << (IsProcessRunnable(idePid) ? "runs" : "has gone") << "; windows: " << windowTitles()
+            << "; the status window: " << view->getStatusWindow().getLogText().str();
     };
     const auto fileText = [&](const CString& path) {
         CString text;
@@ -2206,6 +2208,12 @@ TEST_F(BuildRoadTest, ADeclinedProjectReloadLosesNoEntryAndNothingIsBuiltWithout
         return view->getStatusWindow().getLogText().Mid(logBefore.GetLength());
     };
 
+    // The user goes to the program for Edit Project (through the window
+    // list, as the IDE may cover it since the build's end): the IDE is no
+    // longer the active window when its project file changes, so going to
+    // it later makes it look.
+    m_desktop->setForegroundWindow(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
     m_display->focus(m_program);
     {
         CDialog::ScopedModalDriver driver([&](CDialog& d) {
