@@ -247,6 +247,21 @@ protected:
             titles += "\"" + m_desktop->windowText(w).str() + "\" ";
         return titles;
     }
+    // Where the program stands, for a road that waits in vain: the desktop's
+    // windows, the LCD, the end of the status window and what the program
+    // asked the user.
+    std::string whereItStands(const ScopedPromptResponder& prompts)
+    {
+        std::string text = "windows: " + windowTitles();
+        if (m_pView) {
+            text += "; LCD: \"" + std::string(m_pView->getLCD().GetText().str()) + "\"";
+            const CString log = m_pView->getStatusWindow().getLogText();
+            text += "; the status window ends: \"" + std::string(log.Right(800).str()) + "\"";
+        }
+        for (const auto& prompt : prompts.prompts())
+            text += "; asked: \"" + std::string(prompt.text.str()) + "\"";
+        return text;
+    }
     void grab(CWnd* pWnd, const char* name)
     {
         const std::string path = screenshotFile(name, VELKARI_PROTOTYPE_SCREENSHOT_DIR);
@@ -1285,8 +1300,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_NO_FATAL_FAILURE(typeKeysIntoIDE(ide, keys));
         ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
             << "the editor holds unsaved text: \"" << m_desktop->windowText(ide).str() << "\"; the IDE "
-            << (IsProcessRunnable(idePid) ? "runs" : "has gone") << "; windows: " << windowTitles()
-            << "; the status window: " << view->getStatusWindow().getLogText().str();
+            << (IsProcessRunnable(idePid) ? "runs" : "has gone") << "; " << whereItStands(prompts);
     };
     const auto fileText = [&](const CString& path) {
         CString text;
@@ -2506,7 +2520,7 @@ TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
         const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
         ASSERT_TRUE(pumpUntil([&] { return !GetChildProcessIds(pid).empty(); }, 120000))
-            << "the IDE's build began: " << windowTitles();
+            << "the IDE's build began: " << whereItStands(prompts);
         // A loaded machine: the build's programs stand still for a while,
         // longer than the IDE's close would wait for the IDE to quit.
         std::vector<std::unique_ptr<SlowedIDE>> slowed;
