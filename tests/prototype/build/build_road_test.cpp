@@ -1293,6 +1293,10 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find(front.c_str()) >= 0; }, 10000))
             << "the editor shows " << file << ": " << m_desktop->windowText(ide).str();
     };
+    const auto ideRuns = [&] {
+        unsigned long long cpuMs = 0;
+        return GetProcessCpuTimeMs(idePid, cpuMs);
+    };
     // The user types at the end of the source in the IDE's editor.
     const auto typeIntoIDE = [&](const CString& keys) {
         ASSERT_NO_FATAL_FAILURE(showInIDE("Echo.cpp"));
@@ -1300,7 +1304,7 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
         ASSERT_NO_FATAL_FAILURE(typeKeysIntoIDE(ide, keys));
         ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowText(ide).Find("*Echo.cpp [Echo]") == 0; }, 10000))
             << "the editor holds unsaved text: \"" << m_desktop->windowText(ide).str() << "\"; the IDE "
-            << (IsProcessRunnable(idePid) ? "runs" : "has gone") << "; " << whereItStands(prompts);
+            << (ideRuns() ? "runs" : "has gone") << "; " << whereItStands(prompts);
     };
     const auto fileText = [&](const CString& path) {
         CString text;
