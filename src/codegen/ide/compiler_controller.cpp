@@ -271,8 +271,11 @@ bool CCompilerController::settleRewriteQuestions(const CString& projectName)
         // shows no text typed since the proven save. Until then a clean
         // editor that holds the older text costs nothing: Save All writes
         // only editors with unsaved text, and a build reads the disk.
-        const std::vector<CString> fresh = m_questionOwner.freshClaims(GetTickCount());
-        for (const CString& path : fresh)
+        // Nothing has made the IDE look since the writes, however long
+        // the rest of the synchronisation took on a slowed machine: every
+        // write still as the program left it is held, not only those
+        // written within a claim's time.
+        for (const CString& path : m_questionOwner.standingClaims())
             if (std::find(m_heldClaims.begin(), m_heldClaims.end(), path) == m_heldClaims.end())
                 m_heldClaims.push_back(path);
         return answerQuestionsOnBus(routeProcess(search), false) > 0;

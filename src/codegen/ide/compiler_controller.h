@@ -207,6 +207,9 @@ public:
     // IDE's "Reload file?" about it is the program's to answer while the
     // write is fresh (see CIDEQuestionOwner); every other one is the user's.
     void noteRewrite(const CString& path);
+    // How long such a write stays fresh while nothing holds it for the
+    // IDE's look.
+    void setRewriteClaimMs(DWORD ms) { m_questionOwner.m_dwClaimMs = ms; }
     // How long the IDE may take to ask after its window was activated for a
     // rewritten file: at least m_dwQuestionWaitMs (an IDE seen idle after
     // that asks nothing more), at most m_dwRewriteQuestionWaitMs.

@@ -92,6 +92,15 @@ std::vector<CString> CIDEQuestionOwner::freshClaims(DWORD now) const
     return paths;
 }
 
+std::vector<CString> CIDEQuestionOwner::standingClaims() const
+{
+    std::vector<CString> paths;
+    for (const Claim& claim : m_claims)
+        if (!claim.answered && fileStampOf(claim.path) == claim.stamp)
+            paths.push_back(claim.path);
+    return paths;
+}
+
 void CIDEQuestionOwner::renewClaims(const std::vector<CString>& paths, DWORD now)
 {
     for (Claim& claim : m_claims)

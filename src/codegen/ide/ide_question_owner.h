@@ -44,6 +44,9 @@ public:
     void questionAnswered(const std::vector<CString>& texts, DWORD now);
     // The files of the fresh claims now.
     std::vector<CString> freshClaims(DWORD now) const;
+    // The files of the claims still unanswered and as the program wrote
+    // them, however long ago they were written.
+    std::vector<CString> standingClaims() const;
     // The IDE was given no moment to ask (the user worked at the program
     // all the while, and the IDE never had the keyboard): those of the
     // claims given that are still unanswered and as the program wrote them

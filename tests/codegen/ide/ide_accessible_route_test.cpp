@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace codegen_test;
 
 namespace velkari::test {
@@ -238,6 +241,31 @@ TEST_F(AccessibleRouteTest, TheRewritesQuestionIsAnsweredWhenTheUserGoesToTheIDE
         m_desktop.focus(m_program);
         compiler().followIDEQuestions("Echo");
     }
+}
+
+// A slowed program ends its synchronisation well after it wrote the sources
+// (the rest of its files took longer than a write stays fresh): the rewrite
+// is still the program's, and its question is answered as the user goes to
+// the IDE, not left to the user's next key there.
+TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsWhenTheSynchronisationEndsLate)
+{
+    compiler().setRewriteClaimMs(200);
+    project.m_UIControlList.append(control(FILTER_CONTROL_USER_VARIABLE, 90, intData, "Extra", "m_nExtra90"));
+    // Each write waits: the one after the sources' outlasts their freshness.
+    services.rewriteStep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+    ScopedPromptResponder prompts;
+    ASSERT_TRUE(services.synchronizeCode());
+    services.rewriteStep = nullptr;
+    const std::string rewritten = readBytes(folder / "Echo.cpp");
+    ASSERT_NE(readBytes(folder / "Echo.h").find("m_nExtra90"), std::string::npos) << "the sources were rewritten";
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ide->userGoesToIt();
+    letTheIDEWork();
+    ASSERT_EQ(ide->questionsShown(), 1);
+    compiler().followIDEQuestions("Echo");
+    EXPECT_EQ(ide->questionsShown(), 0) << "the program answered the question about its own rewrite";
+    EXPECT_TRUE(ide->editorText("Echo.cpp") == rewritten) << "the editor holds the rewrite";
+    EXPECT_EQ(ide->activations, 0);
 }
 
 // Another program changed a file the IDE holds: nothing that saves goes
