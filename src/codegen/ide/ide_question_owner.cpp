@@ -28,9 +28,14 @@ void CIDEQuestionOwner::noteRewrite(const CString& path, DWORD now)
     m_claims.push_back({path, fileStampOf(path), now, false});
 }
 
+bool CIDEQuestionOwner::isStanding(const Claim& claim)
+{
+    return !claim.answered && fileStampOf(claim.path) == claim.stamp;
+}
+
 bool CIDEQuestionOwner::isFresh(const Claim& claim, DWORD now) const
 {
-    return !claim.answered && now - claim.writtenAt < m_dwClaimMs && fileStampOf(claim.path) == claim.stamp;
+    return now - claim.writtenAt < m_dwClaimMs && isStanding(claim);
 }
 
 int CIDEQuestionOwner::pendingClaims(DWORD now) const
@@ -96,7 +101,7 @@ std::vector<CString> CIDEQuestionOwner::standingClaims() const
 {
     std::vector<CString> paths;
     for (const Claim& claim : m_claims)
-        if (!claim.answered && fileStampOf(claim.path) == claim.stamp)
+        if (isStanding(claim))
             paths.push_back(claim.path);
     return paths;
 }
@@ -104,7 +109,6 @@ std::vector<CString> CIDEQuestionOwner::standingClaims() const
 void CIDEQuestionOwner::renewClaims(const std::vector<CString>& paths, DWORD now)
 {
     for (Claim& claim : m_claims)
-        if (!claim.answered && fileStampOf(claim.path) == claim.stamp &&
-            std::find(paths.begin(), paths.end(), claim.path) != paths.end())
+        if (isStanding(claim) && std::find(paths.begin(), paths.end(), claim.path) != paths.end())
             claim.writtenAt = now;
 }

@@ -62,6 +62,9 @@ private:
         DWORD writtenAt = 0;
         bool answered = false;
     };
+    // Unanswered, and the file still as the program wrote it.
+    static bool isStanding(const Claim& claim);
+    // Standing, and written within the claim window.
     bool isFresh(const Claim& claim, DWORD now) const;
     // The fresh claim whose file the texts name; -1 when none.
     int namedClaim(const std::vector<CString>& texts, DWORD now) const;
