@@ -120,6 +120,9 @@ public:
     // Whether the last keys were held back by the user's own work at the
     // program (not by a question or a lost key).
     bool keysHeldForUser() const { return m_bKeysHeldForUser; }
+    // The sources another program changed that the IDE has not re-read
+    // (their full paths): a save would write its editors over them.
+    std::vector<std::string> filesChangedByAnotherProgram() const { return foreignChanges(); }
     // The gate of every activation of the IDE's windows (tests set its bound).
     CIDEActivationGate& activationGate() { return m_gate; }
     // Save All, unless the look before it (see lookBeforeSaving) holds it.
@@ -166,6 +169,10 @@ public:
     // How long a build key may take to show its build before it is sent
     // once more, and before the build counts as not seen.
     DWORD m_dwBuildStartMs = 8000;
+    // How long a command waits for an IDE on the accessibility bus that
+    // does not answer there (busy, or stopped for a while) before it is
+    // refused; such an IDE is never driven by keys instead.
+    DWORD m_dwBusyIDEWaitMs = 10000;
     void startDebugging(const CString& projectName);
     void stopDebugging(const CString& projectName);
 
@@ -441,6 +448,9 @@ private:
     // The accessibility route (see drivesByActions).
     bool usesActions(const IDEWindowSearch& search);
     DWORD routeProcess(const IDEWindowSearch& search) const;
+    // Waits (bounded by m_dwBusyIDEWaitMs, the window answering meanwhile)
+    // until the IDE answers on the bus; false when it did not, or has left.
+    bool awaitAnswerOnBus(DWORD process);
     // Tells the user (setKeyRouteNotice) once per IDE process that it is
     // driven by keys; called as keys go to it.
     void noteKeyRoute(DWORD process);

@@ -52,8 +52,12 @@ CString notSavedText(const CString& reason, bool heldForUsersInput)
     if (heldForUsersInput)
         return "The plug-in code was not synchronized: " + reason +
                ". Nothing was written by the program. Pause your typing and clicking a moment, then try again.";
+    // A reason that says what to do (answer the IDE's question about a file
+    // another program changed) is the whole advice: saving in the IDE then
+    // would write its editor over that change.
+    const bool advised = reason.Find("try again") >= 0;
     return "The plug-in code was not synchronized: the IDE's Save All could not be confirmed (" + reason +
-           "). Nothing was written by the program. Save the files in the IDE and try again.";
+           "). Nothing was written by the program." + (advised ? "" : " Save the files in the IDE and try again.");
 }
 
 // Says what stopped a rewrite (the edit has said it already when it

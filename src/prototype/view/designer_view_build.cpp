@@ -14,6 +14,7 @@
 #include "platform/prompt.h"
 #include "platform/sync_clock.h"
 #include "project/dsp_project.h"
+#include "prototype/view/lcd_texts.h"
 #include "resources/dialogs/designer_view_dialog.h"
 
 #include <filesystem>
@@ -486,8 +487,16 @@ void CDesignerView::reportNotSynchronized(const CString& reason)
     if (showIDEQuestionWaiting())
         return;
     resetLCDText();
-    showLCDMessage("Synchronize", false);
-    showLCDMessage("Not saved", false);
+    // Held by a file another program changed: which one, and that the
+    // IDE's question about it is the user's to answer there.
+    const std::vector<std::string> changed = m_compiler.filesChangedByAnotherProgram();
+    if (!changed.empty()) {
+        showLCDMessage(velkari::prototype::changedFilesLCDText(changed), false);
+        showLCDMessage(velkari::prototype::kAnswerTheIDELine, false);
+    } else {
+        showLCDMessage("Synchronize", false);
+        showLCDMessage("Not saved", false);
+    }
     // The words stay over the IDE's polls, as a build's result does: a
     // Rebuild stopped by them is not taken for a click that did nothing.
     m_bBuildResultShown = true;

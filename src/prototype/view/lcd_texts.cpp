@@ -66,4 +66,20 @@ void scrollLCDMessage(CMatrixStatic& lcd, const CString& text)
     lcd.Redraw();
 }
 
+CString changedFilesLCDText(const std::vector<std::string>& paths)
+{
+    if (paths.size() != 1) {
+        CString text;
+        text.Format("%d files changed", static_cast<int>(paths.size()));
+        return text;
+    }
+    const std::string& path = paths.front();
+    const std::string::size_type slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string changed = name + " changed";
+    if (changed.size() <= static_cast<size_t>(kLCDChars))
+        return CString(changed.c_str());
+    return CString(name.substr(0, static_cast<size_t>(kLCDChars)).c_str());
+}
+
 } // namespace velkari::prototype

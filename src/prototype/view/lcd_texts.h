@@ -4,6 +4,9 @@
 
 #include "platform/cstring.h"
 
+#include <string>
+#include <vector>
+
 class CMatrixStatic;
 
 namespace velkari::prototype {
@@ -25,5 +28,12 @@ void showProjectOnLCD(CMatrixStatic& lcd, const CString& title, const CString& p
 void resetLCDText(CMatrixStatic& lcd, const CString& title, const CString& projectName);
 // Line 0 stays, line 1 blank, line 2 the former line 3, line 3 the text.
 void scrollLCDMessage(CMatrixStatic& lcd, const CString& text);
+
+// What stands below files that another program changed: the IDE asks
+// about them, and the answer is the user's.
+inline constexpr const char* kAnswerTheIDELine = "Answer the IDE";
+// Those files in one line: "Echo.cpp changed" (the name alone where that
+// is too long, cut to the line), or "3 files changed".
+CString changedFilesLCDText(const std::vector<std::string>& paths);
 
 } // namespace velkari::prototype

@@ -141,6 +141,23 @@ TEST_F(DesignerViewTest, RoutingButtonsReflectAndSetTheDocumentsRoutingMode)
     EXPECT_TRUE(view->GetDlgItem(IDC_GRAPH_PLACEHOLDER)->IsWindowVisible());
 }
 
+// A file another program changed, as the LCD names it in its 16 characters.
+TEST(LCDTextsTest, FilesAnotherProgramChangedFitOneLine)
+{
+    const struct {
+        std::vector<std::string> paths;
+        const char* line;
+    } cases[] = {
+        {{"/home/user/Echo/Echo.cpp"}, "Echo.cpp changed"},
+        {{"/home/user/Reverb/Reverb.cpp"}, "Reverb.cpp"},
+        {{"/home/user/Plug/AVeryLongPlugInName.cpp"}, "AVeryLongPlugInN"},
+        {{"Echo.h"}, "Echo.h changed"},
+        {{"/p/Echo.cpp", "/p/Echo.h"}, "2 files changed"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(velkari::prototype::changedFilesLCDText(c.paths), CString(c.line)) << c.paths.front();
+}
+
 TEST_F(DesignerViewTest, LCDShowsTheVersionTitleAndScrollsMessagesIn)
 {
     struct Case { const char* version; const char* title; };
