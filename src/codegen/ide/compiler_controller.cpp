@@ -813,6 +813,28 @@ void CCompilerController::noteKeyRoute(DWORD process)
                                "typing).");
 }
 
+bool CCompilerController::awaitAnswerOnBus(DWORD process)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const CIDEAccessibleRoute::Reach reach = m_route.reach(process);
+        if (reach == CIDEAccessibleRoute::Reach::Answers)
+            return true;
+        if (reach == CIDEAccessibleRoute::Reach::None) {
+            m_sKeysHeldBack = "the IDE left the desktop's accessibility bus";
+            return false;
+        }
+        if (GetTickCount() - start >= m_dwBusyIDEWaitMs) {
+            CString seconds;
+            seconds.Format("%u", static_cast<unsigned>((m_dwBusyIDEWaitMs + 999) / 1000));
+            m_sKeysHeldBack = "the IDE did not answer on the desktop's accessibility bus for " + seconds +
+                              " s (it is busy, or stopped)";
+            return false;
+        }
+        pause(kQuestionPollMs);
+    }
+}
+
 bool CCompilerController::drivesByActions(const CString& projectName)
 {
     IDEWindowSearch search;
@@ -831,6 +853,10 @@ bool CCompilerController::runCommand(const CString& projectName, IDECommand comm
             m_sKeysHeldBack.Empty();
             m_bKeysHeldForUser = false;
             const DWORD process = routeProcess(search);
+            // A busy IDE takes its menu item once it answers again: it is
+            // not made active for keys meanwhile.
+            if (!awaitAnswerOnBus(process))
+                return false;
             bool usersShown = false;
             answerQuestionsOnBus(process, false, &usersShown);
             if (usersShown) {
@@ -1719,8 +1745,17 @@ bool CCompilerController::keepForeground()
             }
             return true;
         }
-        if (desktop.foregroundWindow() == search.hWnd)
+        if (desktop.foregroundWindow() == search.hWnd) {
+            // The user may have clicked the IDE's window before this look
+            // (a loaded program looks late): that focus is the user's, and
+            // it stays, as after any command.
+            if (CIDEActivationGate::userClickSince(m_dwHandedBackAt) && !lastClickAtProgram()) {
+                m_focusOwner.userChoseIDE();
+                endForegroundWatch();
+                return false;
+            }
             returnForeground();
+        }
         m_bAwaitingIDEWindow = false;
         m_dwHandedBackAt = GetTickCount();
         m_nForegroundReturns = 0;
@@ -1837,10 +1872,16 @@ void CCompilerController::followIDEQuestions(const CString& projectName)
     const bool found = searchIDEWindow(search);
     if (found && isCodeBlocksKind(searchKind()))
         noteIDESave(search);
-    if (m_bQuestionLooksPaused && start - m_dwQuestionLooksPausedAt < kQuestionLookPauseMs)
+    // While the IDE holds the focus, the user is at it, not at the program:
+    // a slow look costs the user nothing then, and that is when the IDE
+    // asks about the program's rewrites (a question left waiting would take
+    // the user's next key there). The looks go on.
+    if (m_bQuestionLooksPaused && !m_bIDEWasActive && start - m_dwQuestionLooksPausedAt < kQuestionLookPauseMs)
         return;
     m_bQuestionLooksPaused = false;
-    if (found && usesActions(search))
+    // (An IDE busy on the bus is looked at again at a later poll.)
+    if (found && isCodeBlocksKind(searchKind()) &&
+        m_route.reach(routeProcess(search)) == CIDEAccessibleRoute::Reach::Answers)
         followQuestionsOnBus(search);
     if (GetTickCount() - start >= kSlowQuestionLookMs) {
         m_bQuestionLooksPaused = true;

@@ -1,5 +1,7 @@
 #include "codegen/ide/ide_accessible_route.h"
 
+#include "platform/sync_clock.h"
+
 #include <string>
 
 namespace {
@@ -30,10 +32,23 @@ AccessibleElement CIDEAccessibleRoute::mainFrame(DWORD processId, CString* title
     return 0;
 }
 
-bool CIDEAccessibleRoute::reaches(DWORD processId)
+CIDEAccessibleRoute::Reach CIDEAccessibleRoute::reach(DWORD processId)
 {
     IAccessibility& bus = GetAccessibility();
-    return processId != 0 && bus.available() && mainFrame(processId) != 0;
+    if (processId == 0 || !bus.available())
+        return Reach::None;
+    const auto busy = m_busySeenAt.find(processId);
+    if (busy != m_busySeenAt.end()) {
+        if (GetTickCount() - busy->second < kBusyLookMs)
+            return Reach::Busy;
+        m_busySeenAt.erase(busy);
+    }
+    if (mainFrame(processId) != 0)
+        return Reach::Answers;
+    if (!bus.lastUnanswered())
+        return Reach::None;
+    m_busySeenAt[processId] = GetTickCount();
+    return Reach::Busy;
 }
 
 CString CIDEAccessibleRoute::mainTitle(DWORD processId)

@@ -27,8 +27,16 @@ public:
 
     // Whether the desktop has an accessibility bus at all.
     static bool busAvailable();
-    // Whether the IDE process publishes its main window on the bus.
-    bool reaches(DWORD processId);
+    // How the IDE process stands on the bus: it publishes its main window
+    // there, or it did not answer the look (busy or stopped for a moment:
+    // it is looked at again, not driven another way), or it publishes no
+    // main window there. A look that went unanswered stands for the
+    // following ones for a second: a busy IDE costs the window's thread
+    // one call's bound at most each second.
+    enum class Reach { None, Answers, Busy };
+    Reach reach(DWORD processId);
+    // Whether the IDE is on the bus (it answers, or is busy for a moment).
+    bool reaches(DWORD processId) { return reach(processId) != Reach::None; }
     // The title of the IDE's main window as the bus has it; empty when none.
     CString mainTitle(DWORD processId);
     // Does the menu item at the path (its labels, "Build" > "Build") of the
@@ -50,8 +58,14 @@ public:
     // dialog that has gone may still answer on the bus for a while.
     bool isShown(DWORD processId, AccessibleElement frame);
 
-    // The menu items kept for every process are forgotten.
-    void forget() { m_items.clear(); }
+    // The menu items kept for every process, and the looks that went
+    // unanswered, are forgotten.
+    void forget()
+    {
+        m_items.clear();
+        m_busySeenAt.clear();
+    }
+    static constexpr DWORD kBusyLookMs = 1000;
     // How many times a menu item was looked for in the IDE's tree (tests).
     int searches() const { return m_nSearches; }
 
@@ -59,5 +73,6 @@ private:
     AccessibleElement mainFrame(DWORD processId, CString* title = nullptr);
     MainTitleTest m_isMainTitle;
     std::map<std::string, AccessibleElement> m_items;  // "<process>:<path>"
+    std::map<DWORD, DWORD> m_busySeenAt;                // process: when its look went unanswered
     int m_nSearches = 0;
 };

@@ -51,6 +51,12 @@ public:
     // Whether the element is still published (its program has not
     // destroyed it).
     virtual bool exists(AccessibleElement element) = 0;
+    // Whether the last operation went unanswered: a program (or the bus)
+    // did not answer one of its calls within the call's bound, being busy
+    // or stopped. What that operation read is incomplete (a program found
+    // publishing nothing may still be there), and an action it was to do
+    // may not have been asked.
+    virtual bool lastUnanswered() = 0;
 };
 
 // The accessibility interface in use: the installed one, else the default

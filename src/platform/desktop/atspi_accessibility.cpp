@@ -87,9 +87,14 @@ struct VariantUnref {
 };
 using Variant = std::unique_ptr<GVariant, VariantUnref>;
 
-// Whether the operation reads no more: its time is up or a program did
-// not answer it.
-bool givenUp() { return g_unanswered || Clock::now() >= g_deadline; }
+// Whether the operation reads no more: a program did not answer it, or
+// its time is up (what it has read is incomplete all the same).
+bool givenUp()
+{
+    if (Clock::now() >= g_deadline)
+        g_unanswered = true;
+    return g_unanswered;
+}
 
 // One method call, timed: one that waited (nearly) its whole timeout marks
 // the operation as unanswered. None on an error.
@@ -649,6 +654,12 @@ bool CAtspiAccessibility::doAction(AccessibleElement element, const CString& act
         g_variant_get(done.get(), "(b)", &result);
         return result != FALSE;
     });
+}
+
+bool CAtspiAccessibility::lastUnanswered()
+{
+    std::lock_guard<std::mutex> lock(g_busMutex);
+    return g_unanswered;
 }
 
 bool CAtspiAccessibility::exists(AccessibleElement element)

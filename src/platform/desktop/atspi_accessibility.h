@@ -47,6 +47,7 @@ public:
     AccessibleElement findButton(AccessibleElement frame, const CString& name) override;
     bool doAction(AccessibleElement element, const CString& action) override;
     bool exists(AccessibleElement element) override;
+    bool lastUnanswered() override;
 
     // A label as a path step compares it: without its accelerator (what
     // follows a tab), its mnemonic marks ("&" or "_" before a letter; "&&"

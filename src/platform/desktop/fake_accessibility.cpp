@@ -93,6 +93,24 @@ void CFakeAccessibility::setTitle(AccessibleElement frame, const CString& title)
         m_elements[frame].name = title;
 }
 
+bool CFakeAccessibility::answers(DWORD processId)
+{
+    m_unanswered = false;
+    const auto busy = busyFor.find(processId);
+    if (busy == busyFor.end() || busy->second == 0)
+        return true;
+    if (busy->second > 0)
+        --busy->second;
+    m_unanswered = true;
+    return false;
+}
+
+bool CFakeAccessibility::answersFor(AccessibleElement element)
+{
+    const auto it = m_elements.find(element);
+    return answers(it == m_elements.end() ? 0 : it->second.processId);
+}
+
 std::vector<AccessibleFrame> CFakeAccessibility::frames(DWORD processId)
 {
     std::vector<AccessibleFrame> result;
@@ -101,6 +119,8 @@ std::vector<AccessibleFrame> CFakeAccessibility::frames(DWORD processId)
     ++frameReads;
     if (frameReadMs)
         Sleep(frameReadMs);
+    if (!answers(processId))
+        return result;
     for (AccessibleElement frame : m_frames) {
         const Element& e = m_elements.at(frame);
         if (e.processId == processId)
@@ -112,7 +132,7 @@ std::vector<AccessibleFrame> CFakeAccessibility::frames(DWORD processId)
 AccessibleElement CFakeAccessibility::findMenuItem(AccessibleElement frame, const std::vector<CString>& path)
 {
     ++searches;
-    if (!busAvailable || path.empty())
+    if (!busAvailable || path.empty() || !answersFor(frame))
         return 0;
     AccessibleElement at = child(frame, Role::MenuBar, CString());
     for (size_t i = 0; at && i + 1 < path.size(); ++i)
@@ -124,7 +144,7 @@ std::vector<CString> CFakeAccessibility::labels(AccessibleElement frame)
 {
     std::vector<CString> texts;
     const auto it = m_elements.find(frame);
-    if (!busAvailable || it == m_elements.end())
+    if (!busAvailable || it == m_elements.end() || !answersFor(frame))
         return texts;
     for (AccessibleElement c : it->second.children)
         if (m_elements.at(c).role == Role::Label)
@@ -135,7 +155,7 @@ std::vector<CString> CFakeAccessibility::labels(AccessibleElement frame)
 AccessibleElement CFakeAccessibility::findButton(AccessibleElement frame, const CString& name)
 {
     ++searches;
-    return busAvailable ? child(frame, Role::PushButton, name) : 0;
+    return busAvailable && answersFor(frame) ? child(frame, Role::PushButton, name) : 0;
 }
 
 std::string CFakeAccessibility::pathOf(AccessibleElement element) const
@@ -154,7 +174,7 @@ std::string CFakeAccessibility::pathOf(AccessibleElement element) const
 
 bool CFakeAccessibility::doAction(AccessibleElement element, const CString& action)
 {
-    if (!busAvailable || !exists(element) || action != "click")
+    if (!busAvailable || !exists(element) || !answersFor(element) || action != "click")
         return false;
     const Element& e = m_elements.at(element);
     if (e.role != Role::MenuItem && e.role != Role::PushButton)

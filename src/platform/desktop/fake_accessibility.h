@@ -42,6 +42,10 @@ public:
     // Runs before every action is done (a test plays the program's or the
     // user's work there).
     std::function<void(AccessibleElement)> beforeAction;
+    // A busy program: how many more operations on it (a read of its frames,
+    // a look or an action on its elements) it leaves unanswered; then it
+    // answers again. A negative count: it answers nothing any more.
+    std::map<DWORD, int> busyFor;
 
     bool available() override { return busAvailable; }
     std::vector<AccessibleFrame> frames(DWORD processId) override;
@@ -50,8 +54,14 @@ public:
     AccessibleElement findButton(AccessibleElement frame, const CString& name) override;
     bool doAction(AccessibleElement element, const CString& action) override;
     bool exists(AccessibleElement element) override;
+    bool lastUnanswered() override { return m_unanswered; }
 
 private:
+    // Begins an operation on the process: false (the operation unanswered)
+    // while the program is busy.
+    bool answers(DWORD processId);
+    // The same for the process that published the element.
+    bool answersFor(AccessibleElement element);
     struct Element {
         Role role = Role::Frame;
         CString name;
@@ -67,4 +77,5 @@ private:
     std::map<AccessibleElement, Element> m_elements;
     std::vector<AccessibleElement> m_frames;
     AccessibleElement m_next = 0x1000;
+    bool m_unanswered = false;
 };

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace velkari::test {
 namespace {
@@ -285,6 +286,43 @@ TEST_F(CompilerControllerTest, AHandStartedIDEIsAdoptedAndClosedThroughItsWindow
     EXPECT_EQ(m_controller.m_dwProcessId, CCompilerController::kNoId);
     EXPECT_EQ(m_controller.m_dwThreadId, CCompilerController::kNoId);
     EXPECT_EQ(m_controller.m_hProcess, nullptr);
+}
+
+// The started IDE's project window comes up, and the user clicks it before
+// the program's watch has looked (a loaded program looks late): the focus is
+// the user's and stays there, and the watch ends. The IDE's window coming up
+// by itself, with the user's last click in the program, is handed back.
+TEST_F(CompilerControllerTest, AClickOnTheStartedIDEBeforeTheWatchLooksKeepsTheFocusThere)
+{
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &process));
+    const DWORD pid = process.dwProcessId;
+    m_controller.m_bLaunched = true;
+    m_controller.m_dwProcessId = pid;
+    m_controller.m_nIDEKind = kCompilerCodeBlocks;
+    for (const bool userClicksIDE : {true, false}) {
+        SCOPED_TRACE(userClicksIDE ? "the user clicked the IDE" : "the IDE came up by itself");
+        m_desktop.userClicks(m_program);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_controller.watchLaunchedIDE("Echo");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const DesktopWindow project = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks svn build", "codeblocks", pid);
+        m_desktop.focus(project);
+        if (userClicksIDE)
+            m_desktop.userClicks(project);
+        const int handBacks = m_handBacks;
+        m_controller.keepForeground();
+        m_controller.keepForeground();
+        EXPECT_EQ(m_desktop.foregroundWindow(), userClicksIDE ? project : m_program);
+        EXPECT_EQ(m_handBacks, handBacks + (userClicksIDE ? 0 : 1));
+        EXPECT_EQ(m_controller.isWatchingForeground(), !userClicksIDE);
+        m_controller.endForegroundWatch();
+        m_desktop.removeWindow(project);
+        m_desktop.focus(m_program);
+    }
+    TerminateProcess(process.hProcess, 0);
+    WaitForSingleObject(process.hProcess, 5000);
+    CloseHandle(process.hProcess);
 }
 
 // A started IDE before its project's window is up: what the watch leaves

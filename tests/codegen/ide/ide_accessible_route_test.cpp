@@ -412,6 +412,54 @@ TEST_F(AccessibleRouteTest, TheUserHearsOfTheKeyRouteAsKeysGoNotWhileTheIDEJoins
     EXPECT_NE(keyRouteNotices[0].find("does not publish its windows"), std::string::npos) << keyRouteNotices[0];
 }
 
+// Code::Blocks busy (loading its project, or slowed on a loaded machine)
+// leaves the looks on the bus unanswered for a while. It is on the bus all
+// the same: each command goes through its menu once it answers again, and
+// it is neither made active nor sent a key meanwhile. One that stays busy
+// has the command refused, with the reason, and still gets no key; nor do
+// the polls of its questions make it active.
+TEST_F(AccessibleRouteTest, ABusyIDEIsWaitedForOnTheBusAndNeverDrivenByKeys)
+{
+    compiler().m_dwBusyIDEWaitMs = 1500;
+    ide->type("Echo.cpp", readBytes(folder / "Echo.cpp") + "// typed in the IDE\n");
+    const struct {
+        const char* name;
+        std::function<bool()> command;
+        std::function<int()> reached;
+    } cases[] = {
+        {"Save All", [&] { CString reason; return compiler().saveAllConfirmed("Echo", 0, reason); },
+         [&] { return ide->saveAllActions; }},
+        {"the build", [&] { return compiler().sendBuildKey("Echo"); }, [&] { return ide->buildActions; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.reached();
+        m_bus.busyFor[ide->processId()] = 1;
+        userTypesAtTheProgram("Wet");
+        EXPECT_TRUE(c.command()) << compiler().keysHeldBackReason().str();
+        EXPECT_EQ(c.reached(), before + 1) << "the menu item, once the IDE answered";
+        EXPECT_EQ(m_bus.busyFor[ide->processId()], 0);
+    }
+    EXPECT_NE(readBytes(folder / "Echo.cpp").find("// typed in the IDE"), std::string::npos);
+
+    m_bus.busyFor[ide->processId()] = -1;
+    for (int poll = 0; poll < 3; ++poll)
+        compiler().followIDEQuestions("Echo");
+    const int built = ide->buildActions;
+    EXPECT_FALSE(compiler().sendBuildKey("Echo"));
+    EXPECT_EQ(ide->buildActions, built);
+    EXPECT_NE(compiler().keysHeldBackReason().Find("did not answer on the desktop's accessibility bus"), -1)
+        << compiler().keysHeldBackReason().str();
+    CString reason;
+    EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason));
+    EXPECT_NE(reason.Find("did not answer"), -1) << reason.str();
+
+    EXPECT_EQ(ide->activations, 0) << "the IDE was made active";
+    EXPECT_FALSE(anyKeySynthesised());
+    EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
+    EXPECT_TRUE(keyRouteNotices.empty()) << keyRouteNotices.front();
+}
+
 // Without an accessibility bus, or with an IDE that does not publish its
 // windows there, keys are the way in (the IDE is made active for them), and
 // the status window hears so once per IDE.
@@ -452,6 +500,18 @@ TEST_F(AccessibleRouteTest, AnIDEThatDoesNotAnswerOnTheBusPausesTheLooks)
     for (int poll = 0; poll < 10; ++poll)
         compiler().followIDEQuestions("Echo");
     EXPECT_EQ(m_bus.frameReads, slowReads) << "the polls after a slow look read nothing";
+    // The user goes to the IDE (which asks about the program's rewrites
+    // then): while it holds the focus, the looks go on, however slow.
+    ide->userGoesToIt();
+    for (int poll = 0; poll < 2; ++poll)
+        compiler().followIDEQuestions("Echo");
+    const int visitReads = m_bus.frameReads;
+    EXPECT_GE(visitReads, slowReads + 2) << "the polls at the user's visit looked";
+    // Back at the program, they pause again after a slow one.
+    m_desktop.focus(m_program);
+    for (int poll = 0; poll < 10; ++poll)
+        compiler().followIDEQuestions("Echo");
+    EXPECT_LE(m_bus.frameReads, visitReads + 1);
     m_bus.frameReadMs = 0;
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));
     EXPECT_EQ(ide->buildActions, 1);

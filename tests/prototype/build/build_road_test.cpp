@@ -2135,7 +2135,8 @@ TEST_F(BuildRoadTest, ATypistAndAMovingPointerAtTheProgramNeverReachTheIDEAndACl
         },
         5000);
     EXPECT_EQ(tookFocus, "") << "the program took the focus the user gave the IDE";
-    EXPECT_FALSE(titled("Reload file?")) << "the program answered the IDE's question about its rewrite";
+    EXPECT_FALSE(titled("Reload file?")) << "the program answered the IDE's question about its rewrite; "
+                                         << whereItStands(prompts);
     EXPECT_EQ(m_desktop->foregroundWindow(), ide);
     for (int key = 0; key < 3; ++key)
         m_display->typeKey("z");
@@ -2446,11 +2447,14 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
             // the pulled file, and the Rebuild stops before any save, saying
             // which file it is and to answer the IDE's question there.
             EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
-            EXPECT_EQ(m_pView->getLCD().GetLineText(3), CString("Not saved")) << m_pView->getLCD().GetText().str();
+            EXPECT_EQ(m_pView->getLCD().GetLineText(2), CString("Echo.cpp changed")) << m_pView->getLCD().GetText().str();
+            EXPECT_EQ(m_pView->getLCD().GetLineText(3), CString("Answer the IDE")) << m_pView->getLCD().GetText().str();
             const CString told = m_pView->getStatusWindow().getLogText();
             const int reason = told.Find("another program changed " + CString(source.string().c_str()));
             EXPECT_GE(reason, 0) << told.str();
             EXPECT_GE(told.Find("answer the IDE's question", reason), 0) << told.str();
+            // (Saving in the IDE now would write its editor over the change.)
+            EXPECT_EQ(told.Find("Save the files in the IDE", reason), -1) << told.str();
             EXPECT_EQ(m_desktop->foregroundWindow(), m_program) << windowTitles();
             EXPECT_FALSE(titled("Reload file?")) << "the IDE was not made active: " << windowTitles();
             // The user goes to the IDE, which looks at the file and asks.
@@ -2573,12 +2577,20 @@ TEST_F(BuildRoadTest, ExitNeverEndsAnIDEThatMayHoldTheUsersText)
         for (const MessageBoxRequest& r : prompts.prompts())
             told = told || r.text.Find("The IDE was left open") == 0;
         EXPECT_TRUE(told) << "the user was told the IDE was left open";
-        // Going on, the IDE handles what it was sent: the typed text is saved.
-        const auto onDisk = [&] {
+        // Going on, the IDE holds the typed text: saved where the save went
+        // to it (keys wait in its queue), else still in its editor, which its
+        // title marks modified (nothing is sent to an IDE that does not
+        // answer on its bus).
+        const auto kept = [&] {
             CString text;
-            return readTextFile(path, text, false, 0) && text.Find("velkariTypedBeforeExit") >= 0;
+            if (readTextFile(path, text, false, 0) && text.Find("velkariTypedBeforeExit") >= 0)
+                return true;
+            const DesktopWindow window = projectIDEWindow("Tone");
+            return window != 0 && m_desktop->windowText(window).Find("*") == 0;
         };
-        EXPECT_TRUE(runsOn && pumpUntil(onDisk, 60000)) << "the typed text reached " << path.str();
+        pumpUntil([] { return false; }, 3000);
+        EXPECT_TRUE(runsOn && pumpUntil(kept, 60000))
+            << "the typed text is on disk at " << path.str() << " or in the IDE's editor: " << windowTitles();
         // A while later it is all still so: the IDE runs on its project and
         // asks nothing.
         pumpUntil([] { return false; }, 5000);
