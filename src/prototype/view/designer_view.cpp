@@ -1123,8 +1123,12 @@ LRESULT CDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         handleAnalyzerMessage(message, lParam);
         break;
     case WM_VIEW_SHOW_STATUS_WINDOW:
-        if (m_StatusWindow.GetSafeHwnd())
+        // Shown already, it may lie behind other windows (the IDE's,
+        // maximised, after a build): the user's choice brings it to the front.
+        if (m_StatusWindow.GetSafeHwnd()) {
             m_StatusWindow.ShowWindow(SW_SHOW);
+            m_StatusWindow.SetForegroundWindow();
+        }
         break;
     case WM_VIEW_FOCUS_VALUE_BOX:
         // lParam names a value box by its control id; only the rack's boxes are taken.

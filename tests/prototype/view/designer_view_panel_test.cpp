@@ -251,6 +251,12 @@ TEST_F(PanelWindowsTest, TheStatusWindowOpensFromItsMenuItemAndItsToolBarButton)
     chooseViewItem(CQuovinDoc::kCmdStatusWindow);
     ASSERT_TRUE(pumpUntil([&] { return status.IsWindowVisible() != FALSE; }));
     EXPECT_TRUE(menuChecked(CQuovinDoc::kCmdStatusWindow));
+    // Shown already but behind another window (here the main window; after
+    // a build, the IDE's): the menu item brings it to the front.
+    frame->SetForegroundWindow();
+    ASSERT_TRUE(pumpUntil([&] { return CWnd::GetForegroundWindow() == frame; }));
+    chooseViewItem(CQuovinDoc::kCmdStatusWindow);
+    EXPECT_TRUE(pumpUntil([&] { return CWnd::GetForegroundWindow() == &status; }));
 
     // A line the engine writes shows up in it.
     view->addStatusText("Entering Processing Loop");
