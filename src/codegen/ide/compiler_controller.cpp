@@ -813,6 +813,13 @@ void CCompilerController::noteKeyRoute(DWORD process)
                                "typing).");
 }
 
+CString CCompilerController::busyOnBusReason() const
+{
+    CString seconds;
+    seconds.Format("%u", static_cast<unsigned>((m_dwBusyIDEWaitMs + 999) / 1000));
+    return "the IDE did not answer on the desktop's accessibility bus for " + seconds + " s (it is busy, or stopped)";
+}
+
 bool CCompilerController::awaitAnswerOnBus(DWORD process)
 {
     const DWORD start = GetTickCount();
@@ -825,10 +832,7 @@ bool CCompilerController::awaitAnswerOnBus(DWORD process)
             return false;
         }
         if (GetTickCount() - start >= m_dwBusyIDEWaitMs) {
-            CString seconds;
-            seconds.Format("%u", static_cast<unsigned>((m_dwBusyIDEWaitMs + 999) / 1000));
-            m_sKeysHeldBack = "the IDE did not answer on the desktop's accessibility bus for " + seconds +
-                              " s (it is busy, or stopped)";
+            m_sKeysHeldBack = busyOnBusReason();
             return false;
         }
         pause(kQuestionPollMs);
@@ -872,8 +876,22 @@ bool CCompilerController::runCommand(const CString& projectName, IDECommand comm
             if (command != IDECommand::SaveAll)
                 holdKeyboard();
             const std::vector<CString> path = commandMenuPath(searchKind(), command);
-            if (m_route.doMenuItem(process, path))
-                return true;
+            // An IDE that went busy just as its item was to be clicked was
+            // not asked: it is asked again while it does not answer (within
+            // the same bound). One that was asked and is slow to answer does
+            // the click as it wakes, and is not asked twice.
+            const DWORD firstTry = GetTickCount();
+            for (;;) {
+                if (m_route.doMenuItem(process, path))
+                    return true;
+                if (!GetAccessibility().lastUnanswered())
+                    break;
+                if (GetTickCount() - firstTry >= m_dwBusyIDEWaitMs) {
+                    m_sKeysHeldBack = busyOnBusReason();
+                    return false;
+                }
+                pause(kQuestionPollMs);
+            }
             CString item;
             for (const CString& step : path)
                 item += (item.IsEmpty() ? "" : " > ") + step;

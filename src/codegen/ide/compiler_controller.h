@@ -451,6 +451,8 @@ private:
     // Waits (bounded by m_dwBusyIDEWaitMs, the window answering meanwhile)
     // until the IDE answers on the bus; false when it did not, or has left.
     bool awaitAnswerOnBus(DWORD process);
+    // Why a command did not go to an IDE that did not answer on the bus.
+    CString busyOnBusReason() const;
     // Tells the user (setKeyRouteNotice) once per IDE process that it is
     // driven by keys; called as keys go to it.
     void noteKeyRoute(DWORD process);

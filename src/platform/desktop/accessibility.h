@@ -46,7 +46,10 @@ public:
     // The frame's push button of that name ("Yes"); 0 when none.
     virtual AccessibleElement findButton(AccessibleElement frame, const CString& name) = 0;
     // Does the element's action of that name ("click"); false when the
-    // element has gone, has no such action or the program refused it.
+    // element has gone, has no such action or the program refused it, or
+    // when the program did not answer before it was asked (lastUnanswered()
+    // then; it may be tried again). Asked and not answered in time, it
+    // counts as done: the program does it when it wakes.
     virtual bool doAction(AccessibleElement element, const CString& action) = 0;
     // Whether the element is still published (its program has not
     // destroyed it).

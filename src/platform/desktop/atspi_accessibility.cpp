@@ -646,10 +646,13 @@ bool CAtspiAccessibility::doAction(AccessibleElement element, const CString& act
             index = std::find(names.begin(), names.end(), wanted == "click" ? "press" : "click");
         if (index == names.end())
             return false;
+        const Clock::time_point asked = Clock::now();
         Variant done = call(object, "org.a11y.atspi.Action", "DoAction",
                             g_variant_new("(i)", static_cast<gint32>(index - names.begin())), "(b)");
+        // Asked, and not answered in time: the program does it as it wakes
+        // (asked again, it would do it twice).
         if (!done)
-            return false;
+            return Clock::now() - asked >= kSlowCall;
         gboolean result = FALSE;
         g_variant_get(done.get(), "(b)", &result);
         return result != FALSE;

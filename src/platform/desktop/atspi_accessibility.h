@@ -12,10 +12,13 @@
 // AT_SPI_BUS_ADDRESS) it never tries: the instance is unavailable at once.
 //
 // A program that does not answer (frozen, or busy in a long task) costs an
-// operation about one call's timeout (1.5 s), then the operation gives up:
-// nothing is found, doAction() says false (the program may still do the
-// action when it wakes: the request was sent), and its elements still
-// exist (exists() true: the program has not said they went).
+// operation about one call's timeout (1.5 s), then the operation gives up
+// (lastUnanswered() true): nothing is found, and its elements still exist
+// (exists() true: the program has not said they went). An action is asked
+// only of a program that answered the look at the element's actions: one
+// it was asked and did not answer in time counts as done (doAction() true),
+// as the program does it when it wakes; one it was never asked says false.
+// So an action that says false may be tried again without being done twice.
 //
 // Toolkits publish differently, and both are understood: GTK (wxWidgets,
 // so Code::Blocks) names its menu bar's entries as menus holding their

@@ -179,6 +179,11 @@ bool CFakeAccessibility::doAction(AccessibleElement element, const CString& acti
     const Element& e = m_elements.at(element);
     if (e.role != Role::MenuItem && e.role != Role::PushButton)
         return false;
+    if (const auto busy = busyActionsFor.find(e.processId); busy != busyActionsFor.end() && busy->second > 0) {
+        --busy->second;
+        m_unanswered = true;
+        return false;
+    }
     log.push_back("click " + pathOf(element));
     if (beforeAction)
         beforeAction(element);

@@ -46,6 +46,9 @@ public:
     // a look or an action on its elements) it leaves unanswered; then it
     // answers again. A negative count: it answers nothing any more.
     std::map<DWORD, int> busyFor;
+    // How many more actions on its elements the process leaves unanswered
+    // before it is asked them (they are not done), while it answers looks.
+    std::map<DWORD, int> busyActionsFor;
 
     bool available() override { return busAvailable; }
     std::vector<AccessibleFrame> frames(DWORD processId) override;

@@ -432,13 +432,18 @@ TEST_F(AccessibleRouteTest, ABusyIDEIsWaitedForOnTheBusAndNeverDrivenByKeys)
         {"the build", [&] { return compiler().sendBuildKey("Echo"); }, [&] { return ide->buildActions; }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int before = c.reached();
-        m_bus.busyFor[ide->processId()] = 1;
-        userTypesAtTheProgram("Wet");
-        EXPECT_TRUE(c.command()) << compiler().keysHeldBackReason().str();
-        EXPECT_EQ(c.reached(), before + 1) << "the menu item, once the IDE answered";
-        EXPECT_EQ(m_bus.busyFor[ide->processId()], 0);
+        for (const bool atTheClick : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (atTheClick ? ", busy as its item is clicked" : ", busy at the look"));
+            const int before = c.reached();
+            // (The look itself, and the click again after the kept item
+            // was looked for anew.)
+            (atTheClick ? m_bus.busyActionsFor : m_bus.busyFor)[ide->processId()] = atTheClick ? 2 : 1;
+            userTypesAtTheProgram("Wet");
+            EXPECT_TRUE(c.command()) << compiler().keysHeldBackReason().str();
+            EXPECT_EQ(c.reached(), before + 1) << "the menu item, once, as the IDE answered";
+            EXPECT_EQ(m_bus.busyFor[ide->processId()], 0);
+            EXPECT_EQ(m_bus.busyActionsFor[ide->processId()], 0);
+        }
     }
     EXPECT_NE(readBytes(folder / "Echo.cpp").find("// typed in the IDE"), std::string::npos);
 

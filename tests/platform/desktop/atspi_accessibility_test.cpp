@@ -329,11 +329,13 @@ TEST_F(AtspiAccessibilityTest, AProgramThatStopsAnsweringIsStillThere)
     const auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(titles(m_peer).empty()) << "a look at a program that does not answer";
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10)) << "the look gave up";
+    EXPECT_TRUE(m_accessibility->lastUnanswered()) << "the look says it went unanswered";
     EXPECT_TRUE(m_accessibility->exists(frame));
     EXPECT_TRUE(m_accessibility->available());
     ASSERT_EQ(kill(m_peer, SIGCONT), 0);
     EXPECT_TRUE(waitUntil([&] { return titles(m_peer) == std::vector<std::string>{"Peer [Echo] - Code::Blocks 20.03"}; },
                           20000));
+    EXPECT_FALSE(m_accessibility->lastUnanswered());
     EXPECT_TRUE(m_accessibility->exists(frame));
 }
 
