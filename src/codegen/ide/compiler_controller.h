@@ -123,6 +123,9 @@ public:
     // The sources another program changed that the IDE has not re-read
     // (their full paths): a save would write its editors over them.
     std::vector<std::string> filesChangedByAnotherProgram() const { return foreignChanges(); }
+    // The program's rewrites whose questions it holds for the user's next
+    // visit to the IDE.
+    const std::vector<CString>& heldRewrites() const { return m_heldClaims; }
     // The gate of every activation of the IDE's windows (tests set its bound).
     CIDEActivationGate& activationGate() { return m_gate; }
     // Save All, unless the look before it (see lookBeforeSaving) holds it.

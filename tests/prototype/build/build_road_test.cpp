@@ -257,6 +257,12 @@ protected:
             text += "; LCD: \"" + std::string(m_pView->getLCD().GetText().str()) + "\"";
             const CString log = m_pView->getStatusWindow().getLogText();
             text += "; the status window ends: \"" + std::string(log.Right(800).str()) + "\"";
+            text += "; rewrites held for the visit:";
+            for (const CString& path : m_pView->m_compiler.heldRewrites())
+                text += " " + path.str();
+            text += "; changed by another program:";
+            for (const std::string& path : m_pView->m_compiler.filesChangedByAnotherProgram())
+                text += " " + path;
         }
         for (const auto& prompt : prompts.prompts())
             text += "; asked: \"" + std::string(prompt.text.str()) + "\"";
