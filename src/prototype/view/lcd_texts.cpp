@@ -2,6 +2,7 @@
 
 #include "app/version_info.h"
 #include "platform/kits/matrix_static.h"
+#include "platform/path.h"
 
 namespace velkari::prototype {
 
@@ -73,13 +74,9 @@ CString changedFilesLCDText(const std::vector<std::string>& paths)
         text.Format("%d files changed", static_cast<int>(paths.size()));
         return text;
     }
-    const std::string& path = paths.front();
-    const std::string::size_type slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string changed = name + " changed";
-    if (changed.size() <= static_cast<size_t>(kLCDChars))
-        return CString(changed.c_str());
-    return CString(name.substr(0, static_cast<size_t>(kLCDChars)).c_str());
+    const CString name = pathFileName(paths.front().c_str());
+    const CString changed = name + " changed";
+    return changed.GetLength() <= kLCDChars ? changed : name.Left(kLCDChars);
 }
 
 } // namespace velkari::prototype
