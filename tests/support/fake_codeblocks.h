@@ -50,7 +50,8 @@
 // bar's items ("File" > "Save everything", "Build" > "Build", "Build" >
 // "Run", "Debug" > "Stop debugger") with the action "click", and each
 // "Reload file?" / "Reload Project?" as a frame with a label that names the
-// file's full path and the push buttons "Yes" and "No". An item done through
+// file's full path and the push buttons "Yes" and "No" ("Reload file?" has
+// "All" as well: every changed file reloaded at once). An item done through
 // its action works as its key would: a busy IDE handles it some looks
 // later, and while a question shows (questionsSwallowKeys) it does nothing.
 // Every activation of its windows through the desktop is counted
@@ -315,6 +316,8 @@ public:
     // Its questions name their file in a text the desktop gives (false: as
     // on an X11 desktop, whose toolkit draws its texts in no window).
     bool questionsNameTheirFile = true;
+    // Whether its "Reload file?" offers "All" on the bus.
+    bool offersReloadAll = true;
     // The user saves the editor (Ctrl+S): the file holds its text. The
     // title shows it unmarked at once, or (titleLags) only once
     // showSavedTitle is called: a loaded toolkit passes the title on to the
@@ -699,6 +702,13 @@ private:
                     askForTheFront();
                 });
                 m_bus->addButton(frame, "No", [this, question] { decline(question); });
+                // "All": this file and every other changed one it holds are
+                // reloaded, with no further question.
+                if (!project && offersReloadAll)
+                    m_bus->addButton(frame, "All", [this] {
+                        reloadAll();
+                        askForTheFront();
+                    });
                 m_questionFrames.push_back({question, frame});
             }
             // Shown behind the window that has the focus, unless that is
@@ -708,6 +718,15 @@ private:
             m_questions.push_back({question, file});
             ++questionsAsked;
         }
+    }
+    void reloadAll()
+    {
+        std::vector<DesktopWindow> files;
+        for (const auto& [question, file] : m_questions)
+            if (file != projectFile().filename().string())
+                files.push_back(question);
+        for (DesktopWindow question : files)
+            answer(question);
     }
     void answer(DesktopWindow question)
     {

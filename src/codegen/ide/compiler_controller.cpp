@@ -275,9 +275,7 @@ bool CCompilerController::settleRewriteQuestions(const CString& projectName)
         // the rest of the synchronisation took on a slowed machine: every
         // write still as the program left it is held, not only those
         // written within a claim's time.
-        for (const CString& path : m_questionOwner.standingClaims())
-            if (std::find(m_heldClaims.begin(), m_heldClaims.end(), path) == m_heldClaims.end())
-                m_heldClaims.push_back(path);
+        m_questionOwner.hold(m_questionOwner.standingClaims());
         return answerQuestionsOnBus(routeProcess(search), false) > 0;
     }
     return settleIDEQuestions(search, true);
@@ -584,7 +582,6 @@ void CCompilerController::watchProjectFolder(const CString& folder)
     rewrittenSources(m_seenSources);
     m_provenSave = m_seenSources;
     m_questionOwner.forget();
-    m_heldClaims.clear();
 }
 
 void CCompilerController::noteRewrite(const CString& path) { m_questionOwner.noteRewrite(path, GetTickCount()); }
@@ -693,7 +690,7 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
     // the program meanwhile) stay the program's to have asked about until
     // the IDE is made active for them, unless its editor shows text typed
     // into it.
-    renewHeldClaims(search);
+    followEditorState(search);
     SourceStamps now;
     const int rewritten = rewrittenSources(now);
     // Only the program's own fresh rewrites are its to have asked about: a
@@ -712,13 +709,11 @@ bool CCompilerController::settleIDEQuestions(const IDEWindowSearch& search, bool
             // it (the program's window had the keyboard all the while): the
             // rewrites stay the program's to have asked about, held for the
             // next activation.
-            if (m_gate.programKeptKeyboard() && !titleShowsModified(search.sTitle)) {
-                m_questionOwner.renewClaims(claimed, GetTickCount());
-                m_heldClaims = claimed;
-            }
+            if (m_gate.programKeptKeyboard() && !titleShowsModified(search.sTitle))
+                m_questionOwner.hold(claimed);
             return false;
         }
-        m_heldClaims.clear();
+        m_questionOwner.release(GetTickCount());
         IDEQuestion shown{};
         haveIDELook(search, [&] { return findIDEQuestion(search.dwProcessId, shown) != 0; });
         // Awaited while the rewrites are fresh: a question asked later is
@@ -917,10 +912,9 @@ DWORD CCompilerController::ideProcessId(const CString& projectName) const
     return isKnownProcess(m_dwProcessId) ? m_dwProcessId : 0;
 }
 
-void CCompilerController::renewHeldClaims(const IDEWindowSearch& search)
+void CCompilerController::followEditorState(const IDEWindowSearch& search)
 {
-    if (!m_heldClaims.empty() && !titleShowsModified(search.sTitle))
-        m_questionOwner.renewClaims(m_heldClaims, GetTickCount());
+    m_questionOwner.setEditorModified(titleShowsModified(search.sTitle), GetTickCount());
 }
 
 int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bool* usersShown)
@@ -928,13 +922,18 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
     if (usersShown)
         *usersShown = false;
     int answered = 0;
+    bool reloadedAll = false;
     for (const CIDEAccessibleRoute::Question& question : m_route.questions(processId)) {
         const DWORD now = GetTickCount();
         if (question.title == kReloadFileTitle) {
+            // Its "All" has reloaded every file this question was one of.
+            if (reloadedAll)
+                continue;
             // Text typed into the IDE since the proven save (its title marks
             // the editor modified) would be reloaded away: the user's.
+            const bool foreign = foreignSourceChange();
             if (titleShowsModified(m_route.mainTitle(processId)) ||
-                !m_questionOwner.isProgramsQuestion(question.texts, foreignSourceChange(), now)) {
+                !m_questionOwner.isProgramsQuestion(question.texts, foreign, now)) {
                 if (usersShown)
                     *usersShown = true;
                 // The files it names are the user's to have re-read: once
@@ -954,21 +953,30 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
             const DesktopWindow front = desktop.foregroundWindow();
             if (!quitting && desktop.windowProcessId(front) != processId && desktop.windowText(front) != question.title)
                 holdKeyboard();
+            // Code::Blocks asks about one changed file at a time, the next
+            // once the last is answered (and a busy IDE takes a while to
+            // ask it): a question that comes up as the user starts typing
+            // at the IDE takes the user's keys. Where every file it holds
+            // that changed is one of the program's own rewrites, its "All"
+            // reloads them all with this one question.
+            if (!foreign && m_route.answer(question, "All")) {
+                reloadedAll = true;
+                m_questionOwner.allAnswered();
+                SourceStamps current;
+                rewrittenSources(current);
+                m_seenSources = std::move(current);
+                ++answered;
+                continue;
+            }
+            const std::vector<CString> held = m_questionOwner.heldClaims();
             if (!m_route.answer(question, "Yes"))
                 continue;
             m_questionOwner.questionAnswered(question.texts, now);
             // The IDE holds the rewrite now.
-            for (auto it = m_heldClaims.begin(); it != m_heldClaims.end();) {
-                const bool named = std::any_of(question.texts.begin(), question.texts.end(),
-                                               [&](const CString& text) { return text.Find(*it) >= 0; });
-                if (named) {
-                    const std::string path = it->str();
-                    m_seenSources[path] = fileStampOf(path.c_str());
-                    it = m_heldClaims.erase(it);
-                } else {
-                    ++it;
-                }
-            }
+            for (const CString& path : held)
+                if (std::any_of(question.texts.begin(), question.texts.end(),
+                                [&](const CString& text) { return text.Find(path) >= 0; }))
+                    m_seenSources[path.str()] = fileStampOf(path);
             ++answered;
         } else if (quitting && question.title == "Layout changed") {
             // The user's saved layout stays as it was; the IDE quits.
@@ -1010,7 +1018,7 @@ bool CCompilerController::lookBeforeSaving(const IDEWindowSearch& search, const 
         return checkBeforeSavingByActions(search, what, reason);
     // The program's own rewrites that the IDE had no moment to look at are
     // no other hand's: the keys' own activation has it look at them.
-    renewHeldClaims(search);
+    followEditorState(search);
     SourceStamps now;
     rewrittenSources(now);
     const std::vector<std::string> changed =
@@ -1624,8 +1632,7 @@ bool CCompilerController::keepForegroundDuringBuild()
             // from the user. A click into the program (its Rebuild, say)
             // is no visit, even where the IDE has come over the place
             // clicked since.
-            if ((!m_bUserBusyAtRequest && CIDEActivationGate::userClickSince(m_dwBuildRequestAt) &&
-                 !lastClickAtProgram()) ||
+            if ((!m_bUserBusyAtRequest && userClickedAwaySince(m_dwBuildRequestAt)) ||
                 userClickedAwayWithin(kRequestCarriedOutMs))
                 m_focusOwner.userChoseIDE();
             // A user who went to the IDE before its request stays there.
@@ -1767,7 +1774,7 @@ bool CCompilerController::keepForeground()
             // The user may have clicked the IDE's window before this look
             // (a loaded program looks late): that focus is the user's, and
             // it stays, as after any command.
-            if (CIDEActivationGate::userClickSince(m_dwHandedBackAt) && !lastClickAtProgram()) {
+            if (userClickedAwaySince(m_dwHandedBackAt)) {
                 m_focusOwner.userChoseIDE();
                 endForegroundWatch();
                 return false;
@@ -1863,6 +1870,11 @@ bool CCompilerController::lastClickAtProgram() const
 {
     const DesktopWindow clicked = windowOfLastClick();
     return clicked != 0 && GetDesktop().windowProcessId(clicked) == static_cast<DWORD>(getpid());
+}
+
+bool CCompilerController::userClickedAwaySince(DWORD tick) const
+{
+    return CIDEActivationGate::userClickSince(tick) && !lastClickAtProgram();
 }
 
 bool CCompilerController::userClickedAwayWithin(DWORD ms) const
@@ -1969,7 +1981,7 @@ bool CCompilerController::followQuestionsOnBus(const IDEWindowSearch& search)
     noteIDESave(search);
     // The program's rewrites stay its own to have asked about while the
     // IDE shows no text typed since the proven save.
-    renewHeldClaims(search);
+    followEditorState(search);
     bool usersShown = false;
     answerQuestionsOnBus(process, false, &usersShown);
     // A question of the user's about a file that has gone was answered:

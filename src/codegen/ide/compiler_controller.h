@@ -125,7 +125,7 @@ public:
     std::vector<std::string> filesChangedByAnotherProgram() const { return foreignChanges(); }
     // The program's rewrites whose questions it holds for the user's next
     // visit to the IDE.
-    const std::vector<CString>& heldRewrites() const { return m_heldClaims; }
+    std::vector<CString> heldRewrites() const { return m_questionOwner.heldClaims(); }
     // The gate of every activation of the IDE's windows (tests set its bound).
     CIDEActivationGate& activationGate() { return m_gate; }
     // Save All, unless the look before it (see lookBeforeSaving) holds it.
@@ -264,6 +264,10 @@ public:
     void setDocumentKind(const int* pKind) { m_pDocumentKind = pKind; }
     // The kind that the searches and commands follow now.
     int searchKind() const;
+    // Whether the user clicked, since the tick, a window that is not one of
+    // the program's own (the IDE's, say): the user's choice of where the
+    // keyboard goes.
+    bool userClickedAwaySince(DWORD tick) const;
     // Makes the program's main window the foreground window again.
     // The window that had the keyboard before the IDE was made active gets
     // it back (a dialog included, when it is still shown; else the window
@@ -516,8 +520,8 @@ private:
     // Rewrites the IDE was given no moment to look at (the user worked at
     // the program meanwhile) stay the program's to have asked about until
     // the IDE is made active for them, unless its editor shows text typed
-    // into it.
-    void renewHeldClaims(const IDEWindowSearch& search);
+    // into it: the question owner is told what the IDE's title shows.
+    void followEditorState(const IDEWindowSearch& search);
     CIDESaveCheck m_saveCheck;
     // Makes the IDE the active window for the moment in which it looks at
     // its files: it keeps the focus until asked() or it has handled the
@@ -612,8 +616,6 @@ private:
     CIDEActivationGate m_gate;
     CIDEFocusOwner m_focusOwner;
     CString m_sKeysHeldBack;
-    // The rewrites whose activation the user's work held back.
-    std::vector<CString> m_heldClaims;
     // The keyboard held for the program (setKeyboardHold) since when.
     // Notes the IDE's activation (the start of a visit, in which it looks at
     // its files) from the desktop's focus.

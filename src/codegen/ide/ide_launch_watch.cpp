@@ -87,12 +87,16 @@ bool CIDELaunchWatch::poll(CCompilerController& controller)
         }
         const DesktopWindow focus = desktop.foregroundWindow();
         if (focus == ide) {
-            // The user went to it: the keyboard was elsewhere at the last
-            // look, the user was not at work right then, and acted since (a
-            // click on the IDE). Any other way it got there is the IDE's own
-            // (the manager gives a new window the keyboard).
-            if (m_bLooked && !m_bIDEHadKeyboard && !m_bUserBusyThen &&
-                CIDEActivationGate::userInputSince(m_dwLookedAt)) {
+            // The user went to it: a click since the last look that went
+            // into no window of the program's (whatever that look saw: a
+            // hand-back the manager had not yet carried out leaves the IDE
+            // with the keyboard a while); or, with the keyboard elsewhere at
+            // the last look and the user not at work right then, any input
+            // since. Any other way it got there is the IDE's own (the
+            // manager gives a new window the keyboard).
+            if (m_bLooked && (controller.userClickedAwaySince(m_dwLookedAt) ||
+                              (!m_bIDEHadKeyboard && !m_bUserBusyThen &&
+                               CIDEActivationGate::userInputSince(m_dwLookedAt)))) {
                 end();
                 return false;
             }

@@ -25,7 +25,7 @@ void CIDEQuestionOwner::noteRewrite(const CString& path, DWORD now)
     // A file written again replaces its older claim.
     m_claims.erase(std::remove_if(m_claims.begin(), m_claims.end(), [&](const Claim& c) { return c.path == path; }),
                    m_claims.end());
-    m_claims.push_back({path, fileStampOf(path), now, false});
+    m_claims.push_back({path, fileStampOf(path), now, false, false});
 }
 
 bool CIDEQuestionOwner::isStanding(const Claim& claim)
@@ -35,7 +35,7 @@ bool CIDEQuestionOwner::isStanding(const Claim& claim)
 
 bool CIDEQuestionOwner::isFresh(const Claim& claim, DWORD now) const
 {
-    return now - claim.writtenAt < m_dwClaimMs && isStanding(claim);
+    return (now - claim.writtenAt < m_dwClaimMs || (claim.held && !m_bEditorModified)) && isStanding(claim);
 }
 
 int CIDEQuestionOwner::pendingClaims(DWORD now) const
@@ -47,7 +47,8 @@ int CIDEQuestionOwner::pendingClaims(DWORD now) const
 bool CIDEQuestionOwner::isOwnRewrite(const CString& path, const FileStamp& stamp, DWORD now) const
 {
     return std::any_of(m_claims.begin(), m_claims.end(), [&](const Claim& c) {
-        return c.path == path && c.stamp == stamp && now - c.writtenAt < m_dwClaimMs;
+        return c.path == path && c.stamp == stamp &&
+               (now - c.writtenAt < m_dwClaimMs || (c.held && !c.answered && !m_bEditorModified));
     });
 }
 
@@ -88,6 +89,13 @@ void CIDEQuestionOwner::questionAnswered(const std::vector<CString>& texts, DWOR
         m_claims[static_cast<size_t>(answered)].answered = true;
 }
 
+void CIDEQuestionOwner::allAnswered()
+{
+    for (Claim& claim : m_claims)
+        if (isStanding(claim))
+            claim.answered = true;
+}
+
 std::vector<CString> CIDEQuestionOwner::freshClaims(DWORD now) const
 {
     std::vector<CString> paths;
@@ -106,9 +114,41 @@ std::vector<CString> CIDEQuestionOwner::standingClaims() const
     return paths;
 }
 
-void CIDEQuestionOwner::renewClaims(const std::vector<CString>& paths, DWORD now)
+void CIDEQuestionOwner::hold(const std::vector<CString>& paths)
 {
     for (Claim& claim : m_claims)
         if (isStanding(claim) && std::find(paths.begin(), paths.end(), claim.path) != paths.end())
+            claim.held = true;
+}
+
+void CIDEQuestionOwner::release(DWORD now)
+{
+    for (Claim& claim : m_claims) {
+        if (!claim.held)
+            continue;
+        claim.held = false;
+        if (!m_bEditorModified)
             claim.writtenAt = now;
+    }
+}
+
+void CIDEQuestionOwner::setEditorModified(bool modified, DWORD now)
+{
+    if (modified == m_bEditorModified)
+        return;
+    m_bEditorModified = modified;
+    // Held until now: from here on the claims count by their time.
+    if (modified)
+        for (Claim& claim : m_claims)
+            if (claim.held)
+                claim.writtenAt = now;
+}
+
+std::vector<CString> CIDEQuestionOwner::heldClaims() const
+{
+    std::vector<CString> paths;
+    for (const Claim& claim : m_claims)
+        if (claim.held && isStanding(claim))
+            paths.push_back(claim.path);
+    return paths;
 }

@@ -42,16 +42,30 @@ public:
     // The program answered such a question: the rewrite it named (else the
     // oldest fresh one) is answered.
     void questionAnswered(const std::vector<CString>& texts, DWORD now);
+    // The program answered one with the IDE's "All": every rewrite still
+    // standing is answered.
+    void allAnswered();
     // The files of the fresh claims now.
     std::vector<CString> freshClaims(DWORD now) const;
     // The files of the claims still unanswered and as the program wrote
     // them, however long ago they were written.
     std::vector<CString> standingClaims() const;
-    // The IDE was given no moment to ask (the user worked at the program
-    // all the while, and the IDE never had the keyboard): those of the
-    // claims given that are still unanswered and as the program wrote them
-    // count from now.
-    void renewClaims(const std::vector<CString>& paths, DWORD now);
+    // The IDE has had no moment to ask yet (it looks when it next becomes
+    // active: the user's visit): those of the claims given that are still
+    // unanswered and as the program wrote them are held for that look. A
+    // held claim stays fresh however long the look takes to come, as long
+    // as the IDE shows no text typed into it since (editorModified).
+    void hold(const std::vector<CString>& paths);
+    // The IDE is made to look now: the held claims are let go, and count
+    // from now as fresh rewrites.
+    void release(DWORD now);
+    // Whether the IDE's editor shows text typed since the proven save: its
+    // question would reload that text away, so the held claims count only
+    // by their time (from now, when the text has just shown) until it no
+    // longer shows.
+    void setEditorModified(bool modified, DWORD now);
+    // The files of the held claims that still stand.
+    std::vector<CString> heldClaims() const;
     // Every claim ends (the IDE has had its moment to ask).
     void forget() { m_claims.clear(); }
 
@@ -61,13 +75,15 @@ private:
         FileStamp stamp;
         DWORD writtenAt = 0;
         bool answered = false;
+        bool held = false;
     };
     // Unanswered, and the file still as the program wrote it.
     static bool isStanding(const Claim& claim);
-    // Standing, and written within the claim window.
+    // Standing, and written within the claim window or held.
     bool isFresh(const Claim& claim, DWORD now) const;
     // The fresh claim whose file the texts name; -1 when none.
     int namedClaim(const std::vector<CString>& texts, DWORD now) const;
 
     std::vector<Claim> m_claims;
+    bool m_bEditorModified = false;
 };

@@ -250,21 +250,70 @@ TEST_F(AccessibleRouteTest, TheRewritesQuestionIsAnsweredWhenTheUserGoesToTheIDE
 TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsWhenTheSynchronisationEndsLate)
 {
     compiler().setRewriteClaimMs(200);
-    project.m_UIControlList.append(control(FILTER_CONTROL_USER_VARIABLE, 90, intData, "Extra", "m_nExtra90"));
-    // Each write waits: the one after the sources' outlasts their freshness.
-    services.rewriteStep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
-    ScopedPromptResponder prompts;
-    ASSERT_TRUE(services.synchronizeCode());
-    services.rewriteStep = nullptr;
-    const std::string rewritten = readBytes(folder / "Echo.cpp");
-    ASSERT_NE(readBytes(folder / "Echo.h").find("m_nExtra90"), std::string::npos) << "the sources were rewritten";
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    ide->userGoesToIt();
-    letTheIDEWork();
-    ASSERT_EQ(ide->questionsShown(), 1);
-    compiler().followIDEQuestions("Echo");
-    EXPECT_EQ(ide->questionsShown(), 0) << "the program answered the question about its own rewrite";
-    EXPECT_TRUE(ide->editorText("Echo.cpp") == rewritten) << "the editor holds the rewrite";
+    ide->open("Echo.h");
+    std::vector<std::string> notices;
+    compiler().setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
+    // The IDE's "All" answers every question at once where each file is
+    // the program's; without it (or with a file another program changed)
+    // each question is answered on its own, and one the IDE is slow to take
+    // does not make the next one the user's. A file another program
+    // changed is never reloaded by the program.
+    const struct {
+        const char* name;
+        bool offersAll;
+        bool headerPulled;
+    } cases[] = {{"with All", true, false}, {"without All", false, false}, {"a pulled header", true, true}};
+    int extra = 90;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ide->offersReloadAll = c.offersAll;
+        notices.clear();
+        m_bus.log.clear();
+        CString name, variable;
+        name.Format("Extra%d", extra);
+        variable.Format("m_nExtra%d", extra);
+        project.m_UIControlList.append(
+            control(FILTER_CONTROL_USER_VARIABLE, extra++, intData, name.str(), variable.str()));
+        // Each write waits: the one after the sources' outlasts their freshness.
+        services.rewriteStep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+        ScopedPromptResponder prompts;
+        ASSERT_TRUE(services.synchronizeCode());
+        services.rewriteStep = nullptr;
+        const std::string rewritten = readBytes(folder / "Echo.cpp");
+        ASSERT_NE(readBytes(folder / "Echo.h").find(variable.str()), std::string::npos) << "the sources were rewritten";
+        if (c.headerPulled)
+            ide->changedByAnotherProgram("Echo.h", "// pulled\n");
+        const std::string header = readBytes(folder / "Echo.h");
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ide->userGoesToIt();
+        letTheIDEWork();
+        ASSERT_EQ(ide->questionsShown(), 2);
+        // The IDE is slow to take each answer (a loaded machine): a second
+        // question comes to be judged past the claims' time.
+        m_bus.beforeAction = [](AccessibleElement) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+        compiler().followIDEQuestions("Echo");
+        m_bus.beforeAction = nullptr;
+        const auto clicks = [&](const char* button) {
+            return std::count(m_bus.log.begin(), m_bus.log.end(), std::string("click Reload file?/") + button);
+        };
+        EXPECT_TRUE(ide->editorText("Echo.cpp") == rewritten) << "the editor holds the rewrite";
+        if (c.headerPulled) {
+            EXPECT_EQ(clicks("All"), 0);
+            EXPECT_EQ(clicks("Yes"), 1);
+            EXPECT_EQ(ide->questionsShown(), 1) << "the question about the pulled header is the user's";
+            EXPECT_EQ(notices, std::vector<std::string>{"Reload file?"});
+            EXPECT_TRUE(ide->userAnswers("Echo.h", "Yes"));
+        } else {
+            EXPECT_EQ(clicks("All"), c.offersAll ? 1 : 0);
+            EXPECT_EQ(clicks("Yes"), c.offersAll ? 0 : 2);
+            EXPECT_EQ(ide->questionsShown(), 0) << "the program answered the questions about its own rewrites";
+            EXPECT_TRUE(notices.empty()) << "the user was told of a question: " << notices.front();
+        }
+        EXPECT_TRUE(ide->editorText("Echo.h") == header) << "the editor holds the header as on disk";
+        compiler().followIDEQuestions("Echo");
+        m_desktop.focus(m_program);
+        compiler().followIDEQuestions("Echo");
+    }
     EXPECT_EQ(ide->activations, 0);
 }
 

@@ -90,5 +90,61 @@ TEST(IDELaunchWatchTest, WhatTheShowingIDEDoesByItselfIsUndoneAFewTimesAndTheWat
     controller.m_dwProcessId = CCompilerController::kNoId;
 }
 
+// The manager gives the new IDE window the keyboard and carries the
+// program's hand-back out late (a loaded machine): the look after the
+// hand-back still sees the IDE with the keyboard. A click on the IDE then is
+// the user's, and it keeps the keyboard; a click into the program's window
+// that the IDE took the keyboard over is not.
+TEST(IDELaunchWatchTest, AClickOnTheIDEWhileTheHandBackIsStillUnderWayKeepsTheKeyboardThere)
+{
+    CFakeDesktop desktop;
+    CScopedDesktop scope(desktop);
+    const DesktopWindow program = desktop.addWindow("Echo - Velkari(tm)", "velkari", static_cast<DWORD>(getpid()));
+    int kind = kCompilerCodeBlocks;
+    CCompilerController controller;
+    controller.setDocumentKind(&kind);
+    int handBacks = 0;
+    // The hand-back is asked for; the manager has not carried it out yet.
+    controller.setForegroundReturn([&] { ++handBacks; });
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &process));
+    controller.m_bLaunched = true;
+    controller.m_dwProcessId = process.dwProcessId;
+    controller.m_nIDEKind = kind;
+    const DesktopWindow ide = desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", process.dwProcessId);
+    for (const bool clickAtProgram : {false, true}) {
+        SCOPED_TRACE(clickAtProgram ? "a click into the program's window" : "a click on the IDE");
+        handBacks = 0;
+        desktop.focus(program);
+        CIDELaunchWatch watch;
+        watch.begin("Echo", process.dwProcessId);
+        desktop.requestActivation(ide);
+        EXPECT_TRUE(watch.poll(controller));
+        EXPECT_EQ(handBacks, 1);
+        EXPECT_EQ(desktop.foregroundWindow(), ide) << "the hand-back is still under way";
+        if (clickAtProgram) {
+            // The click went into the program's window; the IDE has the
+            // keyboard all the same.
+            desktop.userClicks(program);
+            desktop.requestActivation(ide);
+        } else {
+            desktop.userClicks(ide);
+        }
+        if (clickAtProgram) {
+            EXPECT_TRUE(watch.poll(controller));
+            EXPECT_EQ(handBacks, 2);
+        } else {
+            EXPECT_FALSE(watch.poll(controller)) << "the watch ends: the user went to the IDE";
+            EXPECT_EQ(handBacks, 1);
+            EXPECT_EQ(desktop.foregroundWindow(), ide);
+        }
+    }
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hProcess);
+    controller.m_bLaunched = false;
+    controller.m_dwProcessId = CCompilerController::kNoId;
+}
+
 }  // namespace
 }  // namespace velkari::test

@@ -91,5 +91,42 @@ TEST(IDEQuestionOwnerTest, EachRewriteAnswersOneQuestion)
     EXPECT_FALSE(owner.isProgramsQuestion({questionText(source)}, false, 30));
 }
 
+// A rewrite held for the IDE's next look stays the program's however late
+// that look comes, until the IDE's editor shows text typed since: from then
+// on it counts by its time. Let go (the IDE is made to look), it counts from
+// then.
+TEST(IDEQuestionOwnerTest, AHeldRewriteStaysFreshUntilTheEditorShowsTypedText)
+{
+    const fs::path folder = fs::path(testRoot()) / "QuestionOwnerHolds";
+    fs::create_directories(folder);
+    const fs::path source = folder / "Echo.cpp";
+    std::ofstream(source) << "// source\n";
+    const DWORD claimMs = CIDEQuestionOwner::kClaimMs;
+    CIDEQuestionOwner owner;
+    owner.noteRewrite(source.c_str(), 0);
+    owner.hold({source.c_str()});
+    EXPECT_EQ(owner.heldClaims(), std::vector<CString>{source.c_str()});
+    EXPECT_TRUE(owner.isProgramsQuestion({questionText(source)}, false, 10 * claimMs)) << "held past its time";
+    EXPECT_TRUE(owner.isProgramsQuestion({}, false, 10 * claimMs));
+    // Text typed into the editor shows: the claim counts from then.
+    owner.setEditorModified(true, 10 * claimMs);
+    EXPECT_TRUE(owner.isProgramsQuestion({questionText(source)}, false, 10 * claimMs + claimMs - 1));
+    EXPECT_FALSE(owner.isProgramsQuestion({questionText(source)}, false, 11 * claimMs));
+    // Saved in the IDE again (clean): held once more.
+    owner.setEditorModified(false, 12 * claimMs);
+    EXPECT_TRUE(owner.isProgramsQuestion({questionText(source)}, false, 20 * claimMs));
+    // The IDE is made to look: let go, the claim counts from now.
+    owner.release(20 * claimMs);
+    EXPECT_TRUE(owner.heldClaims().empty());
+    EXPECT_TRUE(owner.isProgramsQuestion({questionText(source)}, false, 20 * claimMs + claimMs - 1));
+    EXPECT_FALSE(owner.isProgramsQuestion({questionText(source)}, false, 21 * claimMs));
+    // A held file that another hand writes again is no longer held.
+    owner.noteRewrite(source.c_str(), 30 * claimMs);
+    owner.hold({source.c_str()});
+    std::ofstream(source, std::ios::app) << "// and by another program\n";
+    EXPECT_TRUE(owner.heldClaims().empty());
+    EXPECT_FALSE(owner.isProgramsQuestion({questionText(source)}, false, 30 * claimMs + 1));
+}
+
 }  // namespace
 }  // namespace velkari::test
