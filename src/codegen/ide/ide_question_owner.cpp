@@ -33,9 +33,14 @@ bool CIDEQuestionOwner::isStanding(const Claim& claim)
     return !claim.answered && fileStampOf(claim.path) == claim.stamp;
 }
 
+bool CIDEQuestionOwner::isWithinClaim(const Claim& claim, DWORD now) const
+{
+    return now - claim.writtenAt < m_dwClaimMs || (claim.held && !claim.answered && !m_bEditorModified);
+}
+
 bool CIDEQuestionOwner::isFresh(const Claim& claim, DWORD now) const
 {
-    return (now - claim.writtenAt < m_dwClaimMs || (claim.held && !m_bEditorModified)) && isStanding(claim);
+    return isWithinClaim(claim, now) && isStanding(claim);
 }
 
 int CIDEQuestionOwner::pendingClaims(DWORD now) const
@@ -47,8 +52,7 @@ int CIDEQuestionOwner::pendingClaims(DWORD now) const
 bool CIDEQuestionOwner::isOwnRewrite(const CString& path, const FileStamp& stamp, DWORD now) const
 {
     return std::any_of(m_claims.begin(), m_claims.end(), [&](const Claim& c) {
-        return c.path == path && c.stamp == stamp &&
-               (now - c.writtenAt < m_dwClaimMs || (c.held && !c.answered && !m_bEditorModified));
+        return c.path == path && c.stamp == stamp && isWithinClaim(c, now);
     });
 }
 

@@ -79,7 +79,10 @@ private:
     };
     // Unanswered, and the file still as the program wrote it.
     static bool isStanding(const Claim& claim);
-    // Standing, and written within the claim window or held.
+    // Written within the claim window, or held while the editor shows no
+    // typed text.
+    bool isWithinClaim(const Claim& claim, DWORD now) const;
+    // Standing, and within its claim.
     bool isFresh(const Claim& claim, DWORD now) const;
     // The fresh claim whose file the texts name; -1 when none.
     int namedClaim(const std::vector<CString>& texts, DWORD now) const;
