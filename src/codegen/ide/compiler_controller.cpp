@@ -1374,8 +1374,24 @@ bool CCompilerController::waitForIDEToQuit(HANDLE process, DWORD processId, DWOR
     return true;
 }
 
-void CCompilerController::returnForeground()
+CString CCompilerController::recentHandBacks() const
 {
+    CString text;
+    const DWORD now = GetTickCount();
+    const size_t count = std::min(m_nHandBacks, m_handBacks.size());
+    for (size_t i = m_nHandBacks - count; i < m_nHandBacks; ++i) {
+        const HandBack& h = m_handBacks[i % m_handBacks.size()];
+        CString line;
+        line.Format("%lu ms ago: %s (line %u)\n", static_cast<unsigned long>(now - h.at), h.function, h.line);
+        text += line;
+    }
+    return text;
+}
+
+void CCompilerController::returnForeground(std::source_location from)
+{
+    m_handBacks[m_nHandBacks++ % m_handBacks.size()] = {GetTickCount(), from.function_name(),
+                                                        static_cast<unsigned>(from.line())};
     m_focusOwner.programActed();
     if (m_returnForeground) {
         m_returnForeground();
@@ -1495,8 +1511,11 @@ bool CCompilerController::keepProgramAboveIDE(DesktopWindow ideWindow, int& rest
         ownWorkingWindows(AfxWorkingWindowTitles(pMain, before ? GetDesktop().windowText(before) : CString()));
     IDesktop& desktop = GetDesktop();
     // Only while the program has the keyboard: a focus the user gives the
-    // IDE (a click on it) raises the IDE, and it stays there.
-    if (own.empty() || desktop.foregroundWindow() != own.back())
+    // IDE (a click on it) raises the IDE, and it stays there. The manager
+    // raises the window clicked at once and may move the keyboard to it a
+    // while later: a click on a window not the program's a moment ago
+    // leaves the stacking as the user made it.
+    if (own.empty() || desktop.foregroundWindow() != own.back() || userClickedAwayWithin(kRequestCarriedOutMs))
         return false;
     const std::vector<DesktopWindow> windows = desktop.topLevelWindows();
     const auto ide = std::find(windows.begin(), windows.end(), ideWindow);

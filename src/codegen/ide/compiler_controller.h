@@ -26,8 +26,10 @@
 #include "platform/desktop/desktop.h"
 #include "platform/types.h"
 
+#include <array>
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -273,7 +275,12 @@ public:
     // it back (a dialog included, when it is still shown; else the window
     // the user works in), and the program's windows are put above the
     // IDE's before the user can click (the stacking awaited, boundedly).
-    void returnForeground();
+    // Each hand-back is kept in a short record of where it came from.
+    void returnForeground(std::source_location from = std::source_location::current());
+    // The last few hand-backs, latest last: how long ago and from where
+    // ("1200 ms ago: keepForeground (line 1790)"), one per line; for the
+    // reports of what took the keyboard from the IDE.
+    CString recentHandBacks() const;
     // After a command has handed the foreground back, the IDE may take it
     // once more: a window manager focuses a question's parent as the
     // question goes. Polled by the window side (never waiting): while the
@@ -546,6 +553,13 @@ private:
     };
     std::vector<AnsweredQuestion> m_answeredQuestions;
     std::function<void()> m_returnForeground;
+    struct HandBack {
+        DWORD at = 0;
+        const char* function = nullptr;
+        unsigned line = 0;
+    };
+    std::array<HandBack, 8> m_handBacks{};
+    size_t m_nHandBacks = 0;
     std::function<void()> m_foregroundWatchStarted;
     void startForegroundWatch(const CString& projectName, bool awaitWindow);
     std::function<void(DWORD)> m_pause;

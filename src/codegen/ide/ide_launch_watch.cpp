@@ -103,7 +103,14 @@ bool CIDELaunchWatch::poll(CCompilerController& controller)
             handBack(controller, now);
         } else if (focus && desktop.windowProcessId(focus) == self &&
                    liesAbove(desktop.topLevelWindows(), ide, focus)) {
-            // The program has the keyboard, the IDE lies over its window.
+            // The program has the keyboard, the IDE lies over its window:
+            // raised by the user's click on it (the manager raises the
+            // window clicked at once and moves the keyboard a moment later),
+            // or come up over it by itself, which is undone.
+            if (m_bLooked && controller.userClickedAwaySince(m_dwLookedAt)) {
+                end();
+                return false;
+            }
             handBack(controller, now);
         }
     }

@@ -271,6 +271,19 @@ bool CCodeCentralIDE::closeCompiler()
     return true;
 }
 
+bool CCodeCentralIDE::showsTitledWindow(DWORD processId)
+{
+    if (processId == CCompilerController::kNoId || processId == CCompilerController::kUnknownProcess)
+        return false;
+    // A splash screen has no title.
+    IDesktop& desktop = GetDesktop();
+    for (DesktopWindow window : desktop.topLevelWindows())
+        if (desktop.windowProcessId(window) == processId && desktop.isWindowShown(window) &&
+            !desktop.windowText(window).IsEmpty())
+            return true;
+    return false;
+}
+
 bool CCodeCentralIDE::beginCloseCompiler()
 {
     handDocumentKind();
@@ -296,6 +309,13 @@ bool CCodeCentralIDE::beginCloseCompiler()
     m_bCloseWindowFound = m_compiler.isIDEWindowOpen(m_sClosingProject) != 0;
     m_dwCloseBegunAt = m_dwBuildSeenAt = m_dwCloseStepAt = GetTickCount();
     if (!m_bCloseWindowFound) {
+        // A started IDE that shows a window of its own under another title
+        // (one the search does not know, or the project's window renamed)
+        // may hold the user's text there: it is neither saved nor ended.
+        if (m_compiler.m_bLaunched && showsTitledWindow(m_compiler.m_dwProcessId)) {
+            leaveIDEOpen(ideLeftUnsavedText("its window for " + m_sClosingProject + " was not found"));
+            return true;
+        }
         // Nothing to save or to ask: no wait.
         m_closePhase = ClosePhase::Quitting;
         m_dwCloseStepAt -= m_dwCloseWaitMs;

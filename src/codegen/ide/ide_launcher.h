@@ -175,6 +175,8 @@ private:
     // The IDE is left running: its question (when it shows one) in front,
     // the note said; the close is over.
     void leaveIDEOpen(const CString& note);
+    // Whether the process shows a top-level window with a title.
+    static bool showsTitledWindow(DWORD processId);
     // The IDE is forgotten: the close is over.
     void endClose();
     void handDocumentKind();

@@ -393,6 +393,14 @@ TEST(BuildProgramsTest, TheBuildersShellCommandsCountByTheirCompiler)
     PROCESS_INFORMATION shell{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", command}, &shell));
     CompilerGroupGuard shellGuard(shell.dwProcessId);
+    // Held still once it runs the shell (before, the new process is still a
+    // copy of this one).
+    const DWORD started = GetTickCount();
+    while (GetProcessArguments(shell.dwProcessId).empty() ||
+           GetProcessArguments(shell.dwProcessId)[0] != CString("/bin/sh")) {
+        ASSERT_LT(GetTickCount() - started, 10000u) << "the shell did not start";
+        Sleep(1);
+    }
     ASSERT_EQ(kill(static_cast<pid_t>(shell.dwProcessId), SIGSTOP), 0);
     EXPECT_EQ(ownPrograms(), std::vector<CString>{"g++"});
     kill(static_cast<pid_t>(shell.dwProcessId), SIGCONT);

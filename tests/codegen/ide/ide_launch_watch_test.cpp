@@ -93,8 +93,10 @@ TEST(IDELaunchWatchTest, WhatTheShowingIDEDoesByItselfIsUndoneAFewTimesAndTheWat
 // The manager gives the new IDE window the keyboard and carries the
 // program's hand-back out late (a loaded machine): the look after the
 // hand-back still sees the IDE with the keyboard. A click on the IDE then is
-// the user's, and it keeps the keyboard; a click into the program's window
-// that the IDE took the keyboard over is not.
+// the user's, and it keeps the keyboard, also where the manager has raised
+// the IDE for the click and not yet moved the keyboard to it (the look then
+// sees the program with the keyboard under the IDE); a click into the
+// program's window that the IDE took the keyboard over is not.
 TEST(IDELaunchWatchTest, AClickOnTheIDEWhileTheHandBackIsStillUnderWayKeepsTheKeyboardThere)
 {
     CFakeDesktop desktop;
@@ -112,8 +114,17 @@ TEST(IDELaunchWatchTest, AClickOnTheIDEWhileTheHandBackIsStillUnderWayKeepsTheKe
     controller.m_dwProcessId = process.dwProcessId;
     controller.m_nIDEKind = kind;
     const DesktopWindow ide = desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", process.dwProcessId);
-    for (const bool clickAtProgram : {false, true}) {
-        SCOPED_TRACE(clickAtProgram ? "a click into the program's window" : "a click on the IDE");
+    enum class Click { OnTheIDE, OnTheIDENotYetFocused, IntoTheProgram };
+    const struct {
+        const char* name;
+        Click click;
+    } cases[] = {
+        {"a click on the IDE", Click::OnTheIDE},
+        {"a click on the IDE, raised and not yet given the keyboard", Click::OnTheIDENotYetFocused},
+        {"a click into the program's window", Click::IntoTheProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         handBacks = 0;
         desktop.focus(program);
         CIDELaunchWatch watch;
@@ -122,21 +133,32 @@ TEST(IDELaunchWatchTest, AClickOnTheIDEWhileTheHandBackIsStillUnderWayKeepsTheKe
         EXPECT_TRUE(watch.poll(controller));
         EXPECT_EQ(handBacks, 1);
         EXPECT_EQ(desktop.foregroundWindow(), ide) << "the hand-back is still under way";
-        if (clickAtProgram) {
+        switch (c.click) {
+        case Click::OnTheIDE:
+            desktop.userClicks(ide);
+            break;
+        case Click::OnTheIDENotYetFocused:
+            // The hand-back is carried out, then the user's click raises
+            // the IDE; the keyboard follows a moment later.
+            desktop.focus(program);
+            desktop.raiseOnItsOwn(program);
+            desktop.userClicks(ide);
+            desktop.focus(program);
+            break;
+        case Click::IntoTheProgram:
             // The click went into the program's window; the IDE has the
             // keyboard all the same.
             desktop.userClicks(program);
             desktop.requestActivation(ide);
-        } else {
-            desktop.userClicks(ide);
+            break;
         }
-        if (clickAtProgram) {
+        if (c.click == Click::IntoTheProgram) {
             EXPECT_TRUE(watch.poll(controller));
             EXPECT_EQ(handBacks, 2);
         } else {
             EXPECT_FALSE(watch.poll(controller)) << "the watch ends: the user went to the IDE";
             EXPECT_EQ(handBacks, 1);
-            EXPECT_EQ(desktop.foregroundWindow(), ide);
+            EXPECT_EQ(desktop.topLevelWindows().front(), ide);
         }
     }
     TerminateProcess(process.hProcess, 1);

@@ -567,10 +567,12 @@ TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
         bool losesKeys;  // Save All does not reach it
         bool building;   // a build of its runs (one the close did not see)
         const char* question;
+        bool unknownTitle = false;  // its window's title names no project: the close does not find it
     } cases[] = {
         {"typed, Save All lost", true, true, false, nullptr},
         {"Save All lost, nothing asked", false, true, false, nullptr},
         {"its build runs", false, false, true, FakeCodeBlocks::kStopBuildQuestion},
+        {"typed, its window not found", true, false, false, nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);
@@ -582,6 +584,8 @@ TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
         ide.open("Echo.cpp");
         if (c.typed)
             ide.type("Echo.cpp", "// Echo.cpp\nint typed = 1;\n");
+        if (c.unknownTitle)
+            m_desktop.window(ide.window())->text = "Code::Blocks 20.03";
         ide.losesKeys = c.losesKeys;
         ide.building = c.building;
         ide.quitsOnClose = false;  // it stays when asked to close with nothing to ask (a busy IDE)
@@ -596,7 +600,7 @@ TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
         EXPECT_TRUE(m_ide.closeCompiler());
         EXPECT_TRUE(ide.isRunning()) << "never ended";
         ASSERT_TRUE(m_desktop.window(ide.window()));
-        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, c.losesKeys ? 0 : 1)
+        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, c.losesKeys || c.unknownTitle ? 0 : 1)
             << "asked to close (as its close box would) only after a proven save";
         if (c.typed) {
             EXPECT_TRUE(ide.isModified("Echo.cpp"));
@@ -613,11 +617,11 @@ TEST_F(IDELauncherTest, AnIDEThatMayHoldTheUsersTextOrAsksThemIsLeftRunning)
         }
         EXPECT_FALSE(compiler.m_bLaunched) << "the program lets it go";
         EXPECT_FALSE(m_ide.isClosingCompiler());
-        EXPECT_TRUE(m_ide.isIDELeftToUser("Echo"));
+        EXPECT_TRUE(c.unknownTitle || m_ide.isIDELeftToUser("Echo"));
         const size_t keys = m_desktop.keyEvents.size();
         m_ide.saveAndCloseCompiler();
         EXPECT_EQ(m_desktop.keyEvents.size(), keys) << "no key into the IDE left to the user";
-        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, c.losesKeys ? 0 : 1);
+        EXPECT_EQ(m_desktop.window(ide.window())->closeRequests, c.losesKeys || c.unknownTitle ? 0 : 1);
         if (ide.quitQuestion())
             m_desktop.removeWindow(ide.quitQuestion());
         m_desktop.removeWindow(ide.window());

@@ -726,7 +726,8 @@ protected:
                                  << "; in front by turns:" << fronts << "; watching the front "
                                  << m_pView->m_compiler.isWatchingForeground() << ", the build "
                                  << m_pView->m_compiler.isWatchingBuild() << ", keyboard held "
-                                 << m_pView->m_compiler.isHoldingKeyboard();
+                                 << m_pView->m_compiler.isHoldingKeyboard() << "; the program's last hand-backs:\n"
+                                 << m_pView->m_compiler.recentHandBacks().str();
         }
         // The engine keeps the title's pointer: the text lives as long as it.
         const CString title = m_desktop->windowText(window);

@@ -139,14 +139,17 @@ protected:
 
     // The user's order: a set-up window open, File > Open Project, the box
     // about the set-up window up, the IDE's window late and maximised.
-    void walkTheRoad(bool terminalAbove);
+    // The user's click on the IDE at the end: where the keyboard follows
+    // late, the manager raises the IDE at once and gives it the keyboard
+    // only after the program has looked a few times.
+    void walkTheRoad(bool terminalAbove, bool keyboardFollowsLate = false);
 
     std::unique_ptr<ProgramWindowsOnDesktop> m_windows;
     DWORD m_ideProcessId = 0;
     DesktopWindow m_ideWindow = 0;
 };
 
-void IDELaunchFrontTest::walkTheRoad(bool terminalAbove)
+void IDELaunchFrontTest::walkTheRoad(bool terminalAbove, bool keyboardFollowsLate)
 {
     ScopedUiResponder responder;
     CDSPProject other;
@@ -251,6 +254,12 @@ void IDELaunchFrontTest::walkTheRoad(bool terminalAbove)
     EXPECT_TRUE(pumpUntil([] { return CIDEActivationGate::userPauses(); }, 10000));
     awaitLooks();
     m_desktop.userClicks(m_ideWindow);
+    if (keyboardFollowsLate) {
+        m_desktop.focus(main);
+        awaitLooks();
+        EXPECT_TRUE(above(m_ideWindow, main)) << "the IDE the user clicked stays raised";
+        m_desktop.focus(m_ideWindow);
+    }
     awaitLooks();
     EXPECT_EQ(m_desktop.foregroundWindow(), m_ideWindow) << "the IDE the user clicked keeps the keyboard";
     EXPECT_TRUE(above(m_ideWindow, main));
@@ -259,6 +268,14 @@ void IDELaunchFrontTest::walkTheRoad(bool terminalAbove)
 TEST_F(IDELaunchFrontTest, TheIDEThatShowsLateWhileTheSetUpWindowsBoxIsUpComesUpBehindTheProgram)
 {
     walkTheRoad(false);
+}
+
+// A loaded manager raises the IDE the user clicks at once and gives it the
+// keyboard a while later: meanwhile the program still has the keyboard under
+// the IDE, and leaves it there.
+TEST_F(IDELaunchFrontTest, TheIDEClickedWhileTheManagerIsSlowToGiveItTheKeyboardStaysOnTop)
+{
+    walkTheRoad(false, true);
 }
 
 // The hand-back at the start waits for the manager's restack, and the
