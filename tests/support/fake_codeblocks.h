@@ -14,7 +14,10 @@
 //   - activated while a file it holds has changed on disk, it asks "Reload
 //     file?" (a window of its process, not focused: the program's window
 //     keeps the focus) a few looks later (askAfterLooks), once per file,
-//     and "Reload Project?" for its project file ("<project>.cbp"); a Save
+//     one question at a time: the next only some looks after the last was
+//     answered (nextAskAfterLooks), and none for a file already reloaded
+//     meanwhile; and "Reload Project?" for its project file
+//     ("<project>.cbp"); a Save
 //     All or build key that reaches it before that look saves its editors
 //     over the changed files, and then it has nothing to ask; while the
 //     look is due it works (cpuReader); the focused "Yes"
@@ -219,8 +222,7 @@ public:
     void userGoesToIt()
     {
         m_desktop.userClicks(m_window);
-        if (m_questions.empty() && m_askIn < 0 && !changedFiles().empty())
-            m_askIn = askAfterLooks;
+        lookAtFilesSoon();
     }
 
     // ---- what the user does in it ----
@@ -254,12 +256,16 @@ public:
         m_desktop.setForegroundWindow(m_window);
         for (int look = 0; look <= askAfterLooks && m_askIn >= 0; ++look)
             m_desktop.topLevelWindows();
-        while (!m_questions.empty()) {
-            const size_t asked = m_questions.size();
-            m_desktop.setForegroundWindow(m_questions.front().first);
+        while (!m_questions.empty() || asksMore()) {
+            if (m_questions.empty()) {
+                m_desktop.topLevelWindows();  // the next question is on its way
+                continue;
+            }
+            const DesktopWindow asked = m_questions.front().first;
+            m_desktop.setForegroundWindow(asked);
             m_desktop.sendKeyEvent(VK_RETURN, 0, 0);
             m_desktop.sendKeyEvent(VK_RETURN, 0, KEYEVENTF_KEYUP);
-            ASSERT_LT(m_questions.size(), asked) << "the question took the user's answer";
+            ASSERT_FALSE(m_desktop.window(asked)) << "the question took the user's answer";
         }
     }
     std::string editorText(const std::string& fileName)
@@ -286,6 +292,11 @@ public:
     // Its questions show this many looks after the activation: later than
     // the keys of a command sent right after it, which it handles first.
     int askAfterLooks = 8;
+    // The next file's question shows this many looks after the last one
+    // was answered.
+    int nextAskAfterLooks = 3;
+    // Whether it has files left to ask about in the questions under way.
+    bool asksMore() const { return !m_toAsk.empty(); }
     // A moment after a question has gone it activates its main window on
     // its own, this many looks later (0: it does not).
     int reactivateAfterLooks = 0;
@@ -318,6 +329,9 @@ public:
     bool questionsNameTheirFile = true;
     // Whether its "Reload file?" offers "All" on the bus.
     bool offersReloadAll = true;
+    // Runs as its "All" has reloaded the files (another program that
+    // writes just then, say).
+    std::function<void()> afterReloadAll;
     // The user saves the editor (Ctrl+S): the file holds its text. The
     // title shows it unmarked at once, or (titleLags) only once
     // showSavedTitle is called: a loaded toolkit passes the title on to the
@@ -341,7 +355,7 @@ public:
     std::function<bool(DWORD, unsigned long long&)> cpuReader()
     {
         return [this](DWORD, unsigned long long& ms) {
-            if (m_askIn > 0)
+            if (m_askIn > 0 || m_nextAskIn > 0)
                 m_cpuMs += 50;
             ms = m_cpuMs;
             return true;
@@ -418,6 +432,8 @@ public:
             handleSaveAll();
         if (m_askIn > 0 && --m_askIn == 0)
             ask();
+        if (m_nextAskIn > 0 && --m_nextAskIn == 0)
+            askNext();
         if (m_reactivateIn > 0 && --m_reactivateIn == 0 && m_desktop.window(m_window))
             m_desktop.focus(m_window);
         raiseWhenDue();
@@ -436,8 +452,8 @@ public:
         if (ownsWindow(w))
             ++activations;
         // It looks at its files when it becomes the active program.
-        if (w == m_window && m_questions.empty() && m_askIn < 0 && !changedFiles().empty())
-            m_askIn = askAfterLooks;
+        if (w == m_window)
+            lookAtFilesSoon();
     }
 
     // The user comes to it and answers "No" to its "Reload Project?": it
@@ -448,14 +464,22 @@ public:
         for (int look = 0; look <= askAfterLooks && m_askIn >= 0; ++look)
             m_desktop.topLevelWindows();
         const std::string project = projectFile().filename().string();
+        // Its question comes in its turn.
+        for (int look = 0; look < 100 && asksMore() && !std::any_of(m_questions.begin(), m_questions.end(),
+                                                                      [&](const auto& q) { return q.second == project; });
+             ++look)
+            m_desktop.topLevelWindows();
         for (auto it = m_questions.begin(); it != m_questions.end(); ++it) {
             if (it->second != project)
                 continue;
-            m_desktop.removeWindow(it->first);
+            const DesktopWindow question = it->first;
+            m_desktop.removeWindow(question);
+            unpublishQuestion(question);
             m_questions.erase(it);
             m_projectStamp = stampOf(projectFile());
             m_bHeldProjectModified = true;
             ++projectReloadsDeclined;
+            questionGone();
             return;
         }
         ADD_FAILURE() << "it asked no \"Reload Project?\"";
@@ -539,8 +563,7 @@ public:
     {
         ++frontRequests;
         m_desktop.requestActivation(m_window);
-        if (m_questions.empty() && m_askIn < 0 && !changedFiles().empty())
-            m_askIn = askAfterLooks;
+        lookAtFilesSoon();
     }
     int frontRequests = 0;
 
@@ -642,6 +665,7 @@ private:
             m_desktop.removeWindow(question);
             unpublishQuestion(question);
             retitle();
+            questionGone();
             return;
         }
     }
@@ -678,10 +702,29 @@ private:
             changed.push_back(projectFile().filename().string());
         return changed;
     }
+    // It looks at its files a few looks from now, unless it looks or asks
+    // already.
+    void lookAtFilesSoon()
+    {
+        if (m_questions.empty() && m_askIn < 0 && m_toAsk.empty() && !changedFiles().empty())
+            m_askIn = askAfterLooks;
+    }
     void ask()
     {
         m_askIn = -1;
-        for (const std::string& file : changedFiles()) {
+        m_toAsk = changedFiles();
+        askNext();
+    }
+    // The next question, about the first file left that is still changed.
+    void askNext()
+    {
+        m_nextAskIn = -1;
+        while (!m_toAsk.empty()) {
+            const std::string file = m_toAsk.front();
+            m_toAsk.erase(m_toAsk.begin());
+            const std::vector<std::string> changed = changedFiles();
+            if (std::find(changed.begin(), changed.end(), file) == changed.end())
+                continue;
             const bool project = file == projectFile().filename().string();
             const DesktopWindow question =
                 m_desktop.addWindow(project ? "Reload Project?" : "Reload file?", "", m_process.dwProcessId);
@@ -707,6 +750,8 @@ private:
                 if (!project && offersReloadAll)
                     m_bus->addButton(frame, "All", [this] {
                         reloadAll();
+                        if (afterReloadAll)
+                            afterReloadAll();
                         askForTheFront();
                     });
                 m_questionFrames.push_back({question, frame});
@@ -717,13 +762,38 @@ private:
                 m_desktop.focus(question);
             m_questions.push_back({question, file});
             ++questionsAsked;
+            return;
         }
     }
+    // A question has gone: the next comes a few looks later.
+    void questionGone()
+    {
+        if (!m_questions.empty() || m_toAsk.empty())
+            return;
+        m_nextAskIn = nextAskAfterLooks;
+        if (m_nextAskIn <= 0)
+            askNext();
+    }
+    // "All": the file asked about and every other changed file it holds
+    // are reloaded; the project's own question is still asked.
     void reloadAll()
     {
+        const std::string project = projectFile().filename().string();
+        m_toAsk.erase(std::remove_if(m_toAsk.begin(), m_toAsk.end(),
+                                     [&](const std::string& file) {
+                                         if (file == project)
+                                             return false;
+                                         if (Editor* e = editor(file)) {
+                                             e->text = readWhole(m_folder / e->file);
+                                             e->modified = false;
+                                             e->stamp = stampOf(m_folder / e->file);
+                                         }
+                                         return true;
+                                     }),
+                      m_toAsk.end());
         std::vector<DesktopWindow> files;
         for (const auto& [question, file] : m_questions)
-            if (file != projectFile().filename().string())
+            if (file != project)
                 files.push_back(question);
         for (DesktopWindow question : files)
             answer(question);
@@ -751,9 +821,10 @@ private:
             unpublishQuestion(question);
             if (focused && !m_questions.empty())
                 m_desktop.focus(m_questions.front().first);
-            if (m_questions.empty() && reactivateAfterLooks > 0)
+            if (m_questions.empty() && m_toAsk.empty() && reactivateAfterLooks > 0)
                 m_reactivateIn = reactivateAfterLooks;
             retitle();
+            questionGone();
             return;
         }
     }
@@ -772,6 +843,8 @@ private:
     unsigned long long m_cpuMs = 0;
     int m_reactivateIn = -1;
     std::vector<std::pair<DesktopWindow, std::string>> m_questions;
+    std::vector<std::string> m_toAsk;  // the files still to be asked about, in turn
+    int m_nextAskIn = -1;
     bool m_bAttached = false;
     std::function<void(const FakeKeyEvent&)> m_keyBefore;
     std::function<void()> m_lookBefore;

@@ -931,6 +931,10 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
                 continue;
             // Text typed into the IDE since the proven save (its title marks
             // the editor modified) would be reloaded away: the user's.
+            // (The files as they are before the check: a change that lands
+            // after it is no file the IDE is known to have re-read.)
+            SourceStamps before;
+            rewrittenSources(before);
             const bool foreign = foreignSourceChange();
             if (titleShowsModified(m_route.mainTitle(processId)) ||
                 !m_questionOwner.isProgramsQuestion(question.texts, foreign, now)) {
@@ -962,9 +966,7 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
             if (!foreign && m_route.answer(question, "All")) {
                 reloadedAll = true;
                 m_questionOwner.allAnswered();
-                SourceStamps current;
-                rewrittenSources(current);
-                m_seenSources = std::move(current);
+                m_seenSources = std::move(before);
                 ++answered;
                 continue;
             }

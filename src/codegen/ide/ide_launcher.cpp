@@ -197,8 +197,10 @@ std::vector<CString> CCodeCentralIDE::compilerArguments(int kind, const CString&
         // Code::Blocks runs once per user and hands a second start's files
         // to the running one, on any display: the program's IDE is a copy of
         // its own, beside any Code::Blocks the user has open, which never
-        // gets the project.
-        arguments.insert(arguments.end(), {CString(kCodeBlocksOwnInstance), CString(kCodeBlocksNoHandOver)});
+        // gets the project. It starts with no splash screen: one over the
+        // program's window would take the keys the user types there.
+        arguments.insert(arguments.end(), {CString(kCodeBlocksOwnInstance), CString(kCodeBlocksNoHandOver),
+                                           CString(kCodeBlocksNoSplash)});
     }
     arguments.insert(arguments.end(), words.begin(), words.end());
     return arguments;

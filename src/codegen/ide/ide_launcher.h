@@ -91,8 +91,11 @@ public:
     // files to a running Code::Blocks nor refuses to start beside one.
     static constexpr const char* kCodeBlocksOwnInstance = "--multiple-instance";
     static constexpr const char* kCodeBlocksNoHandOver = "--no-ipc";
+    // Its splash screen would come up over the program's window and take
+    // the keyboard while the IDE loads.
+    static constexpr const char* kCodeBlocksNoSplash = "--no-splash-screen";
     // The argument vector the command line stands for (the program first;
-    // Code::Blocks' own-copy options before the project file).
+    // Code::Blocks' own-copy and no-splash options before the project file).
     static std::vector<CString> compilerArguments(int kind, const CString& programPath, const CString& commandLine);
     // The message shown when the program cannot be started.
     static CString launchFailureText(const CString& programPath, const CString& commandLine);

@@ -258,11 +258,17 @@ TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsWhenTheSynchronisationEndsLa
     // each question is answered on its own, and one the IDE is slow to take
     // does not make the next one the user's. A file another program
     // changed is never reloaded by the program.
+    // A header another program writes just as the IDE's "All" has reloaded
+    // the files is none the IDE has re-read: the save waits for the user.
     const struct {
         const char* name;
         bool offersAll;
         bool headerPulled;
-    } cases[] = {{"with All", true, false}, {"without All", false, false}, {"a pulled header", true, true}};
+        bool pulledAsAllReloads = false;
+    } cases[] = {{"with All", true, false},
+                 {"without All", false, false},
+                 {"a pulled header", true, true},
+                 {"a header pulled as All reloads", true, false, true}};
     int extra = 90;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,33 +289,48 @@ TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsWhenTheSynchronisationEndsLa
         ASSERT_NE(readBytes(folder / "Echo.h").find(variable.str()), std::string::npos) << "the sources were rewritten";
         if (c.headerPulled)
             ide->changedByAnotherProgram("Echo.h", "// pulled\n");
-        const std::string header = readBytes(folder / "Echo.h");
+        if (c.pulledAsAllReloads)
+            ide->afterReloadAll = [&] { ide->changedByAnotherProgram("Echo.h", "// pulled late\n"); };
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         ide->userGoesToIt();
         letTheIDEWork();
-        ASSERT_EQ(ide->questionsShown(), 2);
+        ASSERT_EQ(ide->questionsShown(), 1) << "one question at a time";
+        ASSERT_TRUE(ide->asksMore());
         // The IDE is slow to take each answer (a loaded machine): a second
         // question comes to be judged past the claims' time.
+        // It asks about one file at a time, the next a few looks after the
+        // last was answered: the program's polls meet each in its turn.
         m_bus.beforeAction = [](AccessibleElement) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
         compiler().followIDEQuestions("Echo");
+        if (c.pulledAsAllReloads) {
+            // The header changed after the program's look: nothing saves
+            // until the user has been to the IDE about it.
+            ide->afterReloadAll = nullptr;
+            CString reason;
+            EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason)) << "the late change was not re-read";
+            EXPECT_NE(reason.Find("Echo.h"), -1) << reason.str();
+            EXPECT_NE(readBytes(folder / "Echo.h").find("// pulled late"), std::string::npos);
+        }
+        for (int poll = 0; poll < 3; ++poll) {
+            letTheIDEWork();
+            compiler().followIDEQuestions("Echo");
+        }
         m_bus.beforeAction = nullptr;
         const auto clicks = [&](const char* button) {
             return std::count(m_bus.log.begin(), m_bus.log.end(), std::string("click Reload file?/") + button);
         };
         EXPECT_TRUE(ide->editorText("Echo.cpp") == rewritten) << "the editor holds the rewrite";
-        if (c.headerPulled) {
-            EXPECT_EQ(clicks("All"), 0);
-            EXPECT_EQ(clicks("Yes"), 1);
+        EXPECT_EQ(clicks("All"), c.offersAll && !c.headerPulled ? 1 : 0);
+        EXPECT_EQ(clicks("Yes"), c.headerPulled ? 1 : c.offersAll ? 0 : 2);
+        if (c.headerPulled || c.pulledAsAllReloads) {
             EXPECT_EQ(ide->questionsShown(), 1) << "the question about the pulled header is the user's";
             EXPECT_EQ(notices, std::vector<std::string>{"Reload file?"});
             EXPECT_TRUE(ide->userAnswers("Echo.h", "Yes"));
         } else {
-            EXPECT_EQ(clicks("All"), c.offersAll ? 1 : 0);
-            EXPECT_EQ(clicks("Yes"), c.offersAll ? 0 : 2);
             EXPECT_EQ(ide->questionsShown(), 0) << "the program answered the questions about its own rewrites";
             EXPECT_TRUE(notices.empty()) << "the user was told of a question: " << notices.front();
         }
-        EXPECT_TRUE(ide->editorText("Echo.h") == header) << "the editor holds the header as on disk";
+        EXPECT_TRUE(ide->editorText("Echo.h") == readBytes(folder / "Echo.h")) << "the editor holds the header as on disk";
         compiler().followIDEQuestions("Echo");
         m_desktop.focus(m_program);
         compiler().followIDEQuestions("Echo");

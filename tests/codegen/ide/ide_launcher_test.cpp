@@ -136,9 +136,11 @@ TEST(IDECommandLineTest, ProjectFilesAndCommandLinesPerKind)
     const CString cbLine = CCodeCentralIDE::compilerCommandLine(4001, "F/codeblocks", "P/Echo.cbp");
     EXPECT_EQ(cbLine, CString("F/codeblocks \"P/Echo.cbp\""));
     // Code::Blocks is started as a copy of its own that hands nothing to a
-    // running Code::Blocks (the options Code::Blocks 20.03 takes for it).
+    // running Code::Blocks, with no splash screen (the options Code::Blocks
+    // 20.03 takes for them).
     EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4001, "F/codeblocks", cbLine)),
-              (std::vector<std::string>{"F/codeblocks", "--multiple-instance", "--no-ipc", "P/Echo.cbp"}));
+              (std::vector<std::string>{"F/codeblocks", "--multiple-instance", "--no-ipc", "--no-splash-screen",
+                                        "P/Echo.cbp"}));
     const CString vsLine = CCodeCentralIDE::compilerCommandLine(4004, "D/devenv.exe", "P\\Echo.vcxproj");
     EXPECT_EQ(vsLine, CString(" \"P\\Echo.vcxproj\""));
     EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4004, "D/devenv.exe", vsLine)),
@@ -150,7 +152,8 @@ TEST(IDECommandLineTest, ProjectFilesAndCommandLinesPerKind)
     const CString line = CCodeCentralIDE::compilerCommandLine(4001, program, project);
     EXPECT_EQ(line, CString("\"/opt/Code Blocks/codeblocks\" \"/home/u/My \\\"best\\\" Echo/Echo.cbp\""));
     EXPECT_EQ(words(CCodeCentralIDE::compilerArguments(4001, program, line)),
-              (std::vector<std::string>{program.str(), "--multiple-instance", "--no-ipc", project.str()}));
+              (std::vector<std::string>{program.str(), "--multiple-instance", "--no-ipc", "--no-splash-screen",
+                                        project.str()}));
 }
 
 // A project and settings for the start and the close, with a stand-in for

@@ -1150,7 +1150,8 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     const CString cbp = joinPath(folder.string().c_str(), "Echo.cbp");
     ASSERT_TRUE(CreateProcessWithArguments("/usr/bin/codeblocks",
                                            {"/usr/bin/codeblocks", CCodeCentralIDE::kCodeBlocksOwnInstance,
-                                            CCodeCentralIDE::kCodeBlocksNoHandOver, cbp},
+                                            CCodeCentralIDE::kCodeBlocksNoHandOver,
+                                            CCodeCentralIDE::kCodeBlocksNoSplash, cbp},
                                            &again));
     EXPECT_TRUE(pumpUntil([&] { return titled("[Echo] - Code::Blocks"); }, 180000))
         << "a question holds the second start: " << windowTitles();
