@@ -964,6 +964,7 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
             // that changed is one of the program's own rewrites, its "All"
             // reloads them all with this one question.
             if (!foreign && m_route.answer(question, "All")) {
+                noteFocusAction("\"Reload file?\" answered: All");
                 reloadedAll = true;
                 m_questionOwner.allAnswered();
                 m_seenSources = std::move(before);
@@ -973,6 +974,7 @@ int CCompilerController::answerQuestionsOnBus(DWORD processId, bool quitting, bo
             const std::vector<CString> held = m_questionOwner.heldClaims();
             if (!m_route.answer(question, "Yes"))
                 continue;
+            noteFocusAction("\"Reload file?\" answered: Yes");
             m_questionOwner.questionAnswered(question.texts, now);
             // The IDE holds the rewrite now.
             for (const CString& path : held)
@@ -1376,15 +1378,22 @@ bool CCompilerController::waitForIDEToQuit(HANDLE process, DWORD processId, DWOR
     return true;
 }
 
-CString CCompilerController::recentHandBacks() const
+void CCompilerController::noteFocusAction(const char* what, const std::source_location& from)
+{
+    m_focusActions[m_nFocusActions++ % m_focusActions.size()] = {GetTickCount(), what, from.function_name(),
+                                                                 static_cast<unsigned>(from.line())};
+}
+
+CString CCompilerController::recentFocusActions() const
 {
     CString text;
     const DWORD now = GetTickCount();
-    const size_t count = std::min(m_nHandBacks, m_handBacks.size());
-    for (size_t i = m_nHandBacks - count; i < m_nHandBacks; ++i) {
-        const HandBack& h = m_handBacks[i % m_handBacks.size()];
+    const size_t count = std::min(m_nFocusActions, m_focusActions.size());
+    for (size_t i = m_nFocusActions - count; i < m_nFocusActions; ++i) {
+        const FocusAction& a = m_focusActions[i % m_focusActions.size()];
         CString line;
-        line.Format("%lu ms ago: %s (line %u)\n", static_cast<unsigned long>(now - h.at), h.function, h.line);
+        line.Format("%lu ms ago: %s, %s (line %u)\n", static_cast<unsigned long>(now - a.at), a.what, a.function,
+                    a.line);
         text += line;
     }
     return text;
@@ -1392,8 +1401,7 @@ CString CCompilerController::recentHandBacks() const
 
 void CCompilerController::returnForeground(std::source_location from)
 {
-    m_handBacks[m_nHandBacks++ % m_handBacks.size()] = {GetTickCount(), from.function_name(),
-                                                        static_cast<unsigned>(from.line())};
+    noteFocusAction("hand-back", from);
     m_focusOwner.programActed();
     if (m_returnForeground) {
         m_returnForeground();
@@ -1838,6 +1846,8 @@ void CCompilerController::holdKeyboard()
     if (m_bKeyboardHeld || !m_keyboardHold)
         return;
     m_bKeyboardHeld = m_keyboardHold(true);
+    if (m_bKeyboardHeld)
+        noteFocusAction("keyboard held");
     if (m_bKeyboardHeld && m_keyboardHoldStarted)
         m_keyboardHoldStarted();
 }
@@ -1847,6 +1857,7 @@ void CCompilerController::releaseKeyboard()
     if (!m_bKeyboardHeld)
         return;
     m_bKeyboardHeld = false;
+    noteFocusAction("keyboard let go");
     if (m_keyboardHold)
         m_keyboardHold(false);
 }
@@ -1891,6 +1902,11 @@ bool CCompilerController::lastClickAtProgram() const
 {
     const DesktopWindow clicked = windowOfLastClick();
     return clicked != 0 && GetDesktop().windowProcessId(clicked) == static_cast<DWORD>(getpid());
+}
+
+bool CCompilerController::userClickedOnSince(DesktopWindow window, DWORD tick)
+{
+    return window != 0 && CIDEActivationGate::userClickSince(tick) && windowOfLastClick() == window;
 }
 
 bool CCompilerController::userClickedAwaySince(DWORD tick) const

@@ -270,17 +270,21 @@ public:
     // the program's own (the IDE's, say): the user's choice of where the
     // keyboard goes.
     bool userClickedAwaySince(DWORD tick) const;
+    // Whether the user's last click, since the tick, went into the window.
+    static bool userClickedOnSince(DesktopWindow window, DWORD tick);
     // Makes the program's main window the foreground window again.
     // The window that had the keyboard before the IDE was made active gets
     // it back (a dialog included, when it is still shown; else the window
     // the user works in), and the program's windows are put above the
     // IDE's before the user can click (the stacking awaited, boundedly).
-    // Each hand-back is kept in a short record of where it came from.
+    // Each hand-back is kept in a short record of the program's actions on
+    // the keyboard's place.
     void returnForeground(std::source_location from = std::source_location::current());
-    // The last few hand-backs, latest last: how long ago and from where
-    // ("1200 ms ago: keepForeground (line 1790)"), one per line; for the
-    // reports of what took the keyboard from the IDE.
-    CString recentHandBacks() const;
+    // The last few of those actions (hand-backs, the keyboard held and let
+    // go, the IDE's questions answered), latest last: how long ago, what and
+    // from where ("1200 ms ago: hand-back, keepForeground (line 1790)"), one
+    // per line; for the reports of what took the keyboard from the IDE.
+    CString recentFocusActions() const;
     // After a command has handed the foreground back, the IDE may take it
     // once more: a window manager focuses a question's parent as the
     // question goes. Polled by the window side (never waiting): while the
@@ -553,13 +557,15 @@ private:
     };
     std::vector<AnsweredQuestion> m_answeredQuestions;
     std::function<void()> m_returnForeground;
-    struct HandBack {
+    struct FocusAction {
         DWORD at = 0;
+        const char* what = nullptr;
         const char* function = nullptr;
         unsigned line = 0;
     };
-    std::array<HandBack, 8> m_handBacks{};
-    size_t m_nHandBacks = 0;
+    std::array<FocusAction, 12> m_focusActions{};
+    size_t m_nFocusActions = 0;
+    void noteFocusAction(const char* what, const std::source_location& from = std::source_location::current());
     std::function<void()> m_foregroundWatchStarted;
     void startForegroundWatch(const CString& projectName, bool awaitWindow);
     std::function<void(DWORD)> m_pause;

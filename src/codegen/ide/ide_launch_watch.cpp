@@ -86,17 +86,22 @@ bool CIDELaunchWatch::poll(CCompilerController& controller)
             return false;
         }
         const DesktopWindow focus = desktop.foregroundWindow();
+        // A click on its window since the watch began is the user's going
+        // there, whatever the looks saw since: a loaded manager carries a
+        // click out (or a hand-back) a while after it came, and a look may
+        // fall in between.
+        const bool clickedOnIDE = CCompilerController::userClickedOnSince(ide, m_dwBegunAt);
         if (focus == ide) {
-            // The user went to it: a click since the last look that went
-            // into no window of the program's (whatever that look saw: a
-            // hand-back the manager had not yet carried out leaves the IDE
-            // with the keyboard a while); or, with the keyboard elsewhere at
-            // the last look and the user not at work right then, any input
-            // since. Any other way it got there is the IDE's own (the
+            // The user went to it: that click, or a click since the last look
+            // that went into no window of the program's (whatever that look
+            // saw: a hand-back the manager had not yet carried out leaves the
+            // IDE with the keyboard a while); or, with the keyboard elsewhere
+            // at the last look and the user not at work right then, any
+            // input since. Any other way it got there is the IDE's own (the
             // manager gives a new window the keyboard).
-            if (m_bLooked && (controller.userClickedAwaySince(m_dwLookedAt) ||
-                              (!m_bIDEHadKeyboard && !m_bUserBusyThen &&
-                               CIDEActivationGate::userInputSince(m_dwLookedAt)))) {
+            if (clickedOnIDE || (m_bLooked && (controller.userClickedAwaySince(m_dwLookedAt) ||
+                                               (!m_bIDEHadKeyboard && !m_bUserBusyThen &&
+                                                CIDEActivationGate::userInputSince(m_dwLookedAt))))) {
                 end();
                 return false;
             }
@@ -107,7 +112,7 @@ bool CIDELaunchWatch::poll(CCompilerController& controller)
             // raised by the user's click on it (the manager raises the
             // window clicked at once and moves the keyboard a moment later),
             // or come up over it by itself, which is undone.
-            if (m_bLooked && controller.userClickedAwaySince(m_dwLookedAt)) {
+            if (clickedOnIDE || (m_bLooked && controller.userClickedAwaySince(m_dwLookedAt))) {
                 end();
                 return false;
             }

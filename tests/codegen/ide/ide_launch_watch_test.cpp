@@ -6,6 +6,7 @@
 #include "codegen/ide/ide_launch_watch.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/process.h"
+#include "platform/sync_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +96,9 @@ TEST(IDELaunchWatchTest, WhatTheShowingIDEDoesByItselfIsUndoneAFewTimesAndTheWat
 // hand-back still sees the IDE with the keyboard. A click on the IDE then is
 // the user's, and it keeps the keyboard, also where the manager has raised
 // the IDE for the click and not yet moved the keyboard to it (the look then
-// sees the program with the keyboard under the IDE); a click into the
-// program's window that the IDE took the keyboard over is not.
+// sees the program with the keyboard under the IDE), or where it carries the
+// click out only after the program's next look; a click into the program's
+// window that the IDE took the keyboard over is not.
 TEST(IDELaunchWatchTest, AClickOnTheIDEWhileTheHandBackIsStillUnderWayKeepsTheKeyboardThere)
 {
     CFakeDesktop desktop;
@@ -114,19 +116,21 @@ TEST(IDELaunchWatchTest, AClickOnTheIDEWhileTheHandBackIsStillUnderWayKeepsTheKe
     controller.m_dwProcessId = process.dwProcessId;
     controller.m_nIDEKind = kind;
     const DesktopWindow ide = desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", process.dwProcessId);
-    enum class Click { OnTheIDE, OnTheIDENotYetFocused, IntoTheProgram };
+    enum class Click { OnTheIDE, OnTheIDENotYetFocused, OnTheIDECarriedOutAfterALook, IntoTheProgram };
     const struct {
         const char* name;
         Click click;
     } cases[] = {
         {"a click on the IDE", Click::OnTheIDE},
         {"a click on the IDE, raised and not yet given the keyboard", Click::OnTheIDENotYetFocused},
+        {"a click on the IDE, carried out after a look", Click::OnTheIDECarriedOutAfterALook},
         {"a click into the program's window", Click::IntoTheProgram},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         handBacks = 0;
-        desktop.focus(program);
+        // The user works at the program as the IDE starts.
+        desktop.userClicks(program);
         CIDELaunchWatch watch;
         watch.begin("Echo", process.dwProcessId);
         desktop.requestActivation(ide);
@@ -144,6 +148,22 @@ TEST(IDELaunchWatchTest, AClickOnTheIDEWhileTheHandBackIsStillUnderWayKeepsTheKe
             desktop.raiseOnItsOwn(program);
             desktop.userClicks(ide);
             desktop.focus(program);
+            break;
+        case Click::OnTheIDECarriedOutAfterALook:
+            // The hand-back is carried out; the user clicks the IDE, and
+            // the program looks before the manager has done anything for
+            // the click; then the IDE is raised and has the keyboard.
+            desktop.focus(program);
+            desktop.raiseOnItsOwn(program);
+            desktop.userClicks(ide);
+            desktop.focus(program);
+            desktop.raiseOnItsOwn(program);
+            Sleep(5);
+            EXPECT_TRUE(watch.poll(controller));
+            Sleep(5);
+            EXPECT_EQ(handBacks, 1);
+            desktop.focus(ide);
+            desktop.raiseOnItsOwn(ide);
             break;
         case Click::IntoTheProgram:
             // The click went into the program's window; the IDE has the

@@ -704,11 +704,13 @@ protected:
         if (inFront && withAccessibilityBus() && m_desktop->windowText(window).Find("Code::Blocks") >= 0) {
             std::string fronts;
             DesktopWindow lastFront = 0;
+            const DWORD clickedAt = GetTickCount();
             const auto settled = [&] {
                 const DesktopWindow front = m_desktop->foregroundWindow();
                 if (front != lastFront) {
                     lastFront = front;
-                    fronts += " \"" + m_desktop->windowText(front).str() + "\"";
+                    fronts += " \"" + m_desktop->windowText(front).str() + "\" (" +
+                              std::to_string(GetTickCount() - clickedAt) + " ms after the click)";
                 }
                 return front == window && !titled("Reload file?");
             };
@@ -726,8 +728,9 @@ protected:
                                  << "; in front by turns:" << fronts << "; watching the front "
                                  << m_pView->m_compiler.isWatchingForeground() << ", the build "
                                  << m_pView->m_compiler.isWatchingBuild() << ", keyboard held "
-                                 << m_pView->m_compiler.isHoldingKeyboard() << "; the program's last hand-backs:\n"
-                                 << m_pView->m_compiler.recentHandBacks().str();
+                                 << m_pView->m_compiler.isHoldingKeyboard() << "; the program's last actions, "
+                                 << GetTickCount() - clickedAt << " ms after the click:\n"
+                                 << m_pView->m_compiler.recentFocusActions().str();
         }
         // The engine keeps the title's pointer: the text lives as long as it.
         const CString title = m_desktop->windowText(window);
