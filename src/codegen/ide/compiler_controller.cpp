@@ -1378,10 +1378,9 @@ bool CCompilerController::waitForIDEToQuit(HANDLE process, DWORD processId, DWOR
     return true;
 }
 
-void CCompilerController::noteFocusAction(const char* what, const std::source_location& from)
+void CCompilerController::noteFocusAction(const char* what, const char* fromFunction, unsigned fromLine)
 {
-    m_focusActions[m_nFocusActions++ % m_focusActions.size()] = {GetTickCount(), what, from.function_name(),
-                                                                 static_cast<unsigned>(from.line())};
+    m_focusActions[m_nFocusActions++ % m_focusActions.size()] = {GetTickCount(), what, fromFunction, fromLine};
 }
 
 CString CCompilerController::recentFocusActions() const
@@ -1399,9 +1398,9 @@ CString CCompilerController::recentFocusActions() const
     return text;
 }
 
-void CCompilerController::returnForeground(std::source_location from)
+void CCompilerController::returnForeground(const char* fromFunction, unsigned fromLine)
 {
-    noteFocusAction("hand-back", from);
+    noteFocusAction("hand-back", fromFunction, fromLine);
     m_focusOwner.programActed();
     if (m_returnForeground) {
         m_returnForeground();

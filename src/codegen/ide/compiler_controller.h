@@ -29,7 +29,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -279,7 +278,7 @@ public:
     // IDE's before the user can click (the stacking awaited, boundedly).
     // Each hand-back is kept in a short record of the program's actions on
     // the keyboard's place.
-    void returnForeground(std::source_location from = std::source_location::current());
+    void returnForeground(const char* fromFunction = __builtin_FUNCTION(), unsigned fromLine = __builtin_LINE());
     // The last few of those actions (hand-backs, the keyboard held and let
     // go, the IDE's questions answered), latest last: how long ago, what and
     // from where ("1200 ms ago: hand-back, keepForeground (line 1790)"), one
@@ -565,7 +564,8 @@ private:
     };
     std::array<FocusAction, 12> m_focusActions{};
     size_t m_nFocusActions = 0;
-    void noteFocusAction(const char* what, const std::source_location& from = std::source_location::current());
+    void noteFocusAction(const char* what, const char* fromFunction = __builtin_FUNCTION(),
+                         unsigned fromLine = __builtin_LINE());
     std::function<void()> m_foregroundWatchStarted;
     void startForegroundWatch(const CString& projectName, bool awaitWindow);
     std::function<void(DWORD)> m_pause;
