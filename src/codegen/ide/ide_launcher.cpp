@@ -309,7 +309,8 @@ bool CCodeCentralIDE::beginCloseCompiler()
     m_nUserQuestionSteps = 0;
     m_sClosingProject = projectName();
     m_bCloseWindowFound = m_compiler.isIDEWindowOpen(m_sClosingProject) != 0;
-    m_dwCloseBegunAt = m_dwBuildSeenAt = m_dwCloseStepAt = GetTickCount();
+    m_dwCloseBegunAt = m_dwCloseStepAt = GetTickCount();
+    m_bBuildQuiet = false;
     if (!m_bCloseWindowFound) {
         // A started IDE that shows a window of its own under another title
         // (one the search does not know, or the project's window renamed)
@@ -441,9 +442,13 @@ bool CCodeCentralIDE::stepCloseCompiler()
     case ClosePhase::None:
         return false;
     case ClosePhase::AwaitingBuild:
-        if (ideRunsBuild(nullptr, &m_bLinkSeenLast))
-            m_dwBuildSeenAt = now;
-        if (now - m_dwBuildSeenAt < (m_bLinkSeenLast ? m_dwLinkQuietMs : m_dwBuildQuietMs)) {
+        if (ideRunsBuild(nullptr, &m_bLinkSeenLast)) {
+            m_bBuildQuiet = false;
+        } else if (!m_bBuildQuiet) {
+            m_bBuildQuiet = true;
+            m_dwBuildQuietSince = now;
+        }
+        if (!m_bBuildQuiet || now - m_dwBuildQuietSince < (m_bLinkSeenLast ? m_dwLinkQuietMs : m_dwBuildQuietMs)) {
             if (now - m_dwCloseBegunAt < m_dwBuildWaitMs)
                 return true;
             leaveIDEOpen(ideLeftBuildingText());

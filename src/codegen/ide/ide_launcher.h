@@ -154,7 +154,12 @@ private:
     DWORD m_dwCloseStepAt = 0;
     DWORD m_dwAnswersForgottenAt = 0;
     DWORD m_dwCloseBegunAt = 0;
-    DWORD m_dwBuildSeenAt = 0;
+    // Since when the looks have found none of the build's programs running;
+    // a look that finds one ends the quiet. Counted from a look, not from
+    // the last sighting: a look made late (a busy machine) that falls into
+    // the moment between two of the build's steps is no long quiet.
+    bool m_bBuildQuiet = false;
+    DWORD m_dwBuildQuietSince = 0;
     // The programs of the build seen last were all links.
     bool m_bLinkSeenLast = false;
     // The save before the close request was proven: nothing typed in the

@@ -784,6 +784,43 @@ TEST_F(IDELauncherTest, TheCloseGoesOnAfterTheLinkNotInTheGapAfterACompile)
     }
 }
 
+// Exit during a build, on a machine so busy that the close's next look
+// comes long after the last: that look finds the IDE between two steps of
+// its build (a compile has ended, the next not begun). The quiet is counted
+// from that look, so the close waits on; only a quiet seen to last lets it
+// go on.
+TEST_F(IDELauncherTest, ALateLookBetweenTwoStepsOfTheBuildDoesNotEndTheWait)
+{
+    const fs::path objects = m_root / "Echo" / "obj" / "Debug";
+    fs::create_directories(objects);
+    const fs::path source = m_root / "Echo" / "Echo.cpp";
+    ASSERT_EQ(mkfifo(source.c_str(), 0600), 0) << "the compiler waits for its source";
+    installStandIn("sh -c 'g++ -c " + source.string() + " -o " + (objects / "Echo.o").string() + "; exit 0' &");
+    m_ide.m_dwCloseWaitMs = 30000;
+    m_ide.m_dwBuildQuietMs = 1000;
+    ASSERT_TRUE(launchStandIn());
+    const DWORD pid = m_ide.m_compiler.m_dwProcessId;
+    CompilerGroupGuard group(pid);
+    std::vector<std::string> order;
+    const DesktopWindow window = addQuittingWindow(pid, order);
+    ASSERT_TRUE(waitUntil([&] { return descendantRunning(pid, "g++") != 0; }, 10000));
+
+    ASSERT_TRUE(m_ide.beginCloseCompiler());
+    ASSERT_TRUE(m_ide.isAwaitingIDEBuild());
+    // No look for longer than the quiet time, and the compile ends meanwhile.
+    Sleep(2 * m_ide.m_dwBuildQuietMs);
+    ASSERT_TRUE(feedFifo(source, "int echo() { return 1; }\n"));
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(objects / "Echo.o") && descendantRunning(pid, "g++") == 0; }, 60000));
+    EXPECT_TRUE(m_ide.stepCloseCompiler());
+    EXPECT_TRUE(m_ide.isAwaitingIDEBuild()) << "the late look found only a moment without a build program";
+    EXPECT_TRUE(order.empty()) << "nothing is sent while the next step may still come";
+    // Quiet through the quiet time: the build is over, the close goes on.
+    stepCloseToItsEnd();
+    EXPECT_EQ(order, (std::vector<std::string>{"save all", "close request"}));
+    EXPECT_TRUE(m_ide.ideLeftOpenNote().IsEmpty());
+    removeQuittingWindow(window);
+}
+
 // Exit (or the project change) during a long build, and Exit again: the
 // wait ends at once. The IDE is left open with its build running and the
 // user's text in it, nothing was sent to it, and the program sends it
