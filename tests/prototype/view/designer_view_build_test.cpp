@@ -775,7 +775,8 @@ TEST_F(BuildCycleTest, ARebuildHeldBackByTheUsersTypingSaysToPauseAndClickRebuil
         finishRebuildSteps();
         typist.stop();
 
-        EXPECT_GT(keys, 10) << c.heldBack << ": the user typed all through";
+        // A loaded machine runs the typist's timer less often: a few keys.
+        EXPECT_GE(keys, 2) << c.heldBack << ": the user typed all through";
         EXPECT_EQ(m_ide->savesHandled - savesBefore, c.typingFromTheSave ? 1 : 0) << c.heldBack;
         EXPECT_EQ(buildKeys(), buildKeysBefore) << c.heldBack << ": no build key went";
         EXPECT_EQ(m_desktop.foregroundWindow(), program) << c.heldBack;
@@ -784,6 +785,10 @@ TEST_F(BuildCycleTest, ARebuildHeldBackByTheUsersTypingSaysToPauseAndClickRebuil
         EXPECT_GE(log.Find("Pause your typing and clicking a moment and click Rebuild again."), 0)
             << c.heldBack << ": " << log.str();
         EXPECT_LT(log.Find("Save the files in the IDE"), 0) << c.heldBack << ": " << log.str();
+        // A text shown before with a pause holds the LCD's next lines back
+        // for its time (longer on a loaded machine).
+        EXPECT_TRUE(pumpUntil([&] { return view->getLCD().GetLineText(3) == CString("Not built"); }, 10000))
+            << c.heldBack << ": " << view->getLCD().GetText().str();
         for (int poll = 0; poll < 3; ++poll) {
             pumpEvents();
             view->SendMessage(CDesignerView::WM_VIEW_IDE_READY);

@@ -293,6 +293,9 @@ protected:
             EXPECT_TRUE(change.kept(*echoOnDisk())) << "and so does its file";
             EXPECT_FALSE(change.inCode()) << "not yet in the code";
             EXPECT_TRUE(view->isSynchronizationOwed());
+            // Behind a text shown with a pause the LCD's next lines wait for
+            // its time (longer on a loaded machine).
+            EXPECT_TRUE(pumpUntil([&] { return lcd(2) == CString("Change kept"); }, 10000));
             EXPECT_EQ(lcd(2), CString("Change kept"));
             EXPECT_EQ(lcd(3), CString(lcdWhen));
         }
