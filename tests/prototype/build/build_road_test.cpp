@@ -1409,6 +1409,9 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     ASSERT_NE(valueBox, nullptr);
     struct Typing {
         std::string typed, reachedProgram, valueBoxText, elsewhere;
+        // The program's last actions on the keyboard's place when a key
+        // first went elsewhere, and how long the other window had been in front.
+        std::string actionsWhenElsewhere;
         int menusOpened = 0;
         size_t step = 0;
         DWORD otherInFrontSince = 0;  // 0: the program's window is in front
@@ -1459,6 +1462,10 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
             return;
         }
         // Into whatever window has the focus: the IDE's.
+        if (typing.actionsWhenElsewhere.empty())
+            typing.actionsWhenElsewhere = "in front for " + std::to_string(GetTickCount() - typing.otherInFrontSince) +
+                                          " ms; the program's last actions:\n" +
+                                          view->m_compiler.recentFocusActions().str();
         typing.elsewhere += std::string(1, ch) + " into \"" +
                             m_desktop->windowText(m_desktop->foregroundWindow()).str() + "\"; ";
         const BYTE vk = ch == '\n' ? VK_RETURN : ch == '\x1b' ? VK_ESCAPE : static_cast<BYTE>(std::toupper(ch));
@@ -1518,7 +1525,8 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     EXPECT_GT(typing.typed.size(), 10u) << "the user typed during the Rebuilds";
     EXPECT_TRUE(typing.reachedProgram == typing.typed)
         << typing.typed.size() - typing.reachedProgram.size() << " of " << typing.typed.size()
-        << " keys went to another window than the program's: " << typing.elsewhere;
+        << " keys went to another window than the program's: " << typing.elsewhere << "\nthe first "
+        << typing.actionsWhenElsewhere;
     EXPECT_NE(typing.valueBoxText.find("7777"), std::string::npos)
         << "the value box took the keys: \"" << typing.valueBoxText << "\"";
     EXPECT_GT(typing.menusOpened, 0) << "the View menu opened";
