@@ -393,11 +393,16 @@ TEST(BuildProgramsTest, TheBuildersShellCommandsCountByTheirCompiler)
     PROCESS_INFORMATION shell{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", command}, &shell));
     CompilerGroupGuard shellGuard(shell.dwProcessId);
+    // A process's arguments are read anew at each look: between two looks
+    // it may exec or end, so each look reads them once.
+    const auto startedBy = [](DWORD process) {
+        const std::vector<CString> arguments = GetProcessArguments(process);
+        return arguments.empty() ? CString() : arguments[0];
+    };
     // Held still once it runs the shell (before, the new process is still a
     // copy of this one).
     const DWORD started = GetTickCount();
-    while (GetProcessArguments(shell.dwProcessId).empty() ||
-           GetProcessArguments(shell.dwProcessId)[0] != CString("/bin/sh")) {
+    while (startedBy(shell.dwProcessId) != CString("/bin/sh")) {
         ASSERT_LT(GetTickCount() - started, 10000u) << "the shell did not start";
         Sleep(1);
     }
@@ -409,7 +414,7 @@ TEST(BuildProgramsTest, TheBuildersShellCommandsCountByTheirCompiler)
     bool compiling = false;
     while (!compiling && GetTickCount() - start < 30000) {
         for (DWORD child : GetChildProcessIds(shell.dwProcessId))
-            compiling = compiling || (!GetProcessArguments(child).empty() && GetProcessArguments(child)[0] == "g++");
+            compiling = compiling || startedBy(child) == CString("g++");
         Sleep(10);
     }
     ASSERT_TRUE(compiling);
