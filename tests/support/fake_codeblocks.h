@@ -625,8 +625,8 @@ private:
     }
     void retitle()
     {
-        if (FakeDesktopWindow* w = m_desktop.window(m_window))
-            w->text = title().c_str();
+        if (m_desktop.window(m_window))
+            m_desktop.setWindowText(m_window, title().c_str());
         if (m_bus)
             m_bus->setTitle(m_frame, title().c_str());
     }

@@ -14,6 +14,7 @@
 #include "platform/virtual_keys.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A window of the desktop (an X11 window id); 0 is no window.
@@ -21,6 +22,46 @@ using DesktopWindow = std::uint64_t;
 
 // The show states a window can be put in.
 enum class DesktopShow { Minimize, Maximize, Restore, Hide };
+
+// Why a window became the active one.
+enum class DesktopActivation {
+    Unknown,     // nothing seen tells (the focus passed on as another window went, a manager's own choice)
+    UserClick,   // the user pressed a button over it (its frame included) just before
+    UserPager,   // a pager, taskbar or window list asked for it on the user's behalf
+    UserKeys,    // the user's keys went to the window manager just before (Alt+Tab) and nothing else asked for it
+    OwnRequest,  // its own program asked for it
+    NewWindow,   // it was mapped just before (a manager focuses new windows)
+    Program,     // this program asked for it (setForegroundWindow)
+};
+
+// Whether an activation was the user's own doing.
+inline bool isUsersActivation(DesktopActivation cause)
+{
+    return cause == DesktopActivation::UserClick || cause == DesktopActivation::UserPager ||
+           cause == DesktopActivation::UserKeys;
+}
+
+// A stretch of time during which one top-level window was the active one.
+struct DesktopFocusSpan {
+    DesktopWindow window = 0;  // the active top-level window (0: none)
+    DWORD processId = 0;       // its process (0: unknown)
+    DWORD from = 0;            // GetTickCount() when it became active
+    DWORD to = 0;              // when it stopped being active; 0 while it still is
+    DesktopActivation cause = DesktopActivation::Unknown;
+};
+
+// A key the user pressed, with the place it went to.
+struct DesktopUserKey {
+    DWORD at = 0;               // GetTickCount() of the press
+    bool modifierOnly = false;  // Shift, Control, Alt, Super... alone: types nothing
+    DesktopWindow focus = 0;    // the active window as the key came (0: none)
+    DWORD processId = 0;        // its process
+    CString focusTitle;         // its title then
+    DesktopActivation focusCause = DesktopActivation::Unknown;  // why that window was active
+};
+
+// A title a window had from a moment on.
+using DesktopTitleChange = std::pair<DWORD, CString>;
 
 // Flags of a synthesised key event.
 #define KEYEVENTF_EXTENDEDKEY 0x0001u
@@ -107,6 +148,28 @@ public:
     // pressed a button (its frame included), whatever has come over that
     // place since; 0 over none, or where the desktop cannot tell.
     virtual DesktopWindow windowClicked() { return 0; }
+
+    // ---- the record of the keyboard's place ----
+    // From the first call on (later calls change nothing), the desktop keeps
+    // a record of which top-level window was the active one when, why it
+    // became so, and where each of the user's keys went; the record reaches
+    // back ten minutes, at most 2000 entries of each kind. A desktop that
+    // cannot tell records nothing.
+    virtual void beginFocusRecord() {}
+    // Whether the record is kept: begun, on a desktop that tells.
+    virtual bool recordsFocus() { return false; }
+    // The spans that ended at or after the tick, and the current one
+    // (to 0); oldest first.
+    virtual std::vector<DesktopFocusSpan> focusSpansSince(DWORD /*tick*/) { return {}; }
+    // The user's key presses at or after the tick (this desktop's own
+    // synthesised keys are none), oldest first.
+    virtual std::vector<DesktopUserKey> userKeysSince(DWORD /*tick*/) { return {}; }
+    // The window's title changes are recorded from this call on (it begins
+    // the record too).
+    virtual void watchWindowTitle(DesktopWindow /*window*/) {}
+    // The watched window's titles since the tick, each with the time it was
+    // set, oldest first: the one it had at the tick first, when known.
+    virtual std::vector<DesktopTitleChange> windowTitlesSince(DesktopWindow /*window*/, DWORD /*tick*/) { return {}; }
 };
 
 // The desktop in use: the installed one, else the default (the X11 display

@@ -8,6 +8,18 @@ namespace {
 
 std::string windowName(DesktopWindow window) { return std::to_string(window); }
 
+// The keys that type nothing alone (as X11 counts modifiers).
+bool isModifierKey(BYTE vk)
+{
+    switch (vk) {
+    case VK_SHIFT: case VK_CONTROL: case VK_MENU: case VK_LSHIFT: case VK_RSHIFT: case VK_LCONTROL:
+    case VK_RCONTROL: case VK_LMENU: case VK_RMENU: case VK_LWIN: case VK_RWIN: case VK_CAPITAL: case VK_NUMLOCK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 CFakeDesktop::CFakeDesktop() : m_dwUserInputAt(GetTickCount() - 3600000u), m_dwUserClickAt(m_dwUserInputAt) {}
@@ -36,7 +48,42 @@ void CFakeDesktop::removeWindow(DesktopWindow window)
     m_order.erase(std::remove_if(m_order.begin(), m_order.end(), gone), m_order.end());
     m_stack.erase(std::remove_if(m_stack.begin(), m_stack.end(), gone), m_stack.end());
     if (!m_windows.count(m_foreground))
-        m_foreground = 0;
+        setForeground(0, DesktopActivation::Unknown);
+}
+
+DesktopWindow CFakeDesktop::mapAndFocus(const CString& text, const CString& className, DWORD processId)
+{
+    const DesktopWindow id = addWindow(text, className, processId);
+    bringToFront(id, DesktopActivation::NewWindow);
+    return id;
+}
+
+void CFakeDesktop::focus(DesktopWindow w) { setForeground(w, DesktopActivation::Unknown); }
+
+void CFakeDesktop::setWindowText(DesktopWindow w, const CString& text)
+{
+    FakeDesktopWindow* p = window(w);
+    if (!p)
+        return;
+    p->text = text;
+    if (m_bRecordingFocus)
+        m_focusLog.titleChanged(w, GetTickCount(), text);
+}
+
+void CFakeDesktop::setForeground(DesktopWindow w, DesktopActivation cause)
+{
+    m_foreground = w;
+    if (m_bRecordingFocus)
+        m_focusLog.activate(w, windowProcessId(w), cause, GetTickCount());
+}
+
+bool CFakeDesktop::bringToFront(DesktopWindow w, DesktopActivation cause)
+{
+    if (!window(w) || !window(w)->visible)
+        return false;
+    setForeground(w, cause);
+    raiseOnItsOwn(w);
+    return true;
 }
 
 FakeDesktopWindow* CFakeDesktop::window(DesktopWindow window)
@@ -84,7 +131,7 @@ bool CFakeDesktop::setForegroundWindow(DesktopWindow w)
     FakeDesktopWindow* p = window(w);
     if (!p || !p->visible)
         return false;
-    m_foreground = w;
+    setForeground(w, DesktopActivation::Program);
     m_stack.erase(std::remove(m_stack.begin(), m_stack.end(), w), m_stack.end());
     m_stack.push_back(w);
     if (afterForeground)
@@ -147,7 +194,7 @@ bool CFakeDesktop::showWindow(DesktopWindow w, DesktopShow show)
     case DesktopShow::Hide:
         p->visible = false;
         if (m_foreground == w)
-            m_foreground = 0;
+            setForeground(0, DesktopActivation::Unknown);
         break;
     }
     return true;
@@ -257,12 +304,14 @@ void CFakeDesktop::requestActivation(DesktopWindow w)
     if (m_bWatchingActivations)
         ++m_activationRequests[w];
     if (window(w) && window(w)->visible)
-        m_foreground = w;
+        setForeground(w, DesktopActivation::OwnRequest);
 }
 
 void CFakeDesktop::userTypes(BYTE vk)
 {
     m_dwUserInputAt = GetTickCount();
+    if (m_bRecordingFocus)
+        m_focusLog.userKey(m_dwUserInputAt, isModifierKey(vk), windowText(m_foreground));
     for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
         FakeKeyEvent event{vk, 0, flags, m_keyboardHolder ? m_keyboardHolder : m_foreground, true};
         keyEvents.push_back(event);
@@ -284,8 +333,31 @@ void CFakeDesktop::userClicks(DesktopWindow w)
     const RECT& r = window(w)->rect;
     m_pointer = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     m_clicked = w;
-    m_foreground = w;
-    raiseOnItsOwn(w);
+    bringToFront(w, DesktopActivation::UserClick);
+}
+
+void CFakeDesktop::userActivatesFromPager(DesktopWindow w)
+{
+    m_dwUserInputAt = GetTickCount();
+    m_dwUserClickAt = m_dwUserInputAt;
+    log.push_back("pager " + windowName(w));
+    // The click went to the pager, no window of the desktop's.
+    m_clicked = 0;
+    bringToFront(w, DesktopActivation::UserPager);
+}
+
+void CFakeDesktop::userSwitchesByKeys(DesktopWindow w)
+{
+    m_dwUserInputAt = GetTickCount();
+    log.push_back("switch " + windowName(w));
+    // Alt and Tab go to the window manager, as the window in front has
+    // the focus still: recorded as the user's keys there.
+    if (m_bRecordingFocus) {
+        const CString title = windowText(m_foreground);
+        m_focusLog.userKey(m_dwUserInputAt, true, title);
+        m_focusLog.userKey(m_dwUserInputAt, false, title);
+    }
+    bringToFront(w, DesktopActivation::UserKeys);
 }
 
 void CFakeDesktop::userMovesPointer(int x, int y)
@@ -308,4 +380,28 @@ DesktopWindow CFakeDesktop::windowUnderPointer()
             return *it;
     }
     return 0;
+}
+
+void CFakeDesktop::beginFocusRecord()
+{
+    if (m_bRecordingFocus)
+        return;
+    m_bRecordingFocus = true;
+    m_focusLog.activate(m_foreground, windowProcessId(m_foreground), DesktopActivation::Unknown, GetTickCount());
+}
+
+std::vector<DesktopFocusSpan> CFakeDesktop::focusSpansSince(DWORD tick) { return m_focusLog.spansSince(tick); }
+
+std::vector<DesktopUserKey> CFakeDesktop::userKeysSince(DWORD tick) { return m_focusLog.keysSince(tick); }
+
+void CFakeDesktop::watchWindowTitle(DesktopWindow w)
+{
+    beginFocusRecord();
+    if (window(w))
+        m_focusLog.watchTitle(w, GetTickCount(), windowText(w));
+}
+
+std::vector<DesktopTitleChange> CFakeDesktop::windowTitlesSince(DesktopWindow w, DWORD tick)
+{
+    return m_focusLog.titlesSince(w, tick);
 }

@@ -1,10 +1,14 @@
 // A desktop held in memory, for tests: windows with titles, classes, child
 // texts and processes, a foreground window, show states and places, and a
 // keyboard of the US layout that records every key event with the window
-// it went to. Every window action is written to a log.
+// it went to. Every window action is written to a log. From
+// beginFocusRecord() on it keeps the record of the keyboard's place from
+// its own simulated events: each way a window becomes the foreground one
+// is recorded with its cause.
 #pragma once
 
 #include "desktop.h"
+#include "desktop_focus_log.h"
 
 #include <functional>
 #include <map>
@@ -44,8 +48,14 @@ public:
     // Removes the window and its children.
     void removeWindow(DesktopWindow window);
     FakeDesktopWindow* window(DesktopWindow window);
-    // Gives the focus without writing to the log.
-    void focus(DesktopWindow window) { m_foreground = window; }
+    // A new top-level window, mapped and given the focus by the window
+    // manager (as a manager focuses new windows).
+    DesktopWindow mapAndFocus(const CString& text, const CString& className = CString(), DWORD processId = 0);
+    // Gives the focus without writing to the log (recorded with no cause).
+    void focus(DesktopWindow window);
+    // Sets the window's title as its program does (recorded for a watched
+    // window).
+    void setWindowText(DesktopWindow window, const CString& text);
     void setLockState(int vk, bool on) { m_locks[vk] = on; }
     // The keys now held down.
     const std::set<BYTE>& pressedKeys() const { return m_pressed; }
@@ -116,6 +126,12 @@ public:
     POINT pointer() const { return m_pointer; }
     DesktopWindow windowUnderPointer() override;
     DesktopWindow windowClicked() override { return m_clicked; }
+    // The user picks the window in a pager or taskbar, which asks the
+    // window manager for it on the user's behalf.
+    void userActivatesFromPager(DesktopWindow window);
+    // The user switches to the window by keys to the window manager
+    // (Alt+Tab): the keys are the user's, typed at the window in front.
+    void userSwitchesByKeys(DesktopWindow window);
     // Since the user's last key or click; an hour before the desktop was
     // made when there was none. The synthesised keys and the pointer's
     // motion do not count.
@@ -124,7 +140,20 @@ public:
     // there was none).
     DWORD userButtonIdleMs() override;
 
+    void beginFocusRecord() override;
+    bool recordsFocus() override { return m_bRecordingFocus; }
+    std::vector<DesktopFocusSpan> focusSpansSince(DWORD tick) override;
+    std::vector<DesktopUserKey> userKeysSince(DWORD tick) override;
+    void watchWindowTitle(DesktopWindow window) override;
+    std::vector<DesktopTitleChange> windowTitlesSince(DesktopWindow window, DWORD tick) override;
+
 private:
+    // The foreground window is the one given now, for the cause given.
+    void setForeground(DesktopWindow window, DesktopActivation cause);
+    // A shown window comes to the front for the cause given (the window
+    // manager raises it and gives it the focus); false when it cannot.
+    bool bringToFront(DesktopWindow window, DesktopActivation cause);
+
     std::map<DesktopWindow, FakeDesktopWindow> m_windows;
     std::vector<DesktopWindow> m_order;  // creation order; top-level stacking is m_stack
     std::vector<DesktopWindow> m_stack;  // top-level windows, bottom first
@@ -139,4 +168,6 @@ private:
     DesktopWindow m_keyboardHolder = 0;
     POINT m_pointer{0, 0};
     DesktopWindow m_clicked = 0;
+    bool m_bRecordingFocus = false;
+    CDesktopFocusLog m_focusLog;
 };

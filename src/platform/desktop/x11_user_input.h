@@ -21,12 +21,37 @@
 // A thread reads the events as they come, so that none of them piles up in
 // the server or in Xlib while the program asks nothing; every call reads
 // what has come as well, without blocking.
+//
+// A listener hears every event of the connection in the server's order,
+// the user's keys and buttons among them (those that are the program's own
+// keys left out): the record of the keyboard's place (x11_focus_record.h)
+// selects the root's other events on this connection so that the window
+// manager's changes come in order with the input that led to them.
 #pragma once
 
 #include "platform/types.h"
 
 #include <functional>
 #include <memory>
+
+typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
+
+// Hears the connection's events on the thread that reads them, with the
+// connection held: it may make requests on the display (every event that
+// comes meanwhile waits for it, in order), and it never calls back into
+// CX11UserInput.
+class IX11InputListener {
+public:
+    virtual ~IX11InputListener() = default;
+    // A core event (a property's change, the root's windows, a client
+    // message sent to the root), but those of the watch's own clock.
+    virtual void onCoreEvent(Display* display, const XEvent& event) = 0;
+    // The user pressed or released a key.
+    virtual void onUserKey(Display* display, unsigned keycode, bool press) = 0;
+    // The user pressed a button over the root's child (0: over none).
+    virtual void onUserButton(Display* display, unsigned long rootChild) = 0;
+};
 
 class CX11UserInput {
 public:
@@ -53,6 +78,13 @@ public:
     // once the server has had it, true when it was sent): its press or
     // release of keycode is not the user's input.
     bool sendOwnKey(unsigned keycode, bool press, const std::function<bool()>& send);
+
+    // Hands every event read from now on to the listener (NULL: to none),
+    // after running start with the connection held (the listener selects
+    // the events it wants there); false when nothing is watched.
+    bool setListener(IX11InputListener* listener, const std::function<void(Display*)>& start = {});
+    // Runs the call with the connection held, then reads what has come.
+    bool withConnection(const std::function<void(Display*)>& call);
 
 private:
     // Milliseconds since the last key or button, or the last button alone.
