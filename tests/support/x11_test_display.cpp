@@ -27,10 +27,7 @@ Window X11TestDisplay::createWindow(const std::string& title, const std::string&
     const Window window = XCreateWindow(m_display, root, x, y, static_cast<unsigned>(width),
                                         static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
                                         CWEventMask | CWBackPixel, &attributes);
-    XStoreName(m_display, window, title.c_str());
-    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
-    XChangeProperty(m_display, window, XInternAtom(m_display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+    storeTitle(window, title);
     XClassHint hint{};
     std::string instance = "velkari-test";
     std::string klass = className;
@@ -73,6 +70,35 @@ void X11TestDisplay::destroyWindow(Window window)
     if (!m_windows.erase(window))
         return;
     XDestroyWindow(m_display, window);
+    XSync(m_display, False);
+}
+
+void X11TestDisplay::storeTitle(Window window, const std::string& title)
+{
+    XStoreName(m_display, window, title.c_str());
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    XChangeProperty(m_display, window, XInternAtom(m_display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+}
+
+void X11TestDisplay::setTitle(Window window, const std::string& title)
+{
+    storeTitle(window, title);
+    XSync(m_display, False);
+}
+
+void X11TestDisplay::askForWindowAsPager(Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // on the user's behalf
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = static_cast<long>(activeWindow());
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
     XSync(m_display, False);
 }
 

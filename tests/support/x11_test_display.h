@@ -48,6 +48,13 @@ public:
     // A window that takes no close request and has no title.
     XWindowId createPlainWindow();
     void destroyWindow(XWindowId window);
+    // Sets the window's title (_NET_WM_NAME and WM_NAME), as its program
+    // does; the server has had it when this returns.
+    void setTitle(XWindowId window, const std::string& title);
+    // Asks the window manager for the window as a pager or taskbar does on
+    // the user's behalf (_NET_ACTIVE_WINDOW, source 2); the request has
+    // reached the server when this returns.
+    void askForWindowAsPager(XWindowId window);
     // Gives the window the input focus, as a user's click would.
     void focus(XWindowId window);
     // Holds the keyboard for the window (every key goes to it, wherever the
@@ -98,6 +105,7 @@ public:
     std::vector<X11ActivationRequest> activationRequests();
 
 private:
+    void storeTitle(XWindowId window, const std::string& title);
     // A window list on the root; empty when it is missing.
     std::vector<XWindowId> rootWindows(const char* property);
 

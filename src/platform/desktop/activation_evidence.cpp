@@ -45,37 +45,25 @@ DesktopActivation CActivationEvidence::causeOf(DesktopWindow window, DesktopWind
                 return true;
         return false;
     };
-    bool keysCount = true;
+    // The latest event about the window decides.
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        switch (it->kind) {
-        case Kind::Click:
-            if (holds(it->window))
-                return DesktopActivation::UserClick;
-            // A click elsewhere came after the keys: they did not choose.
-            keysCount = false;
-            break;
-        case Kind::Request:
-            if (it->window == window) {
-                if (it->source == DesktopActivation::OwnRequest && clickedBefore(std::next(it)))
-                    return DesktopActivation::UserClick;
-                return it->source;
-            }
-            break;
-        case Kind::Map:
-            if (holds(it->window))
-                return DesktopActivation::NewWindow;
-            break;
-        case Kind::Gone:
-            // The focus passed on as the active window went.
-            if (it->window != 0 && it->window == previousRootChild)
-                keysCount = false;
-            break;
-        case Kind::Key:
-            if (keysCount && static_cast<std::int32_t>(at - it->at) <= static_cast<std::int32_t>(kKeysJustBeforeMs))
-                return DesktopActivation::UserKeys;
-            keysCount = false;
-            break;
-        }
+        if ((it->kind == Kind::Click || it->kind == Kind::Map) && holds(it->window))
+            return it->kind == Kind::Click ? DesktopActivation::UserClick : DesktopActivation::NewWindow;
+        if (it->kind == Kind::Request && it->window == window)
+            return it->source == DesktopActivation::OwnRequest && clickedBefore(std::next(it))
+                       ? DesktopActivation::UserClick
+                       : it->source;
+    }
+    // Else the user's keys just before, unless a click elsewhere or the
+    // going of the window that was active came after them (the focus
+    // passed on as it went).
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->kind == Kind::Click || (it->kind == Kind::Gone && it->window != 0 && it->window == previousRootChild))
+            return DesktopActivation::Unknown;
+        if (it->kind == Kind::Key)
+            return static_cast<std::int32_t>(at - it->at) <= static_cast<std::int32_t>(kKeysJustBeforeMs)
+                       ? DesktopActivation::UserKeys
+                       : DesktopActivation::Unknown;
     }
     return DesktopActivation::Unknown;
 }

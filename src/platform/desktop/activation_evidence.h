@@ -34,9 +34,10 @@ public:
     // one at the tick, after the window held by previousRootChild: the
     // latest event about it decides (a click on it wins over its program's
     // own request that followed, as a click makes programs ask for the
-    // focus too); else keys of the user's just before, unless a click
-    // elsewhere or the previous window's going came after them; else
-    // Unknown.
+    // focus too); with none, the user's keys just before (Alt+Tab), unless
+    // a click elsewhere or the previous window's going came after them; else
+    // Unknown. Keys never outweigh a request for the window: a user who
+    // types on while a program takes the front did not choose it.
     DesktopActivation causeOf(DesktopWindow window, DesktopWindow rootChild, DesktopWindow previousRootChild,
                               DWORD at) const;
     // Forgets everything (the active window has changed).

@@ -1,6 +1,8 @@
 #include "desktop_focus_log.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -111,13 +113,13 @@ std::vector<DesktopTitleChange> CDesktopFocusLog::titlesSince(DesktopWindow wind
     const auto it = m_titles.find(window);
     if (it == m_titles.end())
         return result;
-    for (const DesktopTitleChange& change : it->second) {
-        if (atOrAfter(change.first, tick)) {
-            result.push_back(change);
-        } else {
-            // The title it had at the tick: the last one set before.
-            result.assign(1, change);
-        }
-    }
+    const auto& titles = it->second;
+    const auto first = std::find_if(titles.begin(), titles.end(),
+                                    [&](const DesktopTitleChange& change) { return atOrAfter(change.first, tick); });
+    // The title it had at the tick: the last one set before, unless one
+    // was set at the tick itself.
+    if (first != titles.begin() && (first == titles.end() || first->first != tick))
+        result.push_back(*std::prev(first));
+    result.insert(result.end(), first, titles.end());
     return result;
 }

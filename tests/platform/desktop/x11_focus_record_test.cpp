@@ -1,0 +1,232 @@
+// The X11 desktop's record of the keyboard's place on a private Xvfb under
+// a window manager (openbox), as on users' desktops: each way a window
+// becomes the active one, the user's keys (XTest keys of another client,
+// as a test's are) with the window each went to, and a watched window's
+// titles.
+#include "activation_print.h"
+#include "platform/desktop/x11_desktop.h"
+#include "platform/sync_clock.h"
+#include "wait_until.h"
+#include "window_manager.h"
+#include "x11_application_window.h"
+#include "x11_test_display.h"
+#include "xvfb_server.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace velkari::test {
+namespace {
+
+constexpr int kWaitMs = 10000;
+const char* const kProgramTitle = "Echo - Velkari(tm)";
+const char* const kIdeTitle = "Echo.cpp [Echo] - Code::Blocks 20.03";
+
+class X11FocusRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!WindowManager::isInstalled())
+            GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh installs it): the record of the "
+                            "active window under a window manager is not tested";
+        ASSERT_TRUE(m_xvfb.start()) << m_xvfb.error();
+        ASSERT_TRUE(m_manager.start(m_xvfb.displayName())) << m_manager.error();
+        m_test = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+        ASSERT_TRUE(m_test->isOpen());
+        m_desktop = std::make_unique<CX11Desktop>(m_xvfb.displayName().c_str());
+        ASSERT_TRUE(m_desktop->hasWindowManager());
+        m_start = GetTickCount();
+        m_desktop->beginFocusRecord();
+        m_desktop->beginFocusRecord();  // again: the same record
+        ASSERT_TRUE(m_desktop->recordsFocus());
+
+        m_program = m_test->createWindow(kProgramTitle, "velkari", {}, 0, 0, 300, 200);
+        m_ide = std::make_unique<X11ApplicationWindow>(m_xvfb.displayName(), kIdeTitle, "codeblocks");
+        ASSERT_NE(m_ide->window(), 0u);
+        // Apart, so that a click on one is on it alone.
+        RECT frame{};
+        ASSERT_TRUE(m_desktop->moveWindow(m_program, 20, 40, 300, 200));
+        ASSERT_TRUE(m_desktop->moveWindow(m_ide->window(), 500, 400, 300, 200));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return m_desktop->getWindowRect(m_program, frame) && frame.left >= 20 && frame.right <= 400 &&
+                       m_desktop->getWindowRect(m_ide->window(), m_ideRect) && m_ideRect.left >= 500 &&
+                       m_ideRect.top >= 400;
+            },
+            kWaitMs))
+            << "the manager placed both";
+    }
+
+    // The window is the active one, for the manager and in the record.
+    bool recordedActive(DesktopWindow window)
+    {
+        const auto spans = m_desktop->focusSpansSince(m_start);
+        return m_test->activeWindow() == window && !spans.empty() && spans.back().window == window;
+    }
+    DesktopFocusSpan current() { return m_desktop->focusSpansSince(m_start).back(); }
+
+    void programToFront()
+    {
+        ASSERT_TRUE(m_desktop->setForegroundWindow(m_program));
+        ASSERT_TRUE(waitUntil([&] { return recordedActive(m_program); }, kWaitMs));
+    }
+
+    std::vector<DesktopUserKey> keysOnceThere(std::size_t count)
+    {
+        waitUntil([&] { return m_desktop->userKeysSince(m_start).size() >= count; }, kWaitMs);
+        return m_desktop->userKeysSince(m_start);
+    }
+
+    XvfbServer m_xvfb;
+    WindowManager m_manager;
+    std::unique_ptr<X11TestDisplay> m_test;
+    std::unique_ptr<CX11Desktop> m_desktop;
+    DWORD m_start = 0;
+    XWindowId m_program = 0;
+    std::unique_ptr<X11ApplicationWindow> m_ide;
+    RECT m_ideRect{};
+};
+
+TEST_F(X11FocusRecordTest, EachWayToTheFrontIsRecordedWithItsCause)
+{
+    const int x = static_cast<int>(m_ideRect.left) + 50;
+    const int y = static_cast<int>(m_ideRect.top) + 50;
+    const struct {
+        const char* way;
+        std::function<XWindowId()> activate;
+        DesktopActivation cause;
+    } ways[] = {
+        {"the user clicks in it",
+         [&] {
+             m_test->clickAt(x, y);
+             return m_ide->window();
+         },
+         DesktopActivation::UserClick},
+        {"the user clicks its title bar",
+         [&] {
+             m_test->clickAt(x, static_cast<int>(m_ideRect.top) - 8);
+             return m_ide->window();
+         },
+         DesktopActivation::UserClick},
+        {"a pager asks for it on the user's behalf",
+         [&] {
+             m_test->askForWindowAsPager(m_ide->window());
+             return m_ide->window();
+         },
+         DesktopActivation::UserPager},
+        {"its program asks for it",
+         [&] {
+             m_ide->activate();
+             return m_ide->window();
+         },
+         DesktopActivation::OwnRequest},
+        {"this program asks for it",
+         [&] {
+             m_desktop->setForegroundWindow(m_ide->window());
+             return m_ide->window();
+         },
+         DesktopActivation::Program},
+        {"a new window, which the manager focuses",
+         [&] { return m_test->createWindow("Reload file?", "codeblocks", {}, 100, 100, 200, 100); },
+         DesktopActivation::NewWindow},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        programToFront();
+        EXPECT_EQ(current().cause, DesktopActivation::Program);
+        const XWindowId activated = way.activate();
+        ASSERT_TRUE(waitUntil([&] { return recordedActive(activated); }, kWaitMs))
+            << "active " << m_test->activeWindow() << ", recorded " << current().window;
+        const DesktopFocusSpan span = current();
+        EXPECT_EQ(span.cause, way.cause);
+        EXPECT_EQ(span.processId, static_cast<DWORD>(getpid()));
+        EXPECT_EQ(span.to, 0u);
+    }
+
+    // The spans follow one another, each ending as the next began.
+    const auto spans = m_desktop->focusSpansSince(m_start);
+    ASSERT_GE(spans.size(), 2 * std::size(ways));
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(spans[i].to, spans[i + 1].from);
+        EXPECT_GE(static_cast<int>(spans[i].to - spans[i].from), 0);
+    }
+}
+
+TEST_F(X11FocusRecordTest, TheUsersKeysAreRecordedWithTheWindowTheyWentTo)
+{
+    programToFront();
+    // This program's own keys are none of the user's.
+    ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, 0));
+    ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, KEYEVENTF_KEYUP));
+    m_test->typeKey("a");
+    m_test->typeKey("Shift_L");
+    auto keys = keysOnceThere(2);
+    ASSERT_EQ(keys.size(), 2u);
+    for (const DesktopUserKey& key : keys) {
+        EXPECT_EQ(key.focus, m_program);
+        EXPECT_EQ(key.processId, static_cast<DWORD>(getpid()));
+        EXPECT_EQ(key.focusTitle, CString(kProgramTitle));
+        EXPECT_EQ(key.focusCause, DesktopActivation::Program);
+    }
+    EXPECT_FALSE(keys[0].modifierOnly);
+    EXPECT_TRUE(keys[1].modifierOnly);
+
+    m_test->askForWindowAsPager(m_ide->window());
+    ASSERT_TRUE(waitUntil([&] { return recordedActive(m_ide->window()); }, kWaitMs));
+    m_test->typeKey("b");
+    keys = keysOnceThere(3);
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[2].focus, m_ide->window());
+    EXPECT_EQ(keys[2].focusTitle, CString(kIdeTitle));
+    EXPECT_EQ(keys[2].focusCause, DesktopActivation::UserPager);
+    EXPECT_FALSE(keys[2].modifierOnly);
+    EXPECT_GE(static_cast<int>(keys[2].at - current().from), 0) << "typed after the IDE came to the front";
+    EXPECT_TRUE(waitUntil([&] { return m_ide->keyPresses() == 1; }, kWaitMs)) << "the key reached the IDE";
+}
+
+TEST_F(X11FocusRecordTest, AWatchedWindowsTitlesAreRecordedInOrder)
+{
+    programToFront();
+    // The active window's title is followed for the keys, watched or not.
+    m_test->setTitle(m_program, "Echo* - Velkari(tm)");
+    m_test->typeKey("a");
+    const auto keys = keysOnceThere(1);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].focusTitle, CString("Echo* - Velkari(tm)"));
+
+    const DWORD watchedFrom = GetTickCount();
+    m_desktop->watchWindowTitle(m_program);
+    const char* const titles[] = {"Echo - Velkari(tm)", "Echo [2] - Velkari(tm)", "Echo [2]* - Velkari(tm)"};
+    for (const char* title : titles) {
+        m_test->setTitle(m_program, title);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto seen = m_desktop->windowTitlesSince(m_program, watchedFrom);
+                return !seen.empty() && seen.back().second == CString(title);
+            },
+            kWaitMs))
+            << title;
+    }
+    const auto seen = m_desktop->windowTitlesSince(m_program, watchedFrom);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].second, CString("Echo* - Velkari(tm)")) << "the title it had as the watch began";
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].second, CString(titles[i - 1]));
+        EXPECT_GE(static_cast<int>(seen[i].first - seen[i - 1].first), 0) << "oldest first";
+    }
+    EXPECT_EQ(m_desktop->windowTitlesSince(m_program, seen[2].first).front().second, CString(titles[1]));
+
+    // A window that has gone is watched without failing, and has no titles.
+    const XWindowId gone = m_test->createWindow("Gone", "velkari", {}, 0, 0, 50, 50);
+    m_test->destroyWindow(gone);
+    m_desktop->watchWindowTitle(gone);
+    EXPECT_TRUE(m_desktop->windowTitlesSince(gone, watchedFrom).empty());
+}
+
+}  // namespace
+}  // namespace velkari::test
