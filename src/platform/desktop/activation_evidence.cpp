@@ -45,15 +45,21 @@ DesktopActivation CActivationEvidence::causeOf(DesktopWindow window, DesktopWind
                 return true;
         return false;
     };
-    // The latest event about the window decides.
+    // The latest click on the window or request for it decides.
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if ((it->kind == Kind::Click || it->kind == Kind::Map) && holds(it->window))
-            return it->kind == Kind::Click ? DesktopActivation::UserClick : DesktopActivation::NewWindow;
+        if (it->kind == Kind::Click && holds(it->window))
+            return DesktopActivation::UserClick;
         if (it->kind == Kind::Request && it->window == window)
             return it->source == DesktopActivation::OwnRequest && clickedBefore(std::next(it))
                        ? DesktopActivation::UserClick
                        : it->source;
     }
+    // Else its being mapped: the manager focused a new window (a window
+    // that a request brings back from its icon is mapped too, for that
+    // request).
+    for (const Item& item : m_items)
+        if (item.kind == Kind::Map && holds(item.window))
+            return DesktopActivation::NewWindow;
     // Else the user's keys just before, unless a click elsewhere or the
     // going of the window that was active came after them (the focus
     // passed on as it went).

@@ -32,10 +32,11 @@ public:
 
     // Why the window (held by the root's child given) became the active
     // one at the tick, after the window held by previousRootChild: the
-    // latest event about it decides (a click on it wins over its program's
-    // own request that followed, as a click makes programs ask for the
-    // focus too); with none, the user's keys just before (Alt+Tab), unless
-    // a click elsewhere or the previous window's going came after them; else
+    // latest click on it or request for it decides (a click on it wins over
+    // its program's own request that followed, as a click makes programs
+    // ask for the focus too); with none, its being mapped (a new window);
+    // with none, the user's keys just before (Alt+Tab), unless a click
+    // elsewhere or the previous window's going came after them; else
     // Unknown. Keys never outweigh a request for the window: a user who
     // types on while a program takes the front did not choose it.
     DesktopActivation causeOf(DesktopWindow window, DesktopWindow rootChild, DesktopWindow previousRootChild,

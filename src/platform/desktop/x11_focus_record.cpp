@@ -72,6 +72,9 @@ struct CX11FocusRecord::Impl {
     Window active = 0;
     // The root's child of the last window that was active (none is none).
     Window lastRootChild = 0;
+    // Whether the active window went (unmapped or destroyed) since it
+    // became active: the root naming it again is a new activation.
+    bool activeGone = false;
     CString activeTitle;
 
     void start(Display* display)
@@ -87,10 +90,16 @@ struct CX11FocusRecord::Impl {
     void readActive(Display* display, DWORD now)
     {
         const auto named = x11Property<Window>(display, root, activeAtom, XA_WINDOW);
-        const Window window = named.empty() ? 0 : named[0];
-        if (activeKnown && window == active)
+        Window window = named.empty() ? 0 : named[0];
+        if (activeKnown && window == active && !activeGone)
             return;
         const Window rootChild = window ? x11RootChildOf(display, window) : 0;
+        // A window that has gone, whose name the root still holds, is none
+        // (its id may come back with a new window).
+        if (!rootChild)
+            window = 0;
+        if (activeKnown && window == active && !activeGone)
+            return;
         const DesktopActivation cause = evidence.causeOf(window, rootChild, lastRootChild, now);
         // Its title is followed while it is active; another's no longer.
         follow(display, active, false);
@@ -98,6 +107,7 @@ struct CX11FocusRecord::Impl {
         activeTitle = x11WindowTitle(display, window);
         const DWORD processId = x11WindowProcessId(display, window);
         activeKnown = true;
+        activeGone = false;
         active = window;
         if (window) {
             lastRootChild = rootChild;
@@ -106,6 +116,13 @@ struct CX11FocusRecord::Impl {
             evidence.clear();
         }
         log.activate(window, processId, cause, now);
+    }
+
+    void rootChildGone(Window rootChild)
+    {
+        evidence.gone(rootChild);
+        if (active && rootChild == lastRootChild)
+            activeGone = true;
     }
 
     // Selects the window's property changes (or lets them go, unless its
@@ -225,11 +242,11 @@ void CX11FocusRecord::onCoreEvent(Display* display, const XEvent& event)
         break;
     case UnmapNotify:
         if (event.xunmap.event == m->root)
-            m->evidence.gone(event.xunmap.window);
+            m->rootChildGone(event.xunmap.window);
         break;
     case DestroyNotify:
         if (event.xdestroywindow.event == m->root)
-            m->evidence.gone(event.xdestroywindow.window);
+            m->rootChildGone(event.xdestroywindow.window);
         break;
     default:
         break;

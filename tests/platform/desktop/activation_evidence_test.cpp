@@ -75,6 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
                  e.requested(kWindow, A::Program);
              },
              A::Program},
+        Case{"its program asks, and the manager maps it back from its icon",
+             [](E& e) {
+                 e.requested(kWindow, A::OwnRequest);
+                 e.mapped(kFrame);
+             },
+             A::OwnRequest},
+        Case{"a pager asks, and the manager maps it back from its icon",
+             [](E& e) {
+                 e.requested(kWindow, A::UserPager);
+                 e.mapped(kFrame);
+             },
+             A::UserPager},
+        Case{"mapped while the user types",
+             [](E& e) {
+                 e.mapped(kFrame);
+                 e.userKey(kAt - 5);
+             },
+             A::NewWindow},
         Case{"keys just before (Alt+Tab)",
              [](E& e) {
                  e.userKey(kAt - 600);

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -61,18 +63,43 @@ protected:
             << "the manager placed both";
     }
 
-    // The window is the active one, for the manager and in the record.
-    bool recordedActive(DesktopWindow window)
+    void TearDown() override
+    {
+        if (HasFailure() && m_desktop && m_ide)
+            std::cerr << "The record: " << describeRecord() << "\n";
+    }
+
+    // The window is the active one for the manager, and the record has it
+    // so from the tick on (a record read before it has caught up names the
+    // window that was active before).
+    bool recordedActiveSince(DesktopWindow window, DWORD tick)
     {
         const auto spans = m_desktop->focusSpansSince(m_start);
-        return m_test->activeWindow() == window && !spans.empty() && spans.back().window == window;
+        return m_test->activeWindow() == window && !spans.empty() && spans.back().window == window &&
+               static_cast<int>(spans.back().from - tick) >= 0;
     }
     DesktopFocusSpan current() { return m_desktop->focusSpansSince(m_start).back(); }
 
+    // The record so far, for a failure's message.
+    std::string describeRecord()
+    {
+        std::string text = "program " + std::to_string(m_program) + ", IDE " + std::to_string(m_ide->window()) +
+                           "; spans:";
+        for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(m_start))
+            text += " " + std::to_string(span.window) + " " + activationName(span.cause) + " pid " +
+                    std::to_string(span.processId) + " from " + std::to_string(span.from - m_start) + ";";
+        text += " keys:";
+        for (const DesktopUserKey& key : m_desktop->userKeysSince(m_start))
+            text += " " + std::to_string(key.focus) + " '" + key.focusTitle.GetString() + "' at " +
+                    std::to_string(key.at - m_start) + ";";
+        return text;
+    }
+
     void programToFront()
     {
+        const DWORD asked = GetTickCount();
         ASSERT_TRUE(m_desktop->setForegroundWindow(m_program));
-        ASSERT_TRUE(waitUntil([&] { return recordedActive(m_program); }, kWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return recordedActiveSince(m_program, asked); }, kWaitMs)) << describeRecord();
     }
 
     std::vector<DesktopUserKey> keysOnceThere(std::size_t count)
@@ -138,11 +165,12 @@ TEST_F(X11FocusRecordTest, EachWayToTheFrontIsRecordedWithItsCause)
         SCOPED_TRACE(way.way);
         programToFront();
         EXPECT_EQ(current().cause, DesktopActivation::Program);
+        const DWORD asked = GetTickCount();
         const XWindowId activated = way.activate();
-        ASSERT_TRUE(waitUntil([&] { return recordedActive(activated); }, kWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return recordedActiveSince(activated, asked); }, kWaitMs))
             << "active " << m_test->activeWindow() << ", recorded " << current().window;
         const DesktopFocusSpan span = current();
-        EXPECT_EQ(span.cause, way.cause);
+        EXPECT_EQ(span.cause, way.cause) << describeRecord();
         EXPECT_EQ(span.processId, static_cast<DWORD>(getpid()));
         EXPECT_EQ(span.to, 0u);
     }
@@ -155,6 +183,25 @@ TEST_F(X11FocusRecordTest, EachWayToTheFrontIsRecordedWithItsCause)
         EXPECT_EQ(spans[i].to, spans[i + 1].from);
         EXPECT_GE(static_cast<int>(spans[i].to - spans[i].from), 0);
     }
+}
+
+// The windows made in the set-up were focused by the manager as they came,
+// each in a span of its own with its process; the first one's id is the one
+// the manager's probe window had (the same client base), which the root
+// still named as the record began: the new window behind the old id is a
+// new activation all the same.
+TEST_F(X11FocusRecordTest, EachNewWindowIsASpanOfItsOwn)
+{
+    ASSERT_TRUE(waitUntil([&] { return recordedActiveSince(m_ide->window(), m_start); }, kWaitMs)) << describeRecord();
+    const auto spans = m_desktop->focusSpansSince(m_start);
+    const auto program = std::find_if(spans.begin(), spans.end(), [&](const DesktopFocusSpan& span) {
+        return span.window == m_program && span.cause == DesktopActivation::NewWindow;
+    });
+    ASSERT_NE(program, spans.end()) << describeRecord();
+    EXPECT_EQ(program->processId, static_cast<DWORD>(getpid()));
+    EXPECT_NE(program->to, 0u);
+    EXPECT_EQ(spans.back().cause, DesktopActivation::NewWindow);
+    EXPECT_EQ(spans.back().processId, static_cast<DWORD>(getpid()));
 }
 
 TEST_F(X11FocusRecordTest, TheUsersKeysAreRecordedWithTheWindowTheyWentTo)
@@ -176,8 +223,9 @@ TEST_F(X11FocusRecordTest, TheUsersKeysAreRecordedWithTheWindowTheyWentTo)
     EXPECT_FALSE(keys[0].modifierOnly);
     EXPECT_TRUE(keys[1].modifierOnly);
 
+    const DWORD asked = GetTickCount();
     m_test->askForWindowAsPager(m_ide->window());
-    ASSERT_TRUE(waitUntil([&] { return recordedActive(m_ide->window()); }, kWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return recordedActiveSince(m_ide->window(), asked); }, kWaitMs));
     m_test->typeKey("b");
     keys = keysOnceThere(3);
     ASSERT_EQ(keys.size(), 3u);
@@ -219,7 +267,10 @@ TEST_F(X11FocusRecordTest, AWatchedWindowsTitlesAreRecordedInOrder)
         EXPECT_EQ(seen[i].second, CString(titles[i - 1]));
         EXPECT_GE(static_cast<int>(seen[i].first - seen[i - 1].first), 0) << "oldest first";
     }
-    EXPECT_EQ(m_desktop->windowTitlesSince(m_program, seen[2].first).front().second, CString(titles[1]));
+    // Since a later tick: the title it has still, as set then.
+    const auto still = m_desktop->windowTitlesSince(m_program, seen[3].first + 1);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0], seen[3]);
 
     // A window that has gone is watched without failing, and has no titles.
     const XWindowId gone = m_test->createWindow("Gone", "velkari", {}, 0, 0, 50, 50);
