@@ -25,3 +25,26 @@ if(VELKARI_FUZZ)
   add_compile_options(${VELKARI_FUZZ_FLAGS})
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# velkari_without_sanitizers(<target>...)
+# Code that is loaded into programs built without the sanitizers (the IDE's
+# front guard, preloaded into the IDE, and the test programs that stand in
+# for it) is built without them: their runtime has to be a program's first
+# library, and a preloaded library comes before it.
+function(velkari_without_sanitizers)
+  if(NOT VELKARI_SANITIZE AND NOT VELKARI_FUZZ)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    get_target_property(compile_options ${target} COMPILE_OPTIONS)
+    if(compile_options)
+      list(REMOVE_ITEM compile_options ${VELKARI_SANITIZE_FLAGS} ${VELKARI_FUZZ_FLAGS})
+      set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${compile_options}")
+    endif()
+    get_target_property(link_options ${target} LINK_OPTIONS)
+    if(link_options)
+      list(REMOVE_ITEM link_options ${VELKARI_SANITIZE_FLAGS} -fsanitize=address,undefined)
+      set_target_properties(${target} PROPERTIES LINK_OPTIONS "${link_options}")
+    endif()
+  endforeach()
+endfunction()

@@ -174,14 +174,16 @@ DWORD errorOfErrno(int error)
 namespace {
 
 // Starts the program (looked up in PATH when searchPath is set and its name
-// holds no "/") with the argument vector, the caller's environment, no
-// signal blocked or caught, a process group of its own, input from
-// /dev/null and no descriptor of the caller but its output: standard output
-// and errors go to output (/dev/null when it is -1). In the folder unless
-// it is empty. The errno value of the failure, 0 on success.
+// holds no "/") with the argument vector, the environment (the caller's
+// when it is null), no signal blocked or caught, a process group of its
+// own, input from /dev/null and no descriptor of the caller but its output:
+// standard output and errors go to output (/dev/null when it is -1). In the
+// folder unless it is empty. The errno value of the failure, 0 on success.
 int spawnProgram(const char* program, bool searchPath, const std::vector<CString>& arguments, const char* folder,
-                 int output, pid_t& pid)
+                 int output, pid_t& pid, char* const* environment = nullptr)
 {
+    if (!environment)
+        environment = environ;
     std::vector<std::string> copies;
     copies.reserve(arguments.size());
     for (const CString& argument : arguments)
@@ -216,29 +218,47 @@ int spawnProgram(const char* program, bool searchPath, const std::vector<CString
     posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const int error = searchPath ? posix_spawnp(&pid, program, &actions, &attributes, argv.data(), environ)
-                                 : posix_spawn(&pid, program, &actions, &attributes, argv.data(), environ);
+    const int error = searchPath ? posix_spawnp(&pid, program, &actions, &attributes, argv.data(), environment)
+                                 : posix_spawn(&pid, program, &actions, &attributes, argv.data(), environment);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return error;
 }
 
-}  // namespace
-
-BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
-                                PROCESS_INFORMATION* lpProcessInformation)
+// The caller's environment with the entries ("NAME=value") in place of its
+// variables of the same names, or added after them; false when an entry has
+// no name or no "=".
+bool environmentWith(const std::vector<CString>& entries, std::vector<std::string>& result)
 {
-    if (!lpApplicationName || !*lpApplicationName || !lpProcessInformation) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
+    result.clear();
+    for (char** variable = environ; variable && *variable; ++variable)
+        result.emplace_back(*variable);
+    for (const CString& entry : entries) {
+        const std::string& text = entry.str();
+        const size_t equals = text.find('=');
+        if (equals == std::string::npos || equals == 0)
+            return false;
+        const auto sameName = [&](const std::string& variable) {
+            return variable.size() > equals && variable.compare(0, equals + 1, text, 0, equals + 1) == 0;
+        };
+        result.erase(std::remove_if(result.begin(), result.end(), sameName), result.end());
+        result.push_back(text);
     }
+    return true;
+}
+
+// Starts a child of the caller's, followed through the handle it gets.
+BOOL createFollowedProcess(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
+                           char* const* environment, PROCESS_INFORMATION* lpProcessInformation)
+{
     pid_t pid = 0;
     int error = 0;
     {
         std::lock_guard<std::mutex> lock(g_processMutex);
         reapForgottenChildren();
         error = spawnProgram(lpApplicationName, false,
-                             arguments.empty() ? std::vector<CString>{lpApplicationName} : arguments, nullptr, -1, pid);
+                             arguments.empty() ? std::vector<CString>{lpApplicationName} : arguments, nullptr, -1, pid,
+                             environment);
         if (error == 0) {
             auto state = std::make_shared<ProcessState>();
             state->pid = pid;
@@ -255,6 +275,36 @@ BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CSt
     lpProcessInformation->dwProcessId = static_cast<DWORD>(pid);
     lpProcessInformation->dwThreadId = static_cast<DWORD>(pid);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
+                                PROCESS_INFORMATION* lpProcessInformation)
+{
+    if (!lpApplicationName || !*lpApplicationName || !lpProcessInformation) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return createFollowedProcess(lpApplicationName, arguments, nullptr, lpProcessInformation);
+}
+
+BOOL CreateProcessWithEnvironment(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
+                                  const std::vector<CString>& environment,
+                                  PROCESS_INFORMATION* lpProcessInformation)
+{
+    std::vector<std::string> variables;
+    if (!lpApplicationName || !*lpApplicationName || !lpProcessInformation ||
+        !environmentWith(environment, variables)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    return createFollowedProcess(lpApplicationName, arguments, envp.data(), lpProcessInformation);
 }
 
 DWORD StartProcessWithOutput(const CString& program, bool bSearchPath, const std::vector<CString>& arguments,

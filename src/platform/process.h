@@ -36,6 +36,15 @@ struct PROCESS_INFORMATION {
 BOOL CreateProcessWithArguments(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
                                 PROCESS_INFORMATION* lpProcessInformation);
 
+// Starts the program as CreateProcessWithArguments does, with additions to
+// its environment: each entry "NAME=value" replaces the caller's variable
+// of that name, or is added where the caller has none (of two entries of
+// one name the later holds). The caller's own environment does not change.
+// FALSE with ERROR_INVALID_PARAMETER when an entry has no name or no "=".
+BOOL CreateProcessWithEnvironment(LPCTSTR lpApplicationName, const std::vector<CString>& arguments,
+                                  const std::vector<CString>& environment,
+                                  PROCESS_INFORMATION* lpProcessInformation);
+
 // Starts the program as CreateProcessWithArguments does (the arguments
 // given whole, the first the program's own name; the caller's environment;
 // a process group of its own, whose id is the process id; input from
