@@ -40,11 +40,17 @@
 //     unless a build runs (it asks whether to stop it) or an editor holds
 //     unsaved text (it asks whether to save it): it then waits for the
 //     user's answer, which the program never gives;
-//   - some seconds after a build's result it may ask for its main window's
-//     activation on its own (raiseAfterBuildMs);
-//   - a while after it lost the focus it may put its main window on top of
-//     the program's without asking for the focus (raiseAfterFocusLossLooks):
-//     it then lies above the program while the program has the keyboard.
+//   - it asks the window manager for its main window on its own, as wxGTK
+//     presents a window whose child is focused: as a build begins (its
+//     build log comes up), after every Build-menu command, as a build ends
+//     (buildLooks after its start) and after a reload; unless the front
+//     guard started with it stops that (its environment preloads the
+//     guard's library, whose own decision is asked: while none of its
+//     windows is active and the gate is closed, nothing happens);
+//   - its "Build" > "Rebuild" (Ctrl+F11) first asks "Rebuild project" (Yes,
+//     No), behind the window the user is in unless it is active itself;
+//     until answered, every later command does nothing;
+//   - "Debug" > "Start / Continue" (F8) starts its debugger.
 // The test wires the desktop's hooks to onKey, onLook, onActivated and
 // onCloseRequest (or calls attach(), which chains them after the hooks set
 // before).
@@ -69,6 +75,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,20 +89,25 @@ namespace velkari::test {
 class FakeCodeBlocks {
 public:
     // An IDE on the project in folder whose configuration folder (its
-    // XDG_CONFIG_HOME) is configHome; no editor is open yet.
+    // XDG_CONFIG_HOME) is configHome; no editor is open yet. environment:
+    // what else its environment holds ("NAME=value": the front guard's
+    // entries, say).
     FakeCodeBlocks(CFakeDesktop& desktop, const std::filesystem::path& folder, const std::filesystem::path& configHome,
-                   const std::string& project = "Echo")
+                   const std::string& project = "Echo", const std::vector<CString>& environment = {})
         : m_desktop(desktop), m_folder(folder), m_configHome(configHome), m_project(project)
     {
         std::filesystem::create_directories(configHome / "codeblocks");
         writeWhole(configurationFile(), "<CodeBlocksConfig version=\"1\" />\n");
         // A process that stands for the IDE: its environment is the IDE's.
-        const CString configVariable = ("XDG_CONFIG_HOME=" + configHome.string()).c_str();
-        EXPECT_TRUE(CreateProcessWithArguments("/usr/bin/env",
-                                               {"/usr/bin/env", configVariable, "/bin/sleep", "600"}, &m_process));
+        std::vector<CString> variables = environment;
+        variables.push_back(("XDG_CONFIG_HOME=" + configHome.string()).c_str());
+        EXPECT_TRUE(
+            CreateProcessWithEnvironment("/bin/sleep", {"/bin/sleep", "600"}, variables, &m_process));
+        CString configValue;
         for (int i = 0; i < 400; ++i) {
             const std::vector<CString> arguments = GetProcessArguments(m_process.dwProcessId);
-            if (!arguments.empty() && arguments[0] == "/bin/sleep")
+            if (!arguments.empty() && arguments[0] == "/bin/sleep" &&
+                GetProcessEnvironmentValue(m_process.dwProcessId, "XDG_CONFIG_HOME", configValue))
                 break;
             Sleep(10);
         }
@@ -183,18 +195,32 @@ public:
             ++buildActions;
             if (refusesActions())
                 return;
-            saveEditors();
-            // Its build log comes up, and with it the IDE asks for the front.
-            askForTheFront();
+            startBuild();
         });
-        bus.addMenuItem(m_frame, {"Build", "Run"}, [this] { ++runActions; });
+        bus.addMenuItem(m_frame, {"Build", "Rebuild"}, [this] {
+            ++rebuildActions;
+            if (refusesActions())
+                return;
+            askToRebuild();
+        });
+        bus.addMenuItem(m_frame, {"Build", "Run"}, [this] {
+            ++runActions;
+            if (!refusesActions())
+                takesTheFront();
+        });
+        bus.addMenuItem(m_frame, {"Debug", "Start / Continue"}, [this] {
+            if (!refusesActions())
+                ++debugActions;
+        });
         bus.addMenuItem(m_frame, {"Debug", "Stop debugger"}, [this] { ++stopActions; });
     }
     AccessibleElement frame() const { return m_frame; }
     // What reached it through its menu items.
     int saveAllActions = 0;
     int buildActions = 0;
+    int rebuildActions = 0;
     int runActions = 0;
+    int debugActions = 0;
     int stopActions = 0;
     // How many times one of its windows was made the active window
     // through the desktop (by the program or by the user's stand-in).
@@ -373,11 +399,18 @@ public:
         const bool alt = pressed.count(VK_MENU) != 0;
         if (e.target != m_window) {
             // A question: its focused "Yes" takes Enter.
-            if (e.vk == VK_RETURN && e.isRelease() && !ctrl && !alt)
-                answer(e.target);
+            if (e.vk == VK_RETURN && e.isRelease() && !ctrl && !alt) {
+                if (e.target == m_rebuildQuestion)
+                    userAnswersRebuild(true);
+                else
+                    answer(e.target);
+            }
             return;
         }
         if (e.isRelease())
+            return;
+        // Its "Rebuild project" is modal.
+        if (rebuildQuestion())
             return;
         if (questionsSwallowKeys && !m_questions.empty())
             return;
@@ -388,7 +421,15 @@ public:
         }
         if (e.vk == VK_F9 && ctrl && !shift && !alt) {
             ++buildKeys;
-            saveEditors();
+            startBuild();
+            return;
+        }
+        if (e.vk == VK_F11 && ctrl && !shift && !alt) {
+            askToRebuild();
+            return;
+        }
+        if (e.vk == VK_F8 && !ctrl && !shift && !alt) {
+            ++debugActions;
             return;
         }
         if (e.vk == 'S' && ctrl && shift && !alt) {
@@ -420,14 +461,6 @@ public:
     }
     void onLook()
     {
-        const bool focused = m_desktop.foregroundWindow() == m_window;
-        if (m_bHadFocus && !focused && raiseAfterFocusLossLooks > 0)
-            m_raiseAboveIn = raiseAfterFocusLossLooks;
-        m_bHadFocus = focused;
-        if (m_raiseAboveIn > 0 && --m_raiseAboveIn == 0 && m_desktop.window(m_window)) {
-            m_desktop.raiseOnItsOwn(m_window);
-            ++raisesAbove;
-        }
         if (m_saveIn > 0 && --m_saveIn == 0)
             handleSaveAll();
         if (m_askIn > 0 && --m_askIn == 0)
@@ -435,8 +468,12 @@ public:
         if (m_nextAskIn > 0 && --m_nextAskIn == 0)
             askNext();
         if (m_reactivateIn > 0 && --m_reactivateIn == 0 && m_desktop.window(m_window))
-            m_desktop.focus(m_window);
-        raiseWhenDue();
+            takesTheFront();
+        if (m_buildEndsIn > 0 && --m_buildEndsIn == 0) {
+            building = false;
+            // Its editor (or its build messages) is focused as its build ends.
+            takesTheFront();
+        }
     }
     void onCloseRequest(DesktopWindow w)
     {
@@ -530,56 +567,123 @@ public:
         return true;
     }
 
-    // ---- its own raise over the program ----
-    // This many looks at the desktop after it lost the focus it puts its
-    // main window on top (0: it does not), and how often it did.
-    int raiseAfterFocusLossLooks = 0;
-    int raisesAbove = 0;
-
-    // ---- its own raise after a build ----
-    // The build's result came: this long after it, at a look at the
-    // desktop, it asks for its main window's activation on its own, as an
-    // application asks a window manager (0: it does not).
-    DWORD raiseAfterBuildMs = 0;
-    void buildEnded()
-    {
-        building = false;
-        if (raiseAfterBuildMs > 0)
-            raiseAfter(raiseAfterBuildMs);
-    }
-    // The same raise of its own after any work of its.
-    void raiseAfter(DWORD ms)
-    {
-        m_bRaisePending = true;
-        m_dwRaiseAt = GetTickCount() + ms;
-    }
-    bool raisePending() const { return m_bRaisePending; }
-    int ownRaises = 0;
-    // It asks the window manager for the front at once, as it does when it
-    // shows a window of its own through a menu action (its build log, an
-    // editor it reloaded), and the window manager gives it; as it becomes
-    // the active program it looks at its files.
-    void askForTheFront()
+    // ---- its own fronts ----
+    // A build it starts (its build key, its menu's "Build", a "Rebuild"
+    // confirmed) ends this many looks at the desktop later.
+    int buildLooks = 4;
+    // It asks the window manager for its main window on its own, as wxGTK
+    // presents a top-level window whose child gets the focus while another
+    // program is active: the window manager gives it, and as it becomes the
+    // active program it looks at its files. The front guard started with it
+    // (its environment preloads the guard's library) stops that while none
+    // of its windows is active and the guard's gate is closed: the guard's
+    // own decision is asked.
+    void takesTheFront()
     {
         ++frontRequests;
+        if (frontGuardStops()) {
+            ++frontRequestsStopped;
+            return;
+        }
         m_desktop.requestActivation(m_window);
         lookAtFilesSoon();
     }
     int frontRequests = 0;
+    int frontRequestsStopped = 0;
+    // Whether the front guard of its environment stops a request now.
+    bool frontGuardStops() const
+    {
+        CString preload;
+        if (!GetProcessEnvironmentValue(m_process.dwProcessId, "LD_PRELOAD", preload))
+            return false;
+        const std::string library = guardLibraryIn(preload.str());
+        if (library.empty())
+            return false;
+        CString gate;
+        GetProcessEnvironmentValue(m_process.dwProcessId, "VELKARI_IDE_FRONT_GATE", gate);
+        const DesktopWindow front = m_desktop.foregroundWindow();
+        const bool active = front != 0 && m_desktop.windowProcessId(front) == m_process.dwProcessId;
+        return !frontGuardLetsThrough(library, gate.str(), active);
+    }
+    // The question "Rebuild project" it shows now; 0 when none.
+    DesktopWindow rebuildQuestion() const { return m_desktop.window(m_rebuildQuestion) ? m_rebuildQuestion : 0; }
+    // The user chooses "Build" > "Rebuild" there (Ctrl+F11): it asks first.
+    void userAsksToRebuild() { askToRebuild(); }
+    // The user answers it (Yes: the build goes; No: nothing).
+    void userAnswersRebuild(bool yes)
+    {
+        if (!rebuildQuestion())
+            return;
+        const DesktopWindow question = m_rebuildQuestion;
+        m_rebuildQuestion = 0;
+        m_desktop.removeWindow(question);
+        if (m_bus && m_rebuildFrame)
+            m_bus->remove(m_rebuildFrame);
+        m_rebuildFrame = 0;
+        if (yes)
+            startBuild();
+    }
 
 private:
     DesktopWindow m_quitQuestion = 0;
-    bool m_bHadFocus = false;
-    int m_raiseAboveIn = -1;
-    bool m_bRaisePending = false;
-    DWORD m_dwRaiseAt = 0;
-    void raiseWhenDue()
+    DesktopWindow m_rebuildQuestion = 0;
+    AccessibleElement m_rebuildFrame = 0;
+    int m_buildEndsIn = -1;
+    // The guard's library named in a preload list, when it is one of them.
+    static std::string guardLibraryIn(const std::string& preload)
     {
-        if (!m_bRaisePending || static_cast<int>(GetTickCount() - m_dwRaiseAt) < 0)
+        std::string entry;
+        for (size_t i = 0; i <= preload.size(); ++i) {
+            if (i == preload.size() || preload[i] == ':' || preload[i] == ' ') {
+                const std::string name = "libvelkari-ide-front-guard.so";
+                if (entry.size() >= name.size() && entry.compare(entry.size() - name.size(), name.size(), name) == 0)
+                    return entry;
+                entry.clear();
+            } else {
+                entry += preload[i];
+            }
+        }
+        return std::string();
+    }
+    // The guard library's own decision: whether a request for the front
+    // goes through, the gate file given and the IDE active or not.
+    static bool frontGuardLetsThrough(const std::string& library, const std::string& gate, bool active)
+    {
+        using Decision = int (*)(const char*, int);
+        void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            ADD_FAILURE() << "the front guard's library did not load: " << dlerror();
+            return true;
+        }
+        const auto decide = reinterpret_cast<Decision>(dlsym(handle, "velkari_ide_front_guard_lets_through"));
+        const bool through = !decide || decide(gate.c_str(), active ? 1 : 0) != 0;
+        dlclose(handle);
+        return through;
+    }
+    // A build begins: its editors are saved, its build log comes up.
+    void startBuild()
+    {
+        saveEditors();
+        building = true;
+        m_buildEndsIn = buildLooks;
+        takesTheFront();
+    }
+    // Its "Rebuild" asks first.
+    void askToRebuild()
+    {
+        if (rebuildQuestion())
             return;
-        m_bRaisePending = false;
-        ++ownRaises;
-        m_desktop.requestActivation(m_window);
+        m_rebuildQuestion = m_desktop.addWindow("Rebuild project", "", m_process.dwProcessId);
+        // Behind the window the user is in, unless that is its own.
+        const DesktopWindow front = m_desktop.foregroundWindow();
+        if (front && m_desktop.windowProcessId(front) == m_process.dwProcessId)
+            m_desktop.focus(m_rebuildQuestion);
+        if (m_bus) {
+            m_rebuildFrame = m_bus->addFrame(m_process.dwProcessId, "Rebuild project");
+            m_bus->addLabel(m_rebuildFrame, "Are you sure you want to rebuild the entire project?");
+            m_bus->addButton(m_rebuildFrame, "Yes", [this] { userAnswersRebuild(true); });
+            m_bus->addButton(m_rebuildFrame, "No", [this] { userAnswersRebuild(false); });
+        }
     }
 
     struct Editor {
@@ -618,10 +722,12 @@ private:
         return nullptr;
     }
     bool ownsWindow(DesktopWindow w) { return w != 0 && m_desktop.windowProcessId(w) == m_process.dwProcessId; }
+    // Its title names the editor in front by the file's name alone.
     std::string title()
     {
         const Editor* front = editor(m_front);
-        return (front && front->modified ? "*" : "") + m_front + " [" + m_project + "] - Code::Blocks 20.03";
+        return (front && front->modified ? "*" : "") + std::filesystem::path(m_front).filename().string() + " [" +
+               m_project + "] - Code::Blocks 20.03";
     }
     void retitle()
     {
@@ -632,7 +738,7 @@ private:
     }
     // A menu item done while a question shows does nothing (the question
     // is modal), as a key would.
-    bool refusesActions() const { return questionsSwallowKeys && !m_questions.empty(); }
+    bool refusesActions() const { return (questionsSwallowKeys && !m_questions.empty()) || rebuildQuestion(); }
     CFakeAccessibility* m_bus = nullptr;
     AccessibleElement m_frame = 0;
     std::vector<std::pair<DesktopWindow, AccessibleElement>> m_questionFrames;
@@ -742,7 +848,7 @@ private:
                 m_bus->addButton(frame, "Yes", [this, question] {
                     answer(question);
                     // The reloaded editor is shown, and the IDE asks for the front.
-                    askForTheFront();
+                    takesTheFront();
                 });
                 m_bus->addButton(frame, "No", [this, question] { decline(question); });
                 // "All": this file and every other changed one it holds are
@@ -752,7 +858,7 @@ private:
                         reloadAll();
                         if (afterReloadAll)
                             afterReloadAll();
-                        askForTheFront();
+                        takesTheFront();
                     });
                 m_questionFrames.push_back({question, frame});
             }

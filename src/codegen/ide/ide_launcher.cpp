@@ -226,7 +226,19 @@ bool CCodeCentralIDE::launchCompiler()
     const CString commandLine = compilerCommandLine(kind, program, projectFile);
 
     PROCESS_INFORMATION info{};
-    if (!CreateProcessWithArguments(program, compilerArguments(kind, program, commandLine), &info)) {
+    // Code::Blocks starts with the front guard in its environment (its own
+    // only): it does not take the front by itself while the user works in
+    // another window.
+    std::vector<CString> environment;
+    if (isCodeBlocksKind(kind)) {
+        environment = m_compiler.frontGuard().ideEnvironment();
+        if (environment.empty() && m_frontGuardMissingNotice)
+            m_frontGuardMissingNotice(CString("The IDE starts without its front guard (") +
+                                      CIDEFrontGuard::libraryPath() +
+                                      " is missing): it may come to the front by itself as it builds, and keys typed "
+                                      "then reach it; the program never saves text that came into it that way.");
+    }
+    if (!CreateProcessWithEnvironment(program, compilerArguments(kind, program, commandLine), environment, &info)) {
         AfxMessageBox(launchFailureText(program, commandLine), MB_OK);
         return false;
     }
@@ -242,24 +254,11 @@ bool CCodeCentralIDE::launchCompiler()
     // The IDE a close left to the user is no longer the one the program drives.
     m_sLeftOpenProject.Empty();
     m_dwLeftOpenProcess = CCompilerController::kNoId;
-    // The IDE's window shows once it has loaded, and takes the focus: the
-    // user's window gets it back then too, and the IDE's lies behind it.
-    // Watched from now on: the hand-back below may let a posted message
-    // run a modal loop (a message box) before it returns.
-    m_launchWatch.begin(projectName(), info.dwProcessId);
-    if (m_launchWatchStarted)
-        m_launchWatchStarted();
+    m_compiler.ideStarted();
     if (!m_pDoc->m_bShowCompiler)
         m_compiler.minimizeIDE(projectName());
-    m_compiler.watchLaunchedIDE(projectName());
     m_bCompilerStarted = TRUE;
     return true;
-}
-
-void CCodeCentralIDE::endIDEFocusWatches()
-{
-    m_launchWatch.end();
-    m_compiler.endForegroundWatch();
 }
 
 bool CCodeCentralIDE::closeCompiler()
@@ -554,8 +553,7 @@ void CCodeCentralIDE::endClose()
     m_compiler.m_dwThreadId = CCompilerController::kNoId;
     m_compiler.m_hProcess = nullptr;
     m_compiler.m_hThread = nullptr;
-    m_compiler.endForegroundWatch();
-    m_launchWatch.end();
+    m_compiler.ideStarted();
     m_closePhase = ClosePhase::None;
     m_sClosingProject.Empty();
 }

@@ -16,7 +16,6 @@
 #pragma once
 
 #include "codegen/ide/compiler_controller.h"
-#include "codegen/ide/ide_launch_watch.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 
@@ -35,17 +34,15 @@ public:
 
     // True when the IDE was started or starting is switched off; false
     // (after the start message) when the program could not be started. A
-    // started IDE comes up behind the program's windows (CIDELaunchWatch,
-    // begun before the keyboard is handed back, so that a modal loop the
-    // hand-back lets run is watched too).
+    // started Code::Blocks comes up behind the program's window without the
+    // keyboard, and never takes the front by itself (CIDEFrontGuard).
     bool launchCompiler();
-    // One look of that watch, polled by the window side with the
-    // controller's keepForeground; false once it is over.
-    bool keepLaunchedIDEBehind() { return m_launchWatch.poll(m_compiler); }
-    // Called whenever that watch begins: the window side polls it.
-    void setLaunchWatchStarted(std::function<void()> started) { m_launchWatchStarted = std::move(started); }
-    // The user asked for the IDE: it keeps the focus, now and when it shows.
-    void endIDEFocusWatches();
+    // Told when the IDE starts without its front guard (its library is not
+    // beside the program).
+    void setFrontGuardMissingNotice(std::function<void(const CString&)> notice)
+    {
+        m_frontGuardMissingNotice = std::move(notice);
+    }
     // Always true. Runs the steps of a close one after the other, with the
     // controller's pauses between them.
     bool closeCompiler();
@@ -145,8 +142,7 @@ public:
     CString awaitingBuildText(const CString& stopCommand) const;
 
 private:
-    CIDELaunchWatch m_launchWatch;
-    std::function<void()> m_launchWatchStarted;
+    std::function<void(const CString&)> m_frontGuardMissingNotice;
     enum class ClosePhase { None, AwaitingBuild, Saving, Quitting, Terminating };
     ClosePhase m_closePhase = ClosePhase::None;
     CString m_sClosingProject;

@@ -2,30 +2,79 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace {
 
-// The ways a question's text may name a file: as written, and with its
-// links and "." / ".." resolved.
-std::vector<CString> namesOf(const CString& path)
+// A path with its links and "." / ".." resolved, as far as they can be.
+std::string resolved(const CString& path)
 {
-    std::vector<CString> names{path};
     std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::path(path.str()), error);
-    if (!error && CString(resolved.string().c_str()) != path)
-        names.push_back(resolved.string().c_str());
-    return names;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::path(path.str()), error);
+    return error ? std::filesystem::path(path.str()).lexically_normal().string() : full.string();
 }
+
+const char* const kFileLead = "File ";
+const char* const kModifiedTail = " is modified outside the IDE";
 
 }  // namespace
 
-void CIDEQuestionOwner::noteRewrite(const CString& path, DWORD now)
+CString CIDEQuestionOwner::questionFile(const std::vector<CString>& texts)
+{
+    for (const CString& text : texts) {
+        if (text.Find(kFileLead) != 0)
+            continue;
+        const int tail = text.Find(kModifiedTail);
+        const int lead = static_cast<int>(std::char_traits<char>::length(kFileLead));
+        if (tail > lead)
+            return text.Mid(lead, tail - lead);
+    }
+    return CString();
+}
+
+bool CIDEQuestionOwner::sameFile(const CString& a, const CString& b)
+{
+    return a == b || resolved(a) == resolved(b);
+}
+
+void CIDEQuestionOwner::noteRewrite(const CString& path, DWORD now, DWORD savedAt)
 {
     // A file written again replaces its older claim.
     m_claims.erase(std::remove_if(m_claims.begin(), m_claims.end(), [&](const Claim& c) { return c.path == path; }),
                    m_claims.end());
-    m_claims.push_back({path, fileStampOf(path), now, false, false});
+    Claim claim;
+    claim.path = path;
+    claim.stamp = fileStampOf(path);
+    claim.writtenAt = now;
+    claim.savedAt = savedAt;
+    m_claims.push_back(claim);
+}
+
+bool CIDEQuestionOwner::isStandingRewrite(const CString& path, const FileStamp& stamp) const
+{
+    return std::any_of(m_claims.begin(), m_claims.end(), [&](const Claim& c) {
+        return !c.answered && c.stamp == stamp && sameFile(c.path, path);
+    });
+}
+
+bool CIDEQuestionOwner::standingRewrite(const CString& path, DWORD& writtenAt, DWORD& savedAt) const
+{
+    for (const Claim& claim : m_claims) {
+        if (isStanding(claim) && sameFile(claim.path, path)) {
+            writtenAt = claim.writtenAt;
+            savedAt = claim.savedAt;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CIDEQuestionOwner::rewriteTaken(const CString& path)
+{
+    for (Claim& claim : m_claims)
+        if (sameFile(claim.path, path))
+            claim.answered = true;
 }
 
 bool CIDEQuestionOwner::isStanding(const Claim& claim)
@@ -58,13 +107,12 @@ bool CIDEQuestionOwner::isOwnRewrite(const CString& path, const FileStamp& stamp
 
 int CIDEQuestionOwner::namedClaim(const std::vector<CString>& texts, DWORD now) const
 {
-    for (size_t i = 0; i < m_claims.size(); ++i) {
-        if (!isFresh(m_claims[i], now))
-            continue;
-        for (const CString& name : namesOf(m_claims[i].path))
-            if (std::any_of(texts.begin(), texts.end(), [&](const CString& t) { return t.Find(name) >= 0; }))
-                return static_cast<int>(i);
-    }
+    const CString file = questionFile(texts);
+    if (file.IsEmpty())
+        return -1;
+    for (size_t i = 0; i < m_claims.size(); ++i)
+        if (isFresh(m_claims[i], now) && sameFile(m_claims[i].path, file))
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -73,7 +121,8 @@ bool CIDEQuestionOwner::isProgramsQuestion(const std::vector<CString>& texts, bo
     // A text that names a file (a path) says whose the question is: the
     // program's only for a fresh rewrite of its own. Other texts (a
     // button's, a label's) name none.
-    const bool namesAFile = std::any_of(texts.begin(), texts.end(), [](const CString& t) { return t.Find('/') >= 0; });
+    const bool namesAFile = !questionFile(texts).IsEmpty() ||
+                            std::any_of(texts.begin(), texts.end(), [](const CString& t) { return t.Find('/') >= 0; });
     if (namesAFile)
         return namedClaim(texts, now) >= 0;
     // Unread, it may be about any file the IDE holds: the program's only

@@ -11,10 +11,11 @@
 // question asked too late.
 //
 // Which file a question is about is read from its texts where the desktop
-// gives them (the path they name); where they name none, a question is the program's only while
-// none of the files the IDE holds was changed by another hand since the
-// program last saw them, and no more questions are taken for the program's
-// than it has fresh rewrites.
+// gives them (the whole path they name: a longer path that holds it is
+// another file); where they name none, a question is the program's only
+// while none of the files the IDE holds was changed by another hand since
+// the program last saw them, and no more questions are taken for the
+// program's than it has fresh rewrites.
 #pragma once
 
 #include "codegen/ide/codeblocks_configuration.h"
@@ -28,8 +29,9 @@ public:
     static constexpr DWORD kClaimMs = 5000;
     DWORD m_dwClaimMs = kClaimMs;
 
-    // The program has just written this file (after a proven save).
-    void noteRewrite(const CString& path, DWORD now);
+    // The program has just written this file, after the proven save of
+    // savedAt (the IDE's editors held nothing unsaved then).
+    void noteRewrite(const CString& path, DWORD now, DWORD savedAt = 0);
     // The fresh rewrites still unanswered: the files as the program left them.
     int pendingClaims(DWORD now) const;
     // Whether the file on disk is one of the program's fresh rewrites (its
@@ -66,6 +68,21 @@ public:
     void setEditorModified(bool modified, DWORD now);
     // The files of the held claims that still stand.
     std::vector<CString> heldClaims() const;
+    // Whether the file on disk is one of the program's rewrites that the
+    // IDE has not taken yet (unanswered, the file as the program wrote it),
+    // however long ago it was written.
+    bool isStandingRewrite(const CString& path, const FileStamp& stamp) const;
+    // The standing rewrite of that file: when it was written and after
+    // which proven save; false when there is none.
+    bool standingRewrite(const CString& path, DWORD& writtenAt, DWORD& savedAt) const;
+    // The rewrite of that file (the IDE took it: its question answered).
+    void rewriteTaken(const CString& path);
+    // The file that a "Reload file?" names in its texts ("File <path> is
+    // modified outside the IDE..."); empty when none names one.
+    static CString questionFile(const std::vector<CString>& texts);
+    // Whether two paths name the same file (as written, or with links and
+    // "." / ".." resolved).
+    static bool sameFile(const CString& a, const CString& b);
     // Every claim ends (the IDE has had its moment to ask).
     void forget() { m_claims.clear(); }
 
@@ -74,6 +91,7 @@ private:
         CString path;
         FileStamp stamp;
         DWORD writtenAt = 0;
+        DWORD savedAt = 0;
         bool answered = false;
         bool held = false;
     };

@@ -75,31 +75,41 @@ CIDESaveCheck::Verdict CIDESaveCheck::poll(bool usersQuestionShown, DWORD nowMs)
     return nowMs - m_begun >= m_dwLookMs ? Verdict::NotSeen : Verdict::Looking;
 }
 
-CString CIDESaveCheck::usersQuestionReason(const std::vector<std::string>& changed)
+CString CIDESaveCheck::usersQuestionReason(const std::vector<std::string>& files, const CString& what)
 {
-    const CString which = changed.empty() ? CString("it") : fileList(changed);
-    return "the IDE asks \"Reload file?\" about a file that the program did not write (another program changed " +
-           which +
-           " on disk); the question is yours: \"Yes\" replaces the text in the IDE's editor with the file on disk, "
-           "\"No\" keeps the editor's text";
+    const CString which = files.empty() ? CString("a file") : fileList(files);
+    return what + " did not go: the IDE asks \"Reload file?\" about " + which +
+           ", and the question is yours. Go to the IDE and answer it there (\"Yes\" replaces the text in the IDE's "
+           "editor with the file on disk, \"No\" keeps the editor's text), then try again";
 }
 
 CString CIDESaveCheck::notReReadReason(const std::vector<std::string>& changed, const CString& what)
 {
-    if (changed.empty())
-        return what + " did not go to the IDE: " + usersQuestionReason(changed) +
-               ". Go to the IDE and answer the IDE's question, then try again";
-    return "another program changed " + fileList(changed) + " on disk, and the IDE has not re-read it: " + what +
-           " did not go, as it could save the IDE's editor over that change. Go to the IDE and answer the IDE's "
-           "question about it (\"Yes\" takes the file as it is on disk, \"No\" keeps the editor's text), then try "
-           "again";
+    return fileList(changed) + CString(changed.size() == 1 ? " changed" : " changed") +
+           " on disk since the IDE last read it, and you have worked at the IDE since its last save, so its editor "
+           "may hold text typed there: " +
+           what +
+           " did not go, as it could write that editor over the file. Go to the IDE: if it asks \"Reload file?\" "
+           "about it, answer it there (\"Yes\" takes the file as it is on disk, \"No\" keeps the editor's "
+           "text); if it asks nothing, the IDE saved the file itself. Then try again";
+}
+
+CString CIDESaveCheck::unaskedTextReason(const std::vector<CString>& editors, const CString& what)
+{
+    std::vector<std::string> names;
+    for (const CString& editor : editors)
+        names.push_back(editor.str());
+    const CString list = fileList(names);
+    return "keys typed while the IDE had come to the front by itself (you did not go there) went into " + list +
+           " in the IDE: " + what + " did not go, as it would save that text into the file. Go to the IDE and look "
+           "at " + list + ": save it there yourself if you want it, or undo it; then try again";
 }
 
 CString CIDESaveCheck::reason(Verdict verdict, const CString& what) const
 {
     switch (verdict) {
     case Verdict::UsersQuestion:
-        return usersQuestionReason(m_changed);
+        return usersQuestionReason(m_changed, what);
     case Verdict::NotSeen: {
         CString seconds;
         seconds.Format("%u", static_cast<unsigned>(m_dwLookMs / 1000));

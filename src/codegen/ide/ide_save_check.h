@@ -23,7 +23,6 @@
 
 #include "codegen/ide/codeblocks_configuration.h"
 #include "codegen/ide/ide_question_owner.h"
-#include "codegen/ide/ide_quiet_end.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 
@@ -67,7 +66,8 @@ public:
     DWORD m_dwUnseenLookMs = 500;
     // Reads a process's processor time (the system's unless a test gives
     // its own).
-    void setCpuReader(CIDEQuietEnd::CpuReader reader) { m_reader = std::move(reader); }
+    using CpuReader = std::function<bool(DWORD processId, unsigned long long& ms)>;
+    void setCpuReader(CpuReader reader) { m_reader = std::move(reader); }
     // Tells whether a process runs or waits for a processor now (the
     // system's unless a test gives its own): an IDE starved by a loaded
     // machine uses no processor time but has not handled its activation yet.
@@ -77,18 +77,24 @@ public:
     // Why no key went, for a verdict other than Looked; what names the
     // project or the key.
     CString reason(Verdict verdict, const CString& what) const;
-    // Why no key went while the IDE asks "Reload file?" about a file that
-    // the program did not write (the files, when known).
-    static CString usersQuestionReason(const std::vector<std::string>& changed);
-    // Why nothing that saves went to an IDE driven through its menus that
-    // has not re-read the files another program changed (none known: it
-    // asks about one already): it asks about them once the user goes to it.
+    // Why what (Save All, the build key) did not go while the IDE asks
+    // "Reload file?" about a file whose answer is the user's (the files,
+    // when known).
+    static CString usersQuestionReason(const std::vector<std::string>& files, const CString& what);
+    // Why what did not go to an IDE driven through its menus: the files
+    // changed on disk since it read them, and its editors may hold text
+    // typed since its last save. The user goes to the IDE, which asks about
+    // them there (or asks nothing: it saved them itself).
     static CString notReReadReason(const std::vector<std::string>& changed, const CString& what);
+    // Why what did not go: keys typed while the IDE had come to the front
+    // without the user going there went into these editors, and that text
+    // is the user's to keep or drop.
+    static CString unaskedTextReason(const std::vector<CString>& editors, const CString& what);
 
 private:
     bool readCpu(unsigned long long& ms) const;
     bool runnable() const;
-    CIDEQuietEnd::CpuReader m_reader;
+    CpuReader m_reader;
     RunnableReader m_runnable;
     std::vector<std::string> m_changed;
     DWORD m_process = 0;

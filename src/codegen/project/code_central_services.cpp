@@ -89,9 +89,6 @@ void CCodeCentralServices::sourcesRewritten(const CString& projectName)
     // raises by itself would wait for the user, whose "No" keeps the old
     // text for the next save.)
     m_compiler.settleRewriteQuestions(projectName);
-    // The IDE may take the focus again once it has seen the rewrite: the
-    // watch hands it back.
-    m_compiler.handBackForeground(projectName);
 }
 
 void CCodeCentralServices::fileRewritten(const CString& path) { m_compiler.noteRewrite(path); }

@@ -1,6 +1,5 @@
 #include "prototype/view/designer_view.h"
 
-#include "platform/ui/keyboard_hold.h"
 #include "platform/ui/message_pump.h"
 
 #include "app/main_frame.h"
@@ -189,34 +188,21 @@ END_MESSAGE_MAP()
 CDesignerView::CDesignerView() : CTabFormView(IDD_DESIGNER_VIEW)
 {
     m_strTabTitle = "Prototype";
-    // Whatever command typed into the IDE or started it, the view's timer
-    // watches that the IDE does not keep the focus.
-    const auto pollForeground = [this] {
-        if (GetSafeHwnd())
-            startViewTimer(kForegroundTimer, kForegroundPollMs);
-    };
-    m_compiler.setForegroundWatchStarted(pollForeground);
-    // The IDE it starts comes up behind the program's windows.
-    setLaunchWatchStarted(pollForeground);
     // The waits for the IDE let the window repaint and answer; in the moment
-    // an IDE's question takes its answer (the IDE has the keyboard) it only
-    // repaints.
+    // an IDE's question takes its keyed answer (the IDE has the keyboard) it
+    // only repaints.
     m_compiler.setPause(&AfxPumpMessagesFor);
     m_compiler.setQuietPause(&AfxPumpPaintsFor);
     // A window of the IDE that waits for the user's answer is the user's:
     // the LCD and the status window say which.
     m_compiler.setIDEQuestionNotice([this](const CString& title) { onIDEQuestion(title); });
     // Where the IDE cannot be reached through its menus, the status window
-    // says once that it is driven by keys.
+    // says once that it is driven by keys; and it tells which of the IDE's
+    // questions about the program's own rewrites are left to the user, and
+    // why.
     m_compiler.setKeyRouteNotice([this](const CString& text) { addStatusText(text); });
-    // While the IDE may ask for the front by itself, the user's keys stay
-    // at the program's window.
-    m_compiler.setKeyboardHold([](bool hold) { return AfxHoldKeyboard(hold ? TRUE : FALSE) != FALSE; });
-    // A held keyboard is looked after until it can go.
-    m_compiler.setKeyboardHoldStarted([this] {
-        if (GetSafeHwnd())
-            startViewTimer(kKeyboardHoldTimer, kForegroundPollMs);
-    });
+    m_compiler.setStatusNotice([this](const CString& text) { addStatusText(text); });
+    setFrontGuardMissingNotice([this](const CString& text) { addStatusText(text); });
 }
 
 CDesignerView::~CDesignerView()

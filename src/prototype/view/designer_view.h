@@ -89,10 +89,6 @@ public:
     // kept change's) have been readable long enough: the build's and the
     // IDE's state that waited for them follows.
     static constexpr UINT_PTR kLCDHoldTimer = 7;
-    // Every 100 ms for a few seconds after the build key: the IDE that takes
-    // the focus back from the program's window is handed it back.
-    static constexpr UINT_PTR kForegroundTimer = 8;
-    static constexpr UINT kForegroundPollMs = 100;
     // The steps of closing the open project's IDE before another project
     // opens: the window repaints and answers between them.
     static constexpr UINT_PTR kIDECloseTimer = 9;
@@ -108,14 +104,13 @@ public:
     // While a change of the project waits for the IDE to finish its build
     // or its close: its synchronisation runs at the first tick that finds
     // the IDE free.
-    // Every 250 ms while the project's IDE is open: its questions on the
-    // accessibility bus about the program's rewrites are answered as the
-    // user goes to it, and the user's visits there are seen.
-    static constexpr UINT_PTR kIDEQuestionTimer = 14;
-    static constexpr UINT kIDEQuestionPollMs = 250;
-    // Every 100 ms while the keyboard is held for the program's window (the
-    // IDE may ask for the front by itself): whether it can go.
-    static constexpr UINT_PTR kKeyboardHoldTimer = 15;
+    // Several times a second while the project's IDE is open: what it holds
+    // and shows is followed (its editors, its own saves, the user's keys
+    // into it), its questions on the accessibility bus about the program's
+    // rewrites are answered as the user goes to it (before the user's first
+    // key there), and those of the user's are announced.
+    static constexpr UINT_PTR kIDEFollowTimer = 14;
+    static constexpr UINT kIDEFollowPollMs = 150;
     static constexpr UINT_PTR kOwedSyncTimer = 12;
     static constexpr UINT kOwedSyncPollMs = 200;
     // The pace of the build watch of timer 6 (a failing compiler may run
@@ -1148,10 +1143,8 @@ public:
     // A project is open and its IDE window is there.
     bool isCompilerRunning() override;
     void pollCompilerState();
-    // One look of the IDE's questions on the accessibility bus (kIDEQuestionTimer).
-    void followIDEQuestions();
-    // One look whether the keyboard held for the program can go (kKeyboardHoldTimer).
-    void followKeyboardHold();
+    // One look at the project's IDE (kIDEFollowTimer).
+    void followIDE();
     void checkBuildLog();
     // Timer 6: the built library of a build without a log; a build that
     // cannot be seen is reported in the status window.
@@ -1261,6 +1254,9 @@ public:
     static CString buildFailedText(const CString& errorLine);
     CCompileDiagnosis m_compileDiagnosis;
     // The synchronisation's report of files it did not rewrite.
+    // The LCD names the files a save was held for and what the user does
+    // at the IDE; false when no file held it.
+    bool showSaveHoldOnLCD();
     void reportNotSynchronized(const CString& reason) override;
     // What the status window and the LCD say of a change that waits for the
     // IDE (by the reason it waits), of an owed synchronisation done, of a

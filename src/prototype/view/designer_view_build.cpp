@@ -91,9 +91,8 @@ void CDesignerView::onSwitchToIDE()
         addStatusText(kStartingCompiler);
         startViewTimer(kIDEStateTimer, kPollPeriodMs);
     }
-    m_compiler.sendKeys(name, CString(), true, true);
-    // The user asked for the IDE: it keeps the focus, now and when it shows.
-    endIDEFocusWatches();
+    // The user asked for the IDE: it comes to the front.
+    m_compiler.showIDEToUser(name);
 }
 
 bool CDesignerView::startCompiler()
@@ -102,15 +101,13 @@ bool CDesignerView::startCompiler()
         return false;
     const CString name = m_pProject->m_sProjectName;
     if (m_compiler.isIDEWindowOpen(name)) {
-        m_compiler.sendKeys(name, CString(), true, true);
-        endIDEFocusWatches();
+        m_compiler.showIDEToUser(name);
         return true;
     }
     const bool bLaunched = launchCompiler();
     addStatusText(kStartingCompiler);
     startViewTimer(kIDEStateTimer, kPollPeriodMs);
-    m_compiler.sendKeys(name, CString(), true, true);
-    endIDEFocusWatches();
+    m_compiler.showIDEToUser(name);
     return bLaunched;
 }
 
@@ -248,11 +245,6 @@ void CDesignerView::runRebuildStep()
         m_rebuildStep = RebuildStep::BuildKey;
         break;
     case RebuildStep::BuildKey: {
-        // The IDE builds on its own from the key on: its own requests for
-        // the focus (Code::Blocks asks as its build begins and as it ends)
-        // are undone while the build is followed.
-        if (m_bRebuildFollowsOutput)
-            m_compiler.beginBuildWatch(name);
         const bool sent = m_compiler.sendBuildKey(name);
         ++m_nBuildKeys;
         m_dwBuildKeyAt = GetTickCount();
@@ -263,7 +255,7 @@ void CDesignerView::runRebuildStep()
             const CString& reason = m_compiler.keysHeldBackReason();
             addStatusText("Rebuild: the build key did not go to the IDE, so nothing was built: " + reason + ". " +
                           (keysHeldForUsersInput(reason) ? kPauseAndRebuildText : "Click Rebuild again."));
-            if (!showIDEQuestionWaiting())
+            if (!showIDEQuestionWaiting() && !showSaveHoldOnLCD())
                 showNothingBuilt();
         }
         // Without an IDE that takes keys, or with a build log, there is no
@@ -371,13 +363,6 @@ void CDesignerView::endRebuildSteps()
 {
     m_rebuildStep = RebuildStep::None;
     stopViewTimer(kRebuildStepTimer);
-    if (m_pProject)
-        m_compiler.handBackForeground(m_pProject->m_sProjectName);
-    // Without a build to follow, the watch of the IDE's own requests ends
-    // a while later.
-    if (!m_bRebuildFollowsOutput || !m_buildOutputWatch.isActive())
-        m_compiler.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
-    startViewTimer(kForegroundTimer, kForegroundPollMs);
     if (m_bRebuildFollowsLog)
         startViewTimer(kBuildLogTimer, kPollPeriodMs);
     if (m_bRebuildFollowsOutput && m_buildOutputWatch.isActive())
@@ -478,6 +463,25 @@ void CDesignerView::showHeldLCDWords(const CString& first, const CString& second
         startViewTimer(kLCDHoldTimer, m_dwLCDReadMs);
 }
 
+bool CDesignerView::showSaveHoldOnLCD()
+{
+    // Held by the IDE's files: which ones, and what the user does there.
+    const std::vector<std::string>& files = m_compiler.filesHoldingSave();
+    const CCompilerController::SaveHold hold = files.empty() ? CCompilerController::SaveHold::None : m_compiler.saveHold();
+    if (hold == CCompilerController::SaveHold::None)
+        return false;
+    resetLCDText();
+    if (hold == CCompilerController::SaveHold::UnaskedText)
+        showLCDMessage(velkari::prototype::unaskedTextLCDText(files), false);
+    else
+        showLCDMessage(velkari::prototype::changedFilesLCDText(files), false);
+    showLCDMessage(hold == CCompilerController::SaveHold::UsersQuestion ? velkari::prototype::kAnswerTheIDELine
+                                                                        : velkari::prototype::kGoToTheIDELine,
+                   false);
+    m_bBuildResultShown = true;
+    return true;
+}
+
 void CDesignerView::reportNotSynchronized(const CString& reason)
 {
     m_bNotSynchronized = true;
@@ -486,14 +490,8 @@ void CDesignerView::reportNotSynchronized(const CString& reason)
     // the save) is what the LCD says.
     if (showIDEQuestionWaiting())
         return;
-    resetLCDText();
-    // Held by a file another program changed: which one, and that the
-    // IDE's question about it is the user's to answer there.
-    const std::vector<std::string> changed = m_compiler.filesChangedByAnotherProgram();
-    if (!changed.empty()) {
-        showLCDMessage(velkari::prototype::changedFilesLCDText(changed), false);
-        showLCDMessage(velkari::prototype::kAnswerTheIDELine, false);
-    } else {
+    if (!showSaveHoldOnLCD()) {
+        resetLCDText();
         showLCDMessage("Synchronize", false);
         showLCDMessage("Not saved", false);
     }
@@ -558,11 +556,9 @@ void CDesignerView::closeStartPageAfterLaunch()
         return;
     int state = CCompilerController::kStateIdle;
     m_compiler.getIDEState(m_pProject->m_sProjectName, state);
-    // The IDE's questions about the program's rewrites are answered as the
-    // user goes to it (on the accessibility route; nothing there is made
-    // active), at a pace of their own.
-    if (m_compiler.drivesByActions(m_pProject->m_sProjectName))
-        startViewTimer(kIDEQuestionTimer, kIDEQuestionPollMs);
+    // The IDE is followed while it is open, at a pace of its own.
+    if (!isViewTimerRunning(kIDEFollowTimer))
+        startViewTimer(kIDEFollowTimer, kIDEFollowPollMs);
     if (m_bCompilerStarted && isVS2012Kind(compilerKind()) && m_compiler.closeExpressStartPage())
         m_bCompilerStarted = FALSE;
 }
@@ -575,11 +571,10 @@ void CDesignerView::pollCompilerState()
         PostMessage(WM_VIEW_IDE_DEAD);
     int state = CCompilerController::kStateIdle;
     m_compiler.getIDEState(m_pProject->m_sProjectName, state);
-    // The IDE's questions about the program's rewrites are answered as the
-    // user goes to it (on the accessibility route; nothing there is made
-    // active), at a pace of their own.
-    if (m_compiler.drivesByActions(m_pProject->m_sProjectName))
-        startViewTimer(kIDEQuestionTimer, kIDEQuestionPollMs);
+    // The IDE is followed while it runs (a question it asks as it starts
+    // included), at a pace of its own.
+    if (state != CCompilerController::kStateNoIDE && !isViewTimerRunning(kIDEFollowTimer))
+        startViewTimer(kIDEFollowTimer, kIDEFollowPollMs);
     switch (state) {
     case CCompilerController::kStateRunning:
         PostMessage(WM_VIEW_IDE_RUNNING);
@@ -599,24 +594,20 @@ void CDesignerView::pollCompilerState()
     }
 }
 
-void CDesignerView::followKeyboardHold()
-{
-    m_compiler.followKeyboardHold(m_pProject ? m_pProject->m_sProjectName : CString());
-    if (!m_compiler.isHoldingKeyboard())
-        stopViewTimer(kKeyboardHoldTimer);
-}
-
-void CDesignerView::followIDEQuestions()
+void CDesignerView::followIDE()
 {
     // Not in the middle of a step that waits for the IDE (its own look
     // decides there).
     if (m_bInRebuildStep || isSynchronizing())
         return;
-    if (!m_pProject || !m_compiler.isIDEWindowOpen(m_pProject->m_sProjectName)) {
-        stopViewTimer(kIDEQuestionTimer);
+    int state = CCompilerController::kStateNoIDE;
+    if (m_pProject)
+        m_compiler.getIDEState(m_pProject->m_sProjectName, state);
+    if (state == CCompilerController::kStateNoIDE) {
+        stopViewTimer(kIDEFollowTimer);
         return;
     }
-    m_compiler.followIDEQuestions(m_pProject->m_sProjectName);
+    m_compiler.followIDE(m_pProject->m_sProjectName);
 }
 
 CString CDesignerView::buildNotSeenText(const CString& libraryFile, DWORD seconds)
@@ -656,10 +647,6 @@ CString CDesignerView::buildFailedText(const CString& errorLine)
 
 void CDesignerView::handleBuildOutputResult(CBuildOutputWatch::Result result)
 {
-    // The IDE asks for the focus a moment after its build has ended: the
-    // watch of its own requests lasts a little longer than the build.
-    if (result != CBuildOutputWatch::Result::Waiting)
-        m_compiler.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
     // The LCD follows the build as it follows a build log: the spinner while
     // the build may still come or go on, then the result.
     switch (result) {

@@ -28,10 +28,8 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         runDisplayTick();
     else if (nIDEvent == kIDEStateTimer)
         pollCompilerState();
-    else if (nIDEvent == kIDEQuestionTimer)
-        followIDEQuestions();
-    else if (nIDEvent == kKeyboardHoldTimer)
-        followKeyboardHold();
+    else if (nIDEvent == kIDEFollowTimer)
+        followIDE();
     else if (nIDEvent == kBuildLogTimer)
         checkBuildLog();
     else if (nIDEvent == kBuildOutputTimer)
@@ -44,13 +42,6 @@ void CDesignerView::OnTimer(UINT_PTR nIDEvent)
         runRebuildStep();
     else if (nIDEvent == kBuildDiagnosisTimer)
         checkBuildDiagnosis();
-    else if (nIDEvent == kForegroundTimer) {
-        // The watches run on this timer: it stops once none does.
-        const bool launching = keepLaunchedIDEBehind();
-        const bool keeping = m_compiler.keepForeground();
-        if (!m_compiler.keepForegroundDuringBuild() && !keeping && !launching)
-            stopViewTimer(kForegroundTimer);
-    }
     else if (nIDEvent == kIDECloseTimer)
         stepIDEClose();
     else if (nIDEvent == kLCDPauseTimer)

@@ -79,4 +79,16 @@ CString changedFilesLCDText(const std::vector<std::string>& paths)
     return changed.GetLength() <= kLCDChars ? changed : name.Left(kLCDChars);
 }
 
+CString unaskedTextLCDText(const std::vector<std::string>& editors)
+{
+    if (editors.size() != 1) {
+        CString text;
+        text.Format("Keys in %d files", static_cast<int>(editors.size()));
+        return text;
+    }
+    const CString name = pathFileName(editors.front().c_str());
+    const CString keys = "Keys in " + name;
+    return keys.GetLength() <= kLCDChars ? keys : name.Left(kLCDChars);
+}
+
 } // namespace velkari::prototype

@@ -35,5 +35,12 @@ inline constexpr const char* kAnswerTheIDELine = "Answer the IDE";
 // Those files in one line: "Echo.cpp changed" (the name alone where that
 // is too long, cut to the line), or "3 files changed".
 CString changedFilesLCDText(const std::vector<std::string>& paths);
+// What stands below files whose change on disk the IDE has not read yet
+// while its editors may hold typed text: the user goes there.
+inline constexpr const char* kGoToTheIDELine = "Go to the IDE";
+// Editors that keys typed while the IDE had put itself in front went into:
+// "Keys in Echo.cpp" (the name alone where that is too long, cut to the
+// line), or "Keys in 2 files".
+CString unaskedTextLCDText(const std::vector<std::string>& editors);
 
 } // namespace velkari::prototype

@@ -8,6 +8,7 @@
 // real compiler controller.
 #include "app/compiler_kinds.h"
 #include "codegen/ide/compiler_controller.h"
+#include "codegen/ide/ide_save_proof.h"
 #include "codegen/project/code_central_services.h"
 #include "codegen/project/project_file_io.h"
 #include "codegen/source/code_synchronizer.h"
@@ -665,7 +666,7 @@ TEST_F(SynchronizeWithIDETest, ASaveAllThatTheIDEDropsIsSentAgain)
             EXPECT_NE(source.find("m_fGain"), std::string::npos) << "the controls' code is written";
             EXPECT_TRUE(link.reports.empty());
         } else {
-            EXPECT_EQ(ide->saveAllsDropped, CCompilerController::kMostSaveKeys) << "bounded";
+            EXPECT_EQ(ide->saveAllsDropped, CIDESaveProof::kMostSends) << "bounded";
             EXPECT_TRUE(readBytes(folder / "Echo.cpp") == before) << "nothing was written";
             EXPECT_EQ(link.reports.size(), 1u);
         }

@@ -351,68 +351,30 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
     ASSERT_TRUE(waitUntil([&] { return fs::exists(m_output); }, 180000)) << windowTitles();
     const auto firstBuild = fs::last_write_time(m_output);
 
-    // The user works in the program; the program rewrites the open file.
-    // Code::Blocks raises its own window when its build ends, which on a
-    // loaded machine comes after the object is written: the user, seeing
-    // the IDE in front, clicks in the program's window again, until it
-    // keeps the front.
-    int keptPolls = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (m_desktop->foregroundWindow() != program) {
-                keptPolls = 0;
-                display.focus(program);
-                return false;
-            }
-            return ++keptPolls >= 8;
-        },
-        60000))
-        << "the program's window never kept the front; windows: " << windowTitles();
+    // The user works in the program all the while: Code::Blocks, started
+    // with the front guard, never took the front by itself, nor as its
+    // build ended.
+    EXPECT_EQ(m_desktop->foregroundWindow(), program) << "windows: " << windowTitles();
+    // The program rewrites the open file; Save All and the build key go to
+    // the IDE (made active for them in a pause of the user's input), which
+    // asks about the rewrite as it becomes active: the program answers, and
+    // its window has the keyboard back right after.
     std::ofstream(m_folder / "echo.cpp") << "extern \"C\" int echoValue() { return 43; }\n";
     m_ide.m_compiler.noteRewrite((m_folder / "echo.cpp").c_str());
-    display.recordActivationRequests();
     const DWORD rebuildStart = GetTickCount();
     m_ide.m_compiler.saveAll("Echo");
     m_ide.m_compiler.build("Echo");
     EXPECT_FALSE(titled("Reload file?")) << "the question was answered";
-    // Code::Blocks may ask for its window again at once (a loaded machine
-    // hands the request to the window manager after the hand-back): the
-    // program's window, polling the watch on its timer, has it back.
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            m_ide.m_compiler.keepForeground();
-            return m_desktop->foregroundWindow() == program;
-        },
-        5000))
+    EXPECT_TRUE(waitUntil([&] { return m_desktop->foregroundWindow() == program; }, 5000))
         << "the program's window is in front again";
-    // Code::Blocks asks for its own window again a moment after its question
-    // has gone; the program's window polls the watch on its timer meanwhile,
-    // until the watch ends.
-    const size_t requestsBefore = display.activationRequests().size();
-    const auto ideAskedAgain = [&] {
-        const auto requests = display.activationRequests();
-        for (size_t i = requestsBefore; i < requests.size(); ++i)
-            if (requests[i].source == 1 && m_desktop->windowText(requests[i].window).Find("Code::Blocks") >= 0)
-                return true;
-        return false;
-    };
-    if (!waitUntil(
-            [&] {
-                m_ide.m_compiler.keepForeground();
-                return ideAskedAgain();
-            },
-            CCompilerController::kKeepForegroundMs))
-        std::cout << "Code::Blocks did not ask for its window again after the build began" << std::endl;
-    EXPECT_TRUE(waitUntil([&] { return !m_ide.m_compiler.keepForeground(); },
-                          CCompilerController::kKeepForegroundMs + 60000));
-    EXPECT_EQ(m_desktop->foregroundWindow(), program) << "the program's window stays in front";
-    EXPECT_TRUE(display.hasInputFocus(program));
-    if (m_desktop->hasWindowManager()) {
-        EXPECT_EQ(display.topmostClient(), program) << "on top of the IDE";
-    }
+    // Whatever the IDE does after its question and as its build ends, the
+    // front stays with the program's window until the build is done.
+    int ideInFront = 0;
     int value = 0;
     EXPECT_TRUE(waitUntil(
         [&] {
+            if (m_desktop->foregroundWindow() != program)
+                ++ideInFront;
             if (!fs::exists(m_output) || fs::last_write_time(m_output) == firstBuild)
                 return false;
             void* library = dlopen(m_output.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -427,6 +389,11 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
         180000))
         << "the new text was not built (" << value << "); windows: " << windowTitles();
     std::cout << "rebuild after a rewrite took " << GetTickCount() - rebuildStart << " ms" << std::endl;
+    EXPECT_EQ(ideInFront, 0) << "looks at which another window than the program's had the front";
+    EXPECT_TRUE(display.hasInputFocus(program));
+    if (m_desktop->hasWindowManager()) {
+        EXPECT_EQ(display.topmostClient(), program) << "on top of the IDE";
+    }
     EXPECT_EQ(readFile(m_folder / "echo.cpp"), "extern \"C\" int echoValue() { return 43; }\n")
         << "no stale text was saved over the new file";
 
@@ -451,13 +418,13 @@ TEST_F(CodeBlocksTest, ARewrittenOpenFileIsReloadedAndBuiltAndTheIDEQuitsByItsel
 
 // A new user's first start of Code::Blocks (no configuration at all): it
 // asks which compilers to use, in a window of its own, before its project's
-// window is up, and a window manager may open that window behind the
-// program's. The program's watch (polled as its window's timer polls it)
-// brings that window to the front, says which it is and leaves it the
-// focus; the user's Enter, typed at the keyboard, answers it; the project
-// opens, the program finds its window, and the program's window has the
-// focus back once the IDE's window has taken it. The IDE then quits by
-// itself on the close and keeps the answer in its configuration.
+// window is up; started with the front guard, that window comes up behind
+// the program's without the keyboard. The program (following the IDE as its
+// window's timer does) says which window waits for the user and leaves it
+// where it is; the user goes there (as a window list brings it) and answers
+// with Enter; the project opens, and the program finds its window. The
+// window in front has the keyboard all along. The IDE then quits by itself
+// on the close and keeps the answer in its configuration.
 TEST_F(CodeBlocksTest, TheFirstStartsQuestionIsLeftToTheUserAndAnsweredTheProjectOpens)
 {
     ScopedPromptResponder prompts;
@@ -478,31 +445,42 @@ TEST_F(CodeBlocksTest, TheFirstStartsQuestionIsLeftToTheUserAndAnsweredTheProjec
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
     ASSERT_NE(watch, nullptr);
-    // The program's window polls the watches on its timer: the launch's
-    // (the IDE's window, once shown, comes up behind the program's) and
-    // the foreground's.
+    // The program's window follows the IDE on its timer.
     const auto polled = [&](const std::function<bool()>& done, DWORD timeoutMs) {
         return waitUntil(
             [&] {
-                m_ide.keepLaunchedIDEBehind();
-                m_ide.m_compiler.keepForeground();
+                m_ide.m_compiler.followIDE("Echo");
                 return done();
             },
             timeoutMs);
     };
+    // The window in front is the one that has the keyboard.
+    const auto frontHasKeys = [&] {
+        const DesktopWindow front = m_desktop->foregroundWindow();
+        return front != 0 && display.hasInputFocus(front) &&
+               (!m_desktop->hasWindowManager() || display.topmostClient() == front);
+    };
+    const auto questionWaits = [&] { return !m_ide.m_compiler.waitingQuestion().IsEmpty(); };
     const auto questionInFront = [&] {
         const DesktopWindow front = m_desktop->foregroundWindow();
-        return !m_ide.m_compiler.waitingQuestion().IsEmpty() && front != 0 &&
-               m_desktop->windowText(front) == m_ide.m_compiler.waitingQuestion() &&
+        return questionWaits() && front != 0 && m_desktop->windowText(front) == m_ide.m_compiler.waitingQuestion() &&
                m_desktop->windowProcessId(front) == pid && display.hasInputFocus(front);
     };
-    ASSERT_TRUE(polled(questionInFront, 180000)) << "windows: " << windowTitles();
+    ASSERT_TRUE(polled(questionWaits, 180000)) << "windows: " << windowTitles();
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.front(), "Compilers auto-detection");
-    // Left in front: the watch goes on and takes nothing from it.
+    EXPECT_EQ(m_desktop->foregroundWindow(), program) << "the program's window kept the keyboard";
+    EXPECT_TRUE(frontHasKeys()) << "windows: " << windowTitles();
+    // Left where it is: the program takes nothing to or from it.
     const DWORD since = GetTickCount();
-    EXPECT_TRUE(polled([&] { return !questionInFront() || GetTickCount() - since >= 1500; }, 10000));
-    EXPECT_TRUE(questionInFront()) << "the question kept the focus; windows: " << windowTitles();
+    EXPECT_TRUE(polled([&] { return m_desktop->foregroundWindow() != program || GetTickCount() - since >= 1500; },
+                       10000));
+    EXPECT_EQ(m_desktop->foregroundWindow(), program);
+    // The user goes to it.
+    for (DesktopWindow w : m_desktop->topLevelWindows())
+        if (m_desktop->windowProcessId(w) == pid && m_desktop->windowText(w) == m_ide.m_compiler.waitingQuestion())
+            m_desktop->setForegroundWindow(w);
+    ASSERT_TRUE(polled(questionInFront, 60000)) << "windows: " << windowTitles();
 
     // The user answers at the keyboard, as often as the IDE asks before
     // its project's window (its first start asks once here).
@@ -524,11 +502,11 @@ TEST_F(CodeBlocksTest, TheFirstStartsQuestionIsLeftToTheUserAndAnsweredTheProjec
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(m_ide.m_compiler.waitingQuestion().IsEmpty());
     EXPECT_EQ(notices.back(), "") << "the question has gone";
-    // The IDE's window takes the focus when it shows; the watch gives the
-    // program's window the focus back, as after a launch.
-    EXPECT_TRUE(polled([&] { return m_desktop->foregroundWindow() == program && display.hasInputFocus(program); },
-                       CCompilerController::kKeepForegroundMs + 30000))
-        << "windows: " << windowTitles();
+    // The window in front has the keyboard, the project's window of the IDE
+    // included once it shows.
+    const DWORD shown = GetTickCount();
+    EXPECT_TRUE(polled([&] { return !frontHasKeys() || GetTickCount() - shown >= 3000; }, 20000));
+    EXPECT_TRUE(frontHasKeys()) << "windows: " << windowTitles();
     std::cout << "questions seen: " << notices.size() / 2 << ", answered " << answers << std::endl;
 
     expectClosedByItself(watch);

@@ -133,7 +133,7 @@ TEST(CompilerScriptTest, EveryKindHasItsCommandScripts)
         EXPECT_EQ(scripts(kind, IDECommand::StartDebugging), S{"<F5> AS"}) << kind;
         EXPECT_EQ(scripts(kind, IDECommand::StopDebugging), S{"<SHIFT><F5> AS"}) << kind;
     }
-    EXPECT_EQ(scripts(4001, IDECommand::StartDebugging), S{"<CTRL><F10> AS"});
+    EXPECT_EQ(scripts(4001, IDECommand::StartDebugging), S{"<F8> AS"});
     EXPECT_EQ(scripts(4001, IDECommand::StopDebugging), S{"<SHIFT><F8> AS"});
 }
 
@@ -216,7 +216,7 @@ TEST_F(CompilerControllerTest, CommandsTypeIntoTheIDEAndHandTheForegroundBack)
     m_controller.stopDebugging("Echo");
     EXPECT_EQ(m_handBacks, 4);
     EXPECT_EQ(renderKeyEvents(m_desktop.keyEvents),
-              "+CTRL +F10 -F10 -CTRL -CTRL -ALT -SHIFT +SHIFT +F8 -F8 -SHIFT -CTRL -ALT -SHIFT");
+              "+F8 -F8 -CTRL -ALT -SHIFT +SHIFT +F8 -F8 -SHIFT -CTRL -ALT -SHIFT");
     EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
 }
 
@@ -288,51 +288,15 @@ TEST_F(CompilerControllerTest, AHandStartedIDEIsAdoptedAndClosedThroughItsWindow
     EXPECT_EQ(m_controller.m_hProcess, nullptr);
 }
 
-// The started IDE's project window comes up, and the user clicks it before
-// the program's watch has looked (a loaded program looks late): the focus is
-// the user's and stays there, and the watch ends. The IDE's window coming up
-// by itself, with the user's last click in the program, is handed back.
-TEST_F(CompilerControllerTest, AClickOnTheStartedIDEBeforeTheWatchLooksKeepsTheFocusThere)
-{
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &process));
-    const DWORD pid = process.dwProcessId;
-    m_controller.m_bLaunched = true;
-    m_controller.m_dwProcessId = pid;
-    m_controller.m_nIDEKind = kCompilerCodeBlocks;
-    for (const bool userClicksIDE : {true, false}) {
-        SCOPED_TRACE(userClicksIDE ? "the user clicked the IDE" : "the IDE came up by itself");
-        m_desktop.userClicks(m_program);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        m_controller.watchLaunchedIDE("Echo");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const DesktopWindow project = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks svn build", "codeblocks", pid);
-        m_desktop.focus(project);
-        if (userClicksIDE)
-            m_desktop.userClicks(project);
-        const int handBacks = m_handBacks;
-        m_controller.keepForeground();
-        m_controller.keepForeground();
-        EXPECT_EQ(m_desktop.foregroundWindow(), userClicksIDE ? project : m_program);
-        EXPECT_EQ(m_handBacks, handBacks + (userClicksIDE ? 0 : 1));
-        EXPECT_EQ(m_controller.isWatchingForeground(), !userClicksIDE);
-        m_controller.endForegroundWatch();
-        m_desktop.removeWindow(project);
-        m_desktop.focus(m_program);
-    }
-    TerminateProcess(process.hProcess, 0);
-    WaitForSingleObject(process.hProcess, 5000);
-    CloseHandle(process.hProcess);
-}
-
-// A started IDE before its project's window is up: what the watch leaves
-// alone (its splash, its hidden windows, its main window still loading), the
+// A started IDE before its project's window is up, and after: what the
+// follow leaves unsaid (its splash, its hidden windows, its main window
+// still loading, another program's window of a question's title), the
 // window that asks the user something (its first start's compiler choice),
-// which is brought to the front once, announced and never taken the focus
-// from, and then the project's window, which is taken the focus from as
-// after any command. Later, a question the program does not answer is left
-// in front too; one it answers itself is not announced.
-TEST_F(CompilerControllerTest, OnlyTheProjectsWindowIsTakenTheFocusFromAQuestionOfTheIDEIsLeftInFront)
+// which is announced once and never brought to the front nor taken the
+// focus from, and later a question the program does not answer, announced
+// the same way; one it answers itself is not announced. Nothing of the
+// IDE's is ever handed back: the focus stays wherever it went.
+TEST_F(CompilerControllerTest, TheIDEsWindowsThatWaitForTheUserAreAnnouncedAndLeftWhereTheyAre)
 {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &process));
@@ -340,15 +304,11 @@ TEST_F(CompilerControllerTest, OnlyTheProjectsWindowIsTakenTheFocusFromAQuestion
     m_controller.m_bLaunched = true;
     m_controller.m_dwProcessId = pid;
     m_controller.m_nIDEKind = kCompilerCodeBlocks;
+    m_controller.ideStarted();
     std::vector<std::string> notices;
     m_controller.setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
-    int watchStarts = 0;
-    m_controller.setForegroundWatchStarted([&] { ++watchStarts; });
 
-    m_controller.watchLaunchedIDE("Echo");
-    EXPECT_EQ(m_handBacks, 1);
-    EXPECT_EQ(watchStarts, 1);
-    // What a loading IDE shows that asks nothing keeps the focus it takes.
+    // What a loading IDE shows that asks nothing is said nothing of.
     const DesktopWindow splash = m_desktop.addWindow("", "codeblocks", pid);
     const DesktopWindow hidden = m_desktop.addWindow("codeblocks", "codeblocks", pid);
     m_desktop.window(hidden)->visible = false;
@@ -356,76 +316,62 @@ TEST_F(CompilerControllerTest, OnlyTheProjectsWindowIsTakenTheFocusFromAQuestion
     const DesktopWindow other = m_desktop.addWindow("Compilers auto-detection", "other", 999999);
     for (DesktopWindow focused : {splash, loading}) {
         m_desktop.focus(focused);
-        EXPECT_TRUE(m_controller.keepForeground());
+        m_controller.followIDE("Echo");
         EXPECT_EQ(m_desktop.foregroundWindow(), focused);
     }
-    EXPECT_EQ(m_handBacks, 1);
     EXPECT_TRUE(notices.empty()) << "another program's window of that title is none of the IDE's";
     m_desktop.removeWindow(splash);
     m_desktop.removeWindow(other);
 
-    // The first start's question opens behind the program's window.
+    // The first start's question opens behind the program's window: said,
+    // and left there.
     m_desktop.focus(m_program);
     const DesktopWindow question = m_desktop.addWindow("Compilers auto-detection", "codeblocks", pid);
     m_desktop.focus(m_program);
     m_desktop.log.clear();
-    EXPECT_TRUE(m_controller.keepForeground());
-    EXPECT_EQ(m_desktop.foregroundWindow(), question) << "brought to the front";
+    m_controller.followIDE("Echo");
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program) << "not brought to the front";
     EXPECT_EQ(notices, std::vector<std::string>{"Compilers auto-detection"});
     EXPECT_EQ(m_controller.waitingQuestion(), CString("Compilers auto-detection"));
-    // Left there: the user may go to the program and back; nothing moves
-    // the focus, nothing is said twice.
+    // The user may go to it and to the program and back; nothing moves the
+    // focus, nothing is said twice.
     for (DesktopWindow focused : {question, m_program, question}) {
         m_desktop.focus(focused);
-        EXPECT_TRUE(m_controller.keepForeground());
+        m_controller.followIDE("Echo");
         EXPECT_EQ(m_desktop.foregroundWindow(), focused);
     }
-    EXPECT_EQ(m_handBacks, 1);
-    EXPECT_EQ(std::count(m_desktop.log.begin(), m_desktop.log.end(), "foreground " + std::to_string(question)), 1);
+    EXPECT_TRUE(m_desktop.log.empty()) << "no window action";
     EXPECT_EQ(notices.size(), 1u);
 
-    // Answered: the project opens, its window takes the focus and gives it
-    // back; the watch then goes on as after a command.
+    // Answered: the project opens, and its window takes the focus.
     m_desktop.removeWindow(question);
     m_desktop.removeWindow(loading);
-    EXPECT_TRUE(m_controller.keepForeground());
+    m_controller.followIDE("Echo");
     EXPECT_EQ(notices, (std::vector<std::string>{"Compilers auto-detection", ""}));
     EXPECT_TRUE(m_controller.waitingQuestion().IsEmpty());
     const DesktopWindow project = m_desktop.addWindow(" [Echo] - Code::Blocks svn build", "codeblocks", pid);
     m_desktop.focus(project);
-    EXPECT_TRUE(m_controller.keepForeground());
-    EXPECT_EQ(m_handBacks, 2);
-    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
-    m_desktop.focus(project);
-    EXPECT_TRUE(m_controller.keepForeground());
-    EXPECT_EQ(m_handBacks, 3);
-    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
+    for (int look = 0; look < 3; ++look)
+        m_controller.followIDE("Echo");
+    EXPECT_EQ(m_desktop.foregroundWindow(), project) << "left with the IDE";
 
-    // After a command: the IDE's question that the program answers itself
-    // is no question for the user; one it does not answer is left in front.
-    m_controller.handBackForeground("Echo");
-    const int handBacks = m_handBacks;
+    // The IDE's question that the program answers itself is no question for
+    // the user; one it does not answer is said and left where it is.
     rewriteAFileAsTheProgram(m_controller);
     const DesktopWindow reload = m_desktop.addWindow("Reload file?", "codeblocks", pid);
     m_desktop.focus(reload);
-    EXPECT_TRUE(m_controller.keepForeground());
+    m_controller.followIDE("Echo");
     EXPECT_EQ(notices.size(), 2u);
     m_desktop.removeWindow(reload);
     const DesktopWindow tip = m_desktop.addWindow("Tip of the Day", "codeblocks", pid);
     m_desktop.focus(m_program);
-    EXPECT_TRUE(m_controller.keepForeground());
-    EXPECT_EQ(m_desktop.foregroundWindow(), tip);
+    m_controller.followIDE("Echo");
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
     EXPECT_EQ(notices.back(), "Tip of the Day");
-    m_desktop.focus(tip);
-    EXPECT_TRUE(m_controller.keepForeground()) << "the watch goes on while it waits";
-    EXPECT_EQ(m_desktop.foregroundWindow(), tip);
-    // Answered, the user is at the IDE: the watch ends and leaves the focus.
     m_desktop.removeWindow(tip);
-    m_desktop.focus(project);
-    EXPECT_FALSE(m_controller.keepForeground());
-    EXPECT_EQ(m_desktop.foregroundWindow(), project);
-    EXPECT_EQ(m_handBacks, handBacks);
+    m_controller.followIDE("Echo");
     EXPECT_EQ(notices.back(), "");
+    EXPECT_EQ(m_handBacks, 0);
 
     TerminateProcess(process.hProcess, 1);
     WaitForSingleObject(process.hProcess, 10000);
@@ -812,67 +758,6 @@ TEST_F(FollowedBuildTest, AnObjectOfTheRewriteSecondIsGoneByTheBuildKey)
     EXPECT_EQ(written, "object") << "the IDE's build wrote it anew";
 }
 
-// While the IDE builds on its own, it asks for its main window as its
-// build ends (Code::Blocks does): that request of its own is undone at the
-// next look, whatever window the user works in; a focus the user gives the
-// IDE (a click: no request of the IDE's) is left to it. The watch ends a
-// while after the build's result.
-TEST_F(CompilerControllerTest, TheIDEsOwnRequestForTheFocusDuringItsBuildIsUndone)
-{
-    const DesktopWindow ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 99);
-    EXPECT_FALSE(m_controller.keepForegroundDuringBuild()) << "no build is watched";
-    m_controller.beginBuildWatch("Echo");
-    EXPECT_TRUE(m_controller.isWatchingBuild());
-    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
-    EXPECT_EQ(m_handBacks, 0) << "the program's window has the focus";
-
-    // The build ends; the IDE asks for its window.
-    m_desktop.requestActivation(ide);
-    ASSERT_EQ(m_desktop.foregroundWindow(), ide) << "the window manager took the request";
-    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
-    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
-    EXPECT_EQ(m_handBacks, 1);
-
-    // The user clicks the IDE: it keeps the focus.
-    m_desktop.focus(ide);
-    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
-    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
-    EXPECT_EQ(m_handBacks, 1);
-
-    // The IDE asks for its window and a window of its own comes up over it
-    // with the focus: one that waits for the user's answer keeps it (the
-    // foreground watch leaves it there too); "Reload file?", which the
-    // program answers with its next command, goes behind the program's.
-    const struct {
-        const char* title;
-        bool leftToTheUser;
-    } shown[] = {{"Reload file?", false}, {"Compiler settings", true}};
-    rewriteAFileAsTheProgram(m_controller);
-    for (const auto& c : shown) {
-        SCOPED_TRACE(c.title);
-        m_desktop.focus(m_program);
-        const int handBacks = m_handBacks;
-        m_desktop.requestActivation(ide);
-        const DesktopWindow question = m_desktop.addWindow(c.title, "", 99);
-        m_desktop.focus(question);
-        EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
-        EXPECT_EQ(m_desktop.foregroundWindow(), c.leftToTheUser ? question : m_program);
-        EXPECT_EQ(m_handBacks, handBacks + (c.leftToTheUser ? 0 : 1));
-        m_desktop.removeWindow(question);
-    }
-
-    // A while after the result the watch is over, and the IDE's requests are its own business.
-    m_desktop.focus(m_program);
-    const int handBacks = m_handBacks;
-    m_controller.endBuildWatchAfter(0);
-    EXPECT_FALSE(m_controller.keepForegroundDuringBuild());
-    EXPECT_FALSE(m_controller.isWatchingBuild());
-    m_desktop.requestActivation(ide);
-    EXPECT_FALSE(m_controller.keepForegroundDuringBuild());
-    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
-    EXPECT_EQ(m_handBacks, handBacks);
-}
-
 // A Rebuild's work with Code::Blocks as a user has it, the user working in
 // the program's window all along: the synchronisation's Save All (the IDE
 // busy, the typed text behind another tab), the rewrite of a file the IDE
@@ -954,116 +839,6 @@ TEST(IDEForegroundTest, EveryWaitRunsWithTheProgramsWindowInFront)
 namespace velkari::test {
 namespace {
 
-// Code::Blocks on a loaded machine works on after a command of the
-// program's (the end of its build, Save All) and asks for its main window
-// only once that work is done, seconds later. The watch of its own requests
-// lasts until the IDE is idle after the command, not a fixed time: the late
-// raise of its own is handed back; once the IDE is idle the watch is over.
-TEST(IDEForegroundTest, TheIDEsOwnRaiseLongAfterACommandIsHandedBack)
-{
-    const struct {
-        const char* command;
-        DWORD raiseAfterMs;  // past the fixed watches that ended too soon
-    } cases[] = {
-        {"the build's result", CCompilerController::kAfterBuildWatchMs + 1000},
-        {"Save All", CCompilerController::kKeepForegroundMs + 1000},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        const fs::path folder = fs::path(testRoot()) / "LateRaise";
-        fs::create_directories(folder);
-        CFakeDesktop fake;
-        CScopedDesktop scope(fake);
-        const DesktopWindow program = fake.addWindow("Velkari");
-        FakeCodeBlocks ide(fake, folder, fs::path(testRoot()) / "LateRaiseConfig");
-        ide.attach();
-        fake.focus(program);
-
-        CCompilerController controller;
-        int kind = kCompilerCodeBlocks;
-        controller.setDocumentKind(&kind);
-        int handBacks = 0;
-        controller.setForegroundReturn([&] {
-            ++handBacks;
-            fake.focus(program);
-        });
-        ASSERT_TRUE(controller.adoptIDE("Echo"));
-        // The IDE uses the processor until its raise; it is idle after it.
-        unsigned long long cpu = 0;
-        controller.setIdleCpuReader([&](DWORD process, unsigned long long& ms) {
-            EXPECT_EQ(process, ide.processId());
-            if (ide.raisePending())
-                cpu += 100;
-            ms = cpu;
-            return true;
-        });
-
-        if (std::string(c.command) == "Save All") {
-            ide.raiseAfter(c.raiseAfterMs);
-            controller.saveAll("Echo");
-        } else {
-            controller.beginBuildWatch("Echo");
-            ide.building = true;
-            ide.raiseAfterBuildMs = c.raiseAfterMs;
-            ide.buildEnded();
-            controller.endBuildWatchAfter(CCompilerController::kAfterBuildWatchMs);
-        }
-        handBacks = 0;
-        // The window side's poll, as its timer runs it, until neither watch
-        // runs; the IDE's raise comes whatever the watches do.
-        for (int polls = 0; polls < 4000; ++polls) {
-            const bool keeping = controller.keepForeground();
-            const bool watching = controller.keepForegroundDuringBuild();
-            if (!keeping && !watching && !ide.raisePending())
-                break;
-            if (!keeping && !watching)
-                fake.topLevelWindows();
-            Sleep(5);
-        }
-        ASSERT_FALSE(ide.raisePending());
-        EXPECT_EQ(ide.ownRaises, 1);
-        EXPECT_EQ(fake.foregroundWindow(), program) << "the IDE's own raise was handed back";
-        EXPECT_EQ(handBacks, 1);
-        EXPECT_FALSE(controller.isWatchingBuild()) << "over once the IDE is idle";
-
-        // Afterwards a front the user gives the IDE is the user's.
-        fake.focus(ide.window());
-        EXPECT_FALSE(controller.keepForegroundDuringBuild());
-        EXPECT_EQ(fake.foregroundWindow(), ide.window());
-    }
-}
-
-}  // namespace
-}  // namespace velkari::test
-
-namespace velkari::test {
-namespace {
-
-// A loaded window manager carries the IDE's request for the front out a
-// moment after the request was seen: the focus the IDE gets then is its own
-// request's, and is handed back; one the user gives it later is left.
-TEST_F(CompilerControllerTest, TheIDEsRequestCarriedOutLateIsStillHandedBack)
-{
-    const DesktopWindow ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 99);
-    m_controller.beginBuildWatch("Echo");
-    // The request is seen; the manager has not acted on it yet.
-    m_desktop.window(ide)->visible = false;
-    m_desktop.requestActivation(ide);
-    m_desktop.window(ide)->visible = true;
-    ASSERT_EQ(m_desktop.foregroundWindow(), m_program);
-    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
-    EXPECT_EQ(m_handBacks, 0);
-    // Now it does.
-    m_desktop.focus(ide);
-    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
-    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
-    EXPECT_EQ(m_handBacks, 1);
-    // The user clicks the IDE: it keeps the focus.
-    m_desktop.focus(ide);
-    EXPECT_TRUE(m_controller.keepForegroundDuringBuild());
-    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
-    EXPECT_EQ(m_handBacks, 1);
-}
 
 }  // namespace
 }  // namespace velkari::test

@@ -1,10 +1,10 @@
-// After the program hands the foreground back from the IDE, its windows lie
-// above the IDE's, not only hold the keyboard: a click the user aims at the
-// program must land in the program. Checked with the program's real windows
-// (its main window, and a modal dialog over it) on a private X server under
-// a window manager (openbox), in a second run of this test program where Qt
-// draws real windows; a window of another process stands in for the IDE and
-// asks for the focus and raises itself as Code::Blocks does while it builds.
+// After the program hands the foreground back from the IDE it made active for
+// its keys (an IDE driven by keys), its windows lie above the IDE's, not only
+// hold the keyboard: a click the user aims at the program must land in the
+// program. Checked with the program's real windows (its main window, and a
+// modal dialog over it) on a private X server under a window manager
+// (openbox), in a second run of this test program where Qt draws real
+// windows; a window of another process stands in for the IDE.
 #include "../../platform/ui/prompt_desktop_support.h"
 
 #include "app/compiler_kinds.h"
@@ -41,18 +41,12 @@ constexpr int kBoundMs = 20000;
 
 struct StackingCase {
     const char* what;
-    bool dialog;        // a modal dialog is open over the main window
-    bool byBuildWatch;  // the IDE's request is undone by the build watch (else by one hand-back)
-    bool lateRaise;     // the IDE raises itself once more after the focus went back
+    bool dialog;  // a modal dialog is open over the main window
 };
 
 const StackingCase kCases[] = {
-    {"one hand-back after the IDE took the focus", false, false, false},
-    {"one hand-back to a dialog after the IDE took the focus", true, false, false},
-    {"the build watch undoes the IDE's request", false, true, false},
-    {"the build watch undoes the IDE's request, a dialog open", true, true, false},
-    {"the IDE raises itself after the build watch's hand-back", false, true, true},
-    {"the IDE raises itself after the build watch's hand-back, a dialog open", true, true, true},
+    {"the hand-back after the IDE had the focus", false},
+    {"the hand-back to a dialog after the IDE had the focus", true},
 };
 
 CRect clientRect(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
@@ -133,22 +127,8 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
         int kind = kCompilerCodeBlocks;
         CCompilerController controller;
         controller.setDocumentKind(&kind);
-        if (c.byBuildWatch)
-            controller.beginBuildWatch("Echo");
-        // The window side's poll of the build watch, while the event loop runs.
-        const auto pollUntil = [&](const std::function<bool()>& done) {
-            return pumpUntil(
-                [&] {
-                    if (c.byBuildWatch)
-                        controller.keepForegroundDuringBuild();
-                    return done();
-                },
-                kBoundMs);
-        };
-
-        // The IDE asks for its window as its build begins, at the time of
-        // now (a request of an older time than the program's last focus
-        // change may be refused by the manager's focus rule); the manager
+        // The IDE comes to the front (as the program makes it active for its
+        // keys; here it asks for itself, at the time of now); the manager
         // gives it the focus and puts it on top. The toolkit's requests for
         // the program's window are all sent and carried out first.
         QGuiApplication::sync();
@@ -157,61 +137,17 @@ TEST(ForegroundStacking, DISABLED_OnADesktop)
         ASSERT_TRUE(pumpUntil([&] { return stacking.focused(ide.window()) && test.topmostClient() == ide.window(); },
                               kBoundMs))
             << "the IDE came to the front; " << stacking.describe();
-        if (c.byBuildWatch) {
-            ASSERT_TRUE(pollUntil([&] { return stacking.focused(working); }))
-                << "the build watch gave the focus back; " << stacking.describe();
-        } else {
-            controller.returnForeground();
-        }
-        if (c.lateRaise) {
-            // Its own raise comes late, once the focus has gone back and
-            // the manager has carried out the hand-back's requests (a
-            // loaded machine carries them out late, and a restack of the
-            // program's windows after the raise would hide the raise). The
-            // toolkit's own raise and activation of the program's window
-            // are among them: it sends them when its event loop next runs,
-            // so they are sent first (the server has them), then awaited.
-            QGuiApplication::sync();
-            ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
-            ide.raise();
-            ASSERT_TRUE(pumpUntil([&] { return test.topmostClient() == ide.window(); }, kBoundMs))
-                << "the IDE raised itself; " << stacking.describe();
-        }
+        controller.returnForeground();
 
         const auto settled = [&] {
             return stacking.focused(working) && stacking.above(mainWindow, ide.window()) &&
                    (!c.dialog || stacking.above(working, ide.window()));
         };
-        EXPECT_TRUE(pollUntil(settled)) << "the program's window has the focus, and its main window"
+        EXPECT_TRUE(pumpUntil(settled, kBoundMs)) << "the program's window has the focus, and its main window"
                                         << (c.dialog ? " and the dialog over it lie" : " lies")
                                         << " above the IDE's (main " << mainWindow << ", working " << working
                                         << ", IDE " << ide.window() << "); " << stacking.describe();
 
-        if (c.byBuildWatch) {
-            // The requests of the hand-back have all reached the window
-            // manager (a loaded machine answers them late) before the user
-            // acts: the program's windows stay as they were meanwhile.
-            for (int poll = 0; poll < 10; ++poll) {
-                velkari::test::pumpFor(50);
-                controller.keepForegroundDuringBuild();
-            }
-            QGuiApplication::sync();
-            ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
-            ASSERT_TRUE(pollUntil(settled)) << "the program's windows stay in front; " << stacking.describe();
-            // A focus the user gives the IDE (a click on it) is left there:
-            // the IDE comes to the front as a pager brings it (the manager
-            // answers in its own time), and stays while the watch is polled.
-            const auto ideInFront = [&] { return stacking.focused(ide.window()) && test.topmostClient() == ide.window(); };
-            desktop.setForegroundWindow(ide.window());
-            ASSERT_TRUE(pollUntil(ideInFront)) << "the IDE the user chose came to the front; " << stacking.describe();
-            for (int poll = 0; poll < 20; ++poll) {
-                velkari::test::pumpFor(50);
-                controller.keepForegroundDuringBuild();
-            }
-            QGuiApplication::sync();
-            ASSERT_TRUE(test.waitForWindowManager(kBoundMs));
-            EXPECT_TRUE(ideInFront()) << "the IDE the user chose stays in front; " << stacking.describe();
-        }
         dialog.reset();
         app.m_pMainWnd = nullptr;
         main.DestroyWindow();

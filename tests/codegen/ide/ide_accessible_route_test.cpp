@@ -1,13 +1,17 @@
 // Code::Blocks driven through its accessibility interface: the program's
 // commands are the IDE's menu items done through their actions, its
 // questions about the program's rewrites are answered through their
-// buttons once the user goes to it, and none of its windows is ever made
-// active for the program's own work, so nothing the user types at the
-// program lands in it. The IDE is the fake Code::Blocks on a desktop and a
-// bus held in memory, driven by the real controller and code services.
+// buttons once the user goes to it (before any key of the user's reaches
+// it), and none of its windows is ever made active for the program's own
+// work, so nothing the user types at the program lands in it. Started with
+// the front guard, the IDE never takes the front by itself either. The IDE
+// is the fake Code::Blocks on a desktop and a bus held in memory, driven by
+// the real controller and code services; the desktop keeps its record of
+// the keyboard's place.
 #include "app/compiler_kinds.h"
 #include "codegen/ide/codeblocks_configuration.h"
 #include "codegen/ide/compiler_controller.h"
+#include "codegen/ide/ide_front_guard.h"
 #include "codegen/project/code_central_services.h"
 #include "../source/codegen_test_support.h"
 #include "fake_codeblocks.h"
@@ -29,27 +33,32 @@ class AccessibleRouteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(CIDEFrontGuard::isLibraryPresent()) << CIDEFrontGuard::libraryPath().str();
         folder = testFolder("AccessibleRoute") / "Echo";
         makePlugInFolder(project, folder, "Echo");
         addEveryControlKind(project);
+        m_desktop.beginFocusRecord();
         m_program = m_desktop.addWindow("Velkari", "", static_cast<DWORD>(getpid()));
-        ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder, folder.parent_path() / "AccessibleRouteConfig");
-        ide->attach();
-        ide->publish(m_bus);
+        startIDE();
         ide->open("Echo.cpp");
         m_desktop.focus(m_program);
         services.setProject(&project);
         services.m_dwSaveWaitMs = 0;
         compiler().setDocumentKind(&m_kind);
-        compiler().m_dwUserLookMs = 0;
+        compiler().setUserLookMs(0);
         compiler().setForegroundReturn([this] { m_desktop.focus(m_program); });
         compiler().setKeyRouteNotice([this](const CString& text) { keyRouteNotices.push_back(text.str()); });
-        // The program's window holds the keyboard as the view has it held.
-        compiler().setKeyboardHold([this](bool hold) {
-            m_desktop.holdKeyboardFor(hold ? m_program : 0);
-            return true;
-        });
+        compiler().setStatusNotice([this](const CString& text) { statusNotices.push_back(text.str()); });
         compiler().watchProjectFolder(folder.c_str());
+        ASSERT_TRUE(compiler().adoptIDE("Echo"));
+    }
+    // The IDE, started as the program starts it: with the front guard.
+    void startIDE()
+    {
+        ide = std::make_unique<FakeCodeBlocks>(m_desktop, folder, folder.parent_path() / "AccessibleRouteConfig",
+                                               "Echo", compiler().frontGuard().ideEnvironment());
+        ide->attach();
+        ide->publish(m_bus);
     }
     CCompilerController& compiler() { return services.m_compiler; }
     // The IDE's late work lands (the looks at the desktop are its clock).
@@ -58,8 +67,14 @@ protected:
         for (int i = 0; i < 4 * ide->askAfterLooks + 4; ++i)
             m_desktop.topLevelWindows();
     }
-    // The user types a word at the program's window, key by key.
-    void userTypesAtTheProgram(const std::string& word)
+    // The window side's follow of the IDE, a few times.
+    void follow(int polls = 1)
+    {
+        for (int i = 0; i < polls; ++i)
+            compiler().followIDE("Echo");
+    }
+    // The user types a word at the window in front, key by key.
+    void userTypes(const std::string& word)
     {
         for (char c : word)
             m_desktop.userTypes(static_cast<BYTE>(std::toupper(static_cast<unsigned char>(c))));
@@ -68,6 +83,20 @@ protected:
     {
         return std::any_of(m_desktop.keyEvents.begin(), m_desktop.keyEvents.end(),
                            [](const FakeKeyEvent& e) { return !e.byUser; });
+    }
+    // A new control whose variable the synchronisation writes into the
+    // sources (after the IDE's proven Save All); its variable's name.
+    std::string addControl()
+    {
+        static UINT id = 90;
+        const std::string variable = "m_nExtra" + std::to_string(id);
+        project.m_UIControlList.append(control(FILTER_CONTROL_USER_VARIABLE, id++, intData, "Extra", variable));
+        return variable;
+    }
+    int clicks(const char* button) const
+    {
+        return static_cast<int>(
+            std::count(m_bus.log.begin(), m_bus.log.end(), std::string("click Reload file?/") + button));
     }
 
     CFakeDesktop m_desktop;
@@ -81,13 +110,17 @@ protected:
     fs::path folder;
     std::unique_ptr<FakeCodeBlocks> ide;
     std::vector<std::string> keyRouteNotices;
+    std::vector<std::string> statusNotices;
 };
 
 // Each command reaches the IDE as its menu item while the user types at the
 // program all the while: it goes at once (no pause of the user's is awaited),
 // no key is synthesised, the IDE is never made active, and the item is
-// looked for in the IDE's tree once and kept.
-TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeverActivateIt)
+// looked for in the IDE's tree once and kept. The IDE asks for the front by
+// itself as its build begins and ends (Code::Blocks does, after every
+// Build-menu command): its guard holds every such request, and the user's
+// keys stay the program's.
+TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeitherTheProgramNorTheIDEActivatesIt)
 {
     ide->type("Echo.cpp", readBytes(folder / "Echo.cpp") + "// typed in the IDE\n");
     const struct {
@@ -98,25 +131,27 @@ TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeverActivateIt)
         {"Save All", [&] { CString reason; return compiler().saveAllConfirmed("Echo", 0, reason); },
          [&] { return ide->saveAllActions; }},
         {"the build", [&] { return compiler().sendBuildKey("Echo"); }, [&] { return ide->buildActions; }},
-        {"Run", [&] { compiler().startDebugging("Echo"); return true; }, [&] { return ide->runActions; }},
+        {"Debug", [&] { compiler().startDebugging("Echo"); return true; }, [&] { return ide->debugActions; }},
         {"Stop", [&] { compiler().stopDebugging("Echo"); return true; }, [&] { return ide->stopActions; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int round = 1; round <= 2; ++round) {
             const int searchesBefore = compiler().accessibleRoute().searches();
-            userTypesAtTheProgram("Wet");
-            EXPECT_TRUE(c.command());
+            userTypes("Wet");
+            EXPECT_TRUE(c.command()) << compiler().keysHeldBackReason().str();
             EXPECT_EQ(c.reached(), round);
             EXPECT_EQ(compiler().accessibleRoute().searches(), searchesBefore + (round == 1 ? 1 : 0))
                 << "the menu item is kept after it was found";
-            userTypesAtTheProgram("Wet");
+            letTheIDEWork();
+            userTypes("Wet");
+            follow();
         }
     }
     EXPECT_EQ(ide->activations, 0) << "the IDE was made active";
-    // (The IDE asked for the front by itself as it showed its build log:
-    // the keys typed meanwhile stayed the program's.)
-    EXPECT_EQ(ide->frontRequests, 2);
+    EXPECT_GE(ide->frontRequests, 4) << "as each build began and ended";
+    EXPECT_EQ(ide->frontRequestsStopped, ide->frontRequests) << "the guard held every one";
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
     EXPECT_FALSE(anyKeySynthesised());
     EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
     EXPECT_EQ(readBytes(folder / "Echo.cpp").find("wet"), std::string::npos);
@@ -125,204 +160,155 @@ TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeverActivateIt)
     EXPECT_TRUE(keyRouteNotices.empty());
 }
 
-// Code::Blocks asks for the front by itself as a build shows its log and as
-// a reload shows its editor, and the window manager gives it. The program
-// holds the keyboard for its window before it does what brings that about:
-// the user typing on at the program meanwhile loses no key to the IDE. The
-// keyboard goes again once the front is back with the program (the build
-// over), or at once when the user clicks the IDE; Save All holds nothing.
-TEST_F(AccessibleRouteTest, TheKeyboardStaysTheProgramsWhileTheIDEAsksForTheFrontByItself)
+// The user's Debug opens the guard's gate while the IDE may stop at a
+// breakpoint: a request of the IDE's for the front then goes through (the
+// breakpoint's line comes forward). Once no debugger has come within its
+// bound, the gate closes and the IDE's requests are held again. A user at
+// the IDE is never held: its requests go through while it is active.
+TEST_F(AccessibleRouteTest, TheIDEsOwnFrontGoesThroughOnlyWhileTheUserDebugsOrIsThere)
 {
-    compiler().m_dwKeyboardHoldMs = 0;
-    compiler().m_dwClickSettleMs = 0;
-    int holdsToFollow = 0;
-    compiler().setKeyboardHoldStarted([&] { ++holdsToFollow; });
-    CString reason;
-    ASSERT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
-    EXPECT_FALSE(compiler().isHoldingKeyboard()) << "Save All shows nothing of the IDE's";
+    compiler().frontGuard().m_dwDebuggerStartMs = 300;
+    compiler().startDebugging("Echo");
+    ASSERT_EQ(ide->debugActions, 1);
+    ide->takesTheFront();
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide->window()) << "the breakpoint brought the IDE forward";
+    EXPECT_EQ(ide->frontRequestsStopped, 0);
 
-    // A build: the IDE comes to the front; the user types on.
-    ASSERT_TRUE(compiler().sendBuildKey("Echo"));
-    EXPECT_EQ(ide->frontRequests, 1);
-    EXPECT_EQ(m_desktop.foregroundWindow(), ide->window());
-    EXPECT_TRUE(compiler().isHoldingKeyboard());
-    EXPECT_EQ(holdsToFollow, 1) << "the hold is followed until it goes";
-    userTypesAtTheProgram("Wet");
-    compiler().followKeyboardHold("Echo");
-    EXPECT_TRUE(compiler().isHoldingKeyboard()) << "held while the IDE has the front it asked for";
-    userTypesAtTheProgram("Wet");
-    EXPECT_TRUE(ide->keysTyped.empty()) << ide->keysTyped;
-    // The front is handed back: the keyboard goes.
-    m_desktop.focus(m_program);
-    compiler().followKeyboardHold("Echo");
-    EXPECT_FALSE(compiler().isHoldingKeyboard());
+    m_desktop.userClicks(m_program);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    follow();
+    ide->takesTheFront();
+    EXPECT_EQ(m_desktop.foregroundWindow(), m_program) << "no debugger came: the gate closed";
+    EXPECT_EQ(ide->frontRequestsStopped, 1);
 
-    // Another build, and the user clicks the IDE to work there.
-    ASSERT_TRUE(compiler().sendBuildKey("Echo"));
-    EXPECT_TRUE(compiler().isHoldingKeyboard());
     m_desktop.userClicks(ide->window());
-    compiler().followKeyboardHold("Echo");
-    EXPECT_FALSE(compiler().isHoldingKeyboard()) << "the user's click chose the IDE";
-    m_desktop.userTypes('Z');
-    EXPECT_EQ(ide->keysTyped, "z") << "the user's key went where the user chose";
-
-    // The program's rewrite, and its question answered while the user is
-    // at the program: the reload brings the IDE to the front.
-    m_desktop.focus(m_program);
-    compiler().followKeyboardHold("Echo");
-    project.m_UIControlList.append(control(FILTER_CONTROL_USER_VARIABLE, 77, intData, "Extra", "m_nExtra77"));
-    ScopedPromptResponder prompts;
-    ASSERT_TRUE(services.synchronizeCode());
-    // The IDE looks at its files as it comes up for its next build.
-    ASSERT_TRUE(compiler().sendBuildKey("Echo"));
-    letTheIDEWork();
-    m_desktop.focus(m_program);
-    compiler().followKeyboardHold("Echo");
-    EXPECT_TRUE(compiler().isHoldingKeyboard()) << "held while the IDE's build is followed";
-    compiler().endBuildWatchAfter(0);
-    compiler().setIdleCpuReader([](DWORD, unsigned long long& ms) {
-        ms = 0;
-        return true;
-    });
-    ASSERT_TRUE(waitUntil([&] { return !compiler().keepForegroundDuringBuild(); }, 5000));
-    compiler().followKeyboardHold("Echo");
-    EXPECT_FALSE(compiler().isHoldingKeyboard());
-    const int requests = ide->frontRequests;
-    compiler().followIDEQuestions("Echo");
-    EXPECT_GT(ide->frontRequests, requests) << "the program's question was answered: the IDE reloaded";
-    EXPECT_TRUE(compiler().isHoldingKeyboard()) << "held for the reload's front";
-    userTypesAtTheProgram("Pan");
-    EXPECT_EQ(ide->keysTyped, "z");
-    EXPECT_NE(readBytes(folder / "Echo.h").find("m_nExtra77"), std::string::npos);
+    ide->takesTheFront();
+    EXPECT_EQ(ide->frontRequestsStopped, 1) << "the IDE was active: nothing to hold";
+    EXPECT_EQ(m_desktop.foregroundWindow(), ide->window());
 }
 
 // A slider change: the IDE's text is saved through its menu and the
 // sources rewritten while the user types at the program; the IDE does not
 // look at the rewrites until the user goes to it. Then it asks, and the
-// program answers its question through "Yes" as it shows: the editor holds
-// the rewrite. Where the user has typed into the IDE since (its title marks
-// the editor modified), the question is the user's and left alone.
-TEST_F(AccessibleRouteTest, TheRewritesQuestionIsAnsweredWhenTheUserGoesToTheIDE)
+// program answers through "Yes" (or "All") as the question shows, before
+// any key of the user's has reached the IDE: the editor holds the rewrite.
+// Where the user was at the IDE after the program's save (its editors may
+// hold text typed then), or where the user's keys reached the IDE since
+// it came up (typed at the question, or answering it), the question is the
+// user's: it is left alone, and the status window says why; the rest of the
+// word typed lands in no code.
+TEST_F(AccessibleRouteTest, TheRewritesQuestionIsTheProgramsOnlyWhereNothingCanHaveBeenTypedIntoTheIDE)
 {
-    UINT id = 90;
-    for (const bool typedSince : {false, true}) {
-        SCOPED_TRACE(typedSince ? "the user typed into the IDE first" : "a clean editor");
-        // A new control: its variable is written into the sources.
-        const std::string variable = "m_nExtra" + std::to_string(id);
-        project.m_UIControlList.append(control(FILTER_CONTROL_USER_VARIABLE, id++, intData, "Extra", variable));
-        services.rewriteStep = [&] { userTypesAtTheProgram("Pan"); };
+    ide->askAfterLooks = 1;
+    const struct {
+        const char* name;
+        bool atIDEDuringTheRewrite;
+        bool typesAtTheQuestion;
+    } cases[] = {{"a clean editor", false, false},
+                 {"the user was at the IDE as the program rewrote", true, false},
+                 {"the user types at once as the IDE comes up", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        statusNotices.clear();
+        m_bus.log.clear();
+        const std::string variable = addControl();
+        services.rewriteStep = [&] { userTypes("Pan"); };
+        if (c.atIDEDuringTheRewrite)
+            m_desktop.userClicks(ide->window());
         const int askedBefore = ide->questionsAsked;
         ScopedPromptResponder prompts;
         ASSERT_TRUE(services.synchronizeCode());
+        services.rewriteStep = nullptr;
         letTheIDEWork();
         EXPECT_EQ(ide->questionsAsked, askedBefore) << "the IDE was not made to look";
-        EXPECT_EQ(ide->activations, 0);
         EXPECT_FALSE(anyKeySynthesised());
         const std::string rewritten = readBytes(folder / "Echo.cpp");
         EXPECT_NE(readBytes(folder / "Echo.h").find(variable), std::string::npos) << "the sources were rewritten";
-        EXPECT_EQ(rewritten.find("pan"), std::string::npos);
-
-        if (typedSince)
+        if (c.atIDEDuringTheRewrite) {
+            // The user goes on typing there (the IDE has not re-read the
+            // rewrite), then works at the program a while.
             ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// kept\n");
+            m_desktop.userClicks(m_program);
+            follow();
+        } else {
+            EXPECT_EQ(rewritten.find("pan"), std::string::npos);
+        }
+
         ide->userGoesToIt();
         letTheIDEWork();
         ASSERT_EQ(ide->questionsShown(), 1);
-        compiler().followIDEQuestions("Echo");
-        if (typedSince) {
+        if (c.typesAtTheQuestion)
+            userTypes("Qzxq");
+        follow();
+        if (c.atIDEDuringTheRewrite || c.typesAtTheQuestion) {
             EXPECT_EQ(ide->questionsShown(), 1) << "the user's question was answered";
-            EXPECT_NE(ide->editorText("Echo.cpp").find("// kept"), std::string::npos);
+            EXPECT_EQ(clicks("Yes") + clicks("All"), 0);
+            ASSERT_EQ(statusNotices.size(), 1u);
+            EXPECT_NE(statusNotices[0].find("Echo.cpp"), std::string::npos) << statusNotices[0];
+            EXPECT_NE(statusNotices[0].find(c.typesAtTheQuestion ? "your keys" : "you were at the IDE"),
+                      std::string::npos)
+                << statusNotices[0];
+            follow(3);
+            EXPECT_EQ(statusNotices.size(), 1u) << "said once";
+            EXPECT_EQ(compiler().waitingQuestion(), CString("Reload file?"));
             EXPECT_TRUE(ide->userAnswers("Echo.cpp", "Yes"));
         } else {
             EXPECT_EQ(ide->questionsShown(), 0);
-            EXPECT_EQ(ide->editorText("Echo.cpp"), rewritten) << "the editor holds the rewrite";
-            EXPECT_FALSE(ide->isModified("Echo.cpp"));
+            EXPECT_TRUE(statusNotices.empty()) << statusNotices.front();
         }
-        EXPECT_EQ(ide->activations, 0);
-        m_desktop.focus(m_program);
-        compiler().followIDEQuestions("Echo");
+        EXPECT_EQ(ide->editorText("Echo.cpp"), rewritten) << "the editor holds the rewrite";
+        EXPECT_EQ(ide->editorText("Echo.cpp").find("zx"), std::string::npos) << "no letter landed in the code";
+        EXPECT_FALSE(ide->isModified("Echo.cpp"));
+        m_desktop.userClicks(m_program);
+        follow(2);
+        EXPECT_TRUE(compiler().waitingQuestion().IsEmpty());
     }
+    EXPECT_EQ(ide->activations, 0) << "the program made the IDE active";
 }
 
-// A slowed program ends its synchronisation well after it wrote the sources
-// (the rest of its files took longer than a write stays fresh): the rewrite
-// is still the program's, and its question is answered as the user goes to
-// the IDE, not left to the user's next key there.
-TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsWhenTheSynchronisationEndsLate)
+// A slowed program ends its synchronisation well after it wrote the sources:
+// the rewrite is still the program's (it stands until the IDE takes it),
+// and its question is answered as the user goes to the IDE. The IDE's "All"
+// answers every question at once where each changed file it holds is the
+// program's; without it (or with a file another program changed) each of
+// the program's is answered on its own. A file another program changed is
+// never reloaded by the program.
+TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsHoweverLateTheSynchronisationEnds)
 {
-    compiler().setRewriteClaimMs(200);
     ide->open("Echo.h");
     std::vector<std::string> notices;
     compiler().setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
-    // The IDE's "All" answers every question at once where each file is
-    // the program's; without it (or with a file another program changed)
-    // each question is answered on its own, and one the IDE is slow to take
-    // does not make the next one the user's. A file another program
-    // changed is never reloaded by the program.
-    // A header another program writes just as the IDE's "All" has reloaded
-    // the files is none the IDE has re-read: the save waits for the user.
     const struct {
         const char* name;
         bool offersAll;
         bool headerPulled;
-        bool pulledAsAllReloads = false;
-    } cases[] = {{"with All", true, false},
-                 {"without All", false, false},
-                 {"a pulled header", true, true},
-                 {"a header pulled as All reloads", true, false, true}};
-    int extra = 90;
+    } cases[] = {{"with All", true, false}, {"without All", false, false}, {"a pulled header", true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ide->offersReloadAll = c.offersAll;
         notices.clear();
         m_bus.log.clear();
-        CString name, variable;
-        name.Format("Extra%d", extra);
-        variable.Format("m_nExtra%d", extra);
-        project.m_UIControlList.append(
-            control(FILTER_CONTROL_USER_VARIABLE, extra++, intData, name.str(), variable.str()));
-        // Each write waits: the one after the sources' outlasts their freshness.
+        const std::string variable = addControl();
+        // Each write waits: the synchronisation takes seconds.
         services.rewriteStep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
         ScopedPromptResponder prompts;
         ASSERT_TRUE(services.synchronizeCode());
         services.rewriteStep = nullptr;
         const std::string rewritten = readBytes(folder / "Echo.cpp");
-        ASSERT_NE(readBytes(folder / "Echo.h").find(variable.str()), std::string::npos) << "the sources were rewritten";
+        ASSERT_NE(readBytes(folder / "Echo.h").find(variable), std::string::npos) << "the sources were rewritten";
         if (c.headerPulled)
             ide->changedByAnotherProgram("Echo.h", "// pulled\n");
-        if (c.pulledAsAllReloads)
-            ide->afterReloadAll = [&] { ide->changedByAnotherProgram("Echo.h", "// pulled late\n"); };
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
         ide->userGoesToIt();
         letTheIDEWork();
         ASSERT_EQ(ide->questionsShown(), 1) << "one question at a time";
-        ASSERT_TRUE(ide->asksMore());
-        // The IDE is slow to take each answer (a loaded machine): a second
-        // question comes to be judged past the claims' time.
-        // It asks about one file at a time, the next a few looks after the
-        // last was answered: the program's polls meet each in its turn.
-        m_bus.beforeAction = [](AccessibleElement) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
-        compiler().followIDEQuestions("Echo");
-        if (c.pulledAsAllReloads) {
-            // The header changed after the program's look: nothing saves
-            // until the user has been to the IDE about it.
-            ide->afterReloadAll = nullptr;
-            CString reason;
-            EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason)) << "the late change was not re-read";
-            EXPECT_NE(reason.Find("Echo.h"), -1) << reason.str();
-            EXPECT_NE(readBytes(folder / "Echo.h").find("// pulled late"), std::string::npos);
-        }
-        for (int poll = 0; poll < 3; ++poll) {
+        for (int poll = 0; poll < 4; ++poll) {
+            follow();
             letTheIDEWork();
-            compiler().followIDEQuestions("Echo");
         }
-        m_bus.beforeAction = nullptr;
-        const auto clicks = [&](const char* button) {
-            return std::count(m_bus.log.begin(), m_bus.log.end(), std::string("click Reload file?/") + button);
-        };
         EXPECT_TRUE(ide->editorText("Echo.cpp") == rewritten) << "the editor holds the rewrite";
         EXPECT_EQ(clicks("All"), c.offersAll && !c.headerPulled ? 1 : 0);
         EXPECT_EQ(clicks("Yes"), c.headerPulled ? 1 : c.offersAll ? 0 : 2);
-        if (c.headerPulled || c.pulledAsAllReloads) {
+        if (c.headerPulled) {
             EXPECT_EQ(ide->questionsShown(), 1) << "the question about the pulled header is the user's";
             EXPECT_EQ(notices, std::vector<std::string>{"Reload file?"});
             EXPECT_TRUE(ide->userAnswers("Echo.h", "Yes"));
@@ -331,44 +317,122 @@ TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsWhenTheSynchronisationEndsLa
             EXPECT_TRUE(notices.empty()) << "the user was told of a question: " << notices.front();
         }
         EXPECT_TRUE(ide->editorText("Echo.h") == readBytes(folder / "Echo.h")) << "the editor holds the header as on disk";
-        compiler().followIDEQuestions("Echo");
-        m_desktop.focus(m_program);
-        compiler().followIDEQuestions("Echo");
+        follow();
+        m_desktop.userClicks(m_program);
+        follow();
     }
     EXPECT_EQ(ide->activations, 0);
 }
 
-// Another program changed a file the IDE holds: nothing that saves goes
-// (the IDE could save its editor over the change), the IDE is not brought
-// up, and the reason names the file and says to answer the IDE's question.
-// Once the user has been to the IDE and answered, the save goes.
-TEST_F(AccessibleRouteTest, AFileAnotherProgramChangedHoldsTheSaveUntilTheUserAnswersAtTheIDE)
+// Where every file the IDE holds that changed is not the program's own,
+// or one of its editors is of a file that is none of the known ones, "All"
+// is not clicked: the program answers its own questions one by one, and
+// leaves another program's to the user. A question is matched to its file by
+// the whole path: a question about "Echo.hpp" is none about "Echo.h".
+TEST_F(AccessibleRouteTest, AllOnlyWhereEveryChangedFileTheIDEHoldsIsTheProgramsOwnRewrite)
 {
+    std::ofstream(folder / "Echo.hpp") << "// Echo.hpp\n";
+    std::ofstream(folder.parent_path() / "notes.txt") << "notes\n";
+    // Each opened in its turn, in front as the program follows the IDE.
+    for (const char* file : {"Echo.h", "Echo.hpp", "Echo.cpp"}) {
+        ide->open(file);
+        follow();
+    }
+    const struct {
+        const char* name;
+        bool pulledHpp;
+        bool notesOpen;
+    } cases[] = {{"another program changed Echo.hpp", true, false}, {"an editor of a file elsewhere", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_bus.log.clear();
+        if (c.notesOpen) {
+            ide->open("../notes.txt");
+            follow();
+            ide->showTab("Echo.cpp");
+            follow();
+        }
+        addControl();
+        ScopedPromptResponder prompts;
+        ASSERT_TRUE(services.synchronizeCode());
+        if (c.pulledHpp)
+            ide->changedByAnotherProgram("Echo.hpp", "// pulled\n");
+        ide->userGoesToIt();
+        for (int poll = 0; poll < 6; ++poll) {
+            letTheIDEWork();
+            follow();
+        }
+        EXPECT_EQ(clicks("All"), 0);
+        EXPECT_EQ(clicks("Yes"), 2) << "the rewrites of Echo.cpp and Echo.h, each on its own";
+        EXPECT_EQ(ide->editorText("Echo.h"), readBytes(folder / "Echo.h"));
+        EXPECT_EQ(ide->editorText("Echo.cpp"), readBytes(folder / "Echo.cpp"));
+        if (c.pulledHpp) {
+            EXPECT_EQ(ide->questionsShown(), 1) << "the question about Echo.hpp is the user's";
+            EXPECT_NE(ide->editorText("Echo.hpp"), readBytes(folder / "Echo.hpp")) << "not reloaded by the program";
+            EXPECT_TRUE(ide->userAnswers("Echo.hpp", "Yes"));
+        }
+        m_desktop.userClicks(m_program);
+        follow();
+    }
+}
+
+// A file that changed on disk since the IDE read it holds a save only where
+// an editor of the IDE's holds it and may hold typed text (the user was at
+// the IDE since its last save): only then could the save write the editor
+// over the change. Such a refusal names the file and says to go to the IDE,
+// which asks about it there; answered either way, the save goes. A file no
+// editor holds, or one whose editor nobody can have typed into since the
+// last save, is no reason to hold anything: the build takes it from disk.
+TEST_F(AccessibleRouteTest, AFileChangedOnDiskHoldsTheSaveOnlyWhereAnEditorMayHoldTypedText)
+{
+    // No editor holds plugin.cpp; the user was at the IDE.
+    m_desktop.userClicks(ide->window());
+    follow();
+    m_desktop.userClicks(m_program);
+    std::ofstream(folder / "plugin.cpp", std::ios::app) << "// pulled\n";
+    CString reason;
+    EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_TRUE(compiler().sendBuildKey("Echo")) << compiler().keysHeldBackReason().str();
+    // Echo.cpp's clean editor, nobody at the IDE since the save.
+    ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");
+    std::string pulled = readBytes(folder / "Echo.cpp");
+    EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_EQ(readBytes(folder / "Echo.cpp"), pulled) << "the save wrote nothing over it";
+    ide->userGoesToIt();
+    letTheIDEWork();
+    follow();
+    EXPECT_TRUE(ide->userAnswers("Echo.cpp", "Yes"));
+
     for (const char* answer : {"Yes", "No"}) {
         SCOPED_TRACE(answer);
+        // The user types at the IDE; another program changes the file.
+        m_desktop.userClicks(ide->window());
         ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// typed\n");
-        ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");
-        const std::string pulled = readBytes(folder / "Echo.cpp");
+        follow();
+        m_desktop.userClicks(m_program);
+        ide->changedByAnotherProgram("Echo.cpp", "// pulled again\n");
+        pulled = readBytes(folder / "Echo.cpp");
         const int savesBefore = ide->saveAllActions;
-        CString reason;
+        const int buildsBefore = ide->buildActions;
         EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason));
         EXPECT_FALSE(compiler().sendBuildKey("Echo"));
         EXPECT_EQ(ide->saveAllActions, savesBefore);
-        EXPECT_EQ(ide->buildActions, 0);
+        EXPECT_EQ(ide->buildActions, buildsBefore);
         EXPECT_EQ(readBytes(folder / "Echo.cpp"), pulled) << "the pulled line stays on disk";
         EXPECT_NE(reason.Find("Echo.cpp"), -1) << reason.str();
-        EXPECT_NE(reason.Find("answer the IDE's question"), -1) << reason.str();
+        EXPECT_NE(reason.Find("Go to the IDE"), -1) << reason.str();
+        EXPECT_EQ(compiler().saveHold(), CCompilerController::SaveHold::ChangedOnDisk);
         EXPECT_EQ(ide->activations, 0);
         EXPECT_EQ(m_desktop.foregroundWindow(), m_program);
 
         ide->userGoesToIt();
         letTheIDEWork();
-        compiler().followIDEQuestions("Echo");
+        follow();
         EXPECT_EQ(ide->questionsShown(), 1) << "the user's question is left to the user";
         EXPECT_TRUE(ide->userAnswers("Echo.cpp", answer));
-        compiler().followIDEQuestions("Echo");
-        m_desktop.focus(m_program);
-        compiler().followIDEQuestions("Echo");
+        follow();
+        m_desktop.userClicks(m_program);
+        follow();
         EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
         EXPECT_EQ(ide->saveAllActions, savesBefore + 1);
         if (std::string(answer) == "Yes") {
@@ -376,79 +440,133 @@ TEST_F(AccessibleRouteTest, AFileAnotherProgramChangedHoldsTheSaveUntilTheUserAn
         } else {
             EXPECT_NE(readBytes(folder / "Echo.cpp").find("// typed"), std::string::npos) << "the user kept the text";
         }
-        ide->userSaves("Echo.cpp");
-        compiler().watchProjectFolder(folder.c_str());
     }
     EXPECT_EQ(ide->activations, 0);
 }
 
-// The user goes to the IDE and back before it has had its moment to look;
-// another program then changes a file no editor holds, and the user goes to
-// the IDE again: that later visit looks at the file as it is now, and once
-// it has had its moment the save goes (the earlier, unsettled visit knew the
-// file only as it was before).
-TEST_F(AccessibleRouteTest, AVisitThatBeginsBeforeAnEarlierOneHasSettledLooksAtTheFilesAsTheyAreThen)
+// The user's own save at the IDE (its title seen marked, then unmarked, the
+// file written meanwhile) is the IDE's: the next Rebuild builds at once,
+// also where the IDE retitles its window late. The file is matched by its
+// whole path: another program's change to shared/Echo.cpp, whose editor
+// the IDE holds too, still holds the save.
+TEST_F(AccessibleRouteTest, TheUsersOwnSaveAtTheIDEIsTheIDEsAndOnlyThatFileIsTakenForSaved)
 {
-    compiler().m_dwUserLookMs = 1000;
+    compiler().setUserLookMs(1000);
+    fs::create_directories(folder / "shared");
+    std::ofstream(folder / "shared" / "Echo.cpp") << "// shared\n";
+    std::ofstream(folder / "Echo.cbp") << "<CodeBlocks_project_file><Project><Unit filename=\"Echo.cpp\" />"
+                                          "<Unit filename=\"shared/Echo.cpp\" /></Project></CodeBlocks_project_file>\n";
+    compiler().watchProjectFolder(folder.c_str());
+    for (const char* file : {"shared/Echo.cpp", "Echo.cpp"}) {
+        ide->open(file);
+        follow();
+    }
     ide->userGoesToIt();
-    compiler().followIDEQuestions("Echo");
-    m_desktop.focus(m_program);
-    compiler().followIDEQuestions("Echo");
-    ide->changedByAnotherProgram("Echo.h", "// pulled\n");
-    CString reason;
-    EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason)) << "the IDE has not looked at Echo.h yet";
-    EXPECT_NE(reason.Find("Echo.h"), -1) << reason.str();
-
-    ide->userGoesToIt();
-    letTheIDEWork();
-    compiler().followIDEQuestions("Echo");
-    EXPECT_EQ(ide->questionsShown(), 0) << "no editor holds Echo.h: the IDE asks nothing";
-    Sleep(compiler().m_dwUserLookMs + 100);
-    compiler().followIDEQuestions("Echo");
-    m_desktop.focus(m_program);
-    EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
-    EXPECT_NE(readBytes(folder / "Echo.h").find("// pulled"), std::string::npos);
-    EXPECT_EQ(ide->activations, 0);
-}
-
-// The user goes to the IDE, types and saves there, and clicks Rebuild at
-// the program a moment later, before the visit has had its moment: the
-// IDE's own save (its title was seen marked, then unmarked) is no other
-// program's change, and the save goes. So it is when the title still showed
-// the mark at a look after the file was written (a loaded IDE retitles its
-// window late).
-TEST_F(AccessibleRouteTest, AFileTheUserSavedAtTheIDEIsTheIDEsOwnAndTheSaveGoesAtOnce)
-{
-    compiler().m_dwUserLookMs = 1000;
-    ide->userGoesToIt();
-    compiler().followIDEQuestions("Echo");
+    follow();
     ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// saved at the IDE\n");
-    compiler().followIDEQuestions("Echo");
+    follow();
     ide->userSaves("Echo.cpp");
-    m_desktop.focus(m_program);
+    m_desktop.userClicks(m_program);
     CString reason;
     EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_TRUE(compiler().sendBuildKey("Echo")) << compiler().keysHeldBackReason().str();
     EXPECT_NE(readBytes(folder / "Echo.cpp").find("// saved at the IDE"), std::string::npos);
 
     ide->userGoesToIt();
+    follow();
     ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// saved again, retitled late\n");
-    compiler().followIDEQuestions("Echo");
+    follow();
     ide->userSaves("Echo.cpp", true);
     // The file system's clock moves on past the write before the next look.
     const long long written = fileClockCeilingNs();
     while (fileClockFloorNs() <= written)
         Sleep(1);
-    compiler().followIDEQuestions("Echo");
+    follow();
     ide->showSavedTitle();
-    m_desktop.focus(m_program);
+    m_desktop.userClicks(m_program);
     EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
     EXPECT_NE(readBytes(folder / "Echo.cpp").find("retitled late"), std::string::npos);
 
-    // Another program's change after the user has left is still held.
-    ide->changedByAnotherProgram("Echo.cpp", "// pulled\n");
+    // The user at the IDE again; another program changes shared/Echo.cpp
+    // meanwhile, and the user saves Echo.cpp there.
+    ide->userGoesToIt();
+    follow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    follow();
+    ide->changedByAnotherProgram("shared/Echo.cpp", "// pulled\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ide->type("Echo.cpp", ide->editorText("Echo.cpp") + "// and once more\n");
+    follow();
+    ide->userSaves("Echo.cpp");
+    follow();
+    m_desktop.userClicks(m_program);
     EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason));
-    EXPECT_NE(reason.Find("Echo.cpp"), -1) << reason.str();
+    EXPECT_NE(reason.Find("shared/Echo.cpp"), -1) << reason.str();
+    ASSERT_EQ(compiler().filesHoldingSave().size(), 1u) << "only the file another program changed";
+    EXPECT_EQ(fs::path(compiler().filesHoldingSave()[0]), folder / "shared" / "Echo.cpp");
+    EXPECT_NE(readBytes(folder / "shared" / "Echo.cpp").find("// pulled"), std::string::npos);
     EXPECT_EQ(ide->activations, 0);
+}
+
+// The user goes to the IDE and back before it has had its moment to look;
+// another program then changes a file an editor holds, and the user goes to
+// the IDE again: that later visit looks at the file as it is now, and once
+// it has had its moment the save goes (the earlier, unsettled visit knew the
+// file only as it was before).
+TEST_F(AccessibleRouteTest, AVisitThatBeginsBeforeAnEarlierOneHasSettledLooksAtTheFilesAsTheyAreThen)
+{
+    compiler().setUserLookMs(1000);
+    ide->open("Echo.h");
+    follow();
+    ide->showTab("Echo.cpp");
+    ide->askAfterLooks = 1000;  // it asks nothing while the test looks
+    m_desktop.userClicks(ide->window());
+    follow();
+    m_desktop.userClicks(m_program);
+    follow();
+    ide->changedByAnotherProgram("Echo.h", "// pulled\n");
+    CString reason;
+    EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason)) << "the IDE has not looked at Echo.h yet";
+    EXPECT_NE(reason.Find("Echo.h"), -1) << reason.str();
+
+    m_desktop.userClicks(ide->window());
+    follow();
+    Sleep(1100);
+    follow();
+    m_desktop.userClicks(m_program);
+    EXPECT_TRUE(compiler().saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_NE(readBytes(folder / "Echo.h").find("// pulled"), std::string::npos);
+    EXPECT_EQ(ide->activations, 0);
+}
+
+// The user has clicked "Rebuild" in the IDE and left its "Rebuild project"
+// question behind the program's window: while it waits, the IDE takes no
+// command, so none is sent; the refusal names the window, and the LCD's
+// words say to answer the IDE. Answered, the next command goes.
+TEST_F(AccessibleRouteTest, AQuestionOfTheIDEsThatWaitsForTheUserHoldsTheCommandsAndIsNamed)
+{
+    std::vector<std::string> notices;
+    compiler().setIDEQuestionNotice([&](const CString& title) { notices.push_back(title.str()); });
+    m_desktop.userClicks(ide->window());
+    ide->userAsksToRebuild();
+    ASSERT_NE(ide->rebuildQuestion(), 0u);
+    m_desktop.userClicks(m_program);
+    follow();
+    EXPECT_EQ(notices, std::vector<std::string>{"Rebuild project"});
+    const int builds = ide->buildActions;
+    EXPECT_FALSE(compiler().sendBuildKey("Echo"));
+    EXPECT_NE(compiler().keysHeldBackReason().Find("\"Rebuild project\""), -1)
+        << compiler().keysHeldBackReason().str();
+    CString reason;
+    EXPECT_FALSE(compiler().saveAllConfirmed("Echo", 0, reason));
+    EXPECT_NE(reason.Find("\"Rebuild project\""), -1) << reason.str();
+    EXPECT_EQ(ide->buildActions, builds);
+
+    ide->userAnswersRebuild(false);
+    follow();
+    EXPECT_EQ(notices.back(), "");
+    EXPECT_TRUE(compiler().sendBuildKey("Echo")) << compiler().keysHeldBackReason().str();
+    EXPECT_EQ(ide->buildActions, builds + 1);
 }
 
 // An IDE whose window shows before it has joined the bus (a loaded IDE
@@ -460,9 +578,6 @@ TEST_F(AccessibleRouteTest, TheUserHearsOfTheKeyRouteAsKeysGoNotWhileTheIDEJoins
 {
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));
     EXPECT_EQ(ide->buildActions, 1);
-    // Its window shows before it has joined the bus (a loaded IDE joins it
-    // late): the polls meanwhile say nothing about keys, and the command
-    // after it has joined goes through its menu.
     m_bus.remove(ide->frame());
     for (int poll = 0; poll < 3; ++poll)
         compiler().drivesByActions("Echo");
@@ -476,7 +591,11 @@ TEST_F(AccessibleRouteTest, TheUserHearsOfTheKeyRouteAsKeysGoNotWhileTheIDEJoins
     // Gone from the bus for good: the next command goes by keys, and the
     // user is told so once.
     m_bus.remove(ide->frame());
+    letTheIDEWork();
+    m_desktop.focus(m_program);
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));
+    letTheIDEWork();
+    m_desktop.focus(m_program);
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));
     ASSERT_EQ(keyRouteNotices.size(), 1u);
     EXPECT_NE(keyRouteNotices[0].find("does not publish its windows"), std::string::npos) << keyRouteNotices[0];
@@ -508,7 +627,7 @@ TEST_F(AccessibleRouteTest, ABusyIDEIsWaitedForOnTheBusAndNeverDrivenByKeys)
             // (The look itself, and the click again after the kept item
             // was looked for anew.)
             (atTheClick ? m_bus.busyActionsFor : m_bus.busyFor)[ide->processId()] = atTheClick ? 2 : 1;
-            userTypesAtTheProgram("Wet");
+            userTypes("Wet");
             EXPECT_TRUE(c.command()) << compiler().keysHeldBackReason().str();
             EXPECT_EQ(c.reached(), before + 1) << "the menu item, once, as the IDE answered";
             EXPECT_EQ(m_bus.busyFor[ide->processId()], 0);
@@ -518,8 +637,7 @@ TEST_F(AccessibleRouteTest, ABusyIDEIsWaitedForOnTheBusAndNeverDrivenByKeys)
     EXPECT_NE(readBytes(folder / "Echo.cpp").find("// typed in the IDE"), std::string::npos);
 
     m_bus.busyFor[ide->processId()] = -1;
-    for (int poll = 0; poll < 3; ++poll)
-        compiler().followIDEQuestions("Echo");
+    follow(3);
     const int built = ide->buildActions;
     EXPECT_FALSE(compiler().sendBuildKey("Echo"));
     EXPECT_EQ(ide->buildActions, built);
@@ -547,6 +665,7 @@ TEST_F(AccessibleRouteTest, WithoutTheBusKeysAreTheWayInAndTheUserIsToldOnce)
             m_bus.remove(ide->frame());
         keyRouteNotices.clear();
         compiler().reset();
+        ASSERT_TRUE(compiler().adoptIDE("Echo"));
         const int keysBefore = ide->saveAllKeys;
         compiler().saveAll("Echo");
         compiler().saveAll("Echo");
@@ -564,28 +683,24 @@ TEST_F(AccessibleRouteTest, WithoutTheBusKeysAreTheWayInAndTheUserIsToldOnce)
 // pause a while, and a command still goes.
 TEST_F(AccessibleRouteTest, AnIDEThatDoesNotAnswerOnTheBusPausesTheLooks)
 {
-    for (int poll = 0; poll < 3; ++poll)
-        compiler().followIDEQuestions("Echo");
+    follow(3);
     const int quickReads = m_bus.frameReads;
     EXPECT_GT(quickReads, 0);
     m_bus.frameReadMs = CCompilerController::kSlowQuestionLookMs;
-    compiler().followIDEQuestions("Echo");
+    follow();
     const int slowReads = m_bus.frameReads;
     EXPECT_GT(slowReads, quickReads);
-    for (int poll = 0; poll < 10; ++poll)
-        compiler().followIDEQuestions("Echo");
+    follow(10);
     EXPECT_EQ(m_bus.frameReads, slowReads) << "the polls after a slow look read nothing";
     // The user goes to the IDE (which asks about the program's rewrites
     // then): while it holds the focus, the looks go on, however slow.
     ide->userGoesToIt();
-    for (int poll = 0; poll < 2; ++poll)
-        compiler().followIDEQuestions("Echo");
+    follow(2);
     const int visitReads = m_bus.frameReads;
     EXPECT_GE(visitReads, slowReads + 2) << "the polls at the user's visit looked";
     // Back at the program, they pause again after a slow one.
-    m_desktop.focus(m_program);
-    for (int poll = 0; poll < 10; ++poll)
-        compiler().followIDEQuestions("Echo");
+    m_desktop.userClicks(m_program);
+    follow(10);
     EXPECT_LE(m_bus.frameReads, visitReads + 1);
     m_bus.frameReadMs = 0;
     EXPECT_TRUE(compiler().sendBuildKey("Echo"));

@@ -7,8 +7,8 @@
 #include "app/compiler_kinds.h"
 #include "codegen/ide/compiler_controller.h"
 #include "codegen/ide/ide_activation_gate.h"
-#include "codegen/ide/ide_focus_owner.h"
 #include "fake_codeblocks.h"
+#include "file_bytes.h"
 #include "ide_test_support.h"
 #include "platform/sync_clock.h"
 #include "platform/ui/win_app.h"
@@ -111,35 +111,6 @@ TEST(IDEActivationGateTest, APointerMovedAllTheWhileDoesNotHoldItShut)
     EXPECT_TRUE(gate.openIfPausing());
 }
 
-// ---- whose a focus is -----------------------------------------------------
-
-TEST(IDEFocusOwnerTest, OnlyAFocusThatFollowsTheProgramsActionOrTheIDEsRequestIsTakenBack)
-{
-    CFakeDesktop desktop;
-    CScopedDesktop scope(desktop);
-    const DesktopWindow ide = desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", 4242);
-    CIDEFocusOwner owner;
-    EXPECT_FALSE(owner.followsProgramsAction()) << "the program did nothing yet";
-
-    // Right after the program's action, with no input of the user's since.
-    Sleep(5);
-    owner.programActed();
-    EXPECT_TRUE(owner.followsProgramsAction());
-    EXPECT_TRUE(owner.mayTakeBack(true, false));
-    // The user's click on the IDE: the focus is the user's, and the IDE's
-    // own request while the user stays there is left too.
-    Sleep(5);
-    desktop.userClicks(ide);
-    EXPECT_FALSE(owner.followsProgramsAction());
-    EXPECT_FALSE(owner.mayTakeBack(true, false));
-    EXPECT_TRUE(owner.userAtIDE());
-    EXPECT_FALSE(owner.mayTakeBack(true, true));
-    // Back at the program: the IDE's own request is taken back again.
-    EXPECT_FALSE(owner.mayTakeBack(false, false));
-    EXPECT_FALSE(owner.userAtIDE());
-    EXPECT_TRUE(owner.mayTakeBack(true, true));
-}
-
 // ---- the controller with the user at the keyboard ---------------------------
 
 class UserAtTheProgramTest : public ::testing::Test {
@@ -154,7 +125,9 @@ protected:
             fs::last_write_time(m_folder / name, longAgo);
         }
         m_main = m_fake.addWindow("Echo - Velkari(tm)", "", kSelf);
-        m_ide = std::make_unique<FakeCodeBlocks>(m_fake, m_folder, m_folder.parent_path() / "Config");
+        // Started as the program starts it: with the front guard.
+        m_ide = std::make_unique<FakeCodeBlocks>(m_fake, m_folder, m_folder.parent_path() / "Config", "Echo",
+                                                 m_controller.frontGuard().ideEnvironment());
         // Every key of the user's that reaches a window of the IDE's (its
         // editor, or a question whose Enter is "Yes").
         m_fake.afterKey = [this](const FakeKeyEvent& e) {
@@ -170,6 +143,8 @@ protected:
         m_controller.setPause([this](DWORD ms) { m_user.pass(ms); });
         m_controller.setQuietPause([this](DWORD ms) { m_user.pass(ms); });
         m_controller.watchProjectFolder(m_folder.c_str());
+        m_fake.beginFocusRecord();
+        ASSERT_TRUE(m_controller.adoptIDE("Echo"));
     }
     // The program writes a source after a proven save.
     void rewrite(const char* name, const std::string& text)
@@ -191,12 +166,11 @@ protected:
         }
         return lowestOwn < highestIDE;
     }
-    // The window side's poll of the watches, for a while.
-    void pollWatches(int polls)
+    // The window side's follow of the IDE, for a while.
+    void followIDE(int polls)
     {
         for (int i = 0; i < polls; ++i) {
-            m_controller.keepForeground();
-            m_controller.keepForegroundDuringBuild();
+            m_controller.followIDE("Echo");
             m_user.pass(50);
         }
     }
@@ -230,7 +204,6 @@ TEST_F(UserAtTheProgramTest, KeysTypedWithoutPauseThroughARebuildNeverReachTheID
     m_user.pass(TypingUser::kGapMs);
     rewrite("Echo.cpp", "// Echo.cpp with the new slider\n");
     EXPECT_FALSE(m_controller.settleRewriteQuestions("Echo")) << "the IDE did not look while the user typed";
-    m_controller.handBackForeground("Echo");
     m_user.pass(TypingUser::kGapMs);
     EXPECT_FALSE(m_controller.sendBuildKey("Echo")) << "the build key did not go";
     EXPECT_NE(m_controller.keysHeldBackReason().Find("without a pause"), -1)
@@ -239,7 +212,7 @@ TEST_F(UserAtTheProgramTest, KeysTypedWithoutPauseThroughARebuildNeverReachTheID
     m_user.pass(TypingUser::kGapMs);
     EXPECT_FALSE(m_controller.saveAllConfirmed("Echo", 0, reason));
     EXPECT_NE(reason.Find("Save All did not go"), -1) << reason.str();
-    pollWatches(10);
+    followIDE(10);
     EXPECT_GT(m_user.keys, 20) << "the user typed all along";
     EXPECT_EQ(m_userKeysAtIDE, 0) << "keys of the user's reached the IDE";
     EXPECT_EQ(m_ide->keysTyped, "");
@@ -252,7 +225,6 @@ TEST_F(UserAtTheProgramTest, KeysTypedWithoutPauseThroughARebuildNeverReachTheID
     ASSERT_TRUE(m_controller.saveAllConfirmed("Echo", 0, reason)) << reason;
     rewrite("Echo.cpp", "// Echo.cpp with the new slider, and the kept change\n");
     EXPECT_TRUE(m_controller.settleRewriteQuestions("Echo")) << "the IDE asked and the program answered";
-    m_controller.handBackForeground("Echo");
     EXPECT_EQ(m_ide->editorText("Echo.cpp"), "// Echo.cpp with the new slider, and the kept change\n");
     const size_t before = m_fake.keyEvents.size();
     EXPECT_TRUE(m_controller.sendBuildKey("Echo"));
@@ -266,8 +238,7 @@ TEST_F(UserAtTheProgramTest, KeysTypedWithoutPauseThroughARebuildNeverReachTheID
 // A modeless Slider Properties had the keyboard when a command made the IDE
 // active (the toolkit no longer counts it as active then, and falls back to
 // the main window): the keyboard goes back to the dialog, and the program's
-// windows lie above the IDE's even though the IDE raises itself over them
-// a moment after it lost the focus.
+// windows lie above the IDE's.
 TEST_F(UserAtTheProgramTest, TheKeyboardGoesBackToTheDialogThatHadItAboveTheIDE)
 {
     uiApp();
@@ -287,11 +258,9 @@ TEST_F(UserAtTheProgramTest, TheKeyboardGoesBackToTheDialogThatHadItAboveTheIDE)
     pumpEvents();
     const DesktopWindow dialogWindow = m_fake.addWindow("Slider Properties", "", kSelf);
     m_fake.focus(dialogWindow);
-    m_ide->raiseAfterFocusLossLooks = 3;
 
     EXPECT_TRUE(m_controller.sendBuildKey("Echo"));
-    pollWatches(30);
-    EXPECT_GE(m_ide->raisesAbove, 1) << "the IDE raised itself over the program";
+    followIDE(5);
     EXPECT_EQ(m_fake.foregroundWindow(), dialogWindow) << "the dialog has the keyboard again";
     EXPECT_TRUE(programAboveIDE()) << "the program's windows lie above the IDE's";
 
@@ -301,104 +270,80 @@ TEST_F(UserAtTheProgramTest, TheKeyboardGoesBackToTheDialogThatHadItAboveTheIDE)
     pumpEvents();
 }
 
-// After a command the watches run; the user then clicks the IDE's title
-// bar (at once, and 2.5 s later): the focus stays with the IDE, the watch
-// ends, and a request of the IDE's own while the user is there is left.
-// A focus that follows from the program's own action (the manager focuses
-// the IDE as its question goes) is taken back, and so is a request the IDE
-// makes on its own while the program has the keyboard.
-TEST_F(UserAtTheProgramTest, AFocusTheUserGivesTheIDEStaysAndOnlyTheIDEsOwnRequestsAreHandedBack)
+// After a command the program's window has the keyboard back. Whatever then
+// brings the IDE to the front (the user's click, a pager, the user's keys to
+// the window manager, the IDE's own request, the window manager on its own)
+// is left there, at once and however long the program follows the IDE.
+TEST_F(UserAtTheProgramTest, TheProgramNeverTakesTheFrontBackFromTheIDE)
 {
-    m_controller.setForegroundReturn([this] { m_fake.focus(m_main); });
-    for (const DWORD clickAfterMs : {DWORD{0}, DWORD{2500}}) {
-        SCOPED_TRACE("a click " + std::to_string(clickAfterMs) + " ms after the hand-back");
+    int handBacks = 0;
+    m_controller.setForegroundReturn([this, &handBacks] {
+        ++handBacks;
+        m_fake.focus(m_main);
+    });
+    const struct {
+        const char* what;
+        std::function<void()> bringIDE;
+    } ways[] = {
+        {"the user clicks it", [&] { m_fake.userClicks(m_ide->window()); }},
+        {"a pager asks for it", [&] { m_fake.userActivatesFromPager(m_ide->window()); }},
+        {"the user switches by keys", [&] { m_fake.userSwitchesByKeys(m_ide->window()); }},
+        {"the IDE asks for itself", [&] { m_fake.requestActivation(m_ide->window()); }},
+        {"the manager focuses it", [&] { m_fake.focus(m_ide->window()); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
         m_fake.focus(m_main);
         ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
         ASSERT_EQ(m_fake.foregroundWindow(), m_main);
-        // The manager focuses the IDE on its own right after (no request, no input).
-        m_fake.focus(m_ide->window());
-        pollWatches(1);
-        EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "taken back: it followed from the program's action";
-
-        m_user.pass(clickAfterMs);
-        m_fake.userClicks(m_ide->window());
-        pollWatches(20);
-        EXPECT_EQ(m_fake.foregroundWindow(), m_ide->window()) << "the user's focus stays";
-        EXPECT_FALSE(m_controller.isWatchingForeground()) << "the watch ended";
-        m_fake.requestActivation(m_ide->window());
-        pollWatches(5);
-        EXPECT_EQ(m_fake.foregroundWindow(), m_ide->window()) << "the user is at the IDE: its request is left";
-
-        // The user goes back to the program and gives the next command; the
-        // IDE then asks for the front on its own: handed back.
-        m_fake.userClicks(m_main);
-        pollWatches(2);
-        ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
-        pollWatches(2);
-        m_fake.requestActivation(m_ide->window());
-        pollWatches(5);
-        EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the IDE's own request was undone";
+        const int afterCommand = handBacks;
+        way.bringIDE();
+        followIDE(20);
+        EXPECT_EQ(m_fake.foregroundWindow(), m_ide->window()) << "left with the IDE";
+        EXPECT_EQ(handBacks, afterCommand) << "nothing handed back";
     }
 }
 
-// The manager focuses the IDE after the program's own action while the user
-// types on at what they take for the program: keys are no choice of the
-// IDE's window, and the focus is taken back (a click on the IDE would be).
-TEST_F(UserAtTheProgramTest, KeysTypedAfterTheProgramsActionAreNoVisitToTheIDE)
+// The IDE comes to the front without the user going there (an IDE the front
+// guard does not stop asks for itself right after a command), and the user,
+// typing at what they take for the program, types into its editor. That
+// text is never saved by the program: Save All and the build key do not go,
+// and say which editor and what to do; the file keeps what it had. Once the
+// user has saved (or undone) it in the IDE, the next Save All goes.
+TEST_F(UserAtTheProgramTest, TextThatCameIntoTheIDEWhileItTookTheFrontUnaskedIsNeverSavedByTheProgram)
 {
     m_controller.setForegroundReturn([this] { m_fake.focus(m_main); });
+    const std::string before = readBytes(m_folder / "Echo.cpp");
     m_fake.focus(m_main);
     ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
-    pollWatches(1);
-    m_fake.focus(m_ide->window());
+    followIDE(1);
+    m_fake.requestActivation(m_ide->window());
     m_fake.userTypes('Q');
-    pollWatches(2);
-    EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the typist's focus is handed back";
-    EXPECT_TRUE(m_controller.isWatchingForeground());
-}
+    m_fake.userTypes('Z');
+    followIDE(2);
+    ASSERT_EQ(m_ide->keysTyped, "qz") << "the keys went to the IDE's editor";
 
-// The user clicks the IDE during the watch after a command, and the IDE,
-// coming up, asks for the front itself at once (as Code::Blocks does after
-// it reloads a file): the user is at work, yet the click was on the IDE, so
-// the focus stays there. A click into the program just as the IDE's request
-// lands is no visit, nor is one that the IDE's window has come over since:
-// the front is handed back.
-TEST_F(UserAtTheProgramTest, TheIDEsRequestThatComesWithTheUsersClickOnItIsLeft)
-{
-    m_controller.setForegroundReturn([this] { m_fake.focus(m_main); });
-    m_fake.focus(m_main);
-    ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
-    pollWatches(2);
+    CString reason;
+    EXPECT_FALSE(m_controller.saveAllConfirmed("Echo", 0, reason));
+    EXPECT_NE(reason.Find("Echo.cpp"), -1) << reason.str();
+    EXPECT_NE(reason.Find("Go to the IDE"), -1) << reason.str();
+    EXPECT_EQ(m_controller.saveHold(), CCompilerController::SaveHold::UnaskedText);
+    EXPECT_FALSE(m_controller.sendBuildKey("Echo"));
+    EXPECT_NE(m_controller.keysHeldBackReason().Find("Echo.cpp"), -1) << m_controller.keysHeldBackReason().str();
+    EXPECT_EQ(readBytes(m_folder / "Echo.cpp"), before) << "nothing of it was written";
+    EXPECT_EQ(m_ide->saveAllKeys, 0);
+    EXPECT_EQ(m_ide->buildKeys, 1) << "only the first build key";
+
+    // The user goes there, looks at it a while and saves it: it is the
+    // user's own text now.
     m_fake.userClicks(m_ide->window());
-    m_fake.requestActivation(m_ide->window());
-    pollWatches(10);
-    EXPECT_EQ(m_fake.foregroundWindow(), m_ide->window()) << "the user's click on the IDE stands";
-
+    followIDE(25);
+    m_ide->userSaves("Echo.cpp");
+    followIDE(3);
     m_fake.userClicks(m_main);
-    pollWatches(2);
-    ASSERT_TRUE(m_controller.sendBuildKey("Echo"));
-    pollWatches(2);
-    m_fake.userClicks(m_main);
-    m_fake.requestActivation(m_ide->window());
-    pollWatches(10);
-    EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the click was the program's: the IDE's request is undone";
-
-    // The IDE fills the screen. The user clicks the program's Rebuild, and
-    // the build goes through the IDE's menu (nothing is made active); a
-    // moment later the IDE takes the front on its own as it builds and
-    // comes over the place clicked, under the pointer: the click was still
-    // the program's.
-    RECT program{};
-    ASSERT_TRUE(m_fake.getWindowRect(m_main, program));
-    m_fake.moveWindow(m_ide->window(), 0, 0, program.right + 100, program.bottom + 100);
-    m_fake.userClicks(m_main);
-    m_controller.beginBuildWatch("Echo");
-    pollWatches(2);
-    m_fake.requestActivation(m_ide->window());
-    m_fake.raiseOnItsOwn(m_ide->window());
-    ASSERT_EQ(m_fake.windowUnderPointer(), m_ide->window());
-    pollWatches(10);
-    EXPECT_EQ(m_fake.foregroundWindow(), m_main) << "the IDE's own request is undone";
+    followIDE(1);
+    EXPECT_TRUE(m_controller.saveAllConfirmed("Echo", 0, reason)) << reason.str();
+    EXPECT_NE(readBytes(m_folder / "Echo.cpp").find("qz"), std::string::npos);
 }
 
 // A question of the user's that would take the keys: no key goes, and the

@@ -344,7 +344,7 @@ TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWai
     ASSERT_TRUE(m_ide.m_compiler.m_bLaunched);
     EXPECT_EQ(m_ide.m_compiler.m_nIDEKind, kCompilerCodeBlocks);
     EXPECT_TRUE(m_ide.m_bCompilerStarted);
-    EXPECT_EQ(m_handBacks, 1) << "the program's window comes back to the front";
+    EXPECT_EQ(m_handBacks, 0) << "the program takes nothing from or to the IDE as it starts";
     const DWORD pid = m_ide.m_compiler.m_dwProcessId;
     HANDLE watch = OpenProcess(SYNCHRONIZE, FALSE, pid);
     ASSERT_NE(watch, nullptr);
@@ -356,6 +356,14 @@ TEST_F(IDELauncherTest, CloseSavesWaitsAsksTheWindowAndTerminatesOnlyAfterTheWai
             return !arguments.empty() && arguments[0] == "sleep";
         },
         10000));
+    // It was started with the front guard: the library preloaded, its gate
+    // named (and closed).
+    CString preload, gate;
+    ASSERT_TRUE(GetProcessEnvironmentValue(pid, "LD_PRELOAD", preload));
+    EXPECT_NE(preload.Find(CIDEFrontGuard::kLibraryFileName), -1) << preload.str();
+    ASSERT_TRUE(GetProcessEnvironmentValue(pid, CIDEFrontGuard::kGateVariable, gate));
+    EXPECT_EQ(gate, m_ide.m_compiler.frontGuard().gatePath());
+    EXPECT_FALSE(m_ide.m_compiler.frontGuard().isGateOpen());
 
     // The stand-in shows its window but ignores the close request.
     const DesktopWindow window = m_desktop.addWindow(" [Echo] - Code::Blocks 20.03", "codeblocks", pid);

@@ -38,6 +38,8 @@ TEST(IDEQuestionOwnerTest, OnlyAFreshRewriteOfTheProgramsOwnIsItsToAnswer)
     } cases[] = {
         {"its text names the program's rewrite", {"", questionText(own)}, false, false, 100, true},
         {"its text names a file another program changed", {questionText(other)}, false, false, 100, false},
+        {"its text names a longer path that holds the rewrite's", {questionText(folder / "Echo.hpp")}, false, false,
+         100, false},
         {"its text names a file another program changed, another hand known", {questionText(other)}, true, false,
          100, false},
         {"the rewrite was changed again on disk", {questionText(own)}, false, true, 100, false},

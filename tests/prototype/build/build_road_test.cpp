@@ -725,10 +725,7 @@ protected:
                 },
                 20000);
             EXPECT_TRUE(inFront) << "the IDE stays in front with nothing asked: " << windowTitles()
-                                 << "; in front by turns:" << fronts << "; watching the front "
-                                 << m_pView->m_compiler.isWatchingForeground() << ", the build "
-                                 << m_pView->m_compiler.isWatchingBuild() << ", keyboard held "
-                                 << m_pView->m_compiler.isHoldingKeyboard() << "; the program's last actions, "
+                                 << "; in front by turns:" << fronts << "; the program's last actions, "
                                  << GetTickCount() - clickedAt << " ms after the click:\n"
                                  << m_pView->m_compiler.recentFocusActions().str();
         }
@@ -741,13 +738,9 @@ protected:
         return engine.run(false) && inFront;
     }
     void typeAtWindow(DesktopWindow window, const CString& keys) { ASSERT_TRUE(playKeysAt(window, keys)); }
-    // The user goes to the project's IDE (as a click on its window would),
-    // once the program is done with it: its watches over the IDE's own
-    // requests for the front after its last command are over.
+    // The user goes to the project's IDE (as a click on its window would).
     void userGoesToIDE(const std::string& name)
     {
-        pumpUntil([&] { return !m_pView->m_compiler.isWatchingForeground() && !m_pView->m_compiler.isWatchingBuild(); },
-                  60000);
         const DesktopWindow ide = projectIDEWindow(name);
         ASSERT_NE(ide, 0u) << windowTitles();
         goTo(ide);
@@ -799,10 +792,7 @@ protected:
             EXPECT_TRUE(inFront) << "the click at " << frame.left << "," << frame.top << " put \""
                                  << m_desktop->windowText(m_desktop->foregroundWindow()).str() << "\" in front, not \""
                                  << m_desktop->windowText(window).str() << "\"";
-            const bool keysFree =
-                pumpUntil([&] { return !m_pView || !m_pView->m_compiler.isHoldingKeyboard(); }, 5000);
-            EXPECT_TRUE(keysFree) << "the program let go of the keyboard at the user's click on another window";
-            return inFront && keysFree;
+            return inFront;
         }
         m_desktop->setForegroundWindow(window);
         return pumpUntil([&] { return m_desktop->foregroundWindow() == window; }, 5000);
@@ -874,18 +864,6 @@ protected:
         return false;
     }
 
-    // The program's keyboard hold is that of its stand-in window (the
-    // program itself draws offscreen).
-    void holdKeyboardForTheProgram()
-    {
-        m_pView->m_compiler.setKeyboardHold([this](bool hold) {
-            if (!hold) {
-                m_display->releaseKeyboard();
-                return true;
-            }
-            return m_display->holdKeyboard(m_program);
-        });
-    }
     // The program started, a new project of the name made, its IDE up; the
     // program's window stands in the display as a window of the test's own.
     void startWithNewProject(StartedApp& s, const char* name)
@@ -896,7 +874,6 @@ protected:
         ASSERT_TRUE(m_display->isOpen());
         m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
         m_pView->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
-        holdKeyboardForTheProgram();
         m_pDoc->m_bCodeControl = true;
         newProject(name);
         ASSERT_NE(m_pView->getProject(), nullptr);
@@ -961,7 +938,6 @@ TEST_F(BuildRoadTest, NewProjectRebuildLoadAndTheSliderMovesTheSound)
     ASSERT_TRUE(m_display->isOpen());
     m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
     view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
-    holdKeyboardForTheProgram();
 
     // New Project "Echo": Code::Blocks starts on it at once and opens its files.
     doc->m_bCodeControl = true;
@@ -1272,7 +1248,6 @@ TEST_F(BuildRoadTest, TypedTextAndNewControlsSurviveEveryRebuild)
     ASSERT_TRUE(m_display->isOpen());
     m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
     view->m_compiler.setForegroundReturn([this] { m_desktop->setForegroundWindow(m_program); });
-    holdKeyboardForTheProgram();
     m_pDoc->m_bCodeControl = true;
     newProject("Echo");
     CDSPProject* pProject = view->getProject();
@@ -1740,7 +1715,6 @@ TEST_F(BuildRoadByKeysTest, ASliderOKNearTheEndOfALongBuildWithADroppedSaveAllRe
     ASSERT_TRUE(m_display->isOpen());
     m_program = m_display->createWindow("Velkari", "velkari", {}, 0, 0, 400, 300);
     view->m_compiler.setForegroundReturn([this] { m_display->focus(m_program); });
-    holdKeyboardForTheProgram();
     m_pDoc->m_bCodeControl = true;
     newProject("Echo");
     CDSPProject* pProject = view->getProject();

@@ -308,11 +308,11 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     EXPECT_TRUE(responder.prompts().empty());
 }
 
-// After the build key, the IDE may take the focus back from the program's
-// window on its own (Code::Blocks does after its questions): the view's
-// timer hands the foreground back each time, a bounded number of times, and
-// then stops.
-TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
+// After the build key the program's window has the focus back (the IDE was
+// made active only while its keys went). Whatever brings the IDE to the
+// front after that (the IDE itself, the window manager, the user) is left
+// there: the view's timer follows the IDE and hands nothing back.
+TEST_F(BuildCycleTest, AfterARebuildTheProgramNeverTakesTheFrontBackFromTheIDE)
 {
     ScopedUiResponder responder;
     openEcho();
@@ -322,36 +322,27 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
     ASSERT_EQ(m_desktop.foregroundWindow(), program);
-    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
     const int afterRebuild = m_handBacks;
 
-    // A tick with the program's window in front hands nothing back.
-    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-    EXPECT_EQ(m_handBacks, afterRebuild);
-    for (int i = 1; i <= CCompilerController::kMostForegroundReturns; ++i) {
-        m_desktop.focus(ide);
-        view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-        EXPECT_EQ(m_desktop.foregroundWindow(), program) << i;
-        EXPECT_EQ(m_handBacks, afterRebuild + i);
+    const struct {
+        const char* what;
+        std::function<void()> bringIDE;
+    } ways[] = {
+        {"the IDE asks for its window", [&] { m_desktop.requestActivation(ide); }},
+        {"the manager focuses it", [&] { m_desktop.focus(ide); }},
+        {"the user clicks it", [&] { m_desktop.userClicks(ide); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        m_desktop.focus(program);
+        way.bringIDE();
+        for (int tick = 0; tick < 5; ++tick) {
+            view->SendMessage(WM_TIMER, CDesignerView::kIDEFollowTimer);
+            pumpFor(20);
+        }
+        EXPECT_EQ(m_desktop.foregroundWindow(), ide) << "left with the IDE";
     }
-    // The IDE that keeps taking it is left it.
-    m_desktop.focus(ide);
-    view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-    EXPECT_EQ(m_desktop.foregroundWindow(), ide);
-    EXPECT_EQ(m_handBacks, afterRebuild + CCompilerController::kMostForegroundReturns);
-    // The timer goes on while the IDE's build is watched (what the IDE asks
-    // for itself is undone until the IDE is idle after the build's result),
-    // then stops.
-    EXPECT_TRUE(view->m_compiler.isWatchingBuild());
-    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
-    view->m_compiler.endBuildWatchAfter(0);
-    EXPECT_TRUE(pumpUntil(
-        [&] {
-            view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
-            return !view->isTimerRunning(CDesignerView::kForegroundTimer);
-        },
-        20000));
-    EXPECT_FALSE(view->m_compiler.isWatchingBuild());
+    EXPECT_EQ(m_handBacks, afterRebuild) << "nothing was handed back";
     EXPECT_TRUE(responder.prompts().empty());
 }
 
@@ -359,10 +350,10 @@ TEST_F(BuildCycleTest, RebuildHandsTheForegroundBackWhenTheIDETakesItAgain)
 // activated for the moment it needs to look, then the program's window has
 // the focus back while the IDE's question, which a busy IDE asks late, is
 // awaited; meanwhile the window's events run (a message posted as the focus
-// comes back is handled before the run key goes). The question answered,
-// the run key goes to the IDE, which keeps the keyboard only while it goes:
-// nothing waits after it, and the program's window is in front as the
-// click returns.
+// comes back is handled before the debugger's key goes). The question
+// answered, the debugger's key goes to the IDE, which keeps the keyboard
+// only while it goes: nothing waits after it, and the program's window is
+// in front as the click returns.
 TEST_F(BuildCycleTest, TheWindowAnswersInFrontWhileStartDebuggingAwaitsTheIDEAndHasTheFocusAfterIt)
 {
     ScopedUiResponder responder;
@@ -381,7 +372,7 @@ TEST_F(BuildCycleTest, TheWindowAnswersInFrontWhileStartDebuggingAwaitsTheIDEAnd
     view->m_compiler.setForegroundReturn([&] {
         ++m_handBacks;
         m_desktop.focus(program);
-        if (!posted && presses(VK_F10, ide) == 0) {
+        if (!posted && presses(VK_F8, ide) == 0) {
             posted = true;
             view->PostMessage(CBuildCycleView::kProbeMessage);
         }
@@ -395,15 +386,15 @@ TEST_F(BuildCycleTest, TheWindowAnswersInFrontWhileStartDebuggingAwaitsTheIDEAnd
     bool inFront = false;
     view->m_onProbe = [&] {
         handled = true;
-        underWay = presses(VK_F10, ide) == 0;
+        underWay = presses(VK_F8, ide) == 0;
         inFront = m_desktop.foregroundWindow() == program;
     };
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEBUG, BN_CLICKED), 0);
     EXPECT_EQ(m_desktop.foregroundWindow(), program) << "the program's window has the focus as the click returns";
-    EXPECT_EQ(presses(VK_F10, ide), 1) << "Code::Blocks' run key went to the IDE";
-    ASSERT_TRUE(posted) << "the focus came back before the run key";
+    EXPECT_EQ(presses(VK_F8, ide), 1) << "Code::Blocks' debugger key went to the IDE";
+    ASSERT_TRUE(posted) << "the focus came back before the debugger's key";
     ASSERT_TRUE(handled) << "the posted message was handled during Start Debugging";
-    EXPECT_TRUE(underWay) << "handled before the run key went";
+    EXPECT_TRUE(underWay) << "handled before the debugger's key went";
     EXPECT_TRUE(inFront) << "the wait ran with the program's window in front";
     EXPECT_EQ(m_ide->questionsAsked, 1);
     EXPECT_FALSE(m_ide->isModified("Echo.cpp")) << "the rewritten source was reloaded";
@@ -616,12 +607,13 @@ TEST_F(BuildCycleTest, TheCloseAwaitsTheIDEsCompileSaysSoAndTheCommandAgainStops
 }
 
 // A started IDE that asks the user something before its project's window
-// is up (Code::Blocks' first start): the view's watch brings that window to
-// the front and leaves it there; the LCD says to answer the IDE (the IDE's
-// poll does not turn it back into its loading spinner) and the status
-// window names the window. Answered, the project's window that takes the
-// focus gives it back, and the LCD follows the IDE again.
-TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswerIt)
+// is up (Code::Blocks' first start): the view's follow of the IDE leaves
+// that window where it is (the user goes to it); the LCD says to answer the
+// IDE (the IDE's poll does not turn it back into its loading spinner) and
+// the status window names the window. Answered, the project's window shows,
+// and the LCD follows the IDE again; where that window took the front, it
+// is left there.
+TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftWhereItIsAndTheLCDSaysToAnswerIt)
 {
     ScopedUiResponder responder;
     openEcho();
@@ -632,10 +624,9 @@ TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswer
     compiler.m_bLaunched = true;
     compiler.m_dwProcessId = pid;
     compiler.m_nIDEKind = kCompilerCodeBlocks;
-    compiler.watchLaunchedIDE("Echo");
+    compiler.ideStarted();
     view->startViewTimer(CDesignerView::kIDEStateTimer, 1000);
-    ASSERT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
-    const auto tick = [&] { view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer); };
+    const auto tick = [&] { view->SendMessage(WM_TIMER, CDesignerView::kIDEFollowTimer); };
     const auto poll = [&] {
         view->SendMessage(WM_TIMER, CDesignerView::kIDEStateTimer);
         return posted();
@@ -646,7 +637,7 @@ TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswer
     const DesktopWindow question = m_desktop.addWindow("Compilers auto-detection", "codeblocks", pid);
     m_desktop.focus(program);
     tick();
-    EXPECT_EQ(m_desktop.foregroundWindow(), question) << "brought to the front";
+    EXPECT_EQ(m_desktop.foregroundWindow(), program) << "not brought to the front";
     EXPECT_EQ(view->getLCD().GetLineText(2), CString(CDesignerView::kAnswerIDEFirstLine));
     EXPECT_EQ(view->getLCD().GetLineText(3), CString(CDesignerView::kAnswerIDESecondLine));
     EXPECT_NE(view->getStatusWindow().getLogText().Find("\"Compilers auto-detection\""), -1)
@@ -659,17 +650,15 @@ TEST_F(BuildCycleTest, AQuestionOfAStartingIDEIsLeftInFrontAndTheLCDSaysToAnswer
         tick();
         EXPECT_EQ(m_desktop.foregroundWindow(), focused);
     }
-    EXPECT_EQ(m_handBacks, 1) << "only the launch's";
-    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer));
 
     // Answered: the project's window shows and takes the focus.
     m_desktop.removeWindow(question);
     const DesktopWindow project = m_desktop.addWindow(" [Echo] - Code::Blocks svn build", "codeblocks", pid);
     m_desktop.focus(project);
     tick();
-    EXPECT_EQ(m_desktop.foregroundWindow(), program);
-    EXPECT_EQ(m_handBacks, 2);
     EXPECT_EQ(poll(), std::vector<UINT>{CDesignerView::WM_VIEW_IDE_READY});
+    EXPECT_EQ(m_desktop.foregroundWindow(), project) << "left where it is";
+    EXPECT_EQ(m_handBacks, 0);
     EXPECT_EQ(view->getLCD().GetLineText(2), CString("compiler"));
     EXPECT_EQ(view->getLCD().GetLineText(3), CString("Ready"));
 

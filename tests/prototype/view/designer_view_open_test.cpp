@@ -293,11 +293,11 @@ protected:
 };
 
 // The IDE that Open Project started loads for a while; meanwhile the user
-// opens a dialog of the program (File > New Project). When the IDE's window
-// shows it takes the focus, as Code::Blocks does: the view's watch gives the
-// keyboard back to the dialog the user works in, not to the IDE and not to
-// the main window behind the dialog.
-TEST_F(OpenProjectTest, TheIDEsWindowShowingAfterItsStartGivesTheFocusBackToTheDialogTheUserOpened)
+// opens a dialog of the program (File > New Project), which keeps the
+// keyboard while the IDE still loads. An IDE whose window takes the focus
+// as it shows (one the front guard does not stop) is left there: the
+// program never takes the keyboard, and sends no key anywhere.
+TEST_F(OpenProjectTest, TheIDEsWindowShowingAfterItsStartIsLeftWhereItIs)
 {
     installStandInIDE();
     view->m_compiler.setForegroundReturn(nullptr);
@@ -309,9 +309,7 @@ TEST_F(OpenProjectTest, TheIDEsWindowShowingAfterItsStartGivesTheFocusBackToTheD
     }
     ASSERT_TRUE(view->m_compiler.m_bLaunched) << "the stand-in IDE was started";
     const DWORD pid = view->m_compiler.m_dwProcessId;
-    EXPECT_TRUE(view->isTimerRunning(CDesignerView::kForegroundTimer)) << "the started IDE is watched";
-
-    bool backInDialog = false;
+    bool leftWithIDE = false;
     DesktopWindow ide = 0;
     DesktopWindow dialog = 0;
     {
@@ -326,14 +324,15 @@ TEST_F(OpenProjectTest, TheIDEsWindowShowingAfterItsStartGivesTheFocusBackToTheD
             // Its window shows and takes the focus.
             ide = m_desktop.addWindow("Echo.cpp [Echo] - Code::Blocks 20.03", "codeblocks", pid);
             m_desktop.focus(ide);
-            backInDialog = pumpUntil([&] { return m_desktop.foregroundWindow() == dialog; }, 5000);
+            pumpFor(1500);
+            leftWithIDE = m_desktop.foregroundWindow() == ide;
             d.EndDialog(IDCANCEL);
         });
         frame->SendMessage(WM_COMMAND, 57600);  // File > New Project
         EXPECT_EQ(driver.dialogsShown(), 1);
     }
-    EXPECT_TRUE(backInDialog) << "the foreground stayed with the IDE: " << m_desktop.foregroundWindow() << " (IDE "
-                              << ide << ", dialog " << dialog << ")";
+    EXPECT_TRUE(leftWithIDE) << "the foreground was moved: " << m_desktop.foregroundWindow() << " (IDE " << ide
+                             << ", dialog " << dialog << ")";
     EXPECT_TRUE(m_desktop.keyEvents.empty()) << "no key went anywhere";
     endStandInIDE();
 }

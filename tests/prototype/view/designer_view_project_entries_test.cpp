@@ -93,7 +93,7 @@ TEST_F(ProjectEntriesTest, EntriesLostToADeclinedProjectReloadAreWrittenAgainAnd
     userGoesToIDE();
     EXPECT_TRUE(ideAsksToReloadProject());
     view->m_compiler.m_bLaunched = true;
-    for (const UINT_PTR timer : {CDesignerView::kForegroundTimer, CDesignerView::kIDEStateTimer})
+    for (const UINT_PTR timer : {CDesignerView::kIDEFollowTimer, CDesignerView::kIDEStateTimer})
         view->SendMessage(WM_TIMER, timer);
     posted();
     const CString first = view->getLCD().GetLineText(2), second = view->getLCD().GetLineText(3);

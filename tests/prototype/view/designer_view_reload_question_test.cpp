@@ -31,9 +31,9 @@ TEST_F(ReloadQuestionTest, ARebuildLeavesAReloadQuestionAboutAFileItDidNotWriteT
 
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
-    // The foreground watch's next looks leave it as it is.
+    // The IDE's next looks leave it as it is.
     for (int tick = 0; tick < 3; ++tick)
-        view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+        view->SendMessage(WM_TIMER, CDesignerView::kIDEFollowTimer);
 
     EXPECT_EQ(m_ide->editorText("Echo.cpp"), typed) << "the typed text is still in the editor";
     EXPECT_EQ(m_ide->questionsShown(), 1) << "the question waits for the user";
@@ -55,7 +55,7 @@ TEST_F(ReloadQuestionTest, ARebuildLeavesAReloadQuestionAboutAFileItDidNotWriteT
     ASSERT_EQ(m_ide->questionsShown(), 0);
     ASSERT_TRUE(pumpUntil(
         [&] {
-            view->SendMessage(WM_TIMER, CDesignerView::kForegroundTimer);
+            view->SendMessage(WM_TIMER, CDesignerView::kIDEFollowTimer);
             return view->m_compiler.waitingQuestion().IsEmpty();
         },
         10000));
