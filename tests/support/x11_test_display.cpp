@@ -132,6 +132,24 @@ void X11TestDisplay::typeKey(const char* keysymName)
     XSync(m_display, False);
 }
 
+void X11TestDisplay::pressKey(const char* keysymName)
+{
+    const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
+    if (!code)
+        return;
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XSync(m_display, False);
+}
+
+void X11TestDisplay::releaseKey(const char* keysymName)
+{
+    const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
+    if (!code)
+        return;
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void X11TestDisplay::clickAt(int x, int y)
 {
     XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);

@@ -66,6 +66,11 @@ public:
     // on the keyboard (through XTest on this connection, not the
     // program's); the server has had it when this returns.
     void typeKey(const char* keysymName);
+    // The user presses (or releases) the key of the keysym alone, as for
+    // holding Alt down through Alt+Tab; the server has had it when this
+    // returns.
+    void pressKey(const char* keysymName);
+    void releaseKey(const char* keysymName);
     // The user clicks the first button at the screen's point (as on a
     // window manager's title bar); the server has had it when this returns.
     void clickAt(int x, int y);

@@ -13,10 +13,10 @@ bool olderThanKept(DWORD time, DWORD now) { return !atOrAfter(time, now - CDeskt
 
 }  // namespace
 
-bool CDesktopFocusLog::activate(DesktopWindow window, DWORD processId, DesktopActivation cause, DWORD at)
+bool CDesktopFocusLog::activate(DesktopWindow window, DWORD processId, DesktopActivation cause, DWORD at, bool anew)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_spans.empty() && m_spans.back().window == window)
+    if (!anew && !m_spans.empty() && m_spans.back().window == window)
         return false;
     // 0 stands for a span that has not ended.
     if (!m_spans.empty())

@@ -106,6 +106,7 @@ struct CX11FocusRecord::Impl {
         follow(display, window, true);
         activeTitle = x11WindowTitle(display, window);
         const DWORD processId = x11WindowProcessId(display, window);
+        const bool anew = activeGone;
         activeKnown = true;
         activeGone = false;
         active = window;
@@ -115,7 +116,7 @@ struct CX11FocusRecord::Impl {
             // through none on its way to a window keeps them for it.
             evidence.clear();
         }
-        log.activate(window, processId, cause, now);
+        log.activate(window, processId, cause, now, anew);
     }
 
     void rootChildGone(Window rootChild)

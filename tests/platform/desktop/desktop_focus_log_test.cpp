@@ -20,17 +20,19 @@ TEST(DesktopFocusLog, SpansEndAsTheNextBeginsAndAreReadSinceATick)
     EXPECT_EQ(log.current().window, 0u) << "nothing yet";
     EXPECT_TRUE(log.activate(kEditor, 11, DesktopActivation::UserClick, 1000));
     EXPECT_FALSE(log.activate(kEditor, 11, DesktopActivation::Program, 1100)) << "active already";
+    EXPECT_TRUE(log.activate(kEditor, 11, DesktopActivation::NewWindow, 1500, true)) << "gone and back";
     EXPECT_TRUE(log.activate(kIde, 22, DesktopActivation::OwnRequest, 2000));
     EXPECT_TRUE(log.activate(0, 0, DesktopActivation::Unknown, 2500));
     EXPECT_TRUE(log.activate(kEditor, 11, DesktopActivation::Program, 3000));
 
     const auto all = log.spansSince(0);
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 5u);
     const struct {
         DesktopWindow window;
         DWORD processId, from, to;
         DesktopActivation cause;
-    } expected[] = {{kEditor, 11, 1000, 2000, DesktopActivation::UserClick},
+    } expected[] = {{kEditor, 11, 1000, 1500, DesktopActivation::UserClick},
+                    {kEditor, 11, 1500, 2000, DesktopActivation::NewWindow},
                     {kIde, 22, 2000, 2500, DesktopActivation::OwnRequest},
                     {0, 0, 2500, 3000, DesktopActivation::Unknown},
                     {kEditor, 11, 3000, 0, DesktopActivation::Program}};

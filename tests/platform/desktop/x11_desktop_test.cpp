@@ -278,6 +278,29 @@ TEST_F(X11DesktopTest, TheUsersIdleTimeCountsTheUsersKeysAndButtonsOnly)
 // A user moves the pointer over the program's window all the while (every
 // 50 ms) after a last key: the idle time grows from that key on, and goes
 // past the pause that the IDE's activation waits for.
+// Without a window manager no window is named the active one: the record
+// is not kept for the focus, the user's keys are, with no window, and the
+// program's own keys are none of them.
+TEST_F(X11DesktopTest, WithoutAWindowManagerTheRecordKeepsTheUsersKeysAlone)
+{
+    const XWindowId w = m_test->createWindow("Window A", "Probe", {}, 10, 10, 100, 100);
+    m_test->focus(w);
+    const DWORD start = GetTickCount();
+    m_desktop->beginFocusRecord();
+    EXPECT_FALSE(m_desktop->recordsFocus());
+    ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, 0));
+    ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, KEYEVENTF_KEYUP));
+    m_test->typeKey("Control_L");
+    ASSERT_TRUE(waitUntil([&] { return !m_desktop->userKeysSince(start).empty(); }, 10000));
+    const auto keys = m_desktop->userKeysSince(start);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_TRUE(keys[0].modifierOnly);
+    EXPECT_EQ(keys[0].focus, 0u);
+    const auto spans = m_desktop->focusSpansSince(start);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].window, 0u);
+}
+
 TEST_F(X11DesktopTest, APointerMovedEvery50MsLeavesTheIdleTimeGrowing)
 {
     constexpr DWORD kSlackMs = 5;

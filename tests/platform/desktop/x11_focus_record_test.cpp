@@ -157,6 +157,17 @@ TEST_F(X11FocusRecordTest, EachWayToTheFrontIsRecordedWithItsCause)
              return m_ide->window();
          },
          DesktopActivation::Program},
+        {"the user's Alt+Tab to the manager",
+         [&] {
+             // Alt is let go once the manager has taken Alt+Tab and holds
+             // the keyboard for its cycle, as a user's hand is slower.
+             m_test->pressKey("Alt_L");
+             m_test->typeKey("Tab");
+             EXPECT_TRUE(m_test->waitForWindowManager(kWaitMs));
+             m_test->releaseKey("Alt_L");
+             return m_ide->window();
+         },
+         DesktopActivation::UserKeys},
         {"a new window, which the manager focuses",
          [&] { return m_test->createWindow("Reload file?", "codeblocks", {}, 100, 100, 200, 100); },
          DesktopActivation::NewWindow},
