@@ -177,6 +177,24 @@ TEST_F(FrontGuardLibraryTest, AToolkitThatLacksAFunctionOfTheGuardsIsLeftToItsOw
     }
 }
 
+TEST_F(FrontGuardLibraryTest, AToolkitLoadedIntoAScopeOfItsOwnIsFoundThere)
+{
+    // The toolkit and its user come with dlopen, outside the program's
+    // global scope: the guard still asks the toolkit and passes requests on.
+    const struct {
+        const char* process;
+        const char* real;
+    } cases[] = {{"inactive", "0"}, {"active", "1"}};
+    for (const auto& c : cases) {
+        std::error_code error;
+        fs::remove(m_result, error);
+        const std::string line = runFixture(VELKARI_SCOPED_TOOLKIT_DRIVER_PATH,
+                                            {VELKARI_FAKE_GTK_PATH, VELKARI_TOOLKIT_USER_PATH, c.process},
+                                            {CString("LD_PRELOAD=") + CIDEFrontGuard::libraryPath()}, m_result);
+        EXPECT_EQ(field(line, "real"), c.real) << c.process << ": " << line;
+    }
+}
+
 TEST_F(FrontGuardLibraryTest, ATraceIsWrittenOnlyWhereOneIsAskedFor)
 {
     const fs::path trace = m_root / "trace.txt";
