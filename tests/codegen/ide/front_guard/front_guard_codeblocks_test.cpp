@@ -12,6 +12,7 @@
 #include "platform/sync_clock.h"
 #include "accessibility_bus.h"
 #include "codeblocks_session.h"
+#include "file_bytes.h"
 #include "test_environment.h"
 #include "wait_until.h"
 #include "window_manager.h"
@@ -19,16 +20,13 @@
 #include "x11_test_display.h"
 #include "xvfb_server.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -38,37 +36,6 @@ namespace velkari::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A window list or a window on the root, or a number on a window.
-std::vector<unsigned long> windowProperty(Display* display, Window window, const char* name, Atom type)
-{
-    std::vector<unsigned long> values;
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type, &actual, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32) {
-        const long* items = reinterpret_cast<const long*>(data);
-        values.assign(items, items + count);
-    }
-    if (data)
-        XFree(data);
-    return values;
-}
-
-unsigned long activeWindow(Display* display)
-{
-    const auto active = windowProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    return active.empty() ? 0 : active[0];
-}
-
-long windowProcess(Display* display, unsigned long window)
-{
-    const auto pid = windowProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
-    return pid.empty() ? -1 : static_cast<long>(pid[0]);
-}
 
 // Looks at the window manager's active window every 20 ms, on a thread and
 // a connection of its own, and counts the looks that found a window of the
@@ -87,37 +54,25 @@ public:
     ActiveWindowWatch(const ActiveWindowWatch&) = delete;
     ActiveWindowWatch& operator=(const ActiveWindowWatch&) = delete;
 
-    int looks() const { return m_looks.load(); }
     int processActive() const { return m_processActive.load(); }
     void reset() { m_processActive = 0; }
 
 private:
     void run(const std::string& displayName, long processId)
     {
-        Display* display = XOpenDisplay(displayName.c_str());
-        if (!display)
-            return;
-        while (!m_stop) {
-            const unsigned long active = activeWindow(display);
-            if (active && windowProcess(display, active) == processId)
+        X11TestDisplay display(displayName);
+        while (display.isOpen() && !m_stop) {
+            const XWindowId active = display.activeWindow();
+            if (active && display.windowProcessId(active) == processId)
                 ++m_processActive;
-            ++m_looks;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        XCloseDisplay(display);
     }
 
     std::atomic<bool> m_stop{false};
-    std::atomic<int> m_looks{0};
     std::atomic<int> m_processActive{0};
     std::thread m_thread;
 };
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class FrontGuardCodeBlocksTest : public ::testing::Test {
 protected:
@@ -144,17 +99,18 @@ protected:
                                 {"HOME=" + m_home.string(), "XDG_CONFIG_HOME=" + (m_home / ".config").string()}))
             << m_bus.error();
         // The IDE's windows come and go while the test reads them, on two
-        // connections and threads of its own: the server's refusals only
-        // mean that a window has gone.
+        // threads of its own: the server's refusals only mean that a window
+        // has gone. Ignored for the whole test (a thread's scoped handler
+        // may end while the other's is in place).
         m_previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        m_display = XOpenDisplay(m_xvfb.displayName().c_str());
-        ASSERT_NE(m_display, nullptr);
+        m_screen = std::make_unique<X11TestDisplay>(m_xvfb.displayName());
+        ASSERT_TRUE(m_screen->isOpen());
 
         // The window the user works in.
         m_user = std::make_unique<X11ApplicationWindow>(m_xvfb.displayName(), "Velkari", "velkari");
         ASSERT_NE(m_user->window(), 0u);
         m_user->activate();
-        ASSERT_TRUE(waitUntil([&] { return activeWindow(m_display) == m_user->window(); }, 30000))
+        ASSERT_TRUE(waitUntil([&] { return m_screen->activeWindow() == m_user->window(); }, 30000))
             << "the user's window did not become the active one";
     }
 
@@ -167,11 +123,10 @@ protected:
             CloseHandle(m_ide.hProcess);
         }
         m_watch.reset();
-        if (m_display)
-            XCloseDisplay(m_display);
+        m_screen.reset();
         XSetErrorHandler(m_previousHandler);
         if (HasFailure())
-            std::cout << "The guard's trace:\n" << readText(m_trace) << std::endl;
+            std::cout << "The guard's trace:\n" << readBytes(m_trace) << std::endl;
     }
 
     // Starts Code::Blocks on the project as the program starts its IDE: a
@@ -195,29 +150,20 @@ protected:
     }
 
     // The IDE's main window (its title names the project), 0 while none shows.
-    unsigned long ideWindow()
+    XWindowId ideWindow()
     {
-        for (unsigned long window :
-             windowProperty(m_display, DefaultRootWindow(m_display), "_NET_CLIENT_LIST", XA_WINDOW)) {
-            if (windowProcess(m_display, window) != static_cast<long>(m_ide.dwProcessId))
-                continue;
-            char* name = nullptr;
-            const bool project = XFetchName(m_display, window, &name) && name && std::string(name).find("[Echo]") !=
-                                                                                   std::string::npos;
-            if (name)
-                XFree(name);
-            if (project)
+        for (XWindowId window : m_screen->clientWindows())
+            if (m_screen->windowProcessId(window) == static_cast<long>(m_ide.dwProcessId) &&
+                m_screen->windowTitle(window).find("[Echo]") != std::string::npos)
                 return window;
-        }
         return 0;
     }
 
     // Whether the window lies below the other in the window manager's
     // stacking order.
-    bool below(unsigned long window, unsigned long other)
+    bool below(XWindowId window, XWindowId other)
     {
-        const auto stacking =
-            windowProperty(m_display, DefaultRootWindow(m_display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+        const std::vector<XWindowId> stacking = m_screen->stackingOrder();
         const auto at = std::find(stacking.begin(), stacking.end(), window);
         const auto otherAt = std::find(stacking.begin(), stacking.end(), other);
         return at != stacking.end() && otherAt != stacking.end() && at < otherAt;
@@ -237,7 +183,7 @@ protected:
     AccessibilityBus m_bus;
     fs::path m_root, m_home, m_output, m_trace;
     XErrorHandler m_previousHandler = nullptr;
-    Display* m_display = nullptr;
+    std::unique_ptr<X11TestDisplay> m_screen;
     std::unique_ptr<ActiveWindowWatch> m_watch;
     std::unique_ptr<X11ApplicationWindow> m_user;
     CIDEFrontGuard m_guard;
@@ -253,7 +199,7 @@ TEST_F(FrontGuardCodeBlocksTest, TheIDEStaysBehindTheUsersWindowAsItStartsAndBui
     ActiveWindowWatch& watch = *m_watch;
 
     // Its main window shows, and is ready once its menus are on the bus.
-    unsigned long ide = 0;
+    XWindowId ide = 0;
     ASSERT_TRUE(waitUntil([&] { return (ide = ideWindow()) != 0; }, 180000)) << "Code::Blocks showed no window";
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -267,7 +213,7 @@ TEST_F(FrontGuardCodeBlocksTest, TheIDEStaysBehindTheUsersWindowAsItStartsAndBui
     EXPECT_TRUE(waitUntil([&] { return below(ide, m_user->window()); }, 10000))
         << "the IDE's window came up over the user's";
     EXPECT_EQ(watch.processActive(), 0) << "the IDE took the keyboard as it started";
-    EXPECT_EQ(activeWindow(m_display), m_user->window());
+    EXPECT_EQ(m_screen->activeWindow(), m_user->window());
 
     // The build: the IDE asks for the front as its log comes up and as it
     // ends, and gets nothing.
@@ -276,30 +222,23 @@ TEST_F(FrontGuardCodeBlocksTest, TheIDEStaysBehindTheUsersWindowAsItStartsAndBui
     ASSERT_TRUE(waitUntil([&] { return fs::exists(m_output); }, 180000)) << "the IDE built nothing";
     Sleep(3000);
     EXPECT_EQ(watch.processActive(), 0) << "the IDE took the keyboard during or after its build";
-    EXPECT_EQ(activeWindow(m_display), m_user->window());
+    EXPECT_EQ(m_screen->activeWindow(), m_user->window());
     EXPECT_TRUE(below(ide, m_user->window()));
-    EXPECT_NE(readText(m_trace).find("gtk_window_present: held"), std::string::npos)
+    EXPECT_NE(readBytes(m_trace).find("gtk_window_present: held"), std::string::npos)
         << "the IDE asked for the front and was held";
 
     // The user clicks the IDE (where the user's window does not cover it):
     // it is the active window.
-    {
-        XWindowAttributes attributes{};
-        ASSERT_TRUE(XGetWindowAttributes(m_display, ide, &attributes));
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(m_display, ide, DefaultRootWindow(m_display), attributes.width * 7 / 8,
-                              attributes.height * 7 / 8, &x, &y, &child);
-        X11TestDisplay user(m_xvfb.displayName());
-        user.clickAt(x, y);
-        EXPECT_TRUE(waitUntil([&] { return activeWindow(m_display) == ide; }, 30000))
-            << "a click on the IDE did not make it the active window";
-    }
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(m_screen->windowRect(ide, x, y, width, height));
+    m_screen->clickAt(x + width * 7 / 8, y + height * 7 / 8);
+    EXPECT_TRUE(waitUntil([&] { return m_screen->activeWindow() == ide; }, 30000))
+        << "a click on the IDE did not make it the active window";
 
     // Back in the user's window, the gate open (the user debugs): the IDE's
     // own request for the front goes through again.
     m_user->activate();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow(m_display) == m_user->window(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return m_screen->activeWindow() == m_user->window(); }, 30000));
     ASSERT_TRUE(m_guard.openGate());
     watch.reset();
     ASSERT_NO_FATAL_FAILURE(clickBuild());
