@@ -4,36 +4,14 @@
 // plug-ins write their log. Each is set for the scope of the object.
 #pragma once
 
+#include "scoped_variable.h"
+
 #include <cstdlib>
 #include <string>
 
 namespace velkari::test {
 
-class ScopedEnvironmentVariable {
-public:
-    ScopedEnvironmentVariable(const char* pName, const std::string& value) : m_Name(pName)
-    {
-        if (const char* pOld = std::getenv(pName)) {
-            m_bHadValue = true;
-            m_Old = pOld;
-        }
-        setenv(pName, value.c_str(), 1);
-    }
-    ~ScopedEnvironmentVariable()
-    {
-        if (m_bHadValue)
-            setenv(m_Name.c_str(), m_Old.c_str(), 1);
-        else
-            unsetenv(m_Name.c_str());
-    }
-    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
-    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
-
-private:
-    std::string m_Name;
-    std::string m_Old;
-    bool m_bHadValue = false;
-};
+using ScopedEnvironmentVariable = ScopedVariable;
 
 // VelkariTestThrow* throws out of pEntry after nAfter calls that return; with
 // bInt an int instead of a std::runtime_error("<entry> refused by the test").

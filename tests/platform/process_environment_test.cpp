@@ -3,6 +3,7 @@
 #include "platform/last_error.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
+#include "scoped_variable.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +13,7 @@
 
 namespace {
 
-// Sets a variable of the test's own process for the test's time, and gives
-// back the value it had.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            m_had = true;
-            m_old = old;
-        }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            setenv(m_name.c_str(), m_old.c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    std::string m_name;
-    bool m_had = false;
-    std::string m_old;
-};
+using velkari::test::ScopedVariable;
 
 // A child that runs until it is ended: its environment is read back from it.
 class SleepingChild {

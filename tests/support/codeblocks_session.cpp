@@ -115,6 +115,45 @@ void writeCodeBlocksConfiguration(const std::filesystem::path& configHome)
     std::ofstream(configHome / "codeblocks" / "default.conf") << codeBlocksConfiguration();
 }
 
+void writeCodeBlocksProject(const std::filesystem::path& folder, const std::filesystem::path& output)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Echo.cbp")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+           "<CodeBlocks_project_file>\n"
+           "\t<FileVersion major=\"1\" minor=\"6\" />\n"
+           "\t<Project>\n"
+           "\t\t<Option title=\"Echo\" />\n"
+           "\t\t<Option compiler=\"gcc\" />\n"
+           "\t\t<Build>\n"
+           "\t\t\t<Target title=\"Release\">\n"
+           "\t\t\t\t<Option output=\""
+        << output.string()
+        << "\" prefix_auto=\"0\" extension_auto=\"0\" />\n"
+           "\t\t\t\t<Option object_output=\"obj/\" />\n"
+           "\t\t\t\t<Option type=\"3\" />\n"
+           "\t\t\t\t<Option compiler=\"gcc\" />\n"
+           "\t\t\t\t<Compiler>\n"
+           "\t\t\t\t\t<Add option=\"-fPIC\" />\n"
+           "\t\t\t\t</Compiler>\n"
+           "\t\t\t</Target>\n"
+           "\t\t</Build>\n"
+           "\t\t<Unit filename=\"echo.cpp\" />\n"
+           "\t</Project>\n"
+           "</CodeBlocks_project_file>\n";
+    std::ofstream(folder / "echo.cpp") << "extern \"C\" int echoValue() { return 42; }\n";
+    std::ofstream(folder / "Echo.layout")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+           "<CodeBlocks_layout_file>\n"
+           "\t<FileVersion major=\"1\" minor=\"0\" />\n"
+           "\t<ActiveTarget name=\"Release\" />\n"
+           "\t<File name=\"echo.cpp\" open=\"1\" top=\"1\" tabpos=\"1\" split=\"0\" active=\"1\" splitpos=\"0\" "
+           "zoom_1=\"0\" zoom_2=\"0\">\n"
+           "\t\t<Cursor>\n\t\t\t<Cursor1 position=\"0\" topLine=\"0\" />\n\t\t</Cursor>\n"
+           "\t</File>\n"
+           "</CodeBlocks_layout_file>\n";
+}
+
 CodeBlocksSession::~CodeBlocksSession()
 {
     if (m_lock >= 0) {

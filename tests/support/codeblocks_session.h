@@ -25,6 +25,10 @@ namespace velkari::test {
 std::string codeBlocksConfiguration();
 // Writes it under the folder that stands for XDG_CONFIG_HOME.
 void writeCodeBlocksConfiguration(const std::filesystem::path& configHome);
+// Writes a project "Echo" into the folder ("Echo.cbp"): a shared object of
+// one source file ("echo.cpp"), built into the given file; its layout has the
+// source open in the editor.
+void writeCodeBlocksProject(const std::filesystem::path& folder, const std::filesystem::path& output);
 
 class CodeBlocksSession {
 public:

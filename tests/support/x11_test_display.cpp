@@ -1,5 +1,7 @@
 #include "x11_test_display.h"
 
+#include "x11_errors_ignored.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -293,8 +295,54 @@ bool X11TestDisplay::waitForWindowManager(int timeoutMs)
 XWindowId X11TestDisplay::topmostClient()
 {
     // Bottom first.
-    const auto windows = rootWindows("_NET_CLIENT_LIST_STACKING");
+    const auto windows = stackingOrder();
     return windows.empty() ? 0 : windows.back();
+}
+
+std::vector<XWindowId> X11TestDisplay::clientWindows() { return rootWindows("_NET_CLIENT_LIST"); }
+
+std::vector<XWindowId> X11TestDisplay::stackingOrder() { return rootWindows("_NET_CLIENT_LIST_STACKING"); }
+
+long X11TestDisplay::windowProcessId(XWindowId window)
+{
+    const ScopedX11ErrorsIgnored ignored(m_display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 1)
+        pid = *reinterpret_cast<const long*>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+std::string X11TestDisplay::windowTitle(XWindowId window)
+{
+    const ScopedX11ErrorsIgnored ignored(m_display);
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(m_display, window, &name) && name)
+        title = name;
+    if (name)
+        XFree(name);
+    return title;
+}
+
+bool X11TestDisplay::windowRect(XWindowId window, int& x, int& y, int& width, int& height)
+{
+    const ScopedX11ErrorsIgnored ignored(m_display);
+    XWindowAttributes attributes{};
+    Window child = 0;
+    if (!XGetWindowAttributes(m_display, window, &attributes) ||
+        !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
+        return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
 }
 
 void X11TestDisplay::recordActivationRequests()

@@ -99,6 +99,16 @@ public:
     XWindowId activeWindow();
     bool hasInputFocus(XWindowId window);
     XWindowId topmostClient();
+    // The window manager's client windows (_NET_CLIENT_LIST), and the same
+    // in its stacking order, the bottom first (_NET_CLIENT_LIST_STACKING).
+    std::vector<XWindowId> clientWindows();
+    std::vector<XWindowId> stackingOrder();
+    // Of any client's window, which may go at any time: the process that
+    // owns it (_NET_WM_PID), its title (WM_NAME) and its place and size on
+    // the screen; -1, "" and false for a window that has gone or names none.
+    long windowProcessId(XWindowId window);
+    std::string windowTitle(XWindowId window);
+    bool windowRect(XWindowId window, int& x, int& y, int& width, int& height);
     // Waits (bounded) until the window manager has handled every request
     // that reached the server before this call, from any client: it answers
     // a request for a new window's frame extents only after those. False

@@ -26,15 +26,17 @@ constexpr int kMostDepth = 16;
 // quoting: a path that holds one cannot be named there.
 bool preloadable(const std::string& path) { return path.find_first_of(" \t:") == std::string::npos; }
 
-// The folder the gate folders go in: $XDG_RUNTIME_DIR (the user's own),
-// else the system's temporary folder.
-fs::path gateRoot()
+// The folders the gate folders may go in, the first choice first:
+// $XDG_RUNTIME_DIR (the user's own), then the system's temporary folder.
+std::vector<fs::path> gateRoots()
 {
+    std::vector<fs::path> roots;
     std::error_code error;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && fs::is_directory(runtime, error))
-        return runtime;
+        roots.emplace_back(runtime);
     const fs::path temporary = fs::temp_directory_path(error);
-    return error ? fs::path("/tmp") : temporary;
+    roots.push_back(error ? fs::path("/tmp") : temporary);
+    return roots;
 }
 
 }  // namespace
@@ -62,11 +64,14 @@ CString CIDEFrontGuard::folder()
     if (!m_sFolder.IsEmpty() && fs::is_directory(m_sFolder.str(), error))
         return m_sFolder;
     // Made by mkdtemp: new, and readable by the user alone (0700).
-    std::string name = (gateRoot() / ("velkari-ide-front-" + std::to_string(getpid()) + "-XXXXXX")).string();
-    if (!mkdtemp(name.data()))
-        return CString();
-    m_sFolder = CString(name);
-    return m_sFolder;
+    for (const fs::path& root : gateRoots()) {
+        std::string name = (root / ("velkari-ide-front-" + std::to_string(getpid()) + "-XXXXXX")).string();
+        if (mkdtemp(name.data())) {
+            m_sFolder = CString(name);
+            return m_sFolder;
+        }
+    }
+    return CString();
 }
 
 std::vector<CString> CIDEFrontGuard::ideEnvironment() { return ideEnvironment(libraryPath()); }

@@ -8,6 +8,7 @@
 #include "jack_server.h"
 #include "platform/sound_client.h"
 #include "refused_jack_start.h"
+#include "scoped_variable.h"
 
 #include <jack/jack.h>
 #include <portaudio.h>
@@ -35,30 +36,6 @@ bool clientListed(const std::string& name)
     jack_client_close(probe);
     return bListed;
 }
-
-// An environment variable set for the scope, as it was afterwards.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* before = std::getenv(name))
-            m_saved = before;
-        setenv(name, value, 1);
-    }
-    ~ScopedVariable()
-    {
-        if (m_saved)
-            setenv(m_name.c_str(), m_saved->c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_saved;
-};
 
 TEST_F(PortAudioInitTest, TheJackClientIsNamedAfterTheProgram)
 {

@@ -6,7 +6,9 @@
 #include "platform/data_folder.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
+#include "scoped_variable.h"
 #include "test_environment.h"
+#include "wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,37 +25,6 @@ namespace velkari::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets (or unsets, for nullptr) a variable of the test's process for the
-// object's time.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            m_had = true;
-            m_old = old;
-        }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            setenv(m_name.c_str(), m_old.c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    std::string m_name;
-    bool m_had = false;
-    std::string m_old;
-};
 
 // The value of the entry of that name ("(none)" without one).
 std::string entryValue(const std::vector<CString>& entries, const std::string& name)
@@ -89,17 +59,6 @@ bool runsChild(DWORD parent, const std::string& program)
             return true;
     }
     return false;
-}
-
-bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
 }
 
 // Processes that stand for an IDE and what it runs; every one of them that
@@ -220,13 +179,18 @@ TEST_F(IDEFrontGuardTest, EachStartedIDEHasAClosedGateOfItsOwnInAFolderOnlyTheUs
     EXPECT_FALSE(fs::exists(gate)) << "the gate of the IDE started before is closed";
     EXPECT_FALSE(guard.isGateOpen());
 
-    // Without XDG_RUNTIME_DIR, under the system's temporary folder.
-    const ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+    // Without a folder XDG_RUNTIME_DIR names, under the system's temporary
+    // folder.
     fs::create_directories(m_root / "tmp");
     const ScopedVariable temporary("TMPDIR", (m_root / "tmp").c_str());
-    CIDEFrontGuard guardWithoutRuntime;
-    guardWithoutRuntime.ideEnvironment();
-    EXPECT_EQ(fs::path(guardWithoutRuntime.gatePath().str()).parent_path().parent_path(), m_root / "tmp");
+    const std::string missing = (m_root / "no-runtime").string();
+    for (const char* runtime : {static_cast<const char*>(nullptr), "", missing.c_str()}) {
+        const ScopedVariable noRuntime("XDG_RUNTIME_DIR", runtime);
+        CIDEFrontGuard guardWithoutRuntime;
+        guardWithoutRuntime.ideEnvironment();
+        EXPECT_EQ(fs::path(guardWithoutRuntime.gatePath().str()).parent_path().parent_path(), m_root / "tmp")
+            << (runtime ? runtime : "(unset)");
+    }
 }
 
 TEST_F(IDEFrontGuardTest, TheGateTheProgramOpensIsTheOneTheLibraryLetsRequestsThrough)

@@ -5,6 +5,7 @@
 // its question, while a window of the test's holds the keyboard.
 #include "atspi_test_session.h"
 #include "platform/desktop/atspi_accessibility.h"
+#include "scoped_variable.h"
 #include "test_environment.h"
 #include "wait_until.h"
 #include "window_manager.h"
@@ -29,33 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// Sets (or, without a value, unsets) a variable of this process for as
-// long as the object lives.
-class ScopedVariable {
-public:
-    explicit ScopedVariable(const char* name, const char* value = nullptr) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_value = old, m_had = true;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            setenv(m_name.c_str(), m_value.c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-
-private:
-    std::string m_name;
-    std::string m_value;
-    bool m_had = false;
-};
 
 // Starts the Qt peer on the session, recording into the file, and waits
 // (bounded) for its main window on the bus: that window's element, 0 when

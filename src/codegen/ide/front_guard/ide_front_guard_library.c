@@ -40,6 +40,7 @@
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <link.h>
 #include <stdlib.h>
@@ -71,28 +72,21 @@ static int inThisLibrary(const void* address)
     return own.dli_fbase == other.dli_fbase;
 }
 
-struct SymbolSearch {
-    const char* name;
-    void* found;
+enum { kMostObjects = 512 };
+
+struct LoadedObjects {
+    const char* names[kMostObjects];
+    int count;
 };
 
-static int searchObject(struct dl_phdr_info* info, size_t size, void* data)
+static int noteObject(struct dl_phdr_info* info, size_t size, void* data)
 {
     (void)size;
-    struct SymbolSearch* search = (struct SymbolSearch*)data;
+    struct LoadedObjects* objects = (struct LoadedObjects*)data;
     /* The program itself (no name) would find this library's definitions
      * again through the global scope. */
-    if (!info->dlpi_name || !*info->dlpi_name)
-        return 0;
-    void* handle = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
-    if (!handle)
-        return 0;
-    void* symbol = dlsym(handle, search->name);
-    dlclose(handle);
-    if (symbol && !inThisLibrary(symbol)) {
-        search->found = symbol;
-        return 1;
-    }
+    if (info->dlpi_name && *info->dlpi_name && objects->count < kMostObjects)
+        objects->names[objects->count++] = info->dlpi_name;
     return 0;
 }
 
@@ -105,9 +99,21 @@ static void* toolkitSymbol(const char* name)
     void* symbol = dlsym(RTLD_NEXT, name);
     if (symbol && !inThisLibrary(symbol))
         return symbol;
-    struct SymbolSearch search = {name, NULL};
-    dl_iterate_phdr(searchObject, &search);
-    return search.found;
+    /* The loaded objects are listed first and looked into after: the list
+     * is walked under the loader's lock, which dlopen may want. */
+    struct LoadedObjects objects;
+    objects.count = 0;
+    dl_iterate_phdr(noteObject, &objects);
+    for (int i = 0; i < objects.count; ++i) {
+        void* handle = dlopen(objects.names[i], RTLD_LAZY | RTLD_NOLOAD);
+        if (!handle)
+            continue;
+        symbol = dlsym(handle, name);
+        dlclose(handle);
+        if (symbol && !inThisLibrary(symbol))
+            return symbol;
+    }
+    return NULL;
 }
 
 /* A toolkit function, looked up at its first use and kept once found. */
@@ -157,9 +163,12 @@ static void trace(const char* what, const char* decision)
     const char* path = getenv(kTraceVariable);
     if (!path || !*path)
         return;
+    const int savedErrno = errno;
     const int fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        errno = savedErrno;
         return;
+    }
     char line[160];
     size_t length = 0;
     const char* parts[] = {what, ": ", decision, "\n"};
@@ -173,6 +182,7 @@ static void trace(const char* what, const char* decision)
     ssize_t written = write(fd, line, length);
     (void)written;
     close(fd);
+    errno = savedErrno;
 }
 
 GUARD_EXPORT int velkari_ide_front_guard_lets_through(const char* gatePath, int processHasActiveWindow)
@@ -200,7 +210,15 @@ static int processHasActiveWindow(void)
     return active;
 }
 
-static int letsThrough(void) { return velkari_ide_front_guard_lets_through(getenv(kGateVariable), processHasActiveWindow()); }
+/* Whether a request for the front goes through now. The toolkit's callers
+ * find errno as they left it. */
+static int letsThrough(void)
+{
+    const int savedErrno = errno;
+    const int through = velkari_ide_front_guard_lets_through(getenv(kGateVariable), processHasActiveWindow());
+    errno = savedErrno;
+    return through;
+}
 
 /* Whether the widget is a GtkWindow of the top-level kind (not a menu's or
  * a tooltip's popup, which show over an inactive window as they should). */

@@ -4,6 +4,7 @@
 // reached the toolkit.
 #include "codegen/ide/ide_front_guard.h"
 #include "platform/process.h"
+#include "file_bytes.h"
 #include "test_environment.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,12 +20,6 @@ namespace velkari::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The value of "name=value" in a line of such pairs (values hold no blank).
 std::string field(const std::string& line, const std::string& name)
@@ -52,7 +46,7 @@ std::string runFixture(const char* program, std::vector<CString> arguments, cons
     GetExitCodeProcess(info.hProcess, &code);
     CloseHandle(info.hProcess);
     EXPECT_EQ(code, 0u) << program;
-    std::string line = readText(result);
+    std::string line = readBytes(result);
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
     return line;
@@ -147,7 +141,7 @@ TEST_F(FrontGuardLibraryTest, RequestsForTheFrontGoThroughOnlyWhileTheProcessIsA
         // Focus-on-map was off for that one map only.
         EXPECT_EQ(field(line, "focus_on_map"), "1");
         // Nothing was written.
-        EXPECT_EQ(readText(m_result.string() + ".out"), "");
+        EXPECT_EQ(readBytes(m_result.string() + ".out"), "");
     }
 }
 
@@ -177,18 +171,36 @@ TEST_F(FrontGuardLibraryTest, AToolkitThatLacksAFunctionOfTheGuardsIsLeftToItsOw
     }
 }
 
+TEST_F(FrontGuardLibraryTest, AToolkitLoadedIntoAScopeOfItsOwnIsFoundThere)
+{
+    // The toolkit and its user come with dlopen, outside the program's
+    // global scope: the guard still asks the toolkit and passes requests on.
+    const struct {
+        const char* process;
+        const char* real;
+    } cases[] = {{"inactive", "0"}, {"active", "1"}};
+    for (const auto& c : cases) {
+        std::error_code error;
+        fs::remove(m_result, error);
+        const std::string line = runFixture(VELKARI_SCOPED_TOOLKIT_DRIVER_PATH,
+                                            {VELKARI_FAKE_GTK_PATH, VELKARI_TOOLKIT_USER_PATH, c.process},
+                                            {CString("LD_PRELOAD=") + CIDEFrontGuard::libraryPath()}, m_result);
+        EXPECT_EQ(field(line, "real"), c.real) << c.process << ": " << line;
+    }
+}
+
 TEST_F(FrontGuardLibraryTest, ATraceIsWrittenOnlyWhereOneIsAskedFor)
 {
     const fs::path trace = m_root / "trace.txt";
     std::string line = request(VELKARI_GUARD_DRIVER_PATH, "present", "toplevel", "inactive", "shown", false,
                                {CString("VELKARI_IDE_FRONT_GUARD_TRACE=") + trace.c_str()});
     ASSERT_FALSE(line.empty());
-    EXPECT_EQ(readText(trace), "gtk_window_present: held\n");
-    EXPECT_EQ(readText(m_result.string() + ".out"), "");
+    EXPECT_EQ(readBytes(trace), "gtk_window_present: held\n");
+    EXPECT_EQ(readBytes(m_result.string() + ".out"), "");
 
     line = request(VELKARI_GUARD_DRIVER_PATH, "present", "toplevel", "active", "shown", false,
                    {CString("VELKARI_IDE_FRONT_GUARD_TRACE=") + trace.c_str()});
-    EXPECT_EQ(readText(trace), "gtk_window_present: held\ngtk_window_present: through\n");
+    EXPECT_EQ(readBytes(trace), "gtk_window_present: held\ngtk_window_present: through\n");
 }
 
 TEST_F(FrontGuardLibraryTest, TheGuardStaysWithTheProcessThatHasGtkAndOtherPreloadsPassOn)
