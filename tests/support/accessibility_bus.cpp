@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -266,6 +267,32 @@ bool AccessibilityBus::launcherServes() const
     }
     dbus_error_free(&error);
     return serves;
+}
+
+pid_t AccessibilityBus::accessibilityDaemon() const
+{
+    if (m_launcher <= 0)
+        return -1;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // "pid (command) state parent ...": the command may hold spaces.
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t open = stat.find('(');
+        const size_t close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open)
+            continue;
+        const std::string command = stat.substr(open + 1, close - open - 1);
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == m_launcher &&
+            command.rfind("dbus-", 0) == 0)
+            return static_cast<pid_t>(std::stol(name));
+    }
+    return -1;
 }
 
 pid_t AccessibilityBus::startProgram(const std::vector<std::string>& arguments,

@@ -39,6 +39,10 @@ public:
     void stop();
 
     const std::string& sessionAddress() const { return m_address; }
+    // The session bus's daemon, and the accessibility bus's (which the
+    // launcher started), for tests that stop one; -1 when there is none.
+    pid_t sessionDaemon() const { return m_daemon; }
+    pid_t accessibilityDaemon() const;
     const std::string& error() const { return m_error; }
 
     // The environment of the session's programs: this process's without

@@ -104,7 +104,7 @@ void dropConnection(GDBusConnection* connection)
 // caller waits for it kConnectTime at most, then cancels it and leaves it
 // to end by itself. Its connections are plain ones whose bus greeting
 // (Hello) is sent as a call of our own, so that it too is bounded and
-// cancelled (GDBus's own waits for it without end).
+// cancelled (GDBus's own greeting waits 25 s, and no cancellation ends it).
 struct BusTry {
     std::string direct;   // AT_SPI_BUS_ADDRESS, or empty
     std::string session;  // DBUS_SESSION_BUS_ADDRESS
