@@ -569,6 +569,33 @@ TEST_F(AtspiAccessibilityTest, EachOperationOnAStoppedProgramGivesUpWithinItsBou
     EXPECT_EQ(recorded(), (std::vector<std::string>{"started", "Rebuild"})) << "the action given up was never asked";
 }
 
+// A registry that does not answer (stopped, as a loaded one answers late)
+// is a busy bus, not none: the bus is still available, and what asks the
+// registry gives up within its bound, unanswered. Going on, it answers.
+TEST_F(AtspiAccessibilityTest, AStoppedRegistryIsABusyBusNotNoBus)
+{
+    const AccessibleElement frame = startPeer();
+    ASSERT_NE(frame, 0u) << "the peer's main window on the bus (see peer.log)";
+    StoppedProcess stopped(desktop().session.bus().registry());
+    ASSERT_TRUE(stopped.stopped()) << "the registry of the test's session";
+    for (int look = 0; look < 2; ++look) {
+        SCOPED_TRACE(look);
+        auto started = Clock::now();
+        EXPECT_TRUE(m_accessibility->available());
+        EXPECT_TRUE(m_accessibility->lastUnanswered());
+        EXPECT_LT(Clock::now() - started, kOperationBound + kLateness);
+        started = Clock::now();
+        EXPECT_TRUE(m_accessibility->frames(static_cast<DWORD>(m_peer)).empty());
+        EXPECT_TRUE(m_accessibility->lastUnanswered());
+        EXPECT_LT(Clock::now() - started, kOperationBound + kLateness);
+    }
+    stopped.resume();
+    EXPECT_TRUE(waitUntil([&] { return titles(m_peer) == std::vector<std::string>{"Peer [Echo] - Code::Blocks 20.03"}; },
+                          20000));
+    EXPECT_TRUE(m_accessibility->available());
+    EXPECT_FALSE(m_accessibility->lastUnanswered());
+}
+
 // Looks at a program that stays stopped (as the program's window looks at
 // its IDE while it waits for it) each hold the caller for one operation's
 // bound, the last no longer than the first: the calls left unanswered
