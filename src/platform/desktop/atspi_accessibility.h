@@ -10,7 +10,9 @@
 // org.a11y.Bus and the accessibility bus, each with its handshake: a bus
 // daemon that is stopped, or a socket that never speaks, costs no more). A
 // bus that could not be reached in that time, or at all, is tried again at
-// a later use (kRetryMs on at the soonest), and a connection whose bus has
+// a later use (kRetryMs on at the soonest; meanwhile the instance is
+// unavailable, and lastUnanswered() says whether the last try went
+// unanswered rather than refused), and a connection whose bus has
 // gone is replaced, the elements read through it then gone. Without a
 // named bus (neither DBUS_SESSION_BUS_ADDRESS nor AT_SPI_BUS_ADDRESS) it
 // never tries: the instance is unavailable at once.
@@ -20,15 +22,16 @@
 // most. A program that has not answered by then (frozen, or busy in a long
 // task) leaves the operation unanswered (lastUnanswered() true): what it
 // found is incomplete, and the elements it had read still exist (exists()
-// true: the program has not said they went). Its calls are not asked
-// again: the same operation, called again within kContinueMs, goes on from
-// the answers it had and those that came meanwhile, so a long walk (the
-// look for a menu item in a main window's tree) is done over several calls
-// of a few hundred milliseconds each, never in one long one; a call still
-// unanswered kContinueMs after it was asked is asked anew. Nothing a slow
-// program does makes a later operation wait longer: a call is never waited
-// for beyond the operation that waits for it. A registry that does not
-// answer in time is a busy bus: available() says true, and lastUnanswered().
+// true: the program has not said they went). Its calls left unanswered
+// are not asked again: the same operation, called again within
+// kContinueMs, goes on from the answers it had and those that came
+// meanwhile, so a long walk (the look for a menu item in a main window's
+// tree) is done over several calls of a few hundred milliseconds each,
+// never in one long one; a call still unanswered kContinueMs after it was
+// asked is asked anew. Nothing a slow program does makes a later operation
+// wait longer: a call is never waited for beyond the operation that waits
+// for it. A registry that does not answer in time is a busy bus:
+// available() says true, and lastUnanswered().
 //
 // An action is asked only of a program that answered the look at the
 // element's actions, while the operation has time to hear its answer: one
