@@ -869,8 +869,10 @@ AccessibleElement CAtspiAccessibility::idOf(const std::string& busName, const st
 bool CAtspiAccessibility::available()
 {
     std::lock_guard<std::mutex> lock(g_busMutex);
+    // A bus that took the try to reach it and did not answer is there,
+    // and busy (lastUnanswered()); one that refused it is none.
     if (!connected())
-        return false;
+        return g_unanswered;
     const Operation operation("available");
     // A registry that does not answer in time is busy (lastUnanswered()),
     // not gone; one that refuses, or a bus that closed, is no bus.

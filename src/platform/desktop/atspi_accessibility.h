@@ -10,9 +10,10 @@
 // org.a11y.Bus and the accessibility bus, each with its handshake: a bus
 // daemon that is stopped, or a socket that never speaks, costs no more). A
 // bus that could not be reached in that time, or at all, is tried again at
-// a later use (kRetryMs on at the soonest; meanwhile the instance is
-// unavailable, and lastUnanswered() says whether the last try went
-// unanswered rather than refused), and a connection whose bus has
+// a later use (kRetryMs on at the soonest; meanwhile the instance finds
+// nothing, and is unavailable where the try was refused, but available
+// and unanswered, a busy bus, where it went unanswered), and a connection
+// whose bus has
 // gone is replaced, the elements read through it then gone. Without a
 // named bus (neither DBUS_SESSION_BUS_ADDRESS nor AT_SPI_BUS_ADDRESS) it
 // never tries: the instance is unavailable at once.

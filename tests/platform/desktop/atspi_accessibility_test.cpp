@@ -698,9 +698,10 @@ TEST(AtspiAccessibilitySession, ABusThatComesLateOrComesBackIsReachedAndOneThatW
 }
 
 // A bus that takes the connection and never answers (its daemon hung):
-// each try to reach it gives up within its bound and says the bus did not
-// answer, whether it is the session's bus or the accessibility bus named
-// directly; a try is made again a while later, no longer than the first.
+// each try to reach it gives up within its bound and says the bus is there
+// and did not answer (a busy bus), whether it is the session's bus or the
+// accessibility bus named directly; a try is made again a while later, no
+// longer than the first, and a try given up leaves nothing open.
 TEST(AtspiAccessibilitySession, ABusThatNeverAnswersCostsEachTryItsBound)
 {
     const char* const variables[] = {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"};
@@ -714,9 +715,10 @@ TEST(AtspiAccessibilitySession, ABusThatNeverAnswersCostsEachTryItsBound)
 
         const auto started = Clock::now();
         CAtspiAccessibility accessibility;
-        EXPECT_FALSE(accessibility.available());
-        EXPECT_TRUE(accessibility.lastUnanswered()) << "a bus that is there and does not answer";
+        EXPECT_TRUE(accessibility.available()) << "a bus that is there and does not answer is a busy bus";
+        EXPECT_TRUE(accessibility.lastUnanswered());
         EXPECT_TRUE(accessibility.frames(static_cast<DWORD>(getpid())).empty());
+        EXPECT_TRUE(accessibility.lastUnanswered());
         EXPECT_LT(Clock::now() - started, kConnectBound + kLateness);
         RecordProperty(std::string(variable) + "FirstTryMs", milliseconds(Clock::now() - started));
         EXPECT_TRUE(waitUntil([&] { return silent.connections() >= 1; }, 10000)) << "the socket was reached";
@@ -724,7 +726,7 @@ TEST(AtspiAccessibilitySession, ABusThatNeverAnswersCostsEachTryItsBound)
         std::this_thread::sleep_for(kRetryInterval);
         const int before = silent.connections();
         const auto retried = Clock::now();
-        EXPECT_FALSE(accessibility.available());
+        EXPECT_TRUE(accessibility.available());
         EXPECT_TRUE(accessibility.lastUnanswered());
         EXPECT_LT(Clock::now() - retried, kConnectBound + kLateness);
         EXPECT_TRUE(waitUntil([&] { return silent.connections() > before; }, 10000)) << "tried again";
@@ -735,8 +737,8 @@ TEST(AtspiAccessibilitySession, ABusThatNeverAnswersCostsEachTryItsBound)
 
 // A bus daemon that is stopped as the bus is first reached, the session's
 // or the accessibility bus's: the try gives up within its bound and says
-// the bus did not answer; once the daemon goes on, a later operation
-// reaches the bus.
+// the bus is there and did not answer; once the daemon goes on, a later
+// operation reaches the bus.
 TEST(AtspiAccessibilitySession, AStoppedBusDaemonIsGivenUpWithinTheBoundAndReachedOnceItGoesOn)
 {
     struct Case {
@@ -758,7 +760,7 @@ TEST(AtspiAccessibilitySession, AStoppedBusDaemonIsGivenUpWithinTheBoundAndReach
 
         const auto started = Clock::now();
         CAtspiAccessibility accessibility;
-        EXPECT_FALSE(accessibility.available());
+        EXPECT_TRUE(accessibility.available()) << "a busy bus";
         EXPECT_TRUE(accessibility.lastUnanswered()) << "the bus did not answer";
         EXPECT_LT(Clock::now() - started, kConnectBound + kLateness);
         RecordProperty(std::string(each.daemon) + "DaemonStoppedMs", milliseconds(Clock::now() - started));
