@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -241,22 +242,30 @@ bool AccessibilityBus::start(const std::string& displayName, const std::vector<s
     return true;
 }
 
-bool AccessibilityBus::launcherServes() const
+namespace {
+
+// Asks a bus for a string (no service started for the name: it is there
+// or not); empty when it cannot tell.
+std::string askString(const std::string& address, const char* name, const char* path, const char* interface,
+                      const char* method, const char* argument = nullptr)
 {
     DBusError error;
     dbus_error_init(&error);
-    DBusConnection* connection = dbus_connection_open_private(m_address.c_str(), &error);
-    bool serves = false;
+    DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
+    std::string answer;
     if (connection) {
         if (dbus_bus_register(connection, &error)) {
-            DBusMessage* call =
-                dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
-            // No service is started for the name: it is there or not.
+            DBusMessage* call = dbus_message_new_method_call(name, path, interface, method);
             dbus_message_set_auto_start(call, false);
+            if (argument)
+                dbus_message_append_args(call, DBUS_TYPE_STRING, &argument, DBUS_TYPE_INVALID);
             DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, 2000, &error);
-            const char* busAddress = nullptr;
-            serves = reply && dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &busAddress, DBUS_TYPE_INVALID) &&
-                     busAddress && *busAddress;
+            const char* text = nullptr;
+            dbus_uint32_t number = 0;
+            if (reply && dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID) && text)
+                answer = text;
+            else if (reply && dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &number, DBUS_TYPE_INVALID))
+                answer = std::to_string(number);
             if (reply)
                 dbus_message_unref(reply);
             dbus_message_unref(call);
@@ -265,8 +274,61 @@ bool AccessibilityBus::launcherServes() const
         dbus_connection_unref(connection);
     }
     dbus_error_free(&error);
-    return serves;
+    return answer;
 }
+
+}  // namespace
+
+std::string AccessibilityBus::accessibilityAddress() const
+{
+    return m_address.empty() ? std::string()
+                              : askString(m_address, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+}
+
+bool AccessibilityBus::launcherServes() const { return !accessibilityAddress().empty(); }
+
+pid_t AccessibilityBus::registry() const
+{
+    const std::string address = accessibilityAddress();
+    if (address.empty())
+        return -1;
+    const std::string pid = askString(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                      "GetConnectionUnixProcessID", "org.a11y.atspi.Registry");
+    return pid.empty() ? -1 : static_cast<pid_t>(std::stol(pid));
+}
+
+namespace {
+
+// A child of the process whose command starts so; -1 when none.
+pid_t childOf(pid_t parent, const std::string& commandStart)
+{
+    if (parent <= 0)
+        return -1;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // "pid (command) state parent ...": the command may hold spaces.
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t open = stat.find('(');
+        const size_t close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open)
+            continue;
+        const std::string command = stat.substr(open + 1, close - open - 1);
+        char state = 0;
+        int parentId = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parentId) == 2 && parentId == parent &&
+            command.rfind(commandStart, 0) == 0)
+            return static_cast<pid_t>(std::stol(name));
+    }
+    return -1;
+}
+
+}  // namespace
+
+pid_t AccessibilityBus::accessibilityDaemon() const { return childOf(m_launcher, "dbus-"); }
 
 pid_t AccessibilityBus::startProgram(const std::vector<std::string>& arguments,
                                      const std::vector<std::string>& variables, const fs::path& log) const

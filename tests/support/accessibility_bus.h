@@ -39,6 +39,12 @@ public:
     void stop();
 
     const std::string& sessionAddress() const { return m_address; }
+    // The session bus's daemon, the accessibility bus's (which the launcher
+    // started) and the registry on it (which that bus started when it was
+    // first asked for), for tests that stop one; -1 when there is none.
+    pid_t sessionDaemon() const { return m_daemon; }
+    pid_t accessibilityDaemon() const;
+    pid_t registry() const;
     const std::string& error() const { return m_error; }
 
     // The environment of the session's programs: this process's without
@@ -55,6 +61,9 @@ public:
                        const std::filesystem::path& log) const;
 
 private:
+    // The accessibility bus's address, as the launcher answers it on the
+    // session bus; empty when it does not.
+    std::string accessibilityAddress() const;
     // Whether the launcher answers on the bus with the accessibility bus's
     // address.
     bool launcherServes() const;

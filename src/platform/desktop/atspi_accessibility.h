@@ -5,20 +5,42 @@
 //
 // The process holds one connection, shared by every instance, to the
 // accessibility bus the session's org.a11y.Bus names (or
-// AT_SPI_BUS_ADDRESS). It is made at the first use; a bus that could not
-// be reached is tried again at a later use (2 s on at the soonest), and a
-// connection whose bus has gone is replaced, the elements read through it
-// then gone. Without a named bus (neither DBUS_SESSION_BUS_ADDRESS nor
-// AT_SPI_BUS_ADDRESS) it never tries: the instance is unavailable at once.
+// AT_SPI_BUS_ADDRESS). It is made at the first use, on a thread of its own
+// that the caller waits for kConnectMs at most (the session's bus, its
+// org.a11y.Bus and the accessibility bus, each with its handshake: a bus
+// daemon that is stopped, or a socket that never speaks, costs no more). A
+// bus that could not be reached in that time, or at all, is tried again at
+// a later use (kRetryMs on at the soonest; meanwhile the instance finds
+// nothing, and is unavailable where the try was refused, but available
+// and unanswered, a busy bus, where it went unanswered), and a connection
+// whose bus has
+// gone is replaced, the elements read through it then gone. Without a
+// named bus (neither DBUS_SESSION_BUS_ADDRESS nor AT_SPI_BUS_ADDRESS) it
+// never tries: the instance is unavailable at once.
 //
-// A program that does not answer (frozen, or busy in a long task) costs an
-// operation about one call's timeout (1.5 s), then the operation gives up
-// (lastUnanswered() true): nothing is found, and its elements still exist
-// (exists() true: the program has not said they went). An action is asked
-// only of a program that answered the look at the element's actions: one
-// it was asked and did not answer in time counts as done (doAction() true),
-// as the program does it when it wakes; one it was never asked says false.
-// So an action that says false may be tried again without being done twice.
+// An operation asks its calls at once where it can (the elements of one
+// level of a tree together) and waits for their answers kOperationMs at
+// most. A program that has not answered by then (frozen, or busy in a long
+// task) leaves the operation unanswered (lastUnanswered() true): what it
+// found is incomplete, and the elements it had read still exist (exists()
+// true: the program has not said they went). Its calls left unanswered
+// are not asked again: the same operation, called again within
+// kContinueMs, goes on from the answers it had and those that came
+// meanwhile, so a long walk (the look for a menu item in a main window's
+// tree) is done over several calls of a few hundred milliseconds each,
+// never in one long one; a call still unanswered kContinueMs after it was
+// asked is asked anew. Nothing a slow program does makes a later operation
+// wait longer: a call is never waited for beyond the operation that waits
+// for it. A registry that does not answer in time is a busy bus:
+// available() says true, and lastUnanswered().
+//
+// An action is asked only of a program that answered the look at the
+// element's actions, while the operation has time to hear its answer: one
+// it was asked and did not answer in time counts as done (doAction()
+// true), as the program does it when it wakes; one it was never asked says
+// false. So an action that says false may be tried again without being
+// done twice. An action is never taken from an earlier try: each doAction()
+// that says true asked the program once.
 //
 // Toolkits publish differently, and both are understood: GTK (wxWidgets,
 // so Code::Blocks) names its menu bar's entries as menus holding their
@@ -52,6 +74,15 @@ public:
     bool exists(AccessibleElement element) override;
     bool lastUnanswered() override;
 
+    // The bounds of the caller's waits (see above), for the callers' own
+    // timing: a look at a program that does not answer costs the calling
+    // thread kOperationMs; the first use, or one after the bus went,
+    // kConnectMs more.
+    static constexpr int kOperationMs = 300;
+    static constexpr int kContinueMs = 5000;
+    static constexpr int kConnectMs = 1000;
+    static constexpr int kRetryMs = 2000;
+
     // A label as a path step compares it: without its accelerator (what
     // follows a tab), its mnemonic marks ("&" or "_" before a letter; "&&"
     // and "__" stand for the character) and the spaces around it.
@@ -63,11 +94,11 @@ private:
     // The element's id, the same for the same object (its program's bus
     // name and its path).
     AccessibleElement idOf(const std::string& busName, const std::string& path);
-    // Runs an operation on a known element (under the library's lock, with
-    // the bus's news dispatched first); none when the element is unknown or
+    // Runs an operation (named by its kind and the element) on a known
+    // element, under the bus's lock; none when the element is unknown or
     // there is no bus.
     template <class Result, class Body>
-    Result onElement(AccessibleElement element, Result none, Body body);
+    Result onElement(AccessibleElement element, const std::string& operation, Result none, Body body);
 
     // Whether the process is connected, (re)connecting it as it can; under
     // the bus lock. Forgets the elements of an earlier connection.

@@ -34,6 +34,7 @@ public:
 
     const std::string& displayName() const { return m_xvfb.displayName(); }
     const std::string& busAddress() const { return m_bus.sessionAddress(); }
+    const AccessibilityBus& bus() const { return m_bus; }
     const std::string& error() const { return m_error; }
 
     // Starts a program of the session (argument vector, no shell), its
