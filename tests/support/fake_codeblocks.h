@@ -535,6 +535,14 @@ public:
         m_bHeldProjectModified = true;
         saveHeldProject();
     }
+    // The user changes the project it holds there and saves it: the file
+    // is its own save, and it asks nothing about it.
+    void userEditsProject()
+    {
+        m_heldProject += "\n";
+        m_bHeldProjectModified = true;
+        saveHeldProject();
+    }
     std::filesystem::path layoutFile() const { return m_folder / (m_project + ".layout"); }
     // Whether a "Reload Project?" of it is on the desktop.
     bool asksToReloadProject() const

@@ -921,7 +921,7 @@ TEST_F(BuildCycleTest, ARebuildWithNothingChangedSinceTheLastBuildEndsAtOnceWith
              m_ide->userSaves("Echo.cpp");
          },
          false},
-        {"the IDE project changed", [&] { std::ofstream(folder() / "Echo.cbp", std::ios::app) << "\n"; }, false},
+        {"the IDE project changed", [&] { m_ide->userEditsProject(); }, false},
         {"a header was added", [&] { std::ofstream(folder() / "Extra.h") << "#pragma once\n"; }, false},
         {"a header outside the project folder that the sources include was written",
          [&] { std::ofstream(sharedHeader(), std::ios::app) << "#define SHARED 1\n"; },
@@ -1123,6 +1123,10 @@ TEST_F(BuildCycleTest, TheFirstRebuildOfARunAfterABuildOfAnEarlierRunSendsNoBuil
     EXPECT_GT(buildKeys(), keys) << "the IDE is asked to build for the outside header";
     view->m_buildOutputWatch.stop();
     view->stopViewTimer(CDesignerView::kBuildOutputTimer);
+    // Made active for its keys, the IDE asked whether to reload its project
+    // file (written since it read it): the user answers it there.
+    m_ide->userReloads();
+    m_desktop.focus(m_program);
     setTime(sharedHeader(), -60);
     fs::remove(objects / "Echo.d");
     const auto keysBefore = buildKeys();

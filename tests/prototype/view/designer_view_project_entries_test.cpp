@@ -228,8 +228,19 @@ TEST_F(ProjectEntriesTest, ABuildWithoutASourceTheProjectListsIsNoSuccess)
     const CString log = view->getStatusWindow().getLogText();
     EXPECT_GE(log.Find("built without Extra.cpp"), 0) << log.GetString();
 
-    // Nothing changed since: the next Rebuild still asks the IDE to build.
-    const auto keys = buildKeys();
+    // The IDE asks whether to reload its project, and waits for the user
+    // meanwhile: a Rebuild sends it nothing, and names the question.
+    ASSERT_TRUE(m_ide->asksToReloadProject());
+    auto keys = buildKeys();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    finishRebuildSteps();
+    EXPECT_EQ(buildKeys(), keys);
+    EXPECT_GE(view->getStatusWindow().getLogText().Find("\"Reload Project?\""), 0);
+    // Answered, and nothing changed since: the next Rebuild still asks the
+    // IDE to build.
+    m_ide->userReloads();
+    m_desktop.focus(m_program);
+    keys = buildKeys();
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
     finishRebuildSteps();
     EXPECT_GT(buildKeys(), keys);

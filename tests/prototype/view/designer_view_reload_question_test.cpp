@@ -12,7 +12,7 @@ class ReloadQuestionTest : public BuildCycleTest {};
 // The user typed into Echo.cpp in Code::Blocks (unsaved); a pull appended
 // to Echo.cpp; the user clicks Rebuild. Code::Blocks asks "Reload file?" as
 // the Save All activates it, and its modal question swallows the keys. The
-// program leaves the question in front for the user, the LCD says to answer
+// program leaves the question where it is for the user, the LCD says to answer
 // the IDE, the status window says why, nothing is written and no build key
 // goes; the typed text stays in the editor.
 TEST_F(ReloadQuestionTest, ARebuildLeavesAReloadQuestionAboutAFileItDidNotWriteToTheUser)
@@ -37,8 +37,12 @@ TEST_F(ReloadQuestionTest, ARebuildLeavesAReloadQuestionAboutAFileItDidNotWriteT
 
     EXPECT_EQ(m_ide->editorText("Echo.cpp"), typed) << "the typed text is still in the editor";
     EXPECT_EQ(m_ide->questionsShown(), 1) << "the question waits for the user";
-    EXPECT_EQ(m_desktop.windowText(m_desktop.foregroundWindow()), CString("Reload file?")) << "in front";
-    EXPECT_EQ(presses(VK_RETURN, m_desktop.foregroundWindow()), 0) << "the program did not answer it";
+    DesktopWindow question = 0;
+    for (DesktopWindow w : m_desktop.topLevelWindows())
+        if (m_desktop.windowText(w) == "Reload file?")
+            question = w;
+    ASSERT_NE(question, 0u);
+    EXPECT_EQ(presses(VK_RETURN, question), 0) << "the program did not answer it";
     EXPECT_TRUE(readAll(folder() / "Echo.cpp") == pulled) << "nothing was written";
     EXPECT_TRUE(readAll(folder() / "Echo.h") == header) << "nothing was written";
     EXPECT_EQ(buildKeys(), 0);
