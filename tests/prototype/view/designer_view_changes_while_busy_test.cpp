@@ -375,6 +375,13 @@ TEST_F(ChangesWhileBusyTest, AnUpdateThatChangesNothingDuringABuildOwesNothingAn
 {
     ScopedUiResponder responder;
     ASSERT_NO_FATAL_FAILURE(readyIDE());
+    // The GUI Template visited once before: leaving it stores the size of
+    // its (empty) template, and the code takes it.
+    frame->getTabCtrl().Click(2);
+    pumpEvents();
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    ASSERT_FALSE(view->isSynchronizationOwed());
     ASSERT_NO_FATAL_FAILURE(startBuild());
     const auto before = sources();
 

@@ -54,6 +54,7 @@ protected:
     // down, onto a drop-list cell) closed with Escape, as the user does.
     static void closeDropList(CGridCtrl& grid)
     {
+        pumpEvents();
         CComboBox* combo = grid.getInPlaceCombo();
         if (!combo)
             return;
@@ -65,8 +66,8 @@ protected:
     }
 
     // A set-up window opened and filled in as the user does, its grid's
-    // focus on the cell the user's next keys would go to; what a project
-    // holds of it, as text, and what that is after the OK.
+    // focus where the user's last entry left it (the next keys go there);
+    // what a project holds of it, as text, and what that is after the OK.
     struct Setup {
         const char* what;
         std::function<CDialog*()> open;
@@ -87,31 +88,29 @@ protected:
                  dlg.fillGrid();
                  typeIntoGridCell(dlg.m_Grid, CSliderControlProps::kUnitsRow, "dB");
                  closeDropList(dlg.m_Grid);
-                 clickGridCell(dlg.m_Grid, CSliderControlProps::kUnitsRow, 1);
                  return &dlg;
              },
              [](CDialog& d) -> CGridCtrl& { return dynamic_cast<CSliderControlProps&>(d).m_Grid; },
              [](const CDSPProject& p) {
                  const CUICtrl* pControl = p.getControlById(5);
-                 return pControl ? recordText(pControl->cControlUnits).str() : std::string("(none)");
+                 return pControl ? recordText(pControl->cControlUnits).Trim().str() : std::string("(none)");
              },
              "dB"},
-            {"the joystick program, a step's value typed last",
+            {"the joystick program, a step's time typed last",
              [this]() -> CDialog* {
                  view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_JS_PROGRAM, BN_CLICKED), 0);
                  CVectorJSProgramDlg& dlg = view->getJSProgramDialog();
                  if (!dlg.IsWindowVisible())
                      return nullptr;
-                 typeIntoGridCell(dlg.m_Grid, 3, "321");
-                 closeDropList(dlg.m_Grid);
-                 clickGridCell(dlg.m_Grid, 3, 1);
+                 typeIntoTableCell(dlg.m_Grid, 3, 5, "321");
+                 pumpEvents();
                  return &dlg;
              },
              [](CDialog& d) -> CGridCtrl& { return dynamic_cast<CVectorJSProgramDlg&>(d).m_Grid; },
-             // Row 3 of the first column: the fourth step's first value.
+             // The time of step 3: its fifth value.
              [](const CDSPProject& p) {
                  CString value;
-                 value.Format("%g", static_cast<double>(p.m_pVectorJSProgram[3]));
+                 value.Format("%g", static_cast<double>(p.m_pVectorJSProgram[4 * 16 + 3]));
                  return value.str();
              },
              "321"},
@@ -124,8 +123,9 @@ protected:
                      return nullptr;
                  dynamic_cast<CButton*>(pDlg->GetDlgItem(IDC_JS_LEARN_X))->Click();
                  view->SendMessage(CDesignerView::WM_VIEW_MIDI_SHORT_MSG, 0x00401BB5, 0);
-                 clickGridCell(pDlg->m_GridX, CJoystickMIDISetupDlg::kChannelRow, 1);
-                 closeDropList(pDlg->m_GridX);
+                 // "Done Learning": the grid shows what was learnt.
+                 dynamic_cast<CButton*>(pDlg->GetDlgItem(IDC_JS_LEARN_X))->Click();
+                 pumpEvents();
                  return pDlg;
              },
              [](CDialog& d) -> CGridCtrl& { return dynamic_cast<CJoystickMIDISetupDlg&>(d).m_GridX; },
