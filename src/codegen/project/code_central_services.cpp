@@ -93,24 +93,37 @@ void CCodeCentralServices::sourcesRewritten(const CString& projectName)
 
 void CCodeCentralServices::fileRewritten(const CString& path) { m_compiler.noteRewrite(path); }
 
-bool CCodeCentralServices::holdSynchronization()
+CCodeCentralServices::SyncHold CCodeCentralServices::holdSynchronization()
 {
     if (!m_bSynchronizing)
-        return false;
+        return SyncHold::RunNow;
+    if (!synchronizationChangesCode())
+        return SyncHold::NothingChanged;
     reportNotSynchronized("The plug-in code is being synchronized already: this change waits for the next "
                           "synchronization (Synchronize Code or Rebuild).");
-    return true;
+    return SyncHold::Held;
+}
+
+bool CCodeCentralServices::synchronizationChangesCode() const
+{
+    return m_bSynchronizationOwed || !m_queuedRenames.empty() || (m_pProject && synchronizationWouldWrite(*m_pProject));
 }
 
 bool CCodeCentralServices::synchronizeCode()
 {
     if (!m_pProject)
         return false;
-    if (holdSynchronization()) {
+    switch (holdSynchronization()) {
+    case SyncHold::RunNow:
+        break;
+    case SyncHold::Held:
         // Held for the IDE, it follows by itself (and takes a failed one along).
         m_bSynchronizationOwed = true;
         m_bOwedAfterFailure = false;
         return false;
+    case SyncHold::NothingChanged:
+        // The code holds the project already.
+        return true;
     }
     return synchronizeCodeNow();
 }

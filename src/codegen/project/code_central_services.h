@@ -68,7 +68,9 @@ public:
     // of the project asks through here. While the IDE cannot take a
     // synchronisation (holdSynchronization), nothing is sent to it and
     // nothing is written: the change stays in the project, the
-    // synchronisation is owed (isSynchronizationOwed) and the result is false.
+    // synchronisation is owed (isSynchronizationOwed) and the result is false;
+    // when the code already holds what the project makes of it, nothing is
+    // owed and the result is true.
     bool synchronizeCode();
     // A change of the project waits for its synchronisation.
     bool isSynchronizationOwed() const { return m_bSynchronizationOwed; }
@@ -369,12 +371,24 @@ private:
     bool runQueuedRenames(bool bThroughIDE);
 
 protected:
-    // Asked first by every synchronisation: true when the IDE cannot take
-    // one now (the owner then tells the user and runs the owed one later
-    // through synchronizeCodeNow). Without an owner that can wait, a
-    // synchronisation that comes while another one waits for the IDE is
-    // refused with a message.
-    virtual bool holdSynchronization();
+    // What holdSynchronization answers.
+    enum class SyncHold {
+        RunNow,  // the IDE can take the synchronisation: it runs
+        Held,    // it cannot: the change is owed and follows once it can
+        // It cannot, but the synchronisation would change nothing (the code
+        // holds the project already): nothing is owed or said.
+        NothingChanged,
+    };
+    // Asked first by every synchronisation: Held when the IDE cannot take
+    // one now and it would change the code (the owner then tells the user
+    // and runs the owed one later through synchronizeCodeNow). Without an
+    // owner that can wait, a synchronisation that comes while another one
+    // waits for the IDE is refused with a message.
+    virtual SyncHold holdSynchronization();
+    // Whether a synchronisation asked for now would change the plug-in's
+    // code: one is owed already, a rename waits, or the files do not hold
+    // what the project makes of them (read only: the IDE is not asked).
+    bool synchronizationChangesCode() const;
     // The synchronisation itself, without that question: through the IDE
     // (started when it does not run), or, with bThroughIDE false, straight
     // into the files (for an IDE that has gone: nothing is started or

@@ -5,6 +5,7 @@
 #include "codegen/project/code_central_services.h"
 
 #include "codegen/project/plugin_signatures.h"
+#include "codegen/project/project_file_io.h"
 #include "codegen/source/text_file.h"
 #include "platform/folder.h"
 #include "platform/path.h"
@@ -89,12 +90,12 @@ bool CCodeCentralServices::upgradePlugInSignatures(CDSPProject* pProject)
     if (result.changed()) {
         // Both files or neither: a header written without its source is put back.
         const CString headerPath = joinPath(pProject->m_sProjectFolder, pProject->m_sHeaderFile);
-        if (!writeTextFile(headerPath, header, nullptr, TextLineEnds::asTheFileHas, &headerChanges.changes()))
+        if (!writeKeepingLineEnds(headerPath, header, &headerChanges))
             return false;
-        if (!writeTextFile(joinPath(pProject->m_sProjectFolder, pProject->m_sSourceFile), source, nullptr,
-                           TextLineEnds::asTheFileHas, &sourceChanges.changes())) {
-            const std::vector<TextChange> undo = headerChanges.undoing();
-            writeTextFile(headerPath, oldHeader, nullptr, TextLineEnds::asTheFileHas, &undo);
+        if (!writeKeepingLineEnds(joinPath(pProject->m_sProjectFolder, pProject->m_sSourceFile), source,
+                                  &sourceChanges)) {
+            const CTextChanges undo = headerChanges.undoing();
+            writeKeepingLineEnds(headerPath, oldHeader, &undo);
             return false;
         }
     }

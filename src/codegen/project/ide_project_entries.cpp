@@ -120,7 +120,7 @@ std::vector<CString> CIDEProjectEntries::restoreOwedEntries(const CString& folde
             insertFileListEntries(text, FileListKind::CodeBlocks, header, header ? "plugin.h" : "plugin.cpp", missing,
                                   &changes);
     }
-    if (text == read || !writeKeepingLineEnds(path, text, changes))
+    if (text == read || !writeKeepingLineEnds(path, text, &changes))
         return {};
     if (!error)
         makeWriteVisibleToIDE(path, before);

@@ -50,7 +50,7 @@ bool CCodeCentralServices::listPlugInResourceSource(const CString& folder, const
         return true;
     const CString before = text;
     list(text);
-    if (text == before || writeProjectFile(path, text))
+    if (text == before || writeKeepingLineEnds(path, text))
         return true;
     tellNotWritten(path, CString());
     return false;

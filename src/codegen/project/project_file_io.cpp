@@ -43,9 +43,9 @@ bool writeProjectFile(const CString& path, const CString& text)
     return false;
 }
 
-bool writeKeepingLineEnds(const CString& path, const CString& text, const CTextChanges& changes)
+bool writeKeepingLineEnds(const CString& path, const CString& text, const CTextChanges* pChanges)
 {
-    if (writeTextFile(path, text, nullptr, TextLineEnds::asTheFileHas, &changes.changes()))
+    if (writeTextFile(path, text, nullptr, TextLineEnds::asTheFileHas, pChanges ? &pChanges->changes() : nullptr))
         return true;
     ScopedProjectFileFailures::note("could not be written: " + path);
     return false;

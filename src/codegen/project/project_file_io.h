@@ -16,17 +16,21 @@ inline constexpr int kProjectFileReadRetries = 5;
 // (text empty) when it is missing, is a folder or stays unreadable.
 bool readExistingFile(const CString& path, CString& text);
 
-// True when the file exists and holds the text (written or already so).
+// True when the file exists and holds the text (written or already so):
+// a file the program makes, every line ended in CR LF.
 bool writeProjectFile(const CString& path, const CString& text);
-// The same for a rewrite of a file that the IDE also writes (its project):
-// the lines keep the line ends the file has (Code::Blocks writes line
-// feeds), new lines take the file's own. The changes are those the edit
-// made to the text as read: every line between them keeps its own bytes.
-bool writeKeepingLineEnds(const CString& path, const CString& text, const CTextChanges& changes);
+// The same for a rewrite of a file that is there already (a user's source
+// or header, a file that the IDE also writes, such as its project): the
+// lines keep the line ends the file has (Code::Blocks writes line feeds),
+// and inserted or changed lines take the line end that most of the file's
+// lines have (see TextLineEnds). The changes, when given, are those the
+// edit made to the text as read: every line between them keeps its own
+// bytes.
+bool writeKeepingLineEnds(const CString& path, const CString& text, const CTextChanges* pChanges = nullptr);
 
-// Reads the file, lets the edit change the text and writes it back when the
-// text changed. False when the file is missing or unreadable or the write
-// fails; the edit's own answer otherwise.
+// Reads the file, lets the edit change the text and writes it back, keeping
+// its line ends, when the text changed. False when the file is missing or
+// unreadable or the write fails; the edit's own answer otherwise.
 template <class Edit>
 bool editExistingFile(const CString& path, Edit&& edit)
 {
@@ -35,7 +39,7 @@ bool editExistingFile(const CString& path, Edit&& edit)
         return false;
     const CString before = text;
     const bool bResult = edit(text);
-    if (text != before && !writeProjectFile(path, text))
+    if (text != before && !writeKeepingLineEnds(path, text))
         return false;
     return bResult;
 }

@@ -78,7 +78,7 @@ int editIDEFile(const CString& path, Edit&& edit)
     const CString before = text;
     CTextChanges changes;
     edit(text, changes);
-    return text != before && writeKeepingLineEnds(path, text, changes) ? 1 : 0;
+    return text != before && writeKeepingLineEnds(path, text, &changes) ? 1 : 0;
 }
 
 // The longest plain file name, in bytes (NAME_MAX); a ".\" prefix may stand before it.
@@ -284,11 +284,11 @@ int CCodeCentralServices::syncIDEFileLists(const CString& folder, const CString&
 
     int written = 0;
     if (vcproj.bRead && vcproj.text != vcprojBefore)
-        written += writeKeepingLineEnds(vcproj.path, vcproj.text, vcproj.changes) ? 1 : 0;
+        written += writeKeepingLineEnds(vcproj.path, vcproj.text, &vcproj.changes) ? 1 : 0;
     if (vcxproj.bRead && vcxproj.text != vcxprojBefore)
-        written += writeKeepingLineEnds(vcxproj.path, vcxproj.text, vcxproj.changes) ? 1 : 0;
+        written += writeKeepingLineEnds(vcxproj.path, vcxproj.text, &vcxproj.changes) ? 1 : 0;
     if (cbp.bRead && cbp.text != cbpBefore)
-        written += writeKeepingLineEnds(cbp.path, cbp.text, cbp.changes) ? 1 : 0;
+        written += writeKeepingLineEnds(cbp.path, cbp.text, &cbp.changes) ? 1 : 0;
     return written;
 }
 

@@ -205,7 +205,7 @@ void CCodeCentralServices::updateLinkerSettings(const CString& projectFolder)
         updated.Replace(current, wanted);
     // One write of the whole file, only when something changed.
     if (updated != text)
-        writeProjectFile(path, updated);
+        writeKeepingLineEnds(path, updated);
 }
 
 void CCodeCentralServices::updateVST3LibraryReferences(const CString& projectFolder, bool forceLinkerUpdate)

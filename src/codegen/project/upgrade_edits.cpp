@@ -363,7 +363,7 @@ bool UpgradeEditTexts::writeChanged(CString& failedPath)
         if (!changed(file))
             continue;
         Entry& e = entry(file);
-        if (!writeProjectFile(path(file), e.text)) {
+        if (!writeKeepingLineEnds(path(file), e.text)) {
             failedPath = path(file);
             return false;
         }

@@ -89,6 +89,56 @@ bool reportRewrite(CIDEFileRewriter& rewriter, RewriteOutcome result, const CStr
     return false;
 }
 
+// What stops the splice of the project's regions into the header's and the
+// source's texts, in the order it is checked.
+enum class SpliceStop {
+    None,
+    HeaderEmpty,    // the header could not be read or is empty
+    BadName,        // a name that becomes code is no identifier (problem: the message)
+    HeaderMarkers,  // the header's markers (problem: which and how)
+    SourceEmpty,    // the source could not be read or is empty
+    SourceMarkers,  // the control creation's markers in the source
+    SourceRegions,  // the source's two regions together
+    NotSpliced,
+};
+
+// Sorts the project's controls into the generated order, checks the names
+// that become code and the markers of both texts, and puts the three regions
+// built from the project between their markers, recording where each text
+// changed when asked. A region is rewritten only where its markers stand as
+// the program put them: a marker that is missing, repeated (a comment
+// quoting it) or out of place would let the splice cut into the user's own
+// code. On a stop the texts may be half spliced.
+SpliceStop spliceProjectRegions(CDSPProject& project, CString& header, CString& source, CTextChanges* pHeaderChanges,
+                                CTextChanges* pSourceChanges, CString& problem)
+{
+    if (header.IsEmpty())
+        return SpliceStop::HeaderEmpty;
+    project.sortControls();
+    project.compactGUIIndexes();
+    if (!checkSourceNames(project, problem))
+        return SpliceStop::BadName;
+    if (!checkMarkerPairs(header, {{kDeclarationsStartMarker, kDeclarationsEndMarker}}, problem))
+        return SpliceStop::HeaderMarkers;
+    if (source.IsEmpty())
+        return SpliceStop::SourceEmpty;
+    if (!checkMarkerPairs(source, {{kControlCreationStartMarker, kControlCreationEndMarker}}, problem))
+        return SpliceStop::SourceMarkers;
+    if (!checkMarkerPairs(source,
+                          {{kControlCreationStartMarker, kControlCreationEndMarker},
+                           {kIndexTableStartMarker, kIndexTableEndMarker}},
+                          problem))
+        return SpliceStop::SourceRegions;
+    const bool bSpliced =
+        spliceMarkedRegion(header, kDeclarationsStartMarker, kDeclarationsEndMarker, buildDeclarationBlock(project),
+                           kCodeEndMarkerPrefix, pHeaderChanges) &&
+        spliceMarkedRegion(source, kControlCreationStartMarker, kControlCreationEndMarker,
+                           buildControlCreationBlock(project), kCodeEndMarkerPrefix, pSourceChanges) &&
+        spliceMarkedRegion(source, kIndexTableStartMarker, kIndexTableEndMarker, buildVariableIndexTable(project),
+                           kTableEndMarkerPrefix, pSourceChanges);
+    return bSpliced ? SpliceStop::None : SpliceStop::NotSpliced;
+}
+
 }  // namespace
 
 bool synchronizeCode(CDSPProject* pProject)
@@ -145,59 +195,35 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
         {headerPath, sourcePath}, kSynchronizeReadRetries, [&](std::vector<RewriteFile>& files) {
             CString& header = files[0].text;
             CString& source = files[1].text;
-            if (!files[0].readable || header.IsEmpty()) {
-                showStop("Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath, rewriter);
-                return false;
-            }
-
-            project.sortControls();
-            project.compactGUIIndexes();
-            CString badName;
-            if (!checkSourceNames(project, badName)) {
-                showStop(badName, rewriter);
-                return false;
-            }
-
-            // A region is rewritten only where its markers stand as the
-            // program put them: a marker that is missing, repeated (a
-            // comment quoting it) or out of place would let the splice cut
-            // into the user's own code.
-            CString problem;
-            if (!checkMarkerPairs(header, {{kDeclarationsStartMarker, kDeclarationsEndMarker}}, problem)) {
-                showMessage(markerMessage("ERROR 001 while parsing .h file", problem, headerPath, rewriter));
-                return false;
-            }
-            if (!files[1].readable || source.IsEmpty()) {
-                const CString text = "Error: 009 " + sourcePath +
-                                     " is empty, most likely because the compiler is not ready or busy. Please make "
-                                     "sure the compiler is not busy and try again.";
-                showStop(text, rewriter);
-                return false;
-            }
-            if (!checkMarkerPairs(source, {{kControlCreationStartMarker, kControlCreationEndMarker}}, problem)) {
-                showMessage(markerMessage("ERROR 001 while parsing .cpp file", problem, sourcePath, rewriter));
-                return false;
-            }
-            if (!checkMarkerPairs(source,
-                                  {{kControlCreationStartMarker, kControlCreationEndMarker},
-                                   {kIndexTableStartMarker, kIndexTableEndMarker}},
-                                  problem)) {
-                showMessage(markerMessage("ERROR 002 while parsing .cpp file", problem, sourcePath, rewriter));
-                return false;
-            }
-
             // Where the regions were spliced is kept with each text: the
             // user's lines around them keep their own bytes on disk.
-            CTextChanges& headerChanges = files[0].changes.emplace();
-            CTextChanges& sourceChanges = files[1].changes.emplace();
-            const bool bSpliced =
-                spliceMarkedRegion(header, kDeclarationsStartMarker, kDeclarationsEndMarker,
-                                   buildDeclarationBlock(project), kCodeEndMarkerPrefix, &headerChanges) &&
-                spliceMarkedRegion(source, kControlCreationStartMarker, kControlCreationEndMarker,
-                                   buildControlCreationBlock(project), kCodeEndMarkerPrefix, &sourceChanges) &&
-                spliceMarkedRegion(source, kIndexTableStartMarker, kIndexTableEndMarker,
-                                   buildVariableIndexTable(project), kTableEndMarkerPrefix, &sourceChanges);
-            if (!bSpliced) {
+            CString problem;
+            switch (spliceProjectRegions(project, header, source, &files[0].changes.emplace(),
+                                         &files[1].changes.emplace(), problem)) {
+            case SpliceStop::None:
+                break;
+            case SpliceStop::HeaderEmpty:
+                showStop("Critical error: 009 - alert JonV; sFileString.IsEmpty() " + headerPath, rewriter);
+                return false;
+            case SpliceStop::BadName:
+                showStop(problem, rewriter);
+                return false;
+            case SpliceStop::HeaderMarkers:
+                showMessage(markerMessage("ERROR 001 while parsing .h file", problem, headerPath, rewriter));
+                return false;
+            case SpliceStop::SourceEmpty:
+                showStop("Error: 009 " + sourcePath +
+                             " is empty, most likely because the compiler is not ready or busy. Please make sure the "
+                             "compiler is not busy and try again.",
+                         rewriter);
+                return false;
+            case SpliceStop::SourceMarkers:
+                showMessage(markerMessage("ERROR 001 while parsing .cpp file", problem, sourcePath, rewriter));
+                return false;
+            case SpliceStop::SourceRegions:
+                showMessage(markerMessage("ERROR 002 while parsing .cpp file", problem, sourcePath, rewriter));
+                return false;
+            case SpliceStop::NotSpliced:
                 showMessage(CString("The marked regions of ") + headerPath + " and " + sourcePath +
                             " could not be rewritten.\n\n" + writtenBeforeStop(rewriter));
                 return false;
@@ -221,4 +247,28 @@ bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter)
         return false;
     ide.sourcesRewritten(project.m_sProjectName);
     return true;
+}
+
+bool synchronizationWouldWrite(const CDSPProject& project)
+{
+    // Files that the synchronisation would stop at are its to tell about.
+    if (!isPlainFileName(project.m_sHeaderFile) || !isPlainFileName(project.m_sSourceFile))
+        return true;
+    const auto fileText = [&project](const CString& name) {
+        CString text;
+        if (!readTextFile(toNativePath(joinPath(project.m_sProjectFolder, name)), text, false, 0))
+            text.Empty();
+        return text;
+    };
+    const CString header = fileText(project.m_sHeaderFile);
+    const CString source = fileText(project.m_sSourceFile);
+    // The synchronisation puts the project's controls in order: a copy is
+    // put in order here, the project stays as it is.
+    CDSPProject ordered;
+    ordered.copyProjectFrom(project);
+    CString newHeader = header, newSource = source, problem;
+    if (spliceProjectRegions(ordered, newHeader, newSource, nullptr, nullptr, problem) != SpliceStop::None)
+        return true;
+    return newHeader != header || newSource != source ||
+           fileText(kPlugInResourcesSourceFile) != plugInResourceSourceText(collectPlugInResources(project.m_sProjectFolder));
 }

@@ -49,3 +49,10 @@ bool synchronizeCode(CDSPProject* pProject, ICodeSyncIDELink& ide);
 bool synchronizeCode(CDSPProject* pProject, CIDEFileRewriter& rewriter);
 // The same without an IDE to drive.
 bool synchronizeCode(CDSPProject* pProject);
+
+// Whether a synchronisation of the project would write anything now: the
+// regions it would splice into the header and the source, or the embedded
+// resources it would generate, differ from what the files hold (a file that
+// it would stop at counts too: it has that to say). Only reads the files:
+// the IDE is not asked, and the project is left as it is (not put in order).
+bool synchronizationWouldWrite(const CDSPProject& project);

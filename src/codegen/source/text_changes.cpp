@@ -42,12 +42,12 @@ void CTextChanges::replaced(size_t begin, size_t end, size_t length)
     }
 }
 
-std::vector<TextChange> CTextChanges::undoing() const
+CTextChanges CTextChanges::undoing() const
 {
-    std::vector<TextChange> undo;
-    undo.reserve(m_changes.size());
+    CTextChanges undo;
+    undo.m_changes.reserve(m_changes.size());
     for (const TextChange& change : m_changes)
-        undo.push_back({change.newBegin, change.newEnd, change.readBegin, change.readEnd});
+        undo.m_changes.push_back({change.newBegin, change.newEnd, change.readBegin, change.readEnd});
     return undo;
 }
 

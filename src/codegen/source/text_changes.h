@@ -28,7 +28,7 @@ public:
 
     // The changes that take the edited text back to the text as read (to
     // put a file back as it was): each one with its two sides swapped.
-    std::vector<TextChange> undoing() const;
+    CTextChanges undoing() const;
 
 private:
     std::vector<TextChange> m_changes;

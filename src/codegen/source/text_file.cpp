@@ -254,14 +254,6 @@ bool endsIn(std::string_view text, std::string_view tail)
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-// The text written over the file's bytes: every line that stays takes its
-// bytes from the file as they are (a CR before a CR LF, a bare line feed
-// among CR LFs, a missing last line end); a new or changed line takes the
-// line end of the file's first line (CR LF when it has none), except that a
-// changed line that keeps the end of the line it replaces (the text after a
-// marker that stays) keeps that line's end too, and a line whose text ends
-// in a carriage return takes CR LF, the one end after which it reads back
-// as written.
 // What the changes of an edit tell about the new text's lines: the lines
 // that lie whole in a stretch the edit kept (between its changes), paired
 // with the file's lines at the same place of the text as read, in order; and
@@ -339,6 +331,32 @@ KeptLines keptLines(std::string_view current, const std::vector<DiskLine>& o, co
     return result;
 }
 
+// The line end that a new line of the file takes: the one most of its lines
+// end in, CR LF or a bare line feed (a line ending in CR CR LF counts as CR
+// LF); between as many of each, the first line's; CR LF for a file without
+// a line end.
+std::string_view mostUsedLineEnd(const std::vector<DiskLine>& lines)
+{
+    size_t nCRLF = 0, nLF = 0;
+    for (const DiskLine& line : lines) {
+        if (line.end == std::string_view("\r\n"))
+            ++nCRLF;
+        else if (line.end == std::string_view("\n"))
+            ++nLF;
+    }
+    if (nCRLF != nLF)
+        return nCRLF > nLF ? "\r\n" : "\n";
+    return !lines.empty() && lines.front().end == std::string_view("\n") ? "\n" : "\r\n";
+}
+
+// The text written over the file's bytes: every line that stays takes its
+// bytes from the file as they are (a CR before a CR LF, a bare line feed
+// among CR LFs, a missing last line end); a new or changed line takes the
+// line end most of the file's lines have (mostUsedLineEnd), except that a
+// changed line that keeps the end of the line it replaces (the text after a
+// marker that stays) keeps that line's end too, and a line whose text ends
+// in a carriage return takes CR LF, the one end after which it reads back
+// as written.
 std::string keepingLineEnds(std::string_view current, std::string_view text, const std::vector<TextChange>* pChanges)
 {
     const std::vector<DiskLine> o = diskLinesOf(current);
@@ -357,7 +375,7 @@ std::string keepingLineEnds(std::string_view current, std::string_view text, con
     }
     matchLines(o, oFrom, o.size(), n, nFrom, n.size(), match, kMatchDepth, budget);
 
-    const std::string_view fileEnd = !o.empty() && o.front().end == std::string_view("\n") ? "\n" : "\r\n";
+    const std::string_view fileEnd = mostUsedLineEnd(o);
     auto newEnd = [&](std::string_view line) { return endsIn(line, "\r") ? std::string_view("\r\n") : fileEnd; };
 
     std::string bytes;

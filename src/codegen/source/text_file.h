@@ -36,8 +36,9 @@ bool readTextFile(const CString& path, CString& text, bool retry, int retryCount
 // them (a user's own sources, rewritten in place): each line of the text
 // that the file holds unchanged is written with the file's own bytes for it
 // (its line end, a carriage return before it, a missing last line end),
-// and each new or changed line takes the line end of the file's first line
-// (CR LF for a file that has none or no file); a last line that an edit
+// and each new or changed line takes the line end that most of the file's
+// lines have (CR LF or a bare line feed; between as many of each, the first
+// line's; CR LF for a file that has none or no file); a last line that an edit
 // emptied takes one too, though the file's last line had none, or it would
 // not read back. A changed line that ends as the file line it replaces
 // ends (the text after a region's end marker, kept) keeps that line's end,

@@ -320,6 +320,11 @@ bool WndBridge::onMouse(QMouseEvent* e)
 
 bool WndBridge::onKey(QKeyEvent* e)
 {
+    // A disabled window takes no keys, as on Windows: Qt moves the focus off
+    // it, and a key sent to it all the same goes on as Qt takes it (to no
+    // disabled widget).
+    if (!m_pWidget->isEnabled())
+        return false;
     // A held key repeats its key-down only: the releases that Qt puts between
     // the repeats are not key-ups.
     if (e->type() == QEvent::KeyRelease && e->isAutoRepeat()) {

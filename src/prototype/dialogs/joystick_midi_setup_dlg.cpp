@@ -3,6 +3,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/data_exchange.h"
 #include "prototype/dialogs/property_grid.h"
+#include "prototype/dialogs/setup_hand_over.h"
 #include "prototype/rack/control_value_text.h"
 #include "resources/dialogs/joystick_midi_setup_dialog.h"
 
@@ -267,8 +268,10 @@ void CJoystickMIDISetupDlg::learnMIDIMessage(UINT uChannel, UINT uType, UINT uDa
 void CJoystickMIDISetupDlg::OnOK()
 {
     stopLearning();
+    // The records are the project's own: from the click on, nothing typed
+    // into the dialog changes them while the owner stores them.
     if (m_pOwner)
-        m_pOwner->SendMessage(kMsgSetupOK, 0, 0);
+        handOverSetup(*this, [this] { m_pOwner->SendMessage(kMsgSetupOK, 0, 0); });
 }
 
 void CJoystickMIDISetupDlg::OnCancel()

@@ -10,6 +10,7 @@
 #include "project/dsp_project.h"
 #include "prototype/dialogs/enum_list_box.h"
 #include "prototype/dialogs/property_grid.h"
+#include "prototype/dialogs/setup_hand_over.h"
 #include "prototype/rack/control_value_text.h"
 #include "prototype/rack/slot_preview.h"
 #include "resources/dialogs/slider_control_props_dialog.h"
@@ -532,16 +533,20 @@ void CSliderControlProps::OnOK()
     }
     stopLearning();
     shrinkToGrid();
-    if (m_pOwnerView)
-        m_pOwnerView->SendMessage(kMsgSetupDone, m_bAlphaWheelControl ? 1 : 0, m_bSharedListChanged ? 1 : 0);
+    handOverToOwner(m_bAlphaWheelControl ? 1 : 0, m_bSharedListChanged ? 1 : 0);
 }
 
 void CSliderControlProps::OnRemoveCtrl()
 {
     m_bRemoveControl = true;
     stopLearning();
+    handOverToOwner(0, 0);
+}
+
+void CSliderControlProps::handOverToOwner(WPARAM wParam, LPARAM lParam)
+{
     if (m_pOwnerView)
-        m_pOwnerView->SendMessage(kMsgSetupDone, 0, 0);
+        handOverSetup(*this, [&] { m_pOwnerView->SendMessage(kMsgSetupDone, wParam, lParam); });
 }
 
 void CSliderControlProps::OnCancel()

@@ -59,7 +59,8 @@ public:
 
     BOOL OnInitDialog() override;
     // Its checks in order; then learning ends, the dialog is cut to the grid
-    // and the owner hears 2067.
+    // and the owner hears 2067 (the dialog disabled and hidden first: see
+    // setup_hand_over.h).
     void OnOK() override;
     // Learning ends; the owner hears 2068.
     void OnCancel() override;
@@ -98,6 +99,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // 2067 to the owner, the dialog taking no input until the owner is done.
+    void handOverToOwner(WPARAM wParam, LPARAM lParam);
     void applyNewControlDefaults();
     void resizeClient(int nClientHeight);
     // The name is one of the copy-existing choices ("none" among them).

@@ -6,6 +6,7 @@
 #include "platform/ui/data_exchange.h"
 #include "project/dsp_project.h"
 #include "project/shared_value.h"
+#include "prototype/dialogs/setup_hand_over.h"
 #include "resources/dialogs/vector_js_program_dialog.h"
 
 #include <cstdlib>
@@ -218,10 +219,13 @@ void CVectorJSProgramDlg::OnOK()
 {
     storeTable();
     // The prototype view editing a project: the source takes the program
-    // and the project is saved.
-    if (m_pOwner && m_pProject && m_pOwnerServices)
-        m_pOwnerServices->onProjectProgramStored();
-    close();
+    // (waiting for the IDE) and the project is saved; the table as it was at
+    // the click is what it stores, and the dialog takes no input meanwhile.
+    handOverSetup(*this, [this] {
+        if (m_pOwner && m_pProject && m_pOwnerServices)
+            m_pOwnerServices->onProjectProgramStored();
+        close();
+    });
 }
 
 void CVectorJSProgramDlg::OnCancel() { close(); }

@@ -290,10 +290,16 @@ void CDesignerView::applySliderSetup(bool bBackToAlphaWheel, bool bSharedListCha
         tellSetupProjectGone();
         return;
     }
-    const bool bKept = storeControlSetup(SetupKind::Slider, static_cast<UINT>(dlg.m_nControlId), dlg.m_UICtrl,
-                                         dlg.m_bRemoveControl, dlg.m_bExistingControl, dlg.m_sOriginalVariableName,
-                                         bSharedListChanged ? &dlg.m_sAlteredSharedList : nullptr);
+    // What the dialog held at its OK is stored: the store waits for the IDE
+    // while the window's events run, and the dialog may be opened for
+    // another control meanwhile.
+    const CUICtrl record(dlg.m_UICtrl);
+    const CString originalVariable = dlg.m_sOriginalVariableName;
+    const CString alteredList = dlg.m_sAlteredSharedList;
     dlg.m_saEnumLists.RemoveAll();
+    const bool bKept = storeControlSetup(SetupKind::Slider, static_cast<UINT>(dlg.m_nControlId), record,
+                                         dlg.m_bRemoveControl, dlg.m_bExistingControl, originalVariable,
+                                         bSharedListChanged ? &alteredList : nullptr);
     if (bBackToAlphaWheel)
         returnToAlphaWheelSetup(!bKept);
 }

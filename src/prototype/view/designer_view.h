@@ -1289,10 +1289,11 @@ public:
 
 protected:
     // Every synchronisation asks this first: while the IDE builds or closes,
-    // or a synchronisation waits for it, the change is kept (the user is
-    // told on the LCD and in the status window) and its synchronisation
-    // runs once the IDE is free (timer 12), or before its project goes.
-    bool holdSynchronization() override;
+    // or a synchronisation waits for it, a change that alters the code is
+    // kept (the user is told on the LCD and in the status window) and its
+    // synchronisation runs once the IDE is free (timer 12), or before its
+    // project goes; one that alters nothing is neither kept nor told.
+    SyncHold holdSynchronization() override;
     // Timer 12: the owed synchronisation, once the IDE is free.
     void runOwedSynchronization();
     // The owed synchronisation done now: through the IDE when its window is

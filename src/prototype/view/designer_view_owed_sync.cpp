@@ -90,11 +90,16 @@ void CDesignerView::changeLeftOwed()
     m_bBuildResultShown = true;
 }
 
-bool CDesignerView::holdSynchronization()
+CDesignerView::SyncHold CDesignerView::holdSynchronization()
 {
     const IDEBusyReason reason = ideBusyReason();
     if (reason == IDEBusyReason::None)
-        return false;
+        return SyncHold::RunNow;
+    // Only a change kept for later is one that changes the code: with
+    // nothing changed nothing is owed, and neither the build nor the LCD
+    // is said to lack a change.
+    if (!synchronizationChangesCode())
+        return SyncHold::NothingChanged;
     // A Rebuild whose own synchronisation is still to come, or runs now (it
     // then runs once more), takes the change into its build; a build past
     // that point is built without it.
@@ -107,7 +112,7 @@ bool CDesignerView::holdSynchronization()
     showHeldLCDWords(first, second);
     addStatusText(changeKeptText(told, getProjectName()));
     startViewTimer(kOwedSyncTimer, kOwedSyncPollMs);
-    return true;
+    return SyncHold::Held;
 }
 
 void CDesignerView::runOwedSynchronization()

@@ -33,6 +33,13 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The text with every carriage return taken out.
+std::string withoutReturns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
 std::string textOf(const std::optional<std::vector<char>>& bytes)
 {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
@@ -133,8 +140,11 @@ TEST_F(EmbeddedGUITest, TheCodeBlocksProjectNamesTheGeneratedSourceOnceWhateverI
         const char* what;
         std::string before;
         std::string after;  // the Unit line follows this text
+        const char* end = "\r\n";  // and ends so, as every line of the file
     } cases[] = {
         {"an older project", older, "<Unit filename=\"Echo.cpp\" />\r\n"},
+        {"an older project that Code::Blocks saved with line feeds", withoutReturns(older),
+         "<Unit filename=\"Echo.cpp\" />\n", "\n"},
         {"one without its own source's unit", replaced(older, "<Unit filename=\"Echo.cpp\" />\r\n\t\t", ""),
          "<Unit filename=\"plugin.cpp\" />\r\n"},
         {"one that names it with a prefix", replaced(older, "<Unit filename=\"Echo.h\" />",
@@ -153,7 +163,10 @@ TEST_F(EmbeddedGUITest, TheCodeBlocksProjectNamesTheGeneratedSourceOnceWhateverI
             EXPECT_EQ(listed, c.before) << c.what << ": left as it was";
         } else {
             EXPECT_EQ(countOf(listed, unit), 1) << c.what;
-            EXPECT_NE(listed.find(c.after + "\t\t" + unit + "\r\n"), std::string::npos) << c.what << "\n" << listed;
+            EXPECT_NE(listed.find(c.after + "\t\t" + unit + c.end), std::string::npos) << c.what << "\n" << listed;
+            const bool bCRLF = c.end == std::string("\r\n");
+            EXPECT_EQ(countOf(listed, "\r\n"), bCRLF ? countOf(listed, "\n") : 0)
+                << c.what << ": every line ends as the file's lines do";
         }
         // Again: nothing more to do.
         EXPECT_TRUE(CCodeCentralServices::embedPlugInResources(m_folder.c_str(), "Echo", "Echo.cpp")) << c.what;

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -343,6 +344,81 @@ TEST_F(CodeSynchronizerTest, RewrittenFilesKeepTheirLineEnds)
     }
 }
 
+// The end of each line of the bytes ("\r\n", "\n", or "" for a last line
+// without one).
+std::vector<std::string> lineEndsOf(const std::string& bytes)
+{
+    std::vector<std::string> ends;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t feed = bytes.find('\n', start);
+        if (feed == std::string::npos) {
+            ends.emplace_back();
+            break;
+        }
+        ends.push_back(feed > start && bytes[feed - 1] == '\r' ? "\r\n" : "\n");
+        start = feed + 1;
+    }
+    return ends;
+}
+
+// A plug-in project's header and source as the user's files hold them: CR LF
+// as New Project writes them, or the bare line feeds of a user's editor; and
+// each also with only its first line ended the other way (an editor set to
+// that end puts it after a line the user adds a line below). Two rewrites
+// that each add controls: every line but the first ends as most of the
+// file's lines did, the lines the program inserted too; the first keeps its
+// own end.
+TEST_F(CodeSynchronizerTest, InsertedLinesTakeTheLineEndOfMostOfTheFile)
+{
+    const std::string headerTemplate = withoutReturns(readBytes(header));
+    const std::string sourceTemplate = withoutReturns(readBytes(source));
+    const CUIControlList every = project.m_UIControlList;
+    struct Case {
+        const char* what;
+        const char* firstEnd;
+        const char* end;
+    } cases[] = {
+        {"CR LF", "\r\n", "\r\n"},
+        {"CR LF, the first line LF", "\n", "\r\n"},
+        {"LF", "\n", "\n"},
+        {"LF, the first line CR LF", "\r\n", "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto form = [&](const std::string& text) {
+            const std::string rest = c.end == std::string("\n") ? text : dosText(text);
+            const size_t feed = text.find('\n');
+            return text.substr(0, feed) + c.firstEnd + rest.substr(rest.find('\n') + 1);
+        };
+        writeBytes(header, form(headerTemplate));
+        writeBytes(source, form(sourceTemplate));
+        project.m_UIControlList = CUIControlList();
+        // The first rewrite adds the first half of the controls, the second the rest.
+        const int half = every.count() / 2;
+        for (const int upTo : {half, every.count()}) {
+            for (int i = project.m_UIControlList.count(); i < upTo; ++i)
+                project.m_UIControlList.append(*every.getAt(i));
+            const auto before = files();
+            ScopedPromptResponder prompts;
+            ASSERT_TRUE(synchronizeCode(&project));
+            EXPECT_TRUE(prompts.prompts().empty());
+            const auto [headerText, sourceText] = files();
+            EXPECT_GT(lineEndsOf(headerText).size(), lineEndsOf(before.first).size()) << "lines were inserted";
+            EXPECT_GT(lineEndsOf(sourceText).size(), lineEndsOf(before.second).size()) << "lines were inserted";
+            for (const std::string* pText : {&headerText, &sourceText}) {
+                const std::vector<std::string> ends = lineEndsOf(*pText);
+                ASSERT_FALSE(ends.empty());
+                EXPECT_EQ(ends.front(), c.firstEnd);
+                const std::vector<std::string> rest(ends.begin() + 1, ends.end());
+                EXPECT_EQ(std::count(rest.begin(), rest.end(), std::string(c.end)),
+                          static_cast<std::ptrdiff_t>(rest.size()))
+                    << "after " << project.m_UIControlList.count() << " controls";
+            }
+        }
+        EXPECT_NE(files().first.find(std::string("\tfloat m_fGain;") + c.end), std::string::npos);
+    }
+}
+
 // The file's bytes outside its regions: everything through each start
 // marker, between the regions, and from the last end marker on.
 std::vector<std::string> outsideRegions(const std::string& bytes,
@@ -391,14 +467,16 @@ TEST_F(CodeSynchronizerTest, EveryByteOutsideTheRegionsIsKeptWhateverItsLineEnds
         const char* what;
         std::vector<std::string> ends;
         bool bLastEnd;
-        const char* generatedEnd;  // what the new lines end in: the first line's end
+        // What the new lines end in: what most lines end in (a CR before
+        // CR LF does not count), the first line's end between as many.
+        const char* generatedEnd;
     } cases[] = {
         {"LF", {"\n"}, true, "\n"},
         {"CR LF", {"\r\n"}, true, "\r\n"},
         {"CR CR LF", {"\r\r\n"}, true, "\r\n"},
         {"CR LF and LF in turn", {"\r\n", "\n"}, true, "\r\n"},
         {"LF and CR LF in turn", {"\n", "\r\n"}, true, "\n"},
-        {"LF, CR LF and CR CR LF", {"\n", "\r\n", "\r\r\n", "\r\n"}, true, "\n"},
+        {"LF, CR LF and CR CR LF", {"\n", "\r\n", "\r\r\n", "\r\n"}, true, "\r\n"},
         {"mixed, no last line end", {"\r\n", "\n", "\r\r\n"}, false, "\r\n"},
     };
     for (const Case& c : cases) {
@@ -420,7 +498,7 @@ TEST_F(CodeSynchronizerTest, EveryByteOutsideTheRegionsIsKeptWhateverItsLineEnds
         EXPECT_EQ(outsideRegions(sourceAfter, sourceRegions), outsideRegions(sourceBefore, sourceRegions)) << c.what;
         EXPECT_NE(headerAfter.find("\n\tfloat m_fGain;" + std::string(c.generatedEnd) + "\tfloat m_fGainMeter;"),
                   std::string::npos)
-            << c.what << ": the generated lines end as the file's first line";
+            << c.what << ": the generated lines end as most of the file's lines";
         EXPECT_NE(sourceAfter.find("\n\tm_fGain = 0.500000;" + std::string(c.generatedEnd) + "\t"), std::string::npos)
             << c.what;
 

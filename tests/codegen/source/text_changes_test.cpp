@@ -69,7 +69,7 @@ TEST(TextChangesTest, ReplacementsBecomeChangesOfTheTextAsRead)
         CTextChanges changes;
         const auto [text, rebuilt] = applied(read, c.replacements, changes);
         EXPECT_EQ(rebuilt, text) << c.what << ": the read text between the changes is the new text's";
-        EXPECT_EQ(::rebuilt(text, read, changes.undoing()), read) << c.what << ": undone, the text as read";
+        EXPECT_EQ(::rebuilt(text, read, changes.undoing().changes()), read) << c.what << ": undone, the text as read";
         ASSERT_EQ(changes.changes().size(), c.changes.size()) << c.what;
         for (size_t i = 0; i < c.changes.size(); ++i) {
             const TextChange& got = changes.changes()[i];

@@ -133,8 +133,13 @@ TEST(TextFileTest, ARewriteKeepsTheLineEndsTheFileHas)
         {"CR LF file", "x\r\ny\r\n", "a\nb\n", "a\r\nb\r\n"},
         {"LF file", "x\ny\n", "a\nb\n\nc\n", "a\nb\n\nc\n"},
         {"LF file starting with an empty line", "\nx\n", "a\nb\n", "a\nb\n"},
+        // New lines end as most lines of the file do; as its first line
+        // between as many of each.
         {"mixed file, first line LF", "x\ny\r\n", "a\nb\n", "a\nb\n"},
         {"mixed file, first line CR LF", "x\r\ny\n", "a\nb\n", "a\r\nb\r\n"},
+        {"mostly CR LF, first line LF", "x\ny\r\nz\r\n", "a\nb\n", "a\r\nb\r\n"},
+        {"mostly LF, first line CR LF", "x\r\ny\nz\n", "a\nb\n", "a\nb\n"},
+        {"mostly CR LF, some with a CR before", "x\ny\r\r\nz\r\n", "a\nb\n", "a\r\nb\r\n"},
     };
     for (const Case& c : cases) {
         const fs::path file = folder / "f.cpp";

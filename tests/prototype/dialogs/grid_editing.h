@@ -117,6 +117,24 @@ inline void typeIntoGridCell(CGridCtrl& grid, int row, const std::string& text)
     ASSERT_TRUE(pumpUntil([&] { return grid.getInPlaceEdit() == nullptr; })) << "Enter closed the edit box";
 }
 
+// A cell of a grid whose rows are not chosen by a click (a table, not a
+// property list): the click on the cell, the text typed key by key (the
+// first key opens the cell's edit box), Enter.
+inline void typeIntoTableCell(CGridCtrl& grid, int row, int column, const std::string& text)
+{
+    activateGridWindow(grid);
+    QTest::mouseClick(gridView(grid)->viewport(), Qt::LeftButton, {}, gridCellPoint(grid, row, column));
+    pumpEvents();
+    const QString typed = QString::fromUtf8(text.c_str());
+    typeKeys(grid.widget(), typed.left(1));
+    pumpEvents();
+    CEdit* edit = grid.getInPlaceEdit();
+    ASSERT_NE(edit, nullptr) << "typing opened the edit box of row " << row;
+    typeKeys(edit->widget(), typed.mid(1));
+    keyInFocus(Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return grid.getInPlaceEdit() == nullptr; })) << "Enter closed the edit box";
+}
+
 // The choices of the drop list open on the grid.
 inline std::vector<CString> dropListChoices(CGridCtrl& grid)
 {

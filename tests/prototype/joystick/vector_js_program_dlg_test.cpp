@@ -77,20 +77,7 @@ protected:
         return text;
     }
     // A time typed into a row's time cell as the user types it, then Enter.
-    void typeTime(int row, const char* text)
-    {
-        velkari::test::activateGridWindow(dlg.m_Grid);
-        QTest::mouseClick(velkari::test::gridView(dlg.m_Grid)->viewport(), Qt::LeftButton, {},
-                          velkari::test::gridCellPoint(dlg.m_Grid, row, 5));
-        pumpEvents();
-        velkari::test::typeKeys(dlg.m_Grid.widget(), QString(text).left(1));
-        pumpEvents();
-        CEdit* edit = dlg.m_Grid.getInPlaceEdit();
-        ASSERT_NE(edit, nullptr);
-        velkari::test::typeKeys(edit->widget(), QString(text).mid(1));
-        velkari::test::keyInFocus(Qt::Key_Return);
-        ASSERT_TRUE(velkari::test::pumpUntil([&] { return dlg.m_Grid.getInPlaceEdit() == nullptr; }));
-    }
+    void typeTime(int row, const char* text) { velkari::test::typeIntoTableCell(dlg.m_Grid, row, 5, text); }
     void clickRow(int row)
     {
         velkari::test::clickGridCell(dlg.m_Grid, row, 2);

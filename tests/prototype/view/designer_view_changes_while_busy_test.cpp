@@ -367,6 +367,51 @@ TEST_F(ChangesWhileBusyTest, AFailedBuildLosesNoChangeAndItsResultStays)
     }
 }
 
+// The GUI Template's "Update Code" during a build with nothing changed (an
+// empty template, the code in step with the project): nothing is kept for
+// after the build, no source is written, and neither the LCD nor the
+// build's success claims a change the build lacks.
+TEST_F(ChangesWhileBusyTest, AnUpdateThatChangesNothingDuringABuildOwesNothingAndClaimsNoChange)
+{
+    ScopedUiResponder responder;
+    ASSERT_NO_FATAL_FAILURE(readyIDE());
+    // The GUI Template visited once before: leaving it stores the size of
+    // its (empty) template, and the code takes it.
+    frame->getTabCtrl().Click(2);
+    pumpEvents();
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+    ASSERT_FALSE(view->isSynchronizationOwed());
+    ASSERT_NO_FATAL_FAILURE(startBuild());
+    const auto before = sources();
+
+    frame->getTabCtrl().Click(2);
+    CGUIDesignerForm* form = frame->getTemplateForm();
+    ASSERT_EQ(frame->GetActiveView(), static_cast<CView*>(form));
+    responder.clear();
+    form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GDF_UPDATE_CODE, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(form->GetDlgItem(IDC_GDF_UPDATE_CODE)->m_hWnd));
+    ASSERT_EQ(responder.prompts().size(), 1u);
+    EXPECT_EQ(responder.prompts()[0].text, CString("Plug-In GUI Code has been updated!"))
+        << "the code holds the template already";
+    frame->getTabCtrl().Click(0);
+    pumpEvents();
+
+    EXPECT_FALSE(view->isSynchronizationOwed());
+    EXPECT_FALSE(view->isChangeMissedByBuild());
+    EXPECT_EQ(changedSources(before), std::vector<std::string>{});
+    EXPECT_NE(lcd(2), CString("Change kept"));
+    EXPECT_LT(view->getStatusWindow().getLogText().Find(
+                  CDesignerView::changeKeptText(CDesignerView::IDEBusyReason::Rebuilding, "Echo")),
+              0);
+
+    ASSERT_NO_FATAL_FAILURE(endBuild(true));
+    ASSERT_TRUE(pumpUntil([&] { return lcd(3) == CString("Succeeded!"); }, 10000)) << view->getLCD().GetText().str();
+    EXPECT_EQ(lcd(2), CString("Rebuild"));
+    EXPECT_LT(view->getStatusWindow().getLogText().Find(CDesignerView::changeNotBuiltText("Echo")), 0);
+    EXPECT_EQ(changedSources(before), std::vector<std::string>{});
+}
+
 // During the IDE's close before another project opens: the changes wait,
 // and the closed IDE's files take them before the other project opens (no
 // IDE is started again for them).

@@ -475,9 +475,9 @@ TEST_F(SaveProjectAsTest, ACraftedIDEProjectFileIsSavedWithinABoundedWait)
         ASSERT_TRUE(saveFromTheMenu());
         EXPECT_EQ(boxTexts(responder), std::vector<CString>{"Project saved!"});
         const std::string copy = readFile(reverb() / (std::string("Reverb") + c.extension));
-        // Copied whole (line ends as the copy writes them).
+        // Copied whole, its line ends kept (its last line still has none).
         EXPECT_GE(copy.size(), crafted.size());
-        EXPECT_EQ(copy.substr(copy.size() - 1000, 998), crafted.substr(crafted.size() - 998));
+        EXPECT_EQ(copy.substr(copy.size() - 998), crafted.substr(crafted.size() - 998));
         EXPECT_EQ(readFile(reverb() / "Mixer.h"), "// the user's mixer\n");
         EXPECT_TRUE(fileHolds(reverb() / "Reverb.cbp", "\"Mixer.h\""));
         EXPECT_FALSE(fs::exists(reverb() / c.suffix)) << "a bare suffix names no file to copy";
