@@ -139,9 +139,7 @@ bool JackServer::claimName()
     // come back, such places never run out.
     constexpr int kNames = 8;
     for (int n = 0; n < kNames; ++n) {
-        // JACK keeps a server's name per user; so are the locks.
-        const std::string lockPath =
-            "/tmp/velkari-jack-test-server-" + std::to_string(getuid()) + "-" + std::to_string(n) + ".lock";
+        const std::string lockPath = "/tmp/velkari-jack-test-server-" + std::to_string(n) + ".lock";
         const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             continue;
