@@ -4,6 +4,7 @@
 #include "platform/path.h"
 #include "platform/process.h"
 #include "platform/sync_clock.h"
+#include "wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -224,15 +225,19 @@ TEST(ProcessTest, ARunningOrWaitingProcessIsToldFromASleepingOne)
     PROCESS_INFORMATION sleeping{}, computing{};
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sleep", {"/bin/sleep", "60"}, &sleeping));
     ASSERT_TRUE(CreateProcessWithArguments("/bin/sh", {"/bin/sh", "-c", "while :; do :; done"}, &computing));
-    // Each is seen as it lasts: the sleep after its start, the loop always.
-    bool slept = false;
-    for (int i = 0; i < 400 && !slept; ++i) {
-        slept = !IsProcessRunnable(sleeping.dwProcessId);
-        if (!slept)
-            Sleep(25);
-    }
-    EXPECT_TRUE(slept);
-    EXPECT_TRUE(IsProcessRunnable(computing.dwProcessId));
+    // Each is seen in the state it lasts in, once it is there: the sleep
+    // after its start, the loop once the shell computes (before that it may
+    // still wait for its program's pages on a loaded machine).
+    EXPECT_TRUE(velkari::test::waitUntil([&] { return !IsProcessRunnable(sleeping.dwProcessId); }, 10000))
+        << "the sleep was never seen sleeping";
+    EXPECT_TRUE(velkari::test::waitUntil(
+        [&] {
+            unsigned long long ms = 0;
+            return GetProcessCpuTimeMs(computing.dwProcessId, ms) && ms >= 20 &&
+                   IsProcessRunnable(computing.dwProcessId);
+        },
+        10000))
+        << "the computing shell was never seen running or waiting for a processor";
     for (const PROCESS_INFORMATION* info : {&sleeping, &computing}) {
         TerminateProcess(info->hProcess, 1);
         WaitForSingleObject(info->hProcess, 10000);

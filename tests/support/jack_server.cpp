@@ -2,12 +2,14 @@
 
 #include <portaudio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,6 +63,44 @@ std::string describeStatus(int status)
     if (WIFEXITED(status))
         return "exit code " + std::to_string(WEXITSTATUS(status));
     return "status " + std::to_string(status);
+}
+
+// The shared-memory files of this user's JACK server of the name that its
+// clients and the server itself leave in /dev/shm: the semaphores of the
+// server and of its clients ("jack_sem.<uid>_<name>_<client>"), which a
+// server that stops with clients still connected leaves behind, and the
+// server's sockets ("jack_<name>_<uid>_<n>").
+std::vector<std::filesystem::path> serverNamedFiles(const std::string& name)
+{
+    const std::string uid = std::to_string(getuid());
+    const std::string prefixes[] = {"jack_sem." + uid + "_" + name + "_", "jack_" + name + "_" + uid + "_"};
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/dev/shm", error), end; !error && it != end; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        for (const std::string& prefix : prefixes)
+            if (file.starts_with(prefix))
+                files.push_back(it->path());
+    }
+    return files;
+}
+
+// The shared-memory segments that the process has mapped
+// ("/dev/shm/jack-<uid>-<n>"): for a server, the ones it made.
+std::vector<std::filesystem::path> mappedSegments(pid_t pid)
+{
+    const std::string prefix = "/dev/shm/jack-" + std::to_string(getuid()) + "-";
+    std::vector<std::filesystem::path> segments;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const size_t at = line.find(prefix);
+        if (at == std::string::npos || line.find(" (deleted)") != std::string::npos)
+            continue;
+        const std::filesystem::path segment = line.substr(at);
+        if (std::find(segments.begin(), segments.end(), segment) == segments.end())
+            segments.push_back(segment);
+    }
+    return segments;
 }
 
 }  // namespace
@@ -204,7 +244,8 @@ void JackServer::stop()
         }
         if (!ended) {
             // A server that does not answer its end has told its clients
-            // nothing either.
+            // nothing either, and removes nothing of its own.
+            m_ownSegments = mappedSegments(m_pid);
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
             m_bEndedUnasked = true;
@@ -218,13 +259,31 @@ void JackServer::stop()
     }
     m_keptUntilStopped.clear();
     m_bEndedUnasked = false;
+    removeLeftovers();
     releaseName();
+}
+
+void JackServer::removeLeftovers()
+{
+    // Only while the name is held: no other server of it runs.
+    if (m_nameLock < 0 || m_pid > 0)
+        return;
+    std::error_code error;
+    for (const std::filesystem::path& file : serverNamedFiles(m_name))
+        std::filesystem::remove(file, error);
+    // A segment stays registered with JACK until the next server that
+    // starts on the machine sees its maker gone; no server makes another
+    // of the name meanwhile.
+    for (const std::filesystem::path& segment : m_ownSegments)
+        std::filesystem::remove(segment, error);
+    m_ownSegments.clear();
 }
 
 void JackServer::crash()
 {
     if (m_pid <= 0)
         return;
+    m_ownSegments = mappedSegments(m_pid);
     kill(m_pid, SIGKILL);
     waitpid(m_pid, nullptr, 0);
     m_pid = -1;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -62,6 +63,8 @@ private:
     bool startOnce();
     bool claimName();
     void releaseName();
+    // Removes what the ended server and its clients left in /dev/shm.
+    void removeLeftovers();
 
     pid_t m_pid = -1;
     int m_nameLock = -1;
@@ -72,6 +75,8 @@ private:
     std::string m_error;
     std::string m_deviceName;
     std::vector<std::shared_ptr<void>> m_keptUntilStopped;
+    // The segments of a server ended without its own clean-up.
+    std::vector<std::filesystem::path> m_ownSegments;
 };
 
 // Fixture for tests that open real streams: the server runs for each test.
