@@ -170,11 +170,26 @@ protected:
     }
 
     // Build > Build through its menu item's action.
+    // (A loaded IDE answers a walk of its menus over several looks, each
+    // bounded: the look is asked again while the IDE has not answered.)
     void clickBuild()
     {
-        const AccessibleElement build = m_accessibility.findMenuItem(m_frame, {"Build", "Build"});
+        AccessibleElement build = 0;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                build = m_accessibility.findMenuItem(m_frame, {"Build", "Build"});
+                return build != 0 || !m_accessibility.lastUnanswered();
+            },
+            60000));
         ASSERT_NE(build, 0u);
-        ASSERT_TRUE(m_accessibility.doAction(build, "click"));
+        bool clicked = false;
+        waitUntil(
+            [&] {
+                clicked = m_accessibility.doAction(build, "click");
+                return clicked || !m_accessibility.lastUnanswered();
+            },
+            60000);
+        ASSERT_TRUE(clicked);
     }
 
     CodeBlocksSession m_session;
