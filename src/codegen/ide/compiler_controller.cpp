@@ -1203,6 +1203,7 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
         CWaitCursor wait;
         keysSent = runCommand(projectName, IDECommand::SaveAll);
     }
+    proof.sent(GetTickCount());
     if (!keysSent && byActions) {
         reason = "Save All did not reach the IDE: " + m_sKeysHeldBack;
         return false;
@@ -1223,6 +1224,7 @@ bool CCompilerController::saveAllConfirmed(const CString& projectName, DWORD flo
             return false;
         proof.sendingAgain(GetTickCount());
         runCommand(projectName, IDECommand::SaveAll);
+        proof.sent(GetTickCount());
         return true;
     };
     for (;;) {

@@ -108,6 +108,7 @@ void CIDEHeldFiles::ideStarted(DWORD processId, DWORD now)
     m_proven = m_seen;
     m_dwProvenAt = now;
     m_bLooked = false;
+    m_bLoaded = false;
     m_dwKeysFrom = now;
     m_bActiveSighted = m_bActiveNow = false;
     if (processId != 0)
@@ -153,6 +154,28 @@ int CIDEHeldFiles::sourcesNow(Stamps& now) const
             note(fs::path(extra));
     }
     return count;
+}
+
+void CIDEHeldFiles::projectLoaded(DWORD now)
+{
+    // The IDE reads its project's files as it opens the project, a while
+    // after its start: what is on disk as its project's window first shows
+    // is what it holds (a rewrite of the program's made meanwhile
+    // included), and its editors are those its layout names as open.
+    m_bLoaded = true;
+    if (!m_sFolder.IsEmpty()) {
+        for (const fs::path& editor : layoutEditors(fs::path(m_sFolder.str()))) {
+            const std::string path = editor.string();
+            m_editors.insert(path);
+            m_extraFiles.insert(path);
+        }
+    }
+    sourcesNow(m_seen);
+    m_proven = m_seen;
+    m_dwProvenAt = now;
+    for (const auto& [path, stamp] : m_seen)
+        if (m_owner.isStandingRewrite(path.c_str(), stamp))
+            m_owner.rewriteTaken(path.c_str());
 }
 
 void CIDEHeldFiles::saveProven(DWORD now, const Stamps* before)
@@ -319,6 +342,8 @@ void CIDEHeldFiles::follow(DesktopWindow mainWindow, const CString& mainTitle, b
     IDesktop& desktop = GetDesktop();
     if (mainWindow)
         desktop.watchWindowTitle(mainWindow);
+    if (mainWindow && !m_bLoaded)
+        projectLoaded(now);
     // The IDE seen as the active window at this look (for a desktop that
     // keeps no record of its own).
     const DesktopWindow front = desktop.foregroundWindow();
@@ -445,17 +470,30 @@ void CIDEHeldFiles::followVisits(bool usersQuestion, DWORD now)
     // begins it anew, with the files as they are now.
     const DWORD began = activationBegan();
     if (began != 0 && began != m_dwVisitAt) {
+        // The files as they were when it became active: a file written
+        // since (seen only now, a look later) was not looked at then.
         m_bVisiting = true;
         m_dwVisitAt = began;
-        sourcesNow(m_visitStamps);
+        Stamps current;
+        sourcesNow(current);
+        const long long beganNs = fileClockOfTick(began);
+        m_visitStamps.clear();
+        for (const auto& [path, stamp] : current)
+            if (!stamp.exists || stamp.changedNs <= beganNs)
+                m_visitStamps[path] = stamp;
     }
     if (m_bVisiting && !usersQuestion && now - m_dwVisitAt >= m_dwUserLookMs) {
         Stamps current;
         sourcesNow(current);
+        // A rewrite of the program's that it asked nothing about is one it
+        // holds no editor for, or took as it was: the IDE has it.
         for (const auto& [path, stamp] : m_visitStamps) {
             const auto it = current.find(path);
-            if (it != current.end() && it->second == stamp && !m_owner.isStandingRewrite(path.c_str(), stamp))
-                m_seen[path] = stamp;
+            if (it == current.end() || !(it->second == stamp))
+                continue;
+            m_seen[path] = stamp;
+            if (m_owner.isStandingRewrite(path.c_str(), stamp))
+                m_owner.rewriteTaken(path.c_str());
         }
         m_visitStamps.clear();
         m_bVisiting = false;

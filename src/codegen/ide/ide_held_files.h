@@ -42,7 +42,7 @@ class CIDEHeldFiles {
 public:
     using Stamps = std::map<std::string, FileStamp>;
 
-    explicit CIDEHeldFiles(const CIDEQuestionOwner& owner) : m_owner(owner) {}
+    explicit CIDEHeldFiles(CIDEQuestionOwner& owner) : m_owner(owner) {}
 
     // The project's folder: its sources, and the units of its IDE project
     // wherever they lie. Everything known of an earlier folder is dropped,
@@ -154,7 +154,11 @@ private:
     // doing.
     bool stretchWasUsers(const std::vector<DesktopFocusSpan>& spans, DWORD tick) const;
 
-    const CIDEQuestionOwner& m_owner;
+    CIDEQuestionOwner& m_owner;
+    // Whether the IDE's project window has shown since its start (it has
+    // read its files then).
+    bool m_bLoaded = false;
+    void projectLoaded(DWORD now);
     CString m_sFolder;
     DWORD m_dwProcess = 0;
     Stamps m_seen;

@@ -29,6 +29,8 @@ void CIDESaveProof::begin(const CString& proofFile, bool byFile, DWORD floorMs, 
     m_nSends = 1;
 }
 
+void CIDESaveProof::sent(DWORD now) { m_dwSent = m_dwSettled = now; }
+
 void CIDESaveProof::sendingAgain(DWORD now)
 {
     // A save of the first Save All that lands late proves it all the same.

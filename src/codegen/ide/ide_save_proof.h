@@ -35,11 +35,14 @@ public:
     DWORD m_dwConfirmMs = 8000;
     DWORD m_dwResendMs = 2000;
 
-    // The first Save All has just gone. proofFile: the file the IDE writes
+    // The first Save All is about to go. proofFile: the file the IDE writes
     // as it handles it (empty for a kind that writes none: floorMs of time
     // stand for it); folder: the project's folder, whose sources must
     // settle.
     void begin(const CString& proofFile, bool byFile, DWORD floorMs, const CString& folder, DWORD now);
+    // It has gone (its keys played, its menu item done): the bounds count
+    // from now.
+    void sent(DWORD now);
     // Another Save All is about to go (its proof counts from its sending).
     void sendingAgain(DWORD now);
     int sends() const { return m_nSends; }

@@ -70,7 +70,8 @@ protected:
         view->m_buildOutputWatch.m_dwStallMs = kTestBoundMs;
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
         ASSERT_NO_FATAL_FAILURE(finishRebuildSteps());
-        ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer));
+        ASSERT_TRUE(view->isTimerRunning(CDesignerView::kBuildOutputTimer))
+            << view->getStatusWindow().getLogText().str() << "; LCD: " << view->getLCD().GetText().str();
         fs::create_directories(folder() / "obj" / "Release");
         std::ofstream(folder() / "obj" / "Release" / "Echo.o") << "object";
         fs::last_write_time(folder() / "obj" / "Release" / "Echo.o",
