@@ -279,6 +279,12 @@ void CCompilerController::minimizeIDE(const CString& projectName)
     withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.minimizeWindow(); });
 }
 
+void CCompilerController::setIDEAsideForRewrite(const CString& projectName)
+{
+    if (!drivesByActions(projectName))
+        minimizeIDE(projectName);
+}
+
 void CCompilerController::maximizeIDE(const CString& projectName)
 {
     withIDEWindow(projectName, [](CKeystrokeEngine& e) { e.maximizeWindow(); });

@@ -114,6 +114,12 @@ public:
     // when a question was answered.
     bool settleRewriteQuestions(const CString& projectName);
     void minimizeIDE(const CString& projectName);
+    // Before the program rewrites the project's files and brings the IDE
+    // back with activateIDE: driven by keys, the IDE is minimised meanwhile;
+    // driven through its menus it is never brought back for the program,
+    // so its window stays where the user has it (minimised, the user would
+    // have to look for it).
+    void setIDEAsideForRewrite(const CString& projectName);
     void maximizeIDE(const CString& projectName);
     void hideIDE(const CString& projectName);
     void prepareIDEWindow(const CString& projectName);

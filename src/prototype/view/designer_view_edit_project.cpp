@@ -185,7 +185,7 @@ void CDesignerView::editProject()
         for (const CString* pFile : {&project.m_sHeaderFile, &project.m_sSourceFile})
             if (!fileExists(projectFilePath(folder, *pFile)))
                 fileFailures.add("missing: " + projectFilePath(folder, *pFile));
-        m_compiler.minimizeIDE(project.m_sProjectName);
+        m_compiler.setIDEAsideForRewrite(project.m_sProjectName);
         // The entries these rewrites put into the Code::Blocks project are
         // owed until the IDE has read it again.
         m_projectEntries.beginEdit(folder, project.m_sProjectName);

@@ -74,7 +74,7 @@ void CDesignerView::loadPlugIn()
 void CDesignerView::updatePlugInContract()
 {
     const CString name = m_pProject->m_sProjectName;
-    m_compiler.minimizeIDE(name);
+    m_compiler.setIDEAsideForRewrite(name);
     m_bRebuildRequested = false;
     stopViewTimer(kIDEStateTimer);
     stopViewTimer(kBuildLogTimer);

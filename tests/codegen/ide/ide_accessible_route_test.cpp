@@ -148,6 +148,11 @@ TEST_F(AccessibleRouteTest, CommandsAreTheIDEsMenuItemsAndNeitherTheProgramNorTh
             follow();
         }
     }
+    // Edit Project's rewrites: the IDE is neither set aside nor brought
+    // back for them; its window stays as the user has it.
+    compiler().setIDEAsideForRewrite("Echo");
+    EXPECT_FALSE(m_desktop.window(ide->window())->minimized);
+    compiler().activateIDE("Echo");
     EXPECT_EQ(ide->activations, 0) << "the IDE was made active";
     EXPECT_GE(ide->frontRequests, 4) << "as each build began and ended";
     EXPECT_EQ(ide->frontRequestsStopped, ide->frontRequests) << "the guard held every one";
@@ -674,6 +679,11 @@ TEST_F(AccessibleRouteTest, WithoutTheBusKeysAreTheWayInAndTheUserIsToldOnce)
         if (!bus) {
             EXPECT_NE(keyRouteNotices[0].find("driven by keys"), std::string::npos) << keyRouteNotices[0];
         }
+        // By keys the IDE is set aside while the program rewrites its
+        // files, and brought back after.
+        compiler().setIDEAsideForRewrite("Echo");
+        EXPECT_TRUE(m_desktop.window(ide->window())->minimized);
+        m_desktop.window(ide->window())->minimized = false;
     }
     EXPECT_GT(ide->activations, 0);
 }
