@@ -192,6 +192,7 @@ public:
     bool pauseWaveStream() { return m_Engine.pauseWaveStream(); }
     bool stopWavePlayback(bool bShuttingDown) { return m_Engine.stopWavePlayback(bShuttingDown); }
     bool checkEndOfPlayback() { return m_Engine.checkEndOfPlayback(); }
+    bool checkSoundServerLost() { return m_Engine.checkSoundServerLost(); }
     void OnPlay();
     void OnPause() { m_Engine.OnPause(); }
     void OnStop() { m_Engine.OnStop(); }

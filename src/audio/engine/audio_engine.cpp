@@ -1,4 +1,5 @@
 #include "audio/engine/audio_engine.h"
+#include "audio/engine/port_audio_init.h"
 
 #include "audio/host/dsp_filter.h"
 #include "audio/plugin/plugin.h"
@@ -169,6 +170,8 @@ CString CAudioEngine::errorText(WPARAM code)
                "Microsoft WDM drivers. Choose Microsoft Sound Mapper in the Audio Setup Dialog";
     case kOscillatorInputError:
         return "processPortAudioOSC input buffer is NULL!";
+    case kSoundServerLost:
+        return kSoundServerLostText;
     default:
         return CString();
     }
@@ -248,6 +251,32 @@ void CAudioEngine::haltStreams()
     resetMeterLevels();
     m_pHost->transportChanged();
     m_pHost->clearAllMeters();
+}
+
+// --- Loss of the sound server ---------------------------------------------------------
+
+bool CAudioEngine::checkSoundServerLost()
+{
+    if ((!m_pStream && !m_pStreamWAV && !m_pStreamOSC && !m_pStreamDUT) || !portAudioJackClientLost())
+        return false;
+    haltForLostSoundServer();
+    return true;
+}
+
+bool CAudioEngine::haltIfSoundServerLost()
+{
+    if (!portAudioJackClientLost())
+        return false;
+    haltForLostSoundServer();
+    return true;
+}
+
+void CAudioEngine::haltForLostSoundServer()
+{
+    // Every stream, not only the lost one: they all ran on the one client.
+    stopLostPortAudioStreams({m_pStream, m_pStreamWAV, m_pStreamOSC, m_pStreamDUT});
+    haltStreams();
+    m_pHost->postToMainWindow(kEngineErrorMessage, kSoundServerLost, 0);
 }
 
 // --- Module format --------------------------------------------------------------

@@ -53,7 +53,12 @@ public:
     };
     // Errors met in a callback, posted as the wParam of kEngineErrorMessage.
     // kPlugInFault: a plug-in let an exception out (reportPlugInFault).
-    enum : WPARAM { kDriverError = 1, kOscillatorInputError = 2, kPlugInFault = 3 };
+    // kSoundServerLost: the streams lost their sound server and were halted
+    // (checkSoundServerLost).
+    enum : WPARAM { kDriverError = 1, kOscillatorInputError = 2, kPlugInFault = 3, kSoundServerLost = 4 };
+    static constexpr const char* kSoundServerLostText =
+        "The sound server went away (the JACK server stopped, was restarted or dropped Velkari), so the audio "
+        "stopped. Press Play to start the audio again once the sound server runs.";
 
     static constexpr UINT kAnalyzerBlockMessage = 0x800;   // to the view: a block is ready
     static constexpr UINT kEngineErrorMessage = 0x8000 + 0x110;  // to the main window
@@ -205,6 +210,15 @@ public:
     // bound, or a plug-in that faulted, stops the audio this way.
     void haltStreams();
 
+    // --- Loss of the sound server ---------------------------------------------
+    // UI thread (the view's timer, Stop, Pause): where streams are open and
+    // JACK told PortAudio's client that its server went away (it stopped,
+    // was killed or restarted, or dropped the client), every stream halts
+    // and the user is told once: kSoundServerLost is posted to the main
+    // window. True when it halted them. The next stream start finds the
+    // client lost and starts PortAudio anew once a server answers.
+    bool checkSoundServerLost();
+
     // Analyzer capture: the view allows it while it is active and its
     // capture is not frozen; it takes blocks on kAnalyzerBlockMessage.
     void setAnalyzerCaptureEnabled(bool bEnabled) { m_bCaptureEnabled.store(bEnabled, std::memory_order_release); }
@@ -231,6 +245,8 @@ public:
     // bReport, a refusal shows its message.
     static bool isPlayableAudioFile(const CString& sPath, bool bReport);
     bool startWavePlayback();
+    // False, with nothing paused, where the streams had lost their sound
+    // server: they halted and the user was told (checkSoundServerLost).
     bool pauseWaveStream();
     bool stopWavePlayback(bool bShuttingDown);
     void OnPlay();
@@ -370,9 +386,12 @@ private:
     bool paInitialize(PaError* pError = nullptr);
     void paTerminate();
     int defaultedOutputDevice();
-    // Before a stream starts: with no output device known and no stream of
-    // the engine open, the host is asked to find the devices again.
-    void findMissingOutputDevice();
+    // Before a stream starts: with no output device known (or PortAudio's
+    // JACK client lost its server) and no stream of the engine open, the
+    // host is asked to find the devices again. False where PortAudio's JACK
+    // client has still lost its server: the streams halted and the user was
+    // told (haltIfSoundServerLost), and no stream may open.
+    bool findMissingOutputDevice();
     bool fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int nBusPair);
     // The rate a stream of these parameters runs at (pIn NULL: output only):
     // dWanted where the devices take it, else the output device's own rate
@@ -400,6 +419,13 @@ private:
     // "Could not <verb> the <name> stream: <reason>" in the status window.
     void liveStreamFailed(const char* pszVerb, const char* pszName, const CString& reason);
     bool closeStream(PaStream*& pStream, std::atomic<bool>& running, const char* pszFailure);
+    // Where a stream could not be opened, started or started again: when
+    // PortAudio's JACK client has lost its server (no server answered to
+    // start PortAudio anew), the streams halt and the user is told as
+    // checkSoundServerLost does; true then, and the caller says nothing
+    // more.
+    bool haltIfSoundServerLost();
+    void haltForLostSoundServer();
     void status(const CString& text) { m_pHost->writeStatusText(text); }
     void giveModuleFormat(CDSPFilter* pModule, int nChannels, int nSampleRate, int nBitDepth, bool bPlugInToo);
     // A live stream has started at nSampleRate Hz: the current module (and

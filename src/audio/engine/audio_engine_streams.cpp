@@ -53,11 +53,13 @@ int CAudioEngine::defaultedOutputDevice()
     return m_nOutputDevice;
 }
 
-void CAudioEngine::findMissingOutputDevice()
+bool CAudioEngine::findMissingOutputDevice()
 {
-    if (m_nPaInitCount > 0 || defaultedOutputDevice() >= 0)
-        return;
-    m_pHost->findAudioDevicesAgain();
+    // A JACK client that lost its server has devices that no longer play.
+    if (m_nPaInitCount == 0 && (defaultedOutputDevice() < 0 || portAudioJackClientLost()))
+        m_pHost->findAudioDevicesAgain();
+    // No stream opens on such a client: the user hears why instead.
+    return !haltIfSoundServerLost();
 }
 
 bool CAudioEngine::fillParameters(PaStreamParameters& params, int nDevice, int nChannels, bool bInput, int)
@@ -92,8 +94,7 @@ bool CAudioEngine::closeStream(PaStream*& pStream, std::atomic<bool>& running, c
 {
     if (!pStream)
         return false;
-    Pa_StopStream(pStream);
-    if (Pa_CloseStream(pStream) != paNoError) {
+    if (closePortAudioStream(pStream) != paNoError) {
         AfxMessageBox(pszFailure);
         return false;
     }
@@ -123,8 +124,7 @@ bool CAudioEngine::startPortAudioStream(bool bForDUT)
         zeroBuffer(m_pCaptureOut.get(), kCaptureLength);
 
     const char* const pszName = "sound card input";
-    findMissingOutputDevice();
-    if (!initializeForLiveStream(pszName))
+    if (!findMissingOutputDevice() || !initializeForLiveStream(pszName))
         return false;
     int input = m_nInputDevice;
     if (input == -1) {
@@ -180,15 +180,17 @@ bool CAudioEngine::openLiveStream(PaStream*& pStream, const PaStreamParameters* 
     if (err != paNoError) {
         pStream = nullptr;
         paTerminate();
-        liveStreamFailed("open", pszName, Pa_GetErrorText(err));
+        if (!haltIfSoundServerLost())
+            liveStreamFailed("open", pszName, Pa_GetErrorText(err));
         return false;
     }
     err = Pa_StartStream(pStream);
     if (err != paNoError) {
-        Pa_CloseStream(pStream);
+        closePortAudioStream(pStream);
         pStream = nullptr;
         paTerminate();
-        liveStreamFailed("start", pszName, Pa_GetErrorText(err));
+        if (!haltIfSoundServerLost())
+            liveStreamFailed("start", pszName, Pa_GetErrorText(err));
         return false;
     }
     return true;
@@ -215,6 +217,9 @@ bool CAudioEngine::stopInputStream()
 bool CAudioEngine::startInputStream()
 {
     if (!m_pStream)
+        return false;
+    // A paused stream whose sound server went away meanwhile halts instead.
+    if (checkSoundServerLost())
         return false;
     if (Pa_StartStream(m_pStream) != paNoError) {
         AfxMessageBox("Pa_StartStream stream failed.");
@@ -279,15 +284,17 @@ bool CAudioEngine::startWaveStream(bool bKeepBuffers)
     if (err != paNoError) {
         m_pStreamWAV = nullptr;
         paTerminate();
-        AfxMessageBox(withCode("Error in Port Audio Pa_OpenStream( ) Error Code: ", err));
+        if (!haltIfSoundServerLost())
+            AfxMessageBox(withCode("Error in Port Audio Pa_OpenStream( ) Error Code: ", err));
         return false;
     }
     err = Pa_StartStream(m_pStreamWAV);
     if (err != paNoError) {
-        Pa_CloseStream(m_pStreamWAV);
+        closePortAudioStream(m_pStreamWAV);
         m_pStreamWAV = nullptr;
         paTerminate();
-        AfxMessageBox(withCode("Error in Port Audio Pa_StartStream( ) Error Code: ", err));
+        if (!haltIfSoundServerLost())
+            AfxMessageBox(withCode("Error in Port Audio Pa_StartStream( ) Error Code: ", err));
         return false;
     }
     m_bStreamWAVRunning = true;
@@ -310,6 +317,9 @@ bool CAudioEngine::stopWaveStream()
 bool CAudioEngine::startWaveStreamAgain()
 {
     if (!m_pStreamWAV)
+        return false;
+    // A paused stream whose sound server went away meanwhile halts instead.
+    if (checkSoundServerLost())
         return false;
     if (Pa_StartStream(m_pStreamWAV) != paNoError) {
         AfxMessageBox("Pa_StartStream stream failed.");
@@ -419,7 +429,8 @@ bool CAudioEngine::startOscillatorStream(bool bKeepBuffers)
         zeroBuffer(m_pMonoBuffer.get(), kMonoBufferSize);
     }
 
-    findMissingOutputDevice();
+    if (!findMissingOutputDevice())
+        return false;
     PaError init = paNoError;
     if (!paInitialize(&init)) {
         AfxMessageBox(withCode("Error initializing Port Audio! Error Code: ", init));
@@ -440,15 +451,17 @@ bool CAudioEngine::startOscillatorStream(bool bKeepBuffers)
     if (err != paNoError) {
         m_pStreamOSC = nullptr;
         paTerminate();
-        AfxMessageBox(withCode("Error in Port Audio Pa_OpenStream( ) Error Code: ", err));
+        if (!haltIfSoundServerLost())
+            AfxMessageBox(withCode("Error in Port Audio Pa_OpenStream( ) Error Code: ", err));
         return false;
     }
     err = Pa_StartStream(m_pStreamOSC);
     if (err != paNoError) {
-        Pa_CloseStream(m_pStreamOSC);
+        closePortAudioStream(m_pStreamOSC);
         m_pStreamOSC = nullptr;
         paTerminate();
-        AfxMessageBox(withCode("Error in Port Audio Pa_StartStream( ) Error Code: ", err));
+        if (!haltIfSoundServerLost())
+            AfxMessageBox(withCode("Error in Port Audio Pa_StartStream( ) Error Code: ", err));
         return false;
     }
     m_bStreamOSCRunning = true;
@@ -469,6 +482,9 @@ bool CAudioEngine::stopOscillatorStream()
 bool CAudioEngine::startOscillatorStreamAgain()
 {
     if (!m_pStreamOSC)
+        return false;
+    // A paused stream whose sound server went away meanwhile halts instead.
+    if (checkSoundServerLost())
         return false;
     if (Pa_StartStream(m_pStreamOSC) != paNoError) {
         AfxMessageBox("Pa_StartStream streamOSC failed.");
@@ -500,7 +516,7 @@ bool CAudioEngine::startDUTStream()
         m_pDUTBuffer = std::make_unique<float[]>(kDUTBufferSize);
     zeroBuffer(m_pDUTBuffer.get(), kDUTBufferSize);
     m_nDUTReadIndex = 0;
-    if (!initializeForLiveStream(pszName) ||
+    if (haltIfSoundServerLost() || !initializeForLiveStream(pszName) ||
         !openLiveStream(m_pStreamDUT, nullptr, m_nDUTDevice, dutStreamCallback, pszName))
         return false;
     m_bStreamDUTRunning = true;

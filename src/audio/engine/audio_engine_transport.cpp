@@ -112,8 +112,7 @@ bool CAudioEngine::startWavePlayback()
     if (!m_strSidechainFile.IsEmpty() && PathFileExists(m_strSidechainFile))
         m_SidechainSndFile.open(m_strSidechainFile);
     // Before the rate is set up: it is the device's.
-    findMissingOutputDevice();
-    if (!setUpFileStreamRate()) {
+    if (!findMissingOutputDevice() || !setUpFileStreamRate()) {
         m_SndFile.close();
         m_SidechainSndFile.close();
         return false;
@@ -155,6 +154,8 @@ bool CAudioEngine::startWavePlayback()
     if (!m_bTestMeasureMode) {
         if (startWaveStream(false))
             status("Entering Processing Loop: wave file");
+        else
+            stopWavePlayback(false);  // said where it failed; nothing plays, so the transport stands stopped
     } else {
         startWaveStream(true);
         status("Entering Processing Loop: wave file");
@@ -164,6 +165,10 @@ bool CAudioEngine::startWavePlayback()
 
 bool CAudioEngine::pauseWaveStream()
 {
+    // PortAudio's stop of a stream whose sound server went away would wait
+    // ten minutes: such streams halt instead, and the user is told.
+    if (checkSoundServerLost())
+        return false;
     if (m_pStreamWAV)
         stopWaveStream();
     else if (m_pStream)
@@ -217,7 +222,8 @@ void CAudioEngine::OnPause()
 {
     if (getTransportMode() != kPlaying)
         return;
-    pauseWaveStream();
+    if (!pauseWaveStream())
+        return;
     if (CDSPFilter* pModule = getCurrentModule()) {
         CGateClosure closure(gate(), m_dwGateBound);
         pModule->setPaused(true);
@@ -228,6 +234,10 @@ void CAudioEngine::OnPause()
 
 void CAudioEngine::OnStop()
 {
+    // Streams that lost their sound server unseen (the view's timer runs
+    // only while the view is shown) halt, and the user hears why.
+    if (checkSoundServerLost())
+        return;
     const int mode = getTransportMode();
     if (mode == kStopped)
         return;

@@ -37,10 +37,11 @@ public:
     // The Save dialog of "Process into WAV file": path holds the proposed
     // name and receives the chosen one; false on Cancel.
     virtual bool choosePath(CString& /*path*/) { return true; }
-    // A stream is to start and the engine knows no device to play through,
-    // while none of its streams holds the sound system: the host may start
-    // the sound system again, so that a sound server that refused the first
-    // connection (or came up since) is found, and match the engine's devices
-    // anew. True when it did.
+    // A stream is to start and the engine knows no device to play through
+    // (or only those of a sound server that went away), while none of its
+    // streams holds the sound system: the host may start the sound system
+    // again, so that a sound server that refused the first connection (or
+    // came up since, or anew) is found, and match the engine's devices anew.
+    // True when it did.
     virtual bool findAudioDevicesAgain() { return false; }
 };

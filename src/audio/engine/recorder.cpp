@@ -314,8 +314,7 @@ bool Recorder::fail(const CString& text, bool bShowErrors)
 void Recorder::closeStream()
 {
     if (m_pStream) {
-        Pa_StopStream(m_pStream);
-        Pa_CloseStream(m_pStream);
+        closePortAudioStream(m_pStream);
         m_pStream = nullptr;
     }
     if (m_bPortAudioInitialised) {

@@ -1,5 +1,6 @@
 // The prototype view's display tick (timer 4, every 50 ms while the view is
-// shown), the window events that start and stop it, and the state of the
+// shown: the streams' watch for a lost sound server, meters, the end of
+// playback), the window events that start and stop it, and the state of the
 // view-menu entries the view answers for.
 #include "prototype/view/designer_view.h"
 
@@ -73,6 +74,12 @@ bool CDesignerView::idleTickChangesNothing(CQuovinDoc* pDoc, int nMode)
 bool CDesignerView::runDisplayTick()
 {
     CQuovinDoc* pDoc = getQuovinDoc();
+    // A stream that lost its sound server halts every stream, in any mode
+    // (test-and-measure mode runs the sound card's stream while stopped);
+    // the rest of the tick sees the transport stopped. With no stream open
+    // it costs nothing.
+    if (pDoc)
+        pDoc->checkSoundServerLost();
     const int nMode = pDoc ? pDoc->getTransportMode() : CQuovinDoc::kModeIdle;
     // Twenty times a second with nothing playing: a tick that would change
     // nothing on the screen costs no window work and no repaint.
