@@ -845,7 +845,7 @@ protected:
             const std::string log = m_pView->getStatusWindow().getLogText().str();
             return !m_pView->isRebuilding() && m_pView->getLCD().GetText().Find("Answer") >= 0 &&
                    reloadFileQuestion() != 0 &&
-                   log.find("a file that the program did not write", std::min(logBefore, log.size())) !=
+                   log.find("the question is yours", std::min(logBefore, log.size())) !=
                        std::string::npos;
         };
         for (int click = 0; click < 3; ++click) {
@@ -2438,14 +2438,15 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
         if (withAccessibilityBus()) {
             // The program makes nothing active: the IDE has not looked at
             // the pulled file, and the Rebuild stops before any save, saying
-            // which file it is and to answer the IDE's question there.
+            // which file it is and sending the user to the IDE, which asks
+            // about it there.
             EXPECT_TRUE(pumpUntil([&] { return !m_pView->isRebuilding(); }, 60000)) << "the Rebuild's steps end";
             EXPECT_EQ(m_pView->getLCD().GetLineText(2), CString("Echo.cpp changed")) << m_pView->getLCD().GetText().str();
-            EXPECT_EQ(m_pView->getLCD().GetLineText(3), CString("Answer the IDE")) << m_pView->getLCD().GetText().str();
+            EXPECT_EQ(m_pView->getLCD().GetLineText(3), CString("Go to the IDE")) << m_pView->getLCD().GetText().str();
             const CString told = m_pView->getStatusWindow().getLogText();
-            const int reason = told.Find("another program changed " + CString(source.string().c_str()));
+            const int reason = told.Find(CString(source.string().c_str()) + " changed on disk since the IDE last read it");
             EXPECT_GE(reason, 0) << told.str();
-            EXPECT_GE(told.Find("answer the IDE's question", reason), 0) << told.str();
+            EXPECT_GE(told.Find("Go to the IDE: if it asks \"Reload file?\"", reason), 0) << told.str();
             // (Saving in the IDE now would write its editor over the change.)
             EXPECT_EQ(told.Find("Save the files in the IDE", reason), -1) << told.str();
             EXPECT_EQ(m_desktop->foregroundWindow(), m_program) << windowTitles();

@@ -17,7 +17,13 @@
  * - gtk_widget_show() of a top-level window that is not shown, while no
  *   top-level window of the process is active: the window maps without the
  *   keyboard (focus-on-map off for that map) and is lowered once mapped, so
- *   that it comes up behind the window the user is in;
+ *   that it comes up behind the window the user is in; the window is then
+ *   told that it does not have the keyboard (a focus-out event of GDK's),
+ *   as it would be had it come up active and lost the keyboard: wxWidgets
+ *   takes an application as active until one of its windows loses the
+ *   keyboard, and so would send Code::Blocks no activation at the user's
+ *   first visit, the moment Code::Blocks looks at the files that changed
+ *   on disk and asks about them;
  * - gdk_window_raise() of a top-level GdkWindow while no top-level window of
  *   the process is active: nothing.
  *
@@ -56,8 +62,17 @@ typedef struct GuardList {
     struct GuardList* prev;
 } GuardList;
 
-/* GTK_WINDOW_TOPLEVEL of GtkWindowType, GDK_WINDOW_TOPLEVEL of GdkWindowType. */
-enum { kGtkWindowToplevel = 0, kGdkWindowToplevel = 1 };
+/* GDK's focus-change event, as GDK 3 lays it out. */
+typedef struct GuardFocusEvent {
+    int type;
+    void* window;
+    signed char sendEvent;
+    short in;
+} GuardFocusEvent;
+
+/* GTK_WINDOW_TOPLEVEL of GtkWindowType, GDK_WINDOW_TOPLEVEL of GdkWindowType,
+ * GDK_FOCUS_CHANGE of GdkEventType. */
+enum { kGtkWindowToplevel = 0, kGdkWindowToplevel = 1, kGdkFocusChange = 12 };
 
 static const char* const kGateVariable = "VELKARI_IDE_FRONT_GATE";
 static const char* const kTraceVariable = "VELKARI_IDE_FRONT_GUARD_TRACE";
@@ -139,6 +154,8 @@ typedef GuardList* (*ListQuery)(void);
 typedef void (*ListFree)(GuardList*);
 typedef unsigned long (*TypeQuery)(void);
 typedef int (*TypeCheck)(void*, unsigned long);
+typedef void* (*EventNew)(int);
+typedef int (*WidgetEvent)(void*, void*);
 
 TOOLKIT_FUNCTION(WindowCall, gtk_window_present)
 TOOLKIT_FUNCTION(WindowTimeCall, gtk_window_present_with_time)
@@ -156,6 +173,10 @@ TOOLKIT_FUNCTION(WindowQuery, gtk_window_get_focus_on_map)
 TOOLKIT_FUNCTION(WindowFlagCall, gtk_window_set_focus_on_map)
 TOOLKIT_FUNCTION(WindowToWindow, gtk_widget_get_window)
 TOOLKIT_FUNCTION(WindowQuery, gdk_window_get_window_type)
+TOOLKIT_FUNCTION(EventNew, gdk_event_new)
+TOOLKIT_FUNCTION(WindowCall, gdk_event_free)
+TOOLKIT_FUNCTION(WindowToWindow, g_object_ref)
+TOOLKIT_FUNCTION(WidgetEvent, gtk_widget_event)
 
 /* Appends the line to the trace file, when one is asked for. */
 static void trace(const char* what, const char* decision)
@@ -238,6 +259,28 @@ static int canShowWithoutKeyboard(void)
            gtk_window_set_focus_on_mapFunction();
 }
 
+/* Gives the top-level window a focus-out event, as the toolkit gives one to
+ * a window that loses the keyboard: its program learns that it is not the
+ * active one (the event frees the reference to the GdkWindow it holds). */
+static void tellKeyboardIsElsewhere(void* window, void* gdkWindow)
+{
+    const EventNew newEvent = gdk_event_newFunction();
+    const WindowCall freeEvent = gdk_event_freeFunction();
+    const WindowToWindow ref = g_object_refFunction();
+    const WidgetEvent deliver = gtk_widget_eventFunction();
+    if (!gdkWindow || !newEvent || !freeEvent || !ref || !deliver)
+        return;
+    GuardFocusEvent* event = newEvent(kGdkFocusChange);
+    if (!event)
+        return;
+    event->window = ref(gdkWindow);
+    event->sendEvent = 1;
+    event->in = 0;
+    deliver(window, event);
+    freeEvent(event);
+    trace("focus-out", "told");
+}
+
 /* Shows a top-level window that is not shown yet without the keyboard and
  * behind the window in front: focus-on-map is off for this map only, and
  * the window is lowered after it (the window manager takes the lowering
@@ -253,6 +296,7 @@ static void showBehind(void* window, WindowCall show)
     void* gdkWindow = gdkWindowOf ? gdkWindowOf(window) : NULL;
     if (gdkWindow && lower)
         lower(gdkWindow);
+    tellKeyboardIsElsewhere(window, gdkWindow);
 }
 
 /* What a request for the front of the window does while the guard holds:

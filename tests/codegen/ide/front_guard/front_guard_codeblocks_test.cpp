@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -242,11 +243,33 @@ TEST_F(FrontGuardCodeBlocksTest, TheIDEStaysBehindTheUsersWindowAsItStartsAndBui
     EXPECT_NE(readBytes(m_trace).find("gtk_window_present: held"), std::string::npos)
         << "the IDE asked for the front and was held";
 
-    // The user clicks the IDE (where the user's window does not cover it):
-    // it is the active window.
+    // Another program changes the project file meanwhile. The user clicks
+    // the IDE (where the user's window does not cover it), the first time
+    // it is the active window since it started: it is, and it looks at its
+    // files as it becomes so, asking about the changed project (were it not
+    // to look, what the user typed there next could be saved over the
+    // change).
+    const fs::path project = m_root / "Echo" / "Echo.cbp";
+    std::ofstream(project, std::ios::app) << "<!-- changed by another program -->\n";
+    fs::last_write_time(project, fs::file_time_type::clock::now() + std::chrono::seconds(2));
     int x = 0, y = 0, width = 0, height = 0;
     ASSERT_TRUE(m_screen->windowRect(ide, x, y, width, height));
     m_screen->clickAt(x + width * 7 / 8, y + height * 7 / 8);
+    const auto asks = [&] {
+        for (XWindowId window : m_screen->clientWindows())
+            if (m_screen->windowProcessId(window) == static_cast<long>(m_ide.dwProcessId) &&
+                m_screen->windowTitle(window) == "Reload Project?")
+                return window;
+        return XWindowId(0);
+    };
+    EXPECT_TRUE(waitUntil([&] { return asks() != 0; }, 30000))
+        << "the IDE, made active by the user for the first time, did not look at its files";
+    // The user keeps the project as the IDE holds it.
+    if (const XWindowId question = asks()) {
+        EXPECT_TRUE(waitUntil([&] { return m_screen->activeWindow() == question; }, 30000));
+        m_screen->typeKey("Escape");
+        EXPECT_TRUE(waitUntil([&] { return asks() == 0; }, 30000));
+    }
     EXPECT_TRUE(waitUntil([&] { return m_screen->activeWindow() == ide; }, 30000))
         << "a click on the IDE did not make it the active window";
 
