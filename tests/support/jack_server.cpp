@@ -110,10 +110,12 @@ JackServer::~JackServer() { stop(); }
 bool JackServer::start()
 {
     m_bCrashed = false;
-    // JACK keeps a small, machine-wide table of running servers: while other
-    // test programs hold its places, a new server exits at once. It is then
-    // started again, until a place frees up or a minute has passed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // JACK keeps a small, machine-wide table of running servers (eight
+    // places, the user's own servers' among them): while other test
+    // programs hold its places, a new server exits at once. It is then
+    // started again, until a place frees up or three minutes have passed
+    // (a test's bound is five: every parallel job may be one that waits).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
     for (int attempt = 0;; ++attempt) {
         if (m_nameLock >= 0 || claimName()) {
             if (startOnce())
@@ -123,7 +125,8 @@ bool JackServer::start()
         }
         if (std::chrono::steady_clock::now() > deadline) {
             if (m_error.empty())
-                m_error = "every JACK test server name stayed in use for a minute";
+                m_error = "every JACK test server name, or every place in JACK's table of servers, stayed in use for "
+                          "three minutes";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200 + 50 * (attempt % 8)));

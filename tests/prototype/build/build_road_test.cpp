@@ -247,6 +247,21 @@ protected:
             titles += "\"" + m_desktop->windowText(w).str() + "\" ";
         return titles;
     }
+    // The active windows of the last half minute, oldest first, each with
+    // why it became active (as the desktop's record has it).
+    std::string focusHistory()
+    {
+        static const char* const causes[] = {"unknown", "user's click", "pager", "user's keys",
+                                             "its own request", "new window", "this program"};
+        const DWORD now = GetTickCount();
+        std::string text;
+        for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(now - 30000)) {
+            text += "  -" + std::to_string((now - span.from) / 1000.0).substr(0, 5) + " s: \"" +
+                    (span.window ? m_desktop->windowText(span.window).str() : std::string("(none)")) + "\" (" +
+                    causes[static_cast<int>(span.cause)] + ")\n";
+        }
+        return text;
+    }
     // Where the program stands, for a road that waits in vain: the desktop's
     // windows, the LCD, the end of the status window and what the program
     // asked the user.
@@ -791,7 +806,9 @@ protected:
                 return false;
             EXPECT_TRUE(inFront) << "the click at " << frame.left << "," << frame.top << " put \""
                                  << m_desktop->windowText(m_desktop->foregroundWindow()).str() << "\" in front, not \""
-                                 << m_desktop->windowText(window).str() << "\"";
+                                 << m_desktop->windowText(window).str() << "\"; the program's last moves of the focus:\n"
+                                 << (m_pView ? m_pView->m_compiler.recentFocusActions().str() : std::string())
+                                 << "\nthe active windows:\n" << focusHistory();
             return inFront;
         }
         m_desktop->setForegroundWindow(window);

@@ -156,6 +156,7 @@ typedef unsigned long (*TypeQuery)(void);
 typedef int (*TypeCheck)(void*, unsigned long);
 typedef void* (*EventNew)(int);
 typedef int (*WidgetEvent)(void*, void*);
+typedef void* (*ScreenQuery)(void);
 
 TOOLKIT_FUNCTION(WindowCall, gtk_window_present)
 TOOLKIT_FUNCTION(WindowTimeCall, gtk_window_present_with_time)
@@ -177,6 +178,9 @@ TOOLKIT_FUNCTION(EventNew, gdk_event_new)
 TOOLKIT_FUNCTION(WindowCall, gdk_event_free)
 TOOLKIT_FUNCTION(WindowToWindow, g_object_ref)
 TOOLKIT_FUNCTION(WidgetEvent, gtk_widget_event)
+TOOLKIT_FUNCTION(ScreenQuery, gdk_screen_get_default)
+TOOLKIT_FUNCTION(WindowToWindow, gdk_screen_get_active_window)
+TOOLKIT_FUNCTION(WindowCall, g_object_unref)
 
 /* Appends the line to the trace file, when one is asked for. */
 static void trace(const char* what, const char* decision)
@@ -213,9 +217,27 @@ GUARD_EXPORT int velkari_ide_front_guard_lets_through(const char* gatePath, int 
     return gatePath && *gatePath && access(gatePath, F_OK) == 0;
 }
 
+/* The GdkWindow the window manager names as the active one now (a
+ * reference the caller frees), or NULL where it names none or the toolkit
+ * cannot ask. */
+static void* managersActiveWindow(void)
+{
+    const ScreenQuery defaultScreen = gdk_screen_get_defaultFunction();
+    const WindowToWindow activeWindow = gdk_screen_get_active_windowFunction();
+    if (!defaultScreen || !activeWindow || !g_object_unrefFunction())
+        return NULL;
+    void* screen = defaultScreen();
+    return screen ? activeWindow(screen) : NULL;
+}
+
 /* Whether a top-level window of the process is the active one; true where
  * the toolkit cannot tell (the request then goes through, as without the
- * guard). */
+ * guard). The toolkit learns of the keyboard's coming only as it reads its
+ * events: a program that shows a window in the handler of its activation
+ * (Code::Blocks asks about changed files so, as the user goes to it) may
+ * do so before the toolkit has read that the keyboard came back to its
+ * main window from one it showed a moment before. The window manager's
+ * word, asked now, counts as well. */
 static int processHasActiveWindow(void)
 {
     const ListQuery list = gtk_window_list_toplevelsFunction();
@@ -223,11 +245,15 @@ static int processHasActiveWindow(void)
     const ListFree freeList = g_list_freeFunction();
     if (!list || !isActive || !freeList)
         return 1;
+    void* managers = managersActiveWindow();
+    const WindowToWindow gdkWindowOf = gtk_widget_get_windowFunction();
     GuardList* windows = list();
     int active = 0;
     for (GuardList* item = windows; item && !active; item = item->next)
-        active = item->data && isActive(item->data);
+        active = item->data && (isActive(item->data) || (managers && gdkWindowOf && gdkWindowOf(item->data) == managers));
     freeList(windows);
+    if (managers)
+        g_object_unrefFunction()(managers);
     return active;
 }
 
