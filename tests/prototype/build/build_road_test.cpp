@@ -2983,7 +2983,11 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
              << "static const int velkariStoppedOnLoad = stopOnLoad();\n";
     }
     // The project's host application is the user's program; the IDE reloads
-    // the project at the user's "Yes".
+    // the project at the user's "Yes" (it looks at its project as it becomes
+    // active after a visit of the user's).
+    ASSERT_NO_FATAL_FAILURE(userGoesToIDE("Echo"));
+    m_display->focus(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
     {
         const fs::path cbp = folder / "Echo.cbp";
         std::string text = readBytes(cbp);
@@ -2996,7 +3000,6 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
         }
         ASSERT_EQ(set, 2) << text;
         std::ofstream(cbp, std::ios::trunc | std::ios::binary) << text;
-        fs::last_write_time(cbp, fs::file_time_type::clock::now() + std::chrono::seconds(2));
     }
     ASSERT_NO_FATAL_FAILURE(userGoesToIDE("Echo"));
     ASSERT_TRUE(pumpUntil([&] { return projectReloadQuestion() != 0; }, 30000)) << windowTitles();
@@ -3064,9 +3067,21 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
     const double sessionSeconds = (GetTickCount() - debugTick) / 1000.0;
     const size_t throughInSession = traced("through") - throughBefore;
 
-    // The guard holds again: the user in the program, a change on disk, and
-    // a Rebuild whose start and end do not make the IDE active.
-    std::ofstream(folder / "plugin.cpp", std::ios::app) << "// after the debug session\n";
+    // The IDE may ask about its layout as the session ends: the user keeps
+    // the saved one ("No").
+    pumpUntil([&] { return titled("Layout changed"); }, 3000);
+    if (titled("Layout changed") && ideActive()) {
+        asked += " \"Layout changed\"";
+        m_display->pressKey("Alt_L");
+        m_display->typeKey("n");
+        m_display->releaseKey("Alt_L");
+        EXPECT_TRUE(pumpUntil([&] { return !titled("Layout changed"); }, 10000)) << windowTitles();
+    }
+
+    // The guard holds again: the user in the program, a change on disk to a
+    // file no editor holds (the debugger's stop opened plugin.cpp), and a
+    // Rebuild whose start and end do not make the IDE active.
+    std::ofstream(folder / "VelkariDLL.cpp", std::ios::app) << "// after the debug session\n";
     m_display->focus(m_program);
     ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
     const DWORD rebuildTick = GetTickCount();
