@@ -3105,8 +3105,10 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
         return false;
     }, 3000);
     EXPECT_FALSE(activeMeanwhile) << "the IDE came forward during the Rebuild after the debug session";
+    // (The span in which the user left the IDE for the program ends at or
+    // just after the click: only those that begin after it count.)
     for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(rebuildTick))
-        EXPECT_NE(span.processId, idePid) << "the IDE was active " << ((span.to ? span.to : GetTickCount()) - span.from)
+        EXPECT_TRUE(span.processId != idePid || span.from < rebuildTick) << "the IDE was active " << ((span.to ? span.to : GetTickCount()) - span.from)
                                           << " ms during the Rebuild (cause " << static_cast<int>(span.cause) << ")";
     EXPECT_FALSE(guard.isGateOpen());
     EXPECT_EQ(m_desktop->foregroundWindow(), m_program);
