@@ -20,6 +20,7 @@
 #include "audio/host/dsp_filter.h"
 #include "codegen/ide/build_inputs.h"
 #include "codegen/ide/build_output_watch.h"
+#include "codegen/ide/ide_front_guard.h"
 #include "codegen/ide/keystroke_engine.h"
 #include "codegen/project/ide_project_entries.h"
 #include "codegen/source/text_file.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/window_grab.h"
 #include "project/dsp_filter_control.h"
 #include "project/dsp_project.h"
+#include "project/units_field.h"
 #include "prototype/dialogs/edit_project_dialog.h"
 #include "prototype/dialogs/slider_control_props.h"
 #include "templategui/gui_designer_form.h"
@@ -52,6 +54,7 @@
 #include "codeblocks_session.h"
 #include "ide_project_tree.h"
 #include "file_bytes.h"
+#include "run_program.h"
 #include "screenshot_file.h"
 #include "test_environment.h"
 #include "window_manager.h"
@@ -80,7 +83,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <unistd.h>
 
 namespace velkari::test {
@@ -594,6 +599,11 @@ protected:
     {
         m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOAD_PLUGIN, BN_CLICKED), 0);
         EXPECT_FALSE(m_pView->isProjectPlugInLoaded());
+        endRoad(s, prompts);
+    }
+    // Reports any prompt shown and ends the IDE before the program closes.
+    void endRoad(StartedApp& s, ScopedPromptResponder& prompts)
+    {
         for (const MessageBoxRequest& r : prompts.prompts())
             ADD_FAILURE() << "prompt: " << r.text.str();
         if (m_pView->m_compiler.m_hProcess) {
@@ -2514,6 +2524,621 @@ TEST_F(BuildRoadTest, AReloadQuestionAboutAPulledFileIsLeftToTheUserAndTheTypedT
     const auto end = std::chrono::steady_clock::now();
     std::cout << "pulled file road: " << std::chrono::duration<double>(end - start).count() << " s" << std::endl;
     finish(s, prompts);
+}
+
+// Another client of the desktop that takes the keyboard now and then, as a
+// screen locker or a program's menu does: from a thread with a connection of
+// its own, while armed, it grabs the keyboard (XGrabKeyboard on the window
+// given) and lets it go at once, every gapMs. A refusal means that someone
+// holds the keyboard at that moment.
+class KeyboardGrabProbe {
+public:
+    KeyboardGrabProbe(const std::string& displayName, XWindowId window, int gapMs)
+        : m_displayName(displayName), m_window(window), m_gapMs(gapMs), m_thread([this] { run(); })
+    {
+    }
+    ~KeyboardGrabProbe()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    KeyboardGrabProbe(const KeyboardGrabProbe&) = delete;
+    KeyboardGrabProbe& operator=(const KeyboardGrabProbe&) = delete;
+    // Armed, it grabs on; disarmed, it has let go when this returns.
+    void arm(bool on)
+    {
+        m_armed = on;
+        if (!on)
+            std::lock_guard<std::mutex> settled(m_grabbing);
+    }
+    int grabs() const { return m_grabs.load(); }
+    int refusals() const { return m_refusals.load(); }
+    bool isOpen() const { return m_open.load(); }
+
+private:
+    void run()
+    {
+        X11TestDisplay display(m_displayName);
+        m_open = display.isOpen();
+        while (!m_done) {
+            {
+                std::lock_guard<std::mutex> grabbing(m_grabbing);
+                if (m_armed && m_open) {
+                    if (display.holdKeyboard(m_window)) {
+                        display.releaseKeyboard();
+                        ++m_grabs;
+                    } else {
+                        ++m_refusals;
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_gapMs));
+        }
+    }
+    std::string m_displayName;
+    XWindowId m_window;
+    int m_gapMs;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_armed{false};
+    std::atomic<bool> m_open{false};
+    std::atomic<int> m_grabs{0};
+    std::atomic<int> m_refusals{0};
+    std::mutex m_grabbing;
+    std::thread m_thread;
+};
+
+// The user at the program while the IDE holds its editors. plugin.cpp, which
+// no editor of the IDE holds, is changed by another program (a line added,
+// and code of the user's that the compiler takes a few seconds over), and
+// the user clicks Rebuild: it builds the file as it is on disk, with nothing
+// refused. While it builds, another program of the user's takes the keyboard
+// again and again (it always can: the program holds no grab), and the user
+// clicks a window of another program and types there: every key arrives in
+// that window, none in the IDE or on disk. Then the user puts the IDE's
+// caret at the start of its editor and comes back; a slider's OK (a key
+// typed right after it changes nothing stored, and the keyboard can still be
+// taken all through its rewrite); and at once after the rewrite the user
+// clicks the IDE's title bar and types a word: no letter of it lands inside
+// code the program wrote. The IDE is never active but by the user's clicks.
+TEST_F(BuildRoadTest, KeysAroundABuildAndARewriteGoWhereTheUserPutsThemAndNoGrabHoldsTheKeyboard)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto secondsSince = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    };
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
+    CDesignerView* view = m_pView;
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    const fs::path folder(pProject->m_sProjectFolder.GetString());
+    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+    const DesktopWindow ide = projectIDEWindow("Echo");
+    ASSERT_NE(ide, 0u) << windowTitles();
+    const DWORD idePid = view->m_compiler.m_dwProcessId;
+    const DWORD roadTick = GetTickCount();
+    m_desktop->watchWindowTitle(ide);
+    const auto ideModified = [&] { return m_desktop->windowText(ide).Find("*") == 0; };
+    bool modifiedMeanwhile = false;
+    // The LCD and the status window never send the user to the IDE.
+    std::string sentToIDE;
+    const auto watching = [&](const std::function<bool()>& until) {
+        return [&, until] {
+            if (ideModified())
+                modifiedMeanwhile = true;
+            const CString lcd = view->getLCD().GetText();
+            if (sentToIDE.empty() && (lcd.Find("Go to the IDE") >= 0 || lcd.Find("Answer") >= 0))
+                sentToIDE = lcd.str();
+            return until();
+        };
+    };
+    const auto sourcesHold = [&folder](const std::string& text) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (CBuildOutputWatch::isSourceFile(entry.path()) &&
+                readBytes(entry.path()).find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    // The IDE's times as the active window since the tick, and why.
+    const auto ideSpans = [&](DWORD since) {
+        std::string text;
+        for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(since))
+            if (span.processId == idePid) {
+                const DWORD to = span.to ? span.to : GetTickCount();
+                text += " " + std::to_string((to - span.from) / 1000.0) + " s (cause " +
+                        std::to_string(static_cast<int>(span.cause)) + ", " +
+                        (isUsersActivation(span.cause) ? "the user's" : "not the user's") + ")";
+            }
+        return text;
+    };
+    // (A window of the IDE's that takes over from another of its own, as
+    // its question does, goes on from the user's move.)
+    const auto ideActiveNotByUser = [&](DWORD since) {
+        DWORD before = 0;
+        for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(since)) {
+            if (span.window == 0)
+                continue;
+            if (span.processId == idePid && before != idePid && !isUsersActivation(span.cause))
+                return true;
+            before = span.processId;
+        }
+        return false;
+    };
+
+    // Another program of the user's: a window of its own, beside the
+    // program's; and a client that takes the keyboard now and then.
+    X11TestDisplay other(m_xvfb.displayName());
+    ASSERT_TRUE(other.isOpen());
+    const XWindowId notes = other.createWindow("Notes", "notes", {}, 420, 40, 320, 220);
+    ASSERT_TRUE(other.waitForWindowManager(10000));
+    KeyboardGrabProbe grabber(m_xvfb.displayName(), m_program, 40);
+    m_display->focus(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
+
+    // ---- plugin.cpp changed by another program, then Rebuild -------------
+    const std::string frontTitle = m_desktop->windowText(ide).str();
+    ASSERT_EQ(frontTitle.find("plugin.cpp"), std::string::npos) << "no editor of the IDE shows plugin.cpp";
+    const fs::path plugin = folder / "plugin.cpp";
+    ASSERT_TRUE(fs::exists(plugin));
+    {
+        std::ofstream pulled(plugin, std::ios::app);
+        pulled << "\nint velkariPulledMarker = 1;\n" << kSlowToCompileUserCode;
+    }
+    const std::string pluginOnDisk = readBytes(plugin);
+    const DWORD buildTick = GetTickCount();
+    const auto clicked = std::chrono::steady_clock::now();
+    grabber.arm(true);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    const auto compilerRuns = [idePid] { return !GetChildProcessIds(idePid).empty(); };
+    ASSERT_TRUE(pumpUntil(watching([&] {
+                              return view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding &&
+                                     !view->isRebuilding() && compilerRuns();
+                          }),
+                          120000))
+        << "the IDE compiles; " << whereItStands(prompts);
+    const double caughtAfter = secondsSince(clicked);
+    // A second of the build with the keyboard taken again and again.
+    pumpUntil(watching([] { return false; }), 1000);
+    grabber.arm(false);
+    const int grabsInBuild = grabber.grabs();
+
+    // The user clicks the other program's window and types there.
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(other.windowRect(notes, x, y, width, height));
+    other.takeKeys();
+    m_display->clickAt(x + width / 2, y + height / 2);
+    ASSERT_TRUE(pumpUntil(watching([&] { return m_desktop->foregroundWindow() == notes; }), 10000))
+        << "the click made the notes window active; windows: " << windowTitles();
+    const bool buildingAtFirstKey = compilerRuns() || view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding;
+    const std::string notesWord = "jxqjxq";
+    for (const char c : notesWord) {
+        const char key[2] = {c, 0};
+        m_display->typeKey(key);
+        pumpFor(150);
+    }
+    const bool buildingAtLastKey = compilerRuns() || view->ideBusyReason() == CDesignerView::IDEBusyReason::Rebuilding;
+    std::string notesKeys;
+    EXPECT_TRUE(pumpUntil(watching([&] {
+                              for (const X11KeyRecord& key : other.takeKeys())
+                                  if (key.press && key.window == notes)
+                                      notesKeys += key.key;
+                              return notesKeys.size() >= notesWord.size();
+                          }),
+                          10000));
+    EXPECT_EQ(notesKeys, notesWord) << "every key typed after the click arrived in the notes window";
+    EXPECT_TRUE(buildingAtFirstKey) << "the user typed at the other window during the build";
+    EXPECT_EQ(m_desktop->foregroundWindow(), notes) << "the notes window keeps the keyboard: " << windowTitles();
+
+    // The build ends: it built plugin.cpp as it is on disk.
+    m_display->focus(m_program);
+    grabber.arm(true);
+    const bool ended = pumpUntil(watching([&] {
+                                     return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
+                                            view->ideBusyReason() != CDesignerView::IDEBusyReason::Rebuilding &&
+                                            view->getLCD().GetText().Find("Succeeded!") >= 0;
+                                 }),
+                                 kOneBuildMs);
+    grabber.arm(false);
+    const double buildSeconds = secondsSince(clicked);
+    EXPECT_TRUE(ended) << whereItStands(prompts);
+    EXPECT_TRUE(fs::exists(built) && readBytes(built).find("velkariPulledMarker") != std::string::npos)
+        << "the plug-in was built from plugin.cpp as on disk";
+    EXPECT_TRUE(readBytes(plugin) == pluginOnDisk) << "plugin.cpp was left as the other program wrote it";
+    EXPECT_EQ(sentToIDE, "") << "the LCD sent the user to the IDE";
+    const CString status = view->getStatusWindow().getLogText();
+    EXPECT_EQ(status.Find("another program changed"), -1) << status.str();
+    EXPECT_FALSE(modifiedMeanwhile) << "the IDE's editor took keys; windows: " << windowTitles();
+    EXPECT_FALSE(sourcesHold("jxq")) << "a source holds keys typed at the notes window";
+    EXPECT_EQ(grabber.refusals(), 0) << "another client could not take the keyboard during the build";
+    EXPECT_GT(grabber.grabs(), 10) << "the keyboard was taken all through the build";
+    EXPECT_FALSE(ideActiveNotByUser(buildTick)) << "the IDE was active:" << ideSpans(buildTick);
+    std::cout << "plugin.cpp changed on disk: the Rebuild compiled " << caughtAfter << " s after the click and "
+              << "ended after " << buildSeconds << " s; the keyboard was taken " << grabber.grabs()
+              << " times during the build (" << grabsInBuild << " before the click elsewhere), refused "
+              << grabber.refusals() << " times; " << notesKeys.size() << " keys typed at the notes window arrived "
+              << "there, the build " << (buildingAtLastKey ? "still ran" : "had ended") << " at the last one; "
+              << "the IDE active:" << (ideSpans(buildTick).empty() ? " never" : ideSpans(buildTick)) << std::endl;
+
+    // The user is done with the other program's window.
+    other.destroyWindow(notes);
+    ASSERT_TRUE(other.waitForWindowManager(10000));
+
+    // ---- the caret at the start of the IDE's editor ----------------------
+    ASSERT_TRUE(goTo(ide));
+    m_display->pressKey("Control_L");
+    m_display->typeKey("Home");
+    m_display->releaseKey("Control_L");
+    pumpFor(300);
+    const std::string editorTitle = m_desktop->windowText(ide).str();
+    const std::string editorFile = editorTitle.substr(0, editorTitle.find(" ["));
+    ASSERT_TRUE(editorFile == "Echo.cpp" || editorFile == "Echo.h") << editorTitle;
+    ASSERT_FALSE(ideModified()) << editorTitle;
+    m_display->focus(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
+
+    // ---- a slider's OK, a key right after it -----------------------------
+    const DWORD okTick = GetTickCount();
+    const int grabsBeforeOK = grabber.grabs();
+    const int refusalsBeforeOK = grabber.refusals();
+    CString unitsShown, nameShown;
+    bool keyWhileRewriting = false;
+    bool keyReachedDialog = false;
+    m_display->takeKeys();
+    ASSERT_NO_FATAL_FAILURE(addSliderInDesignMode(1, "Mix", "m_fMix", [&] {
+        CSliderControlProps& dialog = *view->getSliderPropsDialog();
+        // The Units row chosen: a key typed at the dialog now would open its
+        // cell with that letter.
+        clickGridCell(dialog.m_Grid, CSliderControlProps::Row::kUnitsRow, 1);
+        unitsShown = gridValues(dialog.m_Grid)[CSliderControlProps::Row::kUnitsRow];
+        nameShown = gridValues(dialog.m_Grid)[CSliderControlProps::Row::kNameRow];
+        grabber.arm(true);
+        // Right after the click on OK, the user's "v" and Enter at the
+        // dialog, and a "v" at the program's window.
+        QTimer::singleShot(0, [&] {
+            keyWhileRewriting = view->isSynchronizing();
+            QWidget* grid = dialog.m_Grid.widget();
+            keyReachedDialog = grid->isVisible() && grid->isEnabled();
+            QTest::keyClick(grid, 'v');
+            if (CEdit* edit = dialog.m_Grid.getInPlaceEdit())
+                QTest::keyClick(edit->widget(), Qt::Key_Return);
+            grabber.arm(false);
+            m_display->typeKey("v");
+            grabber.arm(true);
+        });
+    }));
+    EXPECT_TRUE(pumpUntil(watching([&] { return !view->isSynchronizationOwed() && !view->isSynchronizing(); }), 60000))
+        << whereItStands(prompts);
+    grabber.arm(false);
+    const double okSeconds = (GetTickCount() - okTick) / 1000.0;
+    const CUICtrl* pControl = view->getProject()->getControlById(1);
+    ASSERT_NE(pControl, nullptr);
+    EXPECT_EQ(getUnitsPart(pControl->cControlUnits), unitsShown) << "the units as the dialog showed them at OK";
+    EXPECT_EQ(CString(pControl->cControlName), nameShown);
+    EXPECT_EQ(nameShown, CString("Mix"));
+    {
+        CDSPProject onDisk;
+        EXPECT_TRUE(onDisk.loadProjectFile(pProject->m_sProjectFile));
+        const CUICtrl* pStored = onDisk.getControlById(1);
+        EXPECT_TRUE(pStored && getUnitsPart(pStored->cControlUnits) == unitsShown && CString(pStored->cControlName) == "Mix")
+            << "the project file holds the slider as shown";
+    }
+    EXPECT_FALSE(keyReachedDialog) << "the dialog took input after its OK";
+    std::string programKeys;
+    for (const X11KeyRecord& key : m_display->takeKeys())
+        if (key.press && key.window == m_program)
+            programKeys += key.key;
+    EXPECT_EQ(programKeys, "v") << "the key at the program's window arrived there";
+    EXPECT_EQ(grabber.refusals(), refusalsBeforeOK) << "another client could not take the keyboard during the OK";
+    EXPECT_GT(grabber.grabs(), grabsBeforeOK) << "the keyboard was taken during the OK's rewrite";
+    CString header;
+    EXPECT_TRUE(readTextFile(joinPath(pProject->m_sProjectFolder, "Echo.h"), header, false, 0));
+    EXPECT_GE(header.Find("m_fMix"), 0) << "the rewrite declared the slider";
+    std::cout << "slider OK: its rewrite over after " << okSeconds << " s; the key after OK came "
+              << (keyWhileRewriting ? "while the program rewrote" : "after the rewrite") << "; the keyboard was taken "
+              << grabber.grabs() - grabsBeforeOK << " times meanwhile" << std::endl;
+
+    // ---- at once after the rewrite, a click on the IDE and a word --------
+    const fs::path editorPath = folder / editorFile;
+    const std::string rewritten = readBytes(editorPath);
+    const std::string otherFile = editorFile == "Echo.cpp" ? "Echo.h" : "Echo.cpp";
+    const std::string otherRewritten = readBytes(folder / otherFile);
+    const std::string word = "qxzqxz";
+    RECT frame{};
+    ASSERT_TRUE(m_desktop->getWindowRect(ide, frame));
+    const DWORD clickTick = GetTickCount();
+    const size_t statusBefore = view->getStatusWindow().getLogText().str().size();
+    m_display->takeKeys();
+    m_display->clickAt(static_cast<int>(frame.left) + 120, static_cast<int>(frame.top) - 8);
+    for (const char c : word) {
+        const char key[2] = {c, 0};
+        m_display->typeKey(key);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    // Where the word went: the question (if the IDE asks and the program has
+    // not answered it before the first key) or the editor.
+    bool asked = false;
+    pumpUntil([&] {
+        asked = asked || titled("Reload file?");
+        return false;
+    }, 5000);
+    const std::string told = view->getStatusWindow().getLogText().str().substr(statusBefore);
+    const bool questionStands = titled("Reload file?");
+    // The active windows since the click, and why each became so.
+    std::string actives;
+    for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(clickTick))
+        actives += " \"" + m_desktop->windowText(span.window).str() + "\" from " +
+                   std::to_string(static_cast<long>(span.from - clickTick)) + " ms (cause " +
+                   std::to_string(static_cast<int>(span.cause)) + ")";
+    const bool editorTookKeys = ideModified();
+    size_t keysAtProgram = 0;
+    for (const X11KeyRecord& key : m_display->takeKeys())
+        if (key.press && key.window == m_program)
+            ++keysAtProgram;
+    std::string where;
+    if (questionStands) {
+        // The question took the keys: it is the user's, and the program says so.
+        where = "the IDE's question, left to the user";
+        EXPECT_NE(told.find("Reload file?"), std::string::npos) << "the program says the question is the user's: " << told
+                                                        << "; active since the click:" << actives;
+        // The user answers it where it stands in front: "Yes", the
+        // program's text (Alt+Y), each question while they come.
+        for (int question = 0; question < 4; ++question) {
+            const DesktopWindow asking = reloadFileQuestion();
+            if (!asking)
+                break;
+            // (The manager calls the question active, over the IDE's window.)
+            ASSERT_EQ(m_desktop->windowProcessId(m_desktop->foregroundWindow()), idePid)
+                << "the IDE is in front; windows: " << windowTitles() << "; active since the click:" << actives;
+            m_display->pressKey("Alt_L");
+            m_display->typeKey("y");
+            m_display->releaseKey("Alt_L");
+            EXPECT_TRUE(pumpUntil([&] { return !m_desktop->windowExists(asking); }, 10000)) << windowTitles();
+            pumpUntil([&] { return reloadFileQuestion() != 0; }, 1000);
+        }
+    } else {
+        where = editorTookKeys ? "the editor, at the user's caret" : "nowhere in the IDE";
+    }
+    // The user saves what the IDE holds (Ctrl+S at its editor).
+    ASSERT_TRUE(goTo(ide));
+    m_display->pressKey("Control_L");
+    m_display->typeKey("s");
+    m_display->releaseKey("Control_L");
+    EXPECT_TRUE(pumpUntil([&] { return !ideModified(); }, 10000)) << m_desktop->windowText(ide).str();
+    pumpFor(500);
+    const std::string saved = readBytes(editorPath);
+    // No letter of the word inside the program's code: the file is the
+    // rewrite as it was, or the typed letters before its first character
+    // (where the user left the caret).
+    const bool asRewritten = saved == rewritten;
+    const bool atTheCaret = saved.size() > rewritten.size() &&
+                            saved.compare(saved.size() - rewritten.size(), rewritten.size(), rewritten) == 0 &&
+                            saved.substr(0, saved.size() - rewritten.size()).find_first_not_of(word) == std::string::npos;
+    EXPECT_TRUE(asRewritten || atTheCaret) << "letters typed at the IDE landed inside the program's code of "
+                                           << editorFile << ":\n" << saved.substr(0, 400);
+    const size_t keysInEditor = atTheCaret ? saved.size() - rewritten.size() : 0;
+    // A question that went by itself was the program's to answer: only
+    // before any key of the user's reached it.
+    if (asked && !questionStands) {
+        EXPECT_EQ(keysAtProgram + keysInEditor, word.size())
+            << "the program answered a question the user had typed at: " << keysAtProgram << " keys at the program, "
+            << keysInEditor << " in the editor";
+    }
+    EXPECT_TRUE(readBytes(folder / otherFile) == otherRewritten) << otherFile << " holds no typed letter";
+    EXPECT_FALSE(ideActiveNotByUser(roadTick)) << "the IDE was active:" << ideSpans(roadTick);
+    std::cout << "the word \"" << word << "\" typed at once after a click on the IDE " << (GetTickCount() - clickTick)
+              << " ms ago went to " << where << " (the IDE " << (asked ? "asked" : "did not ask")
+              << " \"Reload file?\"; active since the click:" << actives << "); of its letters " << keysAtProgram << " reached the program (before the click took), "
+              << keysInEditor << " the editor; " << editorFile << " on disk after the user's save: "
+              << (asRewritten ? "the program's text" : "the typed letters before the program's text") << "; the IDE "
+              << "active all road long:" << ideSpans(roadTick) << "; the road took " << secondsSince(start) << " s"
+              << std::endl;
+    endRoad(s, prompts);
+}
+
+// Debug as a user does it: the project's host application is a small
+// program of the user's that loads the plug-in (set in the project's file,
+// which the IDE reloads at the user's "Yes"), and the plug-in stops a
+// debugger as it loads (a trap in plugin.cpp). Debug at the program starts
+// Code::Blocks' debugger, which builds first: while the debugger stands at
+// the stop, the IDE comes forward by itself (its gate is open). The user
+// goes on at the IDE (Continue): the host ends, the debugger ends, the gate
+// closes, and the IDE's own requests for the front are held again: a
+// Rebuild's start and end do not make it active.
+TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterwards)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ScopedPromptResponder prompts;
+    StartedApp s;
+    // The guard's decisions, one line each.
+    const fs::path trace = fs::path(testRoot()) / "front-guard-trace.txt";
+    constexpr const char* kTraceVariable = "VELKARI_IDE_FRONT_GUARD_TRACE";
+    const char* oldTrace = std::getenv(kTraceVariable);
+    m_environment[kTraceVariable] = {oldTrace ? oldTrace : "", oldTrace != nullptr};
+    setenv(kTraceVariable, trace.c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
+    CDesignerView* view = m_pView;
+    CDSPProject* pProject = view->getProject();
+    ASSERT_NE(pProject, nullptr);
+    const fs::path folder(pProject->m_sProjectFolder.GetString());
+    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
+    const DesktopWindow ide = projectIDEWindow("Echo");
+    ASSERT_NE(ide, 0u) << windowTitles();
+    const DWORD idePid = view->m_compiler.m_dwProcessId;
+    CIDEFrontGuard& guard = view->m_compiler.frontGuard();
+    ASSERT_FALSE(guard.gatePath().IsEmpty()) << "the IDE started with its front guard";
+    const auto ideActive = [&] { return m_desktop->windowProcessId(m_desktop->foregroundWindow()) == idePid; };
+    const auto traced = [&](const char* decision) {
+        const std::string lines = readBytes(trace);
+        size_t count = 0;
+        for (size_t at = lines.find(decision); at != std::string::npos; at = lines.find(decision, at + 1))
+            ++count;
+        return count;
+    };
+
+    // The user's host: a program that loads the plug-in and ends.
+    const fs::path hostSource = fs::path(testRoot()) / "load_plugin.c";
+    const fs::path host = fs::path(testRoot()) / "load_plugin";
+    {
+        std::ofstream code(hostSource);
+        code << "#include <dlfcn.h>\n#include <stdio.h>\n"
+             << "int main(void)\n{\n    void* plugIn = dlopen(\"" << built.string() << "\", RTLD_NOW);\n"
+             << "    if (!plugIn) {\n        fprintf(stderr, \"%s\\n\", dlerror());\n        return 1;\n    }\n"
+             << "    dlclose(plugIn);\n    return 0;\n}\n";
+    }
+    ASSERT_EQ(runProgram({"/usr/bin/cc", "-o", host.string(), hostSource.string(), "-ldl"},
+                         fs::path(testRoot()) / "load_plugin.log"),
+              0)
+        << readBytes(fs::path(testRoot()) / "load_plugin.log");
+    // The plug-in stops a debugger as it loads.
+    {
+        std::ofstream code(folder / "plugin.cpp", std::ios::app);
+        code << "\n#include <csignal>\n"
+             << "// Stops the debugger as the plug-in loads, as a breakpoint would.\n"
+             << "static int stopOnLoad()\n{\n#if defined(__x86_64__) || defined(__i386__)\n"
+             << "    __asm__ volatile(\"int3\");\n#else\n    std::raise(SIGTRAP);\n#endif\n    return 1;\n}\n"
+             << "static const int velkariStoppedOnLoad = stopOnLoad();\n";
+    }
+    // The project's host application is the user's program; the IDE reloads
+    // the project at the user's "Yes" (it looks at its project as it becomes
+    // active after a visit of the user's).
+    ASSERT_NO_FATAL_FAILURE(userGoesToIDE("Echo"));
+    m_display->focus(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
+    {
+        const fs::path cbp = folder / "Echo.cbp";
+        std::string text = readBytes(cbp);
+        const std::string key = "<Option host_application=\"";
+        int set = 0;
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+            const size_t from = at + key.size();
+            text.replace(from, text.find('"', from) - from, host.string());
+            ++set;
+        }
+        ASSERT_EQ(set, 2) << text;
+        std::ofstream(cbp, std::ios::trunc | std::ios::binary) << text;
+    }
+    ASSERT_NO_FATAL_FAILURE(userGoesToIDE("Echo"));
+    ASSERT_TRUE(pumpUntil([&] { return projectReloadQuestion() != 0; }, 30000)) << windowTitles();
+    ASSERT_TRUE(answerProjectReload("<ALT>y")) << windowTitles();
+    ASSERT_TRUE(pumpUntil([&] { return projectIDEWindow("Echo") != 0; }, 30000)) << windowTitles();
+    // Whatever the IDE asks about the files once more, the user answers.
+    pumpUntil([&] { return reloadFileQuestion() != 0; }, 3000);
+    ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
+    m_display->focus(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
+
+    // Debug at the program: the IDE builds, starts its debugger, and comes
+    // forward at the stop by itself.
+    const DWORD debugTick = GetTickCount();
+    const size_t throughBefore = traced("through");
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEBUG, BN_CLICKED), 0);
+    EXPECT_TRUE(guard.isGateOpen()) << "the Debug command opened the gate";
+    bool debuggerSeen = false;
+    const bool forward = pumpUntil(
+        [&] {
+            debuggerSeen = debuggerSeen || CIDEFrontGuard::runsDebugger(idePid);
+            return debuggerSeen && ideActive();
+        },
+        kOneBuildMs);
+    const double forwardAfter = (GetTickCount() - debugTick) / 1000.0;
+    EXPECT_TRUE(debuggerSeen) << "the IDE's debugger ran; " << whereItStands(prompts);
+    ASSERT_TRUE(forward) << "the IDE came forward at the stop; " << whereItStands(prompts)
+                         << "; the guard's trace:\n" << readBytes(trace);
+    const DesktopWindow front = m_desktop->foregroundWindow();
+    const std::string frontTitle = m_desktop->windowText(front).str();
+    EXPECT_TRUE(guard.isGateOpen()) << "the gate is open while the debugger stands";
+    EXPECT_TRUE(CIDEFrontGuard::runsDebugger(idePid));
+    std::string cause;
+    for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(debugTick))
+        if (span.processId == idePid)
+            cause += " " + std::to_string(static_cast<int>(span.cause));
+    // It stays in front while the debugger stands there.
+    pumpUntil([] { return false; }, 2000);
+    EXPECT_TRUE(ideActive()) << "the IDE stays in front at the stop: " << windowTitles();
+    EXPECT_TRUE(CIDEFrontGuard::runsDebugger(idePid)) << "the debugger stands at the stop";
+
+    // The user goes on in the IDE (any question of its answered first): the
+    // host ends, and so does the debugger.
+    std::string asked;
+    const bool ended = pumpUntil(
+        [&] {
+            if (!CIDEFrontGuard::runsDebugger(idePid))
+                return true;
+            const DesktopWindow now = m_desktop->foregroundWindow();
+            if (m_desktop->windowProcessId(now) == idePid && now != ide && m_desktop->windowText(now).Find("Code::Blocks") < 0) {
+                asked += " \"" + m_desktop->windowText(now).str() + "\"";
+                m_display->typeKey("Return");
+            } else if (now == ide || m_desktop->windowProcessId(now) == idePid) {
+                m_display->typeKey("F8");  // Debug > Start / Continue
+            } else {
+                goTo(ide);
+            }
+            pumpFor(1500);
+            return !CIDEFrontGuard::runsDebugger(idePid);
+        },
+        60000);
+    EXPECT_TRUE(ended) << "the debugger ended; windows: " << windowTitles();
+    EXPECT_TRUE(pumpUntil([&] { return !guard.isGateOpen() && !guard.isFollowingDebugSession(); }, 30000))
+        << "the gate closed once the debugger had ended";
+    const double sessionSeconds = (GetTickCount() - debugTick) / 1000.0;
+    const size_t throughInSession = traced("through") - throughBefore;
+
+    // The IDE may ask about its layout as the session ends: the user keeps
+    // the saved one ("No").
+    pumpUntil([&] { return titled("Layout changed"); }, 3000);
+    if (titled("Layout changed") && ideActive()) {
+        asked += " \"Layout changed\"";
+        m_display->pressKey("Alt_L");
+        m_display->typeKey("n");
+        m_display->releaseKey("Alt_L");
+        EXPECT_TRUE(pumpUntil([&] { return !titled("Layout changed"); }, 10000)) << windowTitles();
+    }
+
+    // The guard holds again: the user in the program, a change on disk to a
+    // file no editor holds (the debugger's stop opened plugin.cpp), and a
+    // Rebuild whose start and end do not make the IDE active.
+    std::ofstream(folder / "VelkariDLL.cpp", std::ios::app) << "// after the debug session\n";
+    m_display->focus(m_program);
+    ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
+    const DWORD rebuildTick = GetTickCount();
+    const size_t heldBefore = traced("held");
+    std::error_code error;
+    const auto before = fs::last_write_time(built, error);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
+    bool activeMeanwhile = false;
+    const bool rebuilt = pumpUntil(
+        [&] {
+            activeMeanwhile = activeMeanwhile || ideActive();
+            std::error_code e;
+            return !view->isRebuilding() && !view->m_buildOutputWatch.isActive() &&
+                   view->ideBusyReason() != CDesignerView::IDEBusyReason::Rebuilding &&
+                   fs::last_write_time(built, e) != before && view->getLCD().GetText().Find("Succeeded!") >= 0;
+        },
+        kOneBuildMs);
+    EXPECT_TRUE(rebuilt) << whereItStands(prompts);
+    pumpUntil([&] {
+        activeMeanwhile = activeMeanwhile || ideActive();
+        return false;
+    }, 3000);
+    EXPECT_FALSE(activeMeanwhile) << "the IDE came forward during the Rebuild after the debug session";
+    // (The span in which the user left the IDE for the program ends at or
+    // just after the click: only those that begin after it count.)
+    for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(rebuildTick))
+        EXPECT_TRUE(span.processId != idePid || span.from < rebuildTick) << "the IDE was active " << ((span.to ? span.to : GetTickCount()) - span.from)
+                                          << " ms during the Rebuild (cause " << static_cast<int>(span.cause) << ")";
+    EXPECT_FALSE(guard.isGateOpen());
+    EXPECT_EQ(m_desktop->foregroundWindow(), m_program);
+    const size_t heldInRebuild = traced("held") - heldBefore;
+    std::cout << "Debug: the IDE came forward " << forwardAfter << " s after the command (\"" << frontTitle
+              << "\", causes:" << cause << "), the guard let " << throughInSession
+              << " requests through in the session; the debugger ended " << sessionSeconds << " s after the command"
+              << (asked.empty() ? "" : "; the IDE asked" + asked) << "; the next Rebuild: the guard held "
+              << heldInRebuild << " requests of the IDE's, the IDE " << (activeMeanwhile ? "came" : "never came")
+              << " forward; the road took "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s" << std::endl;
+    endRoad(s, prompts);
 }
 
 }  // namespace
