@@ -40,6 +40,14 @@ protected:
     JackServer m_other;
 
     void command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    // What the user was told, one message a line.
+    std::string told() const
+    {
+        std::string text;
+        for (const std::string& t : promptTexts())
+            text += t + "\n";
+        return text;
+    }
     std::vector<std::string> promptTexts() const
     {
         std::vector<std::string> texts;
@@ -53,7 +61,8 @@ protected:
         OutputCollector out(kRate, source.tap);
         out.attach(doc->m_Engine);
         command(source.command);
-        EXPECT_TRUE(pumpUntil([&] { return out.size() >= kRate / 2; }, 20000)) << "the audio runs " << when;
+        EXPECT_TRUE(pumpUntil([&] { return out.size() >= kRate / 2; }, 20000))
+            << "the audio runs " << when << "; the user was told: " << told();
         doc->m_Engine.setOutputTap(nullptr, nullptr);
         EXPECT_EQ(doc->m_nTransportMode.load(), source.mode) << when;
     }
@@ -99,7 +108,7 @@ TEST_P(SoundServerLossTest, TheUserIsToldTheTransportStopsAndPlayPlaysOnTheNewSe
     prompts->clear();
     startAndHear(source, "on the new server");
     pumpEvents();
-    EXPECT_TRUE(promptTexts().empty());
+    EXPECT_TRUE(promptTexts().empty()) << told();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -216,7 +216,9 @@ bool JackServer::startOnce()
     }
     m_pid = pid;
 
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    // A loaded machine (every core busy, other servers starting) may hold
+    // a starting server for many seconds.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
         if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
@@ -229,7 +231,7 @@ bool JackServer::startOnce()
         if (!m_deviceName.empty()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    m_error = "PortAudio did not list the JACK server's device within 15 s";
+    m_error = "PortAudio did not list the JACK server's device within 30 s";
     stop();
     return false;
 }
