@@ -2766,6 +2766,11 @@ TEST_F(BuildRoadTest, KeysAroundABuildAndARewriteGoWhereTheUserPutsThemAndNoGrab
     ASSERT_TRUE(other.waitForWindowManager(10000));
 
     // ---- the caret at the start of the IDE's editor ----------------------
+    // The user's first visit to the IDE: it looks at the files the program
+    // wrote since it started, and asks about those it holds (unless the
+    // program answered first); the user answers and comes back for the
+    // caret.
+    ASSERT_NO_FATAL_FAILURE(userReloadsInIDE("Echo"));
     ASSERT_TRUE(goTo(ide));
     m_display->pressKey("Control_L");
     m_display->typeKey("Home");
