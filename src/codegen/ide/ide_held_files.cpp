@@ -97,6 +97,17 @@ void CIDEHeldFiles::ideStarted(DWORD processId, DWORD now)
     m_sMarkedEditor.Empty();
     m_bVisiting = false;
     m_bUserAsked = false;
+    holdWhatIsOnDisk(now);
+    m_bLooked = false;
+    m_bLoaded = false;
+    m_dwKeysFrom = now;
+    m_bActiveSighted = m_bActiveNow = false;
+    if (processId != 0)
+        GetDesktop().beginFocusRecord();
+}
+
+void CIDEHeldFiles::holdWhatIsOnDisk(DWORD now)
+{
     if (!m_sFolder.IsEmpty()) {
         for (const fs::path& editor : layoutEditors(fs::path(m_sFolder.str()))) {
             const std::string path = editor.string();
@@ -107,12 +118,6 @@ void CIDEHeldFiles::ideStarted(DWORD processId, DWORD now)
     sourcesNow(m_seen);
     m_proven = m_seen;
     m_dwProvenAt = now;
-    m_bLooked = false;
-    m_bLoaded = false;
-    m_dwKeysFrom = now;
-    m_bActiveSighted = m_bActiveNow = false;
-    if (processId != 0)
-        GetDesktop().beginFocusRecord();
 }
 
 int CIDEHeldFiles::sourcesNow(Stamps& now) const
@@ -163,16 +168,7 @@ void CIDEHeldFiles::projectLoaded(DWORD now)
     // is what it holds (a rewrite of the program's made meanwhile
     // included), and its editors are those its layout names as open.
     m_bLoaded = true;
-    if (!m_sFolder.IsEmpty()) {
-        for (const fs::path& editor : layoutEditors(fs::path(m_sFolder.str()))) {
-            const std::string path = editor.string();
-            m_editors.insert(path);
-            m_extraFiles.insert(path);
-        }
-    }
-    sourcesNow(m_seen);
-    m_proven = m_seen;
-    m_dwProvenAt = now;
+    holdWhatIsOnDisk(now);
     for (const auto& [path, stamp] : m_seen)
         if (m_owner.isStandingRewrite(path.c_str(), stamp))
             m_owner.rewriteTaken(path.c_str());

@@ -138,6 +138,9 @@ public:
     static long long fileClockOfTick(DWORD tick);
 
 private:
+    // The editors the IDE's layout names as open, and the files as they are
+    // on disk now, taken for what the IDE holds (read and saved).
+    void holdWhatIsOnDisk(DWORD now);
     // The paths of the known files with that name.
     std::vector<std::string> pathsNamed(const CString& name) const;
     void noteEditor(const CString& name);

@@ -254,16 +254,21 @@ protected:
     }
     // The active windows of the last half minute, oldest first, each with
     // why it became active (as the desktop's record has it).
-    std::string focusHistory()
+    // Why a window became active, in words.
+    static std::string causeName(DesktopActivation cause)
     {
         static const char* const causes[] = {"unknown", "user's click", "pager", "user's keys",
                                              "its own request", "new window", "this program"};
+        return causes[static_cast<int>(cause)];
+    }
+    std::string focusHistory()
+    {
         const DWORD now = GetTickCount();
         std::string text;
         for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(now - 30000)) {
             text += "  -" + std::to_string((now - span.from) / 1000.0).substr(0, 5) + " s: \"" +
                     (span.window ? m_desktop->windowText(span.window).str() : std::string("(none)")) + "\" (" +
-                    causes[static_cast<int>(span.cause)] + ")\n";
+                    causeName(span.cause) + ")\n";
         }
         return text;
     }
@@ -2647,8 +2652,7 @@ TEST_F(BuildRoadTest, KeysAroundABuildAndARewriteGoWhereTheUserPutsThemAndNoGrab
         for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(since))
             if (span.processId == idePid) {
                 const DWORD to = span.to ? span.to : GetTickCount();
-                text += " " + std::to_string((to - span.from) / 1000.0) + " s (cause " +
-                        std::to_string(static_cast<int>(span.cause)) + ", " +
+                text += " " + std::to_string((to - span.from) / 1000.0) + " s (" + causeName(span.cause) + ", " +
                         (isUsersActivation(span.cause) ? "the user's" : "not the user's") + ")";
             }
         return text;
@@ -2874,8 +2878,7 @@ TEST_F(BuildRoadTest, KeysAroundABuildAndARewriteGoWhereTheUserPutsThemAndNoGrab
     std::string actives;
     for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(clickTick))
         actives += " \"" + m_desktop->windowText(span.window).str() + "\" from " +
-                   std::to_string(static_cast<long>(span.from - clickTick)) + " ms (cause " +
-                   std::to_string(static_cast<int>(span.cause)) + ")";
+                   std::to_string(static_cast<long>(span.from - clickTick)) + " ms (" + causeName(span.cause) + ")";
     const bool editorTookKeys = ideModified();
     size_t keysAtProgram = 0;
     for (const X11KeyRecord& key : m_display->takeKeys())
@@ -3058,7 +3061,7 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
     std::string cause;
     for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(debugTick))
         if (span.processId == idePid)
-            cause += " " + std::to_string(static_cast<int>(span.cause));
+            cause += " " + causeName(span.cause);
     // It stays in front while the debugger stands there.
     pumpUntil([] { return false; }, 2000);
     EXPECT_TRUE(ideActive()) << "the IDE stays in front at the stop: " << windowTitles();
@@ -3132,7 +3135,7 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
     // just after the click: only those that begin after it count.)
     for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(rebuildTick))
         EXPECT_TRUE(span.processId != idePid || span.from < rebuildTick) << "the IDE was active " << ((span.to ? span.to : GetTickCount()) - span.from)
-                                          << " ms during the Rebuild (cause " << static_cast<int>(span.cause) << ")";
+                                          << " ms during the Rebuild (" << causeName(span.cause) << ")";
     EXPECT_FALSE(guard.isGateOpen());
     EXPECT_EQ(m_desktop->foregroundWindow(), m_program);
     const size_t heldInRebuild = traced("held") - heldBefore;
