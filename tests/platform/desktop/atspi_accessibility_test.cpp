@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <poll.h>
 #include <string>
@@ -91,12 +92,19 @@ void endPeer(pid_t& peer)
 // did meanwhile.
 class StoppedProcess {
 public:
-    explicit StoppedProcess(pid_t pid) : m_pid(pid), m_stopped(pid > 0 && kill(pid, SIGSTOP) == 0) {}
+    // Holds until the process has stopped (a signal reaches a process on a
+    // busy machine a while after it was sent).
+    explicit StoppedProcess(pid_t pid)
+        : m_pid(pid),
+          m_stopped(pid > 0 && kill(pid, SIGSTOP) == 0),
+          m_seenStopped(m_stopped && waitUntil([&] { return stateOf(m_pid) == 'T'; }, 10000))
+    {
+    }
     ~StoppedProcess() { resume(); }
     StoppedProcess(const StoppedProcess&) = delete;
     StoppedProcess& operator=(const StoppedProcess&) = delete;
 
-    bool stopped() const { return m_stopped; }
+    bool stopped() const { return m_stopped && m_seenStopped; }
     void resume()
     {
         if (m_stopped)
@@ -105,8 +113,19 @@ public:
     }
 
 private:
+    // The state letter /proc gives the process ('R', 'S', 'T' ...); 0 when
+    // it is gone.
+    static char stateOf(pid_t pid)
+    {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto nameEnd = stat.rfind(')');
+        return nameEnd == std::string::npos || nameEnd + 2 >= stat.size() ? 0 : stat[nameEnd + 2];
+    }
+
     pid_t m_pid;
     bool m_stopped;
+    bool m_seenStopped;
 };
 
 // A socket that takes every connection and never says a word: a bus
@@ -550,6 +569,12 @@ TEST_F(AtspiAccessibilityTest, AStoppedRegistryIsABusyBusNotNoBus)
 {
     const AccessibleElement frame = startPeer();
     ASSERT_NE(frame, 0u) << "the peer's main window on the bus (see peer.log)";
+    // The looks before the stop are answered whole: one given up on a
+    // loaded machine would leave its late answers for the looks below.
+    ASSERT_TRUE(untilAnswered(*m_accessibility, [&] { return m_accessibility->available(); }));
+    ASSERT_FALSE(untilAnswered(*m_accessibility, [&] { return m_accessibility->frames(static_cast<DWORD>(m_peer)); })
+                     .empty());
+    ASSERT_FALSE(m_accessibility->lastUnanswered());
     StoppedProcess stopped(desktop().session.bus().registry());
     ASSERT_TRUE(stopped.stopped()) << "the registry of the test's session";
     for (int look = 0; look < 2; ++look) {
