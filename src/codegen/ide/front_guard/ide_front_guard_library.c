@@ -232,12 +232,15 @@ static void* managersActiveWindow(void)
 
 /* Whether a top-level window of the process is the active one; true where
  * the toolkit cannot tell (the request then goes through, as without the
- * guard). The toolkit learns of the keyboard's coming only as it reads its
- * events: a program that shows a window in the handler of its activation
- * (Code::Blocks asks about changed files so, as the user goes to it) may
- * do so before the toolkit has read that the keyboard came back to its
- * main window from one it showed a moment before. The window manager's
- * word, asked now, counts as well. */
+ * guard). The window manager's word, asked now, comes first: the toolkit
+ * learns where the keyboard went only as it reads its events, and a busy
+ * IDE reads them late. Code::Blocks shows a window in the handler of its
+ * activation (it asks about changed files so, as the user goes to it)
+ * before the toolkit has read that the keyboard came back to it; and a
+ * request made just after the user went to another program, before the
+ * toolkit has read that the keyboard left, would take it back. Where the
+ * manager names no active window (or is not asked), the toolkit's word
+ * stands. */
 static int processHasActiveWindow(void)
 {
     const ListQuery list = gtk_window_list_toplevelsFunction();
@@ -245,12 +248,12 @@ static int processHasActiveWindow(void)
     const ListFree freeList = g_list_freeFunction();
     if (!list || !isActive || !freeList)
         return 1;
-    void* managers = managersActiveWindow();
     const WindowToWindow gdkWindowOf = gtk_widget_get_windowFunction();
+    void* managers = gdkWindowOf ? managersActiveWindow() : NULL;
     GuardList* windows = list();
     int active = 0;
     for (GuardList* item = windows; item && !active; item = item->next)
-        active = item->data && (isActive(item->data) || (managers && gdkWindowOf && gdkWindowOf(item->data) == managers));
+        active = item->data && (managers ? gdkWindowOf(item->data) == managers : isActive(item->data));
     freeList(windows);
     if (managers)
         g_object_unrefFunction()(managers);

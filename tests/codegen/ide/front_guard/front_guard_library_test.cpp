@@ -105,6 +105,15 @@ TEST_F(FrontGuardLibraryTest, RequestsForTheFrontGoThroughOnlyWhileTheProcessIsA
         {"present_with_time", "toplevel", "active", "shown", false, "1", "0", "-1", "0"},
         {"present", "toplevel", "inactive", "shown", true, "1", "0", "-1", "0"},
         {"present_with_time", "toplevel", "inactive", "shown", true, "1", "0", "-1", "0"},
+        // The window manager's word comes before the toolkit's, which reads
+        // it late: the user has just come to the IDE, or just left it.
+        {"present", "toplevel", "managed-active", "shown", false, "1", "0", "-1", "0"},
+        {"present", "toplevel", "managed-elsewhere", "shown", false, "0", "0", "-1", "0"},
+        {"present_with_time", "toplevel", "managed-elsewhere", "shown", false, "0", "0", "-1", "0"},
+        {"present", "toplevel", "managed-elsewhere", "shown", true, "1", "0", "-1", "0"},
+        {"show", "toplevel", "managed-elsewhere", "hidden", false, "1", "1", "0", "1"},
+        {"show", "toplevel", "managed-active", "hidden", false, "1", "1", "1", "0"},
+        {"raise", "toplevel", "managed-elsewhere", "shown", false, "0", "0", "-1", "0"},
         // A window that is not shown yet is shown, without the keyboard and
         // lowered after its map.
         {"present", "toplevel", "inactive", "hidden", false, "0", "1", "0", "1"},
