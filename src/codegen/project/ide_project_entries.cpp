@@ -7,6 +7,7 @@
 #include "codegen/source/text_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -168,6 +169,27 @@ std::vector<CString> CIDEProjectEntries::unbuiltSources(const CString& folder, c
             unbuilt.emplace_back(file);
     }
     return unbuilt;
+}
+
+bool CIDEProjectEntries::askIDEToReadProjectAgain(const CString& folder, const CString& projectName)
+{
+    if (!isListableFileName(projectName))
+        return false;
+    const CString path = projectFilePath(folder, projectName + ".cbp");
+    const std::filesystem::path file(path.str());
+    std::error_code error;
+    const auto before = std::filesystem::last_write_time(file, error);
+    if (error)
+        return false;
+    // Now, as the IDE's clock reads it when it looks (it may have noted the
+    // time of the user's answer, not the file's), and at least a whole
+    // second after the file's time (it compares whole seconds).
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    const auto after = std::max(std::filesystem::file_time_type::clock::now(),
+                                std::filesystem::file_time_type(floor<seconds>(before.time_since_epoch()) + seconds(1)));
+    std::filesystem::last_write_time(file, after, error);
+    return !error;
 }
 
 CString CIDEProjectEntries::unbuiltText(const CString& projectName, const std::vector<CString>& names)

@@ -61,6 +61,12 @@ public:
     static std::vector<CString> unbuiltSources(const CString& folder, const CString& projectName,
                                                const CString& objectFolder);
     static CString unbuiltText(const CString& projectName, const std::vector<CString>& names);
+    // Gives folder/projectName.cbp a newer write time, its text untouched:
+    // Code::Blocks asks "Reload Project?" about a file newer than the
+    // project it holds when it next becomes active, and not again about a
+    // file whose reload the user declined once. False when the file is not
+    // there or keeps its time.
+    static bool askIDEToReadProjectAgain(const CString& folder, const CString& projectName);
 
     // What the status window says then, and the LCD's two lines.
     static CString restoredText(const CString& projectName, const std::vector<CString>& names);

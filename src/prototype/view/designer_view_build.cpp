@@ -331,6 +331,11 @@ bool CDesignerView::reportUnbuiltProjectSources()
         return false;
     // The library is no build of the project: the next Rebuild builds.
     m_lastBuild = CBuildInputs();
+    // The IDE holds its older project, and asks no more about the file as
+    // it stands once its reload was declined: a newer file makes it ask at
+    // the user's next visit, as the status window says it will.
+    if (CIDEProjectEntries::askIDEToReadProjectAgain(m_pProject->m_sProjectFolder, m_pProject->m_sProjectName))
+        fileRewritten(joinPath(m_pProject->m_sProjectFolder, m_pProject->m_sProjectName + ".cbp"));
     tellProjectReloadOwed(CIDEProjectEntries::unbuiltText(m_pProject->m_sProjectName, unbuilt));
     return true;
 }

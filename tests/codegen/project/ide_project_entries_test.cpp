@@ -7,6 +7,7 @@
 #include "codegen/project/ide_project_entries.h"
 #include "project_test_support.h"
 
+#include <chrono>
 #include <thread>
 
 using namespace project_test;
@@ -184,6 +185,30 @@ TEST_F(IDEProjectEntries, SourcesTheIDEBuiltNoObjectForAreNamed)
     const CString told = CIDEProjectEntries::unbuiltText("Echo", unbuilt());
     EXPECT_GE(told.Find("built without CombFilter.cpp,"), 0) << told.GetString();
     EXPECT_GE(told.Find("\"Reload Project?\""), 0) << told.GetString();
+}
+
+// The IDE that built its older project is made to ask about the file again:
+// the file gets a newer time (now, and at least a whole second after its
+// own), its bytes as they were; a project without its file is left alone.
+TEST_F(IDEProjectEntries, TheIDEIsAskedToReadTheProjectAgainByANewerFileTime)
+{
+    const std::string text = readBytes(cbp());
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(cbp(), old);
+    const auto before = fs::file_time_type::clock::now();
+    ASSERT_TRUE(CIDEProjectEntries::askIDEToReadProjectAgain(folder(), "Echo"));
+    EXPECT_GE(fs::last_write_time(cbp()), before) << "as new as the moment it was asked";
+    EXPECT_EQ(readBytes(cbp()), text);
+
+    // A file written a moment ago still gets a time a whole second later.
+    const auto just = fs::last_write_time(cbp());
+    ASSERT_TRUE(CIDEProjectEntries::askIDEToReadProjectAgain(folder(), "Echo"));
+    EXPECT_GE(fs::last_write_time(cbp()) - std::chrono::floor<std::chrono::seconds>(just),
+              std::chrono::seconds(1));
+
+    fs::remove(cbp());
+    EXPECT_FALSE(CIDEProjectEntries::askIDEToReadProjectAgain(folder(), "Echo"));
+    EXPECT_FALSE(fs::exists(cbp()));
 }
 
 }  // namespace
