@@ -95,11 +95,22 @@ protected:
         return text;
     }
 
-    void programToFront()
+    // The program makes its window the active one, and the record has it so
+    // from then on. The IDE's window, shown after it, usually took the
+    // keyboard as it mapped; where a loaded manager did not give it, the
+    // IDE's is made active first, so that the program's is a change.
+    void activateAndRecord(DesktopWindow window)
     {
         const DWORD asked = GetTickCount();
-        ASSERT_TRUE(m_desktop->setForegroundWindow(m_program));
-        ASSERT_TRUE(waitUntil([&] { return recordedActiveSince(m_program, asked); }, kWaitMs)) << describeRecord();
+        ASSERT_TRUE(m_desktop->setForegroundWindow(window));
+        ASSERT_TRUE(waitUntil([&] { return recordedActiveSince(window, asked); }, kWaitMs)) << describeRecord();
+    }
+    void programToFront()
+    {
+        if (m_test->activeWindow() == m_program) {
+            ASSERT_NO_FATAL_FAILURE(activateAndRecord(m_ide->window()));
+        }
+        ASSERT_NO_FATAL_FAILURE(activateAndRecord(m_program));
     }
 
     std::vector<DesktopUserKey> keysOnceThere(std::size_t count)
@@ -174,7 +185,7 @@ TEST_F(X11FocusRecordTest, EachWayToTheFrontIsRecordedWithItsCause)
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        programToFront();
+        ASSERT_NO_FATAL_FAILURE(programToFront());
         EXPECT_EQ(current().cause, DesktopActivation::Program);
         const DWORD asked = GetTickCount();
         const XWindowId activated = way.activate();
@@ -217,7 +228,7 @@ TEST_F(X11FocusRecordTest, EachNewWindowIsASpanOfItsOwn)
 
 TEST_F(X11FocusRecordTest, TheUsersKeysAreRecordedWithTheWindowTheyWentTo)
 {
-    programToFront();
+    ASSERT_NO_FATAL_FAILURE(programToFront());
     // This program's own keys are none of the user's.
     ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, 0));
     ASSERT_TRUE(m_desktop->sendKeyEvent('B', 0, KEYEVENTF_KEYUP));
@@ -250,7 +261,7 @@ TEST_F(X11FocusRecordTest, TheUsersKeysAreRecordedWithTheWindowTheyWentTo)
 
 TEST_F(X11FocusRecordTest, AWatchedWindowsTitlesAreRecordedInOrder)
 {
-    programToFront();
+    ASSERT_NO_FATAL_FAILURE(programToFront());
     // The active window's title is followed for the keys, watched or not.
     m_test->setTitle(m_program, "Echo* - Velkari(tm)");
     m_test->typeKey("a");
