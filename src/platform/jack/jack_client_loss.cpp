@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <dlfcn.h>
 #include <memory>
 #include <mutex>
@@ -31,13 +32,16 @@ Watched* watchedClient(const jack_client_t* pClient)
     return nullptr;
 }
 
-// The newest watched client of the name that JACK told of its shutdown, or
-// nullptr. Called with g_mutex held.
+// The newest watched client of the name, where JACK told it of its
+// shutdown; else nullptr. Names are one server's: a client of a server that
+// came since may have the name of one that lost its own (a program that
+// began anew on it), and that newer client is the one the name stands for.
+// Called with g_mutex held.
 Watched* shutDownClient(const std::string& name)
 {
     for (auto it = g_watched.rbegin(); it != g_watched.rend(); ++it)
-        if ((*it)->name == name && (*it)->bShutDown.load(std::memory_order_acquire))
-            return it->get();
+        if ((*it)->name == name)
+            return (*it)->bShutDown.load(std::memory_order_acquire) ? it->get() : nullptr;
     return nullptr;
 }
 
@@ -82,6 +86,38 @@ bool repeatJackClientShutdown(const std::string& clientName)
 }
 
 // libjack's functions, found before libjack's own by the dynamic linker.
+
+// The JACK library frees the client object of a client whose server went
+// away: a client opened since may come at the same address. What was noted
+// of a client at that address is of the lost one, and goes (that client is
+// then told of no more: its server is gone).
+extern "C" __attribute__((visibility("default"))) jack_client_t* jack_client_open(const char* pszName,
+                                                                                  jack_options_t options,
+                                                                                  jack_status_t* pStatus, ...)
+{
+    static auto* const real =
+        libjack<jack_client_t*(const char*, jack_options_t, jack_status_t*, ...)>("jack_client_open");
+    if (!real) {
+        if (pStatus)
+            *pStatus = static_cast<jack_status_t>(JackFailure | JackServerFailed);
+        return nullptr;
+    }
+    // The one optional argument: the server's name, with JackServerName.
+    const char* pszServer = nullptr;
+    if (options & JackServerName) {
+        va_list arguments;
+        va_start(arguments, pStatus);
+        pszServer = va_arg(arguments, const char*);
+        va_end(arguments);
+    }
+    jack_client_t* pClient = (options & JackServerName) ? real(pszName, options, pStatus, pszServer)
+                                                         : real(pszName, options, pStatus);
+    if (pClient) {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        std::erase_if(g_watched, [&](const auto& pWatched) { return pWatched->pClient == pClient; });
+    }
+    return pClient;
+}
 
 extern "C" __attribute__((visibility("default"))) void jack_on_shutdown(jack_client_t* pClient,
                                                                        JackShutdownCallback callback, void* pArg)

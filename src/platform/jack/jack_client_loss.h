@@ -13,10 +13,12 @@
 // Linking this library puts these in front of libjack's own, for every
 // JACK client of the process (the link exports them from the executable):
 // jack_on_shutdown, which keeps the client's callback and notes the
-// shutdown when it comes; and jack_port_unregister, jack_deactivate and
+// shutdown when it comes; jack_port_unregister, jack_deactivate and
 // jack_client_close, which, for a client whose server went away, report
 // success without calling libjack (it has freed objects of such a client
-// that these calls use; the client is forgotten, not freed).
+// that these calls use; the client is forgotten, not freed); and
+// jack_client_open, after which a new client at the address of a lost one
+// (libjack freed its object) is a client of its own.
 #pragma once
 
 #include <string>
