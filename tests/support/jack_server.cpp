@@ -11,8 +11,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -86,21 +88,45 @@ std::vector<std::filesystem::path> serverNamedFiles(const std::string& name)
 }
 
 // The shared-memory segments that the process has mapped
-// ("/dev/shm/jack-<uid>-<n>"): for a server, the ones it made.
-std::vector<std::filesystem::path> mappedSegments(pid_t pid)
+// ("/dev/shm/jack-<uid>-<n>"), each with its file's inode: for a server,
+// the ones it made.
+std::vector<std::pair<std::filesystem::path, unsigned long>> mappedSegments(pid_t pid)
 {
     const std::string prefix = "/dev/shm/jack-" + std::to_string(getuid()) + "-";
-    std::vector<std::filesystem::path> segments;
+    std::vector<std::pair<std::filesystem::path, unsigned long>> segments;
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     for (std::string line; std::getline(maps, line);) {
         const size_t at = line.find(prefix);
         if (at == std::string::npos || line.find(" (deleted)") != std::string::npos)
             continue;
-        const std::filesystem::path segment = line.substr(at);
+        // address perms offset device inode path
+        std::istringstream fields(line.substr(0, at));
+        std::string address, perms, offset, device;
+        unsigned long inode = 0;
+        if (!(fields >> address >> perms >> offset >> device >> inode))
+            continue;
+        const std::pair<std::filesystem::path, unsigned long> segment(line.substr(at), inode);
         if (std::find(segments.begin(), segments.end(), segment) == segments.end())
             segments.push_back(segment);
     }
     return segments;
+}
+
+// Whether a process other than this one has that file of the segment
+// mapped (a running server that made a segment of the name, its clients).
+bool mappedByAnotherProcess(const std::filesystem::path& segment, unsigned long inode)
+{
+    const std::string self = std::to_string(getpid());
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+        const std::string pid = it->path().filename().string();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        for (const auto& mapped : mappedSegments(static_cast<pid_t>(std::stol(pid))))
+            if (mapped.first == segment && mapped.second == inode)
+                return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -277,10 +303,17 @@ void JackServer::removeLeftovers()
     for (const std::filesystem::path& file : serverNamedFiles(m_name))
         std::filesystem::remove(file, error);
     // A segment stays registered with JACK until the next server that
-    // starts on the machine sees its maker gone; no server makes another
-    // of the name meanwhile.
-    for (const std::filesystem::path& segment : m_ownSegments)
-        std::filesystem::remove(segment, error);
+    // starts on the machine sees its maker gone: that server (another
+    // test's) may make a segment of the same name meanwhile, which is not
+    // this server's to remove (it may have made a new file, or taken the
+    // old one over). Only the file the server had mapped goes, and only
+    // where no other process maps it now.
+    for (const auto& [segment, inode] : m_ownSegments) {
+        struct stat file {};
+        if (stat(segment.c_str(), &file) == 0 && static_cast<unsigned long>(file.st_ino) == inode &&
+            !mappedByAnotherProcess(segment, inode))
+            std::filesystem::remove(segment, error);
+    }
     m_ownSegments.clear();
 }
 
@@ -335,8 +368,13 @@ void JackAudioTest::TearDown()
     // A server that died under the test explains any device the test missed.
     if (!m_jack.crashed() && !m_jack.alive()) ADD_FAILURE() << m_jack.error();
     // What the server said explains a device that stopped answering.
-    if (HasFailure() && !m_jack.name().empty())
+    if (HasFailure() && !m_jack.name().empty()) {
         std::fprintf(stderr, "What the JACK server %s said:\n%s\n", m_jack.name().c_str(), m_jack.logTail(4000).c_str());
+        std::string files;
+        for (const std::filesystem::path& file : serverNamedFiles(m_jack.name()))
+            files += " " + file.filename().string();
+        std::fprintf(stderr, "Its files in /dev/shm:%s\n", files.empty() ? " (none)" : files.c_str());
+    }
     m_jack.stop();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <sys/types.h>
 #include <vector>
 
@@ -75,8 +76,9 @@ private:
     std::string m_error;
     std::string m_deviceName;
     std::vector<std::shared_ptr<void>> m_keptUntilStopped;
-    // The segments of a server ended without its own clean-up.
-    std::vector<std::filesystem::path> m_ownSegments;
+    // The segments of a server ended without its own clean-up, each with
+    // the file (inode) the server had mapped.
+    std::vector<std::pair<std::filesystem::path, unsigned long>> m_ownSegments;
 };
 
 // Fixture for tests that open real streams: the server runs for each test.
