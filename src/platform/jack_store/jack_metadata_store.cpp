@@ -11,10 +11,13 @@ std::atomic<int> g_nRefusals{0};
 // Whether the code at the address lies in the JACK library.
 bool inJackLibrary(const void* pAddress)
 {
+    // Found through a function that no library of the program puts in
+    // front of libjack's own (the program's clients' opening and closing
+    // are, see jack/jack_client_loss.h).
     static const void* const pJackBase = [] {
         Dl_info info{};
-        void* pOpen = dlsym(RTLD_DEFAULT, "jack_client_open");
-        return pOpen && dladdr(pOpen, &info) ? info.dli_fbase : nullptr;
+        void* pFunction = dlsym(RTLD_DEFAULT, "jack_activate");
+        return pFunction && dladdr(pFunction, &info) ? info.dli_fbase : nullptr;
     }();
     Dl_info caller{};
     return pJackBase && dladdr(pAddress, &caller) && caller.dli_fbase == pJackBase;
