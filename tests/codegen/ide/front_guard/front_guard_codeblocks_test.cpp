@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -272,6 +273,21 @@ TEST_F(FrontGuardCodeBlocksTest, TheIDEStaysBehindTheUsersWindowAsItStartsAndBui
     }
     EXPECT_TRUE(waitUntil([&] { return m_screen->activeWindow() == ide; }, 30000))
         << "a click on the IDE did not make it the active window";
+    // The IDE, active, brings its main window forward as its question
+    // closes (its requests go through while it is active); the user goes
+    // on once it has done so, as a user sees it settle.
+    const auto traceSize = [&] { return readBytes(m_trace).size(); };
+    std::size_t seen = traceSize();
+    auto quietSince = std::chrono::steady_clock::now();
+    waitUntil(
+        [&] {
+            if (traceSize() != seen) {
+                seen = traceSize();
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince > std::chrono::seconds(1);
+        },
+        30000);
 
     // Back in the user's window, the gate open (the user debugs): the IDE's
     // own request for the front goes through again.
