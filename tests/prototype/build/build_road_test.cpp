@@ -3093,16 +3093,23 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
     const double sessionSeconds = (GetTickCount() - debugTick) / 1000.0;
     const size_t throughInSession = traced("through") - throughBefore;
 
-    // The IDE may ask about its layout as the session ends: the user keeps
-    // the saved one ("No").
-    pumpUntil([&] { return titled("Layout changed"); }, 3000);
-    if (titled("Layout changed") && ideActive()) {
-        asked += " \"Layout changed\"";
-        m_display->pressKey("Alt_L");
-        m_display->typeKey("n");
-        m_display->releaseKey("Alt_L");
-        EXPECT_TRUE(pumpUntil([&] { return !titled("Layout changed"); }, 10000)) << windowTitles();
-    }
+    // The IDE may ask about its layout as the session ends, once or more
+    // (late on a loaded machine): the user keeps the saved one ("No") each
+    // time, and goes on once the IDE has asked nothing for a while.
+    auto quietSince = std::chrono::steady_clock::now();
+    pumpUntil(
+        [&] {
+            if (titled("Layout changed") && ideActive()) {
+                asked += " \"Layout changed\"";
+                m_display->pressKey("Alt_L");
+                m_display->typeKey("n");
+                m_display->releaseKey("Alt_L");
+                EXPECT_TRUE(pumpUntil([&] { return !titled("Layout changed"); }, 10000)) << windowTitles();
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince > std::chrono::seconds(3);
+        },
+        60000);
 
     // The guard holds again: the user in the program, a change on disk to a
     // file no editor holds (the debugger's stop opened plugin.cpp), and a
@@ -3112,6 +3119,7 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
     ASSERT_TRUE(pumpUntil([&] { return m_desktop->foregroundWindow() == m_program; }, 10000)) << windowTitles();
     const DWORD rebuildTick = GetTickCount();
     const size_t heldBefore = traced("held");
+    const size_t traceBefore = readBytes(trace).size();
     std::error_code error;
     const auto before = fs::last_write_time(built, error);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REBUILD, BN_CLICKED), 0);
@@ -3130,7 +3138,10 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
         activeMeanwhile = activeMeanwhile || ideActive();
         return false;
     }, 3000);
-    EXPECT_FALSE(activeMeanwhile) << "the IDE came forward during the Rebuild after the debug session";
+    EXPECT_FALSE(activeMeanwhile) << "the IDE came forward during the Rebuild after the debug session: \""
+                                  << m_desktop->windowText(m_desktop->foregroundWindow()).str()
+                                  << "\" in front; windows: " << windowTitles() << "; the guard's trace since:\n"
+                                  << readBytes(trace).substr(traceBefore);
     // (The span in which the user left the IDE for the program ends at or
     // just after the click: only those that begin after it count.)
     for (const DesktopFocusSpan& span : m_desktop->focusSpansSince(rebuildTick))
