@@ -48,13 +48,7 @@ protected:
             text += t + "\n";
         return text;
     }
-    std::vector<std::string> promptTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const MessageBoxRequest& r : prompts->prompts())
-            texts.push_back(r.text.str());
-        return texts;
-    }
+    std::vector<std::string> promptTexts() const { return test::promptTexts(*prompts); }
     // Starts the source and waits until its audio runs.
     void startAndHear(const Source& source, const char* when)
     {

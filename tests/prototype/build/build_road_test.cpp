@@ -911,6 +911,27 @@ protected:
         ASSERT_NE(m_pView->getProject(), nullptr);
         ASSERT_NO_FATAL_FAILURE(waitForIde(name));
     }
+    // What a road works with once its new project's IDE is up.
+    struct RoadProject {
+        CDesignerView* view = nullptr;
+        CDSPProject* project = nullptr;
+        fs::path folder;
+        fs::path built;  // the plug-in the IDE builds
+        DesktopWindow ide = 0;
+        DWORD idePid = 0;
+    };
+    // startWithNewProject, and what the road then works with.
+    void startRoadProject(StartedApp& s, const char* name, RoadProject& road)
+    {
+        ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, name));
+        road.view = m_pView;
+        road.project = m_pView->getProject();
+        road.folder = fs::path(road.project->m_sProjectFolder.GetString());
+        road.built = fs::path(CCodeCentralServices::plugInsFolder().str()) / (std::string(name) + ".so");
+        road.ide = projectIDEWindow(name);
+        ASSERT_NE(road.ide, 0u) << windowTitles();
+        road.idePid = m_pView->m_compiler.m_dwProcessId;
+    }
     // The user types into the IDE's front editor, through the X server, and
     // leaves the text unsaved; the name of the file that editor holds.
     std::string typeIntoFrontEditor(const std::string& name, const CString& keys)
@@ -2614,15 +2635,14 @@ TEST_F(BuildRoadTest, KeysAroundABuildAndARewriteGoWhereTheUserPutsThemAndNoGrab
     };
     ScopedPromptResponder prompts;
     StartedApp s;
-    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
-    CDesignerView* view = m_pView;
-    CDSPProject* pProject = view->getProject();
-    ASSERT_NE(pProject, nullptr);
-    const fs::path folder(pProject->m_sProjectFolder.GetString());
-    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
-    const DesktopWindow ide = projectIDEWindow("Echo");
-    ASSERT_NE(ide, 0u) << windowTitles();
-    const DWORD idePid = view->m_compiler.m_dwProcessId;
+    RoadProject road;
+    ASSERT_NO_FATAL_FAILURE(startRoadProject(s, "Echo", road));
+    CDesignerView* view = road.view;
+    CDSPProject* pProject = road.project;
+    const fs::path& folder = road.folder;
+    const fs::path& built = road.built;
+    const DesktopWindow ide = road.ide;
+    const DWORD idePid = road.idePid;
     const DWORD roadTick = GetTickCount();
     m_desktop->watchWindowTitle(ide);
     const auto ideModified = [&] { return m_desktop->windowText(ide).Find("*") == 0; };
@@ -2965,15 +2985,13 @@ TEST_F(BuildRoadTest, DebugsStopBringsTheIDEForwardAndTheGuardHoldsItAgainAfterw
     const char* oldTrace = std::getenv(kTraceVariable);
     m_environment[kTraceVariable] = {oldTrace ? oldTrace : "", oldTrace != nullptr};
     setenv(kTraceVariable, trace.c_str(), 1);
-    ASSERT_NO_FATAL_FAILURE(startWithNewProject(s, "Echo"));
-    CDesignerView* view = m_pView;
-    CDSPProject* pProject = view->getProject();
-    ASSERT_NE(pProject, nullptr);
-    const fs::path folder(pProject->m_sProjectFolder.GetString());
-    const fs::path built = fs::path(CCodeCentralServices::plugInsFolder().str()) / "Echo.so";
-    const DesktopWindow ide = projectIDEWindow("Echo");
-    ASSERT_NE(ide, 0u) << windowTitles();
-    const DWORD idePid = view->m_compiler.m_dwProcessId;
+    RoadProject road;
+    ASSERT_NO_FATAL_FAILURE(startRoadProject(s, "Echo", road));
+    CDesignerView* view = road.view;
+    const fs::path& folder = road.folder;
+    const fs::path& built = road.built;
+    const DesktopWindow ide = road.ide;
+    const DWORD idePid = road.idePid;
     CIDEFrontGuard& guard = view->m_compiler.frontGuard();
     ASSERT_FALSE(guard.gatePath().IsEmpty()) << "the IDE started with its front guard";
     const auto ideActive = [&] { return m_desktop->windowProcessId(m_desktop->foregroundWindow()) == idePid; };
