@@ -257,10 +257,7 @@ void CAudioEngine::haltStreams()
 
 bool CAudioEngine::checkSoundServerLost()
 {
-    if ((!m_pStream && !m_pStreamWAV && !m_pStreamOSC && !m_pStreamDUT) || !portAudioJackClientLost())
-        return false;
-    haltForLostSoundServer();
-    return true;
+    return (m_pStream || m_pStreamWAV || m_pStreamOSC || m_pStreamDUT) && haltIfSoundServerLost();
 }
 
 bool CAudioEngine::haltIfSoundServerLost()
