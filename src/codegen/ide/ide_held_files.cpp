@@ -97,6 +97,7 @@ void CIDEHeldFiles::ideStarted(DWORD processId, DWORD now)
     m_sMarkedEditor.Empty();
     m_bVisiting = false;
     m_bUserAsked = false;
+    m_llStartedNs = fileClockFloorNs();
     holdWhatIsOnDisk(now);
     m_bLooked = false;
     m_bLoaded = false;
@@ -165,13 +166,26 @@ void CIDEHeldFiles::projectLoaded(DWORD now)
 {
     // The IDE reads its project's files as it opens the project, a while
     // after its start: what is on disk as its project's window first shows
-    // is what it holds (a rewrite of the program's made meanwhile
-    // included), and its editors are those its layout names as open.
+    // is what it holds, and its editors are those its layout names as open.
+    // A rewrite of the program's made before the IDE started is one it
+    // read. One made while it loaded may have come before or after its
+    // editor read the file: it stays the program's until the IDE's first
+    // look at its files settles (it asks about it then, and the program
+    // answers, or it asks nothing and has it), and a Save All counts its
+    // editor as one that may hold the older text meanwhile.
     m_bLoaded = true;
     holdWhatIsOnDisk(now);
-    for (const auto& [path, stamp] : m_seen)
-        if (m_owner.isStandingRewrite(path.c_str(), stamp))
+    for (auto it = m_seen.begin(); it != m_seen.end();) {
+        const auto& [path, stamp] = *it;
+        if (!m_owner.isStandingRewrite(path.c_str(), stamp)) {
+            ++it;
+        } else if (stamp.changedNs < m_llStartedNs) {
             m_owner.rewriteTaken(path.c_str());
+            ++it;
+        } else {
+            it = m_seen.erase(it);
+        }
+    }
 }
 
 void CIDEHeldFiles::saveProven(DWORD now, const Stamps* before)

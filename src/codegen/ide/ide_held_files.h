@@ -162,6 +162,9 @@ private:
     // read its files then).
     bool m_bLoaded = false;
     void projectLoaded(DWORD now);
+    // When the IDE was taken on (file clock, its floor): a file changed
+    // before then was on disk as it started.
+    long long m_llStartedNs = 0;
     CString m_sFolder;
     DWORD m_dwProcess = 0;
     Stamps m_seen;

@@ -129,6 +129,45 @@ TEST_F(HeldFilesTest, AFileIsAtRiskOnlyWhereAnEditorHoldsItAndMayHoldTypedText)
     EXPECT_TRUE(m_files.savesAtRisk().empty());
 }
 
+// The IDE reads its files as its project's window first shows: a rewrite
+// of the program's made before the IDE started is one it read; one made
+// while it loaded may have come after its editor read the file, and stays
+// the program's (to answer the IDE's question about it) until the IDE's
+// first look at its files settles, its editor counted as one a Save All
+// could write over meanwhile.
+TEST_F(HeldFilesTest, ARewriteMadeWhileTheIDELoadedStaysTheProgramsUntilItsFirstLook)
+{
+    const auto rewrite = [&](const char* name) {
+        pull(name);
+        m_owner.noteRewrite(path(name).c_str(), GetTickCount());
+    };
+    rewrite("Echo.h");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    m_files.ideStarted(m_ide.dwProcessId, GetTickCount());
+    m_files.follow(0, CString(), false, GetTickCount());
+    rewrite("Echo.cpp");
+    const FileStamp header = fileStampOf(path("Echo.h").c_str());
+    const FileStamp source = fileStampOf(path("Echo.cpp").c_str());
+    EXPECT_TRUE(m_owner.isStandingRewrite(path("Echo.h").c_str(), header));
+    EXPECT_TRUE(m_owner.isStandingRewrite(path("Echo.cpp").c_str(), source));
+
+    follow();
+    EXPECT_FALSE(m_owner.isStandingRewrite(path("Echo.h").c_str(), header)) << "read as the IDE started";
+    EXPECT_TRUE(m_owner.isStandingRewrite(path("Echo.cpp").c_str(), source))
+        << "its editor may have read the file before the rewrite";
+    EXPECT_TRUE(m_files.foreignChanges().empty()) << "the program's own rewrite is nobody else's";
+
+    // The user goes to the IDE: while its look is under way, a Save All
+    // could write the editor's older text over the rewrite.
+    m_desktop.userClicks(m_main);
+    follow();
+    EXPECT_EQ(m_files.savesAtRisk(), std::vector<std::string>{path("Echo.cpp")});
+    std::this_thread::sleep_for(std::chrono::milliseconds(m_files.m_dwUserLookMs + 50));
+    follow();
+    EXPECT_FALSE(m_owner.isStandingRewrite(path("Echo.cpp").c_str(), source)) << "it asked nothing: it has it";
+    EXPECT_TRUE(m_files.savesAtRisk().empty());
+}
+
 // An editor the title shows is one the IDE holds: every known file of its
 // name (the title names the file alone); one of no known file makes the
 // editors not all known.
