@@ -14,6 +14,26 @@
 #include <system_error>
 #include <utility>
 
+namespace {
+
+// Gives the project file a write time the IDE takes for newer than any time
+// it noted of it: its own save's (the file's time, or its clock's as the
+// save ended) and the user's declined reload (its clock then). It compares
+// whole seconds: the time is the next whole second after both the file's
+// earlier time and now (less than a second ahead of the clock).
+bool giveTimeNewerForIDE(const std::filesystem::path& file, std::filesystem::file_time_type before)
+{
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    const auto latest = std::max(before, std::filesystem::file_time_type::clock::now());
+    const std::filesystem::file_time_type after(floor<seconds>(latest.time_since_epoch()) + seconds(1));
+    std::error_code error;
+    std::filesystem::last_write_time(file, after, error);
+    return !error;
+}
+
+}  // namespace
+
 std::vector<CString> CIDEProjectEntries::listedFiles(const CString& codeBlocksText)
 {
     std::vector<std::string_view> spans = listedFileNames(codeBlocksText.str(), FileListKind::CodeBlocks, false);
@@ -124,7 +144,7 @@ std::vector<CString> CIDEProjectEntries::restoreOwedEntries(const CString& folde
     if (text == read || !writeKeepingLineEnds(path, text, &changes))
         return {};
     if (!error)
-        makeWriteVisibleToIDE(path, before);
+        giveTimeNewerForIDE(std::filesystem::path(path.str()), before);
     // The names put back, in the file's order.
     const std::vector<CString> had = listedFiles(read);
     std::vector<CString> restored = listedFiles(text);
@@ -179,17 +199,7 @@ bool CIDEProjectEntries::askIDEToReadProjectAgain(const CString& folder, const C
     const std::filesystem::path file(path.str());
     std::error_code error;
     const auto before = std::filesystem::last_write_time(file, error);
-    if (error)
-        return false;
-    // Now, as the IDE's clock reads it when it looks (it may have noted the
-    // time of the user's answer, not the file's), and at least a whole
-    // second after the file's time (it compares whole seconds).
-    using std::chrono::floor;
-    using std::chrono::seconds;
-    const auto after = std::max(std::filesystem::file_time_type::clock::now(),
-                                std::filesystem::file_time_type(floor<seconds>(before.time_since_epoch()) + seconds(1)));
-    std::filesystem::last_write_time(file, after, error);
-    return !error;
+    return !error && giveTimeNewerForIDE(file, before);
 }
 
 CString CIDEProjectEntries::unbuiltText(const CString& projectName, const std::vector<CString>& names)

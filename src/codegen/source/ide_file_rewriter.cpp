@@ -54,14 +54,6 @@ void makeRewriteVisible(const CString& path, const FileState& before)
 
 }  // namespace
 
-void makeWriteVisibleToIDE(const CString& path, std::filesystem::file_time_type before)
-{
-    FileState state;
-    state.exists = true;
-    state.time = before;
-    makeRewriteVisible(path, state);
-}
-
 CIDEFileRewriter::CIDEFileRewriter(ICodeSyncIDELink& ide, const CString& projectName)
     : m_ide(ide), m_sProjectName(projectName)
 {

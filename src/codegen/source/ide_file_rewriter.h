@@ -98,8 +98,3 @@ private:
     CString m_sFailure;
 };
 
-// A file that the program wrote itself outside a rewrite, right after a
-// proven save of the IDE: it gets the write time a rewrite gives (at least
-// one whole second after "before", the time it had when it was read), so
-// that the IDE takes the write for a change of the file, not for its save.
-void makeWriteVisibleToIDE(const CString& path, std::filesystem::file_time_type before);

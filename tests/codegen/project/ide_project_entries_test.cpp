@@ -27,6 +27,16 @@ protected:
     fs::path cbp() { return folderOf("Echo") / "Echo.cbp"; }
     fs::path layout() { return folderOf("Echo") / "Echo.layout"; }
     std::vector<CString> listed() { return CIDEProjectEntries::listedFiles(readBytes(cbp()).c_str()); }
+    // Whether the IDE, comparing whole seconds, takes the project file for
+    // newer than a time it noted (its clock's as its save ended, or as the
+    // user declined its reload).
+    bool newerForIDEThan(fs::file_time_type noted)
+    {
+        using std::chrono::floor;
+        using std::chrono::seconds;
+        return floor<seconds>(fs::last_write_time(cbp()).time_since_epoch()) >
+               floor<seconds>(noted.time_since_epoch());
+    }
     std::vector<CString> restore(DWORD ide = kIDE)
     {
         return m_entries.restoreOwedEntries(folder(), "Echo", "Echo.h", "Echo.cpp", ide);
@@ -82,9 +92,14 @@ TEST_F(IDEProjectEntries, EntriesTheIDEWroteItsOlderProjectOverAreWrittenAgainUn
     // Code::Blocks saves the project it held before the edit, with the
     // user's own removal of a header of it.
     ideSaves(fresh, {"pluginconstants.h"});
+    // Its save was written just before a whole second; it noted its clock
+    // as the save ended, after it.
+    const auto savedAt = fs::file_time_type::clock::now();
+    fs::last_write_time(cbp(), std::chrono::floor<std::chrono::seconds>(savedAt) - std::chrono::milliseconds(1));
     std::vector<CString> expected = CIDEProjectEntries::listedFiles(edited.c_str());
     std::erase(expected, CString("pluginconstants.h"));
     const std::vector<CString> restored = restore();
+    EXPECT_TRUE(newerForIDEThan(savedAt)) << "the IDE asks about the project at its next activation";
     EXPECT_EQ(restored, (std::vector<CString>{"CombFilter.cpp", "Delay.cpp", "CombFilter.h", "Delay.h"}));
     EXPECT_EQ(listed(), expected) << "the edit's entries as the edit left them; the user's removal stands";
     EXPECT_TRUE(restore().empty()) << "once";
@@ -188,8 +203,9 @@ TEST_F(IDEProjectEntries, SourcesTheIDEBuiltNoObjectForAreNamed)
 }
 
 // The IDE that built its older project is made to ask about the file again:
-// the file gets a newer time (now, and at least a whole second after its
-// own), its bytes as they were; a project without its file is left alone.
+// the file gets a time whose whole second is later than both its own and
+// the clock's, its bytes as they were; a project without its file is left
+// alone.
 TEST_F(IDEProjectEntries, TheIDEIsAskedToReadTheProjectAgainByANewerFileTime)
 {
     const std::string text = readBytes(cbp());
@@ -197,14 +213,15 @@ TEST_F(IDEProjectEntries, TheIDEIsAskedToReadTheProjectAgainByANewerFileTime)
     fs::last_write_time(cbp(), old);
     const auto before = fs::file_time_type::clock::now();
     ASSERT_TRUE(CIDEProjectEntries::askIDEToReadProjectAgain(folder(), "Echo"));
-    EXPECT_GE(fs::last_write_time(cbp()), before) << "as new as the moment it was asked";
+    EXPECT_TRUE(newerForIDEThan(before)) << "newer than the IDE's clock read as it was asked";
     EXPECT_EQ(readBytes(cbp()), text);
 
     // A file written a moment ago still gets a time a whole second later.
     const auto just = fs::last_write_time(cbp());
     ASSERT_TRUE(CIDEProjectEntries::askIDEToReadProjectAgain(folder(), "Echo"));
-    EXPECT_GE(fs::last_write_time(cbp()) - std::chrono::floor<std::chrono::seconds>(just),
-              std::chrono::seconds(1));
+    EXPECT_TRUE(newerForIDEThan(just));
+    EXPECT_TRUE(newerForIDEThan(fs::file_time_type::clock::now() - std::chrono::milliseconds(1)))
+        << "newer than any time the IDE can have noted before";
 
     fs::remove(cbp());
     EXPECT_FALSE(CIDEProjectEntries::askIDEToReadProjectAgain(folder(), "Echo"));
