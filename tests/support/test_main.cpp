@@ -112,6 +112,13 @@ int main(int argc, char** argv)
     velkari::test::useProjectFontConfig();
     unsetenv("WAYLAND_DISPLAY");
     snd_lib_error_set_handler(velkari::test::quietSoundLibrary);
+    // Nor the user's own JACK server (a desktop's audio session, a DAW),
+    // whose rate and ports are not the tests': a test that streams starts a
+    // server of its own and points this program's clients at it
+    // (jack_server.h); until then they find no server and start none.
+    static const std::string noServer = velkari::test::uniqueClientName("velkari-test-no-server");
+    setenv("JACK_DEFAULT_SERVER", noServer.c_str(), 1);
+    setenv("JACK_NO_START_SERVER", "1", 1);
     // Test programs run side by side, each on a JACK server of its own, and
     // JACK keeps a client's socket under the client's name and the user
     // only: clients of two programs that share a name take each other's
