@@ -2916,9 +2916,12 @@ TEST_F(BuildRoadTest, KeysAroundABuildAndARewriteGoWhereTheUserPutsThemAndNoGrab
             const DesktopWindow asking = reloadFileQuestion();
             if (!asking)
                 break;
-            // (The manager calls the question active, over the IDE's window.)
-            ASSERT_EQ(m_desktop->windowProcessId(m_desktop->foregroundWindow()), idePid)
-                << "the IDE is in front; windows: " << windowTitles() << "; active since the click:" << actives;
+            // (The manager calls the question active, over the IDE's window;
+            // the user sees it there before pressing a key.)
+            ASSERT_TRUE(pumpUntil([&] { return m_desktop->windowProcessId(m_desktop->foregroundWindow()) == idePid; },
+                                  10000))
+                << "the IDE is in front; windows: " << windowTitles() << "; active since the click:" << actives
+                << "; in front now: \"" << m_desktop->windowText(m_desktop->foregroundWindow()).str() << "\"";
             m_display->pressKey("Alt_L");
             m_display->typeKey("y");
             m_display->releaseKey("Alt_L");
