@@ -3,7 +3,6 @@
 #include "codegen/ide/build_output_watch.h"
 #include "codegen/project/ide_file_entries.h"
 #include "codegen/project/project_file_io.h"
-#include "codegen/source/ide_file_rewriter.h"
 #include "codegen/source/text_file.h"
 
 #include <algorithm>
