@@ -116,8 +116,12 @@ TEST_F(HeldFilesTest, AFileIsAtRiskOnlyWhereAnEditorHoldsItAndMayHoldTypedText)
     // The file changes, and the user goes to the IDE, which looks at its
     // files as it becomes active and asks nothing more: it holds them as
     // they are.
+    // (The user comes a moment after the write: a write in the same
+    // millisecond as the activation cannot be told to come before it, and
+    // is taken for one the IDE has not looked at.)
     m_files.saveProven(GetTickCount(), nullptr);
     pull("Echo.cpp");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     m_desktop.userClicks(m_main);
     follow();
     EXPECT_FALSE(m_files.savesAtRisk().empty()) << "its look has not settled";
