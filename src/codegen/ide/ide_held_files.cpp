@@ -294,15 +294,19 @@ const DesktopFocusSpan* CIDEHeldFiles::stretchStart(const std::vector<DesktopFoc
     return start;
 }
 
-DWORD CIDEHeldFiles::activationBegan(bool* lasts) const
+DWORD CIDEHeldFiles::activationBegan(bool* lasts, DWORD* ended) const
 {
     if (lasts)
         *lasts = false;
+    if (ended)
+        *ended = 0;
     if (m_dwProcess == 0)
         return 0;
     if (!desktopRecordsFocus()) {
         if (lasts)
             *lasts = m_bActiveNow;
+        if (ended)
+            *ended = m_bActiveNow ? 0 : m_dwActiveSightedAt;
         return m_bActiveSighted ? m_dwStretchSightedAt : 0;
     }
     // The spans of the last ten minutes, newest last: the IDE's latest
@@ -313,6 +317,8 @@ DWORD CIDEHeldFiles::activationBegan(bool* lasts) const
             continue;
         if (lasts)
             *lasts = spans[i].to == 0;
+        if (ended)
+            *ended = spans[i].to;
         const DesktopFocusSpan* start = stretchStart(spans, i);
         return start ? start->from : 0;
     }
@@ -478,7 +484,9 @@ void CIDEHeldFiles::followVisits(bool usersQuestion, DWORD now)
     // before are re-read (or kept by the user's answer). Each activation is
     // a look of its own: one that comes while an earlier one is unsettled
     // begins it anew, with the files as they are now.
-    const DWORD began = activationBegan();
+    bool lasts = false;
+    DWORD ended = 0;
+    const DWORD began = activationBegan(&lasts, &ended);
     if (began != 0 && began != m_dwVisitAt) {
         // The files as they were when it became active: a file written
         // since (seen only now, a look later) was not looked at then.
@@ -493,6 +501,15 @@ void CIDEHeldFiles::followVisits(bool usersQuestion, DWORD now)
                 m_visitStamps[path] = stamp;
     }
     if (m_bVisiting && !usersQuestion && now - m_dwVisitAt >= m_dwUserLookMs) {
+        // A busy IDE reads that it became active only when it comes to its
+        // events: one that was active for a moment alone may have read it
+        // after it was no longer so, and looked at nothing. Such a stay
+        // tells nothing of its files.
+        if (!lasts && ended - m_dwVisitAt < m_dwUserLookMs) {
+            m_visitStamps.clear();
+            m_bVisiting = false;
+            return;
+        }
         Stamps current;
         sourcesNow(current);
         // A rewrite of the program's that it asked nothing about is one it

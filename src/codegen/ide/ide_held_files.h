@@ -95,7 +95,7 @@ public:
     // look at its files, which comes with each activation, is counted
     // once the IDE has asked nothing more for userLookMs (usersQuestion:
     // a question of the user's shows now, and the look waits for its
-    // answer).
+    // answer); an activation that lasted less than that counts for none.
     void follow(DesktopWindow mainWindow, const CString& mainTitle, bool usersQuestion, DWORD now);
     DWORD m_dwUserLookMs = 1500;
     // Whether the IDE's look at its files that came with an activation is
@@ -106,8 +106,9 @@ public:
     bool ideActiveSince(DWORD tick) const;
     // When the IDE's latest stretch of being the active window began (its
     // windows one after the other, a question over its main window
-    // included), and whether it lasts; 0 when it never was.
-    DWORD activationBegan(bool* lasts = nullptr) const;
+    // included), whether it lasts and when it ended (0 while it lasts); 0
+    // when it never was.
+    DWORD activationBegan(bool* lasts = nullptr, DWORD* ended = nullptr) const;
     // Whether a key of the user's (one that types) reached a window of the
     // IDE since the tick.
     bool userTypedAtIDESince(DWORD tick) const;

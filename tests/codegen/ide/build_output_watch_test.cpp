@@ -300,7 +300,7 @@ TEST(FailedBuildTest, ACompilerThatEndsWithoutALibraryIsAFailedBuildWithItsFirst
     ASSERT_TRUE(seen) << "the compiler was seen while it ran";
     EXPECT_TRUE(watch.hasStarted());
     ASSERT_TRUE(feedFifo(source, "int fine() { return 1; }\nint broken( = ;\n"));
-    ASSERT_EQ(WaitForSingleObject(compiler.hProcess, 60000), WAIT_OBJECT_0);
+    ASSERT_TRUE(awaitCompilerPolling(compiler, watch)) << "the compiler ran as the watch followed it";
     guard.release();
     CloseHandle(compiler.hProcess);
     const DWORD ended = GetTickCount();

@@ -154,7 +154,7 @@ TEST(CompileDiagnosisTest, AProjectFolderNameIsOnlyANameWhenTheFailedCompileRuns
             }
             ASSERT_TRUE(read) << "the compiler was seen while it ran";
             ASSERT_TRUE(feedFifo(source, kBrokenSource));
-            ASSERT_EQ(WaitForSingleObject(compiler.hProcess, 60000), WAIT_OBJECT_0);
+            ASSERT_TRUE(awaitCompilerPolling(compiler, watch)) << "the compiler ran as the watch followed it";
             guard.release();
             CloseHandle(compiler.hProcess);
             const DWORD ended = GetTickCount();

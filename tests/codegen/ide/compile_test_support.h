@@ -5,7 +5,9 @@
 // and the bounded wait for a diagnosis.
 #pragma once
 
+#include "codegen/ide/build_output_watch.h"
 #include "codegen/ide/compile_diagnosis.h"
+#include "platform/process.h"
 #include "platform/sync_clock.h"
 
 #include <cerrno>
@@ -60,6 +62,20 @@ public:
 private:
     pid_t m_pid;
 };
+
+// Waits (bounded) for the compiler to end while the watch is polled as the
+// program polls it (every few milliseconds), each poll answering Waiting: a
+// compiler that runs long is no stall. false when it did not end, or a poll
+// answered otherwise.
+inline bool awaitCompilerPolling(const PROCESS_INFORMATION& compiler, CBuildOutputWatch& watch, DWORD ms = 60000)
+{
+    const DWORD start = GetTickCount();
+    while (WaitForSingleObject(compiler.hProcess, 10) == WAIT_TIMEOUT) {
+        if (GetTickCount() - start >= ms || watch.poll(GetTickCount()) != CBuildOutputWatch::Result::Waiting)
+            return false;
+    }
+    return true;
+}
 
 // Waits (bounded) for the diagnosis's result; false when it did not come.
 inline bool awaitDiagnosis(CCompileDiagnosis& diagnosis, CString& line, DWORD ms = 60000)

@@ -306,13 +306,23 @@ TEST_F(AccessibleRouteTest, ARewriteStaysTheProgramsHoweverLateTheSynchronisatio
         ide->userGoesToIt();
         letTheIDEWork();
         ASSERT_EQ(ide->questionsShown(), 1) << "one question at a time";
+        // The program follows the IDE until its own questions are answered
+        // (its looks are timed, the IDE's work is not: a slow run takes more
+        // of them), and a few looks more change nothing.
+        const int all = c.offersAll && !c.headerPulled ? 1 : 0;
+        const int yes = c.headerPulled ? 1 : c.offersAll ? 0 : 2;
+        const DWORD followFrom = GetTickCount();
+        while ((clicks("All") < all || clicks("Yes") < yes) && GetTickCount() - followFrom < 30000) {
+            follow();
+            letTheIDEWork();
+        }
         for (int poll = 0; poll < 4; ++poll) {
             follow();
             letTheIDEWork();
         }
         EXPECT_TRUE(ide->editorText("Echo.cpp") == rewritten) << "the editor holds the rewrite";
-        EXPECT_EQ(clicks("All"), c.offersAll && !c.headerPulled ? 1 : 0);
-        EXPECT_EQ(clicks("Yes"), c.headerPulled ? 1 : c.offersAll ? 0 : 2);
+        EXPECT_EQ(clicks("All"), all);
+        EXPECT_EQ(clicks("Yes"), yes);
         if (c.headerPulled) {
             EXPECT_EQ(ide->questionsShown(), 1) << "the question about the pulled header is the user's";
             EXPECT_EQ(notices, std::vector<std::string>{"Reload file?"});

@@ -113,6 +113,20 @@ TEST_F(HeldFilesTest, AFileIsAtRiskOnlyWhereAnEditorHoldsItAndMayHoldTypedText)
         const std::vector<std::string> risky = m_files.savesAtRisk();
         EXPECT_EQ(risky, c.atRisk ? std::vector<std::string>{path(c.file)} : std::vector<std::string>{});
     }
+    // The file changes, and the user clicks the IDE and straight back: a
+    // busy IDE may have read that it became active only once it no longer
+    // was, and looked at nothing. The file stays at risk.
+    m_files.saveProven(GetTickCount(), nullptr);
+    pull("Echo.cpp");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    m_desktop.userClicks(m_main);
+    follow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(m_files.m_dwUserLookMs / 3));
+    m_desktop.userClicks(m_program);
+    follow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(m_files.m_dwUserLookMs + 50));
+    follow();
+    EXPECT_FALSE(m_files.savesAtRisk().empty()) << "a moment at the IDE is no look at its files";
     // The file changes, and the user goes to the IDE, which looks at its
     // files as it becomes active and asks nothing more: it holds them as
     // they are.

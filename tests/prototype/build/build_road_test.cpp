@@ -218,7 +218,12 @@ protected:
     }
     void TearDown() override
     {
-        // Whatever failed, the IDE does not outlive the test.
+        // Whatever failed, the IDE does not outlive the test. (A test that
+        // stopped early has closed the program as its end came: the view is
+        // gone then, and the program's close ended the IDE.)
+        auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        if (!frame || frame->getDesignerView() != m_pView)
+            m_pView = nullptr;
         if (m_pView && m_pView->m_compiler.m_hProcess) {
             TerminateProcess(m_pView->m_compiler.m_hProcess, 1);
             WaitForSingleObject(m_pView->m_compiler.m_hProcess, 10000);

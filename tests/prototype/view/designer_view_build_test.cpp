@@ -287,6 +287,9 @@ TEST_F(BuildCycleTest, ACodeBlocksBuildThatIsNeverSeenIsReportedInTheStatusWindo
     posted();
     EXPECT_EQ(view->ideBusyReason(), CDesignerView::IDEBusyReason::None) << "no build seen yet: Rebuild may be sent again";
     build();
+    // The spinner turns once a second: a tick of the timer itself on a slow
+    // run may have turned it a moment ago, before the build.
+    Sleep(1100);
     view->SendMessage(WM_TIMER, CDesignerView::kBuildOutputTimer);
     // While the IDE builds, Load (of a library being written) and another
     // Rebuild wait.

@@ -25,7 +25,19 @@
  *   first visit, the moment Code::Blocks looks at the files that changed
  *   on disk and asks about them;
  * - gdk_window_raise() of a top-level GdkWindow while no top-level window of
- *   the process is active: nothing.
+ *   the process is active: nothing;
+ * - gtk_main_do_event(), every event the toolkit hands on: read on its way.
+ *   A window that holds the keyboard and goes away (a question answered by
+ *   a key closes) gets no focus-out event: where the window manager then
+ *   gives the keyboard to another program's window rather than to another
+ *   window of the process, nothing tells the toolkit that the keyboard
+ *   left, wxWidgets goes on taking the application for active, and sends
+ *   Code::Blocks no activation at the user's next visit. So once such a
+ *   window has gone, the guard looks (every 100 ms, for a few seconds) at
+ *   where the manager put the keyboard: another program's window, and no
+ *   window of the process took it meanwhile, and a top-level window of the
+ *   process is told that it does not have the keyboard, by a focus-out
+ *   event queued as the toolkit queues the events it reads.
  *
  * Everything goes through while the process has an active top-level window
  * (the user is in the IDE), and while the gate is open: the file that
@@ -70,9 +82,9 @@ typedef struct GuardFocusEvent {
     short in;
 } GuardFocusEvent;
 
-/* GTK_WINDOW_TOPLEVEL of GtkWindowType, GDK_WINDOW_TOPLEVEL of GdkWindowType,
- * GDK_FOCUS_CHANGE of GdkEventType. */
-enum { kGtkWindowToplevel = 0, kGdkWindowToplevel = 1, kGdkFocusChange = 12 };
+/* GTK_WINDOW_TOPLEVEL of GtkWindowType, GDK_WINDOW_TOPLEVEL of GdkWindowType;
+ * GDK_DESTROY, GDK_FOCUS_CHANGE and GDK_UNMAP of GdkEventType. */
+enum { kGtkWindowToplevel = 0, kGdkWindowToplevel = 1, kGdkDestroy = 1, kGdkFocusChange = 12, kGdkUnmap = 15 };
 
 static const char* const kGateVariable = "VELKARI_IDE_FRONT_GATE";
 static const char* const kTraceVariable = "VELKARI_IDE_FRONT_GUARD_TRACE";
@@ -157,6 +169,8 @@ typedef int (*TypeCheck)(void*, unsigned long);
 typedef void* (*EventNew)(int);
 typedef int (*WidgetEvent)(void*, void*);
 typedef void* (*ScreenQuery)(void);
+typedef int (*SourceCall)(void*);
+typedef unsigned int (*TimeoutAdd)(unsigned int, SourceCall, void*);
 
 TOOLKIT_FUNCTION(WindowCall, gtk_window_present)
 TOOLKIT_FUNCTION(WindowTimeCall, gtk_window_present_with_time)
@@ -181,6 +195,9 @@ TOOLKIT_FUNCTION(WidgetEvent, gtk_widget_event)
 TOOLKIT_FUNCTION(ScreenQuery, gdk_screen_get_default)
 TOOLKIT_FUNCTION(WindowToWindow, gdk_screen_get_active_window)
 TOOLKIT_FUNCTION(WindowCall, g_object_unref)
+TOOLKIT_FUNCTION(WindowCall, gtk_main_do_event)
+TOOLKIT_FUNCTION(WindowCall, gdk_event_put)
+TOOLKIT_FUNCTION(TimeoutAdd, g_timeout_add)
 
 /* Appends the line to the trace file, when one is asked for. */
 static void trace(const char* what, const char* decision)
@@ -308,6 +325,144 @@ static void tellKeyboardIsElsewhere(void* window, void* gdkWindow)
     deliver(window, event);
     freeEvent(event);
     trace("focus-out", "told");
+}
+
+/* Where the keyboard is, as the toolkit's events told: the top-level
+ * GdkWindow of the process that had the last focus-in and no focus-out
+ * since (NULL: none), and one that went away holding it (an identity only:
+ * it may be freed), with the looks left at where the manager put the
+ * keyboard since (0: none under way). The toolkit's events come on its own
+ * thread alone. */
+static void* g_keyboardWindow;
+static void* g_goneWithKeyboard;
+static int g_looksLeft;
+
+enum { kLookEveryMs = 100, kMostLooks = 50 };
+
+/* Whether the GdkWindow is that of a top-level window of the process. */
+static int isOwnToplevel(void* gdkWindow)
+{
+    const ListQuery list = gtk_window_list_toplevelsFunction();
+    const ListFree freeList = g_list_freeFunction();
+    const WindowToWindow gdkWindowOf = gtk_widget_get_windowFunction();
+    if (!gdkWindow || !list || !freeList || !gdkWindowOf)
+        return 0;
+    GuardList* windows = list();
+    int own = 0;
+    for (GuardList* item = windows; item && !own; item = item->next)
+        own = item->data && gdkWindowOf(item->data) == gdkWindow;
+    freeList(windows);
+    return own;
+}
+
+/* A shown top-level window of the process (NULL: none). */
+static void* shownToplevel(void)
+{
+    const ListQuery list = gtk_window_list_toplevelsFunction();
+    const ListFree freeList = g_list_freeFunction();
+    const WindowQuery visible = gtk_widget_get_visibleFunction();
+    if (!list || !freeList || !visible)
+        return NULL;
+    GuardList* windows = list();
+    void* shown = NULL;
+    for (GuardList* item = windows; item && !shown; item = item->next)
+        if (isToplevelWindow(item->data) && visible(item->data))
+            shown = item->data;
+    freeList(windows);
+    return shown;
+}
+
+/* Tells the application that the keyboard left it: a focus-out event for a
+ * shown top-level window of it, queued as the toolkit queues the events it
+ * reads (handed on at once where it cannot be queued). */
+static void tellApplicationKeyboardLeft(void)
+{
+    void* window = shownToplevel();
+    const WindowToWindow gdkWindowOf = gtk_widget_get_windowFunction();
+    void* gdkWindow = window && gdkWindowOf ? gdkWindowOf(window) : NULL;
+    const WindowCall put = gdk_event_putFunction();
+    if (!gdkWindow || !put) {
+        if (window)
+            tellKeyboardIsElsewhere(window, gdkWindow);
+        return;
+    }
+    const EventNew newEvent = gdk_event_newFunction();
+    const WindowCall freeEvent = gdk_event_freeFunction();
+    const WindowToWindow ref = g_object_refFunction();
+    if (!newEvent || !freeEvent || !ref)
+        return;
+    GuardFocusEvent* event = newEvent(kGdkFocusChange);
+    if (!event)
+        return;
+    event->window = ref(gdkWindow);
+    event->sendEvent = 1;
+    event->in = 0;
+    put(event);
+    freeEvent(event);
+    trace("keyboard gone with its window", "focus-out queued");
+}
+
+/* One look at where the window manager put the keyboard after a window of
+ * the process went away holding it; true while another look is due. */
+static int lookWhereTheKeyboardWent(void* unused)
+{
+    (void)unused;
+    if (g_looksLeft <= 0)
+        return 0;
+    /* A window of the process has it again: its focus-in came. */
+    if (g_keyboardWindow || --g_looksLeft == 0) {
+        g_looksLeft = 0;
+        return 0;
+    }
+    void* managers = managersActiveWindow();
+    /* The manager names no window yet, or still the one that went. */
+    if (!managers || managers == g_goneWithKeyboard) {
+        if (managers)
+            g_object_unrefFunction()(managers);
+        return 1;
+    }
+    const int own = isOwnToplevel(managers);
+    g_object_unrefFunction()(managers);
+    g_looksLeft = 0;
+    if (own)
+        trace("keyboard gone with its window", "another window of the process has it");
+    else
+        tellApplicationKeyboardLeft();
+    return 0;
+}
+
+/* Follows where the keyboard is through the toolkit's events. */
+static void noteEvent(const GuardFocusEvent* event)
+{
+    if (!event || !event->window)
+        return;
+    if (event->type == kGdkFocusChange) {
+        if (event->in)
+            g_keyboardWindow = event->window;
+        else if (event->window == g_keyboardWindow)
+            g_keyboardWindow = NULL;
+        return;
+    }
+    if ((event->type != kGdkUnmap && event->type != kGdkDestroy) || event->window != g_keyboardWindow)
+        return;
+    g_keyboardWindow = NULL;
+    g_goneWithKeyboard = event->window;
+    const TimeoutAdd every = g_timeout_addFunction();
+    if (!every || !gtk_widget_get_windowFunction() || !gdk_screen_get_active_windowFunction())
+        return;
+    const int underWay = g_looksLeft > 0;
+    g_looksLeft = kMostLooks;
+    if (!underWay)
+        every(kLookEveryMs, lookWhereTheKeyboardWent, NULL);
+    trace("keyboard gone with its window", "looking where it went");
+}
+
+GUARD_EXPORT void gtk_main_do_event(void* event)
+{
+    const WindowCall real = gtk_main_do_eventFunction();
+    noteEvent((const GuardFocusEvent*)event);
+    if (real)
+        real(event);
 }
 
 /* Shows a top-level window that is not shown yet without the keyboard and

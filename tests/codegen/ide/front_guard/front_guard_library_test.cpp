@@ -154,6 +154,47 @@ TEST_F(FrontGuardLibraryTest, RequestsForTheFrontGoThroughOnlyWhileTheProcessIsA
     }
 }
 
+// A question window that holds the keyboard goes away (the user answered it
+// by a key) and gets no focus-out: where the window manager gives the
+// keyboard to another program's window, and no window of the IDE took it
+// meanwhile, the guard tells the IDE's main window that it does not have
+// the keyboard, once; else it tells nothing.
+TEST_F(FrontGuardLibraryTest, AWindowThatGoesAwayHoldingTheKeyboardLeavesTheApplicationToldWhereItWent)
+{
+    const struct {
+        const char* scenario;
+        const char* told;
+        const char* window;
+    } cases[] = {
+        {"closed-elsewhere", "1", "main"},
+        {"unmapped-elsewhere", "1", "main"},
+        // The manager names the window that went a while longer.
+        {"closed-late", "1", "main"},
+        // Another window of the IDE has the keyboard: its own events tell.
+        {"closed-to-main", "0", "none"},
+        {"closed-focus-in", "0", "none"},
+        // Its own focus-out told it; a window that never had the keyboard
+        // takes none with it.
+        {"focus-out-first", "0", "none"},
+        {"closed-unfocused", "0", "none"},
+        // The guard looks for a few seconds, not for ever.
+        {"closed-silent", "0", "none"},
+    };
+    for (const auto& c : cases) {
+        std::error_code error;
+        fs::remove(m_result, error);
+        const std::string line = runFixture(VELKARI_KEYBOARD_DRIVER_PATH, {c.scenario},
+                                            {CString("LD_PRELOAD=") + CIDEFrontGuard::libraryPath()}, m_result);
+        SCOPED_TRACE(std::string(c.scenario) + ": " + line);
+        ASSERT_FALSE(line.empty()) << "the program ran through";
+        EXPECT_EQ(field(line, "told"), c.told);
+        EXPECT_EQ(field(line, "window"), c.window);
+    }
+    // Without the guard the toolkit is told nothing.
+    const std::string line = runFixture(VELKARI_KEYBOARD_DRIVER_PATH, {"closed-elsewhere"}, {}, m_result);
+    EXPECT_EQ(field(line, "told"), "0") << line;
+}
+
 TEST_F(FrontGuardLibraryTest, AToolkitThatLacksAFunctionOfTheGuardsIsLeftToItsOwnWays)
 {
     // This GTK cannot tell whether a window is active or set focus-on-map:
