@@ -305,25 +305,35 @@ static int canShowWithoutKeyboard(void)
            gtk_window_set_focus_on_mapFunction();
 }
 
-/* Gives the top-level window a focus-out event, as the toolkit gives one to
- * a window that loses the keyboard: its program learns that it is not the
- * active one (the event frees the reference to the GdkWindow it holds). */
-static void tellKeyboardIsElsewhere(void* window, void* gdkWindow)
+/* A focus-out event of the toolkit's for the GdkWindow (holding a reference
+ * to it, which gdk_event_free() drops), sent rather than read from the
+ * server; NULL where the toolkit cannot make one. */
+static GuardFocusEvent* newFocusOut(void* gdkWindow)
 {
     const EventNew newEvent = gdk_event_newFunction();
-    const WindowCall freeEvent = gdk_event_freeFunction();
     const WindowToWindow ref = g_object_refFunction();
-    const WidgetEvent deliver = gtk_widget_eventFunction();
-    if (!gdkWindow || !newEvent || !freeEvent || !ref || !deliver)
-        return;
+    if (!gdkWindow || !newEvent || !ref || !gdk_event_freeFunction())
+        return NULL;
     GuardFocusEvent* event = newEvent(kGdkFocusChange);
     if (!event)
-        return;
+        return NULL;
     event->window = ref(gdkWindow);
     event->sendEvent = 1;
     event->in = 0;
+    return event;
+}
+
+/* Gives the top-level window a focus-out event, as the toolkit gives one to
+ * a window that loses the keyboard: its program learns that it is not the
+ * active one. */
+static void tellKeyboardIsElsewhere(void* window, void* gdkWindow)
+{
+    const WidgetEvent deliver = gtk_widget_eventFunction();
+    GuardFocusEvent* event = deliver ? newFocusOut(gdkWindow) : NULL;
+    if (!event)
+        return;
     deliver(window, event);
-    freeEvent(event);
+    gdk_event_freeFunction()(event);
     trace("focus-out", "told");
 }
 
@@ -386,19 +396,11 @@ static void tellApplicationKeyboardLeft(void)
             tellKeyboardIsElsewhere(window, gdkWindow);
         return;
     }
-    const EventNew newEvent = gdk_event_newFunction();
-    const WindowCall freeEvent = gdk_event_freeFunction();
-    const WindowToWindow ref = g_object_refFunction();
-    if (!newEvent || !freeEvent || !ref)
-        return;
-    GuardFocusEvent* event = newEvent(kGdkFocusChange);
+    GuardFocusEvent* event = newFocusOut(gdkWindow);
     if (!event)
         return;
-    event->window = ref(gdkWindow);
-    event->sendEvent = 1;
-    event->in = 0;
     put(event);
-    freeEvent(event);
+    gdk_event_freeFunction()(event);
     trace("keyboard gone with its window", "focus-out queued");
 }
 
